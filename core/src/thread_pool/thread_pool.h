@@ -1,0 +1,39 @@
+#pragma once
+// Our own small work pool. A private pool starts its workers lazily, up to its budget, and joins them when it
+// is destroyed; the shared pool is created on first use with one worker per hardware thread. Work submitted
+// from one of a pool's own workers runs on that same pool, and a worker that waits for nested work helps run
+// it, so a pool of one worker never deadlocks. The first exception thrown by a task reaches the caller.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace zendrel_core::thread_pool {
+
+class ThreadPool {
+ public:
+  explicit ThreadPool(std::size_t workers);
+  ~ThreadPool();  // waits for the queued work, then joins every worker
+  ThreadPool(const ThreadPool&) = delete;
+  ThreadPool& operator=(const ThreadPool&) = delete;
+
+  // The process-wide pool, created on first use.
+  [[nodiscard]] static ThreadPool& shared();
+  // The pool whose worker is the calling thread, or nullptr when called from outside every pool.
+  [[nodiscard]] static ThreadPool* current() noexcept;
+  // current() when on a worker, else shared(): where nested parallel work belongs.
+  [[nodiscard]] static ThreadPool& current_or_shared();
+
+  [[nodiscard]] std::size_t size() const noexcept;
+
+  // Runs body(i) for every i in [0, count) on this pool's workers and returns when all are done. The calling
+  // thread helps only when it is one of this pool's workers (outside callers just wait). Rethrows the first
+  // exception any body threw, after the others have finished.
+  void parallel_for(std::size_t count, const std::function<void(std::size_t)>& body);
+
+ private:
+  struct State;
+  std::unique_ptr<State> m_state;
+};
+
+}  // namespace zendrel_core::thread_pool
