@@ -1,0 +1,34 @@
+#include "orchestrator/dispatch.h"
+
+#include "pipelines/gif/gif.h"
+#include "pipelines/ico/ico.h"
+#include "pipelines/jpeg/jpeg.h"
+#include "pipelines/png/png.h"
+#include "pipelines/svg/svg.h"
+#include "pipelines/tiff/tiff.h"
+#include "pipelines/webp/webp.h"
+
+namespace zendrel_core::orchestrator {
+
+std::optional<Candidates> run_pipeline(Format format, const PipelineInput& input) {
+  switch (format) {
+    case Format::Jpeg:
+      return pipelines::jpeg::candidates(input.working, input.original, input.lossy, input.metadata,
+                                         input.keep_orientation);
+    case Format::Png: return pipelines::png::candidates(input.working, input.original, input.lossy, input.png);
+    case Format::Gif: return pipelines::gif::candidates(input.working, input.lossy);
+    case Format::Tiff: return pipelines::tiff::candidates(input.working);
+    case Format::WebP: return pipelines::webp::candidates(input.working, input.lossy);
+    case Format::Svg: return pipelines::svg::candidates(input.working);
+    case Format::Ico: return pipelines::ico::candidates(input.working);
+    case Format::Avif:
+    case Format::Jxl:
+    case Format::Bmp: return Candidates(std::vector<Candidate>{});
+    case Format::Heic:
+    case Format::Raw:
+    case Format::Unknown: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace zendrel_core::orchestrator

@@ -1,0 +1,7 @@
+#include "pipelines/gif/gif.h"
+
+namespace zendrel_core::pipelines::gif {
+
+Candidates candidates(std::span<const std::uint8_t>, const std::optional<LossyOptions>&) { return std::vector<Candidate>{}; }
+
+}  // namespace zendrel_core::pipelines::gif

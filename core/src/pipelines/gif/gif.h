@@ -1,0 +1,14 @@
+#pragma once
+// The gif pipeline: candidate encodings of one file, in a fixed order (earlier wins ties).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "pipelines/candidate.h"
+
+namespace zendrel_core::pipelines::gif {
+
+[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy);
+
+}  // namespace zendrel_core::pipelines::gif

@@ -1,0 +1,14 @@
+#pragma once
+// The ico pipeline: candidate encodings of one file, in a fixed order (earlier wins ties).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "pipelines/candidate.h"
+
+namespace zendrel_core::pipelines::ico {
+
+[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working);
+
+}  // namespace zendrel_core::pipelines::ico
