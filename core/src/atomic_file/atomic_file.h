@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "job/job.h"
 #include "util/result.h"
@@ -20,5 +21,10 @@ extern std::atomic<std::uint64_t> WRITE_SEQ;
 [[nodiscard]] status atomic_write(const std::string& target, std::span<const std::uint8_t> bytes,
                                   const std::optional<SourceTimes>& times = std::nullopt,
                                   const std::optional<std::string>& source = std::nullopt);
+
+// The temporary name tried for sequence number seq and a target named name (valid UTF-8):
+// ".zendrel-<pid>-<seq>-<16 hex digits>-<name>.tmp", with name shortened at a character boundary so that the
+// whole stays within 255 bytes.
+[[nodiscard]] std::string temporary_name(std::uint64_t seq, std::string_view name);
 
 }  // namespace zendrel_core::atomic_file

@@ -1,0 +1,155 @@
+#include "atomic_file/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "atomic_file/path_rules.h"
+
+namespace zendrel_core::atomic_file {
+
+std::atomic<std::uint64_t> WRITE_SEQ{0};
+
+namespace {
+
+constexpr int ATTEMPTS = 16;
+// The longest file name the usual Linux file systems accept.
+constexpr std::size_t NAME_MAX_BYTES = 255;
+constexpr std::string_view FALLBACK_NAME = "salida";
+
+std::uint64_t mix(std::uint64_t x) {
+  x ^= x >> 30;
+  x *= 0xBF58476D1CE4E5B9ull;
+  x ^= x >> 27;
+  x *= 0x94D049BB133111EBull;
+  x ^= x >> 31;
+  return x;
+}
+
+struct HashKey {
+  std::uint64_t k0;
+  std::uint64_t k1;
+};
+
+const HashKey& process_key() {
+  static const HashKey key = [] {
+    std::random_device device;
+    const auto word = [&device] {
+      return (static_cast<std::uint64_t>(device()) << 32) ^ static_cast<std::uint64_t>(device());
+    };
+    return HashKey{word(), word()};
+  }();
+  return key;
+}
+
+// A keyed hash of the clock and the sequence number: only its unpredictability matters.
+std::uint64_t name_hash(std::uint64_t seq) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+  // The clock's nanosecond count fits 64 bits until 2262; before the epoch it counts as 0.
+  const std::uint64_t clock = nanos > 0 ? static_cast<std::uint64_t>(nanos) : 0;
+  const HashKey& key = process_key();
+  std::uint64_t h = mix(key.k0 ^ clock);
+  h = mix(h ^ key.k1);
+  h = mix(h ^ seq);
+  return mix(h ^ key.k0);
+}
+
+}  // namespace
+
+std::string temporary_name(std::uint64_t seq, std::string_view name) {
+  char head[96];
+  std::snprintf(head, sizeof head, ".zendrel-%ld-%llu-%016llx-", static_cast<long>(::getpid()),
+                static_cast<unsigned long long>(seq), static_cast<unsigned long long>(name_hash(seq)));
+  std::string out(head);
+  constexpr std::string_view tail = ".tmp";
+  // A long target name is shortened so that the temporary name stays a name the file system accepts.
+  const std::size_t room = NAME_MAX_BYTES - out.size() - tail.size();
+  out += paths::truncate_utf8(name, room);
+  out += tail;
+  return out;
+}
+
+namespace {
+
+status write_all(int fd, std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return last_os_error();
+    }
+    if (n == 0) return os_error(EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  return {};
+}
+
+timespec to_timespec(const std::optional<FileTime>& time) {
+  timespec out{};
+  if (!time) {
+    out.tv_nsec = UTIME_OMIT;
+    return out;
+  }
+  out.tv_sec = static_cast<time_t>(time->seconds);
+  out.tv_nsec = static_cast<long>(time->nanoseconds);
+  return out;
+}
+
+}  // namespace
+
+status atomic_write(const std::string& target, std::span<const std::uint8_t> bytes,
+                    const std::optional<SourceTimes>& times, const std::optional<std::string>& source) {
+  const std::optional<std::string_view> parent = paths::parent(target);
+  const std::string folder = parent && !parent->empty() ? std::string(*parent) : std::string(".");
+  const std::optional<std::string_view> target_name = paths::file_name(target);
+  const std::string_view name =
+      target_name && paths::is_valid_utf8(*target_name) ? *target_name : FALLBACK_NAME;
+
+  std::optional<mode_t> mode;
+  struct stat info {};
+  if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+    mode = info.st_mode & 07777;
+  } else if (source && ::stat(source->c_str(), &info) == 0) {
+    mode = info.st_mode & 0777;
+  }
+
+  std::string temp_path;
+  int fd = -1;
+  for (int attempt = 0; attempt < ATTEMPTS && fd < 0; ++attempt) {
+    const std::uint64_t seq = WRITE_SEQ.fetch_add(1);
+    temp_path = paths::join(folder, temporary_name(seq, name));
+    fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != EEXIST) return last_os_error();
+  }
+  if (fd < 0) return make_error("could not create a unique temporary file", ErrorKind::AlreadyExists);
+
+  const auto give_up = [&](Error error) -> status {
+    ::unlink(temp_path.c_str());
+    return error;
+  };
+
+  if (status written = write_all(fd, bytes); !written.ok()) {
+    ::close(fd);
+    return give_up(written.error());
+  }
+  if (mode) (void)::fchmod(fd, *mode);
+  if (times && (times->accessed || times->modified)) {
+    // Creation dates cannot be set on Linux; access and modification dates are enough to keep.
+    const timespec stamps[2] = {to_timespec(times->accessed), to_timespec(times->modified)};
+    (void)::futimens(fd, stamps);
+  }
+  // A delayed write error (network file systems report them here) must not let a damaged file replace the
+  // target.
+  if (::close(fd) != 0 && errno != EINTR) return give_up(last_os_error());
+  if (::rename(temp_path.c_str(), target.c_str()) != 0) return give_up(last_os_error());
+  return {};
+}
+
+}  // namespace zendrel_core::atomic_file
