@@ -1,0 +1,39 @@
+#pragma once
+// Encoders of the conversion path: 8-bit RGBA pixels to each target format with fixed settings.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "config/config.h"
+#include "pipelines/candidate.h"
+#include "util/result.h"
+
+namespace zendrel_core::convert {
+
+// An 8-bit RGBA image, four bytes a pixel, rows top-down without gaps.
+struct RgbaImage {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  Bytes pixels;
+};
+
+// A copy of data as an RGBA image; "invalid RGBA buffer (WxH)" unless both sides are non-zero,
+// width × height < 2^62 and data holds exactly 4 × width × height bytes.
+[[nodiscard]] result<RgbaImage> rgba_to_dynamic(std::span<const std::uint8_t> data, std::uint32_t width,
+                                                std::uint32_t height);
+
+// RGB bytes of RGBA composited over opaque white; trailing bytes short of a pixel are ignored.
+[[nodiscard]] Bytes flatten_on_white(std::span<const std::uint8_t> rgba);
+
+// The source path with its file name's extension replaced by `extension` (or appended when it has none;
+// a leading dot is no extension separator).
+[[nodiscard]] std::string output_path_for(const std::string& path, const std::string& extension);
+
+// The target encoders; error texts are the conversion's own.
+[[nodiscard]] result<Bytes> encode_jpeg(const RgbaImage& image);
+[[nodiscard]] result<Bytes> encode_webp_lossless(const RgbaImage& image);
+[[nodiscard]] result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed);
+[[nodiscard]] result<Bytes> encode_gif(const RgbaImage& image);
+
+}  // namespace zendrel_core::convert

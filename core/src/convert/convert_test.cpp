@@ -1,0 +1,124 @@
+#include <avif/avif.h>
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+#include <turbojpeg.h>
+#include <webp/decode.h>
+
+#include "convert/convert.h"
+
+namespace zendrel_core::convert {
+namespace {
+
+RgbaImage gradient(std::uint32_t width, std::uint32_t height, bool half_alpha = false) {
+  RgbaImage image{width, height, Bytes(std::size_t{width} * height * 4)};
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      std::uint8_t* p = &image.pixels[(std::size_t{y} * width + x) * 4];
+      p[0] = static_cast<std::uint8_t>(x * 255 / std::max(1u, width - 1));
+      p[1] = static_cast<std::uint8_t>(y * 255 / std::max(1u, height - 1));
+      p[2] = 77;
+      p[3] = half_alpha && x % 2 == 0 ? 128 : 255;
+    }
+  }
+  return image;
+}
+
+TEST(FlattenOnWhite, CompositesOverWhiteAndIgnoresTrailingBytes) {
+  const Bytes rgba = {255, 0, 0, 128, 10, 20, 30, 255, 10, 20, 30, 0, 9, 9};
+  EXPECT_EQ(flatten_on_white(rgba), (Bytes{255, 127, 127, 10, 20, 30, 255, 255, 255}));
+}
+
+TEST(OutputPathFor, ReplacesOrAppendsTheExtension) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"photo.jpeg", "photo.png"},     {"scan", "scan.png"},
+      {".hidden", ".hidden.png"},      {"archive.tar.gif", "archive.tar.png"},
+      {"/a.b/scan", "/a.b/scan.png"},  {"/x/.hidden", "/x/.hidden.png"},
+      {"dir/photo.", "dir/photo.png"},
+  };
+  for (const auto& [in, out] : cases) {
+    SCOPED_TRACE(in);
+    EXPECT_EQ(output_path_for(in, "png"), out);
+  }
+}
+
+TEST(RgbaToDynamic, RefusesBuffersThatDoNotMatch) {
+  EXPECT_TRUE(rgba_to_dynamic(Bytes(16), 2, 2).ok());
+  const auto wrong = rgba_to_dynamic(Bytes(15), 2, 2);
+  ASSERT_FALSE(wrong.ok());
+  EXPECT_EQ(wrong.error().text(), "invalid RGBA buffer (2x2)");
+  EXPECT_FALSE(rgba_to_dynamic(Bytes(), 0, 5).ok());
+}
+
+TEST(EncodeJpeg, WritesA420JpegOfTheFlattenedImage) {
+  const auto image = gradient(33, 17, true);
+  const auto jpeg = encode_jpeg(image);
+  ASSERT_TRUE(jpeg.ok()) << jpeg.error().text();
+  tjhandle handle = tjInitDecompress();
+  int width = 0, height = 0, subsamp = 0, colorspace = 0;
+  ASSERT_EQ(tjDecompressHeader3(handle, jpeg->data(), jpeg->size(), &width, &height, &subsamp, &colorspace), 0);
+  tjDestroy(handle);
+  EXPECT_EQ(width, 33);
+  EXPECT_EQ(height, 17);
+  EXPECT_EQ(subsamp, TJSAMP_420);
+}
+
+TEST(EncodeWebp, IsLosslessAndKeepsAlpha) {
+  const auto image = gradient(20, 9, true);
+  const auto webp = encode_webp_lossless(image);
+  ASSERT_TRUE(webp.ok()) << webp.error().text();
+  int width = 0, height = 0;
+  std::uint8_t* decoded = WebPDecodeRGBA(webp->data(), webp->size(), &width, &height);
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_EQ(Bytes(decoded, decoded + image.pixels.size()), image.pixels);
+  WebPFree(decoded);
+  EXPECT_FALSE(encode_webp_lossless(RgbaImage{16384, 1, Bytes(16384 * 4)}).ok());
+}
+
+TEST(EncodeAvif, WritesADecodableImageWithAlpha) {
+  const auto image = gradient(16, 16, true);
+  const auto avif = encode_avif(image, 60, 10);
+  ASSERT_TRUE(avif.ok()) << avif.error().text();
+  avifDecoder* decoder = avifDecoderCreate();
+  ASSERT_EQ(avifDecoderSetIOMemory(decoder, avif->data(), avif->size()), AVIF_RESULT_OK);
+  ASSERT_EQ(avifDecoderParse(decoder), AVIF_RESULT_OK);
+  EXPECT_EQ(decoder->image->width, 16u);
+  EXPECT_NE(decoder->alphaPresent, 0);
+  avifDecoderDestroy(decoder);
+  EXPECT_EQ(encode_avif(RgbaImage{2, 2, Bytes(3)}, 60, 6).error().text(), "invalid RGBA buffer for AVIF (2x2)");
+}
+
+TEST(EncodeGif, WritesOneLoopingFrameOfTheWholeScreen) {
+  const auto image = gradient(40, 30);
+  const auto gif = encode_gif(image);
+  ASSERT_TRUE(gif.ok()) << gif.error().text();
+  EXPECT_EQ(std::string(gif->begin(), gif->begin() + 6), "GIF89a");
+  struct Reader {
+    const Bytes* bytes;
+    std::size_t pos = 0;
+  } reader{&*gif};
+  int error = 0;
+  GifFileType* decoded = DGifOpen(
+      &reader,
+      [](GifFileType* g, GifByteType* out, int n) {
+        auto* r = static_cast<Reader*>(g->UserData);
+        const int take = static_cast<int>(std::min<std::size_t>(n, r->bytes->size() - r->pos));
+        std::copy_n(r->bytes->data() + r->pos, take, out);
+        r->pos += static_cast<std::size_t>(take);
+        return take;
+      },
+      &error);
+  ASSERT_NE(decoded, nullptr);
+  ASSERT_EQ(DGifSlurp(decoded), GIF_OK);
+  EXPECT_EQ(decoded->SWidth, 40);
+  EXPECT_EQ(decoded->SHeight, 30);
+  EXPECT_EQ(decoded->ImageCount, 1);
+  EXPECT_EQ(decoded->SColorMap->ColorCount & (decoded->SColorMap->ColorCount - 1), 0);
+  DGifCloseFile(decoded, &error);
+
+  const auto too_wide = encode_gif(RgbaImage{70000, 10, Bytes(std::size_t{70000} * 10 * 4)});
+  ASSERT_FALSE(too_wide.ok());
+  EXPECT_EQ(too_wide.error().text(), "image size 70000x10 not valid for GIF");
+}
+
+}  // namespace
+}  // namespace zendrel_core::convert
