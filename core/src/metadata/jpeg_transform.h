@@ -1,0 +1,34 @@
+#pragma once
+// Exact lossless JPEG transforms on DCT coefficients (TurboJPEG), and the memory bound that guards them.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "util/result.h"
+
+namespace zendrel_core::metadata {
+
+// Decoded data above this many bytes is refused before anything is allocated for it.
+inline constexpr std::uint64_t decoded_limit_bytes = 536'870'912;
+
+// A JPEG's frame as libjpeg reads it: size, and the bytes of DCT coefficients a lossless re-coding holds in
+// memory (every component padded to whole MCUs, 128 bytes a block).
+struct JpegFrame {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint64_t coefficient_bytes = 0;
+};
+[[nodiscard]] result<JpegFrame> read_jpeg_frame(std::span<const std::uint8_t> jpeg);
+
+// Refuses a re-coding that would hold `copies` sets of the frame's coefficients beyond the decoded limit.
+[[nodiscard]] status check_coefficient_budget(const JpegFrame& frame, std::uint64_t copies);
+
+// The JPEG turned upright for its EXIF orientation 2..8 by an exact lossless transform (TJXOPT_PERFECT, no
+// markers copied), on a fresh TurboJPEG handle. Fails when the image size does not allow the exact transform,
+// when the data is damaged (any decoder warning), or when its coefficients would exceed the decoded limit; the
+// caller then keeps the original and its orientation tag.
+[[nodiscard]] result<std::vector<std::uint8_t>> orient_jpeg(std::span<const std::uint8_t> jpeg,
+                                                            std::uint16_t orientation);
+
+}  // namespace zendrel_core::metadata
