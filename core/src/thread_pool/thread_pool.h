@@ -10,12 +10,19 @@
 
 namespace zendrel_core::thread_pool {
 
+// The largest number of workers a private pool may have.
+inline constexpr std::size_t MAX_WORKERS = 65535;
+
 class ThreadPool {
  public:
   explicit ThreadPool(std::size_t workers);
   ~ThreadPool();  // waits for the queued work, then joins every worker
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
+
+  // A private pool of min(max(budget, 1), MAX_WORKERS) workers whose first worker could be started, or nullptr
+  // when no thread can be started (the caller then runs on the shared pool).
+  [[nodiscard]] static std::unique_ptr<ThreadPool> make_private(std::size_t budget);
 
   // The process-wide pool, created on first use.
   [[nodiscard]] static ThreadPool& shared();
@@ -25,10 +32,13 @@ class ThreadPool {
   [[nodiscard]] static ThreadPool& current_or_shared();
 
   [[nodiscard]] std::size_t size() const noexcept;
+  // How many workers have been started so far (never more than size()).
+  [[nodiscard]] std::size_t started() const noexcept;
 
   // Runs body(i) for every i in [0, count) on this pool's workers and returns when all are done. The calling
   // thread helps only when it is one of this pool's workers (outside callers just wait). Rethrows the first
-  // exception any body threw, after the others have finished.
+  // exception any body threw, after the others have finished; indices not yet started when it was thrown are
+  // skipped. Throws std::system_error when the pool has no worker and none can be started.
   void parallel_for(std::size_t count, const std::function<void(std::size_t)>& body);
 
  private:
