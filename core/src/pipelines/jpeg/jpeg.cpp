@@ -1,7 +1,153 @@
 #include "pipelines/jpeg/jpeg.h"
 
-namespace zendrel_core::pipelines::jpeg {
+#include <array>
+#include <string>
 
-Candidates candidates(std::span<const std::uint8_t>, std::span<const std::uint8_t>, const std::optional<LossyOptions>&, config::MetadataPolicy, std::optional<std::uint16_t>) { return std::vector<Candidate>{}; }
+#include "metadata/jpeg_transform.h"
+#include "metadata/libjpeg_support.h"
+#include "metadata/metadata.h"
+#include "pipelines/jpeg/transcode.h"
+
+namespace zendrel_core::pipelines::jpeg {
+namespace {
+
+namespace lj = metadata::libjpeg;
+
+constexpr std::uint64_t mebibyte = 1'048'576;
+
+const std::string& lossy_name(unsigned quality) {
+  static const std::array<std::string, 101> names = [] {
+    std::array<std::string, 101> all;
+    for (unsigned q = 0; q <= 100; ++q) all[q] = "libjpeg-turbo:q" + std::to_string(q);
+    return all;
+  }();
+  return names[quality];
+}
+
+int tj_subsampling(config::ChromaSubsampling subsampling) {
+  switch (subsampling) {
+    case config::ChromaSubsampling::S444: return TJSAMP_444;
+    case config::ChromaSubsampling::S422: return TJSAMP_422;
+    case config::ChromaSubsampling::S420: return TJSAMP_420;
+  }
+  return TJSAMP_420;
+}
+
+// The progressive form of a baseline JPEG, on a fresh transform handle; none when the transform fails.
+std::optional<Bytes> progressive_form(const Bytes& baseline) {
+  const lj::Handle handle(tjInitTransform());
+  if (!handle) return std::nullopt;
+  tjtransform transform{};
+  transform.op = TJXOP_NONE;
+  transform.options = TJXOPT_PROGRESSIVE | TJXOPT_COPYNONE;
+  unsigned char* out = nullptr;
+  unsigned long out_size = 0;
+  const int rc = tjTransform(handle.get(), baseline.data(), static_cast<unsigned long>(baseline.size()), 1, &out,
+                             &out_size, &transform, TJFLAG_LIMITSCANS);
+  const lj::TjBuffer owned(out);
+  if (rc != 0 || out == nullptr) return std::nullopt;
+  return Bytes(out, out + out_size);
+}
+
+}  // namespace
+
+result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const LossyOptions& lossy) {
+  const unsigned quality = lossy.jpeg_quality > 100 ? 100u : lossy.jpeg_quality;
+  const auto size = static_cast<unsigned long>(data.size());
+
+  int width = 0;
+  int height = 0;
+  {
+    const lj::Handle handle(tjInitDecompress());
+    if (!handle) return make_error("turbojpeg header failed: " + lj::tj_error(nullptr));
+    int subsampling = 0;
+    int colorspace = 0;
+    if (tjDecompressHeader3(handle.get(), data.data(), size, &width, &height, &subsampling, &colorspace) != 0) {
+      return make_error("turbojpeg header failed: " + lj::tj_error(handle.get()), ErrorKind::InvalidData);
+    }
+  }
+
+  std::uint64_t pixels = 0;
+  std::uint64_t rgb_bytes = 0;
+  if (width <= 0 || height <= 0 ||
+      __builtin_mul_overflow(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), &pixels) ||
+      __builtin_mul_overflow(pixels, std::uint64_t{3}, &rgb_bytes)) {
+    return make_error("JPEG dimensions overflow", ErrorKind::InvalidData);
+  }
+  if (rgb_bytes > metadata::decoded_limit_bytes) {
+    return make_error("JPEG too large to re-encode: " + std::to_string(width) + "×" + std::to_string(height) +
+                          " needs " + std::to_string(rgb_bytes / mebibyte) + " MiB, limit is " +
+                          std::to_string(metadata::decoded_limit_bytes / mebibyte) + " MiB",
+                      ErrorKind::OutOfMemory);
+  }
+
+  std::vector<unsigned char> rgb(rgb_bytes);
+  {
+    const lj::Handle handle(tjInitDecompress());
+    if (!handle) return make_error("turbojpeg decode failed: " + lj::tj_error(nullptr));
+    // A warning (damaged data) fails the decode too: TurboJPEG reports it as an error of this call.
+    if (tjDecompress2(handle.get(), data.data(), size, rgb.data(), width, 0, height, TJPF_RGB,
+                      TJFLAG_LIMITSCANS) != 0) {
+      return make_error("turbojpeg decode failed: " + lj::tj_error(handle.get()), ErrorKind::InvalidData);
+    }
+  }
+
+  Bytes baseline;
+  {
+    const lj::Handle handle(tjInitCompress());
+    if (!handle) return make_error("turbojpeg init: " + lj::tj_error(nullptr));
+    // TurboJPEG 2.1 would take 0 as its lowest quality; a quality of 0 is out of range for us.
+    if (quality == 0) return make_error("turbojpeg quality: " + lj::error_text("quality 0 is out of range (1..100)"));
+    unsigned char* out = nullptr;
+    unsigned long out_size = 0;
+    const int rc = tjCompress2(handle.get(), rgb.data(), width, 0, height, TJPF_RGB, &out, &out_size,
+                               tj_subsampling(lossy.jpeg_subsampling), static_cast<int>(quality), 0);
+    const lj::TjBuffer owned(out);
+    if (rc != 0 || out == nullptr) return make_error("turbojpeg failed: " + lj::tj_error(handle.get()));
+    baseline.assign(out, out + out_size);
+  }
+  rgb = {};
+
+  auto progressive = progressive_form(baseline);
+  if (progressive && progressive->size() < baseline.size()) return Candidate{lossy_name(quality), std::move(*progressive)};
+  return Candidate{lossy_name(quality), std::move(baseline)};
+}
+
+Candidates candidates(std::span<const std::uint8_t> working, std::span<const std::uint8_t> original,
+                      const std::optional<LossyOptions>& lossy, config::MetadataPolicy metadata,
+                      std::optional<std::uint16_t> keep_orientation) {
+  std::vector<Candidate> list;
+  auto recoded = recode_lossless(working);
+  std::optional<Error> lossless_error;
+  if (recoded.optimized) {
+    list.push_back({"jpegtran:optimize", std::move(recoded.optimized).value()});
+  } else {
+    lossless_error = recoded.optimized.error();
+  }
+  if (recoded.progressive) {
+    list.push_back({"jpegtran:progressive", std::move(recoded.progressive).value()});
+  } else {
+    lossless_error = recoded.progressive.error();
+  }
+
+  if (lossy) {
+    auto reencoded = reencode_lossy(working, *lossy);
+    if (reencoded) {
+      list.push_back(std::move(reencoded).value());
+    } else if (list.empty()) {
+      return std::move(reencoded).error();
+    }
+  } else if (list.empty()) {
+    return with_context("turbojpeg failed", *lossless_error);
+  }
+
+  const auto segments = zendrel_core::metadata::jpeg_metadata_segments(original, metadata, keep_orientation);
+  if (!segments.empty()) {
+    for (auto& candidate : list) {
+      candidate.bytes = zendrel_core::metadata::jpeg_insert_segments(std::move(candidate.bytes), segments);
+    }
+  }
+  return list;
+}
 
 }  // namespace zendrel_core::pipelines::jpeg
