@@ -1,0 +1,457 @@
+// TIFF through libtiff, entirely in memory. Layouts whose samples we can take over unchanged (gray, RGB and
+// palette at 1-16 bits, float RGB, with or without alpha, in strips or tiles) are read sample by sample so
+// that 16-bit data and associated alpha survive; everything else goes through libtiff's RGBA reader.
+
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "raster/internal.h"
+#include "raster/raster.h"
+
+namespace zendrel_core::raster {
+namespace {
+
+// The bytes libtiff reads from or writes to, and the first error it reported.
+struct TiffStream {
+  TiffStream() = default;
+  TiffStream(const std::uint8_t* d, std::size_t n) : data(d), size(n) {}
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0;
+  Bytes* out = nullptr;  // set when writing
+  std::uint64_t pos = 0;
+  std::string error;
+};
+
+tmsize_t stream_read(thandle_t handle, void* buffer, tmsize_t length) {
+  auto* s = static_cast<TiffStream*>(handle);
+  const std::size_t size = s->out ? s->out->size() : s->size;
+  const std::uint8_t* data = s->out ? s->out->data() : s->data;
+  if (length <= 0 || s->pos >= size) return 0;
+  const std::size_t n = std::min<std::uint64_t>(static_cast<std::uint64_t>(length), size - s->pos);
+  std::memcpy(buffer, data + s->pos, n);
+  s->pos += n;
+  return static_cast<tmsize_t>(n);
+}
+
+tmsize_t stream_write(thandle_t handle, void* buffer, tmsize_t length) {
+  auto* s = static_cast<TiffStream*>(handle);
+  if (!s->out || length < 0) return -1;
+  const auto n = static_cast<std::size_t>(length);
+  try {
+    if (s->pos + n > s->out->size()) s->out->resize(static_cast<std::size_t>(s->pos + n));
+  } catch (const std::bad_alloc&) {
+    return -1;
+  }
+  std::memcpy(s->out->data() + s->pos, buffer, n);
+  s->pos += n;
+  return length;
+}
+
+toff_t stream_seek(thandle_t handle, toff_t offset, int whence) {
+  auto* s = static_cast<TiffStream*>(handle);
+  const std::uint64_t size = s->out ? s->out->size() : s->size;
+  std::uint64_t base = 0;
+  if (whence == SEEK_CUR) base = s->pos;
+  if (whence == SEEK_END) base = size;
+  const std::uint64_t target = base + offset;
+  // A reader never needs to go past the end; a writer may leave a gap that a later write fills.
+  if (!s->out && target > size) return static_cast<toff_t>(-1);
+  s->pos = target;
+  return s->pos;
+}
+
+int stream_close(thandle_t) { return 0; }
+
+toff_t stream_size(thandle_t handle) {
+  auto* s = static_cast<TiffStream*>(handle);
+  return s->out ? s->out->size() : s->size;
+}
+
+int stream_map(thandle_t handle, void** base, toff_t* size) {
+  auto* s = static_cast<TiffStream*>(handle);
+  if (s->out) return 0;
+  *base = const_cast<std::uint8_t*>(s->data);
+  *size = s->size;
+  return 1;
+}
+
+void stream_unmap(thandle_t, void*, toff_t) {}
+
+int on_error(TIFF*, void* user, const char* module, const char* format, va_list args) {
+  auto* s = static_cast<TiffStream*>(user);
+  if (s->error.empty()) {
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    s->error = (module && *module) ? std::string(module) + ": " + text : std::string(text);
+  }
+  return 1;
+}
+
+int on_warning(TIFF*, void*, const char*, const char*, va_list) { return 1; }
+
+struct TiffClose {
+  void operator()(TIFF* tif) const noexcept { TIFFClose(tif); }
+};
+using TiffPtr = std::unique_ptr<TIFF, TiffClose>;
+
+TiffPtr open_stream(TiffStream& stream, const char* mode) {
+  std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
+                                                                           &TIFFOpenOptionsFree);
+  if (!options) return nullptr;
+  // Bounds what libtiff allocates for one strip, tile or tag array of a hostile file.
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), static_cast<tmsize_t>(kDecodedLimit));
+  TIFFOpenOptionsSetErrorHandlerExtR(options.get(), on_error, &stream);
+  TIFFOpenOptionsSetWarningHandlerExtR(options.get(), on_warning, &stream);
+  return TiffPtr(TIFFClientOpenExt("memory", mode, &stream, stream_read, stream_write, stream_seek, stream_close,
+                                   stream_size, stream_map, stream_unmap, options.get()));
+}
+
+Error tiff_error(const TiffStream& stream, const char* fallback) {
+  return detail::invalid(stream.error.empty() ? fallback : stream.error);
+}
+
+template <typename T>
+bool field(TIFF* tif, ttag_t tag, T& value) {
+  return TIFFGetField(tif, tag, &value) == 1;
+}
+
+// Unpacks sample s (0-based across the row) of a packed row with `bits` bits a sample.
+inline std::uint32_t packed_sample(const std::uint8_t* row, std::size_t s, unsigned bits) noexcept {
+  switch (bits) {
+    case 8: return row[s];
+    case 16: {
+      std::uint16_t v;
+      std::memcpy(&v, row + 2 * s, 2);
+      return v;
+    }
+    default: {
+      const std::size_t bit = s * bits;
+      return (row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+    }
+  }
+}
+
+// Reads every strip or tile into planes of whole rows as stored (one plane unless planar-separate).
+result<Bytes> read_raw(TIFF* tif, TiffStream& stream, std::uint32_t width, std::uint32_t height, unsigned planes,
+                       std::uint64_t row_size, std::uint64_t limit) {
+  const std::uint64_t plane_size = row_size * height;
+  if (plane_size * planes > limit || (height && plane_size / height != row_size))
+    return make_error("TIFF pixel data exceeds the decoding limit of " + std::to_string(limit) + " bytes",
+                      ErrorKind::OutOfMemory);
+  Bytes raw(static_cast<std::size_t>(plane_size * planes));
+  if (TIFFIsTiled(tif)) {
+    std::uint32_t tw = 0, th = 0;
+    if (!field(tif, TIFFTAG_TILEWIDTH, tw) || !field(tif, TIFFTAG_TILELENGTH, th) || tw == 0 || th == 0)
+      return detail::invalid("TIFF tile size is missing");
+    const std::uint64_t tile_row = TIFFTileRowSize64(tif);
+    const std::uint64_t tile_size = TIFFTileSize64(tif);
+    if (tile_size == 0 || tile_size > limit) return tiff_error(stream, "TIFF tile size is invalid");
+    Bytes tile(static_cast<std::size_t>(tile_size));
+    const std::uint64_t px = row_size / width;  // bytes a pixel within a plane; tiles need whole bytes
+    for (unsigned plane = 0; plane < planes; ++plane) {
+      for (std::uint32_t y = 0; y < height; y += th) {
+        for (std::uint32_t x = 0; x < width; x += tw) {
+          const ttile_t index = TIFFComputeTile(tif, x, y, 0, static_cast<tsample_t>(plane));
+          if (TIFFReadEncodedTile(tif, index, tile.data(), static_cast<tmsize_t>(tile_size)) < 0)
+            return tiff_error(stream, "could not read a TIFF tile");
+          const std::uint32_t rows = std::min(th, height - y);
+          const std::uint64_t cols = std::min(tw, width - x);
+          for (std::uint32_t r = 0; r < rows; ++r)
+            std::memcpy(raw.data() + plane * plane_size + (y + r) * row_size + x * px, tile.data() + r * tile_row,
+                        static_cast<std::size_t>(cols * px));
+        }
+      }
+    }
+    return raw;
+  }
+  std::uint32_t rows_per_strip = height;
+  field(tif, TIFFTAG_ROWSPERSTRIP, rows_per_strip);
+  rows_per_strip = std::clamp<std::uint32_t>(rows_per_strip, 1, std::max<std::uint32_t>(height, 1));
+  const std::uint32_t strips_per_plane = (height + rows_per_strip - 1) / rows_per_strip;
+  for (unsigned plane = 0; plane < planes; ++plane) {
+    for (std::uint32_t s = 0; s < strips_per_plane; ++s) {
+      const std::uint32_t first = s * rows_per_strip;
+      const std::uint32_t rows = std::min(rows_per_strip, height - first);
+      std::uint8_t* dst = raw.data() + plane * plane_size + first * row_size;
+      if (TIFFReadEncodedStrip(tif, plane * strips_per_plane + s, dst, static_cast<tmsize_t>(rows * row_size)) < 0)
+        return tiff_error(stream, "could not read a TIFF strip");
+    }
+  }
+  return raw;
+}
+
+result<Image> decode_rgba(TIFF* tif, TiffStream& stream, std::uint64_t limit) {
+  char message[1024] = {};
+  if (!TIFFRGBAImageOK(tif, message)) return make_error(message, ErrorKind::Unsupported);
+  TIFFRGBAImage rgba{};
+  if (!TIFFRGBAImageBegin(&rgba, tif, 0, message)) return detail::invalid(message);
+  std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> end(&rgba, &TIFFRGBAImageEnd);
+  // Keep the stored row order: the Orientation tag travels separately and is applied by the caller.
+  rgba.req_orientation = rgba.orientation;
+  const bool alpha = rgba.alpha != 0;
+  auto image = make_image(rgba.width, rgba.height, alpha ? PixelKind::RGBA8 : PixelKind::RGB8, limit);
+  if (!image) return image;
+  if (auto size = detail::checked_size(rgba.width, rgba.height, PixelKind::RGBA8, limit); !size)
+    return std::move(size).error();
+  std::vector<std::uint32_t> packed(static_cast<std::size_t>(rgba.width) * rgba.height);
+  if (!TIFFRGBAImageGet(&rgba, packed.data(), rgba.width, rgba.height))
+    return tiff_error(stream, "could not read the TIFF image");
+  // The RGBA reader fills the raster bottom-up and always gives associated alpha.
+  for (std::uint32_t y = 0; y < rgba.height; ++y) {
+    const std::uint32_t* src = packed.data() + static_cast<std::size_t>(rgba.height - 1 - y) * rgba.width;
+    std::uint8_t* dst = image->row(y);
+    for (std::uint32_t x = 0; x < rgba.width; ++x) {
+      const std::uint32_t v = src[x];
+      *dst++ = static_cast<std::uint8_t>(TIFFGetR(v));
+      *dst++ = static_cast<std::uint8_t>(TIFFGetG(v));
+      *dst++ = static_cast<std::uint8_t>(TIFFGetB(v));
+      if (alpha) *dst++ = static_cast<std::uint8_t>(TIFFGetA(v));
+    }
+  }
+  image->premultiplied = alpha;
+  return image;
+}
+
+}  // namespace
+
+namespace detail {
+
+result<Image> decode_tiff(ByteView bytes, std::uint64_t limit) {
+  TiffStream stream(bytes.data(), bytes.size());
+  TiffPtr tif = open_stream(stream, "rm");
+  if (!tif) return tiff_error(stream, "not a TIFF file");
+  TIFF* t = tif.get();
+
+  std::uint32_t width = 0, height = 0;
+  if (!field(t, TIFFTAG_IMAGEWIDTH, width) || !field(t, TIFFTAG_IMAGELENGTH, height) || width == 0 || height == 0)
+    return invalid("TIFF has no pixels");
+  std::uint16_t bits = 1, spp = 1, format = SAMPLEFORMAT_UINT, planar = PLANARCONFIG_CONTIG, photometric = 0;
+  TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
+  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &spp);
+  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &format);
+  TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
+  if (!field(t, TIFFTAG_PHOTOMETRIC, photometric)) photometric = spp >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
+  std::uint16_t extra_count = 0;
+  std::uint16_t* extra_types = nullptr;
+  TIFFGetFieldDefaulted(t, TIFFTAG_EXTRASAMPLES, &extra_count, &extra_types);
+  const bool associated = extra_count > 0 && extra_types && extra_types[0] == EXTRASAMPLE_ASSOCALPHA;
+
+  const bool gray = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
+  const bool rgb = photometric == PHOTOMETRIC_RGB;
+  const bool palette = photometric == PHOTOMETRIC_PALETTE;
+  const unsigned colour = gray || palette ? 1 : 3;
+  const bool integer = format == SAMPLEFORMAT_UINT || format == SAMPLEFORMAT_VOID;
+  const bool floating = format == SAMPLEFORMAT_IEEEFP && bits == 32;
+  const bool native_bits = integer && (bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16);
+  const bool alpha = spp == colour + 1;
+  bool native = (gray || rgb || palette) && (spp == colour || alpha) && (native_bits || (floating && !palette));
+  if (palette && (alpha || bits > 8)) native = false;
+  if (TIFFIsTiled(t) && bits < 8) native = false;  // tiles would need bit shifting across tile columns
+  if (!native) {
+    if (format == SAMPLEFORMAT_IEEEFP) return make_error("this floating-point TIFF layout is not supported", ErrorKind::Unsupported);
+    return decode_rgba(t, stream, limit);
+  }
+
+  PixelKind kind;
+  if (floating) {
+    kind = alpha ? PixelKind::RGBA32F : PixelKind::RGB32F;  // gray float is widened to RGB
+  } else if (palette) {
+    kind = PixelKind::RGB8;  // may become RGB16 below
+  } else if (gray) {
+    kind = bits == 16 ? (alpha ? PixelKind::LA16 : PixelKind::L16) : (alpha ? PixelKind::LA8 : PixelKind::L8);
+  } else {
+    kind = bits == 16 ? (alpha ? PixelKind::RGBA16 : PixelKind::RGB16) : (alpha ? PixelKind::RGBA8 : PixelKind::RGB8);
+  }
+
+  std::uint16_t *red = nullptr, *green = nullptr, *blue = nullptr;
+  bool eight_bit_map = false;
+  if (palette) {
+    if (TIFFGetField(t, TIFFTAG_COLORMAP, &red, &green, &blue) != 1 || !red || !green || !blue)
+      return invalid("palette TIFF has no colour map");
+    const std::size_t entries = std::size_t{1} << bits;
+    bool all_small = true, all_repeated = true;
+    for (std::size_t i = 0; i < entries; ++i) {
+      for (const std::uint16_t v : {red[i], green[i], blue[i]}) {
+        all_small = all_small && v < 256;
+        all_repeated = all_repeated && (v >> 8) == (v & 0xFF);
+      }
+    }
+    // Some writers store 8-bit values in the 16-bit map; libtiff's readers accept that too.
+    eight_bit_map = all_small && !all_repeated;
+    if (!all_repeated && !all_small) kind = PixelKind::RGB16;
+  }
+
+  auto image = make_image(width, height, kind, limit);
+  if (!image) return image;
+  image->premultiplied = alpha && associated;
+
+  const bool separate = planar == PLANARCONFIG_SEPARATE && spp > 1;
+  const unsigned planes = separate ? spp : 1;
+  const std::uint64_t row_size = TIFFScanlineSize64(t);
+  const std::uint64_t expected = (static_cast<std::uint64_t>(width) * (separate ? 1 : spp) * bits + 7) / 8;
+  if (row_size != expected) return invalid("TIFF scanline size does not match its layout");
+  auto raw = read_raw(t, stream, width, height, planes, row_size, limit);
+  if (!raw) return std::move(raw).error();
+
+  const std::uint64_t plane_size = row_size * height;
+  const unsigned out_ch = channels(kind);
+  const std::uint32_t max = bits >= 16 ? 0xFFFF : (1u << bits) - 1;
+  for (std::uint32_t y = 0; y < height; ++y) {
+    std::uint8_t* out = image->row(y);
+    for (std::uint32_t x = 0; x < width; ++x) {
+      auto sample = [&](unsigned s) -> std::uint32_t {
+        const std::uint8_t* row = raw->data() + (separate ? s * plane_size : 0) + y * row_size;
+        return packed_sample(row, separate ? x : static_cast<std::size_t>(x) * spp + s, bits);
+      };
+      if (floating) {
+        float v[4] = {0, 0, 0, 1};
+        for (unsigned s = 0; s < spp; ++s) {
+          const std::uint8_t* row = raw->data() + (separate ? s * plane_size : 0) + y * row_size;
+          std::memcpy(&v[s], row + 4 * (separate ? x : static_cast<std::size_t>(x) * spp + s), 4);
+        }
+        if (gray) {
+          v[3] = alpha ? v[1] : 1.0f;
+          v[1] = v[2] = v[0];
+        }
+        std::memcpy(out + static_cast<std::size_t>(x) * out_ch * 4, v, out_ch * 4);
+        continue;
+      }
+      if (palette) {
+        const std::uint32_t i = sample(0);
+        const std::uint16_t c[3] = {red[i], green[i], blue[i]};
+        if (kind == PixelKind::RGB16) {
+          std::memcpy(out + static_cast<std::size_t>(x) * 6, c, 6);
+        } else {
+          for (int k = 0; k < 3; ++k)
+            out[static_cast<std::size_t>(x) * 3 + k] = static_cast<std::uint8_t>(eight_bit_map ? c[k] : c[k] >> 8);
+        }
+        continue;
+      }
+      for (unsigned c = 0; c < out_ch; ++c) {
+        std::uint32_t v = sample(c);
+        if (c == 0 && photometric == PHOTOMETRIC_MINISWHITE) v = max - v;
+        if (bits == 16) {
+          const auto s16 = static_cast<std::uint16_t>(v);
+          std::memcpy(out + (static_cast<std::size_t>(x) * out_ch + c) * 2, &s16, 2);
+        } else {
+          if (bits < 8) v = (v * 255 + max / 2) / max;
+          out[static_cast<std::size_t>(x) * out_ch + c] = static_cast<std::uint8_t>(v);
+        }
+      }
+    }
+  }
+  return image;
+}
+
+}  // namespace detail
+
+std::optional<TiffTags> read_tiff_tags(ByteView bytes) {
+  TiffStream stream(bytes.data(), bytes.size());
+  TiffPtr tif = open_stream(stream, "rm");
+  if (!tif) return std::nullopt;
+  TiffTags tags;
+  std::uint16_t u16 = 0;
+  float f = 0;
+  if (field(tif.get(), TIFFTAG_ORIENTATION, u16)) tags.orientation = u16;
+  if (field(tif.get(), TIFFTAG_XRESOLUTION, f)) tags.x_resolution = f;
+  if (field(tif.get(), TIFFTAG_YRESOLUTION, f)) tags.y_resolution = f;
+  if (field(tif.get(), TIFFTAG_RESOLUTIONUNIT, u16)) tags.resolution_unit = u16;
+  std::uint32_t icc_size = 0;
+  void* icc = nullptr;
+  if (TIFFGetField(tif.get(), TIFFTAG_ICCPROFILE, &icc_size, &icc) == 1 && icc && icc_size > 0) {
+    const auto* p = static_cast<const std::uint8_t*>(icc);
+    try {
+      tags.icc_profile = Bytes(p, p + icc_size);
+    } catch (const std::bad_alloc&) {
+      return std::nullopt;
+    }
+  }
+  return tags;
+}
+
+bool tiff_has_second_directory(ByteView bytes) {
+  TiffStream stream(bytes.data(), bytes.size());
+  TiffPtr tif = open_stream(stream, "rm");
+  return tif && !TIFFLastDirectory(tif.get());
+}
+
+result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) {
+  if (image.width == 0 || image.height == 0) return make_error("TIFF cannot store an empty image");
+  const std::uint64_t row_size = image.row_bytes();
+  if (row_size * image.height > 0xF0000000u) return make_error("image too large for a classic TIFF", ErrorKind::InvalidInput);
+  Bytes out;
+  TiffStream stream;
+  stream.out = &out;
+  try {
+    out.reserve(static_cast<std::size_t>(options.compression == TiffCompression::None ? row_size * image.height + 4096
+                                                                                       : row_size * image.height / 2 + 4096));
+  } catch (const std::bad_alloc&) {
+    return detail::out_of_memory();
+  }
+  {
+    TiffPtr tif = open_stream(stream, "wl");
+    if (!tif) return tiff_error(stream, "could not start a TIFF");
+    TIFF* t = tif.get();
+    const PixelKind kind = image.kind;
+    const unsigned ch = channels(kind);
+    bool ok = TIFFSetField(t, TIFFTAG_IMAGEWIDTH, image.width) && TIFFSetField(t, TIFFTAG_IMAGELENGTH, image.height) &&
+              TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, sample_bytes(kind) * 8) &&
+              TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, ch) &&
+              TIFFSetField(t, TIFFTAG_SAMPLEFORMAT, is_float(kind) ? SAMPLEFORMAT_IEEEFP : SAMPLEFORMAT_UINT) &&
+              TIFFSetField(t, TIFFTAG_PHOTOMETRIC, is_gray(kind) ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB) &&
+              TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    if (ok && has_alpha(kind)) {
+      const std::uint16_t type = image.premultiplied ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+      ok = TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, &type);
+    }
+    std::uint64_t strip_target = 8192;
+    if (ok && options.compression == TiffCompression::Deflate) {
+      ok = TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE) &&
+           TIFFSetField(t, TIFFTAG_ZIPQUALITY, std::clamp(options.deflate_level, 1, 9));
+      if (ok && options.predictor)
+        ok = TIFFSetField(t, TIFFTAG_PREDICTOR, is_float(kind) ? PREDICTOR_FLOATINGPOINT : PREDICTOR_HORIZONTAL);
+      // Each strip restarts the compressor; big strips compress better than the customary 8 KiB.
+      strip_target = 1u << 20;
+    } else if (ok) {
+      ok = TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    }
+    const auto rows_per_strip = static_cast<std::uint32_t>(
+        std::clamp<std::uint64_t>(strip_target / std::max<std::uint64_t>(row_size, 1), 1, image.height));
+    ok = ok && TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, rows_per_strip);
+    const TiffTags& tags = options.tags;
+    const float xres = tags.x_resolution.value_or(tags.y_resolution.value_or(72.0f));
+    const float yres = tags.y_resolution.value_or(xres);
+    ok = ok && TIFFSetField(t, TIFFTAG_XRESOLUTION, xres) && TIFFSetField(t, TIFFTAG_YRESOLUTION, yres) &&
+         TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, tags.resolution_unit.value_or(RESUNIT_INCH));
+    if (ok && tags.orientation) ok = TIFFSetField(t, TIFFTAG_ORIENTATION, *tags.orientation);
+    if (ok && tags.icc_profile && !tags.icc_profile->empty())
+      ok = TIFFSetField(t, TIFFTAG_ICCPROFILE, static_cast<std::uint32_t>(tags.icc_profile->size()),
+                        tags.icc_profile->data());
+    if (!ok) return tiff_error(stream, "could not set the TIFF tags");
+    std::uint32_t strip = 0;
+    for (std::uint32_t y = 0; y < image.height; y += rows_per_strip, ++strip) {
+      const std::uint32_t rows = std::min(rows_per_strip, image.height - y);
+      // libtiff's predictor works in place on the buffer it is given, so hand it a copy.
+      Bytes chunk;
+      try {
+        chunk.assign(image.row(y), image.row(y) + row_size * rows);
+      } catch (const std::bad_alloc&) {
+        return detail::out_of_memory();
+      }
+      if (TIFFWriteEncodedStrip(t, strip, chunk.data(), static_cast<tmsize_t>(chunk.size())) < 0)
+        return tiff_error(stream, "could not write a TIFF strip");
+    }
+    if (!TIFFWriteDirectory(t)) return tiff_error(stream, "could not write the TIFF directory");
+  }
+  if (!stream.error.empty()) return detail::invalid(stream.error);
+  return out;
+}
+
+}  // namespace zendrel_core::raster

@@ -1,0 +1,92 @@
+// Flips and rotations. Pixels are moved as opaque units of pixel_bytes(kind), so every kind is handled alike.
+
+#include <cstring>
+
+#include "raster/internal.h"
+#include "raster/raster.h"
+
+namespace zendrel_core::raster {
+namespace {
+
+// Builds an image of the given size where each destination pixel (x, y) comes from source(x, y).
+template <typename SourceOf>
+result<Image> remap(const Image& image, bool swap_sides, SourceOf source_of) {
+  const std::uint32_t width = swap_sides ? image.height : image.width;
+  const std::uint32_t height = swap_sides ? image.width : image.height;
+  auto made = make_image(width, height, image.kind, UINT64_MAX);
+  if (!made) return made;
+  made->premultiplied = image.premultiplied;
+  const std::size_t px = pixel_bytes(image.kind);
+  for (std::uint32_t y = 0; y < height; ++y) {
+    std::uint8_t* out = made->row(y);
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const auto [sx, sy] = source_of(x, y);
+      std::memcpy(out + x * px, image.row(sy) + static_cast<std::size_t>(sx) * px, px);
+    }
+  }
+  return made;
+}
+
+struct Point {
+  std::uint32_t x, y;
+};
+
+}  // namespace
+
+result<Image> flip_horizontal(const Image& image) {
+  const std::uint32_t w = image.width;
+  return remap(image, false, [w](std::uint32_t x, std::uint32_t y) { return Point{w - 1 - x, y}; });
+}
+
+result<Image> flip_vertical(const Image& image) {
+  auto made = make_image(image.width, image.height, image.kind, UINT64_MAX);
+  if (!made) return made;
+  made->premultiplied = image.premultiplied;
+  for (std::uint32_t y = 0; y < image.height; ++y)
+    std::memcpy(made->row(y), image.row(image.height - 1 - y), image.row_bytes());
+  return made;
+}
+
+result<Image> rotate180(const Image& image) {
+  const std::uint32_t w = image.width, h = image.height;
+  return remap(image, false, [w, h](std::uint32_t x, std::uint32_t y) { return Point{w - 1 - x, h - 1 - y}; });
+}
+
+result<Image> rotate90(const Image& image) {
+  const std::uint32_t h = image.height;
+  return remap(image, true, [h](std::uint32_t x, std::uint32_t y) { return Point{y, h - 1 - x}; });
+}
+
+result<Image> rotate270(const Image& image) {
+  const std::uint32_t w = image.width;
+  return remap(image, true, [w](std::uint32_t x, std::uint32_t y) { return Point{w - 1 - y, x}; });
+}
+
+result<Image> transpose(const Image& image) {
+  return remap(image, true, [](std::uint32_t x, std::uint32_t y) { return Point{y, x}; });
+}
+
+result<Image> transverse(const Image& image) {
+  const std::uint32_t w = image.width, h = image.height;
+  return remap(image, true, [w, h](std::uint32_t x, std::uint32_t y) { return Point{w - 1 - y, h - 1 - x}; });
+}
+
+result<Image> orient(const Image& image, std::uint16_t orientation) {
+  switch (orientation) {
+    case 2: return flip_horizontal(image);
+    case 3: return rotate180(image);
+    case 4: return flip_vertical(image);
+    case 5: return transpose(image);
+    case 6: return rotate90(image);
+    case 7: return transverse(image);
+    case 8: return rotate270(image);
+    default:
+      try {
+        return Image(image);
+      } catch (const std::bad_alloc&) {
+        return detail::out_of_memory();
+      }
+  }
+}
+
+}  // namespace zendrel_core::raster
