@@ -1,7 +1,231 @@
 #include "pipelines/webp/webp.h"
 
-namespace zendrel_core::pipelines::webp {
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
 
-Candidates candidates(std::span<const std::uint8_t>, const std::optional<LossyOptions>&) { return std::vector<Candidate>{}; }
+#include <webp/decode.h>
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+namespace zendrel_core::pipelines::webp {
+namespace {
+
+// Decoded pixels above this many bytes are refused before decoding.
+constexpr std::uint64_t decoded_limit_bytes = 536'870'912;
+
+const char* const encoding_error_names[] = {
+    "VP8_ENC_OK",
+    "VP8_ENC_ERROR_OUT_OF_MEMORY",
+    "VP8_ENC_ERROR_BITSTREAM_OUT_OF_MEMORY",
+    "VP8_ENC_ERROR_NULL_PARAMETER",
+    "VP8_ENC_ERROR_INVALID_CONFIGURATION",
+    "VP8_ENC_ERROR_BAD_DIMENSION",
+    "VP8_ENC_ERROR_PARTITION0_OVERFLOW",
+    "VP8_ENC_ERROR_PARTITION_OVERFLOW",
+    "VP8_ENC_ERROR_BAD_WRITE",
+    "VP8_ENC_ERROR_FILE_TOO_BIG",
+    "VP8_ENC_ERROR_USER_ABORT",
+    "VP8_ENC_ERROR_LAST",
+};
+
+Error encoding_error(int code) {
+  const char* name = code >= 0 && code <= VP8_ENC_ERROR_LAST ? encoding_error_names[code] : "VP8_ENC_ERROR_LAST";
+  return make_error(std::string("libwebp failed: ") + name);
+}
+
+const std::string& lossy_name(unsigned quality) {
+  static const std::array<std::string, 101> names = [] {
+    std::array<std::string, 101> all;
+    for (unsigned q = 0; q <= 100; ++q) all[q] = "libwebp:lossy:q" + std::to_string(q);
+    return all;
+  }();
+  return names[quality];
+}
+
+std::uint32_t le32(std::span<const std::uint8_t> b, std::size_t at) {
+  return std::uint32_t{b[at]} | (std::uint32_t{b[at + 1]} << 8) | (std::uint32_t{b[at + 2]} << 16) |
+         (std::uint32_t{b[at + 3]} << 24);
+}
+
+bool is_riff_webp(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+         std::memcmp(bytes.data() + 8, "WEBP", 4) == 0;
+}
+
+// Calls `visit(code, payload)` for each chunk whose 8-byte header fits; the payload is cut to the input.
+template <typename Visit>
+void walk_chunks(std::span<const std::uint8_t> bytes, Visit&& visit) {
+  std::uint64_t p = 12;
+  while (p + 8 <= bytes.size()) {
+    const auto at = static_cast<std::size_t>(p);
+    const std::uint64_t size = le32(bytes, at + 4);
+    const std::uint64_t available = bytes.size() - (p + 8);
+    if (!visit(bytes.subspan(at, 4), bytes.subspan(at + 8, static_cast<std::size_t>(std::min(size, available))),
+               size <= available)) {
+      return;
+    }
+    p += 8 + size + (size & 1);  // 64-bit: a 32-bit size cannot wrap it
+  }
+}
+
+// The source's ICC profile: the payload of its first whole ICCP chunk.
+std::optional<std::span<const std::uint8_t>> icc_profile(std::span<const std::uint8_t> bytes) {
+  std::optional<std::span<const std::uint8_t>> icc;
+  if (!is_riff_webp(bytes)) return icc;
+  walk_chunks(bytes, [&](std::span<const std::uint8_t> code, std::span<const std::uint8_t> payload, bool whole) {
+    if (std::memcmp(code.data(), "ICCP", 4) != 0) return true;
+    if (whole && !payload.empty()) icc = payload;
+    return false;
+  });
+  return icc;
+}
+
+struct Decoded {
+  int width = 0;
+  int height = 0;
+  bool alpha = false;
+  std::unique_ptr<std::uint8_t, decltype(&WebPFree)> pixels{nullptr, &WebPFree};
+};
+
+result<Decoded> decode(std::span<const std::uint8_t> bytes) {
+  const Error failed = make_error("could not decode WebP", ErrorKind::InvalidData);
+  WebPBitstreamFeatures features;
+  if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK || features.has_animation) {
+    return failed;
+  }
+  Decoded out;
+  out.alpha = features.has_alpha != 0;
+  const std::uint64_t needed = std::uint64_t(features.width) * std::uint64_t(features.height) * (out.alpha ? 4 : 3);
+  if (features.width <= 0 || features.height <= 0 || needed > decoded_limit_bytes) return failed;
+  std::uint8_t* pixels = out.alpha ? WebPDecodeRGBA(bytes.data(), bytes.size(), &out.width, &out.height)
+                                   : WebPDecodeRGB(bytes.data(), bytes.size(), &out.width, &out.height);
+  if (pixels == nullptr) return failed;
+  out.pixels.reset(pixels);
+  return out;
+}
+
+struct PictureGuard {
+  WebPPicture* picture;
+  ~PictureGuard() { WebPPictureFree(picture); }
+};
+struct WriterGuard {
+  WebPMemoryWriter* writer;
+  ~WriterGuard() { WebPMemoryWriterClear(writer); }
+};
+
+result<Bytes> encode(const Decoded& image, const WebPConfig& config) {
+  WebPPicture picture;
+  if (WebPPictureInit(&picture) == 0) return encoding_error(VP8_ENC_ERROR_INVALID_CONFIGURATION);
+  picture.use_argb = 1;
+  picture.width = image.width;
+  picture.height = image.height;
+  const PictureGuard picture_guard{&picture};
+  const int imported = image.alpha ? WebPPictureImportRGBA(&picture, image.pixels.get(), image.width * 4)
+                                   : WebPPictureImportRGB(&picture, image.pixels.get(), image.width * 3);
+  if (imported == 0) return encoding_error(picture.error_code);
+  if (WebPValidateConfig(&config) == 0) return encoding_error(VP8_ENC_ERROR_INVALID_CONFIGURATION);
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  const WriterGuard writer_guard{&writer};
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  if (WebPEncode(&config, &picture) == 0) return encoding_error(picture.error_code);
+  return Bytes(writer.mem, writer.mem + writer.size);
+}
+
+// The encoded file with the source's ICC profile added (the encoder writes none of its own).
+result<Bytes> with_icc(Bytes encoded, std::optional<std::span<const std::uint8_t>> icc) {
+  if (!icc) return encoded;
+  const WebPData image{encoded.data(), encoded.size()};
+  const std::unique_ptr<WebPMux, decltype(&WebPMuxDelete)> mux(WebPMuxCreate(&image, 1), &WebPMuxDelete);
+  const WebPData profile{icc->data(), icc->size()};
+  WebPData assembled;
+  WebPDataInit(&assembled);
+  if (!mux || WebPMuxSetChunk(mux.get(), "ICCP", &profile, 1) != WEBP_MUX_OK ||
+      WebPMuxAssemble(mux.get(), &assembled) != WEBP_MUX_OK) {
+    WebPDataClear(&assembled);
+    return make_error("libwebp failed: the ICC profile could not be kept");
+  }
+  Bytes out(assembled.bytes, assembled.bytes + assembled.size);
+  WebPDataClear(&assembled);
+  return out;
+}
+
+result<Candidate> reencode_lossless(std::span<const std::uint8_t> bytes) {
+  auto image = decode(bytes);
+  if (!image) return std::move(image).error();
+  WebPConfig config;
+  if (WebPConfigInit(&config) == 0) return make_error("WebP config init failed");
+  config.lossless = 1;
+  config.quality = 100;
+  config.method = 6;
+  config.exact = 1;
+  auto encoded = encode(*image, config);
+  if (!encoded) return std::move(encoded).error();
+  auto kept = with_icc(std::move(encoded).value(), icc_profile(bytes));
+  if (!kept) return std::move(kept).error();
+  return Candidate{"libwebp:lossless", std::move(kept).value()};
+}
+
+result<Candidate> reencode_lossy(std::span<const std::uint8_t> bytes, const LossyOptions& lossy) {
+  const unsigned quality = std::min<unsigned>(lossy.webp_quality, 100);
+  auto image = decode(bytes);
+  if (!image) return std::move(image).error();
+  WebPConfig config;
+  if (WebPConfigInit(&config) == 0) return make_error("WebP config init failed");
+  config.lossless = 0;
+  config.quality = static_cast<float>(quality);
+  config.method = std::min<int>(lossy.webp_method, 6);
+  config.alpha_quality = std::min<int>(lossy.webp_alpha_quality, 100);
+  auto encoded = encode(*image, config);
+  if (!encoded) return std::move(encoded).error();
+  auto kept = with_icc(std::move(encoded).value(), icc_profile(bytes));
+  if (!kept) return std::move(kept).error();
+  return Candidate{lossy_name(quality), std::move(kept).value()};
+}
+
+}  // namespace
+
+WebpKind analyze(std::span<const std::uint8_t> bytes) {
+  if (!is_riff_webp(bytes)) return WebpKind::NotWebp;
+  bool animated = false;
+  bool lossy = false;
+  bool lossless = false;
+  walk_chunks(bytes, [&](std::span<const std::uint8_t> code, std::span<const std::uint8_t>, bool) {
+    if (std::memcmp(code.data(), "ANIM", 4) == 0 || std::memcmp(code.data(), "ANMF", 4) == 0) animated = true;
+    if (std::memcmp(code.data(), "VP8 ", 4) == 0) lossy = true;
+    if (std::memcmp(code.data(), "VP8L", 4) == 0) lossless = true;
+    return true;
+  });
+  if (animated) return WebpKind::Animated;
+  if (lossy) return WebpKind::Lossy;
+  if (lossless) return WebpKind::Lossless;
+  return WebpKind::Lossy;
+}
+
+Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy) {
+  const WebpKind kind = analyze(working);
+  std::vector<Candidate> list;
+  if (kind == WebpKind::Animated || kind == WebpKind::NotWebp) return list;
+  if (kind == WebpKind::Lossy && !lossy) return list;
+  if (kind == WebpKind::Lossless) {
+    auto lossless = reencode_lossless(working);
+    if (lossless) {
+      list.push_back(std::move(lossless).value());
+    } else if (!lossy) {
+      return std::move(lossless).error();
+    }
+    if (!lossy) return list;
+  }
+  auto reencoded = reencode_lossy(working, *lossy);
+  if (reencoded) {
+    list.push_back(std::move(reencoded).value());
+  } else if (list.empty()) {
+    return std::move(reencoded).error();
+  }
+  return list;
+}
 
 }  // namespace zendrel_core::pipelines::webp

@@ -1,0 +1,292 @@
+#include "pipelines/jpeg/jpeg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "metadata/metadata.h"
+#include "metadata/test_jpeg_fixture.h"
+
+namespace zendrel_core::pipelines::jpeg {
+namespace {
+
+using config::MetadataPolicy;
+using metadata::JpegSegment;
+
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+std::vector<std::string> names(const std::vector<Candidate>& list) {
+  std::vector<std::string> out;
+  for (const auto& c : list) out.push_back(c.name);
+  return out;
+}
+
+// Rewrites the frame size in the SOF0 or SOF2 header.
+Bytes with_size(Bytes jpeg, std::uint16_t width, std::uint16_t height) {
+  for (std::size_t i = 2; i + 8 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+      jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+      jpeg[i + 6] = static_cast<std::uint8_t>(height);
+      jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+      jpeg[i + 8] = static_cast<std::uint8_t>(width);
+      break;
+    }
+  }
+  return jpeg;
+}
+
+bool is_progressive(const Bytes& jpeg) {
+  for (const auto& s : metadata::jpeg_segments(jpeg)) {
+    if (s.marker == 0xC2) return true;
+  }
+  return false;
+}
+
+TEST(JpegCandidates, LosslessRecodingsArePixelExact) {
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    int subsampling;
+    bool progressive;
+  };
+  const Case cases[] = {
+      {"baseline 4:2:0", 67, 45, TJSAMP_420, false}, {"baseline 4:4:4", 40, 33, TJSAMP_444, false},
+      {"baseline 4:2:2", 33, 17, TJSAMP_422, false}, {"grayscale", 50, 31, TJSAMP_GRAY, false},
+      {"progressive 4:2:0", 64, 48, TJSAMP_420, true}, {"progressive 4:4:4", 19, 23, TJSAMP_444, true},
+      {"progressive gray", 24, 40, TJSAMP_GRAY, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes source = test::make_jpeg(c.width, c.height, c.subsampling, c.progressive, 95);
+    const auto expected = test::decode_jpeg(source);
+    auto list = candidates(source, source, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+    ASSERT_TRUE(list) << list.error().text();
+    ASSERT_EQ(names(*list), (std::vector<std::string>{"jpegtran:optimize", "jpegtran:progressive"}));
+    EXPECT_FALSE(is_progressive((*list)[0].bytes));
+    EXPECT_TRUE(is_progressive((*list)[1].bytes));
+    for (const auto& candidate : *list) {
+      SCOPED_TRACE(candidate.name);
+      const auto decoded = test::decode_jpeg(candidate.bytes);
+      EXPECT_EQ(decoded.width, expected.width);
+      EXPECT_EQ(decoded.channels, expected.channels);
+      EXPECT_TRUE(decoded.pixels == expected.pixels) << "pixels differ";
+    }
+    // TurboJPEG's default tables are not optimal, so the optimised form of its output must be smaller.
+    if (!c.progressive) {
+      EXPECT_LT((*list)[0].bytes.size(), source.size());
+    }
+  }
+}
+
+TEST(JpegCandidates, LossyStepNamesQualityAndRefusals) {
+  const Bytes source = test::make_jpeg(48, 32, TJSAMP_420);
+  LossyOptions lossy;
+  struct Case {
+    int quality;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {82, {"jpegtran:optimize", "jpegtran:progressive", "libjpeg-turbo:q82"}},
+      {150, {"jpegtran:optimize", "jpegtran:progressive", "libjpeg-turbo:q100"}},
+      {0, {"jpegtran:optimize", "jpegtran:progressive"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quality);
+    lossy.jpeg_quality = static_cast<std::uint8_t>(c.quality);
+    auto list = candidates(source, source, lossy, MetadataPolicy::StripAll, std::nullopt);
+    ASSERT_TRUE(list) << list.error().text();
+    EXPECT_EQ(names(*list), c.expected);
+    if (list->size() == 3) {
+      EXPECT_GT(test::decode_jpeg(list->back().bytes).width, 0);
+    }
+  }
+  lossy.jpeg_quality = 0;
+  const auto refused = reencode_lossy(source, lossy);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().text().rfind("turbojpeg quality: ", 0), 0u) << refused.error().text();
+
+  // Subsampling is honoured: 4:4:4 keeps full-resolution chroma.
+  lossy.jpeg_quality = 90;
+  lossy.jpeg_subsampling = config::ChromaSubsampling::S444;
+  auto full = reencode_lossy(source, lossy);
+  ASSERT_TRUE(full);
+  tjhandle handle = tjInitDecompress();
+  int w = 0, h = 0, subsampling = -1, colorspace = 0;
+  ASSERT_EQ(tjDecompressHeader3(handle, full->bytes.data(), full->bytes.size(), &w, &h, &subsampling, &colorspace), 0);
+  tjDestroy(handle);
+  EXPECT_EQ(subsampling, TJSAMP_444);
+}
+
+TEST(JpegCandidates, FailureTexts) {
+  const Bytes png = text("\x89PNG\r\n\x1a\n not a jpeg at all");
+  auto without_lossy = candidates(png, png, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+  ASSERT_FALSE(without_lossy);
+  EXPECT_EQ(without_lossy.error().text(), "turbojpeg failed: TurboJPEG error: Not a JPEG file: starts with 0x89 0x50");
+  auto with_lossy = candidates(png, png, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt);
+  ASSERT_FALSE(with_lossy);
+  EXPECT_EQ(with_lossy.error().text().rfind("turbojpeg header failed: TurboJPEG error: ", 0), 0u)
+      << with_lossy.error().text();
+
+  // A truncated file is damaged: re-coding it would present the damage as a whole image.
+  Bytes truncated = test::make_jpeg(64, 64, TJSAMP_444);
+  truncated.resize(truncated.size() * 2 / 3);
+  auto damaged = candidates(truncated, truncated, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+  ASSERT_FALSE(damaged);
+  EXPECT_EQ(damaged.error().text(), "turbojpeg failed: TurboJPEG error: Premature end of JPEG file");
+  EXPECT_FALSE(candidates(truncated, truncated, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt));
+  EXPECT_FALSE(candidates(Bytes{}, Bytes{}, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt));
+}
+
+TEST(JpegCandidates, HugeHeadersAreRefusedBeforeAllocating) {
+  const Bytes small = test::make_jpeg(16, 16, TJSAMP_420);
+  const Bytes over = with_size(small, 16384, 10923);
+  auto refused = candidates(over, over, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().text(), "JPEG too large to re-encode: 16384×10923 needs 512 MiB, limit is 512 MiB");
+
+  auto lossless_only = candidates(over, over, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+  ASSERT_FALSE(lossless_only);
+  EXPECT_EQ(lossless_only.error().text().rfind("turbojpeg failed: JPEG too large to transform: 16384×10923", 0), 0u)
+      << lossless_only.error().text();
+
+  for (const std::uint16_t side : {65500, 65535}) {
+    SCOPED_TRACE(side);
+    const Bytes huge = with_size(small, side, side);
+    EXPECT_FALSE(candidates(huge, huge, LossyOptions{}, MetadataPolicy::KeepAll, std::nullopt));
+  }
+}
+
+// An original carrying EXIF (orientation, Artist, Copyright), a three-part ICC profile, XMP, APP13 and COM.
+struct Original {
+  Bytes bytes;
+  std::vector<Bytes> icc;
+};
+
+Original original_with_metadata() {
+  Original out;
+  const Bytes base = test::make_jpeg(32, 32, TJSAMP_420);
+  for (std::uint8_t i = 1; i <= 3; ++i) {
+    Bytes icc = text(std::string("ICC_PROFILE\0", 12));
+    icc.push_back(i);
+    icc.push_back(3);
+    icc.insert(icc.end(), 40, i);
+    out.icc.push_back(icc);
+  }
+  // Little-endian EXIF: Orientation 6, Artist "Ann" inline, Copyright in the data area.
+  const Bytes exif = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0,
+                      3, 0,
+                      0x12, 0x01, 3, 0, 1, 0, 0, 0, 6, 0, 0, 0,
+                      0x3B, 0x01, 2, 0, 4, 0, 0, 0, 'A', 'n', 'n', 0,
+                      0x98, 0x82, 2, 0, 13, 0, 0, 0, 50, 0, 0, 0,
+                      0, 0, 0, 0,
+                      '(', 'c', ')', ' ', '2', '0', '2', '4', ' ', 'A', 'n', 'n', 0};
+  Bytes xmp = text("http://ns.adobe.com/xap/1.0/");
+  xmp.push_back(0);
+  std::vector<JpegSegment> segments = {{0xE1, exif}, {0xE1, xmp}};
+  for (const auto& icc : out.icc) segments.push_back({0xE2, icc});
+  segments.push_back({0xED, text("Photoshop 3.0")});
+  segments.push_back({0xFE, text("a comment")});
+  out.bytes = metadata::jpeg_insert_segments(base, segments);
+  return out;
+}
+
+std::vector<JpegSegment> app_segments(const Bytes& jpeg) {
+  std::vector<JpegSegment> out;
+  for (const auto& s : metadata::jpeg_segments(jpeg)) {
+    if ((s.marker >= 0xE0 && s.marker <= 0xEF) || s.marker == 0xFE) {
+      out.push_back({s.marker, Bytes(s.payload.begin(), s.payload.end())});
+    }
+  }
+  return out;
+}
+
+TEST(JpegCandidates, MetadataByPolicy) {
+  const Original original = original_with_metadata();
+  const auto expected_pixels = test::decode_jpeg(original.bytes).pixels;
+  struct Case {
+    const char* name;
+    MetadataPolicy policy;
+    std::optional<std::uint16_t> keep;
+    std::vector<std::uint8_t> markers;  // after APP0
+    std::optional<std::uint16_t> orientation;
+    bool copyright;
+  };
+  const Case cases[] = {
+      {"strip all", MetadataPolicy::StripAll, std::nullopt, {0xE2, 0xE2, 0xE2}, std::nullopt, false},
+      {"strip all, orientation kept", MetadataPolicy::StripAll, 6, {0xE1, 0xE2, 0xE2, 0xE2}, 6, false},
+      {"keep colour", MetadataPolicy::KeepColor, std::nullopt, {0xE2, 0xE2, 0xE2}, std::nullopt, false},
+      {"keep copyright", MetadataPolicy::KeepCopyright, std::nullopt, {0xE1, 0xE2, 0xE2, 0xE2}, std::nullopt,
+       true},
+      {"keep all", MetadataPolicy::KeepAll, std::nullopt, {0xE1, 0xE1, 0xE2, 0xE2, 0xE2, 0xED, 0xFE}, 1, true},
+      {"keep all, orientation kept", MetadataPolicy::KeepAll, 6, {0xE1, 0xE1, 0xE2, 0xE2, 0xE2, 0xED, 0xFE}, 6,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto list = candidates(original.bytes, original.bytes, LossyOptions{}, c.policy, c.keep);
+    ASSERT_TRUE(list) << list.error().text();
+    ASSERT_EQ(list->size(), 3u);
+    for (const auto& candidate : *list) {
+      SCOPED_TRACE(candidate.name);
+      const auto segments = app_segments(candidate.bytes);
+      ASSERT_FALSE(segments.empty());
+      EXPECT_EQ(segments[0].marker, 0xE0) << "APP0 stays first and is not duplicated";
+      std::vector<std::uint8_t> markers;
+      std::vector<Bytes> icc;
+      for (std::size_t i = 1; i < segments.size(); ++i) {
+        markers.push_back(segments[i].marker);
+        if (segments[i].marker == 0xE2) icc.push_back(segments[i].payload);
+        EXPECT_NE(segments[i].marker, 0xE0);
+      }
+      EXPECT_EQ(markers, c.markers);
+      EXPECT_EQ(icc, original.icc);
+      EXPECT_EQ(metadata::jpeg_exif_orientation(candidate.bytes), c.orientation);
+      const auto exif = metadata::jpeg_exif_payload(candidate.bytes);
+      const auto view = exif ? metadata::TiffView::from_exif_payload(*exif) : std::nullopt;
+      EXPECT_EQ(view && view->ascii(33432) == text("(c) 2024 Ann"), c.copyright);
+      if (candidate.name != "libjpeg-turbo:q82") {
+        EXPECT_TRUE(test::decode_jpeg(candidate.bytes).pixels == expected_pixels);
+      }
+    }
+  }
+
+  // Metadata comes from the original, never from the working bytes.
+  const Bytes plain = test::make_jpeg(32, 32, TJSAMP_420);
+  auto list = candidates(plain, original.bytes, std::nullopt, MetadataPolicy::KeepCopyright, std::nullopt);
+  ASSERT_TRUE(list);
+  EXPECT_TRUE(metadata::jpeg_exif_payload((*list)[0].bytes));
+  auto bare = candidates(plain, plain, std::nullopt, MetadataPolicy::KeepAll, std::nullopt);
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(app_segments((*bare)[0].bytes).size(), 1u) << "nothing inserted for a file without metadata";
+}
+
+// exiftool reads the EXIF block we build the way any other reader would.
+TEST(JpegCandidates, ExiftoolReadsTheBuiltExif) {
+  if (std::system("exiftool -ver >/dev/null 2>&1") != 0) GTEST_SKIP() << "exiftool is not installed";
+  const Original original = original_with_metadata();
+  auto list = candidates(original.bytes, original.bytes, std::nullopt, MetadataPolicy::KeepCopyright, 8);
+  ASSERT_TRUE(list);
+  const auto dir = std::filesystem::temp_directory_path() / ("zendrel-jpeg-test-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "candidate.jpg";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>((*list)[0].bytes.data()),
+             static_cast<std::streamsize>((*list)[0].bytes.size()));
+  const std::string command = "exiftool -s3 -n -Orientation -Artist -Copyright '" + path.string() + "'";
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    ::pclose(pipe);
+  }
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(output, "8\nAnn\n(c) 2024 Ann\n");
+}
+
+}  // namespace
+}  // namespace zendrel_core::pipelines::jpeg
