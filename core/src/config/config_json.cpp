@@ -368,7 +368,9 @@ template <Record R>
 bool read(const Value& value, R& out, Failure& failure) {
   bool ok = true;
   if (value.is_object()) {
-    for (const auto& [key, member] : value.items()) {
+    for (const auto& entry : value.get_ref<const Value::object_t&>()) {
+      const std::string& key = entry.first;
+      const Value& member = entry.second;
       bool matched = false;
       auto visit = [&](std::string_view name, auto& field) {
         if (matched || name != key) return;
