@@ -1,0 +1,183 @@
+#include "pipelines/png/pngopt/evaluate.h"
+
+#include <algorithm>
+#include <new>
+#include <numeric>
+
+#include "pipelines/png/pngopt/chunks.h"
+#include "pipelines/png/pngopt/deflate.h"
+#include "pipelines/png/pngopt/parse.h"
+#include "pipelines/png/pngopt/verify.h"
+#include "pipelines/png/pngopt/write.h"
+#include "thread_pool/thread_pool.h"
+
+namespace zendrel_core::pngopt {
+namespace {
+
+constexpr int final_level = 12;
+constexpr int zopfli_iterations = 15;
+constexpr std::size_t brute_force_limit = 8u << 20;
+
+using FS = FilterStrategy;
+
+void run_parallel(std::size_t count, const std::function<void(std::size_t)>& body) {
+  if (count == 0) return;
+  if (count == 1) {
+    body(0);
+    return;
+  }
+  thread_pool::ThreadPool::current_or_shared().parallel_for(count, body);
+}
+
+FilterStrategy rule_filter(const RawImage& image) {
+  return (image.color == ColorType::Palette || image.depth < 8) ? FS::None : FS::MinSum;
+}
+
+struct Trial {
+  std::size_t form = 0;
+  FilterStrategy filter = FS::None;
+  std::size_t size = 0;
+};
+
+struct Encoded {
+  Bytes zlib;
+  std::size_t form = 0;
+  FilterStrategy filter = FS::None;
+};
+
+}  // namespace
+
+Plan plan_for(std::uint8_t preset, std::size_t raw_bytes) {
+  Plan plan;
+  const std::uint8_t p = std::min(preset, max_preset);
+  plan.reduce.all_forms = p >= 2;
+  plan.reduce.palette_orders = p >= 5 ? 4 : p >= 4 ? 3 : p >= 3 ? 2 : 1;
+  plan.reduce.alpha_variants = p >= 4;
+  switch (p) {
+    case 0: break;
+    case 1: plan.filters = {FS::None, FS::MinSum}; plan.trial_level = 4; break;
+    case 2: plan.filters = {FS::None, FS::MinSum, FS::Entropy}; plan.trial_level = 5; break;
+    case 3:
+      plan.filters = {FS::None, FS::Sub, FS::Up, FS::Paeth, FS::MinSum, FS::Entropy, FS::Bigrams};
+      plan.trial_level = 6;
+      break;
+    case 4:
+      plan.filters = {FS::None, FS::Sub, FS::Up, FS::Average, FS::Paeth, FS::MinSum, FS::Entropy, FS::Bigrams};
+      plan.trial_level = 8;
+      plan.finalists = 2;
+      break;
+    default:
+      plan.filters = {FS::None, FS::Sub, FS::Up, FS::Average, FS::Paeth, FS::MinSum, FS::Entropy, FS::Bigrams,
+                      FS::Brute};
+      plan.trial_level = p == 5 ? 9 : 10;
+      plan.finalists = p == 5 ? 2 : 3;
+      if (raw_bytes > brute_force_limit) plan.filters.pop_back();
+      break;
+  }
+  return plan;
+}
+
+result<Bytes> optimize_with_hook(std::span<const std::uint8_t> png, const Options& options,
+                                 const RasterHook& before_encode) {
+  try {
+    auto decoded = decode(png);
+    if (!decoded) return decoded.error();
+    Decoded& d = *decoded;
+    std::vector<Chunk> chunks = apply_chunk_rule(std::move(d.ancillary), options.chunks);
+
+    auto pixels = to_pixels(d.image);
+    if (!pixels) return pixels.error();
+    Plan plan = plan_for(options.preset, d.image.data.size());
+    plan.reduce.optimize_alpha = options.optimize_alpha;
+    switch (icc_space(chunks)) {
+      case IccSpace::Rgb: plan.reduce.allow_gray = false; break;
+      case IccSpace::Gray: plan.reduce.allow_color = false; break;
+      default: break;
+    }
+    std::vector<Reduced> forms = reduce(*pixels, d.image, plan.reduce);
+    if (forms.empty()) forms.push_back({d.image, "source"});
+
+    // Trials: every form under every filter strategy at the preset's trial level.
+    std::vector<Trial> ranked;
+    if (plan.filters.empty()) {
+      for (std::size_t f = 0; f < forms.size(); ++f) ranked.push_back({f, rule_filter(forms[f].image), 0});
+    } else {
+      std::vector<Trial> trials;
+      for (std::size_t f = 0; f < forms.size(); ++f) {
+        for (FilterStrategy s : plan.filters) trials.push_back({f, s, 0});
+      }
+      run_parallel(trials.size(), [&](std::size_t i) {
+        const RawImage& image = forms[trials[i].form].image;
+        const Bytes filtered = filter_image(image, trials[i].filter);
+        const Bytes z = deflate_zlib(filtered, plan.trial_level);
+        trials[i].size = z.empty() ? static_cast<std::size_t>(-1) : z.size() + table_chunk_bytes(image);
+      });
+      ranked = trials;
+      std::stable_sort(ranked.begin(), ranked.end(), [](const Trial& a, const Trial& b) { return a.size < b.size; });
+    }
+    ranked.resize(std::min(ranked.size(), std::max<std::size_t>(plan.finalists, plan.filters.empty() ? ranked.size() : 1)));
+
+    std::vector<Encoded> finals(ranked.size());
+    run_parallel(ranked.size(), [&](std::size_t i) {
+      RawImage image = forms[ranked[i].form].image;
+      if (before_encode) before_encode(image);
+      const Bytes filtered = filter_image(image, ranked[i].filter);
+      finals[i] = {deflate_zlib(filtered, final_level), ranked[i].form, ranked[i].filter};
+    });
+    std::size_t best = 0;
+    auto total = [&](const Encoded& e) { return e.zlib.size() + table_chunk_bytes(forms[e.form].image); };
+    for (std::size_t i = 0; i < finals.size(); ++i) {
+      if (finals[i].zlib.empty()) continue;
+      if (finals[best].zlib.empty() || total(finals[i]) < total(finals[best])) best = i;
+    }
+    Encoded& winner = finals[best];
+    if (winner.zlib.empty()) return make_error("out of memory compressing the image", ErrorKind::OutOfMemory);
+    RawImage chosen = forms[winner.form].image;
+    if (before_encode) before_encode(chosen);
+    if (options.zopfli) {
+      Bytes z = zopfli_zlib(filter_image(chosen, winner.filter), zopfli_iterations);
+      if (!z.empty() && z.size() < winner.zlib.size()) winner.zlib = std::move(z);
+    }
+
+    // The source's own image data, when not interlaced, is a valid encoding too: keep it when still smaller.
+    std::span<const std::uint8_t> zlib = winner.zlib;
+    if (!d.interlaced && d.idat.size() + table_chunk_bytes(d.image) < zlib.size() + table_chunk_bytes(chosen)) {
+      chosen = d.image;
+      zlib = d.idat;
+    }
+    const Bytes out = write_png(chosen, zlib, adapt_chunks(chunks, d.image, chosen));
+    if (auto st = verify_pixels(out, *pixels, options.optimize_alpha); !st) return st.error();
+    return out;
+  } catch (const std::bad_alloc&) {
+    return make_error("out of memory optimising the image", ErrorKind::OutOfMemory);
+  }
+}
+
+result<Bytes> optimize(std::span<const std::uint8_t> png, const Options& options) {
+  return optimize_with_hook(png, options, {});
+}
+
+result<Rgba8Image> decode_rgba8(std::span<const std::uint8_t> png) {
+  try {
+    auto decoded = decode(png);
+    if (!decoded) return decoded.error();
+    auto pixels = to_pixels(decoded->image);
+    if (!pixels) return pixels.error();
+    Rgba8Image out;
+    out.width = pixels->width;
+    out.height = pixels->height;
+    if (!pixels->sixteen) {
+      out.rgba = std::move(pixels->rgba8);
+    } else {
+      out.rgba.resize(pixels->rgba16.size());
+      for (std::size_t i = 0; i < out.rgba.size(); ++i) {
+        out.rgba[i] = static_cast<std::uint8_t>((pixels->rgba16[i] + 128u) / 257u);
+      }
+    }
+    return out;
+  } catch (const std::bad_alloc&) {
+    return make_error("out of memory decoding the image", ErrorKind::OutOfMemory);
+  }
+}
+
+}  // namespace zendrel_core::pngopt

@@ -1,0 +1,31 @@
+#pragma once
+// Evaluation: which reductions and filter strategies a preset tries, the parallel trials, the final encoding
+// and the lossless check.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "pipelines/png/pngopt/filters.h"
+#include "pipelines/png/pngopt/pngopt.h"
+#include "pipelines/png/pngopt/reduce.h"
+
+namespace zendrel_core::pngopt {
+
+struct Plan {
+  ReduceOptions reduce;
+  std::vector<FilterStrategy> filters;  // empty: one filter chosen by rule, no trials
+  int trial_level = 5;
+  std::size_t finalists = 1;  // best trials re-encoded at level 12
+};
+
+[[nodiscard]] Plan plan_for(std::uint8_t preset, std::size_t raw_bytes);
+
+// optimize() with a hook that may alter the chosen raster before it is encoded: lets tests prove that a
+// result which no longer matches the source is refused.
+using RasterHook = std::function<void(RawImage&)>;
+[[nodiscard]] result<Bytes> optimize_with_hook(std::span<const std::uint8_t> png, const Options& options,
+                                               const RasterHook& before_encode);
+
+}  // namespace zendrel_core::pngopt

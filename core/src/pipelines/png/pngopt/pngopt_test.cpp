@@ -1,0 +1,440 @@
+#include "pipelines/png/pngopt/pngopt.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "pipelines/png/pngopt/evaluate.h"
+#include "pipelines/png/pngopt/test_fixture.h"
+
+namespace zendrel_core::pngopt {
+namespace {
+
+using testing::Bytes;
+using testing::Fixture;
+
+// Pixels whose samples come from `levels` evenly spread values (0 = any value), for any colour type and depth.
+Fixture make(std::uint8_t color, std::uint8_t depth, std::uint32_t w, std::uint32_t h, unsigned levels,
+             bool interlaced = false, std::uint32_t seed = 7) {
+  Fixture f;
+  f.width = w;
+  f.height = h;
+  f.color = color;
+  f.depth = depth;
+  f.interlaced = interlaced;
+  testing::Lcg rng{seed};
+  const unsigned max = depth == 16 ? 65535 : (1u << depth) - 1;
+  if (color == 3) {
+    const unsigned entries = 1u << depth;
+    for (unsigned i = 0; i < entries; ++i) {
+      f.palette.insert(f.palette.end(), {rng.next(), rng.next(), static_cast<std::uint8_t>(i)});
+    }
+  }
+  const std::size_t rb = f.row_bytes(w);
+  f.rows.assign(rb * h, 0);
+  for (std::uint32_t y = 0; y < h; ++y) {
+    std::uint8_t* row = f.rows.data() + y * rb;
+    for (std::uint32_t x = 0; x < w; ++x) {
+      for (unsigned c = 0; c < f.channels(); ++c) {
+        unsigned v = (static_cast<unsigned>(rng.next()) << 8 | rng.next()) % (max + 1);
+        if (levels > 1) v = (v % levels) * (max / (levels - 1));
+        const std::size_t index = static_cast<std::size_t>(x) * f.channels() + c;
+        if (depth == 16) {
+          row[index * 2] = static_cast<std::uint8_t>(v >> 8);
+          row[index * 2 + 1] = static_cast<std::uint8_t>(v);
+        } else if (depth == 8) {
+          row[index] = static_cast<std::uint8_t>(v);
+        } else {
+          const std::size_t bit = index * depth;
+          row[bit / 8] = static_cast<std::uint8_t>(row[bit / 8] | (v << (8 - depth - bit % 8)));
+        }
+      }
+    }
+  }
+  return f;
+}
+
+// Sets every sample of pixel (x, y) of an 8-bit fixture.
+void set_pixel(Fixture& f, std::uint32_t x, std::uint32_t y, std::initializer_list<std::uint8_t> samples) {
+  std::uint8_t* p = f.rows.data() + y * f.row_bytes(f.width) + static_cast<std::size_t>(x) * f.channels();
+  for (std::uint8_t s : samples) *p++ = s;
+}
+
+void expect_lossless(const Bytes& in, const Bytes& out, bool exact_transparent = false) {
+  const auto a = testing::reference_decode(in);
+  const auto b = testing::reference_decode(out);
+  ASSERT_TRUE(a.has_value());
+  ASSERT_TRUE(b.has_value());
+  EXPECT_TRUE(testing::same_pixels(*a, *b, exact_transparent));
+  EXPECT_EQ(b->ihdr.interlace_method, 0);
+}
+
+Bytes optimize_ok(const Bytes& in, Options options) {
+  auto out = optimize(in, options);
+  EXPECT_TRUE(out.ok()) << (out.ok() ? "" : out.error().text());
+  return out.ok() ? *out : Bytes{};
+}
+
+TEST(PngoptRoundTrip, EveryColourTypeDepthAndInterlaceKeepsThePixels) {
+  struct Kind {
+    std::uint8_t color;
+    std::vector<std::uint8_t> depths;
+  };
+  const std::vector<Kind> kinds = {{0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
+  for (const Kind& kind : kinds) {
+    for (std::uint8_t depth : kind.depths) {
+      for (bool interlaced : {false, true}) {
+        for (unsigned levels : {0u, 2u}) {
+          for (std::uint8_t preset : {0, 3, 6}) {
+            SCOPED_TRACE("colour " + std::to_string(kind.color) + " depth " + std::to_string(depth) +
+                         (interlaced ? " interlaced" : "") + " levels " + std::to_string(levels) + " preset " +
+                         std::to_string(preset));
+            const Bytes in = testing::encode(make(kind.color, depth, 13, 11, levels, interlaced));
+            Options options;
+            options.preset = preset;
+            const Bytes out = optimize_ok(in, options);
+            expect_lossless(in, out);
+            // Random samples are incompressible: the stored source may already be as small as it gets.
+            if (levels != 0) EXPECT_LT(out.size(), in.size()); else EXPECT_LE(out.size(), in.size());
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(PngoptRoundTrip, TransparencyChunksOfEveryKindAreHonoured) {
+  Fixture gray = make(0, 8, 9, 9, 4);
+  gray.trns = {0, 85};  // one of the four levels is transparent
+  Fixture rgb = make(2, 8, 9, 9, 2);
+  rgb.trns = {0, 255, 0, 0, 0, 255};
+  Fixture rgb16 = make(2, 16, 9, 9, 0);
+  rgb16.trns = {rgb16.rows[0], rgb16.rows[1], rgb16.rows[2], rgb16.rows[3], rgb16.rows[4], rgb16.rows[5]};
+  Fixture palette = make(3, 4, 9, 9, 0);
+  palette.trns = {0, 128, 255, 7};
+  for (const auto& [name, f] : std::vector<std::pair<std::string, Fixture>>{
+           {"gray", gray}, {"rgb", rgb}, {"rgb16", rgb16}, {"palette", palette}}) {
+    SCOPED_TRACE(name);
+    const Bytes in = testing::encode(f);
+    for (bool optimize_alpha : {true, false}) {
+      Options options;
+      options.preset = 4;
+      options.optimize_alpha = optimize_alpha;
+      expect_lossless(in, optimize_ok(in, options), !optimize_alpha);
+    }
+  }
+}
+
+TEST(PngoptReductions, PicksTheSmallestExactStorageFormat) {
+  struct Case {
+    std::string name;
+    Fixture fixture;
+    std::uint8_t color;
+    std::uint8_t depth;
+  };
+  std::vector<Case> cases;
+  // Opaque RGBA whose pixels are the four 2-bit grey levels.
+  {
+    Fixture f = make(6, 8, 16, 16, 0);
+    testing::Lcg rng;
+    for (std::uint32_t y = 0; y < 16; ++y) {
+      for (std::uint32_t x = 0; x < 16; ++x) {
+        const auto v = static_cast<std::uint8_t>((rng.next() % 4) * 85);
+        set_pixel(f, x, y, {v, v, v, 255});
+      }
+    }
+    cases.push_back({"rgba grey levels to grey 2-bit", f, 0, 2});
+  }
+  // 16-bit RGB whose samples all have equal bytes: 8 bits are enough (and many colours keep it RGB).
+  {
+    Fixture f = make(2, 16, 32, 32, 0);
+    for (std::size_t i = 0; i + 1 < f.rows.size(); i += 2) f.rows[i + 1] = f.rows[i];
+    cases.push_back({"16-bit to 8-bit", f, 2, 8});
+  }
+  // Three colours: a 2-bit palette.
+  {
+    Fixture f = make(2, 8, 16, 16, 0);
+    testing::Lcg rng;
+    const std::uint8_t colors[3][3] = {{200, 10, 10}, {10, 200, 10}, {10, 10, 200}};
+    for (std::uint32_t y = 0; y < 16; ++y) {
+      for (std::uint32_t x = 0; x < 16; ++x) {
+        const auto& c = colors[rng.next() % 3];
+        set_pixel(f, x, y, {c[0], c[1], c[2]});
+      }
+    }
+    cases.push_back({"three colours to palette", f, 3, 2});
+  }
+  // Many colours, alpha only 0 or 255: RGB with a tRNS key.
+  {
+    Fixture f = make(6, 8, 32, 32, 0);
+    for (std::size_t i = 3; i < f.rows.size(); i += 4) f.rows[i] = f.rows[i] < 40 ? 0 : 255;
+    cases.push_back({"binary alpha to tRNS", f, 2, 8});
+  }
+  // A palette of 256 entries of which four are used, two of them duplicates: a 2-bit palette.
+  {
+    Fixture f = make(3, 8, 16, 16, 0);
+    f.palette.assign(256 * 3, 9);
+    f.palette[3 * 10] = 1;
+    f.palette[3 * 20] = 2;
+    testing::Lcg rng;
+    for (auto& index : f.rows) index = std::array<std::uint8_t, 4>{10, 20, 30, 40}[rng.next() % 4];
+    cases.push_back({"palette entries unused and duplicate", f, 3, 2});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes in = testing::encode(c.fixture);
+    Options options;
+    options.preset = 2;
+    const Bytes out = optimize_ok(in, options);
+    expect_lossless(in, out);
+    const auto decoded = testing::reference_decode(out);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->ihdr.color_type, c.color);
+    EXPECT_EQ(decoded->ihdr.bit_depth, c.depth);
+  }
+}
+
+TEST(PngoptReductions, OnlyTransparentPixelsMayChangeColour) {
+  Fixture f = make(6, 8, 24, 24, 0);
+  for (std::size_t i = 3; i < f.rows.size(); i += 4) f.rows[i] = f.rows[i] < 80 ? 0 : f.rows[i];
+  const Bytes in = testing::encode(f);
+  Options options;
+  options.preset = 6;
+  const Bytes with_alpha = optimize_ok(in, options);
+  expect_lossless(in, with_alpha);
+  options.optimize_alpha = false;
+  const Bytes exact = optimize_ok(in, options);
+  expect_lossless(in, exact, true);
+  EXPECT_LE(with_alpha.size(), exact.size());
+}
+
+TEST(PngoptChunks, TheRuleDecidesWhichAncillaryChunksStay) {
+  Fixture f = make(2, 8, 8, 8, 0);
+  f.chunks = {{"gAMA", {0, 0, 0xB1, 0x8F}},
+              {"iCCP", testing::iccp_data("RGB ")},
+              {"pHYs", {0, 0, 11, 19, 0, 0, 11, 19, 1}},
+              {"tEXt", {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'h', 'i'}},
+              {"tIME", {7, 234, 1, 2, 3, 4, 5}, true}};
+  const Bytes in = testing::encode(f);
+  struct Case {
+    ChunkRule rule;
+    std::vector<std::string> kept;
+  };
+  const std::vector<Case> cases = {
+      {ChunkRule::KeepAll, {"gAMA", "iCCP", "pHYs", "tEXt", "tIME"}},
+      {ChunkRule::KeepColor, {"gAMA", "iCCP"}},
+      {ChunkRule::StripAll, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.rule));
+    Options options;
+    options.chunks = c.rule;
+    const Bytes out = optimize_ok(in, options);
+    expect_lossless(in, out);
+    std::vector<std::string> ancillary;
+    for (const std::string& type : testing::chunk_types(out)) {
+      if (type[0] >= 'a') ancillary.push_back(type);
+    }
+    std::sort(ancillary.begin(), ancillary.end());
+    EXPECT_EQ(ancillary, c.kept);
+  }
+}
+
+TEST(PngoptChunks, AKeptIccProfileDecidesBetweenGreyAndColour) {
+  // Grey pixels stored as RGB: with an RGB profile kept, the output must stay a colour type.
+  Fixture f = make(2, 8, 32, 32, 0);
+  for (std::size_t i = 0; i + 2 < f.rows.size(); i += 3) f.rows[i + 1] = f.rows[i + 2] = f.rows[i];
+  f.chunks = {{"iCCP", testing::iccp_data("RGB ")}};
+  const Bytes in = testing::encode(f);
+  for (ChunkRule rule : {ChunkRule::KeepColor, ChunkRule::StripAll}) {
+    Options options;
+    options.chunks = rule;
+    const Bytes out = optimize_ok(in, options);
+    expect_lossless(in, out);
+    const auto decoded = testing::reference_decode(out);
+    ASSERT_TRUE(decoded.has_value());
+    const bool gray = decoded->ihdr.color_type == 0 || decoded->ihdr.color_type == 4;
+    EXPECT_EQ(gray, rule == ChunkRule::StripAll);
+  }
+}
+
+TEST(PngoptChunks, BackgroundFollowsAReducedFormat) {
+  Fixture f = make(2, 16, 32, 32, 2);  // two levels of each channel: becomes a palette
+  f.chunks = {{"bKGD", {0xFF, 0xFF, 0, 0, 0, 0}}};
+  const Bytes in = testing::encode(f);
+  Options options;
+  options.chunks = ChunkRule::KeepAll;
+  const Bytes out = optimize_ok(in, options);
+  expect_lossless(in, out);
+  const auto decoded = testing::reference_decode(out);
+  ASSERT_TRUE(decoded.has_value());
+  ASSERT_EQ(decoded->ihdr.color_type, 3);
+  const auto bkgd = testing::chunk_data(out, "bKGD");
+  const auto plte = testing::chunk_data(out, "PLTE");
+  ASSERT_TRUE(plte.has_value());
+  if (bkgd) {  // kept only when the palette holds the colour: then it must point at it
+    ASSERT_EQ(bkgd->size(), 1u);
+    const std::size_t i = (*bkgd)[0];
+    ASSERT_LT(i * 3 + 2, plte->size());
+    EXPECT_EQ((*plte)[i * 3], 255);
+    EXPECT_EQ((*plte)[i * 3 + 1], 0);
+    EXPECT_EQ((*plte)[i * 3 + 2], 0);
+  }
+}
+
+TEST(PngoptPresets, EveryPresetAndZopfliGiveValidResultsThatShrinkWithEffort) {
+  // A smooth gradient with noise: filters and levels matter.
+  Fixture f = make(2, 8, 64, 48, 0);
+  testing::Lcg rng;
+  for (std::uint32_t y = 0; y < 48; ++y) {
+    for (std::uint32_t x = 0; x < 64; ++x) {
+      set_pixel(f, x, y, {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                          static_cast<std::uint8_t>((x + y) * 2 + rng.next() % 4)});
+    }
+  }
+  const Bytes in = testing::encode(f);
+  std::vector<std::size_t> sizes;
+  for (std::uint8_t preset = 0; preset <= 6; ++preset) {
+    SCOPED_TRACE(static_cast<int>(preset));
+    Options options;
+    options.preset = preset;
+    const Bytes out = optimize_ok(in, options);
+    expect_lossless(in, out);
+    sizes.push_back(out.size());
+  }
+  EXPECT_LE(sizes[6], sizes[0]);
+  Options options;
+  options.preset = 6;
+  options.zopfli = true;
+  const Bytes zopfli = optimize_ok(in, options);
+  expect_lossless(in, zopfli);
+  EXPECT_LE(zopfli.size(), sizes[6]);
+  // Presets above Max behave as Max.
+  options.zopfli = false;
+  options.preset = 200;
+  EXPECT_EQ(optimize_ok(in, options).size(), sizes[6]);
+}
+
+TEST(PngoptCheck, AResultThatDoesNotDecodeToTheSourcePixelsIsRefused) {
+  const Bytes in = testing::encode(make(6, 8, 16, 16, 0));
+  auto damaged = optimize_with_hook(in, Options{}, [](RawImage& image) { image.data[image.data.size() / 2] ^= 0x40; });
+  ASSERT_FALSE(damaged.ok());
+  EXPECT_EQ(damaged.error().text(), "optimised image does not match the source pixels");
+  auto untouched = optimize_with_hook(in, Options{}, [](RawImage&) {});
+  EXPECT_TRUE(untouched.ok());
+}
+
+TEST(PngoptDeterminism, SameInputSameBytes) {
+  Fixture f = make(6, 8, 40, 40, 3);
+  const Bytes in = testing::encode(f);
+  Options options;
+  options.preset = 6;
+  const Bytes first = optimize_ok(in, options);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(optimize_ok(in, options), first);
+}
+
+TEST(PngoptBadInput, DamagedOrHostileFilesFailWithAClearError) {
+  const Bytes good = testing::encode(make(2, 8, 8, 8, 0));
+  const std::size_t idat_at = [&] {
+    std::size_t p = 8;
+    for (const std::string& type : testing::chunk_types(good)) {
+      if (type == "IDAT") return p;
+      p += 12 + ((std::size_t{good[p]} << 24) | (std::size_t{good[p + 1]} << 16) | (std::size_t{good[p + 2]} << 8) | good[p + 3]);
+    }
+    return p;
+  }();
+
+  struct Case {
+    std::string name;
+    Bytes png;
+    std::string error;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"empty", {}, "not a PNG file"});
+  cases.push_back({"not a PNG", Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "not a PNG file"});
+  {
+    Bytes b(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(idat_at + 30));
+    cases.push_back({"truncated in IDAT", b, "truncated chunk"});
+  }
+  {
+    Bytes b = good;
+    b[idat_at + 10] ^= 1;
+    cases.push_back({"wrong CRC", b, "CRC mismatch in IDAT chunk"});
+  }
+  {
+    // The stream ends early but every chunk is well formed.
+    Fixture f = make(2, 8, 8, 8, 0);
+    Bytes filtered = testing::filtered_data(f);
+    filtered.resize(filtered.size() / 2);
+    Bytes b{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    Bytes ihdr;
+    testing::put32(ihdr, 8);
+    testing::put32(ihdr, 8);
+    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+    testing::add_chunk(b, "IHDR", ihdr);
+    testing::add_chunk(b, "IDAT", testing::stored_zlib(filtered));
+    testing::add_chunk(b, "IEND", {});
+    cases.push_back({"short image data", b, "image data truncated"});
+  }
+  {
+    Fixture f = make(0, 8, 1, 1, 0);
+    Bytes b = testing::encode(f);
+    // 100000 × 100000 grey pixels promised by a few bytes of data.
+    Bytes ihdr;
+    testing::put32(ihdr, 100000);
+    testing::put32(ihdr, 100000);
+    ihdr.insert(ihdr.end(), {8, 0, 0, 0, 0});
+    Bytes bomb{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    testing::add_chunk(bomb, "IHDR", ihdr);
+    testing::add_chunk(bomb, "IDAT", testing::stored_zlib(Bytes(10, 0)));
+    testing::add_chunk(bomb, "IEND", {});
+    cases.push_back({"huge dimensions", bomb, "image too large to decode"});
+    // 20000 × 20000 fits the limit but the data cannot hold it.
+    Bytes ihdr2;
+    testing::put32(ihdr2, 20000);
+    testing::put32(ihdr2, 20000);
+    ihdr2.insert(ihdr2.end(), {8, 0, 0, 0, 0});
+    Bytes small{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    testing::add_chunk(small, "IHDR", ihdr2);
+    testing::add_chunk(small, "IDAT", testing::stored_zlib(Bytes(10, 0)));
+    testing::add_chunk(small, "IEND", {});
+    cases.push_back({"tiny data for large dimensions", small, "image data truncated"});
+  }
+  {
+    Fixture f = make(2, 8, 4, 4, 0);
+    f.chunks = {{"ABCD", {1, 2, 3}}};
+    cases.push_back({"unknown critical chunk", testing::encode(f), "unknown critical chunk ABCD"});
+  }
+  {
+    Fixture f = make(3, 8, 4, 4, 0);
+    f.palette.assign(300 * 3, 1);
+    cases.push_back({"PLTE with 300 entries", testing::encode(f), "invalid PLTE"});
+  }
+  {
+    Fixture f = make(3, 8, 4, 4, 0);
+    f.depth = 16;
+    cases.push_back({"16-bit palette", testing::encode(f), "invalid colour type or bit depth"});
+  }
+  {
+    Fixture f = make(3, 2, 4, 4, 0);
+    f.palette.resize(6);  // two entries; the data uses indices up to 3
+    cases.push_back({"index beyond the palette", testing::encode(f), "palette index out of range"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto out = optimize(c.png, Options{});
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error().text(), c.error);
+  }
+}
+
+TEST(PngoptDecode, SixteenBitSamplesRoundToEightBits) {
+  Fixture f = make(0, 16, 2, 1, 0);
+  f.rows = {0x12, 0x34, 0xFF, 0x7F};
+  auto out = decode_rgba8(testing::encode(f));
+  ASSERT_TRUE(out.ok());
+  EXPECT_EQ(out->rgba, (Bytes{0x12, 0x12, 0x12, 255, 0xFF, 0xFF, 0xFF, 255}));
+}
+
+}  // namespace
+}  // namespace zendrel_core::pngopt
