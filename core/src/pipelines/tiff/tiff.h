@@ -6,9 +6,20 @@
 #include <span>
 
 #include "pipelines/candidate.h"
+#include "raster/raster.h"
 
 namespace zendrel_core::pipelines::tiff {
 
+// One candidate, "tiff:deflate", for a single-page TIFF whose pixels decode to a kind we rewrite; none for a
+// multi-page file or another kind. Errors: "could not decode TIFF: {}", "TIFF encode failed: {}".
 [[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working);
+
+// True when libtiff opens the bytes and the first directory links to a second one.
+[[nodiscard]] bool is_multipage(std::span<const std::uint8_t> bytes);
+
+// The image as a Deflate (level 9) TIFF with horizontal prediction, carrying `tags`; nullopt for gray+alpha
+// and float kinds.
+[[nodiscard]] result<std::optional<Bytes>> encode_deflate(const raster::Image& image,
+                                                          const raster::TiffTags& tags = {});
 
 }  // namespace zendrel_core::pipelines::tiff
