@@ -1,0 +1,84 @@
+#pragma once
+// The savings-history records as they cross the interface, and the history operations the exports call.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ffi/codec.h"
+
+#if ZENDREL_FFI_HAVE_HISTORY
+#include "history/history.h"
+#endif
+
+namespace zendrel_core::ffi {
+
+#if ZENDREL_FFI_HAVE_HISTORY
+using history_entry = history::HistoryEntry;
+using history_bucket = history::HistoryBucket;
+using history_summary_record = history::HistorySummary;
+using history_overview_record = history::HistoryOverview;
+using history_period = history::HistoryPeriod;
+#else
+// The history store is not part of this build: the same records, so that their byte form stays testable.
+struct history_entry {
+  std::int64_t timestamp = 0;
+  std::string format;
+  std::uint64_t files = 0;
+  std::uint64_t bytes_before = 0;
+  std::uint64_t bytes_after = 0;
+  bool operator==(const history_entry&) const = default;
+};
+struct history_bucket {
+  std::int32_t year = 0;
+  std::uint32_t month = 0;
+  std::uint64_t files = 0;
+  std::uint64_t bytes_before = 0;
+  std::uint64_t bytes_after = 0;
+  std::uint64_t bytes_saved = 0;
+  bool operator==(const history_bucket&) const = default;
+};
+struct history_summary_record {
+  std::vector<history_bucket> buckets;
+  history_bucket total;
+  std::optional<std::int64_t> first_timestamp;
+  std::optional<std::int64_t> last_timestamp;
+  bool operator==(const history_summary_record&) const = default;
+};
+struct history_overview_record {
+  history_bucket this_month;
+  history_bucket this_year;
+  history_bucket all_time;
+  std::vector<history_bucket> recent_months;
+  std::optional<std::int64_t> since;
+  bool operator==(const history_overview_record&) const = default;
+};
+enum class history_period { Month, Year, All };
+#endif
+
+using history_entries = std::vector<history_entry>;
+
+template <>
+struct enum_info<history_period> {
+  static constexpr const char* name = "HistoryPeriod";
+  static constexpr std::int32_t count = 3;
+};
+
+template <record_of<history_entry> R>
+auto members(R& v) { return std::tie(v.timestamp, v.format, v.files, v.bytes_before, v.bytes_after); }
+template <record_of<history_bucket> R>
+auto members(R& v) { return std::tie(v.year, v.month, v.files, v.bytes_before, v.bytes_after, v.bytes_saved); }
+template <record_of<history_summary_record> R>
+auto members(R& v) { return std::tie(v.buckets, v.total, v.first_timestamp, v.last_timestamp); }
+template <record_of<history_overview_record> R>
+auto members(R& v) { return std::tie(v.this_month, v.this_year, v.all_time, v.recent_months, v.since); }
+
+[[nodiscard]] bool history_record(std::string store_path, history_entries entries);
+[[nodiscard]] history_summary_record history_summary(std::string store_path, history_period period,
+                                                     std::int32_t utc_offset_seconds);
+[[nodiscard]] history_overview_record history_overview(std::string store_path, std::int64_t now,
+                                                       std::int32_t utc_offset_seconds, std::uint32_t months);
+[[nodiscard]] bool history_clear(std::string store_path);
+
+}  // namespace zendrel_core::ffi
