@@ -1,7 +1,192 @@
 #include "pipelines/gif/gif.h"
 
-namespace zendrel_core::pipelines::gif {
+#include <algorithm>
+#include <array>
+#include <new>
 
-Candidates candidates(std::span<const std::uint8_t>, const std::optional<LossyOptions>&) { return std::vector<Candidate>{}; }
+#include "pipelines/quantizer/quantizer.h"
+
+namespace zendrel_core::pipelines::gif {
+namespace {
+
+constexpr float kStillDithering = 0.875f;
+
+bool any_local_palette(const DecodedGif& gif) {
+  return std::any_of(gif.frames.begin(), gif.frames.end(), [](const Frame& f) { return f.local_palette.has_value(); });
+}
+
+// The same frames on the smallest global table that holds every index in use.
+result<std::optional<Bytes>> min_palette(const DecodedGif& gif) {
+  if (!gif.global_palette || gif.global_palette->size() < 3 || any_local_palette(gif)) return std::optional<Bytes>{};
+  const Bytes& palette = *gif.global_palette;
+  const std::size_t n = palette.size() / 3;
+  std::array<bool, 256> used{};
+  for (const Frame& frame : gif.frames) {
+    for (std::uint8_t p : frame.pixels) used[p] = true;
+    if (frame.transparent) used[*frame.transparent] = true;
+  }
+  for (std::size_t i = n; i < used.size(); ++i) {
+    if (used[i]) return std::optional<Bytes>{};
+  }
+  std::array<std::uint8_t, 256> renumber{};
+  Bytes reduced;
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < n && i < used.size(); ++i) {
+    if (!used[i]) continue;
+    renumber[i] = static_cast<std::uint8_t>(k++);
+    reduced.insert(reduced.end(), palette.begin() + static_cast<std::ptrdiff_t>(i * 3),
+                   palette.begin() + static_cast<std::ptrdiff_t>(i * 3 + 3));
+  }
+  if (k == 0 || k == n) return std::optional<Bytes>{};
+  pad_to_power_of_two(reduced, k);
+  std::vector<Frame> frames = gif.frames;
+  for (Frame& frame : frames) {
+    for (std::uint8_t& p : frame.pixels) p = renumber[p];
+    if (frame.transparent) frame.transparent = renumber[*frame.transparent];
+  }
+  auto bytes = encode(frames, gif.screen_width, gif.screen_height, reduced, gif.repetition);
+  if (!bytes.ok()) return std::move(bytes).error();
+  return std::optional<Bytes>{std::move(bytes).value()};
+}
+
+// Later frames keep only the pixels that change; the rest become a transparent index the frames never use.
+result<std::optional<Bytes>> inter_frame(const DecodedGif& gif) {
+  if (gif.frames.size() < 2 || !gif.global_palette || gif.global_palette->size() < 3 || any_local_palette(gif)) {
+    return std::optional<Bytes>{};
+  }
+  const std::size_t area = std::size_t{gif.screen_width} * gif.screen_height;
+  if (area == 0) return std::optional<Bytes>{};
+  Bytes palette = *gif.global_palette;
+  const std::size_t n = palette.size() / 3;
+  std::array<bool, 256> used{};
+  for (const Frame& frame : gif.frames) {
+    const bool fits = (frame.disposal == Disposal::Any || frame.disposal == Disposal::Keep) && frame.top == 0 &&
+                      frame.left == 0 && frame.width == gif.screen_width && frame.height == gif.screen_height &&
+                      frame.pixels.size() == area && (!frame.transparent || *frame.transparent < n);
+    if (!fits) return std::optional<Bytes>{};
+    for (std::uint8_t p : frame.pixels) {
+      if (p >= n) return std::optional<Bytes>{};
+      used[p] = true;
+    }
+  }
+  std::size_t t = 0;
+  while (t < n && t < used.size() && used[t]) ++t;
+  if (t >= n) {
+    if (n >= 256) return std::optional<Bytes>{};
+    palette.insert(palette.end(), {0, 0, 0});
+    t = n;
+  }
+  const auto transparent = static_cast<std::uint8_t>(t);
+
+  // The canvas holds palette indices; kAbsent marks pixels nothing opaque has been drawn on yet.
+  constexpr std::uint16_t kAbsent = 0xFFFF;
+  std::vector<std::uint16_t> canvas(area);
+  const Frame& first = gif.frames.front();
+  for (std::size_t i = 0; i < area; ++i) {
+    canvas[i] = (first.transparent && first.pixels[i] == *first.transparent) ? kAbsent : first.pixels[i];
+  }
+  std::vector<Frame> frames;
+  frames.reserve(gif.frames.size());
+  frames.push_back(first);
+  for (std::size_t f = 1; f < gif.frames.size(); ++f) {
+    Frame frame = gif.frames[f];
+    for (std::size_t i = 0; i < area; ++i) {
+      const std::uint8_t pixel = frame.pixels[i];
+      const std::uint16_t shown = (frame.transparent && pixel == *frame.transparent) ? canvas[i] : pixel;
+      frame.pixels[i] = (shown == kAbsent || shown == canvas[i]) ? transparent : static_cast<std::uint8_t>(shown);
+      canvas[i] = shown;
+    }
+    frame.local_palette.reset();
+    frame.transparent = transparent;
+    frame.disposal = Disposal::Keep;
+    frames.push_back(std::move(frame));
+  }
+  pad_to_power_of_two(palette, palette.size() / 3);
+  auto bytes = encode(frames, gif.screen_width, gif.screen_height, palette, gif.repetition);
+  if (!bytes.ok()) return std::move(bytes).error();
+  return std::optional<Bytes>{std::move(bytes).value()};
+}
+
+Candidates candidates_checked(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy) {
+  auto decoded = decode(working);
+  if (!decoded.ok()) return std::move(decoded).error();
+  const DecodedGif& gif = decoded.value();
+
+  // Our files always declare background 0; a frame cleared to another background colour would look different.
+  const bool clears_to_background = std::any_of(gif.frames.begin(), gif.frames.end(),
+                                                [](const Frame& f) { return f.disposal == Disposal::Background; });
+  if (gif.background && *gif.background != 0 && clears_to_background) return std::vector<Candidate>{};
+
+  std::vector<Candidate> list;
+  auto plain = encode(gif.frames, gif.screen_width, gif.screen_height, gif.global_palette, gif.repetition);
+  if (!plain.ok()) return std::move(plain).error();
+  list.push_back({"gif:reencode", std::move(plain).value()});
+
+  auto reduced = min_palette(gif);
+  if (!reduced.ok()) return std::move(reduced).error();
+  if (reduced->has_value()) list.push_back({"gif:min-palette", std::move(**reduced)});
+
+  auto delta = inter_frame(gif);
+  if (!delta.ok()) return std::move(delta).error();
+  if (delta->has_value()) list.push_back({"gif:inter-frame", std::move(**delta)});
+
+  if (lossy) {
+    auto still = quantized_single_frame(gif, lossy->gif_colors);
+    if (!still.ok()) return std::move(still).error();
+    if (still->has_value()) list.push_back({"quantizer+gif", std::move(**still)});
+  }
+  return list;
+}
+
+}  // namespace
+
+result<std::optional<Bytes>> quantized_single_frame(const DecodedGif& gif, std::uint16_t colors) {
+  if (gif.frames.size() != 1) return std::optional<Bytes>{};
+  const Frame& frame = gif.frames.front();
+  if (frame.transparent) return std::optional<Bytes>{};
+  const std::optional<Bytes>& source_palette = frame.local_palette ? frame.local_palette : gif.global_palette;
+  if (!source_palette || source_palette->size() < 3) return std::optional<Bytes>{};
+  const std::size_t pixels = std::size_t{frame.width} * frame.height;
+  if (pixels == 0 || pixels != frame.pixels.size()) return std::optional<Bytes>{};
+  const std::size_t entries = source_palette->size() / 3;
+  if (std::any_of(frame.pixels.begin(), frame.pixels.end(), [&](std::uint8_t p) { return p >= entries; })) {
+    return std::optional<Bytes>{};
+  }
+
+  Bytes rgb(pixels * 3);
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const std::size_t at = std::size_t{frame.pixels[i]} * 3;
+    rgb[i * 3] = (*source_palette)[at];
+    rgb[i * 3 + 1] = (*source_palette)[at + 1];
+    rgb[i * 3 + 2] = (*source_palette)[at + 2];
+  }
+  const auto wanted = static_cast<std::uint16_t>(std::clamp<unsigned>(colors, 2, 256));
+  auto quantized = quantizer::quantize(rgb, frame.width, frame.height, wanted, kStillDithering);
+  if (!quantized.ok()) return with_context("image not suitable for quantization", quantized.error());
+  Bytes palette = std::move(quantized->palette);
+  pad_to_power_of_two(palette, palette.size() / 3);
+
+  Frame still;
+  still.pixels = std::move(quantized->indices);
+  still.width = frame.width;
+  still.height = frame.height;
+  // The picture stays where it was on the source's screen; a screen cut down to the frame would crop it.
+  still.left = frame.left;
+  still.top = frame.top;
+  still.disposal = Disposal::Keep;
+  std::vector<Frame> frames;
+  frames.push_back(std::move(still));
+  auto bytes = encode(frames, gif.screen_width, gif.screen_height, palette, gif.repetition);
+  if (!bytes.ok()) return std::move(bytes).error();
+  return std::optional<Bytes>{std::move(bytes).value()};
+}
+
+Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy) {
+  try {
+    return candidates_checked(working, lossy);
+  } catch (const std::bad_alloc&) {
+    return make_error("GIF frame error: memory limit exceeded", ErrorKind::OutOfMemory);
+  }
+}
 
 }  // namespace zendrel_core::pipelines::gif
