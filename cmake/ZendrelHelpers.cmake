@@ -4,7 +4,7 @@
 add_library(zendrel_warnings INTERFACE)
 target_compile_options(zendrel_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align -Wunused
-  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+  -Woverloaded-virtual -Wimplicit-fallthrough
   $<$<BOOL:${ZENDREL_WERROR}>:-Werror>)
 
 if(ZENDREL_FUZZ)

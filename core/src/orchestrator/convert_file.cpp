@@ -1,0 +1,253 @@
+#include "orchestrator/convert_file.h"
+
+#include <webp/decode.h>
+
+#include <algorithm>
+#include <gif_lib.h>
+
+#include "atomic_file/atomic_file.h"
+#include "convert/convert.h"
+#include "format/format.h"
+#include "metadata/metadata.h"
+#include "orchestrator/placement.h"
+#include "pipelines/png/png.h"
+#include "pipelines/png/pngopt/pngopt.h"
+#include "pipelines/webp/webp.h"
+#include "raster/raster.h"
+
+namespace zendrel_core::orchestrator {
+namespace {
+
+struct Target {
+  const char* extension;
+  const char* winner;
+};
+
+std::optional<Target> target_of(Format format) {
+  switch (format) {
+    case Format::Jpeg: return Target{"jpg", "convert:jpeg"};
+    case Format::Png: return Target{"png", "convert:png"};
+    case Format::Gif: return Target{"gif", "convert:gif"};
+    case Format::WebP: return Target{"webp", "convert:webp"};
+    case Format::Avif: return Target{"avif", "convert:avif"};
+    case Format::Tiff: return Target{"tiff", "convert:tiff"};
+    case Format::Bmp: return Target{"bmp", "convert:bmp"};
+    case Format::Ico: return Target{"ico", "convert:ico"};
+    default: return std::nullopt;
+  }
+}
+
+std::string animated(const char* name) {
+  return std::string("animated ") + name + " conversion is not supported yet (would drop frames)";
+}
+
+// Reads the GIF header and up to two frames (indices only) under a 50,000,000-byte budget; true when a
+// second frame exists. A damaged stream stops the probe silently: the decoder then has its say.
+bool gif_has_second_frame(std::span<const std::uint8_t> data) {
+  struct Reader {
+    std::span<const std::uint8_t> bytes;
+    std::size_t pos = 0;
+  } reader{data};
+  int error = 0;
+  GifFileType* gif = DGifOpen(
+      &reader,
+      [](GifFileType* g, GifByteType* out, int n) {
+        auto* r = static_cast<Reader*>(g->UserData);
+        const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), r->bytes.size() - r->pos);
+        std::copy_n(r->bytes.data() + r->pos, take, out);
+        r->pos += take;
+        return static_cast<int>(take);
+      },
+      &error);
+  if (gif == nullptr) return false;
+  constexpr std::uint64_t kBudget = 50'000'000;
+  int frames = 0;
+  bool second = false;
+  std::vector<GifPixelType> line;
+  for (bool done = false; !done && !second;) {
+    GifRecordType record;
+    if (DGifGetRecordType(gif, &record) == GIF_ERROR) break;
+    switch (record) {
+      case IMAGE_DESC_RECORD_TYPE: {
+        if (DGifGetImageDesc(gif) == GIF_ERROR) {
+          done = true;
+          break;
+        }
+        const auto width = static_cast<std::uint64_t>(std::max(0, gif->Image.Width));
+        const auto height = static_cast<std::uint64_t>(std::max(0, gif->Image.Height));
+        if (width * height > kBudget) {
+          done = true;
+          break;
+        }
+        if (++frames == 2) {
+          second = true;
+          break;
+        }
+        line.resize(width);
+        for (std::uint64_t y = 0; y < height && !done; ++y) {
+          if (DGifGetLine(gif, line.data(), static_cast<int>(width)) == GIF_ERROR) done = true;
+        }
+        break;
+      }
+      case EXTENSION_RECORD_TYPE: {
+        int code = 0;
+        GifByteType* block = nullptr;
+        if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) {
+          done = true;
+          break;
+        }
+        while (block != nullptr) {
+          if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) {
+            done = true;
+            break;
+          }
+        }
+        break;
+      }
+      default: done = true; break;
+    }
+  }
+  DGifCloseFile(gif, &error);
+  return second;
+}
+
+result<convert::RgbaImage> decode_webp(std::span<const std::uint8_t> data) {
+  WebPBitstreamFeatures features;
+  if (WebPGetFeatures(data.data(), data.size(), &features) != VP8_STATUS_OK || features.has_animation) {
+    return make_error("could not decode WebP");
+  }
+  int width = 0;
+  int height = 0;
+  std::uint8_t* pixels = features.has_alpha ? WebPDecodeRGBA(data.data(), data.size(), &width, &height)
+                                            : WebPDecodeRGB(data.data(), data.size(), &width, &height);
+  if (pixels == nullptr) return make_error("could not decode WebP");
+  std::unique_ptr<std::uint8_t, void (*)(void*)> owned(pixels, WebPFree);
+  convert::RgbaImage image{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), {}};
+  const std::size_t count = std::size_t{image.width} * image.height;
+  if (features.has_alpha) {
+    image.pixels.assign(pixels, pixels + count * 4);
+  } else {
+    image.pixels.resize(count * 4);
+    for (std::size_t i = 0; i < count; ++i) {
+      std::copy_n(pixels + i * 3, 3, &image.pixels[i * 4]);
+      image.pixels[i * 4 + 3] = 255;
+    }
+  }
+  return image;
+}
+
+result<Bytes> encode_png_target(const convert::RgbaImage& image) {
+  raster::Image rgba{image.width, image.height, raster::PixelKind::RGBA8, false, image.pixels};
+  auto png = raster::encode_png(rgba);
+  if (!png.ok()) return make_error("PNG data: " + png.error().text());
+  pngopt::Options options;
+  options.preset = 6;
+  auto optimised = pngopt::optimize(*png, options);
+  if (!optimised.ok()) return make_error("pngopt failed: " + optimised.error().text());
+  return std::move(optimised).value();
+}
+
+result<Bytes> encode_raster_target(const convert::RgbaImage& working, Format target) {
+  if (target == Format::Ico && (working.width < 1 || working.width > 256 || working.height < 1 ||
+                                working.height > 256)) {
+    return make_error("ICO supports images up to 256x256 only (got " + std::to_string(working.width) + "x" +
+                      std::to_string(working.height) + ")");
+  }
+  auto dynamic = convert::rgba_to_dynamic(working.pixels, working.width, working.height);
+  if (!dynamic.ok()) return dynamic.error();
+  const raster::Image image{dynamic->width, dynamic->height, raster::PixelKind::RGBA8, false,
+                            std::move(dynamic->pixels)};
+  switch (target) {
+    case Format::Tiff: {
+      auto out = raster::encode_tiff(image);
+      if (!out.ok()) return make_error("TIFF encode failed: " + out.error().text());
+      return out;
+    }
+    case Format::Bmp: {
+      auto out = raster::encode_bmp(image);
+      if (!out.ok()) return make_error("BMP encode failed: " + out.error().text());
+      return out;
+    }
+    default: {
+      auto out = raster::encode_ico(image);
+      if (!out.ok()) return make_error("ICO encode failed: " + out.error().text());
+      return out;
+    }
+  }
+}
+
+result<Bytes> encode_for(const convert::RgbaImage& working, Format target, int avif_quality, int avif_speed) {
+  switch (target) {
+    case Format::Jpeg: return convert::encode_jpeg(working);
+    case Format::Png: return encode_png_target(working);
+    case Format::Gif: return convert::encode_gif(working);
+    case Format::WebP: return convert::encode_webp_lossless(working);
+    case Format::Avif: return convert::encode_avif(working, avif_quality, avif_speed);
+    default: return encode_raster_target(working, target);
+  }
+}
+
+// Admission, decoding and orientation: the 8-bit RGBA working image of the source.
+result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, Format source) {
+  switch (source) {
+    case Format::WebP:
+      if (pipelines::webp::analyze(data) == pipelines::webp::WebpKind::Animated) return make_error(animated("WebP"));
+      return decode_webp(data);
+    case Format::Gif:
+      if (gif_has_second_frame(data)) return make_error(animated("Gif"));
+      break;
+    case Format::Png:
+      if (pipelines::png::is_animated(data)) return make_error(animated("Png"));
+      break;
+    case Format::Jpeg:
+    case Format::Tiff:
+    case Format::Bmp:
+    case Format::Ico: break;
+    default:
+      return make_error("conversion source not supported: " + std::string(format::display_name(source)));
+  }
+  auto decoded = raster::decode(data);
+  if (!decoded.ok()) return make_error("could not decode image: " + decoded.error().text());
+  raster::Image image = std::move(decoded).value();
+  if (source == Format::Jpeg) {
+    const auto orientation = metadata::jpeg_exif_orientation(data);
+    if (orientation && *orientation >= 2) {
+      auto turned = raster::orient(image, *orientation);
+      if (!turned.ok()) return make_error("could not decode image: " + turned.error().text());
+      image = std::move(turned).value();
+    }
+  }
+  auto rgba = raster::convert(image, raster::PixelKind::RGBA8);
+  if (!rgba.ok()) return make_error("could not decode image: " + rgba.error().text());
+  return convert::RgbaImage{rgba->width, rgba->height, std::move(rgba->pixels)};
+}
+
+}  // namespace
+
+FileResult convert_file(const std::string& path, std::span<const std::uint8_t> data, std::uint64_t size_read,
+                        Format source, Format target, std::uint8_t avif_quality, std::uint8_t avif_speed,
+                        const std::optional<SourceTimes>& times) {
+  const int speed = avif_speed == 0 ? 1 : std::min<int>(avif_speed, 10);
+  const int quality = std::clamp<int>(avif_quality, 1, 100);
+
+  auto working = working_image(data, source);
+  if (!working.ok()) return failure(path, size_read, working.error().text());
+
+  const auto spec = target_of(target);
+  if (!spec) {
+    return failure(path, size_read, "conversion target not supported: " + std::string(format::display_name(target)));
+  }
+  auto encoded = encode_for(*working, target, quality, speed);
+  if (!encoded.ok()) return failure(path, size_read, encoded.error().text());
+
+  const std::string output = convert::output_path_for(path, spec->extension);
+  if (same_file(path, output)) {
+    return failure(path, size_read,
+                   "conversion would overwrite the source file; use --out-dir or a different target format");
+  }
+  const status written = atomic_file::atomic_write(output, *encoded, times, path);
+  if (!written.ok()) return failure(path, size_read, "could not write: " + written.error().text());
+  return FileResult{path, size_read, encoded->size(), spec->winner, std::nullopt};
+}
+
+}  // namespace zendrel_core::orchestrator

@@ -1,0 +1,85 @@
+#include "orchestrator/resize.h"
+
+#include <cmath>
+
+#include "pipelines/png/png.h"
+#include "pipelines/tiff/tiff.h"
+#include "raster/raster.h"
+
+namespace zendrel_core::orchestrator {
+namespace {
+
+std::uint32_t scaled(std::uint32_t side, double ratio) {
+  const double value = std::round(static_cast<double>(side) * ratio);  // halves away from zero
+  if (value < 1.0) return 1;
+  if (value > 4294967295.0) return 4294967295u;
+  return static_cast<std::uint32_t>(value);
+}
+
+std::optional<Bytes> encode_resized(const raster::Image& image, Format format) {
+  result<Bytes> encoded = make_error("unsupported");
+  switch (format) {
+    case Format::Jpeg: {
+      if (image.width < 1 || image.width > 65535 || image.height < 1 || image.height > 65535) return std::nullopt;
+      auto rgb = raster::convert(image, raster::PixelKind::RGB8);
+      if (!rgb.ok()) return std::nullopt;
+      encoded = raster::encode_jpeg(*rgb, raster::JpegEncodeOptions{95, raster::JpegEncodeOptions::Subsampling::S444});
+      break;
+    }
+    case Format::Png: encoded = raster::encode_png(image); break;
+    case Format::Tiff: encoded = raster::encode_tiff(image); break;
+    case Format::Bmp: encoded = raster::encode_bmp(image); break;
+    default: return std::nullopt;
+  }
+  if (!encoded.ok() || encoded->empty()) return std::nullopt;
+  return std::move(encoded).value();
+}
+
+}  // namespace
+
+FittedSize fit_size(std::uint32_t width, std::uint32_t height, std::uint32_t max_w, std::uint32_t max_h) {
+  if (width == max_w && height == max_h) return {width, height};
+  const double ratio = std::min(static_cast<double>(max_w) / width, static_cast<double>(max_h) / height);
+  return {scaled(width, ratio), scaled(height, ratio)};
+}
+
+std::optional<Bytes> maybe_resize(std::span<const std::uint8_t> data, Format format,
+                                  const config::ResizeSettings& resize,
+                                  std::optional<std::uint16_t> keep_orientation) {
+  if (resize.max_w == 0 || resize.max_h == 0) return std::nullopt;
+  if (format != Format::Jpeg && format != Format::Png && format != Format::Tiff && format != Format::Bmp) {
+    return std::nullopt;
+  }
+  if (format == Format::Tiff && pipelines::tiff::is_multipage(data)) return std::nullopt;
+  if (format == Format::Png && pipelines::png::is_animated(data)) return std::nullopt;
+
+  const auto codec = raster::codec_for(format);
+  if (!codec) return std::nullopt;
+  auto decoded = raster::decode_as(data, *codec);
+  if (!decoded.ok()) return std::nullopt;
+  raster::Image image = std::move(decoded).value();
+
+  bool oriented = false;
+  if (keep_orientation && *keep_orientation >= 2) {
+    auto turned = raster::orient(image, *keep_orientation);
+    if (!turned.ok()) return std::nullopt;
+    image = std::move(turned).value();
+    oriented = true;
+  }
+  if (image.width == 0 || image.height == 0) return std::nullopt;
+
+  if (image.width > resize.max_w || image.height > resize.max_h || !resize.no_upscale) {
+    const FittedSize target = fit_size(image.width, image.height, resize.max_w, resize.max_h);
+    if (target.width != image.width || target.height != image.height) {
+      // The fitted size is held to the decoded limit too: an enlargement may not ask for unbounded memory.
+      auto fitted = raster::resize(image, target.width, target.height);
+      if (!fitted.ok()) return std::nullopt;
+      image = std::move(fitted).value();
+    }
+  } else if (!oriented) {
+    return std::nullopt;
+  }
+  return encode_resized(image, format);
+}
+
+}  // namespace zendrel_core::orchestrator

@@ -1,0 +1,170 @@
+#include "runner/road.h"
+
+#include <new>
+#include <string_view>
+
+#include "format/format.h"
+#include "metadata/jpeg_transform.h"
+#include "metadata/metadata.h"
+#include "orchestrator/convert_file.h"
+#include "orchestrator/dispatch.h"
+#include "orchestrator/options.h"
+#include "orchestrator/placement.h"
+#include "orchestrator/resize.h"
+#include "runner/source_file.h"
+
+namespace zendrel_core::runner {
+namespace {
+
+constexpr std::string_view kDuplicateName =
+    "duplicate output filename in --out-dir; refusing to overwrite (rename the inputs or use separate folders)";
+
+FileResult finish(const RoadContext& context, FileResult result) {
+  context.listener.on_file_done(result);
+  return result;
+}
+
+std::optional<config::FormatAction> action_of(const config::FormatSettings& formats, Format format) {
+  switch (format) {
+    case Format::Jpeg: return formats.jpeg.action;
+    case Format::Png: return formats.png.action;
+    case Format::Gif: return formats.gif.action;
+    case Format::WebP: return formats.webp.action;
+    case Format::Avif: return formats.avif.action;
+    case Format::Heic: return formats.heic.action;
+    case Format::Jxl: return formats.jxl.action;
+    case Format::Tiff: return formats.tiff.action;
+    case Format::Svg: return formats.svg.action;
+    case Format::Raw: return formats.raw.action;
+    case Format::Bmp:
+    case Format::Ico:
+    case Format::Unknown: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The first non-empty candidate, replaced only by a strictly shorter one.
+const Candidate* pick_winner(const std::vector<Candidate>& candidates) {
+  const Candidate* best = nullptr;
+  for (const Candidate& candidate : candidates) {
+    if (candidate.bytes.empty()) continue;
+    if (best == nullptr || candidate.bytes.size() < best->bytes.size()) best = &candidate;
+  }
+  return best;
+}
+
+}  // namespace
+
+std::optional<std::string> file_name_of(const std::string& path) {
+  std::optional<std::string_view> last;
+  std::size_t start = 0;
+  const std::string_view view(path);
+  while (start <= view.size()) {
+    std::size_t end = view.find('/', start);
+    if (end == std::string_view::npos) end = view.size();
+    const std::string_view part = view.substr(start, end - start);
+    // Empty components (repeated or trailing separators) and "." do not name anything; a "." at the very
+    // start of a relative path does not either.
+    if (!part.empty() && part != ".") last = part;
+    start = end + 1;
+  }
+  if (!last || *last == "..") return std::nullopt;
+  return std::string(*last);
+}
+
+FileResult process_file(const std::string& path, const RoadContext& context) {
+  if (context.handle.is_cancelled()) return finish(context, orchestrator::cancelled(path));
+  context.listener.on_file_start(path);
+
+  if (!context.duplicate_names.empty()) {
+    const auto name = file_name_of(path);
+    if (name && context.duplicate_names.count(*name) != 0) {
+      return finish(context, FileResult{path, 0, 0, std::string(), std::string(kDuplicateName)});
+    }
+  }
+
+  std::optional<SourceTimes> times;
+  if (context.preserve_dates) times = read_source_times(path);
+
+  auto read = read_whole_file(path);
+  if (!read.ok()) {
+    return finish(context, FileResult{path, 0, 0, std::string(), "could not read: " + read.error().text()});
+  }
+  const Bytes original = std::move(read).value();
+  const std::uint64_t size_read = original.size();
+  const Format format = format::detect(original);
+
+  if (const auto* convert = std::get_if<ConvertTo>(&context.output)) {
+    return finish(context, orchestrator::convert_file(path, original, size_read, format, convert->target,
+                                                      context.formats.avif.quality, context.formats.avif.speed,
+                                                      times));
+  }
+
+  if (action_of(context.formats, format) == config::FormatAction::Ignore) {
+    return finish(context, FileResult{path, size_read, size_read, "ignored", std::nullopt});
+  }
+
+  try {
+    Bytes oriented;
+    std::optional<std::uint16_t> keep_orientation;
+    if (format == Format::Jpeg) {
+      const auto orientation = metadata::jpeg_exif_orientation(original);
+      if (orientation && *orientation >= 2 && *orientation <= 8) {
+        if (auto transformed = metadata::orient_jpeg(original, *orientation); transformed.ok()) {
+          oriented = std::move(transformed).value();
+        } else {
+          keep_orientation = *orientation;
+        }
+      }
+    }
+    std::span<const std::uint8_t> working = oriented.empty() ? std::span<const std::uint8_t>(original)
+                                                             : std::span<const std::uint8_t>(oriented);
+
+    std::optional<Bytes> resized;
+    if (context.resize) {
+      resized = orchestrator::maybe_resize(working, format, *context.resize, keep_orientation);
+      if (resized) {
+        working = *resized;
+        keep_orientation.reset();
+      }
+    }
+
+    orchestrator::PipelineInput input;
+    input.working = working;
+    input.original = original;
+    input.lossy = orchestrator::lossy_options(context.formats, format);
+    input.png = orchestrator::png_lossless_opts(context.formats, context.metadata);
+    input.metadata = context.metadata;
+    input.keep_orientation = keep_orientation;
+
+    if (context.handle.is_cancelled()) return finish(context, orchestrator::cancelled(path));
+
+    auto outcome = orchestrator::run_pipeline(format, input);
+    if (!outcome) {
+      return finish(context, orchestrator::failure(path, size_read,
+                                                   "format not supported yet: " +
+                                                       std::string(format::display_name(format))));
+    }
+    if (!outcome->ok()) return finish(context, orchestrator::failure(path, size_read, outcome->error().text()));
+    std::vector<Candidate> candidates = std::move(*outcome).value();
+    if (resized && candidates.empty()) candidates.push_back(Candidate{"resized", std::move(*resized)});
+
+    const Candidate* winner = pick_winner(candidates);
+    if (context.handle.is_cancelled()) return finish(context, orchestrator::cancelled(path));
+    if (winner == nullptr || winner->bytes.size() >= size_read) {
+      return finish(context, FileResult{path, size_read, size_read, "original", std::nullopt});
+    }
+
+    const status written =
+        orchestrator::write_output(path, winner->bytes, context.output, context.on_collision, times);
+    if (!written.ok()) {
+      return finish(context, orchestrator::failure(path, size_read, "could not write: " + written.error().text()));
+    }
+    return finish(context, FileResult{path, size_read, winner->bytes.size(), winner->name, std::nullopt});
+  } catch (const std::bad_alloc&) {
+    // Running out of memory on one file fails that file, not the batch.
+    return finish(context, orchestrator::failure(path, size_read, os_error(ENOMEM).text()));
+  }
+}
+
+}  // namespace zendrel_core::runner

@@ -1,0 +1,31 @@
+#pragma once
+// One file from its path to its result: cancellation, read, detection, conversion hand-off, ignore,
+// orientation, resize, candidates, the smallest strictly smaller than the file, the write.
+
+#include <set>
+#include <string>
+
+#include "job/job.h"
+
+namespace zendrel_core::runner {
+
+// What every file of a batch shares, read-only.
+struct RoadContext {
+  const JobHandle& handle;
+  ProgressListener& listener;
+  const std::set<std::string>& duplicate_names;  // empty unless the output is IntoFolder
+  const config::FormatSettings& formats;
+  config::MetadataPolicy metadata = config::MetadataPolicy::StripAll;
+  const std::optional<config::ResizeSettings>& resize;
+  bool preserve_dates = true;
+  const OutputMode& output;
+  CollisionPolicy on_collision = CollisionPolicy::Overwrite;
+};
+
+// Processes one path and reports it (on_file_start, on_file_done); returns the result it reported.
+FileResult process_file(const std::string& path, const RoadContext& context);
+
+// The file name of path as the placement rules see it ("a/b/" names "b"), if it has one.
+[[nodiscard]] std::optional<std::string> file_name_of(const std::string& path);
+
+}  // namespace zendrel_core::runner

@@ -1,0 +1,89 @@
+#include "runner/runner.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <system_error>
+
+#include "runner/road.h"
+#include "thread_pool/thread_pool.h"
+
+namespace zendrel_core {
+
+namespace {
+
+constexpr std::uint32_t kMaxPrivateThreads = 65535;
+
+std::string describe(const std::exception_ptr& fault) {
+  try {
+    std::rethrow_exception(fault);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown fault";
+  }
+}
+
+}  // namespace
+
+std::set<std::string> duplicate_file_names(const std::vector<std::string>& paths) {
+  std::map<std::string, int> counts;
+  for (const auto& path : paths) {
+    if (auto name = runner::file_name_of(path)) ++counts[*name];
+  }
+  std::set<std::string> duplicates;
+  for (const auto& [name, count] : counts) {
+    if (count >= 2) duplicates.insert(name);
+  }
+  return duplicates;
+}
+
+status run_job_with_handle(Job job, ProgressListener& listener, std::shared_ptr<JobHandle> handle) {
+  if (!handle) handle = JobHandle::make();
+  const std::set<std::string> duplicates =
+      std::holds_alternative<IntoFolder>(job.output) ? duplicate_file_names(job.paths) : std::set<std::string>();
+  const auto& global = job.profile.global;
+  const runner::RoadContext context{*handle,           listener,          duplicates,
+                                    job.profile.formats, global.metadata, global.resize,
+                                    global.preserve_dates, job.output,    job.on_collision};
+
+  std::vector<FileResult> results(job.paths.size());
+  const auto body = [&](std::size_t i) { results[i] = runner::process_file(job.paths[i], context); };
+
+  try {
+    std::unique_ptr<thread_pool::ThreadPool> private_pool;
+    if (job.threads && *job.threads >= 1) {
+      try {
+        private_pool = std::make_unique<thread_pool::ThreadPool>(std::min(*job.threads, kMaxPrivateThreads));
+      } catch (const std::system_error&) {
+        private_pool.reset();  // no threads to be had: the shared pool takes the batch
+      }
+    }
+    thread_pool::ThreadPool& pool = private_pool ? *private_pool : thread_pool::ThreadPool::shared();
+    pool.parallel_for(job.paths.size(), body);
+  } catch (...) {
+    return make_error(describe(std::current_exception()));
+  }
+
+  BatchSummary summary;
+  summary.files_total = job.paths.size();
+  for (const FileResult& result : results) {
+    summary.bytes_before += result.bytes_before;  // wraps modulo 2^64 by design
+    summary.bytes_after += result.bytes_after;
+  }
+  try {
+    listener.on_all_done(summary);
+  } catch (...) {
+    return make_error(describe(std::current_exception()));
+  }
+  return {};
+}
+
+result<std::shared_ptr<JobHandle>> run_job(Job job, ProgressListener& listener) {
+  auto handle = JobHandle::make();
+  const status outcome = run_job_with_handle(std::move(job), listener, handle);
+  if (!outcome.ok()) return outcome.error();
+  return handle;
+}
+
+}  // namespace zendrel_core

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "pipelines/candidate.h"
+#include "raster/raster.h"
+#include "runner/road.h"
+#include "runner/runner.h"
+
+namespace zendrel_core {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    char pattern[] = "/tmp/zendrel-runner-XXXXXX";
+    m_path = ::mkdtemp(pattern);
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+  }
+  [[nodiscard]] std::string file(const std::string& name) const { return (m_path / name).string(); }
+  [[nodiscard]] const fs::path& path() const { return m_path; }
+
+ private:
+  fs::path m_path;
+};
+
+void write_file(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Bytes bmp_of(std::uint32_t width, std::uint32_t height) {
+  auto image = raster::make_image(width, height, raster::PixelKind::RGB8);
+  for (std::size_t i = 0; i < image->pixels.size(); ++i) image->pixels[i] = static_cast<std::uint8_t>(i * 7);
+  return raster::encode_bmp(*image).value();
+}
+
+// Records every callback; safe for the concurrent calls of a batch.
+class RecordingListener final : public ProgressListener {
+ public:
+  void on_file_start(const std::string& path) override {
+    std::lock_guard lock(m_mutex);
+    starts.push_back(path);
+  }
+  void on_file_done(const FileResult& result) override {
+    std::lock_guard lock(m_mutex);
+    done[result.path] = result;
+    ++done_calls;
+    if (on_done) on_done(result);
+  }
+  void on_all_done(const BatchSummary& s) override {
+    summary = s;
+    ++all_done_calls;
+  }
+
+  std::vector<std::string> starts;
+  std::map<std::string, FileResult> done;
+  int done_calls = 0;
+  std::optional<BatchSummary> summary;
+  int all_done_calls = 0;
+  std::function<void(const FileResult&)> on_done;
+
+ private:
+  std::mutex m_mutex;
+};
+
+Job job_of(std::vector<std::string> paths, OutputMode output = InPlace{}) {
+  Job job;
+  job.paths = std::move(paths);
+  job.profile = default_profile("test");
+  job.output = std::move(output);
+  return job;
+}
+
+TEST(Road, OutcomesOfFilesThatAreNotWritten) {
+  TempDir dir;
+  const std::string unknown = dir.file("notes.txt");
+  const std::string empty = dir.file("empty.png");
+  const std::string bmp = dir.file("picture.bmp");
+  const std::string heic_like = dir.file("a.heic");
+  const std::string missing = dir.file("missing.png");
+  const std::string folder = dir.file("folder.png");
+  const std::string fifo = dir.file("pipe.png");
+  write_file(unknown, Bytes{'h', 'e', 'l', 'l', 'o'});
+  write_file(empty, Bytes{});
+  write_file(bmp, bmp_of(8, 8));
+  write_file(heic_like, Bytes{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1'});
+  fs::create_directory(folder);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+  RecordingListener listener;
+  const auto status = run_job_with_handle(job_of({unknown, empty, bmp, heic_like, missing, folder, fifo}), listener,
+                                          JobHandle::make());
+  ASSERT_TRUE(status.ok());
+  const auto bmp_size = fs::file_size(bmp);
+  struct Expected {
+    std::string path;
+    std::string winner;
+    std::optional<std::string> error;
+    std::uint64_t before, after;
+  };
+  const Expected expected[] = {
+      {unknown, "", "format not supported yet: Unknown", 5, 5},
+      {empty, "", "format not supported yet: Unknown", 0, 0},
+      {bmp, "original", std::nullopt, bmp_size, bmp_size},
+      {heic_like, "", "format not supported yet: Unknown", 20, 20},
+      {missing, "", "could not read: No such file or directory (os error 2)", 0, 0},
+      {folder, "", "could not read: Is a directory (os error 21)", 0, 0},
+      {fifo, "", "could not read: not a regular file", 0, 0},
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.path);
+    const FileResult& r = listener.done.at(e.path);
+    EXPECT_EQ(r.winner, e.winner);
+    EXPECT_EQ(r.error, e.error);
+    EXPECT_EQ(r.bytes_before, e.before);
+    EXPECT_EQ(r.bytes_after, e.after);
+  }
+  EXPECT_EQ(listener.starts.size(), 7u);
+  ASSERT_TRUE(listener.summary.has_value());
+  EXPECT_EQ(listener.summary->files_total, 7u);
+  EXPECT_EQ(listener.summary->bytes_before, 5 + bmp_size + 20);
+}
+
+TEST(Road, IgnoredFormatIsNeverTouchedAndResizedBmpIsWritten) {
+  TempDir dir;
+  const std::string big = dir.file("big.bmp");
+  const std::string small = dir.file("small.bmp");
+  write_file(big, bmp_of(64, 32));
+  write_file(small, bmp_of(16, 8));
+  auto job = job_of({big, small});
+  job.profile.global.resize = config::ResizeSettings{32, 32, true};
+  RecordingListener listener;
+  ASSERT_TRUE(run_job_with_handle(job, listener, JobHandle::make()).ok());
+  EXPECT_EQ(listener.done.at(big).winner, "resized");
+  EXPECT_EQ(listener.done.at(small).winner, "original");  // already fits: nothing to do
+  const auto decoded = raster::decode(read_file(big));
+  ASSERT_TRUE(decoded.ok());
+  EXPECT_EQ(decoded->width, 32u);
+  EXPECT_EQ(decoded->height, 16u);
+  EXPECT_EQ(listener.done.at(big).bytes_after, fs::file_size(big));
+}
+
+TEST(Road, IgnoreEndsBeforeAnyWork) {
+  TempDir dir;
+  const std::string svg = dir.file("a.svg");
+  write_file(svg, Bytes{'<', 's', 'v', 'g', '/', '>'});
+  auto job = job_of({svg});
+  job.profile.formats.svg.action = config::FormatAction::Ignore;
+  RecordingListener listener;
+  ASSERT_TRUE(run_job_with_handle(job, listener, JobHandle::make()).ok());
+  EXPECT_EQ(listener.done.at(svg), (FileResult{svg, 6, 6, "ignored", std::nullopt}));
+}
+
+TEST(Runner, DuplicateNamesAreRefusedOnlyIntoAFolder) {
+  TempDir dir;
+  fs::create_directories(dir.path() / "a");
+  fs::create_directories(dir.path() / "b");
+  const std::string a = dir.file("a/x.bmp");
+  const std::string b = dir.file("b/x.bmp");
+  const std::string c = dir.file("b/X.bmp");
+  for (const auto& p : {a, b, c}) write_file(p, bmp_of(4, 4));
+
+  RecordingListener folder_listener;
+  ASSERT_TRUE(
+      run_job_with_handle(job_of({a, b, c}, IntoFolder{dir.file("out")}), folder_listener, JobHandle::make()).ok());
+  for (const auto& p : {a, b}) {
+    const FileResult& r = folder_listener.done.at(p);
+    EXPECT_EQ(r.error, "duplicate output filename in --out-dir; refusing to overwrite (rename the inputs or use "
+                       "separate folders)");
+    EXPECT_EQ(r.bytes_before, 0u);
+  }
+  EXPECT_EQ(folder_listener.done.at(c).winner, "original");
+
+  RecordingListener suffix_listener;
+  ASSERT_TRUE(
+      run_job_with_handle(job_of({a, b}, CopyWithSuffix{"-min"}), suffix_listener, JobHandle::make()).ok());
+  EXPECT_EQ(suffix_listener.done.at(a).winner, "original");
+  EXPECT_EQ(suffix_listener.done.at(b).winner, "original");
+}
+
+TEST(Runner, FileNamesFollowThePathRules) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"a/b/", "b"}, {"a/b/.", "b"}, {"x.png", "x.png"}, {"/", std::nullopt}, {"a/..", std::nullopt},
+      {"", std::nullopt}, {"./c", "c"}};
+  for (const auto& [path, name] : cases) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(runner::file_name_of(path), name);
+  }
+}
+
+TEST(Runner, CancelledBeforeTheCallReportsEveryFileCancelled) {
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 5; ++i) {
+    paths.push_back(dir.file("f" + std::to_string(i) + ".bmp"));
+    write_file(paths.back(), bmp_of(4, 4));
+  }
+  auto handle = JobHandle::make();
+  handle->cancel();
+  RecordingListener listener;
+  auto job = job_of(paths);
+  job.threads = 2;
+  ASSERT_TRUE(run_job_with_handle(job, listener, handle).ok());
+  EXPECT_TRUE(listener.starts.empty());
+  EXPECT_EQ(listener.done_calls, 5);
+  for (const auto& p : paths) EXPECT_EQ(listener.done.at(p), orchestrator::cancelled(p));
+  EXPECT_EQ(listener.summary, (BatchSummary{5, 0, 0}));
+}
+
+TEST(Runner, EmptyBatchAndRunJobHandle) {
+  RecordingListener listener;
+  const auto handle = run_job(job_of({}), listener);
+  ASSERT_TRUE(handle.ok());
+  EXPECT_FALSE((*handle)->is_cancelled());
+  EXPECT_EQ(listener.summary, (BatchSummary{0, 0, 0}));
+  EXPECT_EQ(listener.all_done_calls, 1);
+}
+
+TEST(Runner, CancellationUnderLoadGivesEveryPathOneResult) {
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 200; ++i) {
+    paths.push_back(dir.file("f" + std::to_string(i) + ".bmp"));
+    write_file(paths.back(), bmp_of(16, 16));
+  }
+  for (std::uint32_t threads : {0u, 1u, 3u}) {
+    SCOPED_TRACE(threads);
+    auto handle = JobHandle::make();
+    RecordingListener listener;
+    std::atomic<int> seen{0};
+    listener.on_done = [&](const FileResult&) {
+      if (++seen == 20) handle->cancel();
+    };
+    auto job = job_of(paths);
+    job.threads = threads;
+    ASSERT_TRUE(run_job_with_handle(job, listener, handle).ok());
+    EXPECT_EQ(listener.done_calls, 200);
+    EXPECT_EQ(listener.done.size(), 200u);
+    std::uint64_t before = 0;
+    for (const auto& [path, r] : listener.done) before += r.bytes_before;
+    EXPECT_EQ(listener.summary->bytes_before, before);
+    EXPECT_GT(std::count_if(listener.done.begin(), listener.done.end(),
+                            [](const auto& e) { return e.second.winner == "cancelled"; }),
+              0);
+  }
+}
+
+TEST(Runner, AThrowingListenerEndsTheBatchWithoutAllDone) {
+  TempDir dir;
+  const std::string p = dir.file("a.bmp");
+  write_file(p, bmp_of(4, 4));
+  RecordingListener listener;
+  listener.on_done = [](const FileResult&) { throw std::runtime_error("listener failed"); };
+  const auto outcome = run_job_with_handle(job_of({p, p, p}), listener, JobHandle::make());
+  ASSERT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.error().text(), "listener failed");
+  EXPECT_EQ(listener.all_done_calls, 0);
+}
+
+}  // namespace
+}  // namespace zendrel_core
