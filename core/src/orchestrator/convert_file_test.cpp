@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "convert/convert.h"
+#include "orchestrator/convert_file.h"
+#include "raster/raster.h"
+
+namespace zendrel_core::orchestrator {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConvertFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zendrel-convert-XXXXXX";
+    m_dir = ::mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(m_dir); }
+
+  std::string path(const std::string& name) const { return (m_dir / name).string(); }
+
+  FileResult convert(const std::string& name, const Bytes& data, Format source, Format target) {
+    const std::string p = path(name);
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
+                                             static_cast<std::streamsize>(data.size()));
+    return convert_file(p, data, data.size(), source, target, 60, 10, std::nullopt);
+  }
+
+  static Bytes read(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  fs::path m_dir;
+};
+
+raster::Image rgba(std::uint32_t width, std::uint32_t height) {
+  auto image = raster::make_image(width, height, raster::PixelKind::RGBA8).value();
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>(i * 31 + 3);
+  return image;
+}
+
+Bytes png_of(std::uint32_t width, std::uint32_t height) { return raster::encode_png(rgba(width, height)).value(); }
+
+// A JPEG carrying an EXIF APP1 segment with the given orientation.
+Bytes jpeg_with_orientation(std::uint32_t width, std::uint32_t height, std::uint8_t orientation) {
+  auto rgb = raster::convert(rgba(width, height), raster::PixelKind::RGB8).value();
+  Bytes jpeg = raster::encode_jpeg(rgb).value();
+  const Bytes app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,  'I', 'I', 0x2A, 0, 8, 0, 0, 0,
+                      1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0,  orientation, 0, 0, 0, 0, 0, 0, 0};
+  jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
+  return jpeg;
+}
+
+TEST_F(ConvertFile, WritesBesideTheSourceUnderTheTargetExtension) {
+  const Bytes jpeg = jpeg_with_orientation(8, 8, 1);
+  const FileResult result = convert("photo.jpeg", jpeg, Format::Jpeg, Format::Jpeg);
+  EXPECT_EQ(result.winner, "convert:jpeg");
+  EXPECT_FALSE(result.error.has_value());
+  EXPECT_TRUE(fs::exists(path("photo.jpg")));
+  EXPECT_EQ(read(path("photo.jpeg")), jpeg);
+  EXPECT_EQ(result.bytes_after, fs::file_size(path("photo.jpg")));
+
+  const FileResult refused = convert("photo.jpg", jpeg, Format::Jpeg, Format::Jpeg);
+  EXPECT_EQ(refused.error, "conversion would overwrite the source file; use --out-dir or a different target format");
+  EXPECT_EQ(refused.winner, "");
+  EXPECT_EQ(refused.bytes_before, jpeg.size());
+  EXPECT_EQ(refused.bytes_after, jpeg.size());
+}
+
+TEST_F(ConvertFile, AppliesJpegOrientationToThePixels) {
+  const FileResult result = convert("turned.jpg", jpeg_with_orientation(16, 8, 6), Format::Jpeg, Format::Png);
+  ASSERT_FALSE(result.error.has_value()) << *result.error;
+  const auto image = raster::decode(read(path("turned.png"))).value();
+  EXPECT_EQ(image.width, 8u);
+  EXPECT_EQ(image.height, 16u);
+}
+
+TEST_F(ConvertFile, EveryTargetKeepsAlphaWhereItCan) {
+  const Bytes png = png_of(16, 16);
+  for (Format target : {Format::Png, Format::WebP, Format::Tiff, Format::Bmp, Format::Ico, Format::Avif,
+                        Format::Gif, Format::Jpeg}) {
+    SCOPED_TRACE(static_cast<int>(target));
+    const FileResult result = convert("icon", png, Format::Png, target);
+    EXPECT_FALSE(result.error.has_value()) << result.error.value_or("");
+    EXPECT_GT(result.bytes_after, 0u);
+  }
+  // Lossless targets decoded by our own raster layer give back the very pixels.
+  for (const char* name : {"icon.tiff", "icon.bmp", "icon.ico"}) {
+    SCOPED_TRACE(name);
+    const auto image = raster::decode(read(path(name))).value();
+    EXPECT_EQ(raster::convert(image, raster::PixelKind::RGBA8).value().pixels, rgba(16, 16).pixels);
+  }
+}
+
+TEST_F(ConvertFile, RefusalsCarryTheirTexts) {
+  struct Case {
+    const char* name;
+    Bytes data;
+    Format source, target;
+    std::string error;
+  };
+  Bytes apng = png_of(4, 4);
+  // An acTL chunk before the first IDAT makes it animated.
+  const Bytes actl = {0, 0, 0, 8, 'a', 'c', 'T', 'L', 0, 0, 0, 1, 0, 0, 0, 0, 0x00, 0x00, 0x00, 0x00};
+  apng.insert(apng.begin() + 33, actl.begin(), actl.end());
+  const Case cases[] = {
+      {"a.svg", Bytes{'<', 's', 'v', 'g', '/', '>'}, Format::Svg, Format::Png,
+       "conversion source not supported: Svg"},
+      {"b.png", png_of(4, 4), Format::Png, Format::Heic, "conversion target not supported: Heic"},
+      {"c.png", png_of(300, 200), Format::Png, Format::Ico, "ICO supports images up to 256x256 only (got 300x200)"},
+      {"d.png", png_of(256, 257), Format::Png, Format::Ico, "ICO supports images up to 256x256 only (got 256x257)"},
+      {"e.png", apng, Format::Png, Format::Jpeg, "animated Png conversion is not supported yet (would drop frames)"},
+      {"f.png", Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2}, Format::Png, Format::Jpeg, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FileResult result = convert(c.name, c.data, c.source, c.target);
+    ASSERT_TRUE(result.error.has_value());
+    if (c.error.empty()) {
+      EXPECT_EQ(result.error->rfind("could not decode image: ", 0), 0u) << *result.error;
+    } else {
+      EXPECT_EQ(*result.error, c.error);
+    }
+    EXPECT_EQ(result.winner, "");
+    EXPECT_EQ(result.bytes_before, c.data.size());
+  }
+  EXPECT_TRUE(convert("g.png", png_of(256, 256), Format::Png, Format::Ico).winner == "convert:ico");
+}
+
+}  // namespace
+}  // namespace zendrel_core::orchestrator

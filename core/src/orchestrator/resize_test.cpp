@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "orchestrator/resize.h"
+#include "raster/raster.h"
+
+namespace zendrel_core::orchestrator {
+namespace {
+
+raster::Image pattern(std::uint32_t width, std::uint32_t height, raster::PixelKind kind) {
+  auto image = raster::make_image(width, height, kind).value();
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>(i * 13 + 7);
+  return image;
+}
+
+Bytes png_of(std::uint32_t width, std::uint32_t height, raster::PixelKind kind = raster::PixelKind::RGB8) {
+  return raster::encode_png(pattern(width, height, kind)).value();
+}
+
+raster::Image decoded(const std::optional<Bytes>& bytes) {
+  EXPECT_TRUE(bytes.has_value());
+  return raster::decode(*bytes).value();
+}
+
+TEST(FitSize, RoundsHalvesAwayFromZeroAndKeepsAtLeastOnePixel) {
+  struct Case {
+    std::uint32_t w, h, max_w, max_h;
+    FittedSize expected;
+  };
+  const Case cases[] = {
+      {999, 333, 500, 500, {500, 167}}, {5, 3, 2, 2, {2, 1}},          {3000, 1, 2000, 2000, {2000, 1}},
+      {1, 3001, 2000, 2000, {1, 2000}}, {4000, 3000, 2000, 2000, {2000, 1500}},
+      {1000, 1000, 2000, 2000, {2000, 2000}}, {2000, 1000, 2000, 2000, {2000, 1000}},
+      {3000, 4000, 2000, 2000, {1500, 2000}}, {1, 100000, 10, 10, {1, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " in " << c.max_w << "x" << c.max_h);
+    EXPECT_EQ(fit_size(c.w, c.h, c.max_w, c.max_h), c.expected);
+  }
+}
+
+TEST(MaybeResize, GivesNoResultWhenNothingIsToBeDone) {
+  const Bytes small_png = png_of(10, 10);
+  EXPECT_FALSE(maybe_resize(small_png, Format::Png, {0, 2000, true}, std::nullopt));
+  EXPECT_FALSE(maybe_resize(small_png, Format::Png, {2000, 2000, true}, std::nullopt));
+  EXPECT_FALSE(maybe_resize(small_png, Format::Gif, {5, 5, true}, std::nullopt));
+  EXPECT_FALSE(maybe_resize(small_png, Format::WebP, {5, 5, true}, std::nullopt));
+  EXPECT_FALSE(maybe_resize(Bytes{0x89, 'P', 'N', 'G'}, Format::Png, {5, 5, true}, std::nullopt));
+}
+
+TEST(MaybeResize, ShrinksAndEnlargesKeepingThePixelKind) {
+  const auto shrunk = decoded(maybe_resize(png_of(40, 20, raster::PixelKind::RGBA16), Format::Png,
+                                           {10, 10, true}, std::nullopt));
+  EXPECT_EQ(shrunk.width, 10u);
+  EXPECT_EQ(shrunk.height, 5u);
+  EXPECT_EQ(shrunk.kind, raster::PixelKind::RGBA16);
+
+  const auto enlarged = decoded(maybe_resize(png_of(10, 10), Format::Png, {20, 30, false}, std::nullopt));
+  EXPECT_EQ(enlarged.width, 20u);
+  EXPECT_EQ(enlarged.height, 20u);
+
+  // Exactly the bounds with upscaling allowed: re-encoded with unchanged pixels.
+  const auto source = pattern(12, 8, raster::PixelKind::RGB8);
+  const auto same = decoded(maybe_resize(raster::encode_png(source).value(), Format::Png, {12, 8, false},
+                                         std::nullopt));
+  EXPECT_EQ(same.pixels, source.pixels);
+}
+
+TEST(MaybeResize, PendingOrientationIsAppliedBeforeFitting) {
+  const Bytes jpeg = raster::encode_jpeg(pattern(40, 30, raster::PixelKind::RGB8)).value();
+  const auto rotated = decoded(maybe_resize(jpeg, Format::Jpeg, {20, 20, true}, std::uint16_t{6}));
+  EXPECT_EQ(rotated.width, 15u);
+  EXPECT_EQ(rotated.height, 20u);
+  // Already fits: rotated and re-encoded at its size.
+  const auto upright = decoded(maybe_resize(jpeg, Format::Jpeg, {100, 100, true}, std::uint16_t{6}));
+  EXPECT_EQ(upright.width, 30u);
+  EXPECT_EQ(upright.height, 40u);
+}
+
+TEST(MaybeResize, AnEnlargementBeyondTheDecodedLimitGivesNoResult) {
+  EXPECT_FALSE(maybe_resize(png_of(2, 2), Format::Png, {4000000000u, 4000000000u, false}, std::nullopt));
+}
+
+}  // namespace
+}  // namespace zendrel_core::orchestrator
