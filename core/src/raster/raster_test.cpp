@@ -558,6 +558,44 @@ TEST(RasterBmp, EveryDepthAndCompression) {
   EXPECT_FALSE(decode(bmp_file(3, 2, 8, 9, palette, {0, 0, 0, 0})).ok());
 }
 
+// BMP files as another program writes them, in every variant it offers, read back as it reads them.
+TEST(RasterBmp, ReadsWhatImageMagickWrites) {
+  if (!have_tool("convert")) GTEST_SKIP() << "ImageMagick not installed";
+  Image source = make(13, 7, PixelKind::RGBA8);
+  for (std::size_t i = 3; i < source.pixels.size(); i += 4) source.pixels[i] = static_cast<std::uint8_t>(i * 5);
+  auto png = encode_png(source);
+  ASSERT_TRUE(png.ok());
+  const std::string src = temp_path("-src.png"), bmp = temp_path("-out.bmp");
+  write_file(src, *png);
+  const char* variants[] = {
+      "-alpha off bmp3:",                       // 24 bpp, 40-byte header
+      "-alpha off -type palette bmp3:",         // 8 bpp palette
+      "-alpha off -type palette -compress RLE bmp3:",
+      "-alpha off -colors 16 -compress RLE bmp3:",
+      "-alpha off -monochrome bmp3:",           // 1 bpp
+      "-alpha off bmp2:",                       // 12-byte OS/2 header
+      "-alpha off -define bmp:subtype=RGB565 bmp:",
+      "bmp:",                                   // 32 bpp with alpha, version-5 header
+  };
+  for (const char* variant : variants) {
+    SCOPED_TRACE(variant);
+    ASSERT_EQ(0, std::system(("convert " + src + " " + variant + bmp + " 2>/dev/null").c_str()));
+    const Bytes seen = run_capture("convert " + bmp + " -depth 8 rgba:- 2>/dev/null");
+    std::ifstream in(bmp, std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = decode(file);
+    ASSERT_TRUE(image.ok()) << image.error().text();
+    auto rgba = convert(*image, PixelKind::RGBA8);
+    ASSERT_TRUE(rgba.ok());
+    ASSERT_EQ(seen.size(), rgba->pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) worst = std::max(worst, std::abs(int(seen[i]) - int(rgba->pixels[i])));
+    EXPECT_LE(worst, 1);  // bit-field scaling may round differently by one
+  }
+  std::remove(src.c_str());
+  std::remove(bmp.c_str());
+}
+
 TEST(RasterIco, BmpEntryUsesItsAndMaskAndBrokenEntriesFail) {
   // A 2 x 2, 24-bit BMP entry: all pixels blue, the AND mask makes the top-left pixel transparent.
   Bytes dib;

@@ -1,0 +1,34 @@
+#pragma once
+// Shared body of the decoder fuzz targets: decode, check what came back, and push small results through the
+// encoders and transforms so they see decoded data of every kind too.
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "raster/raster.h"
+
+namespace zendrel_core::raster {
+
+inline void fuzz_decoder(Codec codec, const std::uint8_t* data, std::size_t size) {
+  const ByteView bytes(data, size);
+  if (codec == Codec::Tiff) {
+    (void)read_tiff_tags(bytes);
+    (void)tiff_has_second_directory(bytes);
+  }
+  auto image = decode_as(bytes, codec);
+  if (!image) return;
+  const std::uint64_t expected = static_cast<std::uint64_t>(image->width) * image->height * pixel_bytes(image->kind);
+  if (image->width == 0 || image->height == 0 || image->pixels.size() != expected || expected > kDecodedLimit)
+    std::abort();
+  if (expected > (1u << 20)) return;
+  (void)encode_png(*image);
+  (void)encode_tiff(*image, TiffEncodeOptions{TiffCompression::Deflate, 1, true, {}});
+  (void)encode_bmp(*image);
+  (void)orient(*image, 6);
+  if (auto rgba = convert(*image, PixelKind::RGBA8)) {
+    (void)encode_ico(*rgba);
+    (void)resize(*rgba, image->width / 3 + 1, image->height / 2 + 1);
+  }
+}
+
+}  // namespace zendrel_core::raster
