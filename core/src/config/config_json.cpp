@@ -448,7 +448,14 @@ void write(json::Writer& writer, const R& record) {
 result<Profile> read_profile(const json::Value& value) {
   Profile profile;  // a profile without "name" keeps the empty name
   Failure failure;
-  if (!read(value, profile, failure)) {
+  bool ok = false;
+  try {
+    ok = read(value, profile, failure);
+  } catch (const nlohmann::json::exception& ex) {
+    // Every access is checked for its type first; this only keeps a slip from escaping the module.
+    return make_error(std::string("invalid profile: ") + ex.what(), ErrorKind::InvalidData);
+  }
+  if (!ok) {
     std::string text = failure.path.empty() ? failure.message : failure.path + ": " + failure.message;
     return make_error("invalid profile: " + text, ErrorKind::InvalidData);
   }

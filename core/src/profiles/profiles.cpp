@@ -202,6 +202,17 @@ config::Profile migrate_old_form(const json::Value& element) {
   return profile;
 }
 
+std::optional<config::Profile> migrate_object(const json::Value& element) {
+  if (member(element, "formats") != nullptr) {
+    auto profile = config::read_profile(element);
+    if (!profile.ok()) return std::nullopt;
+    return std::move(profile).value();
+  }
+  const json::Value* name = member(element, "name");
+  if (name == nullptr || !name->is_string()) return std::nullopt;
+  return migrate_old_form(element);
+}
+
 }  // namespace
 
 std::optional<std::string> profiles_path() {
@@ -217,14 +228,12 @@ std::vector<config::Profile> load_from(const std::string& path) { return load(pa
 
 std::optional<config::Profile> migrate_value(const json::Value& element) {
   if (!element.is_object()) return std::nullopt;
-  if (member(element, "formats") != nullptr) {
-    auto profile = config::read_profile(element);
-    if (!profile.ok()) return std::nullopt;
-    return std::move(profile).value();
+  try {
+    return migrate_object(element);
+  } catch (const nlohmann::json::exception&) {
+    // Every access is checked for its type first; an element that still trips one is dropped like any other.
+    return std::nullopt;
   }
-  const json::Value* name = member(element, "name");
-  if (name == nullptr || !name->is_string()) return std::nullopt;
-  return migrate_old_form(element);
 }
 
 result<std::string> to_file_text(const std::vector<config::Profile>& profiles) {
