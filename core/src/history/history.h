@@ -1,6 +1,7 @@
 #pragma once
 // The savings-history file: one compact JSON object per line, appended after every batch and folded into one
-// line per month and format once it has grown past 256 KiB. The caller always names the file.
+// line per month and format once it has grown past 256 KiB. The caller always names the file. The summaries
+// (summary.h) come with this header.
 
 #include <cstdint>
 #include <mutex>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "history/summary.h"
 #include "util/result.h"
 
 namespace zendrel_core::history {
