@@ -80,62 +80,127 @@ struct enum_info<CollisionPolicy> {
   static constexpr std::int32_t count = 2;
 };
 
-template <typename R, typename T>
-concept record_of = std::same_as<std::remove_const_t<R>, T>;
+// Fields of each record in wire order: record_fields<T>::of(value) ties them, const or not.
+template <typename T>
+struct record_fields;
 
-// Fields of each record in wire order.
-template <record_of<config::ResizeSettings> R>
-auto members(R& v) { return std::tie(v.max_w, v.max_h, v.no_upscale); }
-template <record_of<config::QualityGuard> R>
-auto members(R& v) { return std::tie(v.metric, v.min); }
-template <record_of<config::GlobalSettings> R>
-auto members(R& v) { return std::tie(v.metadata, v.resize, v.keep_originals, v.quality_guard, v.preserve_dates); }
-template <record_of<config::PngQuantize> R>
-auto members(R& v) { return std::tie(v.quality_min, v.quality_max, v.colors, v.dithering); }
-template <record_of<config::PngLossless> R>
-auto members(R& v) { return std::tie(v.pngopt_level, v.zopfli, v.strip); }
-template <record_of<config::PngSettings> R>
-auto members(R& v) { return std::tie(v.action, v.convert_to, v.lossy, v.quantize, v.lossless); }
-template <record_of<config::JpegSettings> R>
-auto members(R& v) {
-  return std::tie(v.action, v.convert_to, v.lossy, v.encoder, v.quality, v.chroma_subsampling, v.progressive,
-                  v.trellis);
-}
-template <record_of<config::GifSettings> R>
-auto members(R& v) {
-  return std::tie(v.action, v.convert_to, v.lossy, v.lossy_level, v.colors, v.dithering, v.optimize_frames);
-}
-template <record_of<config::WebpSettings> R>
-auto members(R& v) { return std::tie(v.action, v.convert_to, v.lossy, v.quality, v.method, v.alpha_quality); }
-template <record_of<config::AvifSettings> R>
-auto members(R& v) {
-  return std::tie(v.action, v.convert_to, v.lossy, v.quality, v.speed, v.depth, v.subsampling, v.lossless);
-}
-template <record_of<config::HeicSettings> R>
-auto members(R& v) { return std::tie(v.action, v.convert_to, v.quality, v.speed, v.depth); }
-template <record_of<config::JxlSettings> R>
-auto members(R& v) { return std::tie(v.action, v.convert_to, v.effort, v.distance, v.lossless_jpeg_transcode); }
-template <record_of<config::SvgSettings> R>
-auto members(R& v) {
-  return std::tie(v.action, v.convert_to, v.precision, v.remove_comments, v.remove_metadata, v.collapse_groups);
-}
-template <record_of<config::TiffSettings> R>
-auto members(R& v) { return std::tie(v.action, v.convert_to, v.compression); }
-template <record_of<config::RawSettings> R>
-auto members(R& v) { return std::tie(v.action, v.convert_to, v.raw_quality, v.basic_develop); }
-template <record_of<config::FormatSettings> R>
-auto members(R& v) { return std::tie(v.png, v.jpeg, v.gif, v.webp, v.avif, v.heic, v.jxl, v.svg, v.tiff, v.raw); }
-template <record_of<config::Profile> R>
-auto members(R& v) { return std::tie(v.name, v.version, v.global, v.formats); }
-template <record_of<Job> R>
-auto members(R& v) { return std::tie(v.paths, v.profile, v.output, v.threads, v.on_collision); }
-template <record_of<FileResult> R>
-auto members(R& v) { return std::tie(v.path, v.bytes_before, v.bytes_after, v.winner, v.error); }
-template <record_of<BatchSummary> R>
-auto members(R& v) { return std::tie(v.files_total, v.bytes_before, v.bytes_after); }
+template <>
+struct record_fields<config::ResizeSettings> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.max_w, v.max_h, v.no_upscale); }
+};
+template <>
+struct record_fields<config::QualityGuard> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.metric, v.min); }
+};
+template <>
+struct record_fields<config::GlobalSettings> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.metadata, v.resize, v.keep_originals, v.quality_guard, v.preserve_dates); }
+};
+template <>
+struct record_fields<config::PngQuantize> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.quality_min, v.quality_max, v.colors, v.dithering); }
+};
+template <>
+struct record_fields<config::PngLossless> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.pngopt_level, v.zopfli, v.strip); }
+};
+template <>
+struct record_fields<config::PngSettings> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.lossy, v.quantize, v.lossless); }
+};
+template <>
+struct record_fields<config::JpegSettings> {
+  template <typename R>
+  static auto of(R& v) {
+    return std::tie(v.action, v.convert_to, v.lossy, v.encoder, v.quality, v.chroma_subsampling, v.progressive,
+                    v.trellis);
+  }
+};
+template <>
+struct record_fields<config::GifSettings> {
+  template <typename R>
+  static auto of(R& v) {
+    return std::tie(v.action, v.convert_to, v.lossy, v.lossy_level, v.colors, v.dithering, v.optimize_frames);
+  }
+};
+template <>
+struct record_fields<config::WebpSettings> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.lossy, v.quality, v.method, v.alpha_quality); }
+};
+template <>
+struct record_fields<config::AvifSettings> {
+  template <typename R>
+  static auto of(R& v) {
+    return std::tie(v.action, v.convert_to, v.lossy, v.quality, v.speed, v.depth, v.subsampling, v.lossless);
+  }
+};
+template <>
+struct record_fields<config::HeicSettings> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.quality, v.speed, v.depth); }
+};
+template <>
+struct record_fields<config::JxlSettings> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.effort, v.distance, v.lossless_jpeg_transcode); }
+};
+template <>
+struct record_fields<config::SvgSettings> {
+  template <typename R>
+  static auto of(R& v) {
+    return std::tie(v.action, v.convert_to, v.precision, v.remove_comments, v.remove_metadata, v.collapse_groups);
+  }
+};
+template <>
+struct record_fields<config::TiffSettings> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.compression); }
+};
+template <>
+struct record_fields<config::RawSettings> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.raw_quality, v.basic_develop); }
+};
+template <>
+struct record_fields<config::FormatSettings> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.png, v.jpeg, v.gif, v.webp, v.avif, v.heic, v.jxl, v.svg, v.tiff, v.raw); }
+};
+template <>
+struct record_fields<config::Profile> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.name, v.version, v.global, v.formats); }
+};
+template <>
+struct record_fields<Job> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.paths, v.profile, v.output, v.threads, v.on_collision); }
+};
+template <>
+struct record_fields<FileResult> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.path, v.bytes_before, v.bytes_after, v.winner, v.error); }
+};
+template <>
+struct record_fields<BatchSummary> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.files_total, v.bytes_before, v.bytes_after); }
+};
 
 template <typename R>
-concept wire_record = requires(R& v) { members(v); };
+concept wire_record = requires(R& v) { record_fields<std::remove_const_t<R>>::of(v); };
+
+template <typename R>
+auto members(R& v) {
+  return record_fields<std::remove_const_t<R>>::of(v);
+}
 
 template <typename E>
 concept wire_enum = std::is_enum_v<E> && requires { enum_info<E>::count; };

@@ -253,7 +253,7 @@ std::int8_t zendrel_core_fn_func_history_record(EngineBuffer store_path, EngineB
   return guarded(status, std::int8_t{0}, [&]() -> std::int8_t {
     std::string path = lift_string(path_arg);
     auto decoded = lift_argument<history_entries>(entries_arg, "entries");
-    return history_record(std::move(path), std::move(decoded)) ? 1 : 0;
+    return record_history(std::move(path), std::move(decoded)) ? 1 : 0;
   });
 }
 
@@ -264,7 +264,7 @@ EngineBuffer zendrel_core_fn_func_history_summary(EngineBuffer store_path, Engin
   return guarded(status, kNoBuffer, [&] {
     std::string path = lift_string(path_arg);
     auto decoded = lift_argument<history_period>(period_arg, "period");
-    return lower_value(history_summary(std::move(path), decoded, utc_offset_seconds));
+    return lower_value(summarise_history(std::move(path), decoded, utc_offset_seconds));
   });
 }
 
@@ -273,14 +273,14 @@ EngineBuffer zendrel_core_fn_func_history_overview(EngineBuffer store_path, std:
                                                    CallStatus* status) noexcept {
   owned_buffer path_arg(store_path);
   return guarded(status, kNoBuffer, [&] {
-    return lower_value(history_overview(lift_string(path_arg), now, utc_offset_seconds, months));
+    return lower_value(overview_of_history(lift_string(path_arg), now, utc_offset_seconds, months));
   });
 }
 
 std::int8_t zendrel_core_fn_func_history_clear(EngineBuffer store_path, CallStatus* status) noexcept {
   owned_buffer path_arg(store_path);
   return guarded(status, std::int8_t{0},
-                 [&]() -> std::int8_t { return history_clear(lift_string(path_arg)) ? 1 : 0; });
+                 [&]() -> std::int8_t { return clear_history(lift_string(path_arg)) ? 1 : 0; });
 }
 
 std::uint64_t zendrel_core_fn_constructor_jobhandle_new(CallStatus* status) noexcept {

@@ -314,6 +314,34 @@ TEST_F(Exports, ARefusedProfileNeverReachesTheStore) {
 }
 #endif
 
+#if ZENDREL_FFI_HAVE_HISTORY
+TEST_F(Exports, HistoryRecordsAndReadsBack) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zendrel-ffi-history-" + std::to_string(::getpid()));
+  const std::string path = (dir / "history.jsonl").string();
+  CallStatus status{};
+  const history_entries entries{{1710000000, "JPEG", 3, 500000, 350000}, {1710000000, "png", 0, 10, 5}};
+  EXPECT_EQ(zendrel_core_fn_func_history_record(to_buffer(path), to_buffer(encode(entries)), &status), 1);
+  const auto summary = lift_value<history_summary_record>(
+      take_bytes(zendrel_core_fn_func_history_summary(to_buffer(path), to_buffer(encode(history_period::All)), 0,
+                                                      &status)));
+  ASSERT_EQ(summary.buckets.size(), 1u);
+  EXPECT_EQ(summary.total.files, 3u);
+  EXPECT_EQ(summary.total.bytes_saved, 150000u);
+  EXPECT_EQ(summary.first_timestamp, std::optional<std::int64_t>(1710000000));
+  const bytes overview_bytes =
+      take_bytes(zendrel_core_fn_func_history_overview(to_buffer(path), 1710000000, 0, 12, &status));
+  EXPECT_EQ(overview_bytes.size(), 613u);
+  const auto overview = lift_value<history_overview_record>(overview_bytes);
+  EXPECT_EQ(overview.this_month.year, 2024);
+  EXPECT_EQ(overview.this_month.month, 3u);
+  EXPECT_EQ(overview.this_month.bytes_after, 350000u);
+  EXPECT_EQ(zendrel_core_fn_func_history_clear(to_buffer(path), &status), 1);
+  EXPECT_EQ(zendrel_core_fn_func_history_clear(to_buffer(dir.string()), &status), 0);  // a folder stays
+  EXPECT_EQ(status.code, 0);
+  std::filesystem::remove_all(dir);
+}
+#endif
+
 TEST_F(Exports, JobHandleReferencesAndFlag) {
   CallStatus status{};
   const std::uint64_t handle = zendrel_core_fn_constructor_jobhandle_new(&status);

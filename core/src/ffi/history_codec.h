@@ -1,5 +1,6 @@
 #pragma once
-// The savings-history records as they cross the interface, and the history operations the exports call.
+// The savings-history records as they cross the interface, and the history operations the exports call (under
+// names of their own, so that they never compete with the engine's for a call).
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 
 #if ZENDREL_FFI_HAVE_HISTORY
 #include "history/history.h"
+#include "history/summary.h"
 #endif
 
 namespace zendrel_core::ffi {
@@ -65,20 +67,32 @@ struct enum_info<history_period> {
   static constexpr std::int32_t count = 3;
 };
 
-template <record_of<history_entry> R>
-auto members(R& v) { return std::tie(v.timestamp, v.format, v.files, v.bytes_before, v.bytes_after); }
-template <record_of<history_bucket> R>
-auto members(R& v) { return std::tie(v.year, v.month, v.files, v.bytes_before, v.bytes_after, v.bytes_saved); }
-template <record_of<history_summary_record> R>
-auto members(R& v) { return std::tie(v.buckets, v.total, v.first_timestamp, v.last_timestamp); }
-template <record_of<history_overview_record> R>
-auto members(R& v) { return std::tie(v.this_month, v.this_year, v.all_time, v.recent_months, v.since); }
+template <>
+struct record_fields<history_entry> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.timestamp, v.format, v.files, v.bytes_before, v.bytes_after); }
+};
+template <>
+struct record_fields<history_bucket> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.year, v.month, v.files, v.bytes_before, v.bytes_after, v.bytes_saved); }
+};
+template <>
+struct record_fields<history_summary_record> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.buckets, v.total, v.first_timestamp, v.last_timestamp); }
+};
+template <>
+struct record_fields<history_overview_record> {
+  template <typename R>
+  static auto of(R& v) { return std::tie(v.this_month, v.this_year, v.all_time, v.recent_months, v.since); }
+};
 
-[[nodiscard]] bool history_record(std::string store_path, history_entries entries);
-[[nodiscard]] history_summary_record history_summary(std::string store_path, history_period period,
-                                                     std::int32_t utc_offset_seconds);
-[[nodiscard]] history_overview_record history_overview(std::string store_path, std::int64_t now,
-                                                       std::int32_t utc_offset_seconds, std::uint32_t months);
-[[nodiscard]] bool history_clear(std::string store_path);
+[[nodiscard]] bool record_history(std::string store_path, history_entries entries);
+[[nodiscard]] history_summary_record summarise_history(std::string store_path, history_period period,
+                                                       std::int32_t utc_offset_seconds);
+[[nodiscard]] history_overview_record overview_of_history(std::string store_path, std::int64_t now,
+                                                         std::int32_t utc_offset_seconds, std::uint32_t months);
+[[nodiscard]] bool clear_history(std::string store_path);
 
 }  // namespace zendrel_core::ffi

@@ -12,7 +12,7 @@ namespace {
 
 }  // namespace
 
-bool history_record(std::string store_path, history_entries entries) {
+bool record_history(std::string store_path, history_entries entries) {
 #if ZENDREL_FFI_HAVE_HISTORY
   return history::history_record(std::move(store_path), std::move(entries));
 #else
@@ -22,8 +22,8 @@ bool history_record(std::string store_path, history_entries entries) {
 #endif
 }
 
-history_summary_record history_summary(std::string store_path, history_period period,
-                                       std::int32_t utc_offset_seconds) {
+history_summary_record summarise_history(std::string store_path, history_period period,
+                                         std::int32_t utc_offset_seconds) {
 #if ZENDREL_FFI_HAVE_HISTORY
   return history::history_summary(std::move(store_path), period, utc_offset_seconds);
 #else
@@ -34,8 +34,8 @@ history_summary_record history_summary(std::string store_path, history_period pe
 #endif
 }
 
-history_overview_record history_overview(std::string store_path, std::int64_t now, std::int32_t utc_offset_seconds,
-                                         std::uint32_t months) {
+history_overview_record overview_of_history(std::string store_path, std::int64_t now,
+                                            std::int32_t utc_offset_seconds, std::uint32_t months) {
 #if ZENDREL_FFI_HAVE_HISTORY
   return history::history_overview(std::move(store_path), now, utc_offset_seconds, months);
 #else
@@ -47,7 +47,7 @@ history_overview_record history_overview(std::string store_path, std::int64_t no
 #endif
 }
 
-bool history_clear(std::string store_path) {
+bool clear_history(std::string store_path) {
 #if ZENDREL_FFI_HAVE_HISTORY
   return history::history_clear(std::move(store_path));
 #else

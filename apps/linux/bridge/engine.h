@@ -1,0 +1,35 @@
+#pragma once
+// The engine's operations as plain functions. Each blocks its caller until the engine returns; none fails in a
+// way the caller sees: a failure at the interface ends the application.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "job_handle.h"
+#include "mirror_types.h"
+#include "progress_listener.h"
+
+namespace zendrel {
+
+[[nodiscard]] Profile defaultProfile(const std::string& name);
+[[nodiscard]] std::vector<Profile> loadProfiles();
+void saveProfile(const Profile& profile);
+void deleteProfile(const std::string& name);
+// Detection reads the first bytes only: of an input longer than the interface can carry (2^31 - 5 bytes), only
+// that much is sent.
+[[nodiscard]] Format detectImageFormat(std::span<const std::uint8_t> bytes);
+// Runs a batch that cannot be cancelled; returns after onAllDone with a handle whose flag is false.
+[[nodiscard]] std::shared_ptr<JobHandle> runJob(const Job& job, std::shared_ptr<ProgressListener> listener);
+// Runs a batch that `handle` can cancel from any other thread meanwhile.
+void runJobWithHandle(const Job& job, std::shared_ptr<ProgressListener> listener, const JobHandle& handle);
+[[nodiscard]] bool historyRecord(const std::string& storePath, const std::vector<HistoryEntry>& entries);
+[[nodiscard]] HistorySummary historySummary(const std::string& storePath, HistoryPeriod period,
+                                            std::int32_t utcOffsetSeconds);
+[[nodiscard]] HistoryOverview historyOverview(const std::string& storePath, std::int64_t now,
+                                              std::int32_t utcOffsetSeconds, std::uint32_t months);
+[[nodiscard]] bool historyClear(const std::string& storePath);
+
+}  // namespace zendrel
