@@ -1,0 +1,81 @@
+// Every failure at the interface ends the application with its message. Each death test runs in a freshly
+// started process, so that the one-time handshake has not run there yet.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine.h"
+#include "progress_listener.h"
+#include "transport.h"
+
+namespace zendrel {
+namespace {
+
+class Fatal : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+void check(CallStatus status) {
+  bridge::fatalOnInterfaceError([&] { checkCallStatus(status); });
+}
+
+TEST_F(Fatal, AContractVersionMismatchStopsEveryCall) {
+  EXPECT_DEATH(
+      {
+        bridge::expectContractForTesting(31, bridge::builtChecksums());
+        (void)defaultProfile("x");
+      },
+      "Fatal error: The interface contract version of the engine library \\(30\\) differs from the application's "
+      "\\(31\\): clean the project and rebuild it");
+}
+
+TEST_F(Fatal, AChecksumMismatchNamesTheOperation) {
+  EXPECT_DEATH(
+      {
+        auto checksums = bridge::builtChecksums();
+        checksums[5] ^= 1;
+        bridge::expectContractForTesting(30, checksums);
+        JobHandle handle;
+      },
+      "Fatal error: The interface checksum of the engine operation run_job_with_handle differs from the "
+      "application's: clean the project and rebuild it");
+}
+
+TEST_F(Fatal, StatusCodesOtherThanSuccessEndTheApplication) {
+  EXPECT_DEATH(check(CallStatus{1, {}}), "Fatal error: CALL_ERROR but no errorClass specified");
+  EXPECT_DEATH(check(CallStatus{3, {}}), "Fatal error: Cancellation not supported yet");
+  EXPECT_DEATH(check(CallStatus{7, {}}), "Fatal error: Unexpected call status code 7");
+  EXPECT_DEATH(check(CallStatus{2, {}}), "Fatal error: The engine reported an unexpected fault without a message");
+}
+
+TEST_F(Fatal, AnEngineFaultEndsTheApplicationWithItsMessage) {
+  EXPECT_DEATH(
+      {
+        const std::uint8_t threeBytes[] = {0, 0, 0};
+        CallStatus status{};
+        (void)zendrel_core_fn_func_detect_image_format(bridge::bufferFromBytes(threeBytes), &status);
+        check(status);
+      },
+      "Fatal error: Failed to convert arg 'bytes':\nnot enough bytes remaining in buffer \\(3 < 4\\)");
+}
+
+TEST_F(Fatal, TheFirstHandlesOfAProcessAreOneAndThree) {
+  EXPECT_EXIT(
+      {
+        struct Quiet final : ProgressListener {
+          void onFileStart(const std::string&) override {}
+          void onFileDone(const FileResult&) override {}
+          void onAllDone(const BatchSummary&) override {}
+        };
+        auto listener = std::make_shared<Quiet>();
+        const bool ok = CallbackHandleMap::shared().insert(listener) == 1 &&
+                        CallbackHandleMap::shared().insert(listener) == 3;
+        std::exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace zendrel

@@ -1,0 +1,94 @@
+#include "vell_theme.h"
+
+#include "vell_appearance.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+VellTheme::VellTheme(QObject* owner) : QObject(owner) {
+  connect(VellAppearance::instance(), &VellAppearance::paletteChanged, this, &VellTheme::inherit);
+  inherit();
+}
+
+VellTheme* VellTheme::qmlAttachedProperties(QObject* owner) {
+  return new VellTheme(owner);
+}
+
+VellTheme* VellTheme::existing(QObject* object) {
+  return qobject_cast<VellTheme*>(qmlAttachedPropertiesObject<VellTheme>(object, false));
+}
+
+VellPalette* VellTheme::palette() const {
+  return m_effective;
+}
+
+void VellTheme::setPalette(VellPalette* palette) {
+  if (!palette) {
+    resetPalette();
+    return;
+  }
+  m_explicit = palette;
+  setEffective(palette);
+}
+
+void VellTheme::resetPalette() {
+  m_explicit = nullptr;
+  inherit();
+}
+
+// Walks up from the owner to the nearest item (or window) that carries a theme, watching every link of the chain so
+// that a reparenting anywhere above re-resolves the palette.
+VellTheme* VellTheme::findAncestorTheme() {
+  for (const auto& watch : std::as_const(m_watches)) disconnect(watch);
+  m_watches.clear();
+
+  auto* item = qobject_cast<QQuickItem*>(parent());
+  if (!item) return nullptr;  // a window or another object: only its own palette or the application's.
+  for (QQuickItem* current = item; current;) {
+    m_watches << connect(current, &QQuickItem::parentChanged, this, &VellTheme::inherit);
+    QQuickItem* up = current->parentItem();
+    if (!up) {
+      m_watches << connect(current, &QQuickItem::windowChanged, this, &VellTheme::inherit);
+      if (QQuickWindow* window = current->window()) return existing(window);
+      return nullptr;
+    }
+    if (VellTheme* theme = existing(up)) return theme;
+    current = up;
+  }
+  return nullptr;
+}
+
+void VellTheme::inherit() {
+  VellTheme* ancestor = findAncestorTheme();
+  m_inherited = ancestor && ancestor->palette() ? ancestor->palette() : VellAppearance::instance()->palette();
+  if (!m_explicit) setEffective(m_inherited);
+}
+
+void VellTheme::setEffective(VellPalette* palette) {
+  if (palette == m_effective) return;
+  m_effective = palette;
+  emit paletteChanged();
+  propagateToDescendants();
+}
+
+void VellTheme::propagateToDescendants() {
+  if (auto* window = qobject_cast<QQuickWindow*>(parent())) {
+    propagateInto(window->contentItem());
+    return;
+  }
+  if (auto* item = qobject_cast<QQuickItem*>(parent())) {
+    const auto children = item->childItems();
+    for (QQuickItem* child : children) propagateInto(child);
+  }
+}
+
+void VellTheme::propagateInto(QQuickItem* item) {
+  if (!item) return;
+  if (VellTheme* theme = existing(item)) {
+    theme->inherit();  // propagates further itself when its palette changed
+    return;
+  }
+  const auto children = item->childItems();
+  for (QQuickItem* child : children) propagateInto(child);
+}

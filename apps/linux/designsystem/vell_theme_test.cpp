@@ -1,0 +1,194 @@
+// The palette in force for a subtree and how the application-wide appearance picks one.
+#include "src/shell/startup.h"
+#include "vell_appearance.h"
+#include "vell_palette.h"
+#include "vell_theme.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class AppearanceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    appearance()->setChoice(QStringLiteral("light"));
+    appearance()->setDesktopScheme(VellAppearance::DesktopScheme::Unknown);
+  }
+  void TearDown() override {
+    QGuiApplication::setPalette(QPalette());
+    appearance()->setChoice(QStringLiteral("system"));
+    appearance()->setDesktopScheme(VellAppearance::DesktopScheme::Unknown);
+  }
+  static VellAppearance* appearance() { return VellAppearance::instance(); }
+};
+
+TEST_F(AppearanceTest, StoredChoiceThenDesktopThenPaletteLightness) {
+  using Scheme = VellAppearance::DesktopScheme;
+  QPalette darkApplication;
+  darkApplication.setColor(QPalette::Window, QColor(30, 30, 30));
+  struct Case {
+    const char* choice;
+    Scheme desktop;
+    bool darkApplicationPalette;
+    bool expectDark;
+  };
+  const Case cases[] = {
+      {"dark", Scheme::Light, false, true},
+      {"light", Scheme::Dark, true, false},
+      {"system", Scheme::Dark, false, true},
+      {"system", Scheme::Light, true, false},
+      {"system", Scheme::Unknown, true, true},
+      {"system", Scheme::Unknown, false, false},
+      {"Dark", Scheme::Unknown, false, false},  // not a stored value: follows the system
+      {"", Scheme::Dark, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + " desktop " + std::to_string(static_cast<int>(c.desktop)) +
+                 (c.darkApplicationPalette ? " dark palette" : " light palette"));
+    QGuiApplication::setPalette(c.darkApplicationPalette ? darkApplication : QPalette());
+    appearance()->setDesktopScheme(c.desktop);
+    appearance()->setChoice(QString::fromLatin1(c.choice));
+    EXPECT_EQ(appearance()->isDarkScheme(), c.expectDark);
+    EXPECT_EQ(appearance()->palette(), c.expectDark ? VellPalette::dark() : VellPalette::light());
+  }
+}
+
+TEST_F(AppearanceTest, PalettesAreDistinctAndShareTheFixedTokens) {
+  VellPalette* light = VellPalette::light();
+  VellPalette* dark = VellPalette::dark();
+  EXPECT_EQ(light, VellPalette::light());  // built once
+  EXPECT_NE(light->bg(), dark->bg());
+  EXPECT_EQ(light->accentText(), QColor(Qt::white));
+  EXPECT_EQ(dark->accentText(), QColor(Qt::white));
+  EXPECT_EQ(light->property("goodDot"), dark->property("goodDot"));
+  // All 26 tokens are valid colours in both palettes.
+  for (VellPalette* palette : {light, dark}) {
+    const QMetaObject* meta = palette->metaObject();
+    int tokens = 0;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+      SCOPED_TRACE(meta->property(i).name());
+      EXPECT_TRUE(meta->property(i).read(palette).value<QColor>().isValid());
+      ++tokens;
+    }
+    EXPECT_EQ(tokens, 26);
+  }
+}
+
+class ThemeTest : public AppearanceTest {
+ protected:
+  void SetUp() override {
+    AppearanceTest::SetUp();
+    engine = std::make_unique<QQmlApplicationEngine>();
+    zendrel::app::addQmlImports(*engine);
+  }
+
+  std::unique_ptr<QObject> create(const char* qml) {
+    QQmlComponent component(engine.get());
+    component.setData(qml, QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+    return object;
+  }
+
+  static VellPalette* paletteOf(QObject* root, const char* name) {
+    auto* item = root->findChild<QObject*>(QString::fromLatin1(name));
+    EXPECT_TRUE(item) << name;
+    return item ? qobject_cast<VellPalette*>(item->property("p").value<QObject*>()) : nullptr;
+  }
+
+  std::unique_ptr<QQmlApplicationEngine> engine;
+};
+
+const char* const nestedTree = R"(
+import QtQuick
+import Zendrel.DesignSystem
+Item {
+    id: root
+    property VellPalette chosen: VellAppearance.dark
+    property alias other: other
+    VellTheme.palette: chosen
+    Item {
+        Item {
+            objectName: "leaf"
+            property VellPalette p: VellTheme.palette
+        }
+        Item {
+            objectName: "pinned"
+            VellTheme.palette: VellAppearance.light
+            Item { objectName: "underPinned"; property VellPalette p: VellTheme.palette }
+        }
+    }
+    Item { id: other; objectName: "other"; property VellPalette p: VellTheme.palette }
+}
+)";
+
+TEST_F(ThemeTest, ASubtreeReadsTheNearestInstalledPalette) {
+  auto root = create(nestedTree);
+  ASSERT_TRUE(root);
+  EXPECT_EQ(paletteOf(root.get(), "leaf"), VellPalette::dark());
+  EXPECT_EQ(paletteOf(root.get(), "underPinned"), VellPalette::light());
+
+  root->setProperty("chosen", QVariant::fromValue(static_cast<QObject*>(VellPalette::light())));
+  EXPECT_EQ(paletteOf(root.get(), "leaf"), VellPalette::light());
+  root->setProperty("chosen", QVariant::fromValue(static_cast<QObject*>(VellPalette::dark())));
+  EXPECT_EQ(paletteOf(root.get(), "leaf"), VellPalette::dark());
+  EXPECT_EQ(paletteOf(root.get(), "underPinned"), VellPalette::light());
+}
+
+TEST_F(ThemeTest, OutsideEveryThemeTheAppearancePaletteApplies) {
+  auto root = create(nestedTree);
+  ASSERT_TRUE(root);
+  auto* other = root->findChild<QQuickItem*>(QStringLiteral("other"));
+  ASSERT_TRUE(other);
+  EXPECT_EQ(paletteOf(root.get(), "other"), VellPalette::dark());
+
+  // Moved out of the themed tree, the item follows the application's appearance, and its changes.
+  QQuickItem detached;
+  other->setParentItem(&detached);
+  EXPECT_EQ(paletteOf(root.get(), "other"), VellPalette::light());
+  appearance()->setChoice(QStringLiteral("dark"));
+  EXPECT_EQ(paletteOf(root.get(), "other"), VellPalette::dark());
+  appearance()->setChoice(QStringLiteral("light"));
+  EXPECT_EQ(paletteOf(root.get(), "other"), VellPalette::light());
+
+  other->setParentItem(qobject_cast<QQuickItem*>(root.get()));
+  EXPECT_EQ(paletteOf(root.get(), "other"), VellPalette::dark());
+  other->setParentItem(nullptr);
+}
+
+TEST_F(ThemeTest, AWindowInstallsThePaletteForItsContent) {
+  auto window = create(R"(
+import QtQuick
+import QtQuick.Window
+import Zendrel.DesignSystem
+Window {
+    VellTheme.palette: VellAppearance.dark
+    Item { Item { objectName: "deep"; property VellPalette p: VellTheme.palette } }
+}
+)");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(paletteOf(window.get(), "deep"), VellPalette::dark());
+}
+
+TEST_F(ThemeTest, ControlsFollowTheAppearanceWhenNothingIsInstalled) {
+  auto root = create(R"(
+import QtQuick
+import Zendrel.DesignSystem
+Item { VellSwitch { objectName: "switch" } }
+)");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(paletteOf(root.get(), "switch"), VellPalette::light());
+  appearance()->setChoice(QStringLiteral("dark"));
+  EXPECT_EQ(paletteOf(root.get(), "switch"), VellPalette::dark());
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include <QObject>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+class QmlTestSetup : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+};
+
+// The QML modules are static plugins of the application library.
+Q_IMPORT_QML_PLUGIN(Zendrel_DesignSystemPlugin)
+
+QUICK_TEST_MAIN_WITH_SETUP(zendrel_qml, QmlTestSetup)
+
+#include "qml_test_main.moc"
