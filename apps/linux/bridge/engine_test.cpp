@@ -96,11 +96,6 @@ std::vector<std::uint8_t> uncompressedPng(int size) {
   return png;
 }
 
-void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 class Recorder final : public ProgressListener {
  public:
   void onFileStart(const std::string& path) override {
@@ -256,6 +251,11 @@ TEST(Engine, HistoryIsRecordedAndRead) {
 #endif
 
 #if ZENDREL_BRIDGE_TEST_RUNNER
+void writeFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 Job jobFor(std::vector<std::string> paths, std::optional<std::uint32_t> threads = std::nullopt) {
   return Job(std::move(paths), defaultProfile("Batch"), OutputMode::copyWithSuffix("-min"), threads,
              CollisionPolicy::keepBoth);

@@ -50,14 +50,16 @@ TEST_F(Fatal, StatusCodesOtherThanSuccessEndTheApplication) {
   EXPECT_DEATH(check(CallStatus{2, {}}), "Fatal error: The engine reported an unexpected fault without a message");
 }
 
+// A byte-array argument of three bytes: too short even for its count.
+void detectWithoutACount() {
+  const std::uint8_t threeBytes[3] = {};
+  CallStatus status{};
+  (void)zendrel_core_fn_func_detect_image_format(bridge::bufferFromBytes(threeBytes), &status);
+  check(status);
+}
+
 TEST_F(Fatal, AnEngineFaultEndsTheApplicationWithItsMessage) {
-  EXPECT_DEATH(
-      {
-        const std::uint8_t threeBytes[] = {0, 0, 0};
-        CallStatus status{};
-        (void)zendrel_core_fn_func_detect_image_format(bridge::bufferFromBytes(threeBytes), &status);
-        check(status);
-      },
+  EXPECT_DEATH(detectWithoutACount(),
       "Fatal error: Failed to convert arg 'bytes':\nnot enough bytes remaining in buffer \\(3 < 4\\)");
 }
 
