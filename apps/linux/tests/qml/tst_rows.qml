@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Layouts
+import QtTest
+import Zendrel.DesignSystem
+
+TestCase {
+    id: testCase
+    name: "Rows"
+    when: windowShown
+    visible: true
+    width: 500
+    height: 400
+
+    Component { id: checkComponent; VellCheckRow { width: 400; title: "Strip metadata" } }
+    Component { id: radioComponent; VellRadioRow { width: 400; title: "Balanced" } }
+    Component { id: spyComponent; SignalSpy {} }
+    Component {
+        id: fieldRows
+        Column {
+            width: 400
+            property alias first: first
+            property alias second: second
+            VellFieldRow {
+                id: first
+                width: 400
+                label: "A label far wider than its column"
+                labelWidth: 80
+                Rectangle { objectName: "control"; implicitWidth: 50; implicitHeight: 20 }
+            }
+            VellFieldRow {
+                id: second
+                width: 400
+                label: "Short"
+                labelWidth: 80
+                divider: true
+                Rectangle { objectName: "control"; implicitWidth: 50; implicitHeight: 20 }
+            }
+        }
+    }
+    Component {
+        id: settingComponent
+        VellSettingRow {
+            width: 300
+            title: "Keep dates"
+            VellSwitch { objectName: "control" }
+        }
+    }
+    Component { id: headerComponent; VellSectionHeader { title: "Appearance" } }
+
+    function init() { VellAppearance.choice = "light" }
+    function cleanup() { VellAppearance.choice = "system" }
+
+    function test_checkRowFlipsOnAnyClick() {
+        const row = createTemporaryObject(checkComponent, testCase)
+        const spy = createTemporaryObject(spyComponent, testCase, { target: row, signalName: "toggled" })
+        verify(!row.checked)
+        compare(findChild(row, "title").color, VellAppearance.light.subtext)
+        compare(findChild(row, "box").color, Qt.color("transparent"))
+        compare(findChild(row, "box").border.width, 1.5)
+        // Far right of a row without a note: the empty stretch still counts.
+        mouseClick(row, row.width - 3, row.height / 2)
+        verify(row.checked)
+        compare(spy.count, 1)
+        compare(findChild(row, "title").color, VellAppearance.light.text)
+        compare(findChild(row, "box").color, VellAppearance.light.accent)
+        compare(findChild(row, "box").border.width, 0)
+        mouseClick(row, 2, 2)  // the top padding
+        verify(!row.checked)
+        compare(row.height, 18 + 9 + 9)
+    }
+
+    function test_disabledCheckRowKeepsItsValue() {
+        const row = createTemporaryObject(checkComponent, testCase, { checked: true, enabled: false })
+        compare(row.opacity, 0.5)
+        mouseClick(row)
+        verify(row.checked)
+        compare(findChild(row, "box").color, VellAppearance.light.accent)
+    }
+
+    function test_checkRowNote_data() {
+        return [ { tag: "plain", accent: false }, { tag: "accent", accent: true } ]
+    }
+    function test_checkRowNote(data) {
+        const row = createTemporaryObject(checkComponent, testCase, { note: "adds bytes", noteAccent: data.accent })
+        const note = findChild(row, "note")
+        verify(note.visible)
+        compare(note.color, data.accent ? VellAppearance.light.accent : VellAppearance.light.faint)
+        compare(note.font.weight, data.accent ? Font.DemiBold : Font.Normal)
+        compare(note.x + note.width, row.width)  // at the right end
+    }
+
+    function test_radioRowActsEvenWhenSelected() {
+        const row = createTemporaryObject(radioComponent, testCase, { selected: true })
+        const spy = createTemporaryObject(spyComponent, testCase, { target: row, signalName: "clicked" })
+        mouseClick(row)
+        mouseClick(row, 2, 2)  // on the wash's padding
+        compare(spy.count, 2)
+        verify(row.selected)
+        compare(findChild(row, "wash").color, VellAppearance.light.proBg)
+        compare(findChild(row, "ring").border.width, 5)
+        compare(findChild(row, "ring").color, Qt.color("white"))
+    }
+
+    function test_unselectedRadioRow() {
+        const row = createTemporaryObject(radioComponent, testCase)
+        compare(findChild(row, "wash").color, Qt.color("transparent"))
+        compare(findChild(row, "ring").border.width, 1.5)
+        compare(findChild(row, "ring").border.color, VellAppearance.light.faint)
+        compare(findChild(row, "title").font.weight, Font.Normal)
+    }
+
+    function test_radioDetailPlacement() {
+        const longText = "A long explanation that cannot possibly fit on one line of a four hundred pixel row at all"
+        const belowNone = createTemporaryObject(radioComponent, testCase, { detailBelow: true })
+        verify(!findChild(belowNone, "detailBelow").visible)
+        verify(!findChild(belowNone, "detailEnd").visible)
+
+        const atEnd = createTemporaryObject(radioComponent, testCase, { detail: longText })
+        const end = findChild(atEnd, "detailEnd")
+        verify(end.visible)
+        compare(end.lineCount, 1)
+        verify(end.truncated)
+        verify(end.x + end.width <= atEnd.width - atEnd.rightPadding + 0.5)
+
+        const below = createTemporaryObject(radioComponent, testCase, { detail: longText, detailBelow: true })
+        const under = findChild(below, "detailBelow")
+        verify(under.visible)
+        verify(!findChild(below, "detailEnd").visible)
+        tryVerify(function() { return under.lineCount > 1 })
+        verify(below.height > atEnd.height)
+    }
+
+    function test_fieldRowsLineUpTheirControls() {
+        const rows = createTemporaryObject(fieldRows, testCase)
+        const firstLabel = findChild(rows.first, "label")
+        compare(firstLabel.width, 80)
+        verify(firstLabel.lineCount > 1)  // wraps inside the column instead of widening it
+        compare(firstLabel.horizontalAlignment, Text.AlignRight)
+        const a = findChild(rows.first, "control")
+        const b = findChild(rows.second, "control")
+        compare(a.mapToItem(rows, 0, 0).x, 80 + 16)
+        compare(b.mapToItem(rows, 0, 0).x, 80 + 16)
+        verify(!findChild(rows.first, "divider").visible)
+        verify(findChild(rows.second, "divider").visible)
+        compare(findChild(rows.second, "divider").height, 0.5)
+        // Without a divider the next row starts right after the 13 px bottom padding.
+        compare(rows.second.y, rows.first.height)
+        // layouts round to whole pixels
+        fuzzyCompare(rows.second.height, Math.max(findChild(rows.second, "label").height, 20) + 26 + 0.5, 0.5)
+    }
+
+    function test_settingRow() {
+        const row = createTemporaryObject(settingComponent, testCase)
+        const control = findChild(row, "control")
+        const title = findChild(row, "title")
+        compare(control.mapToItem(row, 0, 0).x + control.width, row.width)  // at the right end
+        verify(!findChild(row, "divider").visible)
+        verify(!findChild(row, "subtitle").visible)
+        compare(row.height, Math.max(title.height, control.height) + 26)
+        // Title centred against the control.
+        const titleCentre = title.mapToItem(row, 0, 0).y + title.height / 2
+        const controlCentre = control.mapToItem(row, 0, 0).y + control.height / 2
+        verify(Math.abs(titleCentre - controlCentre) <= 0.5)
+
+        const shortHeight = row.height
+        row.subtitle = "A long explanation under the title that has to wrap onto several lines in a narrow row"
+        row.topDivider = true
+        tryVerify(function() { return findChild(row, "subtitle").lineCount > 1 })
+        verify(row.height > shortHeight)
+        verify(findChild(row, "divider").visible)
+        compare(findChild(row, "divider").color, VellAppearance.light.rowLine)
+    }
+
+    function test_sectionHeaderIsUpperCase() {
+        const header = createTemporaryObject(headerComponent, testCase)
+        compare(header.text, "APPEARANCE")
+        compare(header.color, VellAppearance.light.faint)
+        fuzzyCompare(header.font.letterSpacing, 0.4, 0.01)
+    }
+
+    function test_rowsFollowThePalette() {
+        const row = createTemporaryObject(checkComponent, testCase, { checked: true })
+        VellAppearance.choice = "dark"
+        compare(findChild(row, "box").color, VellAppearance.dark.accent)
+        compare(findChild(row, "title").color, VellAppearance.dark.text)
+    }
+}
