@@ -349,6 +349,10 @@ TEST_F(HistoryFile, CompactionGroupsByUtcMonthAndFormat) {
 }
 
 TEST_F(HistoryFile, CompactionThatCannotReadLeavesThePathAlone) {
+  // A regular file whose read fails part-way: the reader says it did not reach the end.
+  EXPECT_FALSE(read_all_lines("/proc/self/mem").complete);
+  EXPECT_TRUE(read_all_lines(dir + "/nothing-here").lines.empty());
+
   std::lock_guard guard(LOCK);
   EXPECT_FALSE(compact_locked(path).ok());  // missing: no empty file is made
   EXPECT_FALSE(exists(path));
