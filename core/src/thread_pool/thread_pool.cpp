@@ -173,6 +173,10 @@ void ThreadPool::parallel_for(std::size_t count, const std::function<void(std::s
   if (on_worker && wanted > 0) --wanted;
   while (wanted > 0 && state.spawn(this)) --wanted;
   if (state.threads.empty()) {
+    lock.unlock();
+    // A private pool that cannot start a single thread hands its work to the shared pool.
+    ThreadPool& fallback = shared();
+    if (&fallback != this) return fallback.parallel_for(count, body);
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
                             "could not start a worker thread");
   }

@@ -38,7 +38,8 @@ class ThreadPool {
   // Runs body(i) for every i in [0, count) on this pool's workers and returns when all are done. The calling
   // thread helps only when it is one of this pool's workers (outside callers just wait). Rethrows the first
   // exception any body threw, after the others have finished; indices not yet started when it was thrown are
-  // skipped. Throws std::system_error when the pool has no worker and none can be started.
+  // skipped. When this pool has no worker and none can be started, the work runs on the shared pool instead;
+  // std::system_error is thrown only when the shared pool cannot start one either.
   void parallel_for(std::size_t count, const std::function<void(std::size_t)>& body);
 
  private:
