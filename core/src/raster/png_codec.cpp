@@ -1,5 +1,7 @@
 #include <spng.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,19 @@ struct SpngFree {
 using SpngPtr = std::unique_ptr<spng_ctx, SpngFree>;
 
 Error spng_error(int code) { return detail::invalid(spng_strerror(code)); }
+
+// Sum of the IDAT chunk lengths, walking the chunk list without checking CRCs.
+std::uint64_t idat_bytes(ByteView bytes) {
+  std::uint64_t total = 0;
+  for (std::size_t at = 8; at + 12 <= bytes.size();) {
+    const std::uint8_t* p = bytes.data() + at;
+    const std::uint64_t length = (std::uint64_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+    if (std::memcmp(p + 4, "IDAT", 4) == 0) total += length;
+    if (std::memcmp(p + 4, "IEND", 4) == 0) break;
+    at += static_cast<std::size_t>(std::min<std::uint64_t>(length + 12, bytes.size()));
+  }
+  return total;
+}
 
 }  // namespace
 
@@ -67,6 +82,12 @@ result<Image> decode_png(ByteView bytes, std::uint64_t limit) {
   }
   if (has_trns) flags |= SPNG_DECODE_TRNS;
 
+  if (auto size = checked_size(ihdr.width, ihdr.height, kind, limit); !size) return std::move(size).error();
+  // Deflate expands at most about 1032:1, so a few bytes of image data cannot fill a huge image: refuse it
+  // before allocating the pixels.
+  const std::uint64_t stored_bits = std::uint64_t{ihdr.width} * ihdr.height * ihdr.bit_depth *
+                                    (ihdr.color_type == 2 ? 3 : ihdr.color_type == 4 ? 2 : ihdr.color_type == 6 ? 4 : 1);
+  if (idat_bytes(bytes) * 1032 + 1024 < stored_bits / 8) return invalid("PNG image data is truncated");
   auto image = make_image(ihdr.width, ihdr.height, kind, limit);
   if (!image) return image;
   std::size_t needed = 0;

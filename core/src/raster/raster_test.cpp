@@ -757,20 +757,34 @@ TEST(RasterTiff, PaletteAndLowBitDepths) {
 
 TEST(RasterTiff, OtherLayoutsGoThroughTheRgbaReader) {
   if (!have_tool("convert")) GTEST_SKIP() << "ImageMagick not installed";
-  // JPEG-compressed YCbCr: not sample-exact by nature, but it must decode.
+  // JPEG-compressed YCbCr is not sample-exact by nature; a smooth picture that is dark at the top and red on
+  // the right shows the rows and columns came back in their stored order.
+  auto source = make_image(32, 32, PixelKind::RGB8);
+  ASSERT_TRUE(source.ok());
+  for (std::uint32_t y = 0; y < 32; ++y)
+    for (std::uint32_t x = 0; x < 32; ++x) {
+      std::uint8_t* p = source->row(y) + 3 * x;
+      p[0] = static_cast<std::uint8_t>(x * 8);
+      p[1] = static_cast<std::uint8_t>(y * 8);
+      p[2] = 128;
+    }
   const std::string png_path = temp_path("-src.png"), tif_path = temp_path("-jpeg.tif");
-  auto png = encode_png(make(16, 16, PixelKind::RGB8));
+  auto png = encode_png(*source);
   ASSERT_TRUE(png.ok());
   write_file(png_path, *png);
-  ASSERT_EQ(0, std::system(("convert " + png_path + " -compress jpeg " + tif_path + " 2>/dev/null").c_str()));
+  ASSERT_EQ(0, std::system(("convert " + png_path + " -compress jpeg -quality 95 " + tif_path + " 2>/dev/null").c_str()));
   std::ifstream in(tif_path, std::ios::binary);
   const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::remove(png_path.c_str());
   std::remove(tif_path.c_str());
   auto image = decode(file);
   ASSERT_TRUE(image.ok()) << image.error().text();
-  EXPECT_EQ(image->kind, PixelKind::RGB8);
-  EXPECT_EQ(image->width, 16u);
+  ASSERT_EQ(image->kind, PixelKind::RGB8);
+  ASSERT_EQ(image->width, 32u);
+  int worst = 0;
+  for (std::size_t i = 0; i < image->pixels.size(); ++i)
+    worst = std::max(worst, std::abs(int(image->pixels[i]) - int(source->pixels[i])));
+  EXPECT_LE(worst, 16);
 }
 
 TEST(RasterTiff, TagsAndDirectories) {

@@ -138,53 +138,56 @@ inline std::uint32_t packed_sample(const std::uint8_t* row, std::size_t s, unsig
   }
 }
 
-// Reads every strip or tile into planes of whole rows as stored (one plane unless planar-separate).
-result<Bytes> read_raw(TIFF* tif, TiffStream& stream, std::uint32_t width, std::uint32_t height, unsigned planes,
-                       std::uint64_t row_size, std::uint64_t limit) {
-  const std::uint64_t plane_size = row_size * height;
-  if (plane_size * planes > limit || (height && plane_size / height != row_size))
-    return make_error("TIFF pixel data exceeds the decoding limit of " + std::to_string(limit) + " bytes",
-                      ErrorKind::OutOfMemory);
-  Bytes raw(static_cast<std::size_t>(plane_size * planes));
+// Hands every strip or tile to `take(data, y, x, columns, rows, row_bytes, plane)`: `rows` rows of `columns`
+// pixels starting at (x, y), each row `row_bytes` apart, holding the samples of `plane` (all samples when the
+// file is contiguous). Only one strip or tile is held at a time.
+template <typename Take>
+status read_chunks(TIFF* tif, TiffStream& stream, std::uint32_t width, std::uint32_t height, unsigned planes,
+                   std::uint64_t row_size, std::uint64_t limit, std::uint8_t* direct, Take take) {
   if (TIFFIsTiled(tif)) {
     std::uint32_t tw = 0, th = 0;
     if (!field(tif, TIFFTAG_TILEWIDTH, tw) || !field(tif, TIFFTAG_TILELENGTH, th) || tw == 0 || th == 0)
       return detail::invalid("TIFF tile size is missing");
     const std::uint64_t tile_row = TIFFTileRowSize64(tif);
     const std::uint64_t tile_size = TIFFTileSize64(tif);
-    if (tile_size == 0 || tile_size > limit) return tiff_error(stream, "TIFF tile size is invalid");
+    if (tile_size == 0 || tile_size > limit || tile_row * th > tile_size) return tiff_error(stream, "TIFF tile size is invalid");
     Bytes tile(static_cast<std::size_t>(tile_size));
-    const std::uint64_t px = row_size / width;  // bytes a pixel within a plane; tiles need whole bytes
-    for (unsigned plane = 0; plane < planes; ++plane) {
-      for (std::uint32_t y = 0; y < height; y += th) {
+    for (unsigned plane = 0; plane < planes; ++plane)
+      for (std::uint32_t y = 0; y < height; y += th)
         for (std::uint32_t x = 0; x < width; x += tw) {
           const ttile_t index = TIFFComputeTile(tif, x, y, 0, static_cast<tsample_t>(plane));
           if (TIFFReadEncodedTile(tif, index, tile.data(), static_cast<tmsize_t>(tile_size)) < 0)
             return tiff_error(stream, "could not read a TIFF tile");
-          const std::uint32_t rows = std::min(th, height - y);
-          const std::uint64_t cols = std::min(tw, width - x);
-          for (std::uint32_t r = 0; r < rows; ++r)
-            std::memcpy(raw.data() + plane * plane_size + (y + r) * row_size + x * px, tile.data() + r * tile_row,
-                        static_cast<std::size_t>(cols * px));
+          take(tile.data(), y, x, std::min(tw, width - x), std::min(th, height - y), tile_row, plane);
         }
-      }
-    }
-    return raw;
+    return {};
   }
   std::uint32_t rows_per_strip = height;
   field(tif, TIFFTAG_ROWSPERSTRIP, rows_per_strip);
-  rows_per_strip = std::clamp<std::uint32_t>(rows_per_strip, 1, std::max<std::uint32_t>(height, 1));
+  rows_per_strip = std::clamp<std::uint32_t>(rows_per_strip, 1, height);
   const std::uint32_t strips_per_plane = (height + rows_per_strip - 1) / rows_per_strip;
-  for (unsigned plane = 0; plane < planes; ++plane) {
+  const std::uint64_t strip_size = row_size * rows_per_strip;
+  if (direct) {
+    // The stored rows already have the output's layout: no copy in between.
     for (std::uint32_t s = 0; s < strips_per_plane; ++s) {
       const std::uint32_t first = s * rows_per_strip;
       const std::uint32_t rows = std::min(rows_per_strip, height - first);
-      std::uint8_t* dst = raw.data() + plane * plane_size + first * row_size;
-      if (TIFFReadEncodedStrip(tif, plane * strips_per_plane + s, dst, static_cast<tmsize_t>(rows * row_size)) < 0)
+      if (TIFFReadEncodedStrip(tif, s, direct + first * row_size, static_cast<tmsize_t>(rows * row_size)) < 0)
         return tiff_error(stream, "could not read a TIFF strip");
     }
+    return {};
   }
-  return raw;
+  if (strip_size > limit) return make_error("TIFF strip exceeds the decoding limit", ErrorKind::OutOfMemory);
+  Bytes strip(static_cast<std::size_t>(strip_size));
+  for (unsigned plane = 0; plane < planes; ++plane)
+    for (std::uint32_t s = 0; s < strips_per_plane; ++s) {
+      const std::uint32_t first = s * rows_per_strip;
+      const std::uint32_t rows = std::min(rows_per_strip, height - first);
+      if (TIFFReadEncodedStrip(tif, plane * strips_per_plane + s, strip.data(), static_cast<tmsize_t>(rows * row_size)) < 0)
+        return tiff_error(stream, "could not read a TIFF strip");
+      take(strip.data(), first, 0, width, rows, row_size, plane);
+    }
+  return {};
 }
 
 result<Image> decode_rgba(TIFF* tif, TiffStream& stream, std::uint64_t limit) {
@@ -203,9 +206,10 @@ result<Image> decode_rgba(TIFF* tif, TiffStream& stream, std::uint64_t limit) {
   std::vector<std::uint32_t> packed(static_cast<std::size_t>(rgba.width) * rgba.height);
   if (!TIFFRGBAImageGet(&rgba, packed.data(), rgba.width, rgba.height))
     return tiff_error(stream, "could not read the TIFF image");
-  // The RGBA reader fills the raster bottom-up and always gives associated alpha.
+  // With the requested orientation equal to the stored one the raster keeps the stored row order. The RGBA
+  // reader always gives associated alpha.
   for (std::uint32_t y = 0; y < rgba.height; ++y) {
-    const std::uint32_t* src = packed.data() + static_cast<std::size_t>(rgba.height - 1 - y) * rgba.width;
+    const std::uint32_t* src = packed.data() + static_cast<std::size_t>(y) * rgba.width;
     std::uint8_t* dst = image->row(y);
     for (std::uint32_t x = 0; x < rgba.width; ++x) {
       const std::uint32_t v = src[x];
@@ -297,56 +301,67 @@ result<Image> decode_tiff(ByteView bytes, std::uint64_t limit) {
   const std::uint64_t row_size = TIFFScanlineSize64(t);
   const std::uint64_t expected = (static_cast<std::uint64_t>(width) * (separate ? 1 : spp) * bits + 7) / 8;
   if (row_size != expected) return invalid("TIFF scanline size does not match its layout");
-  auto raw = read_raw(t, stream, width, height, planes, row_size, limit);
-  if (!raw) return std::move(raw).error();
 
-  const std::uint64_t plane_size = row_size * height;
   const unsigned out_ch = channels(kind);
+  const unsigned out_sample = sample_bytes(kind);
   const std::uint32_t max = bits >= 16 ? 0xFFFF : (1u << bits) - 1;
-  for (std::uint32_t y = 0; y < height; ++y) {
-    std::uint8_t* out = image->row(y);
-    for (std::uint32_t x = 0; x < width; ++x) {
-      auto sample = [&](unsigned s) -> std::uint32_t {
-        const std::uint8_t* row = raw->data() + (separate ? s * plane_size : 0) + y * row_size;
-        return packed_sample(row, separate ? x : static_cast<std::size_t>(x) * spp + s, bits);
-      };
-      if (floating) {
-        float v[4] = {0, 0, 0, 1};
-        for (unsigned s = 0; s < spp; ++s) {
-          const std::uint8_t* row = raw->data() + (separate ? s * plane_size : 0) + y * row_size;
-          std::memcpy(&v[s], row + 4 * (separate ? x : static_cast<std::size_t>(x) * spp + s), 4);
+  const bool invert = photometric == PHOTOMETRIC_MINISWHITE;
+  // Writes samples [first, first + count) of each pixel from a packed run into the output.
+  auto take = [&](const std::uint8_t* data, std::uint32_t y0, std::uint32_t x0, std::uint32_t columns, std::uint32_t rows,
+                  std::uint64_t stride, unsigned plane) {
+    const unsigned first = separate ? plane : 0;
+    const unsigned count = separate ? 1 : spp;
+    for (std::uint32_t r = 0; r < rows; ++r) {
+      const std::uint8_t* in = data + r * stride;
+      std::uint8_t* out = image->row(y0 + r) + static_cast<std::size_t>(x0) * pixel_bytes(kind);
+      for (std::uint32_t x = 0; x < columns; ++x) {
+        if (palette) {
+          const std::uint32_t i = packed_sample(in, x, bits);
+          const std::uint16_t c[3] = {red[i], green[i], blue[i]};
+          if (kind == PixelKind::RGB16) {
+            std::memcpy(out + static_cast<std::size_t>(x) * 6, c, 6);
+          } else {
+            for (int k = 0; k < 3; ++k)
+              out[static_cast<std::size_t>(x) * 3 + k] = static_cast<std::uint8_t>(eight_bit_map ? c[k] : c[k] >> 8);
+          }
+          continue;
         }
-        if (gray) {
-          v[3] = alpha ? v[1] : 1.0f;
-          v[1] = v[2] = v[0];
-        }
-        std::memcpy(out + static_cast<std::size_t>(x) * out_ch * 4, v, out_ch * 4);
-        continue;
-      }
-      if (palette) {
-        const std::uint32_t i = sample(0);
-        const std::uint16_t c[3] = {red[i], green[i], blue[i]};
-        if (kind == PixelKind::RGB16) {
-          std::memcpy(out + static_cast<std::size_t>(x) * 6, c, 6);
-        } else {
-          for (int k = 0; k < 3; ++k)
-            out[static_cast<std::size_t>(x) * 3 + k] = static_cast<std::uint8_t>(eight_bit_map ? c[k] : c[k] >> 8);
-        }
-        continue;
-      }
-      for (unsigned c = 0; c < out_ch; ++c) {
-        std::uint32_t v = sample(c);
-        if (c == 0 && photometric == PHOTOMETRIC_MINISWHITE) v = max - v;
-        if (bits == 16) {
-          const auto s16 = static_cast<std::uint16_t>(v);
-          std::memcpy(out + (static_cast<std::size_t>(x) * out_ch + c) * 2, &s16, 2);
-        } else {
-          if (bits < 8) v = (v * 255 + max / 2) / max;
-          out[static_cast<std::size_t>(x) * out_ch + c] = static_cast<std::uint8_t>(v);
+        for (unsigned k = 0; k < count; ++k) {
+          const unsigned s = first + k;
+          const std::size_t at = static_cast<std::size_t>(x) * count + k;
+          if (floating) {
+            // Gray float is widened to RGB: the gray sample lands on R, G and B, alpha on A.
+            float v;
+            std::memcpy(&v, in + 4 * at, 4);
+            if (gray) {
+              if (s == 0) {
+                for (unsigned c = 0; c < 3; ++c) std::memcpy(out + (static_cast<std::size_t>(x) * out_ch + c) * 4, &v, 4);
+              } else {
+                std::memcpy(out + (static_cast<std::size_t>(x) * out_ch + 3) * 4, &v, 4);
+              }
+            } else {
+              std::memcpy(out + (static_cast<std::size_t>(x) * out_ch + s) * 4, &v, 4);
+            }
+            continue;
+          }
+          std::uint32_t v = packed_sample(in, at, bits);
+          if (s == 0 && invert) v = max - v;
+          if (out_sample == 2) {
+            const auto s16 = static_cast<std::uint16_t>(v);
+            std::memcpy(out + (static_cast<std::size_t>(x) * out_ch + s) * 2, &s16, 2);
+          } else {
+            if (bits < 8) v = (v * 255 + max / 2) / max;
+            out[static_cast<std::size_t>(x) * out_ch + s] = static_cast<std::uint8_t>(v);
+          }
         }
       }
     }
-  }
+  };
+  const bool same_layout = !separate && !palette && !invert && bits >= 8 && channels(kind) == spp &&
+                           row_size == image->row_bytes();
+  std::uint8_t* direct = same_layout && !TIFFIsTiled(t) ? image->pixels.data() : nullptr;
+  if (auto read = read_chunks(t, stream, width, height, planes, row_size, limit, direct, take); !read)
+    return read.error();
   return image;
 }
 
