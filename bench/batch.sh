@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=${1:-../shared/corpus}
-probe=build/core/tools/zendrel-probe
+probe=${ZENDREL_PROBE:-build/core/tools/zendrel-probe}
 [ -x "$probe" ] || { echo "build first: scripts/test or cmake --build build" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/zendrel-bench-XXXXXX)

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-20}
 source_dir=${2:-../shared/corpus/png}
-probe=build/core/tools/zendrel-probe
+probe=${ZENDREL_PROBE:-build/core/tools/zendrel-probe}
 command -v compare >/dev/null || { echo "needs ImageMagick (scripts/setup installs it)" >&2; exit 1; }
 
 work=$(mktemp -d /tmp/zendrel-kill-XXXXXX)

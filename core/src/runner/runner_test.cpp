@@ -275,5 +275,48 @@ TEST(Runner, AThrowingListenerEndsTheBatchWithoutAllDone) {
   EXPECT_EQ(listener.all_done_calls, 0);
 }
 
+TEST(Runner, AThousandMixedFilesGetOneResultEachAndLeaveNoTemporaryFile) {
+  TempDir dir;
+  // A PNG header that claims 100000 x 100000 pixels: a decompression bomb without the data.
+  Bytes bomb = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  const Bytes bmp = bmp_of(24, 24);
+  auto image = raster::make_image(24, 24, raster::PixelKind::RGBA8).value();
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = i % 4 == 3 ? 255 : (i / 4) % 3 * 60;
+  const Bytes png = raster::encode_png(image).value();  // opaque, three colours: pngopt shrinks it
+  std::vector<std::string> paths;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string p = dir.file("f" + std::to_string(i));
+    switch (i % 5) {
+      case 0: write_file(p, png); break;
+      case 1: write_file(p, bmp); break;
+      case 2: write_file(p, bomb); break;
+      case 3: write_file(p, Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}); break;
+      default: break;  // never created: unreadable
+    }
+    paths.push_back(p);
+  }
+  RecordingListener listener;
+  auto job = job_of(paths);
+  job.profile.formats.png.lossless.pngopt_level = config::OptLevel::One;
+  ASSERT_TRUE(run_job_with_handle(job, listener, JobHandle::make()).ok());
+  EXPECT_EQ(listener.done_calls, 1000);
+  ASSERT_EQ(listener.done.size(), 1000u);
+  std::uint64_t before = 0;
+  std::uint64_t after = 0;
+  for (const auto& [path, r] : listener.done) {
+    before += r.bytes_before;
+    after += r.bytes_after;
+    EXPECT_EQ(r.error.has_value(), r.winner.empty()) << path;
+  }
+  EXPECT_EQ(listener.summary, (BatchSummary{1000, before, after}));
+  EXPECT_EQ(listener.done.at(paths[0]).winner, "pngopt");
+  EXPECT_TRUE(listener.done.at(paths[2]).error.has_value());
+  EXPECT_EQ(*listener.done.at(paths[4]).error, "could not read: No such file or directory (os error 2)");
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    EXPECT_EQ(entry.path().filename().string().rfind(".zendrel-", 0), std::string::npos) << entry.path();
+  }
+}
+
 }  // namespace
 }  // namespace zendrel_core
