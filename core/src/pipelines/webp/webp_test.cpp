@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include <webp/decode.h>
 #include <webp/encode.h>
@@ -235,6 +240,24 @@ TEST(WebpCandidates, KeepsTheSourceIccProfile) {
     EXPECT_EQ(chunk_of(candidate.bytes, "ICCP"), icc);
   }
   EXPECT_TRUE(decode_rgba((*list)[0].bytes).rgba == decode_rgba(source).rgba);
+  // The container must stay valid for other readers: VP8X flags, chunk order, sizes.
+  if (std::system("webpinfo -version >/dev/null 2>&1") == 0) {
+    const auto path = std::filesystem::temp_directory_path() / ("zendrel-webp-" + std::to_string(::getpid()) + ".webp");
+    for (const auto& candidate : *list) {
+      SCOPED_TRACE(candidate.name);
+      std::ofstream(path, std::ios::binary)
+          .write(reinterpret_cast<const char*>(candidate.bytes.data()),
+                 static_cast<std::streamsize>(candidate.bytes.size()));
+      std::string output;
+      if (FILE* pipe = ::popen(("webpinfo -quiet '" + path.string() + "' 2>&1; echo status=$?").c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+        ::pclose(pipe);
+      }
+      EXPECT_NE(output.find("status=0"), std::string::npos) << output;
+    }
+    std::filesystem::remove(path);
+  }
   // Without a profile, none is invented.
   auto plain = candidates(lossless_rgba(16, 16), std::nullopt);
   ASSERT_TRUE(plain);
