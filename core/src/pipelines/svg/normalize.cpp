@@ -1,0 +1,452 @@
+// The SVG normaliser: parse, drop what cannot affect the picture, write everything else back on one line.
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <new>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pipelines/svg/numbers.h"
+#include "pipelines/svg/svg.h"
+
+namespace zendrel_core::pipelines::svg {
+namespace {
+
+constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
+
+// Namespaces of drawing programs' own bookkeeping and of document metadata: nothing in them is drawn.
+bool is_editor_namespace(std::string_view uri) {
+  static constexpr std::array<std::string_view, 10> kExact = {
+      "http://www.inkscape.org/namespaces/inkscape",
+      "http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd",
+      "http://inkscape.sourceforge.net/DTD/sodipodi-0.dtd",
+      "http://www.bohemiancoding.com/sketch/ns",
+      "http://www.serif.com/",
+      "http://www.vector.evaxdesign.sk",
+      "http://purl.org/dc/elements/1.1/",
+      "http://creativecommons.org/ns#",
+      "http://web.resource.org/cc/",
+      "http://www.w3.org/1999/02/22-rdf-syntax-ns#",
+  };
+  if (std::find(kExact.begin(), kExact.end(), uri) != kExact.end()) return true;
+  return uri.rfind("http://ns.adobe.com/", 0) == 0 || uri.rfind("&ns_", 0) == 0;
+}
+
+std::string_view prefix_of(std::string_view qualified) {
+  const auto colon = qualified.find(':');
+  return colon == std::string_view::npos ? std::string_view{} : qualified.substr(0, colon);
+}
+
+std::string_view local_of(std::string_view qualified) {
+  const auto colon = qualified.find(':');
+  return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
+}
+
+// Entity references other than the five predefined ones and character references need a DTD to mean
+// anything; a document that has them (or declares entities) is left alone.
+bool has_foreign_entities(std::span<const std::uint8_t> data) {
+  const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+  if (text.find("<!ENTITY") != std::string_view::npos) return true;
+  for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+    const std::string_view rest = text.substr(at + 1, 12);
+    const auto end = rest.find(';');
+    if (end == std::string_view::npos) return true;
+    const std::string_view name = rest.substr(0, end);
+    if (name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot") continue;
+    if (name.size() >= 2 && name[0] == '#') {
+      const bool hex = name[1] == 'x';
+      const std::string_view digits = name.substr(hex ? 2 : 1);
+      const bool ok = !digits.empty() && std::all_of(digits.begin(), digits.end(), [&](char c) {
+        return (c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+      });
+      if (ok) continue;
+    }
+    return true;
+  }
+  return false;
+}
+
+void escape_attribute(std::string& out, std::string_view value) {
+  for (char c : value) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\n': out += "&#10;"; break;
+      case '\r': out += "&#13;"; break;
+      case '\t': out += "&#9;"; break;
+      default: out += c;
+    }
+  }
+}
+
+void escape_text(std::string& out, std::string_view value) {
+  for (char c : value) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '\n': out += "&#10;"; break;
+      case '\r': out += "&#13;"; break;
+      default: out += c;
+    }
+  }
+}
+
+bool is_blank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+// Text under the default xml:space rule: a run of white space that holds a space or a tab reads as one space
+// in every renderer; a run of line breaks alone is kept as one line break (some renderers drop it, others read
+// a space).
+std::string collapse_text(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+      out += c;
+      ++i;
+      continue;
+    }
+    bool spacing = false;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) {
+      spacing = spacing || text[i] == ' ' || text[i] == '\t';
+      ++i;
+    }
+    out += spacing ? ' ' : '\n';
+  }
+  return out;
+}
+
+// Style sheet text: white space runs become one space and comments go, outside strings.
+std::string collapse_css(std::string_view css) {
+  std::string out;
+  out.reserve(css.size());
+  char quote = 0;
+  for (std::size_t i = 0; i < css.size(); ++i) {
+    const char c = css[i];
+    if (quote != 0) {
+      out += c;
+      if (c == '\\' && i + 1 < css.size()) {
+        out += css[++i];
+      } else if (c == quote) {
+        quote = 0;
+      }
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      quote = c;
+      out += c;
+    } else if (c == '/' && i + 1 < css.size() && css[i + 1] == '*') {
+      const auto end = css.find("*/", i + 2);
+      if (end == std::string_view::npos) return std::string(css);  // unterminated: leave it to the renderer
+      i = end + 1;
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else {
+      out += c;
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  if (!out.empty() && out.front() == ' ') out.erase(0, 1);
+  return out;
+}
+
+enum class TextMode { Drop, Collapse, Css, Exact };
+
+struct Binding {
+  std::string prefix;  // empty: the default namespace
+  std::string uri;
+  std::size_t depth;
+};
+
+class Normalizer {
+ public:
+  // Both passes walk the same tree the same way; the first only learns which namespace prefixes stay in use.
+  std::optional<std::string> run(const pugi::xml_node& root) {
+    walk(root, false);
+    if (m_failed) return std::nullopt;
+    walk(root, true);
+    if (m_failed) return std::nullopt;
+    return std::move(m_out);
+  }
+
+ private:
+  struct Entry {
+    pugi::xml_node node;
+    bool closing;
+    std::size_t depth;
+  };
+
+  std::string_view resolve(std::string_view prefix) const {
+    for (auto it = m_bindings.rbegin(); it != m_bindings.rend(); ++it) {
+      if (it->prefix == prefix) return it->uri;
+    }
+    if (prefix == "xml") return "http://www.w3.org/XML/1998/namespace";
+    return {};
+  }
+
+  void walk(const pugi::xml_node& root, bool writing) {
+    m_bindings.clear();
+    m_preserve.clear();
+    m_modes.clear();
+    m_out.clear();
+    std::vector<Entry> stack;
+    stack.push_back({root, false, 0});
+    while (!stack.empty()) {
+      const Entry entry = stack.back();
+      stack.pop_back();
+      if (entry.closing) {
+        close_element(entry, writing);
+        continue;
+      }
+      const pugi::xml_node node = entry.node;
+      switch (node.type()) {
+        case pugi::node_element: {
+          if (!open_element(node, entry.depth, writing)) break;
+          stack.push_back({node, true, entry.depth});
+          std::vector<pugi::xml_node> children;
+          for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) children.push_back(child);
+          for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, false, entry.depth + 1});
+          break;
+        }
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+          if (writing) write_text(node.value());
+          break;
+        case pugi::node_pi:
+          // A linked style sheet changes the picture; every other instruction is for other programs.
+          if (writing && std::strcmp(node.name(), "xml-stylesheet") == 0) {
+            flush_start();
+            m_out += "<?xml-stylesheet ";
+            m_out += node.value();
+            m_out += "?>";
+          }
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  bool open_element(const pugi::xml_node& node, std::size_t depth, bool writing) {
+    for (const pugi::xml_attribute& a : node.attributes()) {
+      const std::string_view name = a.name();
+      if (name == "xmlns") {
+        m_bindings.push_back({"", a.value(), depth});
+      } else if (name.rfind("xmlns:", 0) == 0) {
+        m_bindings.push_back({std::string(name.substr(6)), a.value(), depth});
+      }
+    }
+    const std::string_view qualified = node.name();
+    const std::string_view uri = resolve(prefix_of(qualified));
+    const std::string_view local = local_of(qualified);
+    const bool is_svg = uri == kSvgNamespace;
+    if (is_editor_namespace(uri) || (is_svg && local == "metadata")) {
+      pop_bindings(depth);
+      return false;
+    }
+    if (!writing) {
+      note_prefix(prefix_of(qualified));
+    }
+
+    // How text below this element is written.
+    const pugi::xml_attribute space = node.attribute("xml:space");
+    m_preserve.push_back(space ? std::strcmp(space.value(), "preserve") == 0
+                               : (!m_preserve.empty() && m_preserve.back()));
+    TextMode mode = m_modes.empty() ? TextMode::Drop : m_modes.back();
+    if (!is_svg) {
+      mode = TextMode::Exact;
+    } else if (local == "text" || local == "title" || local == "desc") {
+      mode = TextMode::Collapse;
+    } else if (local == "style") {
+      mode = TextMode::Css;
+    } else if (local == "script" || local == "foreignObject") {
+      mode = TextMode::Exact;
+    }
+    m_modes.push_back(mode);
+
+    if (writing) {
+      flush_start();
+      m_out += '<';
+      m_out += qualified;
+    }
+    for (const pugi::xml_attribute& a : node.attributes()) {
+      const std::string_view name = a.name();
+      const std::string_view value = a.value();
+      const bool declaration = name == "xmlns" || name.rfind("xmlns:", 0) == 0;
+      if (declaration) {
+        const std::string_view declared = name == "xmlns" ? std::string_view{} : name.substr(6);
+        if (is_editor_namespace(value)) continue;
+        if (!declared.empty() && m_used_prefixes.count(std::string(declared)) == 0) continue;
+      } else {
+        const std::string_view prefix = prefix_of(name);
+        if (!prefix.empty() && is_editor_namespace(resolve(prefix))) continue;
+        if (!writing) note_prefix(prefix);
+      }
+      if (!writing) continue;
+      m_out += ' ';
+      m_out += name;
+      m_out += "=\"";
+      if (is_svg && !declaration) {
+        const std::optional<std::string> tidy = normalize_attribute(local, name, value);
+        escape_attribute(m_out, tidy ? std::string_view(*tidy) : value);
+      } else {
+        escape_attribute(m_out, value);
+      }
+      m_out += '"';
+    }
+    m_pending_close = writing;
+    return true;
+  }
+
+  void close_element(const Entry& entry, bool writing) {
+    if (writing) {
+      if (m_pending_close) {
+        m_out += "/>";
+        m_pending_close = false;
+      } else {
+        m_out += "</";
+        m_out += entry.node.name();
+        m_out += '>';
+      }
+    }
+    m_preserve.pop_back();
+    m_modes.pop_back();
+    pop_bindings(entry.depth);
+  }
+
+  void pop_bindings(std::size_t depth) {
+    while (!m_bindings.empty() && m_bindings.back().depth == depth) m_bindings.pop_back();
+  }
+
+  void note_prefix(std::string_view prefix) {
+    if (!prefix.empty() && prefix != "xml") m_used_prefixes.emplace(prefix);
+  }
+
+  // The start tag stays open until we know whether the element has content.
+  void flush_start() {
+    if (m_pending_close) {
+      m_out += '>';
+      m_pending_close = false;
+    }
+  }
+
+  void write_text(std::string_view value) {
+    const bool preserve = !m_preserve.empty() && m_preserve.back();
+    const TextMode mode = preserve ? TextMode::Exact : (m_modes.empty() ? TextMode::Drop : m_modes.back());
+    std::string text;
+    switch (mode) {
+      case TextMode::Drop:
+        // White space between elements means nothing; anything else is kept as the author wrote it.
+        if (is_blank(value)) return;
+        text = std::string(value);
+        break;
+      case TextMode::Collapse:
+        text = collapse_text(value);
+        break;
+      case TextMode::Css:
+        text = collapse_css(value);
+        if (text.empty()) return;
+        break;
+      case TextMode::Exact:
+        text = std::string(value);
+        break;
+    }
+    flush_start();
+    escape_text(m_out, text);
+  }
+
+  static std::optional<std::string> normalize_attribute(std::string_view element, std::string_view name,
+                                                        std::string_view value) {
+    if (name == "d" && (element == "path" || element == "glyph" || element == "missing-glyph")) {
+      return normalize_path(value);
+    }
+    if (name == "points" && (element == "polyline" || element == "polygon")) return normalize_number_list(value);
+    if (name == "viewBox") return normalize_number_list(value);
+    if (name == "transform" || name == "gradientTransform" || name == "patternTransform") {
+      return normalize_transform(value);
+    }
+    static constexpr std::array<std::string_view, 17> kLengths = {"x",  "y",  "x1", "y1", "x2", "y2",
+                                                                  "cx", "cy", "r",  "rx", "ry", "fx",
+                                                                  "fy", "fr", "width", "height", "stroke-width"};
+    if (std::find(kLengths.begin(), kLengths.end(), name) != kLengths.end()) return normalize_length(value);
+    return std::nullopt;
+  }
+
+  std::vector<Binding> m_bindings;
+  std::vector<bool> m_preserve;
+  std::vector<TextMode> m_modes;
+  std::set<std::string, std::less<>> m_used_prefixes;
+  std::string m_out;
+  bool m_pending_close = false;
+  bool m_failed = false;
+};
+
+std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data) {
+  if (has_foreign_entities(data)) return std::nullopt;
+  pugi::xml_document document;
+  const unsigned flags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_eol |
+                         pugi::parse_ws_pcdata | pugi::parse_doctype | pugi::parse_pi;
+  const pugi::xml_parse_result parsed = document.load_buffer(data.data(), data.size(), flags, pugi::encoding_auto);
+  if (!parsed) return std::nullopt;
+  pugi::xml_node root;
+  for (pugi::xml_node child = document.first_child(); child; child = child.next_sibling()) {
+    if (child.type() == pugi::node_element) {
+      if (root) return std::nullopt;  // more than one root element
+      root = child;
+    } else if (child.type() == pugi::node_pcdata && !is_blank(child.value())) {
+      return std::nullopt;  // text outside the root
+    }
+  }
+  if (!root || std::strcmp(root.name(), "svg") != 0) return std::nullopt;
+  // A repeated attribute makes the document ill-formed for every other reader.
+  std::vector<pugi::xml_node> stack{root};
+  std::vector<std::string_view> names;
+  while (!stack.empty()) {
+    const pugi::xml_node node = stack.back();
+    stack.pop_back();
+    names.clear();
+    for (const pugi::xml_attribute& a : node.attributes()) names.emplace_back(a.name());
+    std::sort(names.begin(), names.end());
+    if (std::adjacent_find(names.begin(), names.end()) != names.end()) return std::nullopt;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      if (child.type() == pugi::node_element) stack.push_back(child);
+    }
+  }
+
+  Normalizer normalizer;
+  std::optional<std::string> out;
+  // Processing instructions before the root (a linked style sheet) are written first.
+  std::string prolog;
+  for (pugi::xml_node child = document.first_child(); child != root; child = child.next_sibling()) {
+    if (child.type() == pugi::node_pi && std::strcmp(child.name(), "xml-stylesheet") == 0) {
+      prolog += "<?xml-stylesheet ";
+      prolog += child.value();
+      prolog += "?>";
+    }
+  }
+  out = normalizer.run(root);
+  if (!out) return std::nullopt;
+  return prolog + *out;
+}
+
+}  // namespace
+
+std::optional<std::string> normalize(std::span<const std::uint8_t> data) {
+  try {
+    return normalize_checked(data);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace zendrel_core::pipelines::svg
