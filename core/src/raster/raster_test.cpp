@@ -734,6 +734,13 @@ TEST(RasterTiff, PaletteAndLowBitDepths) {
   const std::uint8_t last[3] = {12 * 16, 255 - 12, 12};
   EXPECT_EQ(0, std::memcmp(image->pixels.data() + 7 * 3, last, 3));
 
+  // The same colours written as v * 256: still RGB8 with the same values.
+  for (std::uint16_t& v : spec.colormap) v = static_cast<std::uint16_t>((v >> 8) << 8);
+  auto shifted = decode(write_tiff(spec, {0x01, 0x23, 0xFE, 0xDC}));
+  ASSERT_TRUE(shifted.ok());
+  ASSERT_EQ(shifted->kind, PixelKind::RGB8);
+  EXPECT_EQ(shifted->pixels, image->pixels);
+
   // A map with values that 8 bits cannot hold: RGB16, exact.
   spec.colormap[1] = 0x1234;
   auto deep = decode(write_tiff(spec, {0x01, 0x23, 0xFE, 0xDC}));

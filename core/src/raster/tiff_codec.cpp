@@ -280,16 +280,18 @@ result<Image> decode_tiff(ByteView bytes, std::uint64_t limit) {
     if (TIFFGetField(t, TIFFTAG_COLORMAP, &red, &green, &blue) != 1 || !red || !green || !blue)
       return invalid("palette TIFF has no colour map");
     const std::size_t entries = std::size_t{1} << bits;
-    bool all_small = true, all_repeated = true;
+    bool all_small = true, all_repeated = true, all_shifted = true;
     for (std::size_t i = 0; i < entries; ++i) {
       for (const std::uint16_t v : {red[i], green[i], blue[i]}) {
         all_small = all_small && v < 256;
         all_repeated = all_repeated && (v >> 8) == (v & 0xFF);
+        all_shifted = all_shifted && (v & 0xFF) == 0;
       }
     }
-    // Some writers store 8-bit values in the 16-bit map; libtiff's readers accept that too.
+    // An 8-bit colour written as v * 257 or v * 256 reads back as v; some writers store 8-bit values in the
+    // 16-bit map, which libtiff's readers accept too. Only a map that really uses 16 bits gives RGB16.
     eight_bit_map = all_small && !all_repeated;
-    if (!all_repeated && !all_small) kind = PixelKind::RGB16;
+    if (!all_repeated && !all_small && !all_shifted) kind = PixelKind::RGB16;
   }
 
   auto image = make_image(width, height, kind, limit);
