@@ -18,6 +18,8 @@ Item {
     implicitWidth: 160 + 12 + 32
     implicitHeight: Math.max(slider.implicitHeight, label.implicitHeight)
     opacity: enabled ? 1 : 0.5
+    // Dimmed as one picture, so the track does not show through the handle.
+    layer.enabled: opacity < 1
 
     T.Slider {
         id: slider

@@ -74,7 +74,7 @@ Row {
                 Layout.fillWidth: true
                 implicitHeight: settings.implicitHeight
                 radius: 10
-                color: panel.p.control
+                color: panel.p.control2
                 border.color: panel.p.border
                 border.width: 0.5
 
@@ -108,6 +108,16 @@ Row {
                             selection: "system"
                         }
                     }
+                    VellSettingRow {
+                        Layout.fillWidth: true
+                        title: "Unavailable here"
+                        topDivider: true
+                        VellSegmented {
+                            enabled: false
+                            options: [{ value: "copy", label: "Copy" }, { value: "replace", label: "Replace" }]
+                            selection: "copy"
+                        }
+                    }
                 }
             }
 
@@ -134,7 +144,15 @@ Row {
                     Layout.fillWidth: true
                     label: "Disabled"
                     labelWidth: 90
+                    divider: true
                     VellStepper { enabled: false; from: 0; to: 9; value: 3; fieldWidth: 32 }
+                }
+                VellFieldRow {
+                    Layout.fillWidth: true
+                    label: "Disabled"
+                    labelWidth: 90
+                    fillControl: true
+                    VellSlider { Layout.fillWidth: true; enabled: false; value: 0.3; valueText: "30" }
                 }
             }
 
