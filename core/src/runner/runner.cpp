@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <map>
-#include <system_error>
 
 #include "runner/road.h"
 #include "thread_pool/thread_pool.h"
@@ -11,8 +10,6 @@
 namespace zendrel_core {
 
 namespace {
-
-constexpr std::uint32_t kMaxPrivateThreads = 65535;
 
 std::string describe(const std::exception_ptr& fault) {
   try {
@@ -51,14 +48,9 @@ status run_job_with_handle(Job job, ProgressListener& listener, std::shared_ptr<
   const auto body = [&](std::size_t i) { results[i] = runner::process_file(job.paths[i], context); };
 
   try {
+    // A private pool that cannot start a thread is nullptr: the shared pool takes the batch, silently.
     std::unique_ptr<thread_pool::ThreadPool> private_pool;
-    if (job.threads && *job.threads >= 1) {
-      try {
-        private_pool = std::make_unique<thread_pool::ThreadPool>(std::min(*job.threads, kMaxPrivateThreads));
-      } catch (const std::system_error&) {
-        private_pool.reset();  // no threads to be had: the shared pool takes the batch
-      }
-    }
+    if (job.threads && *job.threads >= 1) private_pool = thread_pool::ThreadPool::make_private(*job.threads);
     thread_pool::ThreadPool& pool = private_pool ? *private_pool : thread_pool::ThreadPool::shared();
     pool.parallel_for(job.paths.size(), body);
   } catch (...) {
