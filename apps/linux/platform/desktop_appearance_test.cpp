@@ -42,3 +42,56 @@ TEST(DesktopAppearance, ReducesMotionWhenTheDesktopTurnsAnimationsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+class DesktopChangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    appearance = VellAppearance::instance();
+    appearance->setChoice(QStringLiteral("system"));
+    appearance->setDesktopScheme(Scheme::Unknown);
+    appearance->setReduceMotion(false);
+  }
+  void TearDown() override {
+    appearance->setDesktopScheme(Scheme::Unknown);
+    appearance->setReduceMotion(false);
+  }
+
+  // What the portal's SettingChanged signal delivers.
+  void settingChanged(const char* nameSpace, const char* key, const QVariant& value) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(&desktop, "onSettingChanged", Q_ARG(QString, QString::fromLatin1(nameSpace)),
+                                          Q_ARG(QString, QString::fromLatin1(key)),
+                                          Q_ARG(QDBusVariant, QDBusVariant(value))));
+  }
+
+  VellAppearance* appearance = nullptr;
+  DesktopAppearance desktop{VellAppearance::instance()};
+};
+
+TEST_F(DesktopChangeTest, APortalChangeSwitchesThePaletteUnlessAChoiceIsStored) {
+  settingChanged("org.freedesktop.appearance", "color-scheme", 1u);
+  EXPECT_TRUE(appearance->isDarkScheme());
+  settingChanged("org.freedesktop.appearance", "color-scheme", 2u);
+  EXPECT_FALSE(appearance->isDarkScheme());
+
+  appearance->setChoice(QStringLiteral("light"));
+  settingChanged("org.freedesktop.appearance", "color-scheme", 1u);
+  EXPECT_FALSE(appearance->isDarkScheme());
+  appearance->setChoice(QStringLiteral("system"));
+  EXPECT_TRUE(appearance->isDarkScheme());
+
+  settingChanged("org.example.other", "color-scheme", 2u);  // another namespace is ignored
+  EXPECT_TRUE(appearance->isDarkScheme());
+}
+
+TEST_F(DesktopChangeTest, AnimationsOffReducesMotion) {
+  settingChanged("org.gnome.desktop.interface", "enable-animations", false);
+  EXPECT_TRUE(appearance->reduceMotion());
+  settingChanged("org.gnome.desktop.interface", "enable-animations", QStringLiteral("yes"));  // not a boolean
+  EXPECT_TRUE(appearance->reduceMotion());
+  settingChanged("org.gnome.desktop.interface", "enable-animations", true);
+  EXPECT_FALSE(appearance->reduceMotion());
+}
+
+}  // namespace
