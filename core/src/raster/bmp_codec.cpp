@@ -132,6 +132,10 @@ result<Image> decode_dib(ByteView data, std::optional<std::size_t> pixels_at, bo
 
   const auto w = static_cast<std::uint32_t>(width);
   const auto h = static_cast<std::uint32_t>(height);
+  const std::uint64_t stride = (static_cast<std::uint64_t>(w) * bpp + 31) / 32 * 4;
+  const bool rle = compression == kRle8 || compression == kRle4;
+  // Uncompressed rows that are not in the file are refused before the image is allocated.
+  if (!rle && stride * h > size - start) return invalid("BMP pixel data is truncated");
   auto image = make_image(w, h, alpha ? PixelKind::RGBA8 : PixelKind::RGB8, limit);
   if (!image) return image;
   const unsigned out_px = alpha ? 4 : 3;
@@ -150,9 +154,8 @@ result<Image> decode_dib(ByteView data, std::optional<std::size_t> pixels_at, bo
 
   const std::uint8_t* px = p + start;
   const std::size_t avail = size - start;
-  const std::uint64_t stride = (static_cast<std::uint64_t>(w) * bpp + 31) / 32 * 4;
 
-  if (compression == kRle8 || compression == kRle4) {
+  if (rle) {
     // Pixels the stream skips stay black.
     std::size_t i = 0;
     std::uint32_t x = 0, row = 0;
@@ -181,7 +184,6 @@ result<Image> decode_dib(ByteView data, std::optional<std::size_t> pixels_at, bo
       }
     }
   } else {
-    if (stride * h > avail) return invalid("BMP pixel data is truncated");
     const Channel ch[4] = {Channel(masks[0]), Channel(masks[1]), Channel(masks[2]), Channel(masks[3])};
     for (std::uint32_t row = 0; row < h; ++row) {
       const std::uint8_t* r = px + stride * row;

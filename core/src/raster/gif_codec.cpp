@@ -70,6 +70,10 @@ result<Image> decode_gif(ByteView bytes, std::uint64_t limit) {
     if (desc.Width <= 0 || desc.Height <= 0 || desc.Left < 0 || desc.Top < 0) return invalid("GIF image is empty");
     const auto left = static_cast<std::uint32_t>(desc.Left), top = static_cast<std::uint32_t>(desc.Top);
     const auto fw = static_cast<std::uint32_t>(desc.Width), fh = static_cast<std::uint32_t>(desc.Height);
+    // One LZW code of at least 3 bits stands for at most 4,096 pixels: bytes that cannot hold the frame are
+    // refused before its canvas is allocated.
+    const std::uint64_t left_bytes = reader.bytes.size() - reader.pos;
+    if (static_cast<std::uint64_t>(fw) * fh > left_bytes * 8 / 3 * 4096 + 4096) return invalid("GIF image data is truncated");
     const std::uint32_t width = std::max<std::uint32_t>(static_cast<std::uint32_t>(std::max(0, gif->SWidth)), left + fw);
     const std::uint32_t height =
         std::max<std::uint32_t>(static_cast<std::uint32_t>(std::max(0, gif->SHeight)), top + fh);
