@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "pipelines/svg/numbers.h"
+#include "pipelines/svg/style.h"
 #include "pipelines/svg/svg.h"
 
 namespace zendrel_core::pipelines::svg {
@@ -198,6 +199,7 @@ class Normalizer {
     m_bindings.clear();
     m_preserve.clear();
     m_modes.clear();
+    m_contexts.clear();
     m_out.clear();
     std::vector<Entry> stack;
     stack.push_back({root, false, 0});
@@ -274,11 +276,7 @@ class Normalizer {
     }
     m_modes.push_back(mode);
 
-    if (writing) {
-      flush_start();
-      m_out += '<';
-      m_out += qualified;
-    }
+    std::vector<std::pair<std::string, std::string>> attributes;
     for (const pugi::xml_attribute& a : node.attributes()) {
       const std::string_view name = a.name();
       const std::string_view value = a.value();
@@ -292,17 +290,35 @@ class Normalizer {
         if (!prefix.empty() && is_editor_namespace(resolve(prefix))) continue;
         if (!writing) note_prefix(prefix);
       }
-      if (!writing) continue;
-      m_out += ' ';
-      m_out += name;
-      m_out += "=\"";
+      std::string kept(value);
       if (is_svg && !declaration) {
-        const std::optional<std::string> tidy = normalize_attribute(local, name, value);
-        escape_attribute(m_out, tidy ? std::string_view(*tidy) : value);
-      } else {
-        escape_attribute(m_out, value);
+        if (std::optional<std::string> tidy = normalize_attribute(local, name, value)) kept = std::move(*tidy);
       }
-      m_out += '"';
+      attributes.emplace_back(std::string(name), std::move(kept));
+    }
+
+    // Presentation properties, from the style attribute and from attributes of the same names.
+    Inheritance context = m_contexts.empty() ? Inheritance::initial() : m_contexts.back();
+    const pugi::xml_attribute id = node.attribute("id");
+    if (is_svg && (local == "symbol" || (id && m_instanced_ids.count(id.value()) != 0))) {
+      // Drawn where a <use> puts it, inheriting from there: nothing is known about its context.
+      context = Inheritance::unknown();
+    }
+    Inheritance children = context;
+    if (is_svg) tidy_presentation(attributes, context, children);
+    m_contexts.push_back(std::move(children));
+
+    if (writing) {
+      flush_start();
+      m_out += '<';
+      m_out += qualified;
+      for (const auto& [name, value] : attributes) {
+        m_out += ' ';
+        m_out += name;
+        m_out += "=\"";
+        escape_attribute(m_out, value);
+        m_out += '"';
+      }
     }
     m_pending_close = writing;
     return true;
@@ -321,6 +337,7 @@ class Normalizer {
     }
     m_preserve.pop_back();
     m_modes.pop_back();
+    m_contexts.pop_back();
     pop_bindings(entry.depth);
   }
 
@@ -382,13 +399,92 @@ class Normalizer {
     return std::nullopt;
   }
 
+  // Tidies property values, drops declarations that change nothing, and writes short style attributes as
+  // attributes. Without a style sheet in the document, an attribute and a style declaration of the same
+  // property differ only in that the declaration wins.
+  void tidy_presentation(std::vector<std::pair<std::string, std::string>>& attributes, const Inheritance& context,
+                         Inheritance& children) const {
+    auto style_at = std::find_if(attributes.begin(), attributes.end(), [](const auto& a) { return a.first == "style"; });
+    std::optional<Declarations> style;
+    if (style_at != attributes.end()) {
+      style = parse_style(style_at->second);
+      if (!style) {
+        // Declarations we cannot read may set anything.
+        children = Inheritance::unknown();
+        return;
+      }
+    }
+    Declarations declared;
+    if (style) {
+      for (auto& [name, value] : *style) {
+        if (name.rfind("-inkscape-", 0) == 0) continue;  // read by nothing but the editor
+        std::string tidy = tidy_value(name, value);
+        // A later declaration of the same property wins.
+        declared.erase(std::remove_if(declared.begin(), declared.end(), [&](const auto& d) { return d.first == name; }),
+                       declared.end());
+        declared.emplace_back(name, std::move(tidy));
+      }
+      for (const auto& [name, value] : declared) {
+        attributes.erase(std::remove_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; }),
+                         attributes.end());
+      }
+    }
+    for (auto& [name, value] : attributes) {
+      if (is_presentation_attribute(name)) value = tidy_value(name, value);
+    }
+    if (m_has_stylesheet) {
+      // Rules of the sheet sit between attributes and declarations: keep every declaration where it is.
+      for (const auto& [name, value] : declared) children.declare(name, value);
+      for (const auto& [name, value] : attributes) {
+        if (is_presentation_attribute(name)) children.declare(name, value);
+      }
+      write_back_style(attributes, declared, false);
+      return;
+    }
+    attributes.erase(std::remove_if(attributes.begin(), attributes.end(),
+                                    [&](const auto& a) {
+                                      return is_presentation_attribute(a.first) && context.redundant(a.first, a.second);
+                                    }),
+                     attributes.end());
+    declared.erase(std::remove_if(declared.begin(), declared.end(),
+                                  [&](const auto& d) { return context.redundant(d.first, d.second); }),
+                   declared.end());
+    for (const auto& [name, value] : attributes) {
+      if (is_presentation_attribute(name)) children.declare(name, value);
+    }
+    for (const auto& [name, value] : declared) children.declare(name, value);
+    write_back_style(attributes, declared, true);
+  }
+
+  static void write_back_style(std::vector<std::pair<std::string, std::string>>& attributes,
+                               const Declarations& declared, bool may_move) {
+    auto style_at = std::find_if(attributes.begin(), attributes.end(), [](const auto& a) { return a.first == "style"; });
+    if (style_at == attributes.end()) return;
+    const bool movable = may_move && declared.size() <= 3 &&
+                         std::all_of(declared.begin(), declared.end(),
+                                     [](const auto& d) { return is_presentation_attribute(d.first); });
+    if (declared.empty()) {
+      attributes.erase(style_at);
+    } else if (movable) {
+      attributes.erase(style_at);
+      for (const auto& d : declared) attributes.push_back(d);
+    } else {
+      style_at->second = write_style(declared);
+    }
+  }
+
   std::vector<Binding> m_bindings;
+  std::vector<Inheritance> m_contexts;
   std::vector<bool> m_preserve;
   std::vector<TextMode> m_modes;
   std::set<std::string, std::less<>> m_used_prefixes;
   std::string m_out;
   bool m_pending_close = false;
   bool m_failed = false;
+
+ public:
+  bool m_has_stylesheet = false;
+  std::set<std::string, std::less<>> m_instanced_ids;  // ids that <use> elements draw again elsewhere
 };
 
 std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data) {
@@ -408,6 +504,7 @@ std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data)
     }
   }
   if (!root || std::strcmp(root.name(), "svg") != 0) return std::nullopt;
+  Normalizer normalizer;
   // A repeated attribute makes the document ill-formed for every other reader.
   std::vector<pugi::xml_node> stack{root};
   std::vector<std::string_view> names;
@@ -418,17 +515,25 @@ std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data)
     for (const pugi::xml_attribute& a : node.attributes()) names.emplace_back(a.name());
     std::sort(names.begin(), names.end());
     if (std::adjacent_find(names.begin(), names.end()) != names.end()) return std::nullopt;
+    const std::string_view local = local_of(node.name());
+    if (local == "style") normalizer.m_has_stylesheet = true;
+    if (local == "use" || local == "tref") {
+      for (const char* link : {"href", "xlink:href"}) {
+        const std::string_view target = node.attribute(link).value();
+        if (target.size() > 1 && target[0] == '#') normalizer.m_instanced_ids.emplace(target.substr(1));
+      }
+    }
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (child.type() == pugi::node_element) stack.push_back(child);
     }
   }
 
-  Normalizer normalizer;
   std::optional<std::string> out;
   // Processing instructions before the root (a linked style sheet) are written first.
   std::string prolog;
   for (pugi::xml_node child = document.first_child(); child != root; child = child.next_sibling()) {
     if (child.type() == pugi::node_pi && std::strcmp(child.name(), "xml-stylesheet") == 0) {
+      normalizer.m_has_stylesheet = true;
       prolog += "<?xml-stylesheet ";
       prolog += child.value();
       prolog += "?>";
