@@ -1,7 +1,11 @@
-// zendrel-probe pngopt FILE --preset N [--zopfli] [--strip safe|all] [--out FILE]
-// Runs the lossless optimiser alone on one file and prints its sizes and time.
+// zendrel-probe pngopt FILE... --preset N [--zopfli] [--strip safe|all|none] [--out FILE|DIR]
+// Runs the lossless optimiser alone and prints one line per file with its sizes and time. With several files,
+// --out names a folder (as it does when it is an existing folder) that receives each result under the input's file name (one process for many files keeps
+// the start-up cost of the engine's libraries out of benchmark figures).
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -14,8 +18,10 @@
 namespace zendrel_probe {
 namespace {
 
+int optimize_file(const std::string& path, const std::string& out_path, const zendrel_core::pngopt::Options& options);
+
 int pngopt_command(const std::vector<std::string>& args) {
-  std::string path;
+  std::vector<std::string> paths;
   std::string out_path;
   zendrel_core::pngopt::Options options;
   options.chunks = zendrel_core::pngopt::ChunkRule::KeepColor;
@@ -45,20 +51,30 @@ int pngopt_command(const std::vector<std::string>& args) {
       }
     } else if (arg == "--out" && has_value) {
       out_path = args[++i];
-    } else if (path.empty()) {
-      path = arg;
     } else {
-      std::cerr << "unexpected argument: " << arg << "\n";
-      return 2;
+      paths.push_back(arg);
     }
   }
-  if (path.empty()) {
-    std::cerr << "usage: zendrel-probe pngopt FILE --preset N [--zopfli] [--strip safe|all|none] [--out FILE]\n";
+  if (paths.empty()) {
+    std::cerr << "usage: zendrel-probe pngopt FILE... --preset N [--zopfli] [--strip safe|all|none] [--out FILE|DIR]\n";
     return 2;
   }
+  int status = 0;
+  for (const std::string& path : paths) {
+    std::string target = out_path;
+    std::error_code ec;
+    if (!target.empty() && (paths.size() > 1 || std::filesystem::is_directory(target, ec))) {
+      target += "/" + path.substr(path.find_last_of('/') + 1);
+    }
+    status = std::max(status, optimize_file(path, target, options));
+  }
+  return status;
+}
+
+int optimize_file(const std::string& path, const std::string& out_path, const zendrel_core::pngopt::Options& options) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::cout << "{\"error\":" << json_string("could not read: " + path) << "}\n";
+    std::cout << "{\"file\":" << json_string(path) << ",\"error\":" << json_string("could not read: " + path) << "}\n";
     return 1;
   }
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -83,7 +99,8 @@ int pngopt_command(const std::vector<std::string>& args) {
   return 0;
 }
 
-ZENDREL_PROBE_COMMAND("pngopt", "FILE --preset N [--zopfli] [--strip safe|all|none] [--out FILE]", pngopt_command);
+ZENDREL_PROBE_COMMAND("pngopt", "FILE... --preset N [--zopfli] [--strip safe|all|none] [--out FILE|DIR]",
+                      pngopt_command);
 
 }  // namespace
 }  // namespace zendrel_probe

@@ -3,23 +3,45 @@
 #include <libdeflate.h>
 #include <zopfli/zopfli.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <new>
 
 namespace zendrel_core::pngopt {
 
-Bytes deflate_zlib(std::span<const std::uint8_t> data, int level) {
-  std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(
-      libdeflate_alloc_compressor(level), libdeflate_free_compressor);
-  if (!compressor) return {};
-  Bytes out;
+namespace {
+
+struct FreeCompressor {
+  void operator()(libdeflate_compressor* c) const noexcept { libdeflate_free_compressor(c); }
+};
+
+libdeflate_compressor* compressor_for(int level) {
+  thread_local std::array<std::unique_ptr<libdeflate_compressor, FreeCompressor>, 13> cache;
+  level = std::clamp(level, 1, 12);
+  auto& slot = cache[static_cast<std::size_t>(level)];
+  if (!slot) slot.reset(libdeflate_alloc_compressor(level));
+  return slot.get();
+}
+
+}  // namespace
+
+std::size_t deflate_size(std::span<const std::uint8_t> data, int level, Bytes& scratch) {
+  libdeflate_compressor* compressor = compressor_for(level);
+  if (!compressor) return 0;
   try {
-    out.resize(libdeflate_zlib_compress_bound(compressor.get(), data.size()));
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor, data.size());
+    if (scratch.size() < bound) scratch.resize(bound);
   } catch (const std::bad_alloc&) {
-    return {};
+    return 0;
   }
-  const std::size_t size = libdeflate_zlib_compress(compressor.get(), data.data(), data.size(), out.data(), out.size());
+  return libdeflate_zlib_compress(compressor, data.data(), data.size(), scratch.data(), scratch.size());
+}
+
+Bytes deflate_zlib(std::span<const std::uint8_t> data, int level) {
+  Bytes out;
+  const std::size_t size = deflate_size(data, level, out);
   out.resize(size);
   return out;
 }

@@ -109,8 +109,9 @@ result<Bytes> optimize_with_hook(std::span<const std::uint8_t> png, const Option
       run_parallel(trials.size(), [&](std::size_t i) {
         const RawImage& image = forms[trials[i].form].image;
         const Bytes filtered = filter_image(image, trials[i].filter);
-        const Bytes z = deflate_zlib(filtered, plan.trial_level);
-        trials[i].size = z.empty() ? static_cast<std::size_t>(-1) : z.size() + table_chunk_bytes(image);
+        Bytes scratch;
+        const std::size_t size = deflate_size(filtered, plan.trial_level, scratch);
+        trials[i].size = size == 0 ? static_cast<std::size_t>(-1) : size + table_chunk_bytes(image);
       });
       ranked = trials;
       std::stable_sort(ranked.begin(), ranked.end(), [](const Trial& a, const Trial& b) { return a.size < b.size; });

@@ -1,12 +1,12 @@
 #include "pipelines/png/pngopt/filters.h"
 
-#include <libdeflate.h>
-
 #include <array>
 #include <bitset>
 #include <cmath>
 #include <cstring>
 #include <memory>
+
+#include "pipelines/png/pngopt/deflate.h"
 
 namespace zendrel_core::pngopt {
 namespace {
@@ -113,13 +113,9 @@ Bytes filter_image(const RawImage& image, FilterStrategy strategy) {
   if (strategy == FilterStrategy::Bigrams) seen = std::make_unique<std::bitset<65536>>();
   // Brute force: each candidate row is compressed after the rows already chosen just above it.
   constexpr std::size_t context_rows = 3;
-  std::unique_ptr<libdeflate_compressor, void (*)(libdeflate_compressor*)> compressor(nullptr, libdeflate_free_compressor);
+  constexpr int brute_level = 4;
   Bytes window;
   Bytes scratch;
-  if (strategy == FilterStrategy::Brute) {
-    compressor.reset(libdeflate_alloc_compressor(4));
-    scratch.resize(libdeflate_deflate_compress_bound(nullptr, line * (context_rows + 1)));
-  }
 
   for (std::uint32_t y = 0; y < image.height; ++y) {
     const std::uint8_t* row = image.data.data() + y * rb;
@@ -143,10 +139,7 @@ Bytes filter_image(const RawImage& image, FilterStrategy strategy) {
         case FilterStrategy::Bigrams: cost = static_cast<double>(bigram_cost(trial[f].data(), line, *seen)); break;
         default: {
           std::memcpy(window.data() + context_start, trial[f].data(), line);
-          if (compressor) {
-            cost = static_cast<double>(libdeflate_deflate_compress(compressor.get(), window.data(), window.size(),
-                                                                   scratch.data(), scratch.size()));
-          }
+          cost = static_cast<double>(deflate_size(window, brute_level, scratch));
           break;
         }
       }
