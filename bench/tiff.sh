@@ -42,8 +42,10 @@ for path in files:
     out, cpu, wall = run([probe, "candidates", path, "--out", work])
     ours = size
     ours_file = None
+    offered = False
     for line in out.splitlines():
         record = json.loads(line)
+        offered = offered or "size" in record
         if "size" in record and record["size"] > 0 and record["size"] < ours:
             ours = record["size"]
             ours_file = record.get("file")
@@ -58,7 +60,7 @@ for path in files:
         os.remove(target)
     t = totals["tiffcp"]
     t["in"] += size; t["kept"] += peer; t["cpu"] += cpu; t["wall"] += wall
-    per_file.append((os.path.basename(path), size, ours, peer, ours_file))
+    per_file.append((os.path.basename(path), size, ours, peer, ours_file, offered))
 
 print(f"{len(files)} TIFF files from {tiff_dir}")
 print(f"{'tool':>8} {'files':>6} {'bytes in':>12} {'bytes kept':>12} {'saved':>7} {'cpu s':>8} {'wall s':>8}")
@@ -66,14 +68,19 @@ for name, t in totals.items():
     saved = 100 * (1 - t["kept"] / max(1, t["in"]))
     print(f"{name:>8} {len(files):6d} {t['in']:12,d} {t['kept']:12,d} {saved:6.2f}% {t['cpu']:8.2f} {t['wall']:8.2f}")
 
+# Multi-page files, and kinds the pipeline does not rewrite, give no candidate by design; compare the rest too.
+rewritten = [f for f in per_file if f[5]]
+print(f"{'':>8} on the {len(rewritten)} files that get a candidate: bytes in {sum(f[1] for f in rewritten):,d}, "
+      f"ours kept {sum(f[2] for f in rewritten):,d}, tiffcp kept {sum(f[3] for f in rewritten):,d}")
+
 print("\nper file (bytes kept):")
-for name, size, ours, peer, _ in per_file:
-    mark = "  <-- larger than tiffcp" if ours > peer else ""
+for name, size, ours, peer, _, offered in per_file:
+    mark = ("  <-- larger than tiffcp" if ours > peer else "") + ("" if offered else "  (no candidate)")
     print(f"  {name:45s} {size:10,d} ours {ours:10,d} tiffcp {peer:10,d}{mark}")
 
 # Pixel check of every candidate we would keep, with tiffcmp (compares the decoded samples).
 mismatch = []
-for name, size, ours, peer, ours_file in per_file:
+for name, size, ours, peer, ours_file, _ in per_file:
     if ours_file and ours < size:
         src = os.path.join(tiff_dir, name)
         r = subprocess.run(["tiffcmp", "-t", src, ours_file], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)

@@ -435,7 +435,7 @@ result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) 
       if (ok && options.predictor)
         ok = TIFFSetField(t, TIFFTAG_PREDICTOR, is_float(kind) ? PREDICTOR_FLOATINGPOINT : PREDICTOR_HORIZONTAL);
       // Each strip restarts the compressor; big strips compress better than the customary 8 KiB.
-      strip_target = 1u << 20;
+      strip_target = 8u << 20;
     } else if (ok) {
       ok = TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
     }
