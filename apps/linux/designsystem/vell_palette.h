@@ -44,13 +44,7 @@ class VellPalette : public QObject {
   static VellPalette* dark();
 
   QColor bg() const { return m_bg; }
-  QColor control() const { return m_control; }
-  QColor text() const { return m_text; }
-  QColor accent() const { return m_accent; }
   QColor accentText() const { return m_accentText; }
-  QColor track() const { return m_track; }
-  QColor badgeBg() const { return m_badgeBg; }
-  QColor proBg() const { return m_proBg; }
 
  private:
   enum class Scheme { Light, Dark };
