@@ -1,8 +1,22 @@
 #include "pipelines/tiff/tiff.h"
 
+#include <string>
 #include <utility>
 
 namespace zendrel_core::pipelines::tiff {
+
+namespace {
+
+// A profile describes one colour space (ICC header bytes 16-19). CMYK, Lab and other sources reach us as RGB
+// through libtiff's RGBA reader; their profile would recolour those pixels, so only a profile of the space the
+// pixels are in now goes along.
+bool profile_fits(const Bytes& icc, raster::PixelKind kind) {
+  if (icc.size() < 20) return false;
+  const std::string space(icc.begin() + 16, icc.begin() + 20);
+  return raster::is_gray(kind) ? space == "GRAY" : space == "RGB ";
+}
+
+}  // namespace
 
 bool is_multipage(std::span<const std::uint8_t> bytes) { return raster::tiff_has_second_directory(bytes); }
 
@@ -36,7 +50,8 @@ Candidates candidates(std::span<const std::uint8_t> working) {
   if (!image) return with_context("could not decode TIFF", image.error());
   // How the pixels are meant to be shown (orientation, colour profile, physical size) stays with them;
   // associated alpha stays associated through Image::premultiplied.
-  const raster::TiffTags tags = raster::read_tiff_tags(working).value_or(raster::TiffTags{});
+  raster::TiffTags tags = raster::read_tiff_tags(working).value_or(raster::TiffTags{});
+  if (tags.icc_profile && !profile_fits(*tags.icc_profile, image->kind)) tags.icc_profile.reset();
   auto encoded = encode_deflate(*image, tags);
   if (!encoded) return std::move(encoded).error();
   if (!encoded->has_value()) return std::vector<Candidate>{};

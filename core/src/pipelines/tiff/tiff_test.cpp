@@ -151,6 +151,7 @@ TEST(TiffPipeline, KeepsOrientationProfileAndResolution) {
   TiffSpec spec = spec_of(8, 3, PHOTOMETRIC_RGB);
   spec.orientation = ORIENTATION_LEFTBOT;
   spec.icc = pattern(300, 5);
+  std::memcpy(spec.icc.data() + 16, "RGB ", 4);
   spec.resolution = 240;
   auto list = candidates(write_tiff(spec, samples_for(spec)));
   ASSERT_TRUE(list.ok());
@@ -181,6 +182,41 @@ TEST(TiffPipeline, KeepsOrientationProfileAndResolution) {
   EXPECT_NE(info.find("ICC Profile: <present>, 300 bytes"), std::string::npos) << info;
   EXPECT_NE(info.find("Orientation: row 0 lhs, col 0 bottom"), std::string::npos) << info;
   EXPECT_NE(info.find("Resolution: 240, 240 pixels/inch"), std::string::npos) << info;
+}
+
+// An ICC profile of the header's length with the given colour space.
+Bytes profile(const char* space) {
+  Bytes icc = pattern(200, 9);
+  std::memcpy(icc.data() + 16, space, 4);
+  return icc;
+}
+
+TEST(TiffPipeline, ProfileOnlyGoesAlongWhenItDescribesThePixels) {
+  struct Case {
+    const char* name;
+    TiffSpec spec;
+    const char* space;
+    bool kept;
+  };
+  TiffSpec cmyk = spec_of(8, 4, PHOTOMETRIC_SEPARATED);
+  cmyk.extra = 0xFFFF;
+  const Case cases[] = {
+      {"rgb with an RGB profile", spec_of(8, 3, PHOTOMETRIC_RGB), "RGB ", true},
+      {"gray with a gray profile", spec_of(16, 1, PHOTOMETRIC_MINISBLACK), "GRAY", true},
+      {"gray with an RGB profile", spec_of(8, 1, PHOTOMETRIC_MINISBLACK), "RGB ", false},
+      // CMYK reaches the candidate as RGB: its CMYK profile would recolour it.
+      {"cmyk with a CMYK profile", cmyk, "CMYK", false},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.name);
+    c.spec.icc = profile(c.space);
+    auto list = candidates(write_tiff(c.spec, samples_for(c.spec)));
+    ASSERT_TRUE(list.ok()) << list.error().text();
+    ASSERT_EQ(list->size(), 1u);
+    auto tags = raster::read_tiff_tags((*list)[0].bytes);
+    ASSERT_TRUE(tags.has_value());
+    EXPECT_EQ(tags->icc_profile.has_value(), c.kept);
+  }
 }
 
 TEST(TiffPipeline, MultipageIsLeftAloneWithoutDecoding) {
