@@ -117,6 +117,7 @@ Item {
     property alias other: other
     VellTheme.palette: chosen
     Item {
+        objectName: "middle"
         Item {
             objectName: "leaf"
             property VellPalette p: VellTheme.palette
@@ -163,6 +164,29 @@ TEST_F(ThemeTest, OutsideEveryThemeTheAppearancePaletteApplies) {
   other->setParentItem(qobject_cast<QQuickItem*>(root.get()));
   EXPECT_EQ(paletteOf(root.get(), "other"), VellPalette::dark());
   other->setParentItem(nullptr);
+}
+
+TEST_F(ThemeTest, MovingAPlainAncestorReResolvesThePalette) {
+  auto root = create(nestedTree);
+  ASSERT_TRUE(root);
+  auto* middle = root->findChild<QQuickItem*>(QStringLiteral("middle"));
+  ASSERT_TRUE(middle);
+  EXPECT_EQ(paletteOf(root.get(), "leaf"), VellPalette::dark());
+
+  // The leaf's own parent never changes; an item without a palette of its own two levels up moves.
+  QQuickItem themedElsewhere;
+  auto* theme = qobject_cast<VellTheme*>(qmlAttachedPropertiesObject<VellTheme>(&themedElsewhere, true));
+  ASSERT_TRUE(theme);
+  theme->setPalette(VellPalette::light());
+  middle->setParentItem(&themedElsewhere);
+  EXPECT_EQ(paletteOf(root.get(), "leaf"), VellPalette::light());
+  EXPECT_EQ(paletteOf(root.get(), "underPinned"), VellPalette::light());
+  theme->setPalette(VellPalette::dark());
+  EXPECT_EQ(paletteOf(root.get(), "leaf"), VellPalette::dark());
+  EXPECT_EQ(paletteOf(root.get(), "underPinned"), VellPalette::light());  // its own installed palette stays
+  middle->setParentItem(qobject_cast<QQuickItem*>(root.get()));
+  root->setProperty("chosen", QVariant::fromValue(static_cast<QObject*>(VellPalette::light())));
+  EXPECT_EQ(paletteOf(root.get(), "leaf"), VellPalette::light());
 }
 
 TEST_F(ThemeTest, AWindowInstallsThePaletteForItsContent) {
