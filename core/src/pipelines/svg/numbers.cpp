@@ -69,23 +69,34 @@ bool scan_number(std::string_view s, std::size_t& pos, double& out) {
 class NumberWriter {
  public:
   explicit NumberWriter(std::string& out, bool tight = false) : m_out(out), m_tight(tight) {}
+  // A writer into `out` that continues where `other` stands.
+  NumberWriter(std::string& out, const NumberWriter& other)
+      : m_out(out), m_tight(other.m_tight), m_after_number(other.m_after_number), m_had_point(other.m_had_point),
+        m_after_flag(other.m_after_flag) {}
 
   void number(double value) {
     const std::string text = format_number(value);
-    if (m_after_number && (!m_tight || (text[0] != '-' && !(text[0] == '.' && m_had_point)))) m_out += ' ';
+    if (m_after_number && !m_after_flag && (!m_tight || (text[0] != '-' && !(text[0] == '.' && m_had_point)))) {
+      m_out += ' ';
+    }
     m_out += text;
     m_after_number = true;
     m_had_point = text.find('.') != std::string::npos;
+    m_after_flag = false;
   }
+  // Arc flags are single characters: they need a separator only from a number before them, and the number
+  // after them needs none.
   void flag(bool on) {
-    if (m_after_number) m_out += ' ';
+    if (m_after_number && !m_after_flag) m_out += ' ';
     m_out += on ? '1' : '0';
     m_after_number = true;
+    m_after_flag = true;
     m_had_point = false;
   }
   void text(std::string_view t) {
     m_out += t;
     m_after_number = false;
+    m_after_flag = false;
   }
 
  private:
@@ -93,6 +104,7 @@ class NumberWriter {
   bool m_tight;
   bool m_after_number = false;
   bool m_had_point = false;
+  bool m_after_flag = false;
 };
 
 int path_arguments(char command) {
@@ -294,24 +306,30 @@ std::optional<std::string> normalize_path(std::string_view text) {
           rel[static_cast<std::size_t>(i) + 1] = abs[static_cast<std::size_t>(i) + 1] - cy;
         }
     }
-    const auto length_of = [&](const std::array<double, 7>& args, char letter) {
-      std::size_t n = (letter == previous) ? 0 : 1;
-      for (int i = 0; i < count; ++i) n += format_number(args[static_cast<std::size_t>(i)]).size() + 1;
-      return n;
-    };
     const char lower = static_cast<char>(command | 0x20);
-    // The first moveto has no current point to be relative to.
-    const bool use_relative = previous != 0 && length_of(rel, lower) < length_of(abs, command);
+    const auto emit = [&](NumberWriter& w, const std::array<double, 7>& args, char letter) {
+      if (letter != previous) w.text(std::string_view(&letter, 1));
+      for (int i = 0; i < count; ++i) {
+        if (command == 'A' && (i == 3 || i == 4)) {
+          w.flag(args[static_cast<std::size_t>(i)] != 0);
+        } else {
+          w.number(args[static_cast<std::size_t>(i)]);
+        }
+      }
+    };
+    // The first moveto has no current point to be relative to; otherwise the shorter text wins.
+    bool use_relative = false;
+    if (previous != 0) {
+      std::string as_absolute, as_relative;
+      NumberWriter trial_absolute(as_absolute, writer);
+      NumberWriter trial_relative(as_relative, writer);
+      emit(trial_absolute, abs, command);
+      emit(trial_relative, rel, lower);
+      use_relative = as_relative.size() < as_absolute.size();
+    }
     const char letter = use_relative ? lower : command;
     const std::array<double, 7>& args = use_relative ? rel : abs;
-    if (letter != previous) writer.text(std::string_view(&letter, 1));
-    for (int i = 0; i < count; ++i) {
-      if (command == 'A' && (i == 3 || i == 4)) {
-        writer.flag(args[static_cast<std::size_t>(i)] != 0);
-      } else {
-        writer.number(args[static_cast<std::size_t>(i)]);
-      }
-    }
+    emit(writer, args, letter);
     // Where the renderer's current point is now.
     const auto land = [&](double& c, double value, double base) { c = use_relative ? base + written(value) : written(value); };
     switch (command) {

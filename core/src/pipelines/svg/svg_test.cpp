@@ -1,0 +1,268 @@
+#include "pipelines/svg/svg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "pipelines/svg/numbers.h"
+
+namespace zendrel_core::pipelines::svg {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::span<const std::uint8_t> bytes_of(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+std::string read_fixture(const std::string& name) {
+  std::ifstream in(std::string(ZENDREL_TESTDATA) + "/svg/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string run(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+  pclose(pipe);
+  return out;
+}
+
+bool have_renderer() {
+  static const bool present = std::system("command -v rsvg-convert >/dev/null 2>&1 && command -v compare >/dev/null 2>&1") == 0;
+  return present;
+}
+
+// Renders both documents with rsvg-convert and counts the pixels that differ (ImageMagick's absolute error).
+std::string render_difference(const std::string& before, const std::string& after) {
+  const fs::path dir = fs::temp_directory_path() / ("zendrel-svg-test-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(dir / name, std::ios::binary) << text;
+    return (dir / name).string();
+  };
+  const std::string a = write("a.svg", before);
+  const std::string b = write("b.svg", after);
+  std::string result;
+  if (std::system(("rsvg-convert '" + a + "' -o '" + a + ".png' 2>/dev/null").c_str()) != 0) {
+    result = "source does not render";
+  } else if (std::system(("rsvg-convert '" + b + "' -o '" + b + ".png' 2>/dev/null").c_str()) != 0) {
+    result = "candidate does not render";
+  } else {
+    result = run("compare -metric AE '" + a + ".png' '" + b + ".png' null: 2>&1");
+  }
+  fs::remove_all(dir);
+  return result;
+}
+
+std::string normalized(const std::string& text) {
+  const auto out = normalize(bytes_of(text));
+  EXPECT_TRUE(out.has_value()) << text.substr(0, 200);
+  return out.value_or("");
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Numbers and path data
+
+TEST(SvgNumbers, EightDecimalsShortestForm) {
+  const std::vector<std::pair<double, std::string>> cases = {
+      {0.123456789, ".12345679"}, {10.0, "10"}, {-0.0000000001, "0"}, {-0.0, "0"}, {1e-3, ".001"},
+      {-0.5, "-.5"}, {123456789.123, "123456789.123"}, {1e21, "1000000000000000000000"}, {2.5e-9, "0"},
+      {7.000000005, "7.00000001"}};
+  for (const auto& [value, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(format_number(value), text);
+  }
+  EXPECT_EQ(normalize_length(" 12.500px "), "12.5px");
+  EXPECT_EQ(normalize_length("50.0%"), "50%");
+  EXPECT_EQ(normalize_length("1e2"), "100");
+  EXPECT_FALSE(normalize_length("12 13").has_value());
+  EXPECT_FALSE(normalize_length("auto").has_value());
+  EXPECT_EQ(normalize_transform("translate(10, -5.000) scale(2)"), "translate(10 -5) scale(2)");
+  EXPECT_FALSE(normalize_transform("translate(1,2,3)").has_value());
+  EXPECT_FALSE(normalize_transform("frobnicate(1)").has_value());
+  EXPECT_EQ(normalize_number_list("0,0 10.50,20"), "0 0 10.5 20");
+}
+
+TEST(SvgNumbers, PathGrammarCornerCases) {
+  struct Case {
+    std::string data;
+    bool parses;
+  };
+  for (const Case& c : {Case{"M1.5.5L2-3", true}, Case{"M0 0a25,25 0 1050,25", true}, Case{"m1e2,1E-1l.5.5.5.5z", true},
+                        Case{"M0,0 L10,10 z m5 5 h3 v3 H0 V0 C1 2 3 4 5 6 S1 2 3 4 Q1 2 3 4 T5 6 Z", true},
+                        Case{"", true}, Case{"L10 10", false}, Case{"M0 0 L", false}, Case{"M0 0 X1 2", false},
+                        Case{"M0 0a25 25 0 2 0 50 25", false}, Case{"M0,0,", false}, Case{"M 1e999 0", false}}) {
+    SCOPED_TRACE(c.data);
+    EXPECT_EQ(normalize_path(c.data).has_value(), c.parses);
+  }
+  // "1.5.5" is two numbers and the arc flags need no separators.
+  EXPECT_EQ(normalize_path("M1.5.5"), "M1.5.5");
+  EXPECT_EQ(normalize_path("M0 0A25,25 0 1050,25"), "M0 0A25 25 0 1050 25");
+  EXPECT_EQ(normalize_path("M10 10L20 10L20 30"), "M10 10H20V30");
+  EXPECT_EQ(normalize_path("M100 100L101.5 102.5"), "M100 100l1.5 2.5");
+}
+
+TEST(SvgNumbers, PathsDrawTheSameShapes) {
+  if (!have_renderer()) GTEST_SKIP() << "rsvg-convert or ImageMagick missing";
+  const std::vector<std::string> paths = {
+      "M10.123456789 10.987654321C20 30 40 50 60.5.5S90 90 95 10Q50 50 5 95T10 10z",
+      "m5 5 40 0 0 40-40 0zm10 10h20v20h-20z",
+      "M50 10a40 40 0 1050 0 40 40 0 1 0-50 0Z",
+      "M0,0 L100,100 M100,0 L0,100",
+      "M 10 80 q 52.5 -50 95 0 t 95 0 a 2e1 2E1 0 0 1 -20 20",
+  };
+  for (const std::string& d : paths) {
+    SCOPED_TRACE(d);
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"120\"><path d=\"" + d +
+                            "\" fill=\"#c30\" fill-rule=\"evenodd\" stroke=\"#036\" stroke-width=\"1.5\"/></svg>";
+    EXPECT_EQ(render_difference(svg, normalized(svg)), "0");
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The document
+
+TEST(SvgNormalize, OneLineWithoutCommentsMetadataOrEditorData) {
+  const std::string svg = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- made by hand -->
+<?some-tool keep="no"?>
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:inkscape="http://www.inkscape.org/namespaces/inkscape"
+     xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd"
+     xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#"
+     width="40.000" height="30" inkscape:version="1.2">
+  <metadata><rdf:RDF><dc:title>Title</dc:title></rdf:RDF></metadata>
+  <sodipodi:namedview pagecolor="#ffffff"/>
+  <g inkscape:label="Layer 1" inkscape:groupmode="layer">
+    <!-- a comment -->
+    <rect x="1.0" y="2.25" width="10" height="10" fill="#FF0000"/>
+  </g>
+</svg>
+)";
+  const std::string out = normalized(svg);
+  EXPECT_EQ(out.find('\n'), std::string::npos);
+  EXPECT_EQ(out, R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><g><rect x="1" y="2.25" width="10" height="10" fill="#f00"/></g></svg>)");
+}
+
+TEST(SvgNormalize, TextStaysTextAndLinksStayLinks) {
+  const std::string data_url =
+      "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==";
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
+                          "  <text x=\"5\" y=\"20\">Hello,\n      <tspan>brave</tspan>  <tspan>new</tspan> world</text>\n"
+                          "  <text xml:space=\"preserve\" x=\"5\" y=\"40\">a  b\n c</text>\n"
+                          "  <image xlink:href=\"photo.png\" width=\"10\" height=\"10\"/>\n"
+                          "  <image href=\"" + data_url + "\" width=\"10\" height=\"10\"/>\n</svg>\n";
+  const std::string out = normalized(svg);
+  EXPECT_NE(out.find("<text x=\"5\" y=\"20\">Hello, <tspan>brave</tspan> <tspan>new</tspan> world</text>"),
+            std::string::npos) << out;
+  EXPECT_NE(out.find(">a  b&#10; c</text>"), std::string::npos) << out;
+  EXPECT_NE(out.find("xlink:href=\"photo.png\""), std::string::npos);
+  EXPECT_NE(out.find(data_url), std::string::npos);
+  EXPECT_EQ(out.find('\n'), std::string::npos);
+  if (have_renderer()) {
+    EXPECT_EQ(render_difference(svg, out), "0");
+  }
+}
+
+TEST(SvgNormalize, DropsOnlyDeclarationsThatChangeNothing) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="60" height="30">
+  <g style="fill:#ff0000;fill-opacity:1;stroke:none;-inkscape-font-specification:Sans">
+    <rect id="used" width="10" height="10" style="fill:#ff0000;opacity:1"/>
+    <rect x="12" width="10" height="10" style="fill:#FF0000;stroke-width:1px" fill="blue"/>
+  </g>
+  <use xlink:href="#used" x="30" style="fill:#00ff00"/>
+</svg>)";
+  const std::string out = normalized(svg);
+  // The group's fill stays; its default-valued declarations and the editor's property go.
+  EXPECT_NE(out.find("<g fill=\"#f00\">"), std::string::npos) << out;
+  // The element drawn again by <use> keeps its own fill: there it inherits from the <use>, not the group.
+  EXPECT_NE(out.find("<rect id=\"used\" width=\"10\" height=\"10\" fill=\"#f00\"/>"), std::string::npos) << out;
+  // The overridden attribute goes with the declaration that repeated the inherited value.
+  EXPECT_NE(out.find("<rect x=\"12\" width=\"10\" height=\"10\"/>"), std::string::npos) << out;
+  if (have_renderer()) {
+    EXPECT_EQ(render_difference(svg, out), "0");
+  }
+
+  // With a style sheet, declarations and attributes keep their places: rules sit between them.
+  const std::string sheet = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><style>
+    rect { fill: blue; opacity: .5 }
+  </style><rect width="10" height="10" style="opacity:1"/><rect x="10" width="10" height="10" fill="#000"/></svg>)";
+  const std::string kept = normalized(sheet);
+  EXPECT_NE(kept.find("<style>rect { fill: blue; opacity: .5 }</style>"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("style=\"opacity:1\""), std::string::npos) << kept;
+  if (have_renderer()) {
+    EXPECT_EQ(render_difference(sheet, kept), "0");
+  }
+}
+
+TEST(SvgNormalize, RealIconsAndClipArtRenderTheSame) {
+  if (!have_renderer()) GTEST_SKIP() << "rsvg-convert or ImageMagick missing";
+  for (const char* name : {"symbolic_icon_face.svg", "icon_with_style_sheet.svg", "graph_with_text_and_doctype.svg",
+                           "arcs_and_groups.svg", "clipart_gradients_inkscape.svg", "clipart_star.svg"}) {
+    SCOPED_TRACE(name);
+    const std::string source = read_fixture(name);
+    ASSERT_FALSE(source.empty());
+    const auto list = candidates(bytes_of(source));
+    ASSERT_TRUE(list.ok());
+    ASSERT_EQ(list->size(), 1u);
+    EXPECT_EQ(list->front().name, "svgnorm");
+    const std::string out(list->front().bytes.begin(), list->front().bytes.end());
+    EXPECT_EQ(out.find('\n'), std::string::npos);
+    EXPECT_LE(out.size(), source.size());
+    EXPECT_EQ(render_difference(source, out), "0");
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// What is refused, and hostile input
+
+TEST(SvgNormalize, RefusedDocumentsGetNoCandidate) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"billion laughs",
+       "<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY lol \"lol\"><!ENTITY lol2 \"&lol;&lol;&lol;&lol;\">]>"
+       "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&lol2;</text></svg>"},
+      {"external entity",
+       "<!DOCTYPE svg [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><svg xmlns=\"http://www.w3.org/2000/svg\">"
+       "<text>&x;</text></svg>"},
+      {"undeclared entity", "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&nbsp;</text></svg>"},
+      {"bare ampersand", "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>a & b</text></svg>"},
+      {"two roots", "<svg xmlns=\"http://www.w3.org/2000/svg\"/><svg xmlns=\"http://www.w3.org/2000/svg\"/>"},
+      {"not svg", "<html><body/></html>"},
+      {"malformed", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>"},
+      {"repeated attribute", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"1\" x=\"2\"/></svg>"},
+      {"empty", ""},
+      {"entity declarations of a real file", read_fixture("entity_declarations.svg")},
+  };
+  for (const auto& [label, text] : cases) {
+    SCOPED_TRACE(label);
+    const auto list = candidates(bytes_of(text));
+    ASSERT_TRUE(list.ok());
+    EXPECT_TRUE(list->empty());
+  }
+}
+
+TEST(SvgNormalize, DeepNestingAndHugeValuesAreHandled) {
+  std::string deep = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
+  for (int i = 0; i < 100'000; ++i) deep += "<g>";
+  deep += "<rect width=\"1\" height=\"1\"/>";
+  for (int i = 0; i < 100'000; ++i) deep += "</g>";
+  deep += "</svg>";
+  const std::string out = normalized(deep);
+  EXPECT_EQ(out.size(), deep.size() - std::string("\"1\"").size() + std::string("\"1\"").size());
+
+  std::string huge = "<svg xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0 0";
+  for (int i = 0; i < 200'000; ++i) huge += " L1.00000 2.00000";
+  huge += "\"/><desc>" + std::string(5'000'000, 'x') + "</desc></svg>";
+  const std::string big = normalized(huge);
+  EXPECT_LT(big.size(), huge.size());
+}
+
+}  // namespace
+}  // namespace zendrel_core::pipelines::svg
