@@ -139,6 +139,24 @@ TEST(JpegCandidates, FailureTexts) {
   ASSERT_FALSE(damaged);
   EXPECT_EQ(damaged.error().text(), "turbojpeg failed: TurboJPEG error: Premature end of JPEG file");
   EXPECT_FALSE(candidates(truncated, truncated, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt));
+
+  // A marker in the middle of the entropy-coded data cuts the scan short: damaged too.
+  Bytes cut_scan = test::make_jpeg(64, 64, TJSAMP_444);
+  const std::size_t middle = cut_scan.size() / 2 + 7;
+  cut_scan.insert(cut_scan.begin() + static_cast<std::ptrdiff_t>(middle), {0xFF, 0xD9});
+  auto hit_marker = candidates(cut_scan, cut_scan, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+  ASSERT_FALSE(hit_marker);
+  EXPECT_EQ(hit_marker.error().text(),
+            "turbojpeg failed: TurboJPEG error: Corrupt JPEG data: premature end of data segment");
+
+  // Stray bytes between header segments lose no picture data: the re-coding drops them and stays exact.
+  Bytes stray = test::make_jpeg(40, 24, TJSAMP_420);
+  const auto first_segment_end = 4 + ((std::size_t{stray[4]} << 8) | stray[5]);
+  stray.insert(stray.begin() + static_cast<std::ptrdiff_t>(first_segment_end), {0x00, 0x11, 0x22});
+  auto tolerated = candidates(stray, stray, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+  ASSERT_TRUE(tolerated) << tolerated.error().text();
+  const auto clean = test::decode_jpeg(test::make_jpeg(40, 24, TJSAMP_420));
+  EXPECT_TRUE(test::decode_jpeg((*tolerated)[0].bytes).pixels == clean.pixels);
   EXPECT_FALSE(candidates(Bytes{}, Bytes{}, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt));
 }
 

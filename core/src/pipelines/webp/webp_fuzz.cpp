@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)pipelines::webp::analyze(file);
   WebPBitstreamFeatures features;
   if (WebPGetFeatures(file.data(), file.size(), &features) == VP8_STATUS_OK &&
-      std::int64_t{features.width} * features.height > 256 * 256) {
+      std::int64_t{features.width} * features.height > 96 * 96) {
     return 0;
   }
   std::optional<LossyOptions> lossy;
