@@ -68,23 +68,31 @@ result<Image> decode_gif(ByteView bytes, std::uint64_t limit) {
     const ColorMapObject* map = desc.ColorMap ? desc.ColorMap : gif->SColorMap;
     if (!map || !map->Colors) return invalid("GIF image has no colour table");
     if (desc.Width <= 0 || desc.Height <= 0 || desc.Left < 0 || desc.Top < 0) return invalid("GIF image is empty");
-    const auto left = static_cast<std::uint32_t>(desc.Left), top = static_cast<std::uint32_t>(desc.Top);
     const auto fw = static_cast<std::uint32_t>(desc.Width), fh = static_cast<std::uint32_t>(desc.Height);
     // One LZW code of at least 3 bits stands for at most 4,096 pixels: bytes that cannot hold the frame are
     // refused before its canvas is allocated.
     const std::uint64_t left_bytes = reader.bytes.size() - reader.pos;
     if (static_cast<std::uint64_t>(fw) * fh > left_bytes * 8 / 3 * 4096 + 4096) return invalid("GIF image data is truncated");
-    const std::uint32_t width = std::max<std::uint32_t>(static_cast<std::uint32_t>(std::max(0, gif->SWidth)), left + fw);
-    const std::uint32_t height =
-        std::max<std::uint32_t>(static_cast<std::uint32_t>(std::max(0, gif->SHeight)), top + fh);
+    // The frame sits on the logical screen and is clipped to it; a file without a usable screen size gets
+    // one the size of the frame. An offset never grows the canvas.
+    std::uint32_t width = static_cast<std::uint32_t>(std::max(0, gif->SWidth));
+    std::uint32_t height = static_cast<std::uint32_t>(std::max(0, gif->SHeight));
+    std::uint32_t left = static_cast<std::uint32_t>(desc.Left), top = static_cast<std::uint32_t>(desc.Top);
+    if (width == 0 || height == 0) {
+      width = fw;
+      height = fh;
+      left = top = 0;
+    }
     auto canvas = make_image(width, height, PixelKind::RGBA8, limit);
     if (!canvas) return canvas;
 
     std::vector<GifPixelType> line(fw);
-    bool opaque = width == fw && height == fh;
+    bool opaque = width == fw && height == fh && left == 0 && top == 0;
     auto put_row = [&](std::uint32_t y) {
+      if (top + y >= height || left >= width) return;
+      const std::uint32_t visible = std::min(fw, width - left);
       std::uint8_t* out = canvas->row(top + y) + static_cast<std::size_t>(left) * 4;
-      for (std::uint32_t x = 0; x < fw; ++x, out += 4) {
+      for (std::uint32_t x = 0; x < visible; ++x, out += 4) {
         const int index = line[x];
         if (index == transparent) {
           opaque = false;  // canvas is zero-filled: transparent black

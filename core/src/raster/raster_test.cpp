@@ -446,6 +446,7 @@ TEST(RasterGif, FirstFrameWithTransparencyInterlaceAndOffset) {
       {"interlaced", 5, 9, 0, 0, 5, 9, -1, true, PixelKind::RGB8},
       {"transparent index", 5, 9, 0, 0, 5, 9, 2, false, PixelKind::RGBA8},
       {"offset frame", 8, 12, 2, 1, 5, 9, -1, false, PixelKind::RGBA8},
+      {"frame clipped to the screen", 4, 5, 2, 1, 5, 9, -1, true, PixelKind::RGBA8},
   };
   const std::uint8_t colours[4][3] = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
   for (const Case& c : cases) {
