@@ -189,7 +189,7 @@ result<Image> convert(const Image& image, PixelKind kind) {
       return detail::out_of_memory();
     }
   }
-  auto made = make_image(image.width, image.height, kind, UINT64_MAX);
+  auto made = make_image(image.width, image.height, kind, kDecodedLimit);
   if (!made) return made;
   Image& out = *made;
   const std::size_t in_px = pixel_bytes(image.kind);

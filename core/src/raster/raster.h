@@ -169,7 +169,7 @@ struct JpegEncodeOptions {
 // Converts to another kind: gray is copied to R, G and B; colour becomes gray by Rec. 601 luma; 8 <-> 16 bits
 // scale by 257; float is clamped to 0..1; added alpha is opaque; removed alpha is dropped (not flattened).
 // A premultiplied image comes back with straight alpha (even for its own kind); otherwise converting to the
-// same kind copies.
+// same kind copies. A result beyond kDecodedLimit is refused.
 [[nodiscard]] result<Image> convert(const Image& image, PixelKind kind);
 
 // Orientation transforms; all keep the kind and work for every kind.
