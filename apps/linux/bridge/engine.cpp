@@ -76,7 +76,7 @@ std::shared_ptr<JobHandle> runJob(const Job& job, std::shared_ptr<ProgressListen
     CallStatus status{};
     const std::uint64_t handle = zendrel_core_fn_func_run_job(jobBuffer, listenerHandle, &status);
     checkCallStatus(status);
-    return std::make_shared<JobHandle>(JobHandle::UnsafeFromHandle{}, handle);
+    return JobHandleConverter::lift(handle);
   });
 }
 

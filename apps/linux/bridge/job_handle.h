@@ -3,6 +3,9 @@
 // through std::shared_ptr; the engine object lives while any instance or a running batch still holds it.
 
 #include <cstdint>
+#include <memory>
+
+#include "converters.h"
 
 namespace zendrel {
 
@@ -39,9 +42,17 @@ class JobHandle final : public JobHandleProtocol {
   std::uint64_t m_handle;
 };
 
-// lift wraps a handle received from the engine (its reference moves into the instance); lower gives a fresh one.
+// lift wraps a handle received from the engine (its reference moves into the instance); lower gives a fresh
+// reference. Inside a value (no record carries one) the handle is a big-endian u64.
 struct JobHandleConverter {
+  [[nodiscard]] static std::shared_ptr<JobHandle> lift(std::uint64_t handle) {
+    return std::make_shared<JobHandle>(JobHandle::UnsafeFromHandle{}, handle);
+  }
   [[nodiscard]] static std::uint64_t lower(const JobHandle& handle) { return handle.cloneHandle(); }
+  [[nodiscard]] static std::shared_ptr<JobHandle> read(ByteReader& reader) {
+    return lift(reader.readInt<std::uint64_t>());
+  }
+  static void write(const JobHandle& handle, ByteWriter& out) { bridge::writeValue(lower(handle), out); }
 };
 
 }  // namespace zendrel
