@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "engine.h"
 #include "progress_listener.h"
@@ -62,6 +63,24 @@ TEST_F(Fatal, AnEngineFaultEndsTheApplicationWithItsMessage) {
   EXPECT_DEATH(detectWithoutACount(),
       "Fatal error: Failed to convert arg 'bytes':\nnot enough bytes remaining in buffer \\(3 < 4\\)");
 }
+
+#if ZENDREL_BRIDGE_TEST_RUNNER
+struct Throwing final : ProgressListener {
+  void onFileStart(const std::string&) override {}
+  void onFileDone(const FileResult&) override { throw std::runtime_error("the row is gone"); }
+  void onAllDone(const BatchSummary&) override {}
+};
+
+// A listener that fails turns into a fault of the batch call, which ends the application.
+TEST_F(Fatal, AFailingListenerEndsTheBatchAndTheApplication) {
+  EXPECT_DEATH(
+      {
+        const Job job({"/nonexistent/a.png"}, defaultProfile("x"), OutputMode::inPlace(), 1, CollisionPolicy::overwrite);
+        runJobWithHandle(job, std::make_shared<Throwing>(), JobHandle());
+      },
+      "Fatal error: .*ProgressListener callback threw: the row is gone");
+}
+#endif
 
 TEST_F(Fatal, TheFirstHandlesOfAProcessAreOneAndThree) {
   EXPECT_EXIT(
