@@ -197,6 +197,17 @@ result<Image> convert(const Image& image, PixelKind kind) {
   const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
   const std::uint8_t* src = image.pixels.data();
   std::uint8_t* dst = out.pixels.data();
+  const bool straight = !(image.premultiplied && has_alpha(image.kind));
+  if (straight && sample_bytes(image.kind) == 1 && sample_bytes(kind) == 1 && !(is_gray(kind) && !is_gray(image.kind))) {
+    // 8-bit to 8-bit without luma: samples are only copied, replicated or given opaque alpha.
+    const bool gray_in = is_gray(image.kind), alpha_in = has_alpha(image.kind), alpha_out = has_alpha(kind);
+    const unsigned colour_out = is_gray(kind) ? 1 : 3;
+    for (std::size_t i = 0; i < count; ++i, src += in_px, dst += out_px) {
+      for (unsigned c = 0; c < colour_out; ++c) dst[c] = src[gray_in ? 0 : c];
+      if (alpha_out) dst[colour_out] = alpha_in ? src[in_px - 1] : 255;
+    }
+    return made;
+  }
   for (std::size_t i = 0; i < count; ++i) store(kind, load(image, src + i * in_px), dst + i * out_px);
   return made;
 }

@@ -323,6 +323,22 @@ TEST(RasterConvert, WidensNarrowsAndUnpremultiplies) {
   ASSERT_TRUE(back.ok());
   EXPECT_TRUE(back->pixels == gray.pixels);
 
+  // RGBA8 to every kind and back keeps colour (where the kind has colour) and alpha (where it has alpha).
+  const Image source = make(5, 3, PixelKind::RGBA8, 11);
+  for (PixelKind via : kAllKinds) {
+    SCOPED_TRACE(kind_name(via));
+    auto there = convert(source, via);
+    ASSERT_TRUE(there.ok());
+    auto round = convert(*there, PixelKind::RGBA8);
+    ASSERT_TRUE(round.ok());
+    for (std::size_t i = 0; i < source.pixels.size(); i += 4) {
+      const int alpha = has_alpha(via) ? source.pixels[i + 3] : 255;
+      EXPECT_EQ(round->pixels[i + 3], alpha);
+      if (is_gray(via)) continue;
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(round->pixels[i + c], source.pixels[i + c]);
+    }
+  }
+
   Image pre = make(1, 1, PixelKind::RGBA8);
   pre.pixels = {64, 32, 0, 128};
   pre.premultiplied = true;
