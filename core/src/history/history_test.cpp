@@ -146,6 +146,8 @@ TEST(ParseLine, AcceptsOnlyTheLineForm) {
       {R"(  {"a":7,"b":10,"n":1,"f":"png","t":5,"v":1} )", plain},
       {"{\"v\":1,\"t\":5,\"f\":\"png\",\"n\":1,\"b\":10,\"a\":7}\r", plain},
       {R"({"v":1,"t":5,"f":"png","n":1,"b":10,"a":7,"x":[1,{"y":null}]})", plain},
+      // A key repeated inside an ignored value is no repeated key of the line.
+      {R"({"v":1,"t":5,"f":"png","n":1,"b":10,"a":7,"x":{"k":1,"k":2}})", plain},
       {R"([1,5,"png",1,10,7])", plain},
       {R"([1,5,"png",1,10,7,true])", make_line(5, "png", 1, 10, 7, true)},
       {R"({"v":1,"t":5,"f":"png","n":1,"b":10,"a":7,"m":true})", make_line(5, "png", 1, 10, 7, true)},

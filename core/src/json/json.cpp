@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <new>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace zendrel_core::json {
@@ -32,7 +34,9 @@ class Builder {
 
   bool key(Value::string_t& name) {
     Value& object = *m_stack.back();
-    if (m_options.reject_duplicate_keys && object.contains(name)) {
+    // Only the outermost object's keys are checked: values nested under them (even under keys a reader ignores)
+    // keep the last-value rule.
+    if (m_options.reject_duplicate_keys && m_stack.size() == 1 && object.contains(name)) {
       return refuse("repeated key \"" + name + "\"");
     }
     m_key = std::move(name);
@@ -123,13 +127,58 @@ std::size_t utf8_sequence_length(std::string_view s, std::size_t i) noexcept {
   return length;
 }
 
+// The shortest digits that read back (std::to_chars in scientific form), laid out as plain decimal with a
+// fraction for everyday magnitudes (1e-6 up to 1e13 for f32, 1e16 for f64) and as "<d>[.<ddd>]e<exp>" beyond
+// them, the exponent without "+" or leading zeros ("1e20", "1.5e-7"): the shortest text that still reads back.
 template <typename Float>
 std::string format_float(Float value) {
   if (!std::isfinite(value)) return "null";
+  if (value == 0) return std::signbit(value) ? "-0.0" : "0.0";
   std::array<char, 64> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  std::string text(buffer.data(), ec == std::errc() ? end : buffer.data());
-  if (text.find_first_of(".eE") == std::string::npos) text += ".0";
+  const auto [end, ec] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+  if (ec != std::errc()) return "null";
+  const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+  const std::size_t e_at = scientific.find('e');
+  std::string_view mantissa = scientific.substr(0, e_at);
+  const bool negative = mantissa.front() == '-';
+  if (negative) mantissa.remove_prefix(1);
+  std::string digits;
+  for (const char c : mantissa) {
+    if (c != '.') digits += c;
+  }
+  int exponent = 0;
+  const std::string_view exponent_text = scientific.substr(e_at + 1);
+  const char* exponent_begin = exponent_text.data() + (exponent_text.front() == '+' ? 1 : 0);
+  std::from_chars(exponent_begin, exponent_text.data() + exponent_text.size(), exponent);
+
+  constexpr int FIXED_BELOW = std::is_same_v<Float, float> ? 13 : 16;
+  const int whole = exponent + 1;  // digits before the decimal point
+  const auto length = static_cast<int>(digits.size());
+  std::string text = negative ? "-" : "";
+  if (whole > -6 && whole <= FIXED_BELOW) {
+    if (whole <= 0) {
+      text += "0.";
+      text.append(static_cast<std::size_t>(-whole), '0');
+      text += digits;
+    } else if (whole >= length) {
+      text += digits;
+      text.append(static_cast<std::size_t>(whole - length), '0');
+      text += ".0";
+    } else {
+      text.append(digits, 0, static_cast<std::size_t>(whole));
+      text += '.';
+      text.append(digits, static_cast<std::size_t>(whole));
+    }
+  } else {
+    text += digits[0];
+    if (length > 1) {
+      text += '.';
+      text.append(digits, 1);
+    }
+    text += 'e';
+    text += std::to_string(exponent);
+  }
   return text;
 }
 

@@ -9,8 +9,9 @@
 //     numbers that overflow a double (1e400), comments and trailing text.
 //   - Nesting is limited to options.max_depth levels of arrays and objects (default 128; the outermost container
 //     counts as one). The limit is enforced while parsing, so deep input never reaches a recursive code path.
-//   - Inside one object a repeated key keeps its last value, unless options.reject_duplicate_keys is set, in
-//     which case the whole text fails.
+//   - Inside one object a repeated key keeps its last value, unless options.reject_duplicate_keys is set and
+//     the object is the outermost value, in which case the whole text fails (a record's own keys must be
+//     unique; what nested values hold is left to the reader).
 //   - Objects are key-ordered maps (json::Value is nlohmann::json). Non-negative integers arrive as
 //     number_unsigned, negative ones as number_integer, anything with a fraction or exponent (and integers
 //     beyond 64 bits) as number_float.
@@ -26,8 +27,9 @@
 //   `"key": value`, closing bracket on its own line at the opening line's indentation, no final line feed.
 //   Compact output never contains a line feed (control characters in strings are escaped), so one compact value
 //   per line is a valid JSON-lines record.
-//   Floats: f32()/f64() write the shortest text that reads back to the same value, with ".0" appended when it has
-//   neither fraction nor exponent (1 -> 1.0); non-finite values are written as null.
+//   Floats: f32()/f64() write the shortest digits that read back to the same value, as plain decimal with a
+//   fraction from 1e-6 up to 1e13 (1e16 for f64: 1 -> 1.0, 0.8 -> 0.8) and with an exponent beyond that, written
+//   without "+" or leading zeros (1e20, 3.4028235e38, 1e-7); non-finite values are written as null.
 //   Strings: only '"', '\\' and control characters 00-1F are escaped (\b \t \n \f \r, else \u00xx in lower
 //   case); '/' and 7F are written as they are; everything else is copied as UTF-8.
 //   json::write(value, style) writes a parsed Value (keys in the map's order).
@@ -50,7 +52,7 @@ inline constexpr std::size_t DEFAULT_MAX_DEPTH = 128;
 
 struct ParseOptions {
   std::size_t max_depth = DEFAULT_MAX_DEPTH;
-  bool reject_duplicate_keys = false;
+  bool reject_duplicate_keys = false;  // in the outermost object
 };
 
 [[nodiscard]] result<Value> parse(std::string_view text, const ParseOptions& options = {});
@@ -105,8 +107,8 @@ class Writer {
 // One parsed value as text.
 [[nodiscard]] result<std::string> write(const Value& value, Style style = Style::Compact);
 
-// The shortest text of a float that reads back exactly, with ".0" when it has neither fraction nor exponent;
-// "null" when not finite.
+// The shortest text of a float that reads back exactly, always with a fraction or an exponent (see Floats
+// above); "null" when not finite.
 [[nodiscard]] std::string format_f32(float value);
 [[nodiscard]] std::string format_f64(double value);
 

@@ -65,7 +65,11 @@ TEST(JsonParse, RepeatedKeysKeepLastValueUnlessRefused) {
   ParseOptions strict;
   strict.reject_duplicate_keys = true;
   EXPECT_FALSE(parse(text, strict).ok());
-  EXPECT_FALSE(parse(R"({"x":{"c":2,"c":3}})", strict).ok());
+  EXPECT_FALSE(parse(R"({"a":1,"a":1})", strict).ok());
+  // Only the outermost object's keys must be unique; nested objects keep the last-value rule.
+  const auto nested = parse(R"({"x":{"c":2,"c":3}})", strict);
+  ASSERT_TRUE(nested.ok());
+  EXPECT_EQ((*nested)["x"]["c"], 3);
   // The same key in different objects is no repetition.
   EXPECT_TRUE(parse(R"({"c":{"c":1},"d":[{"c":1},{"c":2}]})", strict).ok());
 }
@@ -96,9 +100,20 @@ TEST(JsonWrite, FloatsAreShortestWithAFraction) {
       {-0.0f, "-0.0"},
       {-3.0f, "-3.0"},
       {0.1f, "0.1"},
-      {1.0e20f, "1e+20"},
-      {std::numeric_limits<float>::max(), "3.4028235e+38"},
+      {1.0e20f, "1e20"},
+      {-1.5e20f, "-1.5e20"},
+      {std::numeric_limits<float>::max(), "3.4028235e38"},
       {std::numeric_limits<float>::denorm_min(), "1e-45"},
+      {1.0e-7f, "1e-7"},
+      {-2.5e-7f, "-2.5e-7"},
+      // Plain decimal from 1e-6 up to 1e13, never an exponent with "+" or leading zeros.
+      {1.0e-6f, "0.000001"},
+      {1.0e-4f, "0.0001"},
+      {100000.0f, "100000.0"},
+      {123456.0f, "123456.0"},
+      {1.0e12f, "1000000000000.0"},
+      {1.0e13f, "1e13"},
+      {12.5f, "12.5"},
       {std::numeric_limits<float>::infinity(), "null"},
       {-std::numeric_limits<float>::infinity(), "null"},
       {std::numeric_limits<float>::quiet_NaN(), "null"},
@@ -115,6 +130,10 @@ TEST(JsonWrite, FloatsAreShortestWithAFraction) {
   }
   EXPECT_EQ(format_f64(0.1), "0.1");
   EXPECT_EQ(format_f64(2.0), "2.0");
+  EXPECT_EQ(format_f64(1e20), "1e20");
+  EXPECT_EQ(format_f64(1e15), "1000000000000000.0");
+  EXPECT_EQ(format_f64(1e16), "1e16");
+  EXPECT_EQ(format_f64(-1.25e-300), "-1.25e-300");
 }
 
 TEST(JsonWrite, EscapesOnlyQuoteBackslashAndControls) {
@@ -235,7 +254,7 @@ TEST(JsonWrite, MisuseIsReported) {
 }
 
 TEST(JsonWrite, ParsedValuesRoundTrip) {
-  const std::string text = R"({"a":[1,-2,2.5,"s\n",null,true],"b":{},"c":1e+20})";
+  const std::string text = R"({"a":[1,-2,2.5,"s\n",null,true],"b":{},"c":1e20})";
   const auto parsed = parse(text);
   ASSERT_TRUE(parsed.ok());
   const auto written = write(*parsed);
