@@ -44,10 +44,10 @@ def ours(path):
             sizes.append(row["size"])
     return sizes, cpu, wall
 
-def startup_cpu(sample):
-    """The probe's own start-up cost (it links every codec of the engine), from `detect` runs on a small file."""
-    runs = sorted(run([probe, "detect", sample])[1] for _ in range(15))
-    return runs[len(runs) // 2]
+def startup_cpu(path):
+    """The probe's own cost apart from the pipeline (start-up with every codec of the engine linked, reading the
+    file, detection), from a `detect` run on the same file."""
+    return run([probe, "detect", path])[1]
 
 def riff_chunks(data):
     p = 12
@@ -71,6 +71,7 @@ class Tally:
     def __init__(self, name):
         self.name, self.files, self.bytes_in, self.kept, self.cpu, self.wall = name, 0, 0, 0, 0.0, 0.0
         self.per_file = {}
+        self.overhead = 0.0
     def add(self, path, size_in, sizes, cpu, wall):
         kept = min([s for s in sizes if 0 < s < size_in], default=size_in)
         self.files += 1
@@ -94,20 +95,21 @@ def compare(mine, peer, label):
     for p, d in sorted(worse, key=lambda x: -x[1])[:10]:
         print(f"  +{d:>8}  {os.path.basename(p)}")
     if peer.cpu > 0:
-        net = mine.cpu - start_cpu * mine.files
+        net = mine.cpu - mine.overhead
         print(f"CPU ratio {mine.name} / {label}: {mine.cpu / peer.cpu:.3f} as measured, "
-              f"{net / peer.cpu:.3f} without the probe's start-up ({start_cpu * 1000:.0f} ms a process)")
+              f"{net / peer.cpu:.3f} without the probe's own start-up and detection "
+              f"({1000 * mine.overhead / max(mine.files, 1):.0f} ms a file)")
 
 # ---- JPEG ----
 jpegs = sorted(os.path.join(jpeg_dir, f) for f in os.listdir(jpeg_dir))
 jpegs = [p for p in jpegs if os.path.isfile(p)]
-start_cpu = startup_cpu(min(jpegs, key=os.path.getsize))
 z, jt, jt_icc = Tally("zendrel (lossless, ICC kept)"), Tally("jpegtran -copy none (best of the pair)"), \
     Tally("jpegtran -copy icc (best of the pair)")
 icc_files = 0
 for path in jpegs:
     size_in = os.path.getsize(path)
     z.add(path, size_in, *ours(path))
+    z.overhead += startup_cpu(path)
     for tally, copy in ((jt, "none"), (jt_icc, "icc")):
         a, cpu_a, wall_a = run(["jpegtran", "-copy", copy, "-optimize", path])
         b, cpu_b, wall_b = run(["jpegtran", "-copy", copy, "-progressive", path])
@@ -126,6 +128,7 @@ zw, cw = Tally("zendrel (libwebp:lossless)"), Tally("cwebp -lossless -z 9 -exact
 for path in webps:
     size_in = os.path.getsize(path)
     zw.add(path, size_in, *ours(path))
+    zw.overhead += startup_cpu(path)
     out, cpu, wall = run(["cwebp", "-quiet", "-lossless", "-z", "9", "-exact", path, "-o", "-"])
     cw.add(path, size_in, [len(out)], cpu, wall)
 header(f"WebP lossless sources: {webp_dir}")

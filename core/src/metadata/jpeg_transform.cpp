@@ -12,6 +12,7 @@ struct RawFrame {
   unsigned width;
   unsigned height;
   std::uint64_t coefficient_bytes;
+  bool multi_scan;
 };
 
 // Only trivially destructible locals live here: error_exit long-jumps back into this frame.
@@ -30,6 +31,7 @@ bool read_frame_raw(const unsigned char* data, unsigned long size, RawFrame* fra
   frame->width = info.image_width;
   frame->height = info.image_height;
   frame->coefficient_bytes = libjpeg::coefficient_bytes(info);
+  frame->multi_scan = info.progressive_mode || info.comps_in_scan < info.num_components;
   jpeg_destroy_decompress(&info);
   return true;
 }
@@ -55,7 +57,7 @@ result<JpegFrame> read_jpeg_frame(std::span<const std::uint8_t> jpeg) {
   if (!read_frame_raw(jpeg.data(), static_cast<unsigned long>(jpeg.size()), &frame, &errors)) {
     return make_error(libjpeg::error_text(errors.message), ErrorKind::InvalidData);
   }
-  return JpegFrame{frame.width, frame.height, frame.coefficient_bytes};
+  return JpegFrame{frame.width, frame.height, frame.coefficient_bytes, frame.multi_scan};
 }
 
 status check_coefficient_budget(const JpegFrame& frame, std::uint64_t copies) {

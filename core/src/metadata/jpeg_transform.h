@@ -18,6 +18,8 @@ struct JpegFrame {
   std::uint32_t width = 0;
   std::uint32_t height = 0;
   std::uint64_t coefficient_bytes = 0;
+  // Progressive, or sequential with components in separate scans: decoding then buffers every coefficient.
+  bool multi_scan = false;
 };
 [[nodiscard]] result<JpegFrame> read_jpeg_frame(std::span<const std::uint8_t> jpeg);
 

@@ -1,6 +1,8 @@
 #include "pipelines/jpeg/jpeg.h"
 
 #include <array>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "metadata/jpeg_transform.h"
@@ -74,19 +76,28 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
       __builtin_mul_overflow(pixels, std::uint64_t{3}, &rgb_bytes)) {
     return make_error("JPEG dimensions overflow", ErrorKind::InvalidData);
   }
-  if (rgb_bytes > metadata::decoded_limit_bytes) {
+  const auto too_large = [&](std::uint64_t needed) {
     return make_error("JPEG too large to re-encode: " + std::to_string(width) + "×" + std::to_string(height) +
-                          " needs " + std::to_string(rgb_bytes / mebibyte) + " MiB, limit is " +
+                          " needs " + std::to_string(needed / mebibyte) + " MiB, limit is " +
                           std::to_string(metadata::decoded_limit_bytes / mebibyte) + " MiB",
                       ErrorKind::OutOfMemory);
+  };
+  if (rgb_bytes > metadata::decoded_limit_bytes) return too_large(rgb_bytes);
+  // A progressive (multi-scan) source is decoded through a whole-image coefficient buffer besides the pixels.
+  if (const auto frame = metadata::read_jpeg_frame(data); frame && frame->multi_scan &&
+                                                          rgb_bytes + frame->coefficient_bytes >
+                                                              metadata::decoded_limit_bytes) {
+    return too_large(rgb_bytes + frame->coefficient_bytes);
   }
 
-  std::vector<unsigned char> rgb(rgb_bytes);
+  // Left uninitialised: the decoder writes every byte.
+  std::unique_ptr<unsigned char[]> rgb(new (std::nothrow) unsigned char[rgb_bytes]);
+  if (!rgb) return make_error("turbojpeg decode failed: out of memory", ErrorKind::OutOfMemory);
   {
     const lj::Handle handle(tjInitDecompress());
     if (!handle) return make_error("turbojpeg decode failed: " + lj::tj_error(nullptr));
     // A warning (damaged data) fails the decode too: TurboJPEG reports it as an error of this call.
-    if (tjDecompress2(handle.get(), data.data(), size, rgb.data(), width, 0, height, TJPF_RGB,
+    if (tjDecompress2(handle.get(), data.data(), size, rgb.get(), width, 0, height, TJPF_RGB,
                       TJFLAG_LIMITSCANS) != 0) {
       return make_error("turbojpeg decode failed: " + lj::tj_error(handle.get()), ErrorKind::InvalidData);
     }
@@ -100,13 +111,13 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
     if (quality == 0) return make_error("turbojpeg quality: " + lj::error_text("quality 0 is out of range (1..100)"));
     unsigned char* out = nullptr;
     unsigned long out_size = 0;
-    const int rc = tjCompress2(handle.get(), rgb.data(), width, 0, height, TJPF_RGB, &out, &out_size,
+    const int rc = tjCompress2(handle.get(), rgb.get(), width, 0, height, TJPF_RGB, &out, &out_size,
                                tj_subsampling(lossy.jpeg_subsampling), static_cast<int>(quality), 0);
     const lj::TjBuffer owned(out);
     if (rc != 0 || out == nullptr) return make_error("turbojpeg failed: " + lj::tj_error(handle.get()));
     baseline.assign(out, out + out_size);
   }
-  rgb = {};
+  rgb.reset();
 
   auto progressive = progressive_form(baseline);
   if (progressive && progressive->size() < baseline.size()) return Candidate{lossy_name(quality), std::move(*progressive)};

@@ -172,6 +172,13 @@ TEST(JpegCandidates, HugeHeadersAreRefusedBeforeAllocating) {
   EXPECT_EQ(lossless_only.error().text().rfind("turbojpeg failed: JPEG too large to transform: 16384×10923", 0), 0u)
       << lossless_only.error().text();
 
+  // A progressive source also needs a whole-image coefficient buffer to decode: 432 MB of pixels plus 864 MB.
+  const Bytes progressive = with_size(test::make_jpeg(16, 16, TJSAMP_444, true), 12000, 12000);
+  auto refused_progressive = candidates(progressive, progressive, LossyOptions{}, MetadataPolicy::StripAll, {});
+  ASSERT_FALSE(refused_progressive);
+  EXPECT_EQ(refused_progressive.error().text(),
+            "JPEG too large to re-encode: 12000×12000 needs 1235 MiB, limit is 512 MiB");
+
   for (const std::uint16_t side : {65500, 65535}) {
     SCOPED_TRACE(side);
     const Bytes huge = with_size(small, side, side);
