@@ -416,15 +416,17 @@ class Normalizer {
     }
     Declarations declared;
     if (style) {
-      for (auto& [name, value] : *style) {
+      for (const auto& declaration : *style) {
+        const std::string& name = declaration.first;
         if (name.rfind("-inkscape-", 0) == 0) continue;  // read by nothing but the editor
-        std::string tidy = tidy_value(name, value);
+        std::string tidy = tidy_value(name, declaration.second);
         // A later declaration of the same property wins.
         declared.erase(std::remove_if(declared.begin(), declared.end(), [&](const auto& d) { return d.first == name; }),
                        declared.end());
         declared.emplace_back(name, std::move(tidy));
       }
-      for (const auto& [name, value] : declared) {
+      for (const auto& declaration : declared) {
+        const std::string& name = declaration.first;
         attributes.erase(std::remove_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; }),
                          attributes.end());
       }
