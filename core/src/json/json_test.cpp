@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -134,6 +137,22 @@ TEST(JsonWrite, FloatsAreShortestWithAFraction) {
   EXPECT_EQ(format_f64(1e15), "1000000000000000.0");
   EXPECT_EQ(format_f64(1e16), "1e16");
   EXPECT_EQ(format_f64(-1.25e-300), "-1.25e-300");
+}
+
+TEST(JsonWrite, EveryFloatReadsBackFromItsText) {
+  // A sweep over bit patterns of every magnitude: the text always has a fraction or an exponent, never a "+"
+  // or an exponent with a leading zero, and reads back to the very same float.
+  for (std::uint64_t bits = 1; bits < 0x7F800000u; bits += 7919) {
+    for (const std::uint32_t sign : {0u, 0x80000000u}) {
+      const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits) | sign);
+      const std::string text = format_f32(value);
+      ASSERT_NE(text.find_first_of(".e"), std::string::npos) << text;
+      ASSERT_EQ(text.find('+'), std::string::npos) << text;
+      ASSERT_EQ(text.find("e0"), std::string::npos) << text;
+      ASSERT_EQ(text.find("e-0"), std::string::npos) << text;
+      ASSERT_EQ(std::strtof(text.c_str(), nullptr), value) << text;
+    }
+  }
 }
 
 TEST(JsonWrite, EscapesOnlyQuoteBackslashAndControls) {
