@@ -63,6 +63,7 @@ printf 'BM' >"$work/two.bmp"
 expect "detect BM" '{"format":"Bmp"}' "$("$probe" detect "$work/two.bmp")"
 printf '\xef\xbb\xbf  <SVG/>' >"$work/bom.svg"
 expect "detect SVG after a byte-order mark" '{"format":"Svg"}' "$("$probe" detect "$work/bom.svg")"
+expect "detect refuses a folder" '{"error":"could not read: Is a directory (os error 21)"}' "$("$probe" detect "$work/sub")"
 mkfifo "$work/fifo"
 expect "detect refuses a FIFO without blocking" '{"error":"could not read: not a regular file"}' \
   "$(timeout 10 "$probe" detect "$work/fifo")"
