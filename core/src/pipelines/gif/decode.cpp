@@ -296,7 +296,7 @@ result<DecodedGif> decode_checked(std::span<const std::uint8_t> data, const Deco
     }
     if (lzw.failed()) return frame_error("corrupt image data");
     if (!lzw.complete()) return frame_error("image data too short");
-    if (desc.Interlace) deinterlace(frame.pixels, frame.width, frame.height);
+    if (desc.Interlace && !frame.pixels.empty()) deinterlace(frame.pixels, frame.width, frame.height);
     out.frames.push_back(std::move(frame));
   }
   return out;

@@ -25,6 +25,11 @@ result<std::optional<Bytes>> min_palette(const DecodedGif& gif) {
     for (std::uint8_t p : frame.pixels) used[p] = true;
     if (frame.transparent) used[*frame.transparent] = true;
   }
+  // Viewers that clear to the background colour (rather than to transparency) read entry 0, which every
+  // candidate declares as the background: it must keep its colour.
+  const bool clears_to_background = std::any_of(gif.frames.begin(), gif.frames.end(),
+                                                [](const Frame& f) { return f.disposal == Disposal::Background; });
+  if (clears_to_background && gif.background) used[*gif.background] = true;
   for (std::size_t i = n; i < used.size(); ++i) {
     if (used[i]) return std::optional<Bytes>{};
   }

@@ -451,6 +451,31 @@ TEST(GifCandidates, MinPaletteKeepsOnlyUsedEntriesInOrder) {
   }
 }
 
+TEST(GifCandidates, MinPaletteKeepsTheBackgroundColourForBackgroundDisposal) {
+  DecodedGif gif;
+  gif.screen_width = 2;
+  gif.screen_height = 2;
+  gif.global_palette = grey_palette(8);
+  for (std::uint16_t i = 0; i < 2; ++i) {
+    Frame frame = make_frame(1, 1, 0, 1);
+    frame.pixels = {static_cast<std::uint8_t>(5 + i)};
+    frame.left = i;
+    frame.disposal = Disposal::Background;
+    gif.frames.push_back(frame);
+  }
+  const auto list = candidates(make_gif(gif), std::nullopt);
+  ASSERT_TRUE(list.ok());
+  const Candidate* reduced = find(*list, "gif:min-palette");
+  ASSERT_NE(reduced, nullptr);
+  const auto back = decode(reduced->bytes);
+  ASSERT_TRUE(back.ok());
+  ASSERT_EQ(back->global_palette->size(), 4u * 3);
+  // Entry 0, the declared background, still has the source's colour; the used entries follow it.
+  EXPECT_TRUE(std::equal(back->global_palette->begin(), back->global_palette->begin() + 3, gif.global_palette->begin()));
+  EXPECT_EQ(back->frames[0].pixels, Bytes{1});
+  EXPECT_EQ(back->frames[1].pixels, Bytes{2});
+}
+
 TEST(GifCandidates, InterFrameAddsATransparentEntryWhenThePaletteIsFull) {
   const DecodedGif gif = full_screen_animation(128, 128);
   const Bytes source = make_gif(gif);

@@ -176,7 +176,7 @@ class Normalizer {
     walk(root, false);
     if (m_failed) return std::nullopt;
     walk(root, true);
-    if (m_failed) return std::nullopt;
+    if (m_failed || m_out.empty()) return std::nullopt;
     return std::move(m_out);
   }
 
@@ -506,6 +506,9 @@ std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data)
     }
   }
   if (!root || std::strcmp(root.name(), "svg") != 0) return std::nullopt;
+  // The root is an SVG element: in the SVG namespace, or in none (which renderers take as SVG).
+  const pugi::xml_attribute root_namespace = root.attribute("xmlns");
+  if (root_namespace && std::strcmp(root_namespace.value(), kSvgNamespace.data()) != 0) return std::nullopt;
   Normalizer normalizer;
   // A repeated attribute makes the document ill-formed for every other reader.
   std::vector<pugi::xml_node> stack{root};

@@ -235,6 +235,7 @@ TEST(SvgNormalize, RefusedDocumentsGetNoCandidate) {
       {"bare ampersand", "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>a & b</text></svg>"},
       {"two roots", "<svg xmlns=\"http://www.w3.org/2000/svg\"/><svg xmlns=\"http://www.w3.org/2000/svg\"/>"},
       {"not svg", "<html><body/></html>"},
+      {"svg root in another namespace", "<svg xmlns=\"http://ns.adobe.com/Extensibility/1.0/\"><rect/></svg>"},
       {"malformed", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>"},
       {"repeated attribute", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"1\" x=\"2\"/></svg>"},
       {"empty", ""},
