@@ -161,6 +161,44 @@ TEST(RasterRoundTrip, OtherSoftwareReadsOurFiles) {
   EXPECT_TRUE(Bytes(seen.begin(), seen.end()) == rgba8.pixels);
 }
 
+// PNG layouts as another program writes them (low bit depths, palettes and colour keys with transparency,
+// interlacing), read back as that program reads them.
+TEST(RasterPng, ReadsWhatImageMagickWrites) {
+  if (!have_tool("convert")) GTEST_SKIP() << "ImageMagick not installed";
+  Image source = make(11, 6, PixelKind::RGB8);
+  for (std::size_t i = 0; i < 9; ++i) source.pixels[i] = 0;  // three black pixels to key out
+  auto png = encode_png(source);
+  ASSERT_TRUE(png.ok());
+  const std::string src = temp_path("-src.png"), out = temp_path("-out.png");
+  write_file(src, *png);
+  struct Case {
+    const char* options;
+    int tolerance;  // 16 to 8 bits may round either way
+  };
+  const Case cases[] = {
+      {"-colorspace gray -depth 1 PNG8:", 0}, {"-colorspace gray -depth 2 png:", 0},
+      {"-colorspace gray -depth 16 PNG48:", 1}, {"-colors 7 -transparent black PNG8:", 0},
+      {"-transparent black PNG24:", 0},        {"-interlace PNG PNG24:", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    ASSERT_EQ(0, std::system(("convert " + src + " " + c.options + out + " 2>/dev/null").c_str()));
+    const Bytes seen = run_capture("convert " + out + " -depth 8 rgba:- 2>/dev/null");
+    std::ifstream in(out, std::ios::binary);
+    const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = decode(file);
+    ASSERT_TRUE(image.ok()) << image.error().text();
+    auto rgba = convert(*image, PixelKind::RGBA8);
+    ASSERT_TRUE(rgba.ok());
+    ASSERT_EQ(seen.size(), rgba->pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < seen.size(); ++i) worst = std::max(worst, std::abs(int(seen[i]) - int(rgba->pixels[i])));
+    EXPECT_LE(worst, c.tolerance);
+  }
+  std::remove(src.c_str());
+  std::remove(out.c_str());
+}
+
 // ---- the decoded-size limit ----------------------------------------------------------------------------------
 
 std::uint32_t crc32_of(const std::uint8_t* p, std::size_t n) {
