@@ -179,6 +179,7 @@ TEST(RasterPng, ReadsWhatImageMagickWrites) {
       {"-colorspace gray -depth 1 PNG8:", 0}, {"-colorspace gray -depth 2 png:", 0},
       {"-colorspace gray -depth 16 PNG48:", 1}, {"-colors 7 -transparent black PNG8:", 0},
       {"-transparent black PNG24:", 0},        {"-interlace PNG PNG24:", 0},
+      {"-colorspace gray -transparent black -define png:color-type=0 png:", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options);
