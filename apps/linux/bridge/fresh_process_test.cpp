@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 #include <stdexcept>
 
 #include "engine.h"
@@ -13,7 +16,7 @@
 namespace zendrel {
 namespace {
 
-class Fatal : public ::testing::Test {
+class FreshProcess : public ::testing::Test {
  protected:
   void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
@@ -22,17 +25,17 @@ void check(CallStatus status) {
   bridge::fatalOnInterfaceError([&] { checkCallStatus(status); });
 }
 
-TEST_F(Fatal, AContractVersionMismatchStopsEveryCall) {
+TEST_F(FreshProcess, AContractVersionMismatchStopsEveryCall) {
   EXPECT_DEATH(
       {
         bridge::expectContractForTesting(31, bridge::builtChecksums());
         (void)defaultProfile("x");
       },
-      "Fatal error: The interface contract version of the engine library \\(30\\) differs from the application's "
+      "FreshProcess error: The interface contract version of the engine library \\(30\\) differs from the application's "
       "\\(31\\): clean the project and rebuild it");
 }
 
-TEST_F(Fatal, AChecksumMismatchNamesTheOperation) {
+TEST_F(FreshProcess, AChecksumMismatchNamesTheOperation) {
   EXPECT_DEATH(
       {
         auto checksums = bridge::builtChecksums();
@@ -40,15 +43,15 @@ TEST_F(Fatal, AChecksumMismatchNamesTheOperation) {
         bridge::expectContractForTesting(30, checksums);
         JobHandle handle;
       },
-      "Fatal error: The interface checksum of the engine operation run_job_with_handle differs from the "
+      "FreshProcess error: The interface checksum of the engine operation run_job_with_handle differs from the "
       "application's: clean the project and rebuild it");
 }
 
-TEST_F(Fatal, StatusCodesOtherThanSuccessEndTheApplication) {
-  EXPECT_DEATH(check(CallStatus{1, {}}), "Fatal error: CALL_ERROR but no errorClass specified");
-  EXPECT_DEATH(check(CallStatus{3, {}}), "Fatal error: Cancellation not supported yet");
-  EXPECT_DEATH(check(CallStatus{7, {}}), "Fatal error: Unexpected call status code 7");
-  EXPECT_DEATH(check(CallStatus{2, {}}), "Fatal error: The engine reported an unexpected fault without a message");
+TEST_F(FreshProcess, StatusCodesOtherThanSuccessEndTheApplication) {
+  EXPECT_DEATH(check(CallStatus{1, {}}), "FreshProcess error: CALL_ERROR but no errorClass specified");
+  EXPECT_DEATH(check(CallStatus{3, {}}), "FreshProcess error: Cancellation not supported yet");
+  EXPECT_DEATH(check(CallStatus{7, {}}), "FreshProcess error: Unexpected call status code 7");
+  EXPECT_DEATH(check(CallStatus{2, {}}), "FreshProcess error: The engine reported an unexpected fault without a message");
 }
 
 // A byte-array argument of three bytes: too short even for its count.
@@ -59,9 +62,9 @@ void detectWithoutACount() {
   check(status);
 }
 
-TEST_F(Fatal, AnEngineFaultEndsTheApplicationWithItsMessage) {
+TEST_F(FreshProcess, AnEngineFaultEndsTheApplicationWithItsMessage) {
   EXPECT_DEATH(detectWithoutACount(),
-      "Fatal error: Failed to convert arg 'bytes':\nnot enough bytes remaining in buffer \\(3 < 4\\)");
+      "FreshProcess error: Failed to convert arg 'bytes':\nnot enough bytes remaining in buffer \\(3 < 4\\)");
 }
 
 #if ZENDREL_BRIDGE_TEST_RUNNER
@@ -72,17 +75,38 @@ struct Throwing final : ProgressListener {
 };
 
 // A listener that fails turns into a fault of the batch call, which ends the application.
-TEST_F(Fatal, AFailingListenerEndsTheBatchAndTheApplication) {
+TEST_F(FreshProcess, AFailingListenerEndsTheBatchAndTheApplication) {
   EXPECT_DEATH(
       {
         const Job job({"/nonexistent/a.png"}, defaultProfile("x"), OutputMode::inPlace(), 1, CollisionPolicy::overwrite);
         runJobWithHandle(job, std::make_shared<Throwing>(), JobHandle());
       },
-      "Fatal error: .*ProgressListener callback threw: the row is gone");
+      "FreshProcess error: .*ProgressListener callback threw: the row is gone");
 }
 #endif
 
-TEST_F(Fatal, TheFirstHandlesOfAProcessAreOneAndThree) {
+// Threads that arrive while the handshake runs wait for it; every one of them then reaches the engine.
+TEST_F(FreshProcess, TheHandshakeRunsOnceUnderConcurrentFirstUse) {
+  EXPECT_EXIT(
+      {
+        std::atomic<int> named{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < 8; ++i) {
+          threads.emplace_back([&named] {
+            if (defaultProfile("p").name == "p") {
+              ++named;
+            }
+          });
+        }
+        for (auto& thread : threads) {
+          thread.join();
+        }
+        std::exit(named == 8 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FreshProcess, TheFirstHandlesOfAProcessAreOneAndThree) {
   EXPECT_EXIT(
       {
         struct Quiet final : ProgressListener {
