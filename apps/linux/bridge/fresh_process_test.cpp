@@ -31,7 +31,7 @@ TEST_F(FreshProcess, AContractVersionMismatchStopsEveryCall) {
         bridge::expectContractForTesting(31, bridge::builtChecksums());
         (void)defaultProfile("x");
       },
-      "FreshProcess error: The interface contract version of the engine library \\(30\\) differs from the application's "
+      "Fatal error: The interface contract version of the engine library \\(30\\) differs from the application's "
       "\\(31\\): clean the project and rebuild it");
 }
 
@@ -43,15 +43,15 @@ TEST_F(FreshProcess, AChecksumMismatchNamesTheOperation) {
         bridge::expectContractForTesting(30, checksums);
         JobHandle handle;
       },
-      "FreshProcess error: The interface checksum of the engine operation run_job_with_handle differs from the "
+      "Fatal error: The interface checksum of the engine operation run_job_with_handle differs from the "
       "application's: clean the project and rebuild it");
 }
 
 TEST_F(FreshProcess, StatusCodesOtherThanSuccessEndTheApplication) {
-  EXPECT_DEATH(check(CallStatus{1, {}}), "FreshProcess error: CALL_ERROR but no errorClass specified");
-  EXPECT_DEATH(check(CallStatus{3, {}}), "FreshProcess error: Cancellation not supported yet");
-  EXPECT_DEATH(check(CallStatus{7, {}}), "FreshProcess error: Unexpected call status code 7");
-  EXPECT_DEATH(check(CallStatus{2, {}}), "FreshProcess error: The engine reported an unexpected fault without a message");
+  EXPECT_DEATH(check(CallStatus{1, {}}), "Fatal error: CALL_ERROR but no errorClass specified");
+  EXPECT_DEATH(check(CallStatus{3, {}}), "Fatal error: Cancellation not supported yet");
+  EXPECT_DEATH(check(CallStatus{7, {}}), "Fatal error: Unexpected call status code 7");
+  EXPECT_DEATH(check(CallStatus{2, {}}), "Fatal error: The engine reported an unexpected fault without a message");
 }
 
 // A byte-array argument of three bytes: too short even for its count.
@@ -64,7 +64,7 @@ void detectWithoutACount() {
 
 TEST_F(FreshProcess, AnEngineFaultEndsTheApplicationWithItsMessage) {
   EXPECT_DEATH(detectWithoutACount(),
-      "FreshProcess error: Failed to convert arg 'bytes':\nnot enough bytes remaining in buffer \\(3 < 4\\)");
+      "Fatal error: Failed to convert arg 'bytes':\nnot enough bytes remaining in buffer \\(3 < 4\\)");
 }
 
 #if ZENDREL_BRIDGE_TEST_RUNNER
@@ -81,7 +81,7 @@ TEST_F(FreshProcess, AFailingListenerEndsTheBatchAndTheApplication) {
         const Job job({"/nonexistent/a.png"}, defaultProfile("x"), OutputMode::inPlace(), 1, CollisionPolicy::overwrite);
         runJobWithHandle(job, std::make_shared<Throwing>(), JobHandle());
       },
-      "FreshProcess error: .*ProgressListener callback threw: the row is gone");
+      "Fatal error: .*ProgressListener callback threw: the row is gone");
 }
 #endif
 
