@@ -40,10 +40,16 @@ def run(argv):
     cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
     return out.decode(errors="replace"), cpu, wall
 
+startup = {"cpu": 0.0, "wall": 0.0}
+
 def ours(path):
     """Our smallest candidate: (kept bytes, its file or None, cpu, wall, error text or None)."""
     size = os.path.getsize(path)
     out, cpu, wall = run([probe, "candidates", path, "--out", work])
+    # The probe's own cost apart from the pipeline (start-up with every codec linked, reading, detection).
+    _, base_cpu, base_wall = run([probe, "detect", path])
+    startup["cpu"] += base_cpu
+    startup["wall"] += base_wall
     best, best_file, error = size, None, None
     for line in out.splitlines():
         record = json.loads(line)
@@ -75,12 +81,16 @@ def files_of(folder, suffix):
 
 def report(title, totals, order):
     print(f"\n{title}")
+    net_cpu = totals["ours"]["cpu"] - startup["cpu"]
+    net_wall = totals["ours"]["wall"] - startup["wall"]
     print(f"{'tool':<14}{'files':>7}{'bytes in':>12}{'bytes out':>12}{'saved':>9}{'saved %':>9}{'cpu s':>9}{'wall s':>9}")
     for name in order:
         t = totals[name]
         saved = t["in"] - t["kept"]
         pct = 100.0 * saved / t["in"] if t["in"] else 0.0
         print(f"{name:<14}{t['files']:>7}{t['in']:>12}{t['kept']:>12}{saved:>9}{pct:>8.2f}%{t['cpu']:>9.2f}{t['wall']:>9.2f}")
+    print(f"  ours without the probe's start-up (a detect run per file): cpu {net_cpu:.2f} s, wall {net_wall:.2f} s")
+    startup["cpu"] = startup["wall"] = 0.0
 
 def blank():
     return {"files": 0, "in": 0, "kept": 0, "cpu": 0.0, "wall": 0.0}
