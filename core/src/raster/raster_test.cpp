@@ -818,6 +818,26 @@ TEST(RasterTiff, PaletteAndLowBitDepths) {
   EXPECT_EQ(bw->pixels, (Bytes{0, 255, 0, 0, 255, 255, 255, 255}));
 }
 
+TEST(RasterTiff, GrayFloatWidensToRgb) {
+  TiffSpec spec;
+  spec.width = 2;
+  spec.height = 1;
+  spec.bits = 32;
+  spec.spp = 2;
+  spec.extra = EXTRASAMPLE_UNASSALPHA;
+  spec.sample_format = SAMPLEFORMAT_IEEEFP;
+  const float stored[4] = {0.25f, 1.0f, 1.5f, 0.5f};  // gray, alpha, gray, alpha
+  Bytes samples(sizeof stored);
+  std::memcpy(samples.data(), stored, sizeof stored);
+  auto image = decode(write_tiff(spec, samples));
+  ASSERT_TRUE(image.ok()) << image.error().text();
+  ASSERT_EQ(image->kind, PixelKind::RGBA32F);
+  float px[8];
+  std::memcpy(px, image->pixels.data(), sizeof px);
+  const float expected[8] = {0.25f, 0.25f, 0.25f, 1.0f, 1.5f, 1.5f, 1.5f, 0.5f};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(px[i], expected[i]) << i;
+}
+
 TEST(RasterTiff, OtherLayoutsGoThroughTheRgbaReader) {
   if (!have_tool("convert")) GTEST_SKIP() << "ImageMagick not installed";
   // JPEG-compressed YCbCr is not sample-exact by nature; a smooth picture that is dark at the top and red on
