@@ -16,7 +16,8 @@ namespace {
 
 constexpr int final_level = 12;
 constexpr int zopfli_iterations = 15;
-constexpr std::size_t brute_force_limit = 8u << 20;
+constexpr std::size_t brute_force_limit = 2u << 20;
+constexpr std::size_t large_image = 4u << 20;
 
 using FS = FilterStrategy;
 
@@ -45,6 +46,32 @@ struct Encoded {
   FilterStrategy filter = FS::None;
 };
 
+std::size_t raw_total(const std::vector<Reduced>& forms) {
+  std::size_t total = 0;
+  for (const Reduced& r : forms) total += r.image.data.size();
+  return total;
+}
+
+// Large images: a quick look at every form (its usual filter at a fast level) drops the forms that are clearly
+// behind before the full filter trials multiply them.
+void screen_forms(std::vector<Reduced>& forms, const Plan& plan) {
+  constexpr std::size_t screen_above = 256u << 10;
+  constexpr int screen_level = 5;
+  if (forms.size() < 2 || plan.filters.empty() || raw_total(forms) <= screen_above) return;
+  std::vector<std::size_t> sizes(forms.size());
+  run_parallel(forms.size(), [&](std::size_t i) {
+    Bytes scratch;
+    const std::size_t size = deflate_size(filter_image(forms[i].image, rule_filter(forms[i].image)), screen_level, scratch);
+    sizes[i] = size == 0 ? static_cast<std::size_t>(-1) : size + table_chunk_bytes(forms[i].image);
+  });
+  const std::size_t best = *std::min_element(sizes.begin(), sizes.end());
+  std::vector<Reduced> kept;
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    if (sizes[i] <= best + best / 8) kept.push_back(std::move(forms[i]));
+  }
+  forms = std::move(kept);
+}
+
 }  // namespace
 
 Plan plan_for(std::uint8_t preset, std::size_t raw_bytes) {
@@ -69,10 +96,15 @@ Plan plan_for(std::uint8_t preset, std::size_t raw_bytes) {
     default:
       plan.filters = {FS::None, FS::Sub, FS::Up, FS::Average, FS::Paeth, FS::MinSum, FS::Entropy, FS::Bigrams,
                       FS::Brute};
-      plan.trial_level = p == 5 ? 9 : 10;
+      plan.trial_level = p == 5 ? 8 : 9;
       plan.finalists = p == 5 ? 2 : 3;
       if (raw_bytes > brute_force_limit) plan.filters.pop_back();
       break;
+  }
+  // Large images: the strongest level costs seconds per encoding, so only the best trial gets it.
+  if (raw_bytes > large_image) {
+    plan.finalists = 1;
+    plan.trial_level = std::min(plan.trial_level, 8);
   }
   return plan;
 }
@@ -99,6 +131,7 @@ result<Bytes> optimize_with_hook(std::span<const std::uint8_t> png, const Option
 
     // Trials: every form under every filter strategy at the preset's trial level.
     std::vector<Trial> ranked;
+    screen_forms(forms, plan);
     if (plan.filters.empty()) {
       for (std::size_t f = 0; f < forms.size(); ++f) ranked.push_back({f, rule_filter(forms[f].image), 0});
     } else {

@@ -13,10 +13,12 @@
 //      entropy and bigrams; trials at level 6.
 //   4  three palette orders (+ frequency), a second transparent-colour variant for images with alpha, all five
 //      fixed filters and the three heuristics; trials at level 8; the best two re-encoded at level 12.
-//   5  as 4, with the source's palette order and the brute-force filter; trials at level 9.
-//   6  (Max) as 5, trials at level 10, the best three re-encoded at level 12.
-// Zopfli (15 iterations) replaces the final encoding of the best trial when asked; the smaller result is kept.
-// Images whose raw data exceeds 8 MB skip the per-row brute-force filter (it would dominate the time).
+//   5  as 4, with the source's palette order and the brute-force filter (images up to 2 MB of raw data).
+//   6  (Max) as 5, trials at level 9, the best three re-encoded at level 12.
+// From preset 2 on, images over 256 KB of raw data first screen their forms (usual filter, level 5) and keep
+// those within 12.5% of the best; over 4 MB, trials run at level 8 at most and only the best gets level 12.
+// Zopfli (15 iterations) re-encodes the winner when asked; the smaller of it and level 12 is kept.
+// The source's own image data is kept when it is not interlaced and still smaller than every re-encoding.
 
 #include <cstdint>
 #include <span>
