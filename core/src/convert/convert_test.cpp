@@ -4,6 +4,9 @@
 #include <turbojpeg.h>
 #include <webp/decode.h>
 
+#include <algorithm>
+#include <string>
+
 #include "convert/convert.h"
 
 namespace zendrel_core::convert {
@@ -60,6 +63,19 @@ TEST(EncodeJpeg, WritesA420JpegOfTheFlattenedImage) {
   EXPECT_EQ(width, 33);
   EXPECT_EQ(height, 17);
   EXPECT_EQ(subsamp, TJSAMP_420);
+
+  // Quality 82, 4:2:0, standard Huffman tables and the accurate DCT (the default of the newer TurboJPEG
+  // interface; the older one picks the fast DCT below quality 96 unless asked).
+  const Bytes rgb = flatten_on_white(image.pixels);
+  tjhandle reference = tjInitCompress();
+  unsigned char* out = nullptr;
+  unsigned long out_size = 0;
+  ASSERT_EQ(tjCompress2(reference, rgb.data(), 33, 33 * 3, 17, TJPF_RGB, &out, &out_size, TJSAMP_420, 82,
+                        TJFLAG_ACCURATEDCT),
+            0);
+  EXPECT_EQ(*jpeg, Bytes(out, out + out_size));
+  tjFree(out);
+  tjDestroy(reference);
 }
 
 TEST(EncodeWebp, IsLosslessAndKeepsAlpha) {
@@ -113,6 +129,65 @@ TEST(EncodeGif, WritesOneLoopingFrameOfTheWholeScreen) {
   EXPECT_EQ(decoded->SHeight, 30);
   EXPECT_EQ(decoded->ImageCount, 1);
   EXPECT_EQ(decoded->SColorMap->ColorCount & (decoded->SColorMap->ColorCount - 1), 0);
+  DGifCloseFile(decoded, &error);
+
+  // Three colours: a table of four whose last entry is black padding; a looping application extension and a
+  // graphic control block with delay 0, disposal 1 and no transparency before the one full-screen frame.
+  RgbaImage three{6, 1, {}};
+  for (int i = 0; i < 6; ++i) {
+    const std::uint8_t colour[3][4] = {{200, 10, 10, 255}, {10, 200, 10, 255}, {10, 10, 200, 255}};
+    three.pixels.insert(three.pixels.end(), colour[i % 3], colour[i % 3] + 4);
+  }
+  const auto small = encode_gif(three);
+  ASSERT_TRUE(small.ok()) << small.error().text();
+  reader = Reader{&*small};
+  decoded = DGifOpen(
+      &reader,
+      [](GifFileType* g, GifByteType* out, int n) {
+        auto* r = static_cast<Reader*>(g->UserData);
+        const int take = static_cast<int>(std::min<std::size_t>(n, r->bytes->size() - r->pos));
+        std::copy_n(r->bytes->data() + r->pos, take, out);
+        r->pos += static_cast<std::size_t>(take);
+        return take;
+      },
+      &error);
+  ASSERT_NE(decoded, nullptr);
+  ASSERT_EQ(DGifSlurp(decoded), GIF_OK);
+  ASSERT_NE(decoded->SColorMap, nullptr);
+  EXPECT_EQ(decoded->SColorMap->ColorCount, 4);
+  const GifColorType padding = decoded->SColorMap->Colors[3];
+  EXPECT_EQ(padding.Red + padding.Green + padding.Blue, 0);
+  ASSERT_EQ(decoded->ImageCount, 1);
+  const SavedImage& frame = decoded->SavedImages[0];
+  EXPECT_EQ(frame.ImageDesc.Left, 0);
+  EXPECT_EQ(frame.ImageDesc.Top, 0);
+  EXPECT_EQ(frame.ImageDesc.Width, 6);
+  EXPECT_FALSE(frame.ImageDesc.Interlace);
+  EXPECT_EQ(frame.ImageDesc.ColorMap, nullptr);
+  bool looping = false;
+  bool control = false;
+  for (int i = 0; i < frame.ExtensionBlockCount; ++i) {
+    const ExtensionBlock& block = frame.ExtensionBlocks[i];
+    if (block.Function == APPLICATION_EXT_FUNC_CODE) {
+      ASSERT_EQ(block.ByteCount, 11);
+      EXPECT_EQ(std::string(block.Bytes, block.Bytes + 11), "NETSCAPE2.0");
+      ASSERT_LT(i + 1, frame.ExtensionBlockCount);
+      const ExtensionBlock& loop = frame.ExtensionBlocks[i + 1];
+      EXPECT_EQ(Bytes(loop.Bytes, loop.Bytes + loop.ByteCount), (Bytes{1, 0, 0}));
+      looping = true;
+    }
+    if (block.Function == GRAPHICS_EXT_FUNC_CODE) {
+      GraphicsControlBlock gcb;
+      ASSERT_EQ(DGifExtensionToGCB(static_cast<std::size_t>(block.ByteCount), block.Bytes, &gcb), GIF_OK);
+      EXPECT_EQ(gcb.DisposalMode, DISPOSE_DO_NOT);
+      EXPECT_EQ(gcb.DelayTime, 0);
+      EXPECT_EQ(gcb.TransparentColor, NO_TRANSPARENT_COLOR);
+      EXPECT_FALSE(gcb.UserInputFlag);
+      control = true;
+    }
+  }
+  EXPECT_TRUE(looping);
+  EXPECT_TRUE(control);
   DGifCloseFile(decoded, &error);
 
   const auto too_wide = encode_gif(RgbaImage{70000, 10, Bytes(std::size_t{70000} * 10 * 4)});

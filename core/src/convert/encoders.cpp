@@ -26,7 +26,8 @@ std::string size_text(const RgbaImage& image) {
 
 result<Bytes> encode_jpeg(const RgbaImage& image) {
   const Bytes rgb = flatten_on_white(image.pixels);
-  // A fresh handle per operation: handles are never reused between images.
+  // A fresh handle per operation: handles are never reused between images. Below quality 96 this TurboJPEG
+  // picks the fast, less accurate DCT unless told otherwise; the newer interface's default is the accurate one.
   TjHandle handle(tjInitCompress());
   if (!handle) return make_error(std::string("turbojpeg init: ") + tjGetErrorStr2(nullptr));
   if (image.width > 65535 || image.height > 65535) {
@@ -36,7 +37,7 @@ result<Bytes> encode_jpeg(const RgbaImage& image) {
   unsigned long out_size = 0;
   const int rc = tjCompress2(handle.get(), rgb.data(), static_cast<int>(image.width),
                              static_cast<int>(image.width * 3), static_cast<int>(image.height), TJPF_RGB, &out,
-                             &out_size, TJSAMP_420, 82, 0);
+                             &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT);
   std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(out, [](unsigned char* p) { tjFree(p); });
   if (rc != 0) return make_error(std::string("turbojpeg failed: ") + tjGetErrorStr2(handle.get()));
   return Bytes(out, out + out_size);

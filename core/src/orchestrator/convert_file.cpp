@@ -79,14 +79,14 @@ bool gif_has_second_frame(std::span<const std::uint8_t> data) {
           done = true;
           break;
         }
-        if (++frames == 2) {
-          second = true;
-          break;
-        }
+        ++frames;
         line.resize(width);
         for (std::uint64_t y = 0; y < height && !done; ++y) {
           if (DGifGetLine(gif, line.data(), static_cast<int>(width)) == GIF_ERROR) done = true;
         }
+        // A second frame counts only once it could be read whole; a damaged one leaves the decision to the
+        // decoder like any other unreadable frame.
+        if (!done && frames == 2) second = true;
         break;
       }
       case EXTENSION_RECORD_TYPE: {

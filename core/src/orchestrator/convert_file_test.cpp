@@ -1,6 +1,8 @@
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -54,6 +56,35 @@ Bytes jpeg_with_orientation(std::uint32_t width, std::uint32_t height, std::uint
                       1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0,  orientation, 0, 0, 0, 0, 0, 0, 0};
   jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
   return jpeg;
+}
+
+// A GIF of `frames` 8 x 8 frames (two-colour table, every frame a different pattern).
+Bytes gif_of(int frames) {
+  Bytes out;
+  int error = 0;
+  GifFileType* gif = EGifOpen(
+      &out,
+      [](GifFileType* g, const GifByteType* data, int n) {
+        auto* bytes = static_cast<Bytes*>(g->UserData);
+        bytes->insert(bytes->end(), data, data + n);
+        return n;
+      },
+      &error);
+  GifColorType colours[2] = {{0, 0, 0}, {255, 255, 255}};
+  ColorMapObject* map = GifMakeMapObject(2, colours);
+  EGifSetGifVersion(gif, true);
+  EGifPutScreenDesc(gif, 8, 8, 1, 0, map);
+  GifFreeMapObject(map);
+  for (int f = 0; f < frames; ++f) {
+    EGifPutImageDesc(gif, 0, 0, 8, 8, false, nullptr);
+    for (int y = 0; y < 8; ++y) {
+      GifPixelType line[8];
+      for (int x = 0; x < 8; ++x) line[x] = static_cast<GifPixelType>((x + y + f) % 2);
+      EGifPutLine(gif, line, 8);
+    }
+  }
+  EGifCloseFile(gif, &error);
+  return out;
 }
 
 TEST_F(ConvertFile, WritesBesideTheSourceUnderTheTargetExtension) {
@@ -130,6 +161,34 @@ TEST_F(ConvertFile, RefusalsCarryTheirTexts) {
     EXPECT_EQ(result.bytes_before, c.data.size());
   }
   EXPECT_TRUE(convert("g.png", png_of(256, 256), Format::Png, Format::Ico).winner == "convert:ico");
+}
+
+TEST_F(ConvertFile, OnlyAReadableSecondGifFrameMakesAnAnimation) {
+  const Bytes one = gif_of(1);
+  const Bytes two = gif_of(2);
+  // The second frame's image data cut short (no trailer, no block terminator, part of the data gone): the
+  // probe cannot read it, so the decoder decides and the first frame is converted.
+  const Bytes damaged(two.begin(), two.end() - 4);
+  struct Case {
+    const char* name;
+    const Bytes& data;
+    std::optional<std::string> error;
+  };
+  const Case cases[] = {
+      {"one.gif", one, std::nullopt},
+      {"two.gif", two, "animated Gif conversion is not supported yet (would drop frames)"},
+      {"damaged.gif", damaged, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FileResult result = convert(c.name, c.data, Format::Gif, Format::Png);
+    EXPECT_EQ(result.error, c.error);
+    if (!c.error) {
+      EXPECT_EQ(result.winner, "convert:png");
+      const auto image = raster::decode(read(path(std::string(c.name, std::strlen(c.name) - 3) + "png"))).value();
+      EXPECT_EQ(image.width, 8u);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "orchestrator/resize.h"
 
 #include <cmath>
+#include <new>
 
 #include "pipelines/png/png.h"
 #include "pipelines/tiff/tiff.h"
@@ -15,6 +16,8 @@ std::uint32_t scaled(std::uint32_t side, double ratio) {
   if (value > 4294967295.0) return 4294967295u;
   return static_cast<std::uint32_t>(value);
 }
+
+}  // namespace
 
 std::optional<Bytes> encode_resized(const raster::Image& image, Format format) {
   result<Bytes> encoded = make_error("unsupported");
@@ -35,17 +38,17 @@ std::optional<Bytes> encode_resized(const raster::Image& image, Format format) {
   return std::move(encoded).value();
 }
 
-}  // namespace
-
 FittedSize fit_size(std::uint32_t width, std::uint32_t height, std::uint32_t max_w, std::uint32_t max_h) {
   if (width == max_w && height == max_h) return {width, height};
   const double ratio = std::min(static_cast<double>(max_w) / width, static_cast<double>(max_h) / height);
   return {scaled(width, ratio), scaled(height, ratio)};
 }
 
-std::optional<Bytes> maybe_resize(std::span<const std::uint8_t> data, Format format,
-                                  const config::ResizeSettings& resize,
-                                  std::optional<std::uint16_t> keep_orientation) {
+namespace {
+
+std::optional<Bytes> resize_or_nothing(std::span<const std::uint8_t> data, Format format,
+                                       const config::ResizeSettings& resize,
+                                       std::optional<std::uint16_t> keep_orientation) {
   if (resize.max_w == 0 || resize.max_h == 0) return std::nullopt;
   if (format != Format::Jpeg && format != Format::Png && format != Format::Tiff && format != Format::Bmp) {
     return std::nullopt;
@@ -80,6 +83,19 @@ std::optional<Bytes> maybe_resize(std::span<const std::uint8_t> data, Format for
     return std::nullopt;
   }
   return encode_resized(image, format);
+}
+
+}  // namespace
+
+std::optional<Bytes> maybe_resize(std::span<const std::uint8_t> data, Format format,
+                                  const config::ResizeSettings& resize,
+                                  std::optional<std::uint16_t> keep_orientation) {
+  // The step never fails a file: running out of memory here is one more way to give no result.
+  try {
+    return resize_or_nothing(data, format, resize, keep_orientation);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace zendrel_core::orchestrator

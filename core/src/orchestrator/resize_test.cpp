@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <turbojpeg.h>
 
 #include "orchestrator/resize.h"
 #include "raster/raster.h"
+#include "raster/tiff_fixture.h"
 
 namespace zendrel_core::orchestrator {
 namespace {
@@ -78,6 +80,51 @@ TEST(MaybeResize, PendingOrientationIsAppliedBeforeFitting) {
 
 TEST(MaybeResize, AnEnlargementBeyondTheDecodedLimitGivesNoResult) {
   EXPECT_FALSE(maybe_resize(png_of(2, 2), Format::Png, {4000000000u, 4000000000u, false}, std::nullopt));
+}
+
+TEST(MaybeResize, MultiFrameFilesAreNeverFlattened) {
+  // An acTL chunk before the first IDAT makes a PNG animated.
+  Bytes apng = png_of(40, 40);
+  const Bytes actl = {0, 0, 0, 8, 'a', 'c', 'T', 'L', 0, 0, 0, 1, 0, 0, 0, 0, 0x00, 0x00, 0x00, 0x00};
+  apng.insert(apng.begin() + 33, actl.begin(), actl.end());
+  EXPECT_FALSE(maybe_resize(apng, Format::Png, {10, 10, true}, std::nullopt));
+
+  raster::testing::TiffSpec spec;
+  spec.width = 40;
+  spec.height = 40;
+  spec.rows_per_strip = 40;
+  spec.pages = 2;
+  const Bytes two_pages = raster::testing::write_tiff(spec, raster::testing::pattern(40 * 40));
+  EXPECT_FALSE(maybe_resize(two_pages, Format::Tiff, {10, 10, true}, std::nullopt));
+  spec.pages = 1;
+  const Bytes one_page = raster::testing::write_tiff(spec, raster::testing::pattern(40 * 40));
+  const auto shrunk = decoded(maybe_resize(one_page, Format::Tiff, {10, 10, true}, std::nullopt));
+  EXPECT_EQ(shrunk.width, 10u);
+  EXPECT_EQ(shrunk.kind, raster::PixelKind::L8);
+}
+
+TEST(EncodeResized, JpegIsRgbAtQuality95WithoutSubsampling) {
+  // A grey source comes back as three channels, fully sampled, with the quality-95 tables.
+  const auto jpeg = encode_resized(pattern(24, 16, raster::PixelKind::L8), Format::Jpeg);
+  ASSERT_TRUE(jpeg.has_value());
+  tjhandle handle = tjInitDecompress();
+  int width = 0, height = 0, subsamp = -1, colorspace = -1;
+  ASSERT_EQ(tjDecompressHeader3(handle, jpeg->data(), static_cast<unsigned long>(jpeg->size()), &width, &height,
+                                &subsamp, &colorspace),
+            0);
+  tjDestroy(handle);
+  EXPECT_EQ(width, 24);
+  EXPECT_EQ(subsamp, TJSAMP_444);
+  EXPECT_EQ(colorspace, TJCS_YCbCr);
+  // The first luminance entry of the example table is 16: (16 * 10 + 50) div 100 = 2 at quality 95.
+  const Bytes dqt = {0xFF, 0xDB};
+  const auto at = std::search(jpeg->begin(), jpeg->end(), dqt.begin(), dqt.end());
+  ASSERT_NE(at, jpeg->end());
+  EXPECT_EQ(*(at + 5), 2);
+
+  EXPECT_FALSE(encode_resized(pattern(4, 4, raster::PixelKind::RGB8), Format::Gif));
+  EXPECT_FALSE(encode_resized(pattern(4, 4, raster::PixelKind::RGBA16), Format::Bmp));
+  EXPECT_FALSE(encode_resized(pattern(70000, 1, raster::PixelKind::L8), Format::Jpeg));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "runner/road.h"
 
+#include <cerrno>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "format/format.h"
@@ -53,6 +55,73 @@ const Candidate* pick_winner(const std::vector<Candidate>& candidates) {
   return best;
 }
 
+// Orientation, resize, candidates, the winner and the write: the road of a file that is optimised. Reports
+// nothing; the caller does.
+FileResult optimise(const std::string& path, const Bytes& original, Format format, const RoadContext& context,
+                    const std::optional<SourceTimes>& times) {
+  const std::uint64_t size_read = original.size();
+  Bytes oriented;
+  std::optional<std::uint16_t> keep_orientation;
+  if (format == Format::Jpeg) {
+    const auto orientation = metadata::jpeg_exif_orientation(original);
+    if (orientation && *orientation >= 2 && *orientation <= 8) {
+      if (auto transformed = metadata::orient_jpeg(original, *orientation); transformed.ok()) {
+        oriented = std::move(transformed).value();
+      } else {
+        keep_orientation = *orientation;
+      }
+    }
+  }
+  std::span<const std::uint8_t> working = oriented.empty() ? std::span<const std::uint8_t>(original)
+                                                           : std::span<const std::uint8_t>(oriented);
+
+  std::optional<Bytes> resized;
+  if (context.resize) {
+    resized = orchestrator::maybe_resize(working, format, *context.resize, keep_orientation);
+    if (resized) {
+      working = *resized;
+      keep_orientation.reset();
+    }
+  }
+
+  orchestrator::PipelineInput input;
+  input.working = working;
+  input.original = original;
+  input.lossy = orchestrator::lossy_options(context.formats, format);
+  input.png = orchestrator::png_lossless_opts(context.formats, context.metadata);
+  input.metadata = context.metadata;
+  input.keep_orientation = keep_orientation;
+
+  if (context.handle.is_cancelled()) return orchestrator::cancelled(path);
+
+  auto outcome = orchestrator::run_pipeline(format, input);
+  if (!outcome) {
+    return orchestrator::failure(path, size_read,
+                                 "format not supported yet: " + std::string(format::display_name(format)));
+  }
+  if (!outcome->ok()) return orchestrator::failure(path, size_read, outcome->error().text());
+  std::vector<Candidate> candidates = std::move(*outcome).value();
+  if (resized && candidates.empty()) candidates.push_back(Candidate{"resized", std::move(*resized)});
+
+  const Candidate* winner = pick_winner(candidates);
+  if (context.handle.is_cancelled()) return orchestrator::cancelled(path);
+  if (winner == nullptr || winner->bytes.size() >= size_read) {
+    return FileResult{path, size_read, size_read, "original", std::nullopt};
+  }
+
+  const status written =
+      orchestrator::write_output(path, winner->bytes, context.output, context.on_collision, times);
+  if (!written.ok()) {
+    return orchestrator::failure(path, size_read, "could not write: " + written.error().text());
+  }
+  return FileResult{path, size_read, winner->bytes.size(), winner->name, std::nullopt};
+}
+
+// Running out of memory on one file fails that file, not the batch.
+FileResult out_of_memory(const std::string& path, std::uint64_t size_read) {
+  return orchestrator::failure(path, size_read, os_error(ENOMEM).text());
+}
+
 }  // namespace
 
 std::optional<std::string> file_name_of(const std::string& path) {
@@ -95,76 +164,29 @@ FileResult process_file(const std::string& path, const RoadContext& context) {
   const Format format = format::detect(original);
 
   if (const auto* convert = std::get_if<ConvertTo>(&context.output)) {
-    return finish(context, orchestrator::convert_file(path, original, size_read, format, convert->target,
-                                                      context.formats.avif.quality, context.formats.avif.speed,
-                                                      times));
+    std::optional<FileResult> converted;
+    try {
+      converted = orchestrator::convert_file(path, original, size_read, format, convert->target,
+                                             context.formats.avif.quality, context.formats.avif.speed, times);
+    } catch (const std::bad_alloc&) {
+      converted = out_of_memory(path, size_read);
+    }
+    return finish(context, std::move(*converted));
   }
 
   if (action_of(context.formats, format) == config::FormatAction::Ignore) {
     return finish(context, FileResult{path, size_read, size_read, "ignored", std::nullopt});
   }
 
+  // The listener is called outside the guarded part: a listener that fails must end the batch, and must never
+  // see a second on_file_done for the same file.
+  std::optional<FileResult> outcome;
   try {
-    Bytes oriented;
-    std::optional<std::uint16_t> keep_orientation;
-    if (format == Format::Jpeg) {
-      const auto orientation = metadata::jpeg_exif_orientation(original);
-      if (orientation && *orientation >= 2 && *orientation <= 8) {
-        if (auto transformed = metadata::orient_jpeg(original, *orientation); transformed.ok()) {
-          oriented = std::move(transformed).value();
-        } else {
-          keep_orientation = *orientation;
-        }
-      }
-    }
-    std::span<const std::uint8_t> working = oriented.empty() ? std::span<const std::uint8_t>(original)
-                                                             : std::span<const std::uint8_t>(oriented);
-
-    std::optional<Bytes> resized;
-    if (context.resize) {
-      resized = orchestrator::maybe_resize(working, format, *context.resize, keep_orientation);
-      if (resized) {
-        working = *resized;
-        keep_orientation.reset();
-      }
-    }
-
-    orchestrator::PipelineInput input;
-    input.working = working;
-    input.original = original;
-    input.lossy = orchestrator::lossy_options(context.formats, format);
-    input.png = orchestrator::png_lossless_opts(context.formats, context.metadata);
-    input.metadata = context.metadata;
-    input.keep_orientation = keep_orientation;
-
-    if (context.handle.is_cancelled()) return finish(context, orchestrator::cancelled(path));
-
-    auto outcome = orchestrator::run_pipeline(format, input);
-    if (!outcome) {
-      return finish(context, orchestrator::failure(path, size_read,
-                                                   "format not supported yet: " +
-                                                       std::string(format::display_name(format))));
-    }
-    if (!outcome->ok()) return finish(context, orchestrator::failure(path, size_read, outcome->error().text()));
-    std::vector<Candidate> candidates = std::move(*outcome).value();
-    if (resized && candidates.empty()) candidates.push_back(Candidate{"resized", std::move(*resized)});
-
-    const Candidate* winner = pick_winner(candidates);
-    if (context.handle.is_cancelled()) return finish(context, orchestrator::cancelled(path));
-    if (winner == nullptr || winner->bytes.size() >= size_read) {
-      return finish(context, FileResult{path, size_read, size_read, "original", std::nullopt});
-    }
-
-    const status written =
-        orchestrator::write_output(path, winner->bytes, context.output, context.on_collision, times);
-    if (!written.ok()) {
-      return finish(context, orchestrator::failure(path, size_read, "could not write: " + written.error().text()));
-    }
-    return finish(context, FileResult{path, size_read, winner->bytes.size(), winner->name, std::nullopt});
+    outcome = optimise(path, original, format, context, times);
   } catch (const std::bad_alloc&) {
-    // Running out of memory on one file fails that file, not the batch.
-    return finish(context, orchestrator::failure(path, size_read, os_error(ENOMEM).text()));
+    outcome = out_of_memory(path, size_read);
   }
+  return finish(context, std::move(*outcome));
 }
 
 }  // namespace zendrel_core::runner

@@ -275,6 +275,62 @@ TEST(Runner, AThrowingListenerEndsTheBatchWithoutAllDone) {
   EXPECT_EQ(listener.all_done_calls, 0);
 }
 
+TEST(Runner, AListenerOutOfMemoryIsAFaultNotASecondResult) {
+  TempDir dir;
+  const std::string p = dir.file("a.bmp");
+  write_file(p, bmp_of(4, 4));
+  for (auto output : {OutputMode{InPlace{}}, OutputMode{ConvertTo{Format::Png}}}) {
+    SCOPED_TRACE(output.index());
+    RecordingListener listener;
+    listener.on_done = [](const FileResult&) { throw std::bad_alloc(); };
+    auto job = job_of({p}, output);
+    job.threads = 1;
+    const auto outcome = run_job_with_handle(job, listener, JobHandle::make());
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_EQ(listener.done_calls, 1);
+    EXPECT_EQ(listener.all_done_calls, 0);
+  }
+}
+
+TEST(Runner, AllDoneArrivesOnTheCallersThreadAfterEveryFile) {
+  TempDir dir;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 16; ++i) {
+    paths.push_back(dir.file("f" + std::to_string(i) + ".bmp"));
+    write_file(paths.back(), bmp_of(8, 8));
+  }
+  class ThreadListener final : public ProgressListener {
+   public:
+    void on_file_start(const std::string&) override {}
+    void on_file_done(const FileResult&) override {
+      std::lock_guard lock(mutex);
+      ++done;
+      if (std::this_thread::get_id() == caller) ++done_on_caller;
+    }
+    void on_all_done(const BatchSummary&) override {
+      std::lock_guard lock(mutex);
+      all_done_thread = std::this_thread::get_id();
+      done_before_all_done = done;
+    }
+    std::mutex mutex;
+    std::thread::id caller = std::this_thread::get_id();
+    int done = 0;
+    int done_on_caller = 0;
+    int done_before_all_done = -1;
+    std::thread::id all_done_thread;
+  };
+  for (std::uint32_t threads : {0u, 1u, 4u}) {
+    SCOPED_TRACE(threads);
+    ThreadListener listener;
+    auto job = job_of(paths);
+    job.threads = threads;
+    ASSERT_TRUE(run_job_with_handle(job, listener, JobHandle::make()).ok());
+    EXPECT_EQ(listener.all_done_thread, std::this_thread::get_id());
+    EXPECT_EQ(listener.done_before_all_done, 16);
+    EXPECT_EQ(listener.done_on_caller, 0);  // the caller waits; it processes no file
+  }
+}
+
 TEST(Runner, AThousandMixedFilesGetOneResultEachAndLeaveNoTemporaryFile) {
   TempDir dir;
   // A PNG header that claims 100000 x 100000 pixels: a decompression bomb without the data.
