@@ -111,8 +111,11 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
     if (quality == 0) return make_error("turbojpeg quality: " + lj::error_text("quality 0 is out of range (1..100)"));
     unsigned char* out = nullptr;
     unsigned long out_size = 0;
+    // TurboJPEG 2.1 picks the fast, less accurate forward DCT below quality 96 unless told otherwise; the
+    // accurate one is the encoder's default from 3.0 on, and the one this re-encode is meant to use.
     const int rc = tjCompress2(handle.get(), rgb.get(), width, 0, height, TJPF_RGB, &out, &out_size,
-                               tj_subsampling(lossy.jpeg_subsampling), static_cast<int>(quality), 0);
+                               tj_subsampling(lossy.jpeg_subsampling), static_cast<int>(quality),
+                               TJFLAG_ACCURATEDCT);
     const lj::TjBuffer owned(out);
     if (rc != 0 || out == nullptr) return make_error("turbojpeg failed: " + lj::tj_error(handle.get()));
     baseline.assign(out, out + out_size);

@@ -122,6 +122,42 @@ TEST(JpegCandidates, LossyStepNamesQualityAndRefusals) {
   EXPECT_EQ(subsampling, TJSAMP_444);
 }
 
+// The re-encode is the library's plain encoder at the given quality and subsampling with the accurate DCT:
+// decoding the candidate gives exactly what decoding such a reference encode of the same pixels gives.
+TEST(JpegCandidates, LossyReencodeMatchesAnAccurateDctEncode) {
+  const Bytes source = test::make_jpeg(96, 64, TJSAMP_444, false, 97);
+  const auto decoded = test::decode_jpeg(source);
+  ASSERT_GT(decoded.width, 0);
+  struct Case {
+    int quality;
+    config::ChromaSubsampling subsampling;
+    int tj_subsampling;
+  };
+  const Case cases[] = {{80, config::ChromaSubsampling::S420, TJSAMP_420},
+                        {60, config::ChromaSubsampling::S422, TJSAMP_422},
+                        {90, config::ChromaSubsampling::S444, TJSAMP_444}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quality);
+    LossyOptions lossy;
+    lossy.jpeg_quality = static_cast<std::uint8_t>(c.quality);
+    lossy.jpeg_subsampling = c.subsampling;
+    auto candidate = reencode_lossy(source, lossy);
+    ASSERT_TRUE(candidate) << candidate.error().text();
+
+    tjhandle handle = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    ASSERT_EQ(tjCompress2(handle, decoded.pixels.data(), decoded.width, 0, decoded.height, TJPF_RGB, &out, &size,
+                          c.tj_subsampling, c.quality, TJFLAG_ACCURATEDCT),
+              0);
+    tjDestroy(handle);
+    const Bytes reference(out, out + size);
+    tjFree(out);
+    EXPECT_TRUE(test::decode_jpeg(candidate->bytes).pixels == test::decode_jpeg(reference).pixels)
+        << "not the accurate-DCT encode";
+  }
+}
+
 TEST(JpegCandidates, FailureTexts) {
   const Bytes png = text("\x89PNG\r\n\x1a\n not a jpeg at all");
   auto without_lossy = candidates(png, png, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
