@@ -76,6 +76,15 @@ TEST(EncodeJpeg, WritesA420JpegOfTheFlattenedImage) {
   EXPECT_EQ(*jpeg, Bytes(out, out + out_size));
   tjFree(out);
   tjDestroy(reference);
+
+  // Too wide for libjpeg: the library's own text.
+  for (std::uint32_t wide : {65501u, 70000u}) {
+    SCOPED_TRACE(wide);
+    const auto refused = encode_jpeg(RgbaImage{wide, 1, Bytes(std::size_t{wide} * 4, 255)});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error().text(), "turbojpeg failed: Maximum supported image dimension is 65500 pixels");
+  }
+  EXPECT_TRUE(encode_jpeg(RgbaImage{65500, 1, Bytes(std::size_t{65500} * 4, 255)}).ok());
 }
 
 TEST(EncodeWebp, IsLosslessAndKeepsAlpha) {

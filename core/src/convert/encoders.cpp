@@ -5,6 +5,7 @@
 #include <turbojpeg.h>
 #include <webp/encode.h>
 
+#include <limits>
 #include <memory>
 
 #include "convert/convert.h"
@@ -30,8 +31,11 @@ result<Bytes> encode_jpeg(const RgbaImage& image) {
   // picks the fast, less accurate DCT unless told otherwise; the newer interface's default is the accurate one.
   TjHandle handle(tjInitCompress());
   if (!handle) return make_error(std::string("turbojpeg init: ") + tjGetErrorStr2(nullptr));
-  if (image.width > 65535 || image.height > 65535) {
-    return make_error("turbojpeg failed: Image is too large");
+  // Sides beyond what libjpeg takes are refused by the library itself, with its own text; only a row pitch
+  // that would not fit the interface's int is refused here.
+  if (image.width > static_cast<std::uint32_t>(std::numeric_limits<int>::max() / 3) ||
+      image.height > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
+    return make_error("turbojpeg failed: Maximum supported image dimension is 65500 pixels");
   }
   unsigned char* out = nullptr;
   unsigned long out_size = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -104,9 +106,17 @@ TEST(Road, OutcomesOfFilesThatAreNotWritten) {
   write_file(heic_like, Bytes{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1'});
   fs::create_directory(folder);
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string socket_path = dir.file("socket.png");
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socket_path.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const std::string device = "/dev/null";
 
   RecordingListener listener;
-  const auto status = run_job_with_handle(job_of({unknown, empty, bmp, heic_like, missing, folder, fifo}), listener,
+  const auto status = run_job_with_handle(job_of({unknown, empty, bmp, heic_like, missing, folder, fifo, socket_path, device}), listener,
                                           JobHandle::make());
   ASSERT_TRUE(status.ok());
   const auto bmp_size = fs::file_size(bmp);
@@ -124,6 +134,8 @@ TEST(Road, OutcomesOfFilesThatAreNotWritten) {
       {missing, "", "could not read: No such file or directory (os error 2)", 0, 0},
       {folder, "", "could not read: Is a directory (os error 21)", 0, 0},
       {fifo, "", "could not read: not a regular file", 0, 0},
+      {socket_path, "", "could not read: not a regular file", 0, 0},
+      {device, "", "could not read: not a regular file", 0, 0},
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(e.path);
@@ -133,9 +145,10 @@ TEST(Road, OutcomesOfFilesThatAreNotWritten) {
     EXPECT_EQ(r.bytes_before, e.before);
     EXPECT_EQ(r.bytes_after, e.after);
   }
-  EXPECT_EQ(listener.starts.size(), 7u);
+  ::close(listening);
+  EXPECT_EQ(listener.starts.size(), 9u);
   ASSERT_TRUE(listener.summary.has_value());
-  EXPECT_EQ(listener.summary->files_total, 7u);
+  EXPECT_EQ(listener.summary->files_total, 9u);
   EXPECT_EQ(listener.summary->bytes_before, 5 + bmp_size + 20);
 }
 

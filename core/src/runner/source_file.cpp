@@ -36,6 +36,12 @@ std::optional<SourceTimes> read_source_times(const std::string& path) {
 }
 
 result<Bytes> read_whole_file(const std::string& path) {
+  // Look before opening: opening a device runs its driver (a tape rewinds when closed) and a socket cannot
+  // be opened at all. The check after opening covers a file swapped in between.
+  struct stat before {};
+  if (::stat(path.c_str(), &before) != 0) return last_os_error();
+  if (S_ISDIR(before.st_mode)) return os_error(EISDIR);
+  if (!S_ISREG(before.st_mode)) return make_error("not a regular file", ErrorKind::InvalidInput);
   // O_NONBLOCK keeps a FIFO without a writer from stalling the worker; the type check below refuses it.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return last_os_error();

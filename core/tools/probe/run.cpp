@@ -3,6 +3,7 @@
 // Runs one batch and prints one JSON line per callback.
 
 #include <atomic>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -80,6 +81,15 @@ class PrintingListener final : public ProgressListener {
   std::mutex m_mutex;
 };
 
+// A whole decimal number that fits T, or nothing.
+template <typename T>
+std::optional<T> number_of(const std::string& text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 int usage() {
   std::cerr << "usage: zendrel-probe run [--mode inplace|suffix:TEXT|folder:DIR|convert:FORMAT] "
                "[--collision overwrite|keep-both] [--threads N] [--profile FILE.json] [--cancel-after N] FILES...\n";
@@ -107,9 +117,12 @@ int run_command(const std::vector<std::string>& args) {
         return usage();
       }
     } else if (arg == "--threads" && has_value) {
-      job.threads = static_cast<std::uint32_t>(std::stoul(args[++i]));
+      const auto threads = number_of<std::uint32_t>(args[++i]);
+      if (!threads) return usage();
+      job.threads = *threads;
     } else if (arg == "--cancel-after" && has_value) {
-      cancel_after = std::stoull(args[++i]);
+      cancel_after = number_of<std::uint64_t>(args[++i]);
+      if (!cancel_after) return usage();
     } else if (arg == "--profile" && has_value) {
       std::ifstream in(args[++i], std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
