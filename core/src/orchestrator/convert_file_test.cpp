@@ -163,6 +163,27 @@ TEST_F(ConvertFile, RefusalsCarryTheirTexts) {
   EXPECT_TRUE(convert("g.png", png_of(256, 256), Format::Png, Format::Ico).winner == "convert:ico");
 }
 
+TEST_F(ConvertFile, AvifQualityAndSpeedAreClampedToTheEncodersRanges) {
+  const raster::Image image = rgba(8, 8);
+  const convert::RgbaImage working{8, 8, image.pixels};
+  const Bytes png = raster::encode_png(image).value();
+  struct Case {
+    std::uint8_t quality, speed;
+    int encoded_quality, encoded_speed;
+  };
+  const Case cases[] = {{0, 0, 1, 1}, {150, 200, 100, 10}, {100, 10, 100, 10}, {1, 1, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.quality} << "/" << int{c.speed});
+    const std::string p = path("clamp.png");
+    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                             static_cast<std::streamsize>(png.size()));
+    const FileResult result = convert_file(p, png, png.size(), Format::Png, Format::Avif, c.quality, c.speed,
+                                           std::nullopt);
+    ASSERT_FALSE(result.error.has_value()) << *result.error;
+    EXPECT_EQ(read(path("clamp.avif")), convert::encode_avif(working, c.encoded_quality, c.encoded_speed).value());
+  }
+}
+
 TEST_F(ConvertFile, OnlyAReadableSecondGifFrameMakesAnAnimation) {
   const Bytes one = gif_of(1);
   const Bytes two = gif_of(2);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "metadata/metadata.h"
 #include "pipelines/candidate.h"
 #include "raster/raster.h"
 #include "runner/road.h"
@@ -52,6 +53,17 @@ Bytes bmp_of(std::uint32_t width, std::uint32_t height) {
   auto image = raster::make_image(width, height, raster::PixelKind::RGB8);
   for (std::size_t i = 0; i < image->pixels.size(); ++i) image->pixels[i] = static_cast<std::uint8_t>(i * 7);
   return raster::encode_bmp(*image).value();
+}
+
+// A JPEG of a pattern carrying an EXIF APP1 segment with the given orientation.
+Bytes jpeg_with_orientation(std::uint32_t width, std::uint32_t height, std::uint8_t orientation) {
+  auto image = raster::make_image(width, height, raster::PixelKind::RGB8).value();
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>(i * 31 + 3);
+  Bytes jpeg = raster::encode_jpeg(image).value();
+  const Bytes app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,  'I', 'I', 0x2A, 0, 8, 0, 0, 0,
+                      1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0,  orientation, 0, 0, 0, 0, 0, 0, 0};
+  jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
+  return jpeg;
 }
 
 // Records every callback; safe for the concurrent calls of a batch.
@@ -180,6 +192,43 @@ TEST(Road, IgnoreEndsBeforeAnyWork) {
   RecordingListener listener;
   ASSERT_TRUE(run_job_with_handle(job, listener, JobHandle::make()).ok());
   EXPECT_EQ(listener.done.at(svg), (FileResult{svg, 6, 6, "ignored", std::nullopt}));
+}
+
+TEST(Road, JpegOrientationIsBakedInWhenExactElseCarried) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    std::uint32_t width, height;
+    std::uint32_t written_width, written_height;
+    std::optional<std::uint16_t> written_orientation;
+  };
+  // A 90-degree turn is exact only when the height is whole MCUs (8 rows at 4:4:4).
+  const Case cases[] = {
+      {"exact", 24, 16, 16, 24, std::nullopt},
+      {"inexact", 24, 13, 24, 13, std::uint16_t{6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string source = dir.file(std::string(c.name) + ".jpg");
+    write_file(source, jpeg_with_orientation(c.width, c.height, 6));
+    auto job = job_of({source}, CopyWithSuffix{"-min"});
+    job.profile.global.metadata = config::MetadataPolicy::KeepAll;
+    RecordingListener listener;
+    ASSERT_TRUE(run_job_with_handle(job, listener, JobHandle::make()).ok());
+    const FileResult& r = listener.done.at(source);
+    ASSERT_FALSE(r.error.has_value()) << *r.error;
+    ASSERT_NE(r.winner, "original") << "nothing smaller was found; the fixture shows nothing";
+    const Bytes written = read_file(dir.file(std::string(c.name) + "-min.jpg"));
+    const auto image = raster::decode(written).value();
+    EXPECT_EQ(image.width, c.written_width);
+    EXPECT_EQ(image.height, c.written_height);
+    const auto orientation = metadata::jpeg_exif_orientation(written);
+    if (c.written_orientation) {
+      EXPECT_EQ(orientation, c.written_orientation);
+    } else {
+      EXPECT_NE(orientation, std::optional<std::uint16_t>(6));
+    }
+  }
 }
 
 TEST(Runner, DuplicateNamesAreRefusedOnlyIntoAFolder) {
