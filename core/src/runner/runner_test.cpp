@@ -357,9 +357,14 @@ TEST(Runner, AListenerOutOfMemoryIsAFaultNotASecondResult) {
 TEST(Runner, AllDoneArrivesOnTheCallersThreadAfterEveryFile) {
   TempDir dir;
   std::vector<std::string> paths;
+  // Half PNGs: their optimiser runs nested parallel trials on the batch's pool, which must not deadlock a
+  // pool of one worker.
+  auto opaque = raster::make_image(8, 8, raster::PixelKind::RGBA8).value();
+  for (std::size_t i = 0; i < opaque.pixels.size(); ++i) opaque.pixels[i] = i % 4 == 3 ? 255 : (i / 4) % 2 * 90;
+  const Bytes png = raster::encode_png(opaque).value();
   for (int i = 0; i < 16; ++i) {
-    paths.push_back(dir.file("f" + std::to_string(i) + ".bmp"));
-    write_file(paths.back(), bmp_of(8, 8));
+    paths.push_back(dir.file("f" + std::to_string(i) + (i % 2 ? ".bmp" : ".png")));
+    write_file(paths.back(), i % 2 ? bmp_of(8, 8) : png);
   }
   class ThreadListener final : public ProgressListener {
    public:
