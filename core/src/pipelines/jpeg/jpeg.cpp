@@ -127,6 +127,11 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
   return Candidate{lossy_name(quality), std::move(baseline)};
 }
 
+result<raster::Image> apply_orientation(raster::Image image, std::uint16_t orientation) {
+  if (orientation < 2 || orientation > 8) return image;
+  return raster::orient(image, orientation);
+}
+
 Candidates candidates(std::span<const std::uint8_t> working, std::span<const std::uint8_t> original,
                       const std::optional<LossyOptions>& lossy, config::MetadataPolicy metadata,
                       std::optional<std::uint16_t> keep_orientation) {

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "pipelines/candidate.h"
+#include "raster/raster.h"
 
 namespace zendrel_core::pipelines::jpeg {
 
@@ -18,5 +19,10 @@ namespace zendrel_core::pipelines::jpeg {
 // The lossy re-encode at `lossy.jpeg_quality` (lowered to 100; 0 is refused) and `lossy.jpeg_subsampling`,
 // kept progressive when that is strictly smaller than the baseline form.
 [[nodiscard]] result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const LossyOptions& lossy);
+
+// The decoded image turned for display by its EXIF orientation: 2 flip horizontal, 3 rotate 180°, 4 flip
+// vertical, 5 transpose, 6 rotate 90° clockwise, 7 transverse, 8 rotate 270° clockwise; any other value gives the
+// image back as it is. Fails only when memory for the turned copy cannot be had.
+[[nodiscard]] result<raster::Image> apply_orientation(raster::Image image, std::uint16_t orientation);
 
 }  // namespace zendrel_core::pipelines::jpeg

@@ -349,5 +349,26 @@ TEST(JpegCandidates, ExiftoolReadsTheBuiltExif) {
   EXPECT_EQ(output, "8\nAnn\n(c) 2024 Ann\n");
 }
 
+TEST(JpegApplyOrientation, TurnsForDisplayAndLeavesOtherValuesAlone) {
+  // 2 x 3 gray image, pixel (x, y) = 10 * y + x.
+  raster::Image image{2, 3, raster::PixelKind::L8, false, {0, 1, 10, 11, 20, 21}};
+  auto transposed = apply_orientation(image, 5);
+  ASSERT_TRUE(transposed);
+  EXPECT_EQ(transposed->width, 3u);
+  EXPECT_EQ(transposed->height, 2u);
+  for (std::uint32_t y = 0; y < 2; ++y) {
+    for (std::uint32_t x = 0; x < 3; ++x) EXPECT_EQ(transposed->pixels[y * 3 + x], 10 * x + y);
+  }
+  auto turned = apply_orientation(image, 6);
+  ASSERT_TRUE(turned);
+  EXPECT_EQ(turned->pixels, (Bytes{20, 10, 0, 21, 11, 1}));
+  for (const std::uint16_t other : {0, 1, 9}) {
+    SCOPED_TRACE(other);
+    auto same = apply_orientation(image, other);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(*same, image);
+  }
+}
+
 }  // namespace
 }  // namespace zendrel_core::pipelines::jpeg
