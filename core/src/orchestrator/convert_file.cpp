@@ -10,6 +10,7 @@
 #include "format/format.h"
 #include "metadata/metadata.h"
 #include "orchestrator/placement.h"
+#include "pipelines/jpeg/jpeg.h"
 #include "pipelines/png/png.h"
 #include "pipelines/png/pngopt/pngopt.h"
 #include "pipelines/webp/webp.h"
@@ -212,7 +213,7 @@ result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, For
   if (source == Format::Jpeg) {
     const auto orientation = metadata::jpeg_exif_orientation(data);
     if (orientation && *orientation >= 2) {
-      auto turned = raster::orient(image, *orientation);
+      auto turned = pipelines::jpeg::apply_orientation(std::move(image), *orientation);
       if (!turned.ok()) return make_error("could not decode image: " + turned.error().text());
       image = std::move(turned).value();
     }

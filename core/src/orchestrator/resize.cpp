@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "pipelines/jpeg/jpeg.h"
 #include "pipelines/png/png.h"
 #include "pipelines/tiff/tiff.h"
 #include "raster/raster.h"
@@ -64,7 +65,7 @@ std::optional<Bytes> resize_or_nothing(std::span<const std::uint8_t> data, Forma
 
   bool oriented = false;
   if (keep_orientation && *keep_orientation >= 2) {
-    auto turned = raster::orient(image, *keep_orientation);
+    auto turned = pipelines::jpeg::apply_orientation(std::move(image), *keep_orientation);
     if (!turned.ok()) return std::nullopt;
     image = std::move(turned).value();
     oriented = true;
