@@ -252,7 +252,8 @@ class Normalizer {
     const std::string_view uri = resolve(prefix_of(qualified));
     const std::string_view local = local_of(qualified);
     const bool is_svg = uri == kSvgNamespace;
-    if (is_editor_namespace(uri) || (is_svg && local == "metadata")) {
+    if (is_editor_namespace(uri) || (is_svg && local == "metadata") ||
+        m_unused_definitions.count(node.internal_object()) != 0) {
       pop_bindings(depth);
       return false;
     }
@@ -487,7 +488,78 @@ class Normalizer {
  public:
   bool m_has_stylesheet = false;
   std::set<std::string, std::less<>> m_instanced_ids;  // ids that <use> elements draw again elsewhere
+  std::set<const void*> m_unused_definitions;          // children of <defs> nothing refers to
 };
+
+// Every "#name" in an attribute value: url(#name), href="#name" and the like. Taking more than is meant only
+// keeps more.
+void collect_references(const pugi::xml_node& node, std::set<std::string, std::less<>>& out) {
+  for (const pugi::xml_attribute& a : node.attributes()) {
+    const std::string_view value = a.value();
+    for (std::size_t at = value.find('#'); at != std::string_view::npos; at = value.find('#', at + 1)) {
+      std::size_t end = at + 1;
+      while (end < value.size() && value[end] != ')' && value[end] != '"' && value[end] != '\'' &&
+             value[end] != ' ' && value[end] != ';' && value[end] != ',') {
+        ++end;
+      }
+      if (end > at + 1) out.emplace(value.substr(at + 1, end - at - 1));
+    }
+  }
+}
+
+// Children of <defs> are drawn only where something refers to them; the ones nothing refers to can go. Left
+// alone in documents that can refer by other means (style sheets, scripts, animation timing) and for symbols,
+// which other documents use by name.
+std::set<const void*> unused_definitions(const pugi::xml_node& root) {
+  std::vector<pugi::xml_node> all;
+  std::vector<pugi::xml_node> stack{root};
+  while (!stack.empty()) {
+    const pugi::xml_node node = stack.back();
+    stack.pop_back();
+    const std::string_view local = local_of(node.name());
+    if (local == "style" || local == "script" || local == "animate" || local == "set" || local == "animateMotion" ||
+        local == "animateTransform" || local == "animateColor") {
+      return {};
+    }
+    all.push_back(node);
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      if (child.type() == pugi::node_element) stack.push_back(child);
+    }
+  }
+  static constexpr std::array<std::string_view, 17> kDrawnByReference = {
+      "linearGradient", "radialGradient", "pattern", "clipPath", "mask", "filter", "marker", "path", "g", "rect",
+      "circle", "ellipse", "line", "polyline", "polygon", "image", "text"};
+  std::set<const void*> removed;
+  // Removing one definition can leave others unreferenced; a few rounds catch the usual chains.
+  for (int round = 0; round < 4; ++round) {
+    std::set<std::string, std::less<>> referenced;
+    stack.assign(1, root);
+    while (!stack.empty()) {
+      const pugi::xml_node node = stack.back();
+      stack.pop_back();
+      collect_references(node, referenced);
+      for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element && removed.count(child.internal_object()) == 0) stack.push_back(child);
+      }
+    }
+    bool changed = false;
+    for (const pugi::xml_node& node : all) {
+      if (local_of(node.name()) != "defs" || prefix_of(node.name()) != prefix_of(root.name())) continue;
+      for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element || removed.count(child.internal_object()) != 0) continue;
+        if (prefix_of(child.name()) != prefix_of(root.name())) continue;
+        const std::string_view local = local_of(child.name());
+        if (std::find(kDrawnByReference.begin(), kDrawnByReference.end(), local) == kDrawnByReference.end()) continue;
+        const pugi::xml_attribute id = child.attribute("id");
+        if (id && referenced.count(id.value()) != 0) continue;
+        removed.insert(child.internal_object());
+        changed = true;
+      }
+    }
+    if (!changed) break;
+  }
+  return removed;
+}
 
 std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data) {
   if (has_foreign_entities(data)) return std::nullopt;
@@ -533,6 +605,7 @@ std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data)
     }
   }
 
+  normalizer.m_unused_definitions = unused_definitions(root);
   std::optional<std::string> out;
   // Processing instructions before the root (a linked style sheet) are written first.
   std::string prolog;

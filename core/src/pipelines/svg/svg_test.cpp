@@ -202,6 +202,32 @@ TEST(SvgNormalize, DropsOnlyDeclarationsThatChangeNothing) {
   }
 }
 
+TEST(SvgNormalize, DropsDefinitionsNothingRefersTo) {
+  const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="20" height="20">
+  <defs>
+    <linearGradient id="base"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+    <linearGradient id="used" xlink:href="#base" x2="1"/>
+    <linearGradient id="spare" xlink:href="#spareBase"/>
+    <radialGradient id="spareBase"><stop offset="0"/></radialGradient>
+    <symbol id="icon"><rect width="1" height="1"/></symbol>
+    <rect width="5" height="5"/>
+  </defs>
+  <rect width="20" height="20" style="fill:url(#used)"/>
+</svg>)svg";
+  const std::string out = normalized(svg);
+  EXPECT_NE(out.find("id=\"base\""), std::string::npos) << out;
+  EXPECT_NE(out.find("id=\"used\""), std::string::npos) << out;
+  EXPECT_NE(out.find("id=\"icon\""), std::string::npos) << "other documents may use symbols by name";
+  EXPECT_EQ(out.find("spare"), std::string::npos) << out;
+  EXPECT_EQ(out.find("<rect width=\"5\""), std::string::npos) << out;
+  if (have_renderer()) {
+    EXPECT_EQ(render_difference(svg, out), "0");
+  }
+  // Animation timing refers to elements by bare name: nothing is dropped then.
+  const std::string animated = R"(<svg xmlns="http://www.w3.org/2000/svg"><defs><rect id="r" width="1" height="1"/></defs><set attributeName="x" to="1" begin="r.click"/></svg>)";
+  EXPECT_NE(normalized(animated).find("id=\"r\""), std::string::npos);
+}
+
 TEST(SvgNormalize, RealIconsAndClipArtRenderTheSame) {
   if (!have_renderer()) GTEST_SKIP() << "rsvg-convert or ImageMagick missing";
   for (const char* name : {"symbolic_icon_face.svg", "icon_with_style_sheet.svg", "graph_with_text_and_doctype.svg",
