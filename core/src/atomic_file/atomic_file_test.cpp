@@ -11,25 +11,19 @@
 #include <thread>
 #include <vector>
 
+#include "test_support/test_files.h"
 #include "atomic_file/atomic_file.h"
 #include "atomic_file/path_rules.h"
 
 namespace zendrel_core::atomic_file {
 namespace {
 
+using zendrel_test::exists;
+using zendrel_test::read_text;
+using zendrel_test::write_text;
+
 std::span<const std::uint8_t> bytes_of(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void write_plain(const std::string& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
 }
 
 std::vector<std::string> entries(const std::string& folder) {
@@ -54,12 +48,11 @@ mode_t mode_of(const std::string& path) {
 class AtomicWrite : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zendrel-atomic-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
+    ASSERT_TRUE(m_tmp.ok());
+    dir = m_tmp.path();
   }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
+  zendrel_test::TempDir m_tmp{"zendrel-atomic"};
   std::string dir;
 };
 
@@ -68,7 +61,7 @@ TEST_F(AtomicWrite, NewFileWithoutSourceGetsCreationModeAndLeavesNoTemporary) {
   const std::string target = dir + "/profiles.json";
   ASSERT_TRUE(atomic_write(target, bytes_of("hello")).ok());
   ::umask(old_mask);
-  EXPECT_EQ(read_file(target), "hello");
+  EXPECT_EQ(read_text(target), "hello");
   EXPECT_EQ(mode_of(target), 0600u);
   EXPECT_EQ(entries(dir), std::vector<std::string>{"profiles.json"});
 }
@@ -76,22 +69,22 @@ TEST_F(AtomicWrite, NewFileWithoutSourceGetsCreationModeAndLeavesNoTemporary) {
 TEST_F(AtomicWrite, ExistingTargetKeepsItsWholeModeAndIsReplacedByRename) {
   const std::string target = dir + "/photo.jpg";
   const std::string link = dir + "/hardlink";
-  write_plain(target, "old");
+  write_text(target, "old");
   ASSERT_EQ(::chmod(target.c_str(), 04751 | 01000), 0);
   ASSERT_EQ(::link(target.c_str(), link.c_str()), 0);
   const std::string source = dir + "/source";
-  write_plain(source, "s");
+  write_text(source, "s");
   ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
 
   ASSERT_TRUE(atomic_write(target, bytes_of("new"), std::nullopt, source).ok());
-  EXPECT_EQ(read_file(target), "new");
-  EXPECT_EQ(read_file(link), "old");
+  EXPECT_EQ(read_text(target), "new");
+  EXPECT_EQ(read_text(link), "old");
   EXPECT_EQ(mode_of(target), 04751u | 01000u);
 }
 
 TEST_F(AtomicWrite, NewTargetTakesOnlyTheSourcePermissionBits) {
   const std::string source = dir + "/source";
-  write_plain(source, "s");
+  write_text(source, "s");
   ASSERT_EQ(::chmod(source.c_str(), 04755), 0);
   const std::string target = dir + "/copy";
   ASSERT_TRUE(atomic_write(target, bytes_of("x"), std::nullopt, source).ok());
@@ -100,12 +93,12 @@ TEST_F(AtomicWrite, NewTargetTakesOnlyTheSourcePermissionBits) {
 
 TEST_F(AtomicWrite, SymbolicLinkTargetIsReplacedItselfWithSourcePermissions) {
   const std::string pointee = dir + "/pointee";
-  write_plain(pointee, "pointee");
+  write_text(pointee, "pointee");
   ASSERT_EQ(::chmod(pointee.c_str(), 0600), 0);
   const std::string target = dir + "/link";
   ASSERT_EQ(::symlink(pointee.c_str(), target.c_str()), 0);
   const std::string source = dir + "/source";
-  write_plain(source, "s");
+  write_text(source, "s");
   ASSERT_EQ(::chmod(source.c_str(), 0640), 0);
 
   ASSERT_TRUE(atomic_write(target, bytes_of("data"), std::nullopt, source).ok());
@@ -113,7 +106,7 @@ TEST_F(AtomicWrite, SymbolicLinkTargetIsReplacedItselfWithSourcePermissions) {
   ASSERT_EQ(::lstat(target.c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
   EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(read_file(pointee), "pointee");
+  EXPECT_EQ(read_text(pointee), "pointee");
 }
 
 TEST_F(AtomicWrite, GivesThePresentDatesAndLeavesTheOthers) {
@@ -144,18 +137,18 @@ TEST_F(AtomicWrite, FailuresLeaveNothingBehind) {
 
   // A folder where the file should be: the rename fails, the folder and its contents stay.
   ASSERT_EQ(::mkdir((dir + "/taken").c_str(), 0755), 0);
-  write_plain(dir + "/taken/inner", "keep");
+  write_text(dir + "/taken/inner", "keep");
   const status on_folder = atomic_write(dir + "/taken", bytes_of("x"));
   ASSERT_FALSE(on_folder.ok());
   EXPECT_EQ(entries(dir), std::vector<std::string>{"taken"});
-  EXPECT_EQ(read_file(dir + "/taken/inner"), "keep");
+  EXPECT_EQ(read_text(dir + "/taken/inner"), "keep");
 }
 
 TEST_F(AtomicWrite, FifoInPlaceOfTheTargetIsReplacedWithoutBlocking) {
   const std::string target = dir + "/fifo";
   ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
   ASSERT_TRUE(atomic_write(target, bytes_of("data")).ok());
-  EXPECT_EQ(read_file(target), "data");
+  EXPECT_EQ(read_text(target), "data");
 }
 
 TEST_F(AtomicWrite, RelativeTargetWithoutFolderIsWrittenInTheCurrentFolder) {
@@ -165,7 +158,7 @@ TEST_F(AtomicWrite, RelativeTargetWithoutFolderIsWrittenInTheCurrentFolder) {
   const status written = atomic_write("plain.txt", bytes_of("x"));
   ASSERT_EQ(::chdir(cwd), 0);
   ASSERT_TRUE(written.ok()) << written.error().text();
-  EXPECT_EQ(read_file(dir + "/plain.txt"), "x");
+  EXPECT_EQ(read_text(dir + "/plain.txt"), "x");
 }
 
 TEST_F(AtomicWrite, LongAndOddTargetNamesStillWrite) {
@@ -176,7 +169,7 @@ TEST_F(AtomicWrite, LongAndOddTargetNamesStillWrite) {
   while (accented.size() < 254) accented += "\xC3\xA9";
   ASSERT_TRUE(atomic_write(dir + "/" + accented, bytes_of("b")).ok());
   ASSERT_TRUE(atomic_write(dir + "/bad\xFF", bytes_of("c")).ok());
-  EXPECT_EQ(read_file(dir + "/bad\xFF"), "c");
+  EXPECT_EQ(read_text(dir + "/bad\xFF"), "c");
   EXPECT_EQ(entries(dir).size(), 3u);
 }
 
@@ -212,7 +205,7 @@ TEST_F(AtomicWrite, ConcurrentWritersOfOneTargetLeaveOneWholeFile) {
     });
   }
   for (std::thread& thread : threads) thread.join();
-  const std::string content = read_file(target);
+  const std::string content = read_text(target);
   ASSERT_EQ(content.size(), 10000u);
   EXPECT_EQ(content.find_first_not_of(content[0]), std::string::npos);
   EXPECT_EQ(entries(dir), std::vector<std::string>{"shared"});

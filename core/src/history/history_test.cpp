@@ -14,10 +14,15 @@
 #include <thread>
 #include <vector>
 
+#include "test_support/test_files.h"
 #include "history/history.h"
 
 namespace zendrel_core::history {
 namespace {
+
+using zendrel_test::exists;
+using zendrel_test::read_text;
+using zendrel_test::write_text;
 
 using namespace std::chrono_literals;
 
@@ -28,20 +33,6 @@ constexpr std::uint64_t U64_MAX = std::numeric_limits<std::uint64_t>::max();
 std::int64_t at(std::int64_t year, std::uint32_t month, std::uint32_t day, std::int64_t hour = 0,
                 std::int64_t minute = 0) {
   return days_from_civil(year, month, day) * 86400 + hour * 3600 + minute * 60;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void write_plain(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-bool exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
 }
 
 Line make_line(std::int64_t t, std::string f, std::uint64_t n, std::uint64_t b, std::uint64_t a, bool m = false) {
@@ -58,13 +49,12 @@ Line make_line(std::int64_t t, std::string f, std::uint64_t n, std::uint64_t b, 
 class HistoryFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zendrel-history-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
+    ASSERT_TRUE(m_tmp.ok());
+    dir = m_tmp.path();
     path = dir + "/history.jsonl";
   }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
+  zendrel_test::TempDir m_tmp{"zendrel-history"};
   std::string dir;
   std::string path;
 };
@@ -208,7 +198,7 @@ TEST_F(HistoryFile, ReaderSkipsLongAndDamagedLinesAcrossBufferEdges) {
   text += "\n\n";
   text += good;  // the last line needs no line feed
   ++expected;
-  write_plain(path, text);
+  write_text(path, text);
 
   const ReadResult read = read_all_lines(path);
   EXPECT_TRUE(read.complete);
@@ -233,7 +223,7 @@ TEST_F(HistoryFile, RecordingAppendsNormalisedLines) {
                                       {1710000001, "png", 0, 5, 5},
                                       {-7, "image/svg+xml", 1, 10, 20}}));
   ::umask(old_mask);
-  EXPECT_EQ(read_file(nested),
+  EXPECT_EQ(read_text(nested),
             "{\"v\":1,\"t\":1710000000,\"f\":\"jpeg\",\"n\":3,\"b\":500000,\"a\":350000}\n"
             "{\"v\":1,\"t\":-7,\"f\":\"imagesvg+xml\",\"n\":1,\"b\":10,\"a\":10}\n");
   struct stat info {};
@@ -251,9 +241,9 @@ TEST_F(HistoryFile, NothingToRecordTouchesNothing) {
 }
 
 TEST_F(HistoryFile, UnfinishedLastLineGetsItsOwnLine) {
-  write_plain(path, R"({"v":1,"t":1,"f":"gif","n":1,"b":2,"a":1})" "\n" R"({"v":1,"t":2,"f":)");
+  write_text(path, R"({"v":1,"t":1,"f":"gif","n":1,"b":2,"a":1})" "\n" R"({"v":1,"t":2,"f":)");
   ASSERT_TRUE(history_record(path, {{3, "png", 1, 10, 5}}));
-  EXPECT_EQ(read_file(path),
+  EXPECT_EQ(read_text(path),
             "{\"v\":1,\"t\":1,\"f\":\"gif\",\"n\":1,\"b\":2,\"a\":1}\n"
             "{\"v\":1,\"t\":2,\"f\":\n"
             "{\"v\":1,\"t\":3,\"f\":\"png\",\"n\":1,\"b\":10,\"a\":5}\n");
@@ -273,9 +263,9 @@ TEST_F(HistoryFile, RecordingRefusesWhatIsNotAFile) {
   ASSERT_EQ(done.wait_for(10s), std::future_status::ready) << "recording into a FIFO blocked";
   EXPECT_FALSE(done.get());
 
-  write_plain(dir + "/plain", "x");
+  write_text(dir + "/plain", "x");
   EXPECT_FALSE(history_record(dir + "/plain/history.jsonl", entry));  // a file where the folder should be
-  EXPECT_EQ(read_file(dir + "/plain"), "x");
+  EXPECT_EQ(read_text(dir + "/plain"), "x");
 }
 
 // Fills the file with valid lines and one padding line so that appending `next` leaves it at `size` bytes.
@@ -288,7 +278,7 @@ void fill_to(const std::string& path, std::uint64_t size, const std::string& nex
   }
   const std::size_t padding = size - next.size() - text.size() - 1;
   text += std::string(padding, ' ') + "\n";
-  write_plain(path, text);
+  write_text(path, text);
 }
 
 TEST_F(HistoryFile, CompactsOnlyAboveTheLimitAndOnce) {
@@ -297,7 +287,7 @@ TEST_F(HistoryFile, CompactsOnlyAboveTheLimitAndOnce) {
 
   fill_to(path, COMPACT_ABOVE, appended);
   ASSERT_TRUE(history_record(path, {entry}));
-  const std::string at_limit = read_file(path);
+  const std::string at_limit = read_text(path);
   EXPECT_EQ(at_limit.size(), COMPACT_ABOVE);
   EXPECT_TRUE(at_limit.ends_with(appended));
 
@@ -305,7 +295,7 @@ TEST_F(HistoryFile, CompactsOnlyAboveTheLimitAndOnce) {
   const std::vector<Line> before = read_lines(path);
   ASSERT_TRUE(history_record(path, {entry}));
   const std::vector<Line> after = read_lines(path);
-  EXPECT_LT(read_file(path).size(), COMPACT_ABOVE / 2);
+  EXPECT_LT(read_text(path).size(), COMPACT_ABOVE / 2);
   std::uint64_t files_before = 0;
   for (const Line& line : before) files_before += line.n;
   std::uint64_t files_after = 0;
@@ -314,7 +304,7 @@ TEST_F(HistoryFile, CompactsOnlyAboveTheLimitAndOnce) {
     files_after += line.n;
   }
   EXPECT_EQ(files_after, files_before + 2);
-  const std::string compacted = read_file(path);
+  const std::string compacted = read_text(path);
   EXPECT_NE(compacted.find(line_text(make_line(at(2025, 6, 15, 12), "webp", 2, 1000, 400, true))),
             std::string::npos);
 }
@@ -329,12 +319,12 @@ TEST_F(HistoryFile, CompactionGroupsByUtcMonthAndFormat) {
   text += line_text(make_line(at(2024, 2, 29), "jpeg", 1, 7, 7));
   text += "not a line\n";
   text += R"({"v":2,"t":1,"f":"png","n":1,"b":1,"a":1})" "\n";
-  write_plain(path, text);
+  write_text(path, text);
   {
     std::lock_guard guard(LOCK);
     ASSERT_TRUE(compact_locked(path).ok());
   }
-  EXPECT_EQ(read_file(path),
+  EXPECT_EQ(read_text(path),
             "{\"v\":1,\"t\":-1425600,\"f\":\"png\",\"n\":1,\"b\":10,\"a\":5,\"m\":true}\n"
             "{\"v\":1,\"t\":1707998400,\"f\":\"jpeg\",\"n\":1,\"b\":7,\"a\":7,\"m\":true}\n"
             "{\"v\":1,\"t\":1710504000,\"f\":\"Z\",\"n\":1,\"b\":1,\"a\":1,\"m\":true}\n"
@@ -342,12 +332,12 @@ TEST_F(HistoryFile, CompactionGroupsByUtcMonthAndFormat) {
             "\"a\":151,\"m\":true}\n");
 
   // Aggregates keep their month when compacted again.
-  const std::string once = read_file(path);
+  const std::string once = read_text(path);
   {
     std::lock_guard guard(LOCK);
     ASSERT_TRUE(compact_locked(path).ok());
   }
-  EXPECT_EQ(read_file(path), once);
+  EXPECT_EQ(read_text(path), once);
 }
 
 TEST_F(HistoryFile, CompactionThatCannotReadLeavesThePathAlone) {
@@ -359,9 +349,9 @@ TEST_F(HistoryFile, CompactionThatCannotReadLeavesThePathAlone) {
   EXPECT_FALSE(compact_locked(path).ok());  // missing: no empty file is made
   EXPECT_FALSE(exists(path));
   ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
-  write_plain(path + "/inner", "keep");
+  write_text(path + "/inner", "keep");
   EXPECT_FALSE(compact_locked(path).ok());
-  EXPECT_EQ(read_file(path + "/inner"), "keep");
+  EXPECT_EQ(read_text(path + "/inner"), "keep");
 }
 
 TEST_F(HistoryFile, Clearing) {
@@ -402,7 +392,7 @@ TEST_F(HistoryFile, ConcurrentRecordersAndReadersSeeWholeLines) {
   EXPECT_FALSE(shrank);
   const std::vector<Line> lines = read_lines(path);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(THREADS * EACH));
-  EXPECT_EQ(read_file(path).size(), lines.size() * line_text(lines[0]).size());
+  EXPECT_EQ(read_text(path).size(), lines.size() * line_text(lines[0]).size());
 }
 
 }  // namespace

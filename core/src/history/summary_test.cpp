@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "test_support/test_files.h"
 #include "history/history.h"
 #include "history/summary.h"
 
 namespace zendrel_core::history {
 namespace {
+
+using zendrel_test::exists;
+using zendrel_test::read_text;
+using zendrel_test::write_text;
 
 constexpr std::uint64_t U64_MAX = std::numeric_limits<std::uint64_t>::max();
 
@@ -27,12 +32,10 @@ HistoryBucket bucket(std::int32_t year, std::uint32_t month, std::uint64_t files
 class Summaries : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zendrel-summary-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
+    ASSERT_TRUE(m_tmp.ok());
+    dir = m_tmp.path();
     path = dir + "/history.jsonl";
   }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
   void lines(const std::vector<Line>& content) {
     std::ofstream out(path, std::ios::binary);
@@ -50,6 +53,7 @@ class Summaries : public ::testing::Test {
     return out;
   }
 
+  zendrel_test::TempDir m_tmp{"zendrel-summary"};
   std::string dir;
   std::string path;
 };

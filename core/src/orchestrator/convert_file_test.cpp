@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "convert/convert.h"
+#include "test_support/test_files.h"
 #include "orchestrator/convert_file.h"
 #include "raster/raster.h"
 
@@ -17,27 +18,17 @@ namespace fs = std::filesystem;
 
 class ConvertFile : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/zendrel-convert-XXXXXX";
-    m_dir = ::mkdtemp(pattern);
-  }
-  void TearDown() override { fs::remove_all(m_dir); }
-
-  std::string path(const std::string& name) const { return (m_dir / name).string(); }
+  std::string path(const std::string& name) const { return m_dir.file(name); }
 
   FileResult convert(const std::string& name, const Bytes& data, Format source, Format target) {
     const std::string p = path(name);
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
-                                             static_cast<std::streamsize>(data.size()));
+    zendrel_test::write_bytes(p, data);
     return convert_file(p, data, data.size(), source, target, 60, 10, std::nullopt);
   }
 
-  static Bytes read(const std::string& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
+  static Bytes read(const std::string& p) { return zendrel_test::read_bytes(p); }
 
-  fs::path m_dir;
+  zendrel_test::TempDir m_dir{"zendrel-convert"};
 };
 
 raster::Image rgba(std::uint32_t width, std::uint32_t height) {

@@ -8,27 +8,18 @@
 #include <sstream>
 #include <string>
 
+#include "test_support/test_files.h"
 #include "orchestrator/placement.h"
 
 namespace zendrel_core::orchestrator {
 namespace {
 
+using zendrel_test::exists;
+using zendrel_test::read_text;
+using zendrel_test::write_text;
+
 std::span<const std::uint8_t> bytes_of(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void write_plain(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-bool exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
 }
 
 mode_t mode_of(const std::string& path) {
@@ -66,15 +57,14 @@ TEST(WithSuffix, FileNameRules) {
 class Placement : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/zendrel-placement-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    dir = pattern;
+    ASSERT_TRUE(m_tmp.ok());
+    dir = m_tmp.path();
     source = dir + "/photo.jpg";
-    write_plain(source, "original");
+    write_text(source, "original");
     ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
   }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
+  zendrel_test::TempDir m_tmp{"zendrel-placement"};
   std::string dir;
   std::string source;
 };
@@ -106,23 +96,23 @@ TEST_F(Placement, SameFileComparesCanonicalPathsOrComponents) {
 }
 
 TEST_F(Placement, KeepBothTakesTheFirstFreeNumber) {
-  write_plain(dir + "/photo-min.jpg", "taken");
-  write_plain(dir + "/photo-min1.jpg", "taken1");
+  write_text(dir + "/photo-min.jpg", "taken");
+  write_text(dir + "/photo-min1.jpg", "taken1");
   ASSERT_TRUE(write_output(source, bytes_of("new"), CopyWithSuffix{"-min"}, CollisionPolicy::KeepBoth, {}).ok());
-  EXPECT_EQ(read_file(dir + "/photo-min2.jpg"), "new");
-  EXPECT_EQ(read_file(dir + "/photo-min.jpg"), "taken");
-  EXPECT_EQ(read_file(dir + "/photo-min1.jpg"), "taken1");
+  EXPECT_EQ(read_text(dir + "/photo-min2.jpg"), "new");
+  EXPECT_EQ(read_text(dir + "/photo-min.jpg"), "taken");
+  EXPECT_EQ(read_text(dir + "/photo-min1.jpg"), "taken1");
 
   ASSERT_TRUE(write_output(source, bytes_of("over"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {}).ok());
-  EXPECT_EQ(read_file(dir + "/photo-min.jpg"), "over");
+  EXPECT_EQ(read_text(dir + "/photo-min.jpg"), "over");
   EXPECT_FALSE(exists(dir + "/photo-min3.jpg"));
 }
 
 TEST_F(Placement, KeepBothWritesTheBareNameWhenOnlyANumberedOneExists) {
-  write_plain(dir + "/photo-min1.jpg", "taken1");
+  write_text(dir + "/photo-min1.jpg", "taken1");
   ASSERT_TRUE(write_output(source, bytes_of("new"), CopyWithSuffix{"-min"}, CollisionPolicy::KeepBoth, {}).ok());
-  EXPECT_EQ(read_file(dir + "/photo-min.jpg"), "new");
-  EXPECT_EQ(read_file(dir + "/photo-min1.jpg"), "taken1");
+  EXPECT_EQ(read_text(dir + "/photo-min.jpg"), "new");
+  EXPECT_EQ(read_text(dir + "/photo-min1.jpg"), "taken1");
 }
 
 TEST_F(Placement, CopyPermissionsComeFromTheSourceUnlessTheCopyExists) {
@@ -133,7 +123,7 @@ TEST_F(Placement, CopyPermissionsComeFromTheSourceUnlessTheCopyExists) {
   ASSERT_EQ(::chmod((dir + "/photo-min.jpg").c_str(), 0600), 0);
   ASSERT_TRUE(write_output(source, bytes_of("b"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {}).ok());
   EXPECT_EQ(mode_of(dir + "/photo-min.jpg"), 0600u);
-  EXPECT_EQ(read_file(dir + "/photo-min.jpg"), "b");
+  EXPECT_EQ(read_text(dir + "/photo-min.jpg"), "b");
 }
 
 TEST_F(Placement, TargetsThatAreTheSourceAreRefused) {
@@ -154,24 +144,24 @@ TEST_F(Placement, TargetsThatAreTheSourceAreRefused) {
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().text(), SAME_FILE_ERROR);
     EXPECT_EQ(written.error().kind, ErrorKind::AlreadyExists);
-    EXPECT_EQ(read_file(source), "original");
+    EXPECT_EQ(read_text(source), "original");
   }
   // Keeping both numbers past the source's own name like past any other taken name.
   ASSERT_TRUE(write_output(source, bytes_of("new"), CopyWithSuffix{""}, CollisionPolicy::KeepBoth, {}).ok());
-  EXPECT_EQ(read_file(dir + "/photo1.jpg"), "new");
-  EXPECT_EQ(read_file(source), "original");
+  EXPECT_EQ(read_text(dir + "/photo1.jpg"), "new");
+  EXPECT_EQ(read_text(source), "original");
 }
 
 TEST_F(Placement, IntoFolderCreatesTheFolderAndReplacesWhateverPolicy) {
   const std::string out = dir + "/out/deeper";
   ASSERT_TRUE(write_output(source, bytes_of("one"), IntoFolder{out}, CollisionPolicy::KeepBoth, {}).ok());
-  EXPECT_EQ(read_file(out + "/photo.jpg"), "one");
+  EXPECT_EQ(read_text(out + "/photo.jpg"), "one");
   ASSERT_TRUE(write_output(source, bytes_of("two"), IntoFolder{out}, CollisionPolicy::KeepBoth, {}).ok());
-  EXPECT_EQ(read_file(out + "/photo.jpg"), "two");
+  EXPECT_EQ(read_text(out + "/photo.jpg"), "two");
   EXPECT_FALSE(exists(out + "/photo1.jpg"));
 
   // A file where the folder should be is the system's error.
-  write_plain(dir + "/blocker", "");
+  write_text(dir + "/blocker", "");
   const status blocked = write_output(source, bytes_of("x"), IntoFolder{dir + "/blocker/sub"},
                                       CollisionPolicy::Overwrite, {});
   ASSERT_FALSE(blocked.ok());
@@ -185,8 +175,8 @@ TEST_F(Placement, InPlaceKeepsSpecialBitsAndReplacesByRename) {
   SourceTimes times;
   times.modified = FileTime{946'684'800, 0};
   ASSERT_TRUE(write_output(source, bytes_of("smaller"), InPlace{}, CollisionPolicy::KeepBoth, times).ok());
-  EXPECT_EQ(read_file(source), "smaller");
-  EXPECT_EQ(read_file(link), "original");
+  EXPECT_EQ(read_text(source), "smaller");
+  EXPECT_EQ(read_text(link), "original");
   EXPECT_EQ(mode_of(source), 06755u | 01000u);
   struct stat info {};
   ASSERT_EQ(::stat(source.c_str(), &info), 0);
@@ -202,11 +192,11 @@ TEST_F(Placement, ConvertToIsNotPlacedHere) {
 
 TEST_F(Placement, SymbolicLinkAtTheCopyIsReplacedNotFollowed) {
   const std::string elsewhere = dir + "/elsewhere";
-  write_plain(elsewhere, "keep me");
+  write_text(elsewhere, "keep me");
   ASSERT_EQ(::symlink(elsewhere.c_str(), (dir + "/photo-min.jpg").c_str()), 0);
   ASSERT_TRUE(write_output(source, bytes_of("new"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {}).ok());
-  EXPECT_EQ(read_file(elsewhere), "keep me");
-  EXPECT_EQ(read_file(dir + "/photo-min.jpg"), "new");
+  EXPECT_EQ(read_text(elsewhere), "keep me");
+  EXPECT_EQ(read_text(dir + "/photo-min.jpg"), "new");
   EXPECT_EQ(mode_of(dir + "/photo-min.jpg"), 0644u);
 }
 

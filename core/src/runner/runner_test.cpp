@@ -13,6 +13,7 @@
 
 #include "metadata/metadata.h"
 #include "pipelines/candidate.h"
+#include "test_support/test_files.h"
 #include "raster/raster.h"
 #include "runner/road.h"
 #include "runner/runner.h"
@@ -22,32 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    char pattern[] = "/tmp/zendrel-runner-XXXXXX";
-    m_path = ::mkdtemp(pattern);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(m_path, ignored);
-  }
-  [[nodiscard]] std::string file(const std::string& name) const { return (m_path / name).string(); }
-  [[nodiscard]] const fs::path& path() const { return m_path; }
+using zendrel_test::TempDir;
 
- private:
-  fs::path m_path;
-};
-
-void write_file(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using zendrel_test::read_bytes;
+using zendrel_test::write_bytes;
 
 Bytes bmp_of(std::uint32_t width, std::uint32_t height) {
   auto image = raster::make_image(width, height, raster::PixelKind::RGB8);
@@ -112,10 +91,10 @@ TEST(Road, OutcomesOfFilesThatAreNotWritten) {
   const std::string missing = dir.file("missing.png");
   const std::string folder = dir.file("folder.png");
   const std::string fifo = dir.file("pipe.png");
-  write_file(unknown, Bytes{'h', 'e', 'l', 'l', 'o'});
-  write_file(empty, Bytes{});
-  write_file(bmp, bmp_of(8, 8));
-  write_file(heic_like, Bytes{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1'});
+  write_bytes(unknown, Bytes{'h', 'e', 'l', 'l', 'o'});
+  write_bytes(empty, Bytes{});
+  write_bytes(bmp, bmp_of(8, 8));
+  write_bytes(heic_like, Bytes{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c', 0, 0, 0, 0, 'm', 'i', 'f', '1'});
   fs::create_directory(folder);
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string socket_path = dir.file("socket.png");
@@ -168,15 +147,15 @@ TEST(Road, IgnoredFormatIsNeverTouchedAndResizedBmpIsWritten) {
   TempDir dir;
   const std::string big = dir.file("big.bmp");
   const std::string small = dir.file("small.bmp");
-  write_file(big, bmp_of(64, 32));
-  write_file(small, bmp_of(16, 8));
+  write_bytes(big, bmp_of(64, 32));
+  write_bytes(small, bmp_of(16, 8));
   auto job = job_of({big, small});
   job.profile.global.resize = config::ResizeSettings{32, 32, true};
   RecordingListener listener;
   ASSERT_TRUE(run_job_with_handle(job, listener, JobHandle::make()).ok());
   EXPECT_EQ(listener.done.at(big).winner, "resized");
   EXPECT_EQ(listener.done.at(small).winner, "original");  // already fits: nothing to do
-  const auto decoded = raster::decode(read_file(big));
+  const auto decoded = raster::decode(read_bytes(big));
   ASSERT_TRUE(decoded.ok());
   EXPECT_EQ(decoded->width, 32u);
   EXPECT_EQ(decoded->height, 16u);
@@ -186,7 +165,7 @@ TEST(Road, IgnoredFormatIsNeverTouchedAndResizedBmpIsWritten) {
 TEST(Road, IgnoreEndsBeforeAnyWork) {
   TempDir dir;
   const std::string svg = dir.file("a.svg");
-  write_file(svg, Bytes{'<', 's', 'v', 'g', '/', '>'});
+  write_bytes(svg, Bytes{'<', 's', 'v', 'g', '/', '>'});
   auto job = job_of({svg});
   job.profile.formats.svg.action = config::FormatAction::Ignore;
   RecordingListener listener;
@@ -210,7 +189,7 @@ TEST(Road, JpegOrientationIsBakedInWhenExactElseCarried) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string source = dir.file(std::string(c.name) + ".jpg");
-    write_file(source, jpeg_with_orientation(c.width, c.height, 6));
+    write_bytes(source, jpeg_with_orientation(c.width, c.height, 6));
     auto job = job_of({source}, CopyWithSuffix{"-min"});
     job.profile.global.metadata = config::MetadataPolicy::KeepAll;
     RecordingListener listener;
@@ -218,7 +197,7 @@ TEST(Road, JpegOrientationIsBakedInWhenExactElseCarried) {
     const FileResult& r = listener.done.at(source);
     ASSERT_FALSE(r.error.has_value()) << *r.error;
     ASSERT_NE(r.winner, "original") << "nothing smaller was found; the fixture shows nothing";
-    const Bytes written = read_file(dir.file(std::string(c.name) + "-min.jpg"));
+    const Bytes written = read_bytes(dir.file(std::string(c.name) + "-min.jpg"));
     const auto image = raster::decode(written).value();
     EXPECT_EQ(image.width, c.written_width);
     EXPECT_EQ(image.height, c.written_height);
@@ -233,12 +212,12 @@ TEST(Road, JpegOrientationIsBakedInWhenExactElseCarried) {
 
 TEST(Runner, DuplicateNamesAreRefusedOnlyIntoAFolder) {
   TempDir dir;
-  fs::create_directories(dir.path() / "a");
-  fs::create_directories(dir.path() / "b");
+  fs::create_directories(dir.file("a"));
+  fs::create_directories(dir.file("b"));
   const std::string a = dir.file("a/x.bmp");
   const std::string b = dir.file("b/x.bmp");
   const std::string c = dir.file("b/X.bmp");
-  for (const auto& p : {a, b, c}) write_file(p, bmp_of(4, 4));
+  for (const auto& p : {a, b, c}) write_bytes(p, bmp_of(4, 4));
 
   RecordingListener folder_listener;
   ASSERT_TRUE(
@@ -273,7 +252,7 @@ TEST(Runner, CancelledBeforeTheCallReportsEveryFileCancelled) {
   std::vector<std::string> paths;
   for (int i = 0; i < 5; ++i) {
     paths.push_back(dir.file("f" + std::to_string(i) + ".bmp"));
-    write_file(paths.back(), bmp_of(4, 4));
+    write_bytes(paths.back(), bmp_of(4, 4));
   }
   auto handle = JobHandle::make();
   handle->cancel();
@@ -301,7 +280,7 @@ TEST(Runner, CancellationUnderLoadGivesEveryPathOneResult) {
   std::vector<std::string> paths;
   for (int i = 0; i < 200; ++i) {
     paths.push_back(dir.file("f" + std::to_string(i) + ".bmp"));
-    write_file(paths.back(), bmp_of(16, 16));
+    write_bytes(paths.back(), bmp_of(16, 16));
   }
   for (std::uint32_t threads : {0u, 1u, 3u}) {
     SCOPED_TRACE(threads);
@@ -328,7 +307,7 @@ TEST(Runner, CancellationUnderLoadGivesEveryPathOneResult) {
 TEST(Runner, AThrowingListenerEndsTheBatchWithoutAllDone) {
   TempDir dir;
   const std::string p = dir.file("a.bmp");
-  write_file(p, bmp_of(4, 4));
+  write_bytes(p, bmp_of(4, 4));
   RecordingListener listener;
   listener.on_done = [](const FileResult&) { throw std::runtime_error("listener failed"); };
   const auto outcome = run_job_with_handle(job_of({p, p, p}), listener, JobHandle::make());
@@ -340,7 +319,7 @@ TEST(Runner, AThrowingListenerEndsTheBatchWithoutAllDone) {
 TEST(Runner, AListenerOutOfMemoryIsAFaultNotASecondResult) {
   TempDir dir;
   const std::string p = dir.file("a.bmp");
-  write_file(p, bmp_of(4, 4));
+  write_bytes(p, bmp_of(4, 4));
   for (auto output : {OutputMode{InPlace{}}, OutputMode{ConvertTo{Format::Png}}}) {
     SCOPED_TRACE(output.index());
     RecordingListener listener;
@@ -364,7 +343,7 @@ TEST(Runner, AllDoneArrivesOnTheCallersThreadAfterEveryFile) {
   const Bytes png = raster::encode_png(opaque).value();
   for (int i = 0; i < 16; ++i) {
     paths.push_back(dir.file("f" + std::to_string(i) + (i % 2 ? ".bmp" : ".png")));
-    write_file(paths.back(), i % 2 ? bmp_of(8, 8) : png);
+    write_bytes(paths.back(), i % 2 ? bmp_of(8, 8) : png);
   }
   class ThreadListener final : public ProgressListener {
    public:
@@ -411,10 +390,10 @@ TEST(Runner, AThousandMixedFilesGetOneResultEachAndLeaveNoTemporaryFile) {
   for (int i = 0; i < 1000; ++i) {
     const std::string p = dir.file("f" + std::to_string(i));
     switch (i % 5) {
-      case 0: write_file(p, png); break;
-      case 1: write_file(p, bmp); break;
-      case 2: write_file(p, bomb); break;
-      case 3: write_file(p, Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}); break;
+      case 0: write_bytes(p, png); break;
+      case 1: write_bytes(p, bmp); break;
+      case 2: write_bytes(p, bomb); break;
+      case 3: write_bytes(p, Bytes{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}); break;
       default: break;  // never created: unreadable
     }
     paths.push_back(p);
