@@ -3,7 +3,7 @@
 # One interface target that every target links: the warning set (and -Werror under CI).
 add_library(zendrel_warnings INTERFACE)
 target_compile_options(zendrel_warnings INTERFACE
-  -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align -Wunused
+  -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Wcast-align -Wunused
   -Woverloaded-virtual -Wimplicit-fallthrough
   $<$<BOOL:${ZENDREL_WERROR}>:-Werror>)
 

@@ -90,7 +90,7 @@ result<Bytes> encode_jpeg(const Image& image, const JpegEncodeOptions& options) 
   unsigned long size = 0;
   const int rc = tjCompress2(handle.get(), image.pixels.data(), static_cast<int>(image.width), 0,
                              static_cast<int>(image.height), gray ? TJPF_GRAY : TJPF_RGB, &out, &size, subsamp,
-                             options.quality, 0);
+                             options.quality, TJFLAG_ACCURATEDCT);  // 2.1.5 picks the fast DCT below q96
   std::unique_ptr<unsigned char, TjFree> owned(out);
   if (rc != 0) return tj_error(handle.get());
   try {
