@@ -15,8 +15,9 @@ bool any_local_palette(const DecodedGif& gif) {
   return std::any_of(gif.frames.begin(), gif.frames.end(), [](const Frame& f) { return f.local_palette.has_value(); });
 }
 
-// The same frames on the smallest global table that holds every index in use.
-result<std::optional<Bytes>> min_palette(const DecodedGif& gif) {
+// The same frames on the smallest global table that holds every index in use. The frames are renumbered in
+// place and put back afterwards, so a large animation is not held twice.
+result<std::optional<Bytes>> min_palette(DecodedGif& gif) {
   if (!gif.global_palette || gif.global_palette->size() < 3 || any_local_palette(gif)) return std::optional<Bytes>{};
   const Bytes& palette = *gif.global_palette;
   const std::size_t n = palette.size() / 3;
@@ -44,18 +45,26 @@ result<std::optional<Bytes>> min_palette(const DecodedGif& gif) {
   }
   if (k == 0 || k == n) return std::optional<Bytes>{};
   pad_to_power_of_two(reduced, k);
-  std::vector<Frame> frames = gif.frames;
-  for (Frame& frame : frames) {
-    for (std::uint8_t& p : frame.pixels) p = renumber[p];
-    if (frame.transparent) frame.transparent = renumber[*frame.transparent];
+  std::array<std::uint8_t, 256> original{};
+  for (std::size_t i = 0; i < n && i < used.size(); ++i) {
+    if (used[i]) original[renumber[i]] = static_cast<std::uint8_t>(i);
   }
-  auto bytes = encode(frames, gif.screen_width, gif.screen_height, reduced, gif.repetition);
+  const auto apply = [&](const std::array<std::uint8_t, 256>& table) {
+    for (Frame& frame : gif.frames) {
+      for (std::uint8_t& p : frame.pixels) p = table[p];
+      if (frame.transparent) frame.transparent = table[*frame.transparent];
+    }
+  };
+  apply(renumber);
+  auto bytes = encode(gif.frames, gif.screen_width, gif.screen_height, reduced, gif.repetition);
+  apply(original);
   if (!bytes.ok()) return std::move(bytes).error();
   return std::optional<Bytes>{std::move(bytes).value()};
 }
 
 // Later frames keep only the pixels that change; the rest become a transparent index the frames never use.
-result<std::optional<Bytes>> inter_frame(const DecodedGif& gif) {
+// Frames after the first are rewritten in place: the caller makes no candidate from them afterwards.
+result<std::optional<Bytes>> inter_frame(DecodedGif& gif) {
   if (gif.frames.size() < 2 || !gif.global_palette || gif.global_palette->size() < 3 || any_local_palette(gif)) {
     return std::optional<Bytes>{};
   }
@@ -90,11 +99,8 @@ result<std::optional<Bytes>> inter_frame(const DecodedGif& gif) {
   for (std::size_t i = 0; i < area; ++i) {
     canvas[i] = (first.transparent && first.pixels[i] == *first.transparent) ? kAbsent : first.pixels[i];
   }
-  std::vector<Frame> frames;
-  frames.reserve(gif.frames.size());
-  frames.push_back(first);
   for (std::size_t f = 1; f < gif.frames.size(); ++f) {
-    Frame frame = gif.frames[f];
+    Frame& frame = gif.frames[f];
     for (std::size_t i = 0; i < area; ++i) {
       const std::uint8_t pixel = frame.pixels[i];
       const std::uint16_t shown = (frame.transparent && pixel == *frame.transparent) ? canvas[i] : pixel;
@@ -104,10 +110,9 @@ result<std::optional<Bytes>> inter_frame(const DecodedGif& gif) {
     frame.local_palette.reset();
     frame.transparent = transparent;
     frame.disposal = Disposal::Keep;
-    frames.push_back(std::move(frame));
   }
   pad_to_power_of_two(palette, palette.size() / 3);
-  auto bytes = encode(frames, gif.screen_width, gif.screen_height, palette, gif.repetition);
+  auto bytes = encode(gif.frames, gif.screen_width, gif.screen_height, palette, gif.repetition);
   if (!bytes.ok()) return std::move(bytes).error();
   return std::optional<Bytes>{std::move(bytes).value()};
 }
@@ -115,7 +120,7 @@ result<std::optional<Bytes>> inter_frame(const DecodedGif& gif) {
 Candidates candidates_checked(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy) {
   auto decoded = decode(working);
   if (!decoded.ok()) return std::move(decoded).error();
-  const DecodedGif& gif = decoded.value();
+  DecodedGif& gif = decoded.value();
 
   // Our files always declare background 0; a frame cleared to another background colour would look different.
   const bool clears_to_background = std::any_of(gif.frames.begin(), gif.frames.end(),
@@ -131,11 +136,12 @@ Candidates candidates_checked(std::span<const std::uint8_t> working, const std::
   if (!reduced.ok()) return std::move(reduced).error();
   if (reduced->has_value()) list.push_back({"gif:min-palette", std::move(**reduced)});
 
-  auto delta = inter_frame(gif);
-  if (!delta.ok()) return std::move(delta).error();
-  if (delta->has_value()) list.push_back({"gif:inter-frame", std::move(**delta)});
-
-  if (lossy) {
+  // The inter-frame variant needs two frames or more (and rewrites them); the still needs exactly one.
+  if (gif.frames.size() >= 2) {
+    auto delta = inter_frame(gif);
+    if (!delta.ok()) return std::move(delta).error();
+    if (delta->has_value()) list.push_back({"gif:inter-frame", std::move(**delta)});
+  } else if (lossy) {
     auto still = quantized_single_frame(gif, lossy->gif_colors);
     if (!still.ok()) return std::move(still).error();
     if (still->has_value()) list.push_back({"quantizer+gif", std::move(**still)});
