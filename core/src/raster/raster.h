@@ -129,6 +129,10 @@ struct TiffTags {
 [[nodiscard]] std::optional<TiffTags> read_tiff_tags(ByteView bytes);
 // True when libtiff opens the bytes and the first directory links to another one.
 [[nodiscard]] bool tiff_has_second_directory(ByteView bytes);
+// True when decode() gives the first directory's samples without loss: no narrower samples, no other
+// colour model, no dropped extra sample, alpha as associated or not as the file has it. False when libtiff
+// cannot open the bytes.
+[[nodiscard]] bool tiff_decode_is_lossless(ByteView bytes);
 
 enum class TiffCompression { None, Deflate };
 

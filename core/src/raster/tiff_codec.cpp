@@ -223,6 +223,44 @@ result<Image> decode_rgba(TIFF* tif, TiffStream& stream, std::uint64_t limit) {
   return image;
 }
 
+// How the first directory stores its samples, and whether decode_tiff takes them over one by one (`native`)
+// or leaves them to libtiff's RGBA reader.
+struct SampleLayout {
+  std::uint16_t bits = 1, spp = 1, format = SAMPLEFORMAT_UINT, planar = PLANARCONFIG_CONTIG, photometric = 0;
+  bool associated = false;
+  bool gray = false, rgb = false, palette = false;
+  unsigned colour = 1;
+  bool integer = false, floating = false, alpha = false, native = false;
+};
+
+SampleLayout sample_layout(TIFF* t) {
+  SampleLayout l;
+  TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &l.bits);
+  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &l.spp);
+  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &l.format);
+  TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &l.planar);
+  if (!field(t, TIFFTAG_PHOTOMETRIC, l.photometric))
+    l.photometric = l.spp >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
+  std::uint16_t extra_count = 0;
+  std::uint16_t* extra_types = nullptr;
+  TIFFGetFieldDefaulted(t, TIFFTAG_EXTRASAMPLES, &extra_count, &extra_types);
+  l.associated = extra_count > 0 && extra_types && extra_types[0] == EXTRASAMPLE_ASSOCALPHA;
+
+  l.gray = l.photometric == PHOTOMETRIC_MINISBLACK || l.photometric == PHOTOMETRIC_MINISWHITE;
+  l.rgb = l.photometric == PHOTOMETRIC_RGB;
+  l.palette = l.photometric == PHOTOMETRIC_PALETTE;
+  l.colour = l.gray || l.palette ? 1 : 3;
+  l.integer = l.format == SAMPLEFORMAT_UINT || l.format == SAMPLEFORMAT_VOID;
+  l.floating = l.format == SAMPLEFORMAT_IEEEFP && l.bits == 32;
+  const bool native_bits = l.integer && (l.bits == 1 || l.bits == 2 || l.bits == 4 || l.bits == 8 || l.bits == 16);
+  l.alpha = l.spp == l.colour + 1;
+  l.native = (l.gray || l.rgb || l.palette) && (l.spp == l.colour || l.alpha) &&
+             (native_bits || (l.floating && !l.palette));
+  if (l.palette && (l.alpha || l.bits > 8)) l.native = false;
+  if (TIFFIsTiled(t) && l.bits < 8) l.native = false;  // tiles would need bit shifting across tile columns
+  return l;
+}
+
 }  // namespace
 
 namespace detail {
@@ -236,30 +274,12 @@ result<Image> decode_tiff(ByteView bytes, std::uint64_t limit) {
   std::uint32_t width = 0, height = 0;
   if (!field(t, TIFFTAG_IMAGEWIDTH, width) || !field(t, TIFFTAG_IMAGELENGTH, height) || width == 0 || height == 0)
     return invalid("TIFF has no pixels");
-  std::uint16_t bits = 1, spp = 1, format = SAMPLEFORMAT_UINT, planar = PLANARCONFIG_CONTIG, photometric = 0;
-  TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
-  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &spp);
-  TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &format);
-  TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
-  if (!field(t, TIFFTAG_PHOTOMETRIC, photometric)) photometric = spp >= 3 ? PHOTOMETRIC_RGB : PHOTOMETRIC_MINISBLACK;
-  std::uint16_t extra_count = 0;
-  std::uint16_t* extra_types = nullptr;
-  TIFFGetFieldDefaulted(t, TIFFTAG_EXTRASAMPLES, &extra_count, &extra_types);
-  const bool associated = extra_count > 0 && extra_types && extra_types[0] == EXTRASAMPLE_ASSOCALPHA;
-
-  const bool gray = photometric == PHOTOMETRIC_MINISBLACK || photometric == PHOTOMETRIC_MINISWHITE;
-  const bool rgb = photometric == PHOTOMETRIC_RGB;
-  const bool palette = photometric == PHOTOMETRIC_PALETTE;
-  const unsigned colour = gray || palette ? 1 : 3;
-  const bool integer = format == SAMPLEFORMAT_UINT || format == SAMPLEFORMAT_VOID;
-  const bool floating = format == SAMPLEFORMAT_IEEEFP && bits == 32;
-  const bool native_bits = integer && (bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16);
-  const bool alpha = spp == colour + 1;
-  bool native = (gray || rgb || palette) && (spp == colour || alpha) && (native_bits || (floating && !palette));
-  if (palette && (alpha || bits > 8)) native = false;
-  if (TIFFIsTiled(t) && bits < 8) native = false;  // tiles would need bit shifting across tile columns
-  if (!native) {
-    if (format == SAMPLEFORMAT_IEEEFP) return make_error("this floating-point TIFF layout is not supported", ErrorKind::Unsupported);
+  const SampleLayout layout = sample_layout(t);
+  const std::uint16_t bits = layout.bits, spp = layout.spp, planar = layout.planar, photometric = layout.photometric;
+  const bool gray = layout.gray, palette = layout.palette, floating = layout.floating, alpha = layout.alpha;
+  if (!layout.native) {
+    if (layout.format == SAMPLEFORMAT_IEEEFP)
+      return make_error("this floating-point TIFF layout is not supported", ErrorKind::Unsupported);
     return decode_rgba(t, stream, limit);
   }
 
@@ -296,7 +316,7 @@ result<Image> decode_tiff(ByteView bytes, std::uint64_t limit) {
 
   auto image = make_image(width, height, kind, limit);
   if (!image) return image;
-  image->premultiplied = alpha && associated;
+  image->premultiplied = alpha && layout.associated;
 
   const bool separate = planar == PLANARCONFIG_SEPARATE && spp > 1;
   const unsigned planes = separate ? spp : 1;
@@ -397,6 +417,21 @@ bool tiff_has_second_directory(ByteView bytes) {
   TiffStream stream(bytes.data(), bytes.size());
   TiffPtr tif = open_stream(stream, "rm");
   return tif && !TIFFLastDirectory(tif.get());
+}
+
+bool tiff_decode_is_lossless(ByteView bytes) {
+  TiffStream stream(bytes.data(), bytes.size());
+  TiffPtr tif = open_stream(stream, "rm");
+  if (!tif) return false;
+  const SampleLayout l = sample_layout(tif.get());
+  if (l.native) return true;
+  // The RGBA reader narrows every sample to 8 bits, reads signed samples as unsigned, converts CMYK, Lab and
+  // the like to RGB, drops extra samples and multiplies unassociated alpha in: only 8-bit-or-less unsigned
+  // gray, palette, RGB and YCbCr without extra samples come out whole. YCbCr counts as whole: its RGB form is
+  // what every reader shows.
+  const bool ycbcr = l.photometric == PHOTOMETRIC_YCBCR;
+  const unsigned colour = ycbcr ? 3 : l.colour;
+  return l.integer && l.bits <= 8 && (l.gray || l.rgb || l.palette || ycbcr) && l.spp == colour;
 }
 
 result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) {

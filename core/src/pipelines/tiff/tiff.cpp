@@ -48,6 +48,9 @@ Candidates candidates(std::span<const std::uint8_t> working) {
   if (is_multipage(working)) return std::vector<Candidate>{};
   auto image = raster::decode(working);
   if (!image) return with_context("could not decode TIFF", image.error());
+  // A candidate replaces the original when it is smaller: pixels that lost precision, their colour model or a
+  // sample on the way in (signed or CMYK data read as 8-bit RGB) would overwrite what the file holds.
+  if (!raster::tiff_decode_is_lossless(working)) return std::vector<Candidate>{};
   // How the pixels are meant to be shown (orientation, colour profile, physical size) stays with them;
   // associated alpha stays associated through Image::premultiplied.
   raster::TiffTags tags = raster::read_tiff_tags(working).value_or(raster::TiffTags{});

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "raster/raster.h"
@@ -198,14 +199,14 @@ TEST(TiffPipeline, ProfileOnlyGoesAlongWhenItDescribesThePixels) {
     const char* space;
     bool kept;
   };
-  TiffSpec cmyk = spec_of(8, 4, PHOTOMETRIC_SEPARATED);
-  cmyk.extra = 0xFFFF;
+  TiffSpec palette = spec_of(8, 1, PHOTOMETRIC_PALETTE);
+  palette.colormap.assign(3 * 256, 0);
   const Case cases[] = {
       {"rgb with an RGB profile", spec_of(8, 3, PHOTOMETRIC_RGB), "RGB ", true},
       {"gray with a gray profile", spec_of(16, 1, PHOTOMETRIC_MINISBLACK), "GRAY", true},
       {"gray with an RGB profile", spec_of(8, 1, PHOTOMETRIC_MINISBLACK), "RGB ", false},
-      // CMYK reaches the candidate as RGB: its CMYK profile would recolour it.
-      {"cmyk with a CMYK profile", cmyk, "CMYK", false},
+      // A palette reaches the candidate as RGB: a gray profile would no longer fit it.
+      {"palette with a gray profile", palette, "GRAY", false},
   };
   for (Case c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,6 +218,81 @@ TEST(TiffPipeline, ProfileOnlyGoesAlongWhenItDescribesThePixels) {
     ASSERT_TRUE(tags.has_value());
     EXPECT_EQ(tags->icc_profile.has_value(), c.kept);
   }
+}
+
+// Layouts the decoder can only hand over narrowed or converted (through libtiff's RGBA reader): a smaller
+// rewrite of those pixels would replace the file's own data, so none is offered even though they decode.
+TEST(TiffPipeline, LossyDecodesGiveNoCandidate) {
+  struct Case {
+    const char* name;
+    TiffSpec spec;
+  };
+  TiffSpec int16 = spec_of(16, 1, PHOTOMETRIC_MINISBLACK);
+  int16.sample_format = SAMPLEFORMAT_INT;
+  TiffSpec int8 = spec_of(8, 1, PHOTOMETRIC_MINISBLACK);
+  int8.sample_format = SAMPLEFORMAT_INT;
+  TiffSpec cmyk = spec_of(8, 4, PHOTOMETRIC_SEPARATED);
+  cmyk.extra = 0xFFFF;
+  TiffSpec lab = spec_of(8, 3, PHOTOMETRIC_CIELAB);
+  TiffSpec two_extra = spec_of(16, 5, PHOTOMETRIC_RGB);
+  two_extra.extra = EXTRASAMPLE_UNASSALPHA;
+  TiffSpec palette_alpha = spec_of(8, 2, PHOTOMETRIC_PALETTE);
+  palette_alpha.extra = EXTRASAMPLE_UNASSALPHA;
+  palette_alpha.colormap.resize(3 * 256);
+  for (std::size_t i = 0; i < palette_alpha.colormap.size(); ++i)
+    palette_alpha.colormap[i] = static_cast<std::uint16_t>((i * 37 % 256) * 257);
+  const Case cases[] = {
+      {"signed 16-bit gray", int16},  {"signed 8-bit gray", int8},
+      {"cmyk", cmyk},                 {"lab", lab},
+      {"rgb 16 with two extra samples", two_extra},
+      {"palette with unassociated alpha", palette_alpha},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes source = write_tiff(c.spec, samples_for(c.spec));
+    ASSERT_TRUE(raster::decode(source).ok());
+    EXPECT_FALSE(raster::tiff_decode_is_lossless(source));
+    auto list = candidates(source);
+    ASSERT_TRUE(list.ok()) << list.error().text();
+    EXPECT_TRUE(list->empty());
+  }
+}
+
+// JPEG-compressed YCbCr goes through the RGBA reader too; its RGB form is what any reader shows, so it is
+// still rewritten.
+TEST(TiffPipeline, JpegCompressedYcbcrStillGetsACandidate) {
+  char name[] = "/tmp/zendrel-tiff-ycbcr-XXXXXX";
+  const int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  constexpr std::uint32_t side = 32;
+  if (TIFF* tif = TIFFOpen(name, "w")) {
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, side);
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, side);
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_JPEG);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_YCBCR);
+    TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 16);
+    const Bytes rgb = pattern(side * 3, 4);
+    for (std::uint32_t y = 0; y < side; ++y) TIFFWriteScanline(tif, const_cast<std::uint8_t*>(rgb.data()), y, 0);
+    TIFFClose(tif);
+  }
+  std::ifstream in(name, std::ios::binary);
+  const Bytes source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(name);
+  ASSERT_FALSE(source.empty());
+  auto decoded = raster::decode(source);
+  ASSERT_TRUE(decoded.ok()) << decoded.error().text();
+  EXPECT_TRUE(raster::tiff_decode_is_lossless(source));
+  auto list = candidates(source);
+  ASSERT_TRUE(list.ok()) << list.error().text();
+  ASSERT_EQ(list->size(), 1u);
+  auto back = raster::decode((*list)[0].bytes);
+  ASSERT_TRUE(back.ok());
+  EXPECT_TRUE(*back == *decoded);
 }
 
 TEST(TiffPipeline, MultipageIsLeftAloneWithoutDecoding) {
