@@ -887,6 +887,25 @@ TEST(RasterTiff, TagsAndDirectories) {
   EXPECT_TRUE(tiff_has_second_directory(write_tiff(spec, pattern(40))));
   EXPECT_FALSE(tiff_has_second_directory(Bytes{'I', 'I', 42, 0, 0xFF, 0xFF, 0xFF, 0x7F}));
   EXPECT_FALSE(read_tiff_tags(Bytes{1, 2, 3}).has_value());
+
+  // A unit that came without a resolution does not turn the default 72 dpi into 72 pixels a centimetre.
+  auto image = make_image(2, 2, PixelKind::L8);
+  ASSERT_TRUE(image.ok());
+  TiffEncodeOptions options;
+  options.tags.resolution_unit = RESUNIT_CENTIMETER;
+  auto written = encode_tiff(*image, options);
+  ASSERT_TRUE(written.ok());
+  auto back = read_tiff_tags(*written);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->x_resolution, 72.0f);
+  EXPECT_EQ(back->resolution_unit, RESUNIT_INCH);
+  options.tags.x_resolution = 40.0f;
+  written = encode_tiff(*image, options);
+  ASSERT_TRUE(written.ok());
+  back = read_tiff_tags(*written);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->y_resolution, 40.0f);
+  EXPECT_EQ(back->resolution_unit, RESUNIT_CENTIMETER);
 }
 
 TEST(RasterDecode, SniffsAndRefusesUnknownBytes) {

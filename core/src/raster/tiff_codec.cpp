@@ -480,8 +480,11 @@ result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) 
     const TiffTags& tags = options.tags;
     const float xres = tags.x_resolution.value_or(tags.y_resolution.value_or(72.0f));
     const float yres = tags.y_resolution.value_or(xres);
+    // A unit without a resolution says nothing; with the default 72 it would claim 72 pixels a centimetre.
+    const bool resolution = tags.x_resolution || tags.y_resolution;
+    const std::uint16_t unit = resolution ? tags.resolution_unit.value_or(RESUNIT_INCH) : RESUNIT_INCH;
     ok = ok && TIFFSetField(t, TIFFTAG_XRESOLUTION, xres) && TIFFSetField(t, TIFFTAG_YRESOLUTION, yres) &&
-         TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, tags.resolution_unit.value_or(RESUNIT_INCH));
+         TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, unit);
     if (ok && tags.orientation) ok = TIFFSetField(t, TIFFTAG_ORIENTATION, *tags.orientation);
     if (ok && tags.icc_profile && !tags.icc_profile->empty())
       ok = TIFFSetField(t, TIFFTAG_ICCPROFILE, static_cast<std::uint32_t>(tags.icc_profile->size()),
