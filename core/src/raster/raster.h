@@ -123,6 +123,9 @@ struct TiffTags {
   std::optional<float> x_resolution;         // 282
   std::optional<float> y_resolution;         // 283
   std::optional<std::uint16_t> resolution_unit;  // 296
+  // 338, the first extra sample's meaning. Only "unspecified" (0) is carried over by the encoder: alpha's
+  // association follows Image::premultiplied.
+  std::optional<std::uint16_t> extra_sample;
 };
 
 // Reads the tags above from the first directory; nullopt when libtiff cannot open the bytes.
@@ -144,7 +147,8 @@ struct TiffEncodeOptions {
 };
 
 // A little-endian classic TIFF with one directory. Every pixel kind is written (gray+alpha and RGBA with an
-// extra sample that is associated alpha when the image is premultiplied, unassociated otherwise).
+// extra sample that is associated alpha when the image is premultiplied, unassociated otherwise, or of
+// unspecified meaning when the tags say so and the image is not premultiplied).
 [[nodiscard]] result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options = {});
 
 // ---- other encoders ---------------------------------------------------------------------------------------

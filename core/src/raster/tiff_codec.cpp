@@ -400,6 +400,10 @@ std::optional<TiffTags> read_tiff_tags(ByteView bytes) {
   if (field(tif.get(), TIFFTAG_XRESOLUTION, f)) tags.x_resolution = f;
   if (field(tif.get(), TIFFTAG_YRESOLUTION, f)) tags.y_resolution = f;
   if (field(tif.get(), TIFFTAG_RESOLUTIONUNIT, u16)) tags.resolution_unit = u16;
+  std::uint16_t extra_count = 0;
+  std::uint16_t* extra_types = nullptr;
+  if (TIFFGetField(tif.get(), TIFFTAG_EXTRASAMPLES, &extra_count, &extra_types) == 1 && extra_count > 0 && extra_types)
+    tags.extra_sample = extra_types[0];
   std::uint32_t icc_size = 0;
   void* icc = nullptr;
   if (TIFFGetField(tif.get(), TIFFTAG_ICCPROFILE, &icc_size, &icc) == 1 && icc && icc_size > 0) {
@@ -460,7 +464,10 @@ result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) 
               TIFFSetField(t, TIFFTAG_PHOTOMETRIC, is_gray(kind) ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB) &&
               TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     if (ok && has_alpha(kind)) {
-      const std::uint16_t type = image.premultiplied ? EXTRASAMPLE_ASSOCALPHA : EXTRASAMPLE_UNASSALPHA;
+      const bool unspecified = options.tags.extra_sample == EXTRASAMPLE_UNSPECIFIED && !image.premultiplied;
+      const std::uint16_t type = image.premultiplied ? EXTRASAMPLE_ASSOCALPHA
+                                 : unspecified       ? EXTRASAMPLE_UNSPECIFIED
+                                                     : EXTRASAMPLE_UNASSALPHA;
       ok = TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, &type);
     }
     std::uint64_t strip_target = 8192;

@@ -52,7 +52,8 @@ Candidates candidates(std::span<const std::uint8_t> working) {
   // sample on the way in (signed or CMYK data read as 8-bit RGB) would overwrite what the file holds.
   if (!raster::tiff_decode_is_lossless(working)) return std::vector<Candidate>{};
   // How the pixels are meant to be shown (orientation, colour profile, physical size) stays with them;
-  // associated alpha stays associated through Image::premultiplied.
+  // associated alpha stays associated through Image::premultiplied, and an extra sample of unspecified
+  // meaning stays unspecified.
   raster::TiffTags tags = raster::read_tiff_tags(working).value_or(raster::TiffTags{});
   if (tags.icc_profile && !profile_fits(*tags.icc_profile, image->kind)) tags.icc_profile.reset();
   auto encoded = encode_deflate(*image, tags);

@@ -86,6 +86,10 @@ TEST(TiffPipeline, LosslessForEveryAcceptedLayout) {
   Case c = {"rgba 8 associated", spec_of(8, 4, PHOTOMETRIC_RGB), PixelKind::RGBA8, 4, PHOTOMETRIC_RGB};
   c.spec.extra = EXTRASAMPLE_ASSOCALPHA;
   cases.push_back(c);
+  // A fourth sample of unspecified meaning (a saved selection, say) must not become transparency.
+  c = {"rgb 8 with an unspecified extra sample", spec_of(8, 4, PHOTOMETRIC_RGB), PixelKind::RGBA8, 4, PHOTOMETRIC_RGB};
+  c.spec.extra = EXTRASAMPLE_UNSPECIFIED;
+  cases.push_back(c);
   c = {"rgb 16 big-endian lzw predictor", spec_of(16, 3, PHOTOMETRIC_RGB), PixelKind::RGB16, 3, PHOTOMETRIC_RGB};
   c.spec.big_endian = true;
   c.spec.compression = COMPRESSION_LZW;
