@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pipelines/gif/gif.h"
+#include "pipelines/gif/lzw.h"
 
 namespace zendrel_core::pipelines::gif {
 namespace {
@@ -108,12 +109,23 @@ status put_frame(GifFileType* gif, const Frame& frame, const std::optional<Bytes
   if (EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, false, local.get()) == GIF_ERROR) {
     return make_error(gif_error_text(gif->Error));
   }
-  // giflib masks the line it is given in place, so it gets a copy; an empty frame still needs its (one-code)
-  // image data written for the block to be well formed.
-  Bytes line = pixels != 0 ? frame.pixels : Bytes{0};
-  if (EGifPutLine(gif, line.data(), static_cast<int>(pixels)) == GIF_ERROR) {
-    return make_error(gif_error_text(gif->Error));
+  // The image data is ours: giflib always codes at its table's bit depth and resets its string table as soon as
+  // it fills, while a narrower code size or a later reset often codes the same pixels in fewer bytes.
+  int table_bits = 1;
+  while ((std::size_t{1} << table_bits) < entries) ++table_bits;
+  const LzwData data = lzw_best(frame.pixels, table_bits);
+  // giflib has just written its own code size byte, last in our buffer; it becomes the one the data was coded with.
+  auto* out = static_cast<Bytes*>(gif->UserData);
+  if (out->empty() || out->back() != std::max(2, table_bits)) return make_error("unexpected image data header");
+  out->back() = static_cast<std::uint8_t>(data.min_code_size);
+  std::array<GifByteType, 256> block{};
+  for (std::size_t at = 0; at < data.codes.size(); at += 255) {
+    const std::size_t length = std::min<std::size_t>(255, data.codes.size() - at);
+    block[0] = static_cast<GifByteType>(length);
+    std::copy_n(data.codes.begin() + static_cast<std::ptrdiff_t>(at), length, block.begin() + 1);
+    if (EGifPutCodeNext(gif, block.data()) == GIF_ERROR) return make_error(gif_error_text(gif->Error));
   }
+  if (EGifPutCodeNext(gif, nullptr) == GIF_ERROR) return make_error(gif_error_text(gif->Error));
   return {};
 }
 

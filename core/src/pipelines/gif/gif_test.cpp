@@ -1,4 +1,5 @@
 #include "pipelines/gif/gif.h"
+#include "pipelines/gif/lzw.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
@@ -138,6 +139,8 @@ DecodedGif full_screen_animation(std::size_t palette_entries, std::size_t colors
 // ---------------------------------------------------------------------------------------------------------
 // Encoder and decoder
 
+std::vector<Bytes> giflib_frames(const Bytes& bytes);
+
 TEST(GifCodec, RoundTripKeepsEveryFrameField) {
   DecodedGif gif;
   gif.screen_width = 30;
@@ -188,6 +191,13 @@ TEST(GifCodec, RoundTripKeepsEveryFrameField) {
   }
 
   // giflib's own whole-file reader agrees with ours on what was written.
+  const auto slurped = giflib_frames(bytes);
+  ASSERT_EQ(slurped.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(slurped[i], gif.frames[i].pixels) << "frame " << i;
+}
+
+// Pixels of every frame as giflib's whole-file reader sees them (empty list when it refuses the file).
+std::vector<Bytes> giflib_frames(const Bytes& bytes) {
   struct Source {
     const Bytes* bytes;
     std::size_t at = 0;
@@ -203,15 +213,70 @@ TEST(GifCodec, RoundTripKeepsEveryFrameField) {
         return static_cast<int>(k);
       },
       &error);
-  ASSERT_NE(slurped, nullptr);
-  ASSERT_EQ(DGifSlurp(slurped), GIF_OK);
-  ASSERT_EQ(slurped->ImageCount, 3);
-  for (int i = 0; i < 3; ++i) {
-    const auto& image = slurped->SavedImages[i];
-    const Frame& x = gif.frames[static_cast<std::size_t>(i)];
-    EXPECT_TRUE(std::equal(x.pixels.begin(), x.pixels.end(), image.RasterBits)) << "frame " << i;
+  std::vector<Bytes> frames;
+  if (slurped == nullptr) return frames;
+  if (DGifSlurp(slurped) == GIF_OK) {
+    for (int i = 0; i < slurped->ImageCount; ++i) {
+      const auto& image = slurped->SavedImages[i];
+      const auto count = static_cast<std::size_t>(image.ImageDesc.Width) * static_cast<std::size_t>(image.ImageDesc.Height);
+      frames.emplace_back(image.RasterBits, image.RasterBits + count);
+    }
   }
   DGifCloseFile(slurped, &error);
+  return frames;
+}
+
+// One frame of image data as given, on a 256-entry global table.
+Bytes wrap_image(std::uint16_t width, std::uint16_t height, int min_code_size, const Bytes& codes) {
+  Bytes out = {'G', 'I', 'F', '8', '9', 'a', static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
+               static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8), 0xF7, 0, 0};
+  const Bytes palette = grey_palette(256);
+  out.insert(out.end(), palette.begin(), palette.end());
+  out.insert(out.end(), {0x2C, 0, 0, 0, 0, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
+                         static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8), 0x00,
+                         static_cast<std::uint8_t>(min_code_size)});
+  for (std::size_t at = 0; at < codes.size(); at += 255) {
+    const std::size_t n = std::min<std::size_t>(255, codes.size() - at);
+    out.push_back(static_cast<std::uint8_t>(n));
+    out.insert(out.end(), codes.begin() + static_cast<std::ptrdiff_t>(at), codes.begin() + static_cast<std::ptrdiff_t>(at + n));
+  }
+  out.insert(out.end(), {0x00, 0x3B});
+  return out;
+}
+
+TEST(GifCodec, EveryLzwStrategyDecodesInOursAndGiflib) {
+  // Noise fills the string table many times over; a flat run after it lets a kept table pay off; single pixels
+  // and widths at a code-width boundary cover the end code's width.
+  struct Case {
+    std::string label;
+    std::uint16_t width;
+    std::uint16_t height;
+    int colours;
+  };
+  for (const Case& c : {Case{"noise", 300, 200, 256}, Case{"few colours", 257, 129, 3}, Case{"one pixel", 1, 1, 2},
+                        Case{"two colours", 64, 64, 2}, Case{"table edge", 1, 255, 4}}) {
+    Bytes pixels(std::size_t{c.width} * c.height);
+    std::uint32_t state = 12345;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      state = state * 1103515245u + 12345u;
+      pixels[i] = i > pixels.size() * 2 / 3 ? 1 : static_cast<std::uint8_t>((state >> 16) % static_cast<unsigned>(c.colours));
+    }
+    int needed = 2;
+    while (needed < 8 && (1 << needed) < c.colours) ++needed;
+    for (int size = needed; size <= 8; ++size) {
+      for (TableFull full : {TableFull::Reset, TableFull::Keep, TableFull::Adaptive}) {
+        SCOPED_TRACE(c.label + " code size " + std::to_string(size) + " strategy " + std::to_string(static_cast<int>(full)));
+        const Bytes file = wrap_image(c.width, c.height, size, lzw_compress(pixels, size, full));
+        const auto ours = decode(file);
+        ASSERT_TRUE(ours.ok()) << ours.error().text();
+        ASSERT_EQ(ours->frames.size(), 1u);
+        EXPECT_EQ(ours->frames[0].pixels, pixels);
+        const auto theirs = giflib_frames(file);
+        ASSERT_EQ(theirs.size(), 1u);
+        EXPECT_EQ(theirs[0], pixels);
+      }
+    }
+  }
 }
 
 TEST(GifCodec, LoopExtensionIsWrittenBackAsItWas) {

@@ -1,0 +1,177 @@
+#include "pipelines/gif/lzw.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace zendrel_core::pipelines::gif {
+namespace {
+
+constexpr std::uint32_t kMaxCodes = 4096;
+constexpr int kMaxWidth = 12;
+
+class BitWriter {
+ public:
+  explicit BitWriter(Bytes& out) : m_out(out) {}
+
+  void put(std::uint32_t code, int width) {
+    m_bits |= code << m_count;
+    m_count += width;
+    m_total += static_cast<std::uint64_t>(width);
+    while (m_count >= 8) {
+      m_out.push_back(static_cast<std::uint8_t>(m_bits & 0xFF));
+      m_bits >>= 8;
+      m_count -= 8;
+    }
+  }
+  void flush() {
+    if (m_count > 0) m_out.push_back(static_cast<std::uint8_t>(m_bits & 0xFF));
+    m_bits = 0;
+    m_count = 0;
+  }
+  [[nodiscard]] std::uint64_t total_bits() const { return m_total; }
+
+ private:
+  Bytes& m_out;
+  std::uint32_t m_bits = 0;
+  int m_count = 0;
+  std::uint64_t m_total = 0;
+};
+
+// The string table as (prefix code, next byte) → code, open addressing; twice as many slots as codes.
+class Table {
+ public:
+  static constexpr std::uint32_t kSlots = 8192;
+
+  void clear() { std::fill(m_keys.begin(), m_keys.end(), 0u); }
+
+  // The code of prefix+byte, or kMaxCodes when absent; `slot` receives where to insert it.
+  std::uint32_t find(std::uint32_t prefix, std::uint8_t byte, std::uint32_t& slot) const {
+    const std::uint32_t key = ((prefix << 8) | byte) + 1;
+    std::uint32_t at = (key * 2654435761u) >> 19;  // 13 bits
+    while (m_keys[at] != 0) {
+      if (m_keys[at] == key) return m_codes[at];
+      at = (at + 1) & (kSlots - 1);
+    }
+    slot = at;
+    return kMaxCodes;
+  }
+  void insert(std::uint32_t slot, std::uint32_t prefix, std::uint8_t byte, std::uint32_t code) {
+    m_keys[slot] = ((prefix << 8) | byte) + 1;
+    m_codes[slot] = static_cast<std::uint16_t>(code);
+  }
+
+ private:
+  std::array<std::uint32_t, kSlots> m_keys{};
+  std::array<std::uint16_t, kSlots> m_codes{};
+};
+
+// Pixels per measuring window once the table is full (Adaptive).
+constexpr std::uint64_t kWindow = 4096;
+
+}  // namespace
+
+Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full) {
+  Bytes out;
+  out.reserve(pixels.size() / 2 + 16);
+  BitWriter writer(out);
+  auto table = std::make_unique<Table>();
+  const std::uint32_t clear = 1u << min_code_size;
+  const std::uint32_t end = clear + 1;
+  std::uint32_t next = clear + 2;
+  int width = min_code_size + 1;
+
+  // For Adaptive: the coding rate (bits per pixel) when the table filled, and the current window's.
+  std::uint64_t since_clear_bits = 0;
+  std::uint64_t since_clear_pixels = 0;
+  double full_rate = 0.0;
+  std::uint64_t window_bits = 0;
+  std::uint64_t window_pixels = 0;
+
+  const auto reset = [&] {
+    writer.put(clear, width);
+    table->clear();
+    next = clear + 2;
+    width = min_code_size + 1;
+    since_clear_bits = since_clear_pixels = 0;
+    window_bits = window_pixels = 0;
+  };
+
+  writer.put(clear, width);
+  if (pixels.empty()) {
+    writer.put(end, width);
+    writer.flush();
+    return out;
+  }
+  std::uint32_t current = pixels[0];
+  std::uint64_t current_length = 1;
+  for (std::size_t i = 1; i < pixels.size(); ++i) {
+    const std::uint8_t byte = pixels[i];
+    std::uint32_t slot = 0;
+    const std::uint32_t found = table->find(current, byte, slot);
+    if (found != kMaxCodes) {
+      current = found;
+      ++current_length;
+      continue;
+    }
+    writer.put(current, width);
+    since_clear_bits += static_cast<std::uint64_t>(width);
+    since_clear_pixels += current_length;
+    if (next < kMaxCodes) {
+      table->insert(slot, current, byte, next);
+      ++next;
+      if (next > (1u << width) && width < kMaxWidth) ++width;
+      if (next == kMaxCodes && since_clear_pixels > 0) {
+        full_rate = static_cast<double>(since_clear_bits) / static_cast<double>(since_clear_pixels);
+      }
+    } else if (full == TableFull::Reset) {
+      reset();
+    } else if (full == TableFull::Adaptive) {
+      window_bits += static_cast<std::uint64_t>(width);
+      window_pixels += current_length;
+      if (window_pixels >= kWindow) {
+        const double rate = static_cast<double>(window_bits) / static_cast<double>(window_pixels);
+        if (rate > full_rate) {
+          reset();
+        } else {
+          window_bits = window_pixels = 0;
+        }
+      }
+    }
+    current = byte;
+    current_length = 1;
+  }
+  writer.put(current, width);
+  // The decoder adds an entry for this last code too (unless it is the first since a clear), which can widen
+  // the end code.
+  if (next > clear + 2 && next < kMaxCodes) {
+    ++next;
+    if (next > (1u << width) && width < kMaxWidth) ++width;
+  }
+  writer.put(end, width);
+  writer.flush();
+  return out;
+}
+
+LzwData lzw_best(std::span<const std::uint8_t> pixels, int table_bits) {
+  std::uint8_t highest = 0;
+  for (std::uint8_t p : pixels) highest = std::max(highest, p);
+  int needed = 2;
+  while (needed < 8 && (1u << needed) <= highest) ++needed;
+  const int widest = std::clamp(table_bits, needed, 8);
+  LzwData best;
+  bool have = false;
+  for (int size = needed; size <= widest; ++size) {
+    for (TableFull full : {TableFull::Reset, TableFull::Keep, TableFull::Adaptive}) {
+      Bytes codes = lzw_compress(pixels, size, full);
+      if (!have || codes.size() < best.codes.size()) {
+        best.min_code_size = size;
+        best.codes = std::move(codes);
+        have = true;
+      }
+    }
+  }
+  return best;
+}
+
+}  // namespace zendrel_core::pipelines::gif

@@ -1,0 +1,31 @@
+#pragma once
+// GIF's variable-width LZW, written by us so that the code size and the moment of each table reset can be
+// chosen per frame (giflib always resets as soon as its table fills and always uses the table's bit depth).
+
+#include <cstdint>
+#include <span>
+
+#include "pipelines/candidate.h"
+
+namespace zendrel_core::pipelines::gif {
+
+// What the encoder does once all 4,096 codes are taken.
+enum class TableFull : std::uint8_t {
+  Reset,     // emit a clear code and start a new table (what every encoder does)
+  Keep,      // keep coding with the full table until the end of the frame
+  Adaptive,  // keep the full table while it codes about as well as when it filled, reset when it falls behind
+};
+
+// The packed code stream of `pixels` (least significant bit first; a clear code first, the end code last),
+// without the sub-block framing. Every pixel must be below 2^min_code_size; min_code_size is 2 to 8.
+[[nodiscard]] Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full);
+
+// The smallest code stream over the code sizes and table strategies worth trying for these pixels, with the
+// code size it needs. `table_bits` is the bit depth of the frame's colour table (at least the needed size).
+struct LzwData {
+  int min_code_size = 2;
+  Bytes codes;
+};
+[[nodiscard]] LzwData lzw_best(std::span<const std::uint8_t> pixels, int table_bits);
+
+}  // namespace zendrel_core::pipelines::gif
