@@ -113,7 +113,7 @@ status put_frame(GifFileType* gif, const Frame& frame, const std::optional<Bytes
   // it fills, while a narrower code size or a later reset often codes the same pixels in fewer bytes.
   int table_bits = 1;
   while ((std::size_t{1} << table_bits) < entries) ++table_bits;
-  const LzwData data = lzw_best(frame.pixels, table_bits);
+  const LzwData data = lzw_best(frame.pixels);
   // giflib has just written its own code size byte, last in our buffer; it becomes the one the data was coded with.
   auto* out = static_cast<Bytes*>(gif->UserData);
   if (out->empty() || out->back() != std::max(2, table_bits)) return make_error("unexpected image data header");

@@ -85,7 +85,6 @@ Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, Tabl
   std::uint64_t since_clear_bits = 0;
   std::uint64_t since_clear_pixels = 0;
   double full_rate = 0.0;
-  std::uint64_t window_bits = 0;
   std::uint64_t window_pixels = 0;
 
   const auto reset = [&] {
@@ -94,7 +93,7 @@ Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, Tabl
     next = clear + 2;
     width = min_code_size + 1;
     since_clear_bits = since_clear_pixels = 0;
-    window_bits = window_pixels = 0;
+    window_pixels = 0;
   };
 
   writer.put(clear, width);
@@ -127,14 +126,15 @@ Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, Tabl
     } else if (full == TableFull::Reset) {
       reset();
     } else if (full == TableFull::Adaptive) {
-      window_bits += static_cast<std::uint64_t>(width);
+      // Checked every window: while the rate since the last clear keeps improving the table still pays.
       window_pixels += current_length;
       if (window_pixels >= kWindow) {
-        const double rate = static_cast<double>(window_bits) / static_cast<double>(window_pixels);
+        window_pixels = 0;
+        const double rate = static_cast<double>(since_clear_bits) / static_cast<double>(since_clear_pixels);
         if (rate > full_rate) {
           reset();
         } else {
-          window_bits = window_pixels = 0;
+          full_rate = rate;
         }
       }
     }
@@ -153,22 +153,18 @@ Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, Tabl
   return out;
 }
 
-LzwData lzw_best(std::span<const std::uint8_t> pixels, int table_bits) {
+LzwData lzw_best(std::span<const std::uint8_t> pixels) {
+  // A code size wider than the pixels need only makes every early code longer: never smaller, measured.
   std::uint8_t highest = 0;
   for (std::uint8_t p : pixels) highest = std::max(highest, p);
-  int needed = 2;
-  while (needed < 8 && (1u << needed) <= highest) ++needed;
-  const int widest = std::clamp(table_bits, needed, 8);
   LzwData best;
+  while (best.min_code_size < 8 && (1u << best.min_code_size) <= highest) ++best.min_code_size;
   bool have = false;
-  for (int size = needed; size <= widest; ++size) {
-    for (TableFull full : {TableFull::Reset, TableFull::Keep, TableFull::Adaptive}) {
-      Bytes codes = lzw_compress(pixels, size, full);
-      if (!have || codes.size() < best.codes.size()) {
-        best.min_code_size = size;
-        best.codes = std::move(codes);
-        have = true;
-      }
+  for (TableFull full : {TableFull::Reset, TableFull::Keep, TableFull::Adaptive}) {
+    Bytes codes = lzw_compress(pixels, best.min_code_size, full);
+    if (!have || codes.size() < best.codes.size()) {
+      best.codes = std::move(codes);
+      have = true;
     }
   }
   return best;

@@ -13,19 +13,19 @@ namespace zendrel_core::pipelines::gif {
 enum class TableFull : std::uint8_t {
   Reset,     // emit a clear code and start a new table (what every encoder does)
   Keep,      // keep coding with the full table until the end of the frame
-  Adaptive,  // keep the full table while it codes about as well as when it filled, reset when it falls behind
+  Adaptive,  // keep the full table while the rate since the last clear keeps improving, reset once it does not
 };
 
 // The packed code stream of `pixels` (least significant bit first; a clear code first, the end code last),
 // without the sub-block framing. Every pixel must be below 2^min_code_size; min_code_size is 2 to 8.
 [[nodiscard]] Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full);
 
-// The smallest code stream over the code sizes and table strategies worth trying for these pixels, with the
-// code size it needs. `table_bits` is the bit depth of the frame's colour table (at least the needed size).
+// The smallest code stream of these pixels over the table strategies, at the smallest code size that holds
+// every pixel (never below 2).
 struct LzwData {
   int min_code_size = 2;
   Bytes codes;
 };
-[[nodiscard]] LzwData lzw_best(std::span<const std::uint8_t> pixels, int table_bits);
+[[nodiscard]] LzwData lzw_best(std::span<const std::uint8_t> pixels);
 
 }  // namespace zendrel_core::pipelines::gif
