@@ -570,6 +570,8 @@ std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data)
   if (!parsed) return std::nullopt;
   pugi::xml_node root;
   for (pugi::xml_node child = document.first_child(); child; child = child.next_sibling()) {
+    // The byte scan above cannot see a declaration in a wide encoding; the parsed (UTF-8) document type can.
+    if (child.type() == pugi::node_doctype && std::strstr(child.value(), "<!ENTITY") != nullptr) return std::nullopt;
     if (child.type() == pugi::node_element) {
       if (root) return std::nullopt;  // more than one root element
       root = child;

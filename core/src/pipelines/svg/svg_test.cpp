@@ -273,6 +273,16 @@ TEST(SvgNormalize, RefusedDocumentsGetNoCandidate) {
     ASSERT_TRUE(list.ok());
     EXPECT_TRUE(list->empty());
   }
+  // In UTF-16 the raw bytes never spell "<!ENTITY"; the declaration is still seen, and the same document
+  // without it is accepted.
+  for (const bool declares : {true, false}) {
+    SCOPED_TRACE(declares);
+    const std::string text = std::string(declares ? "<!DOCTYPE svg [<!ENTITY a \"x\">]>" : "<!DOCTYPE svg>") +
+                             "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"1\" height=\"1\"/></svg>";
+    Bytes utf16 = {0xFF, 0xFE};
+    for (char c : text) utf16.insert(utf16.end(), {static_cast<std::uint8_t>(c), 0});
+    EXPECT_EQ(normalize(utf16).has_value(), !declares);
+  }
 }
 
 TEST(SvgNormalize, DeepNestingAndHugeValuesAreHandled) {
