@@ -11,9 +11,11 @@ namespace zendrel_core::raster {
 
 inline void fuzz_decoder(Codec codec, const std::uint8_t* data, std::size_t size) {
   const ByteView bytes(data, size);
+  TiffTags tags;
   if (codec == Codec::Tiff) {
-    (void)read_tiff_tags(bytes);
+    tags = read_tiff_tags(bytes).value_or(TiffTags{});
     (void)tiff_has_second_directory(bytes);
+    (void)tiff_decode_is_lossless(bytes);
   }
   auto image = decode_as(bytes, codec);
   if (!image) return;
@@ -22,7 +24,7 @@ inline void fuzz_decoder(Codec codec, const std::uint8_t* data, std::size_t size
     std::abort();
   if (expected > (1u << 20)) return;
   (void)encode_png(*image);
-  (void)encode_tiff(*image, TiffEncodeOptions{TiffCompression::Deflate, 1, true, {}});
+  (void)encode_tiff(*image, TiffEncodeOptions{TiffCompression::Deflate, 1, true, tags});
   (void)encode_bmp(*image);
   (void)orient(*image, 6);
   if (auto rgba = convert(*image, PixelKind::RGBA8)) {
