@@ -70,6 +70,16 @@ std::optional<Bytes> resize_or_nothing(std::span<const std::uint8_t> data, Forma
     image = std::move(turned).value();
     oriented = true;
   }
+  if (format == Format::Tiff) {
+    // The re-encoded TIFF carries no tags, so a stored orientation goes into the pixels; otherwise the
+    // resized file would show turned.
+    const auto tags = raster::read_tiff_tags(data);
+    if (tags && tags->orientation && *tags->orientation >= 2 && *tags->orientation <= 8) {
+      auto turned = pipelines::jpeg::apply_orientation(std::move(image), *tags->orientation);
+      if (!turned.ok()) return std::nullopt;
+      image = std::move(turned).value();
+    }
+  }
   if (image.width == 0 || image.height == 0) return std::nullopt;
 
   if (image.width > resize.max_w || image.height > resize.max_h || !resize.no_upscale) {

@@ -78,6 +78,17 @@ TEST(MaybeResize, PendingOrientationIsAppliedBeforeFitting) {
   EXPECT_EQ(upright.height, 40u);
 }
 
+TEST(MaybeResize, AResizedTiffShowsItsStoredOrientationInThePixels) {
+  raster::TiffEncodeOptions options;
+  options.tags.orientation = 6;
+  const Bytes tiff = raster::encode_tiff(pattern(40, 20, raster::PixelKind::RGB8), options).value();
+  const auto resized = decoded(maybe_resize(tiff, Format::Tiff, {10, 10, true}, std::nullopt));
+  EXPECT_EQ(resized.width, 5u);  // turned upright (20 x 40), then fitted
+  EXPECT_EQ(resized.height, 10u);
+  EXPECT_FALSE(raster::read_tiff_tags(*maybe_resize(tiff, Format::Tiff, {10, 10, true}, std::nullopt))
+                   ->orientation.value_or(1) != 1);
+}
+
 TEST(MaybeResize, AnEnlargementBeyondTheDecodedLimitGivesNoResult) {
   EXPECT_FALSE(maybe_resize(png_of(2, 2), Format::Png, {4000000000u, 4000000000u, false}, std::nullopt));
 }
