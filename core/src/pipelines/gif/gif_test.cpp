@@ -264,9 +264,14 @@ TEST(GifCodec, EveryLzwStrategyDecodesInOursAndGiflib) {
     int needed = 2;
     while (needed < 8 && (1 << needed) < c.colours) ++needed;
     for (int size = needed; size <= 8; ++size) {
-      for (TableFull full : {TableFull::Reset, TableFull::Keep, TableFull::Adaptive}) {
-        SCOPED_TRACE(c.label + " code size " + std::to_string(size) + " strategy " + std::to_string(static_cast<int>(full)));
-        const Bytes file = wrap_image(c.width, c.height, size, lzw_compress(pixels, size, full));
+      for (const auto& [full, parse] : {std::pair{TableFull::Reset, Parse::Greedy}, std::pair{TableFull::Keep, Parse::Greedy},
+                                        std::pair{TableFull::Adaptive, Parse::Greedy},
+                                        std::pair{TableFull::Reset, Parse::LookAhead},
+                                        std::pair{TableFull::Keep, Parse::LookAhead},
+                                        std::pair{TableFull::Adaptive, Parse::LookAhead}}) {
+        SCOPED_TRACE(c.label + " code size " + std::to_string(size) + " table " + std::to_string(static_cast<int>(full)) +
+                     " parse " + std::to_string(static_cast<int>(parse)));
+        const Bytes file = wrap_image(c.width, c.height, size, lzw_compress(pixels, size, full, parse));
         const auto ours = decode(file);
         ASSERT_TRUE(ours.ok()) << ours.error().text();
         ASSERT_EQ(ours->frames.size(), 1u);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace zendrel_core::pipelines::gif {
 namespace {
@@ -69,9 +71,12 @@ class Table {
 // Pixels per measuring window once the table is full (Adaptive).
 constexpr std::uint64_t kWindow = 4096;
 
+// How many shorter strings the look-ahead parse weighs at each step.
+constexpr std::size_t kLookAhead = 16;
+
 }  // namespace
 
-Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full) {
+Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full, Parse parse) {
   Bytes out;
   out.reserve(pixels.size() / 2 + 16);
   BitWriter writer(out);
@@ -102,22 +107,49 @@ Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, Tabl
     writer.flush();
     return out;
   }
-  std::uint32_t current = pixels[0];
-  std::uint64_t current_length = 1;
-  for (std::size_t i = 1; i < pixels.size(); ++i) {
-    const std::uint8_t byte = pixels[i];
+  // The longest string in the table starting at `at`; path[l - 1] receives the code of its first l pixels.
+  std::vector<std::uint16_t> path(kMaxCodes + 1);
+  const auto longest = [&](std::size_t at, bool keep_path) {
+    std::uint32_t code = pixels[at];
+    std::size_t length = 1;
+    if (keep_path) path[0] = static_cast<std::uint16_t>(code);
     std::uint32_t slot = 0;
-    const std::uint32_t found = table->find(current, byte, slot);
-    if (found != kMaxCodes) {
-      current = found;
-      ++current_length;
-      continue;
+    while (at + length < pixels.size()) {
+      const std::uint32_t found = table->find(code, pixels[at + length], slot);
+      if (found == kMaxCodes) break;
+      code = found;
+      if (keep_path) path[length] = static_cast<std::uint16_t>(code);
+      ++length;
     }
+    return length;
+  };
+
+  std::uint32_t current = 0;
+  for (std::size_t i = 0; i < pixels.size();) {
+    std::size_t length = longest(i, true);
+    if (parse == Parse::LookAhead && length > 1 && i + length < pixels.size()) {
+      // A shorter string now can let the next one reach further; the decoder follows either choice.
+      std::size_t reach = length + longest(i + length, false);
+      const std::size_t shortest = length > kLookAhead ? length - kLookAhead : 1;
+      const std::size_t greedy = length;
+      for (std::size_t l = greedy - 1; l >= shortest; --l) {
+        const std::size_t further = l + longest(i + l, false);
+        if (further > reach + 1) {  // a shorter choice spends a code on a duplicate entry: ask for a clear gain
+          reach = further;
+          length = l;
+        }
+      }
+    }
+    current = path[length - 1];
+    i += length;
+    if (i >= pixels.size()) break;
     writer.put(current, width);
     since_clear_bits += static_cast<std::uint64_t>(width);
-    since_clear_pixels += current_length;
+    since_clear_pixels += length;
     if (next < kMaxCodes) {
-      table->insert(slot, current, byte, next);
+      // After a shorter choice the decoder's new entry may repeat one it has: it still takes a code.
+      std::uint32_t slot = 0;
+      if (table->find(current, pixels[i], slot) == kMaxCodes) table->insert(slot, current, pixels[i], next);
       ++next;
       if (next > (1u << width) && width < kMaxWidth) ++width;
       if (next == kMaxCodes && since_clear_pixels > 0) {
@@ -127,7 +159,7 @@ Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, Tabl
       reset();
     } else if (full == TableFull::Adaptive) {
       // Checked every window: while the rate since the last clear keeps improving the table still pays.
-      window_pixels += current_length;
+      window_pixels += length;
       if (window_pixels >= kWindow) {
         window_pixels = 0;
         const double rate = static_cast<double>(since_clear_bits) / static_cast<double>(since_clear_pixels);
@@ -138,8 +170,6 @@ Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, Tabl
         }
       }
     }
-    current = byte;
-    current_length = 1;
   }
   writer.put(current, width);
   // The decoder adds an entry for this last code too (unless it is the first since a clear), which can widen
@@ -160,8 +190,13 @@ LzwData lzw_best(std::span<const std::uint8_t> pixels) {
   LzwData best;
   while (best.min_code_size < 8 && (1u << best.min_code_size) <= highest) ++best.min_code_size;
   bool have = false;
-  for (TableFull full : {TableFull::Reset, TableFull::Keep, TableFull::Adaptive}) {
-    Bytes codes = lzw_compress(pixels, best.min_code_size, full);
+  // The look-ahead parse costs several times the greedy one; measured, it pays only with prompt resets.
+  const std::pair<TableFull, Parse> tries[] = {{TableFull::Reset, Parse::Greedy},
+                                               {TableFull::Keep, Parse::Greedy},
+                                               {TableFull::Adaptive, Parse::Greedy},
+                                               {TableFull::Reset, Parse::LookAhead}};
+  for (const auto& [full, parse] : tries) {
+    Bytes codes = lzw_compress(pixels, best.min_code_size, full, parse);
     if (!have || codes.size() < best.codes.size()) {
       best.codes = std::move(codes);
       have = true;

@@ -16,11 +16,18 @@ enum class TableFull : std::uint8_t {
   Adaptive,  // keep the full table while the rate since the last clear keeps improving, reset once it does not
 };
 
+// How the pixels are cut into strings of the table.
+enum class Parse : std::uint8_t {
+  Greedy,     // always the longest string the table holds
+  LookAhead,  // a slightly shorter string when the next one then reaches further
+};
+
 // The packed code stream of `pixels` (least significant bit first; a clear code first, the end code last),
 // without the sub-block framing. Every pixel must be below 2^min_code_size; min_code_size is 2 to 8.
-[[nodiscard]] Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full);
+[[nodiscard]] Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full,
+                                 Parse parse);
 
-// The smallest code stream of these pixels over the table strategies, at the smallest code size that holds
+// The smallest code stream of these pixels over the table strategies and parses, at the smallest code size that holds
 // every pixel (never below 2).
 struct LzwData {
   int min_code_size = 2;
