@@ -324,6 +324,21 @@ TEST(PngoptCheck, AResultThatDoesNotDecodeToTheSourcePixelsIsRefused) {
   EXPECT_TRUE(untouched.ok());
 }
 
+TEST(PngoptDeterminism, ARunOverItsOwnResultNeverGrowsIt) {
+  // The second run finds the first one's encoding already good: it may keep the stored data as it is.
+  Fixture f = make(6, 8, 48, 40, 3);
+  const Bytes in = testing::encode(f);
+  for (std::uint8_t preset : {0, 2, 6}) {
+    SCOPED_TRACE(static_cast<int>(preset));
+    Options options;
+    options.preset = preset;
+    const Bytes once = optimize_ok(in, options);
+    const Bytes twice = optimize_ok(once, options);
+    expect_lossless(in, twice);
+    EXPECT_LE(twice.size(), once.size());
+  }
+}
+
 TEST(PngoptDeterminism, SameInputSameBytes) {
   Fixture f = make(6, 8, 40, 40, 3);
   const Bytes in = testing::encode(f);
