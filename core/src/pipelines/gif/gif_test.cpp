@@ -46,7 +46,6 @@ Bytes make_gif(const DecodedGif& gif) {
 struct Shown {
   std::vector<std::uint32_t> rgba;  // 0 = nothing drawn
   std::uint16_t delay = 0;
-  friend bool operator==(const Shown&, const Shown&) = default;
 };
 
 // What a viewer shows after each frame: the frame drawn over the canvas, then the frame's disposal applied
