@@ -1,5 +1,7 @@
 #include "atomic_file/atomic_file.h"
 
+#include "util/file_io.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,20 +78,6 @@ std::string temporary_name(std::uint64_t seq, std::string_view name) {
 }
 
 namespace {
-
-status write_all(int fd, std::span<const std::uint8_t> bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return last_os_error();
-    }
-    if (n == 0) return os_error(EIO);
-    done += static_cast<std::size_t>(n);
-  }
-  return {};
-}
 
 timespec to_timespec(const std::optional<FileTime>& time) {
   timespec out{};

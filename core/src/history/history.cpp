@@ -1,5 +1,7 @@
 #include "history/history.h"
 
+#include "util/file_io.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,21 +26,6 @@ namespace {
 constexpr std::size_t READ_BUFFER = 8192;
 constexpr std::size_t FORMAT_MAX = 16;
 constexpr std::int64_t SECONDS_PER_DAY = 86400;
-
-class Fd {
- public:
-  explicit Fd(int fd) : m_fd(fd) {}
-  ~Fd() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  [[nodiscard]] int get() const { return m_fd; }
-  [[nodiscard]] int release() { return std::exchange(m_fd, -1); }
-
- private:
-  int m_fd;
-};
 
 bool is_ascii_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
@@ -89,30 +76,6 @@ std::optional<Line> line_from(const json::Value* v, const json::Value* t, const 
   line.a = *after;
   line.m = m != nullptr && m->get<bool>();
   return line;
-}
-
-status write_all(int fd, std::string_view text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return last_os_error();
-    }
-    if (n == 0) return os_error(EIO);
-    done += static_cast<std::size_t>(n);
-  }
-  return {};
-}
-
-// Opens path for reading without ever blocking (a FIFO in its place would wait for a writer); only a regular
-// file is read.
-int open_regular_for_reading(const std::string& path) {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) return -1;
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
-  return fd.release();
 }
 
 }  // namespace
@@ -229,8 +192,9 @@ std::optional<Line> parse_line(std::string_view text) {
 
 ReadResult read_all_lines(const std::string& path) {
   ReadResult out;
-  Fd fd(open_regular_for_reading(path));
-  if (fd.get() < 0) return out;
+  auto opened = open_regular_for_reading(path);
+  if (!opened.ok()) return out;
+  const UniqueFd fd = std::move(opened).value();
 
   char buffer[READ_BUFFER];
   std::string current;  // never more than MAX_LINE_BYTES + 1 bytes
@@ -329,7 +293,7 @@ bool history_record(const std::string& store_path, const std::vector<HistoryEntr
   if (folder && !folder->empty() && !atomic_file::paths::create_dir_all(std::string(*folder)).ok()) return false;
 
   // Never blocks on a FIFO; anything but a regular file is refused.
-  Fd fd(::open(store_path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600));
+  UniqueFd fd(::open(store_path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600));
   if (fd.get() < 0) return false;
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
@@ -343,7 +307,9 @@ bool history_record(const std::string& store_path, const std::vector<HistoryEntr
     // A line left unfinished by an earlier failure stays on a line of its own.
     if (last != '\n') text.insert(text.begin(), '\n');
   }
-  if (!write_all(fd.get(), text).ok()) return false;
+  if (!write_all(fd.get(), std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())).ok()) {
+    return false;
+  }
   if (::fstat(fd.get(), &info) != 0) return false;
   ::close(fd.release());
   if (static_cast<std::uint64_t>(info.st_size) > COMPACT_ABOVE) return compact_locked(store_path).ok();
