@@ -86,7 +86,8 @@ Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, Tabl
   std::uint32_t next = clear + 2;
   int width = min_code_size + 1;
 
-  // For Adaptive: the coding rate (bits per pixel) when the table filled, and the current window's.
+  // For Adaptive: bits and pixels since the last clear, the best rate (bits per pixel) seen at a check, and the
+  // pixels since the last check.
   std::uint64_t since_clear_bits = 0;
   std::uint64_t since_clear_pixels = 0;
   double full_rate = 0.0;
