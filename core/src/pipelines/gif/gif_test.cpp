@@ -243,6 +243,39 @@ Bytes wrap_image(std::uint16_t width, std::uint16_t height, int min_code_size, c
   return out;
 }
 
+TEST(GifCodec, ImageDataUsesTheNarrowestCodeSize) {
+  struct Case {
+    std::size_t palette_entries;
+    std::uint8_t highest_index;
+    std::uint8_t code_size;
+  };
+  for (const Case& c : {Case{256, 3, 2}, Case{256, 4, 3}, Case{256, 255, 8}, Case{2, 1, 2}, Case{64, 0, 2}}) {
+    SCOPED_TRACE(std::to_string(c.palette_entries) + " entries, highest index " + std::to_string(c.highest_index));
+    DecodedGif gif;
+    gif.screen_width = 16;
+    gif.screen_height = 16;
+    gif.global_palette = grey_palette(c.palette_entries);
+    Frame frame = make_frame(16, 16, 0, 1);
+    for (std::size_t i = 0; i < frame.pixels.size(); ++i) {
+      frame.pixels[i] = static_cast<std::uint8_t>((i * 7) % (std::size_t{c.highest_index} + 1));
+    }
+    frame.delay = 0;
+    gif.frames.push_back(frame);
+    const Bytes bytes = make_gif(gif);
+    // Header, screen, global table, then the image descriptor (10 bytes) and the code size.
+    const std::size_t at = 13 + c.palette_entries * 3 + 10;
+    ASSERT_GT(bytes.size(), at);
+    ASSERT_EQ(bytes[at - 10], 0x2C);
+    EXPECT_EQ(bytes[at], c.code_size);
+    const auto back = decode(bytes);
+    ASSERT_TRUE(back.ok()) << back.error().text();
+    EXPECT_EQ(back->frames.at(0).pixels, frame.pixels);
+    const auto theirs = giflib_frames(bytes);
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_EQ(theirs[0], frame.pixels);
+  }
+}
+
 TEST(GifCodec, EveryLzwStrategyDecodesInOursAndGiflib) {
   // Noise fills the string table many times over; a flat run after it lets a kept table pay off; single pixels
   // and widths at a code-width boundary cover the end code's width.
