@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "atomic_file/path_rules.h"
 #include "format/format.h"
 #include "metadata/jpeg_transform.h"
 #include "metadata/metadata.h"
@@ -124,30 +125,13 @@ FileResult out_of_memory(const std::string& path, std::uint64_t size_read) {
 
 }  // namespace
 
-std::optional<std::string> file_name_of(const std::string& path) {
-  std::optional<std::string_view> last;
-  std::size_t start = 0;
-  const std::string_view view(path);
-  while (start <= view.size()) {
-    std::size_t end = view.find('/', start);
-    if (end == std::string_view::npos) end = view.size();
-    const std::string_view part = view.substr(start, end - start);
-    // Empty components (repeated or trailing separators) and "." do not name anything; a "." at the very
-    // start of a relative path does not either.
-    if (!part.empty() && part != ".") last = part;
-    start = end + 1;
-  }
-  if (!last || *last == "..") return std::nullopt;
-  return std::string(*last);
-}
-
 FileResult process_file(const std::string& path, const RoadContext& context) {
   if (context.handle.is_cancelled()) return finish(context, orchestrator::cancelled(path));
   context.listener.on_file_start(path);
 
   if (!context.duplicate_names.empty()) {
-    const auto name = file_name_of(path);
-    if (name && context.duplicate_names.count(*name) != 0) {
+    const auto name = atomic_file::paths::file_name(path);
+    if (name && context.duplicate_names.count(std::string(*name)) != 0) {
       return finish(context, FileResult{path, 0, 0, std::string(), std::string(kDuplicateName)});
     }
   }

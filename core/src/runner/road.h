@@ -25,7 +25,4 @@ struct RoadContext {
 // Processes one path and reports it (on_file_start, on_file_done); returns the result it reported.
 FileResult process_file(const std::string& path, const RoadContext& context);
 
-// The file name of path as the placement rules see it ("a/b/" names "b"), if it has one.
-[[nodiscard]] std::optional<std::string> file_name_of(const std::string& path);
-
 }  // namespace zendrel_core::runner

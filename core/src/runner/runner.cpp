@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 
+#include "atomic_file/path_rules.h"
 #include "runner/road.h"
 #include "thread_pool/thread_pool.h"
 
@@ -26,7 +27,7 @@ std::string describe(const std::exception_ptr& fault) {
 std::set<std::string> duplicate_file_names(const std::vector<std::string>& paths) {
   std::map<std::string, int> counts;
   for (const auto& path : paths) {
-    if (auto name = runner::file_name_of(path)) ++counts[*name];
+    if (auto name = atomic_file::paths::file_name(path)) ++counts[std::string(*name)];
   }
   std::set<std::string> duplicates;
   for (const auto& [name, count] : counts) {

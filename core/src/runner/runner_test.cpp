@@ -237,14 +237,11 @@ TEST(Runner, DuplicateNamesAreRefusedOnlyIntoAFolder) {
   EXPECT_EQ(suffix_listener.done.at(b).winner, "original");
 }
 
-TEST(Runner, FileNamesFollowThePathRules) {
-  const std::pair<std::string, std::optional<std::string>> cases[] = {
-      {"a/b/", "b"}, {"a/b/.", "b"}, {"x.png", "x.png"}, {"/", std::nullopt}, {"a/..", std::nullopt},
-      {"", std::nullopt}, {"./c", "c"}};
-  for (const auto& [path, name] : cases) {
-    SCOPED_TRACE(path);
-    EXPECT_EQ(runner::file_name_of(path), name);
-  }
+TEST(Runner, DuplicateNamesCompareFileNamesByteForByte) {
+  // "a/b/" and "c/b/." both name "b"; paths without a file name ("/", "a/..") never count.
+  EXPECT_EQ(duplicate_file_names({"a/b/", "c/b/.", "x.png", "y/X.png", "/", "a/..", "", "./z", "q/z"}),
+            (std::set<std::string>{"b", "z"}));
+  EXPECT_TRUE(duplicate_file_names({"/", "/", "a/..", "b/.."}).empty());
 }
 
 TEST(Runner, CancelledBeforeTheCallReportsEveryFileCancelled) {
