@@ -1,5 +1,7 @@
 #include "runner/runner.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -20,6 +22,24 @@ std::string describe(const std::exception_ptr& fault) {
   } catch (...) {
     return "unknown fault";
   }
+}
+
+// The indexes of paths, largest file first. Workers take files one at a time in this order, so the long files
+// start early instead of leaving one worker busy at the end while the others idle. Files that cannot be
+// looked at count as empty; the results keep the order of the paths whatever the order of work.
+std::vector<std::size_t> largest_first(const std::vector<std::string>& paths) {
+  std::vector<std::pair<std::uint64_t, std::size_t>> sized;
+  sized.reserve(paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    struct stat info {};
+    const bool regular = ::stat(paths[i].c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    sized.emplace_back(regular ? static_cast<std::uint64_t>(info.st_size) : 0, i);
+  }
+  std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::size_t> order;
+  order.reserve(sized.size());
+  for (const auto& [size, index] : sized) order.push_back(index);
+  return order;
 }
 
 }  // namespace
@@ -46,7 +66,11 @@ status run_job_with_handle(Job job, ProgressListener& listener, std::shared_ptr<
                                     global.preserve_dates, job.output,    job.on_collision};
 
   std::vector<FileResult> results(job.paths.size());
-  const auto body = [&](std::size_t i) { results[i] = runner::process_file(job.paths[i], context); };
+  const std::vector<std::size_t> order = largest_first(job.paths);
+  const auto body = [&](std::size_t k) {
+    const std::size_t i = order[k];
+    results[i] = runner::process_file(job.paths[i], context);
+  };
 
   try {
     // A private pool that cannot start a thread is nullptr: the shared pool takes the batch, silently.
