@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "metadata/metadata.h"
 #include "pipelines/png/pngopt/deflate.h"
@@ -215,7 +216,14 @@ Candidates candidates(std::span<const std::uint8_t> data, std::span<const std::u
 
   if (lossy) {
     bool suitable = true;
-    auto quantized = quantized_candidate(data, original, *lossy, opts, suitable);
+    result<Bytes> quantized = Bytes{};
+    try {
+      quantized = quantized_candidate(data, original, *lossy, opts, suitable);
+    } catch (const std::bad_alloc&) {
+      // The quantised version is optional: running out of memory building it must not cost the lossless one.
+      if (list.empty()) throw;
+      suitable = false;
+    }
     if (!quantized) {
       if (list.empty()) return std::move(quantized).error();
     } else if (suitable) {

@@ -3,8 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 #include "pipelines/png/pngopt/test_fixture.h"
+
+namespace {
+// Allocations of exactly g_watch_size bytes are counted down in g_pass; the one that finds it at 0 fails, which
+// lets a test run one step out of memory.
+std::atomic<std::size_t> g_watch_size{0};
+std::atomic<long> g_pass{0};
+std::atomic<int> g_failed{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (size != 0 && size == g_watch_size.load() && g_pass.fetch_sub(1) == 0) {
+    g_watch_size = 0;
+    ++g_failed;
+    throw std::bad_alloc();
+  }
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+// The standard operator delete releases with free, which matches.
 
 namespace zendrel_core::pipelines::png {
 namespace {
@@ -119,6 +141,28 @@ TEST(PngCandidates, PartialTransparencyGetsNoQuantisedCandidate) {
   auto list = candidates(in, in, LossyOptions{}, opts());
   ASSERT_TRUE(list.ok());
   EXPECT_EQ(names(*list), (std::vector<std::string>{"pngopt"}));
+}
+
+TEST(PngCandidates, RunningOutOfMemoryForTheQuantisedVersionKeepsTheLosslessOne) {
+  const fx::Bytes in = fx::encode(rgba_image(37, 29, opaque));
+  const std::size_t rgb_copy = std::size_t{37} * 29 * 3;  // the RGB pixels handed to the quantiser
+  constexpr long plenty = 1'000'000;
+  // Let the lossless run's own allocations of that size through; the next one fails.
+  g_pass = plenty;
+  g_watch_size = rgb_copy;
+  ASSERT_TRUE(optimize_lossless(in, opts()).ok());
+  g_watch_size = 0;
+  const long lossless_allocations = plenty - g_pass;
+
+  g_failed = 0;
+  g_pass = lossless_allocations;
+  g_watch_size = rgb_copy;
+  std::optional<Candidates> list;
+  EXPECT_NO_THROW(list.emplace(candidates(in, in, LossyOptions{}, opts())));
+  g_watch_size = 0;
+  EXPECT_EQ(g_failed, 1);
+  ASSERT_TRUE(list.has_value() && list->ok());
+  EXPECT_EQ(names(**list), std::vector<std::string>{"pngopt"});
 }
 
 TEST(PngCandidates, ErrorTextsFollowTheirPrecedence) {
