@@ -165,6 +165,31 @@ TEST(PngCandidates, RunningOutOfMemoryForTheQuantisedVersionKeepsTheLosslessOne)
   EXPECT_EQ(names(**list), std::vector<std::string>{"pngopt"});
 }
 
+TEST(PngCandidates, WithoutTheLosslessRunTheQuantisedVersionStandsAlone) {
+  struct Case {
+    std::uint8_t (*alpha)(std::uint32_t, std::uint32_t);
+    std::vector<std::string> names;  // empty: the pipeline fails with "could not optimize PNG"
+  };
+  const std::vector<Case> cases = {{opaque, {"quantizer+pngopt"}}, {partial, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names.empty() ? "partial alpha" : "opaque");
+    const fx::Bytes in = fx::encode(rgba_image(23, 19, c.alpha));
+    g_failed = 0;
+    g_pass = 0;
+    g_watch_size = std::size_t{23} * 19 * 4;  // the lossless run's decoded pixels
+    auto list = candidates(in, in, LossyOptions{}, opts());
+    g_watch_size = 0;
+    EXPECT_EQ(g_failed, 1);
+    if (c.names.empty()) {
+      ASSERT_FALSE(list.ok());
+      EXPECT_EQ(list.error().text(), "could not optimize PNG");
+    } else {
+      ASSERT_TRUE(list.ok()) << list.error().text();
+      EXPECT_EQ(names(*list), c.names);
+    }
+  }
+}
+
 TEST(PngCandidates, ErrorTextsFollowTheirPrecedence) {
   const fx::Bytes junk{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g', '!', '!', '!', '!', '!', '!', '!', '!'};
   auto without = candidates(junk, junk, std::nullopt, opts());
