@@ -91,6 +91,12 @@ TEST(PngAnimation, AcTLBeforeTheFirstIdatMeansAnimated) {
   EXPECT_TRUE(is_animated(fx::encode(before)));
   EXPECT_FALSE(is_animated(fx::encode(after)));
   EXPECT_FALSE(is_animated(fx::Bytes(15, 0)));
+  // A chunk that claims more bytes than follow ends the walk before the acTL behind it.
+  fx::Bytes truncated(fx::Bytes{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A});
+  fx::add_chunk(truncated, "tEXt", {'a', 0, 'b'});
+  truncated[11] = 200;
+  fx::add_chunk(truncated, "acTL", {0, 0, 0, 1, 0, 0, 0, 0});
+  EXPECT_FALSE(is_animated(truncated));
 
   auto list = candidates(fx::encode(before), fx::encode(before), LossyOptions{}, opts());
   ASSERT_TRUE(list.ok());
@@ -246,6 +252,47 @@ TEST(PngCandidates, ColourAndCopyrightChunksFollowThePolicies) {
       EXPECT_EQ(text->front(), 'C');
       EXPECT_EQ(text->back(), 'e');
     }
+  }
+}
+
+TEST(PngCandidates, EveryCopyrightTextChunkIsRestoredInFileOrder) {
+  auto text = [](const std::string& keyword, const std::string& rest) {
+    fx::Bytes d(keyword.begin(), keyword.end());
+    d.push_back(0);
+    d.insert(d.end(), rest.begin(), rest.end());
+    return d;
+  };
+  Fixture f = rgba_image(8, 8, opaque);
+  f.chunks = {{"tEXt", text("Copyright", "one")},
+              {"tEXt", text("Copyrights", "not this")},
+              {"zTXt", text("COPYRIGHT", std::string("\0x", 2))},
+              {"tEXt", text("copyrigh", "nor this")},
+              {"tEXt", text("copyright", "three"), true},
+              {"iTXt", text("cOpyright", std::string("\0\0\0\0four", 8)), true}};
+  const fx::Bytes in = fx::encode(f);
+  const std::vector<std::pair<std::string, fx::Bytes>> wanted = {
+      {"tEXt", f.chunks[0].data}, {"zTXt", f.chunks[2].data}, {"tEXt", f.chunks[4].data}, {"iTXt", f.chunks[5].data}};
+
+  auto list = candidates(in, in, LossyOptions{}, opts(config::MetadataPolicy::KeepCopyright));
+  ASSERT_TRUE(list.ok()) << list.error().text();
+  ASSERT_EQ(list->size(), 2u);
+  for (const Candidate& c : *list) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<std::string, fx::Bytes>> found;
+    std::size_t p = 8;
+    while (p + 12 <= c.bytes.size()) {
+      const std::size_t length = (std::size_t{c.bytes[p]} << 24) | (std::size_t{c.bytes[p + 1]} << 16) |
+                                 (std::size_t{c.bytes[p + 2]} << 8) | c.bytes[p + 3];
+      std::string type(reinterpret_cast<const char*>(c.bytes.data() + p + 4), 4);
+      if (type == "IDAT") break;
+      if (type != "IHDR") {
+        found.emplace_back(type, fx::Bytes(c.bytes.begin() + static_cast<std::ptrdiff_t>(p + 8),
+                                           c.bytes.begin() + static_cast<std::ptrdiff_t>(p + 8 + length)));
+      }
+      p += length + 12;
+    }
+    std::erase_if(found, [](const auto& chunk) { return chunk.first == "PLTE" || chunk.first == "tRNS"; });
+    EXPECT_EQ(found, wanted);
   }
 }
 
