@@ -229,6 +229,7 @@ TEST(PngCandidates, ColourAndCopyrightChunksFollowThePolicies) {
       {MP::StripAll, SP::Custom, {"iCCP"}, {"iCCP"}},
       // Everything stays in the lossless result; the quantised one keeps what its colours mean.
       {MP::KeepAll, SP::Safe, {"iCCP", "pHYs", "tEXt", "tEXt", "tIME"}, {"iCCP"}},
+      {MP::KeepAll, SP::All, {"iCCP", "pHYs", "tEXt", "tEXt", "tIME"}, {"iCCP"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.metadata) * 10 + static_cast<int>(c.strip));
