@@ -17,7 +17,9 @@ std::atomic<long> g_pass{0};
 std::atomic<int> g_failed{0};
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Every plain form is replaced, so that allocation and release always match (sanitizer builds check it); kept out
+// of line so the compiler does not pair a visible free with a new-expression.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   if (size != 0 && size == g_watch_size.load() && g_pass.fetch_sub(1) == 0) {
     g_watch_size = 0;
     ++g_failed;
@@ -26,7 +28,21 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-// The standard operator delete releases with free, which matches.
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return ::operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return ::operator new(size, tag); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { ::operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { ::operator delete(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { ::operator delete(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { ::operator delete(p); }
 
 namespace zendrel_core::pipelines::png {
 namespace {
