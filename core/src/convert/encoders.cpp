@@ -1,7 +1,7 @@
-// The conversion targets that are written by a library directly: JPEG, lossless WebP, AVIF and GIF.
+// The conversion targets written here: JPEG, lossless WebP and AVIF through their libraries, GIF through the
+// GIF pipeline's encoder.
 
 #include <avif/avif.h>
-#include <gif_lib.h>
 #include <turbojpeg.h>
 #include <webp/encode.h>
 
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "convert/convert.h"
+#include "pipelines/gif/gif.h"
 #include "pipelines/quantizer/quantizer.h"
 
 namespace zendrel_core::convert {
@@ -108,28 +109,6 @@ result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed) {
   return Bytes(output.data, output.data + output.size);
 }
 
-namespace {
-
-int write_to_bytes(GifFileType* gif, const GifByteType* data, int length) {
-  auto* out = static_cast<Bytes*>(gif->UserData);
-  out->insert(out->end(), data, data + length);
-  return length;
-}
-
-std::string gif_error(int code) {
-  const char* text = GifErrorString(code);
-  return text != nullptr ? text : "unknown GIF error";
-}
-
-struct GifCloser {
-  void operator()(GifFileType* gif) const {
-    int error = 0;
-    if (gif != nullptr) EGifCloseFile(gif, &error);
-  }
-};
-
-}  // namespace
-
 result<Bytes> encode_gif(const RgbaImage& image) {
   if (image.width < 1 || image.width > 65535 || image.height < 1 || image.height > 65535) {
     return make_error("image size " + size_text(image) + " not valid for GIF");
@@ -137,55 +116,20 @@ result<Bytes> encode_gif(const RgbaImage& image) {
   const Bytes rgb = flatten_on_white(image.pixels);
   auto quantized = pipelines::quantizer::quantize(rgb, image.width, image.height, 256, 0.875f);
   if (!quantized.ok()) return make_error("GIF encode init: " + quantized.error().text());
-  const std::size_t colors = quantized->colors();
-  int table_size = 2;
-  while (static_cast<std::size_t>(table_size) < colors) table_size *= 2;
+  Bytes palette = std::move(quantized->palette);
+  pipelines::gif::pad_to_power_of_two(palette, palette.size() / 3);
 
-  std::vector<GifColorType> entries(static_cast<std::size_t>(table_size), GifColorType{0, 0, 0});
-  for (std::size_t i = 0; i < colors; ++i) {
-    entries[i] = GifColorType{quantized->palette[i * 3], quantized->palette[i * 3 + 1], quantized->palette[i * 3 + 2]};
-  }
-
-  Bytes out;
-  int error = 0;
-  std::unique_ptr<GifFileType, GifCloser> gif(EGifOpen(&out, write_to_bytes, &error));
-  if (!gif) return make_error("GIF encode init: " + gif_error(error));
-  EGifSetGifVersion(gif.get(), true);
-  ColorMapObject* map = GifMakeMapObject(table_size, entries.data());
-  if (map == nullptr) return make_error("GIF encode init: " + gif_error(E_GIF_ERR_NOT_ENOUGH_MEM));
-  const int screen = EGifPutScreenDesc(gif.get(), static_cast<int>(image.width), static_cast<int>(image.height),
-                                       8, 0, map);
-  GifFreeMapObject(map);
-  if (screen == GIF_ERROR) return make_error("GIF encode init: " + gif_error(gif->Error));
-
-  static const GifByteType kNetscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-  static const GifByteType kLoopForever[] = {1, 0, 0};
-  if (EGifPutExtensionLeader(gif.get(), APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
-      EGifPutExtensionBlock(gif.get(), sizeof kNetscape, kNetscape) == GIF_ERROR ||
-      EGifPutExtensionBlock(gif.get(), sizeof kLoopForever, kLoopForever) == GIF_ERROR ||
-      EGifPutExtensionTrailer(gif.get()) == GIF_ERROR) {
-    return make_error("GIF set_repeat: " + gif_error(gif->Error));
-  }
-
-  // Delay 0, disposal 1 (keep), no transparent index.
-  static const GifByteType kControl[] = {0x04, 0, 0, 0};
-  if (EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, sizeof kControl, kControl) == GIF_ERROR ||
-      EGifPutImageDesc(gif.get(), 0, 0, static_cast<int>(image.width), static_cast<int>(image.height), false,
-                       nullptr) == GIF_ERROR) {
-    return make_error("GIF write_frame: " + gif_error(gif->Error));
-  }
-  // EGifPutLine masks the line it is given in place: hand it a copy.
-  std::vector<GifPixelType> line(image.width);
-  for (std::uint32_t y = 0; y < image.height; ++y) {
-    const auto* row = quantized->indices.data() + std::size_t{y} * image.width;
-    std::copy(row, row + image.width, line.begin());
-    if (EGifPutLine(gif.get(), line.data(), static_cast<int>(image.width)) == GIF_ERROR) {
-      return make_error("GIF write_frame: " + gif_error(gif->Error));
-    }
-  }
-  GifFileType* raw = gif.release();
-  if (EGifCloseFile(raw, &error) == GIF_ERROR) return make_error("GIF write_frame: " + gif_error(error));
-  return out;
+  // One full-screen frame: delay 0, disposal 1 (keep), no transparent index, looping forever.
+  pipelines::gif::Frame frame;
+  frame.pixels = std::move(quantized->indices);
+  const auto width = static_cast<std::uint16_t>(image.width);
+  const auto height = static_cast<std::uint16_t>(image.height);
+  frame.width = width;
+  frame.height = height;
+  frame.disposal = pipelines::gif::Disposal::Keep;
+  std::vector<pipelines::gif::Frame> frames;
+  frames.push_back(std::move(frame));
+  return pipelines::gif::encode(frames, width, height, palette, pipelines::gif::Repetition{true, 0});
 }
 
 }  // namespace zendrel_core::convert
