@@ -106,6 +106,11 @@ status put_frame(GifFileType* gif, const Frame& frame, const std::optional<Bytes
       return make_error(gif_error_text(gif->Error));
     }
   }
+  if (!local && gif->Image.ColorMap != nullptr) {
+    // giflib drops the previous frame's local table without freeing it when the next frame has none.
+    GifFreeMapObject(gif->Image.ColorMap);
+    gif->Image.ColorMap = nullptr;
+  }
   if (EGifPutImageDesc(gif, frame.left, frame.top, frame.width, frame.height, false, local.get()) == GIF_ERROR) {
     return make_error(gif_error_text(gif->Error));
   }

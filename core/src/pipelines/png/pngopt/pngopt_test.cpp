@@ -428,6 +428,7 @@ TEST(PngoptBadInput, DamagedOrHostileFilesFailWithAClearError) {
   {
     Fixture f = make(3, 8, 4, 4, 0);
     f.depth = 16;
+    f.rows.resize(f.row_bytes(f.width) * f.height);  // the fixture's rows must match the new depth
     cases.push_back({"16-bit palette", testing::encode(f), "invalid colour type or bit depth"});
   }
   {
