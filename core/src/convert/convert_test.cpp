@@ -4,6 +4,8 @@
 #include <turbojpeg.h>
 #include <webp/decode.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <string>
 
@@ -112,33 +114,53 @@ TEST(EncodeAvif, WritesADecodableImageWithAlpha) {
   EXPECT_EQ(encode_avif(RgbaImage{2, 2, Bytes(3)}, 60, 6).error().text(), "invalid RGBA buffer for AVIF (2x2)");
 }
 
+// A whole GIF read back with giflib (every frame and extension block), closed when it goes.
+struct SlurpedGif {
+  struct Source {
+    const Bytes* bytes = nullptr;
+    std::size_t pos = 0;
+  };
+  struct Closer {
+    void operator()(GifFileType* gif) const {
+      int error = 0;
+      DGifCloseFile(gif, &error);
+    }
+  };
+  std::unique_ptr<Source> source;
+  std::unique_ptr<GifFileType, Closer> gif;
+};
+
+SlurpedGif slurp(const Bytes& bytes) {
+  SlurpedGif out;
+  out.source = std::make_unique<SlurpedGif::Source>(SlurpedGif::Source{&bytes, 0});
+  int error = 0;
+  GifFileType* gif = DGifOpen(
+      out.source.get(),
+      [](GifFileType* g, GifByteType* buffer, int n) {
+        auto* source = static_cast<SlurpedGif::Source*>(g->UserData);
+        const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), source->bytes->size() - source->pos);
+        std::copy_n(source->bytes->data() + source->pos, take, buffer);
+        source->pos += take;
+        return static_cast<int>(take);
+      },
+      &error);
+  out.gif.reset(gif);
+  if (gif != nullptr && DGifSlurp(gif) != GIF_OK) out.gif.reset();
+  return out;
+}
+
 TEST(EncodeGif, WritesOneLoopingFrameOfTheWholeScreen) {
   const auto image = gradient(40, 30);
   const auto gif = encode_gif(image);
   ASSERT_TRUE(gif.ok()) << gif.error().text();
   EXPECT_EQ(std::string(gif->begin(), gif->begin() + 6), "GIF89a");
-  struct Reader {
-    const Bytes* bytes;
-    std::size_t pos = 0;
-  } reader{&*gif};
-  int error = 0;
-  GifFileType* decoded = DGifOpen(
-      &reader,
-      [](GifFileType* g, GifByteType* out, int n) {
-        auto* r = static_cast<Reader*>(g->UserData);
-        const int take = static_cast<int>(std::min<std::size_t>(n, r->bytes->size() - r->pos));
-        std::copy_n(r->bytes->data() + r->pos, take, out);
-        r->pos += static_cast<std::size_t>(take);
-        return take;
-      },
-      &error);
-  ASSERT_NE(decoded, nullptr);
-  ASSERT_EQ(DGifSlurp(decoded), GIF_OK);
+  auto reader = slurp(*gif);
+  ASSERT_TRUE(reader.gif != nullptr);
+  GifFileType* decoded = reader.gif.get();
   EXPECT_EQ(decoded->SWidth, 40);
   EXPECT_EQ(decoded->SHeight, 30);
   EXPECT_EQ(decoded->ImageCount, 1);
   EXPECT_EQ(decoded->SColorMap->ColorCount & (decoded->SColorMap->ColorCount - 1), 0);
-  DGifCloseFile(decoded, &error);
 
   // Three colours: a table of four whose last entry is black padding; a looping application extension and a
   // graphic control block with delay 0, disposal 1 and no transparency before the one full-screen frame.
@@ -149,19 +171,9 @@ TEST(EncodeGif, WritesOneLoopingFrameOfTheWholeScreen) {
   }
   const auto small = encode_gif(three);
   ASSERT_TRUE(small.ok()) << small.error().text();
-  reader = Reader{&*small};
-  decoded = DGifOpen(
-      &reader,
-      [](GifFileType* g, GifByteType* out, int n) {
-        auto* r = static_cast<Reader*>(g->UserData);
-        const int take = static_cast<int>(std::min<std::size_t>(n, r->bytes->size() - r->pos));
-        std::copy_n(r->bytes->data() + r->pos, take, out);
-        r->pos += static_cast<std::size_t>(take);
-        return take;
-      },
-      &error);
-  ASSERT_NE(decoded, nullptr);
-  ASSERT_EQ(DGifSlurp(decoded), GIF_OK);
+  reader = slurp(*small);
+  ASSERT_TRUE(reader.gif != nullptr);
+  decoded = reader.gif.get();
   ASSERT_NE(decoded->SColorMap, nullptr);
   EXPECT_EQ(decoded->SColorMap->ColorCount, 4);
   const GifColorType padding = decoded->SColorMap->Colors[3];
@@ -197,7 +209,6 @@ TEST(EncodeGif, WritesOneLoopingFrameOfTheWholeScreen) {
   }
   EXPECT_TRUE(looping);
   EXPECT_TRUE(control);
-  DGifCloseFile(decoded, &error);
 
   const auto too_wide = encode_gif(RgbaImage{70000, 10, Bytes(std::size_t{70000} * 10 * 4)});
   ASSERT_FALSE(too_wide.ok());
