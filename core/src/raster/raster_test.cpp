@@ -60,6 +60,21 @@ Bytes run_capture(const std::string& command) {
   return out;
 }
 
+// Our decoder's 8-bit RGBA pixels of path differ from ImageMagick's by at most tolerance per sample.
+void expect_decodes_like_imagemagick(const std::string& path, int tolerance) {
+  const Bytes seen = run_capture("convert " + path + " -depth 8 rgba:- 2>/dev/null");
+  std::ifstream in(path, std::ios::binary);
+  const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto image = decode(file);
+  ASSERT_TRUE(image.ok()) << image.error().text();
+  auto rgba = convert(*image, PixelKind::RGBA8);
+  ASSERT_TRUE(rgba.ok());
+  ASSERT_EQ(seen.size(), rgba->pixels.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < seen.size(); ++i) worst = std::max(worst, std::abs(int(seen[i]) - int(rgba->pixels[i])));
+  EXPECT_LE(worst, tolerance);
+}
+
 // ---- encoders and decoders round-trip every kind they store --------------------------------------------------
 
 TEST(RasterRoundTrip, EveryEncoderGivesBackItsPixels) {
@@ -184,17 +199,7 @@ TEST(RasterPng, ReadsWhatImageMagickWrites) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options);
     ASSERT_EQ(0, std::system(("convert " + src + " " + c.options + out + " 2>/dev/null").c_str()));
-    const Bytes seen = run_capture("convert " + out + " -depth 8 rgba:- 2>/dev/null");
-    std::ifstream in(out, std::ios::binary);
-    const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto image = decode(file);
-    ASSERT_TRUE(image.ok()) << image.error().text();
-    auto rgba = convert(*image, PixelKind::RGBA8);
-    ASSERT_TRUE(rgba.ok());
-    ASSERT_EQ(seen.size(), rgba->pixels.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < seen.size(); ++i) worst = std::max(worst, std::abs(int(seen[i]) - int(rgba->pixels[i])));
-    EXPECT_LE(worst, c.tolerance);
+    expect_decodes_like_imagemagick(out, c.tolerance);
   }
   std::remove(src.c_str());
   std::remove(out.c_str());
@@ -636,17 +641,7 @@ TEST(RasterBmp, ReadsWhatImageMagickWrites) {
   for (const char* variant : variants) {
     SCOPED_TRACE(variant);
     ASSERT_EQ(0, std::system(("convert " + src + " " + variant + bmp + " 2>/dev/null").c_str()));
-    const Bytes seen = run_capture("convert " + bmp + " -depth 8 rgba:- 2>/dev/null");
-    std::ifstream in(bmp, std::ios::binary);
-    const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto image = decode(file);
-    ASSERT_TRUE(image.ok()) << image.error().text();
-    auto rgba = convert(*image, PixelKind::RGBA8);
-    ASSERT_TRUE(rgba.ok());
-    ASSERT_EQ(seen.size(), rgba->pixels.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < seen.size(); ++i) worst = std::max(worst, std::abs(int(seen[i]) - int(rgba->pixels[i])));
-    EXPECT_LE(worst, 1);  // bit-field scaling may round differently by one
+    expect_decodes_like_imagemagick(bmp, 1);  // bit-field scaling may round differently by one
   }
   std::remove(src.c_str());
   std::remove(bmp.c_str());
