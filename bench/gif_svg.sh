@@ -24,21 +24,14 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 [ -x "$probe" ] || { echo "probe not built: $probe" >&2; exit 1; }
 
-exec python3 - "$probe" "$gif_dir" "$svg_dir" <<'PY'
+ZENDREL_BENCH_DIR="$here" exec python3 - "$probe" "$gif_dir" "$svg_dir" <<'PY'
 import json, os, resource, subprocess, sys, tempfile, time
+sys.path.insert(0, os.environ["ZENDREL_BENCH_DIR"])
+from benchlib import run
 
 probe, gif_dir, svg_dir = sys.argv[1:4]
 work = tempfile.mkdtemp(prefix="zendrel-gif-svg-bench-")
 
-def run(argv):
-    """Runs argv; returns (stdout text, cpu seconds, wall seconds)."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    start = time.perf_counter()
-    out = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
-    wall = time.perf_counter() - start
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    return out.decode(errors="replace"), cpu, wall
 
 startup = {"cpu": 0.0, "wall": 0.0}
 

@@ -20,20 +20,15 @@ for tool in jpegtran cwebp python3; do
 done
 [ -x "$probe" ] || { echo "probe not built: $probe" >&2; exit 1; }
 
-exec python3 - "$probe" "$jpeg_dir" "$webp_dir" <<'PY'
+ZENDREL_BENCH_DIR="$here" exec python3 - "$probe" "$jpeg_dir" "$webp_dir" <<'PY'
 import json, os, resource, subprocess, sys, time
+sys.path.insert(0, os.environ["ZENDREL_BENCH_DIR"])
+import benchlib
 
 probe, jpeg_dir, webp_dir = sys.argv[1:4]
 
 def run(argv):
-    """Runs argv; returns (stdout bytes, cpu seconds, wall seconds)."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    start = time.perf_counter()
-    out = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
-    wall = time.perf_counter() - start
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    return out, cpu, wall
+    return benchlib.run(argv, text=False)
 
 def ours(path):
     out, cpu, wall = run([probe, "candidates", path])

@@ -17,20 +17,13 @@ for tool in tiffcp python3; do
 done
 [ -x "$probe" ] || { echo "probe not built: $probe" >&2; exit 1; }
 
-exec python3 - "$probe" "$tiff_dir" <<'PY'
+ZENDREL_BENCH_DIR="$here" exec python3 - "$probe" "$tiff_dir" <<'PY'
 import json, os, resource, subprocess, sys, tempfile, time
+sys.path.insert(0, os.environ["ZENDREL_BENCH_DIR"])
+from benchlib import run
 
 probe, tiff_dir = sys.argv[1:3]
 
-def run(argv):
-    """Runs argv; returns (stdout text, cpu seconds, wall seconds)."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    start = time.perf_counter()
-    out = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout
-    wall = time.perf_counter() - start
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    return out.decode(errors="replace"), cpu, wall
 
 files = sorted(os.path.join(tiff_dir, f) for f in os.listdir(tiff_dir)
                if f.lower().endswith((".tif", ".tiff")) and os.path.isfile(os.path.join(tiff_dir, f)))
