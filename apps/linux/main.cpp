@@ -1,7 +1,7 @@
-#include "src/shell/startup.h"
-
 #include <QApplication>
 #include <QQmlApplicationEngine>
+
+#include "shell/app_services.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -9,7 +9,8 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationDomain(QStringLiteral("zendrel.org"));
   QApplication::setDesktopFileName(QStringLiteral("org.zendrel.Zendrel"));
 
+  const auto services = zendrel::app::makeProductionServices();
   QQmlApplicationEngine engine;
-  if (!zendrel::app::loadMainWindow(engine)) return 1;
+  if (!zendrel::app::loadMainWindow(engine, *services)) return 1;
   return QApplication::exec();
 }

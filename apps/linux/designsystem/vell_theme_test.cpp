@@ -1,5 +1,5 @@
 // The palette in force for a subtree and how the application-wide appearance picks one.
-#include "src/shell/startup.h"
+#include "shell/app_services.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 #include "vell_theme.h"

@@ -1,6 +1,6 @@
 // Renders the design gallery offscreen, writes it as a PNG for review, and checks the palettes' key colours on the
 // rendered pixels.
-#include "src/shell/startup.h"
+#include "shell/app_services.h"
 
 #include <QImage>
 #include <QQmlApplicationEngine>

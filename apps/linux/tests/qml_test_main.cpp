@@ -12,6 +12,7 @@ class QmlTestSetup : public QObject {
 
 // The QML modules are static plugins of the application library.
 Q_IMPORT_QML_PLUGIN(Zendrel_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(ZendrelPlugin)
 
 QUICK_TEST_MAIN_WITH_SETUP(zendrel_qml, QmlTestSetup)
 

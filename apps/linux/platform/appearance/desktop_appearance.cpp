@@ -23,22 +23,21 @@ QVariant unwrap(QVariant value) {
 
 }  // namespace
 
-DesktopAppearance::DesktopAppearance(VellAppearance* appearance, QObject* parent)
-    : QObject(parent), m_appearance(appearance) {}
+DesktopAppearance::DesktopAppearance(QObject* parent) : QObject(parent) {}
 
-VellAppearance::DesktopScheme DesktopAppearance::schemeFromPortal(const QVariant& value) {
+DesktopAppearance::Scheme DesktopAppearance::schemeFromPortal(const QVariant& value) {
   const QVariant plain = unwrap(value);
   bool ok = false;
   const uint scheme = plain.toUInt(&ok);
   if (!ok || (plain.metaType() != QMetaType::fromType<uint>() && plain.metaType() != QMetaType::fromType<int>()))
-    return VellAppearance::DesktopScheme::Unknown;
+    return Scheme::Unknown;
   switch (scheme) {
     case 1:
-      return VellAppearance::DesktopScheme::Dark;
+      return Scheme::Dark;
     case 2:
-      return VellAppearance::DesktopScheme::Light;
+      return Scheme::Light;
     default:
-      return VellAppearance::DesktopScheme::Unknown;
+      return Scheme::Unknown;
   }
 }
 
@@ -72,8 +71,8 @@ void DesktopAppearance::onSettingChanged(const QString& nameSpace, const QString
 
 void DesktopAppearance::apply(const QString& nameSpace, const QString& key, const QVariant& value) {
   if (nameSpace == appearanceNamespace && key == colorSchemeKey) {
-    m_appearance->setDesktopScheme(schemeFromPortal(value));
+    emit schemeChanged(schemeFromPortal(value));
   } else if (nameSpace == interfaceNamespace && key == animationsKey) {
-    if (const auto reduce = reduceMotionFromPortal(value)) m_appearance->setReduceMotion(*reduce);
+    if (const auto reduce = reduceMotionFromPortal(value)) emit reduceMotionChanged(*reduce);
   }
 }

@@ -1,0 +1,54 @@
+#include "shell/app_services.h"
+
+#include <QQmlApplicationEngine>
+#include <QUrl>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include "platform/appearance/desktop_appearance.h"
+#include "seams/bridge_engine.h"
+#include "transport.h"
+#include "vell_appearance.h"
+
+Q_IMPORT_QML_PLUGIN(Zendrel_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(ZendrelPlugin)
+
+namespace zendrel::app {
+
+namespace {
+
+VellAppearance::DesktopScheme toVell(DesktopAppearance::Scheme scheme) {
+  switch (scheme) {
+    case DesktopAppearance::Scheme::Light:
+      return VellAppearance::DesktopScheme::Light;
+    case DesktopAppearance::Scheme::Dark:
+      return VellAppearance::DesktopScheme::Dark;
+    case DesktopAppearance::Scheme::Unknown:
+      break;
+  }
+  return VellAppearance::DesktopScheme::Unknown;
+}
+
+}  // namespace
+
+std::unique_ptr<AppServices> makeProductionServices() {
+  zendrel::ensureEngineInitialized();
+  auto services = std::make_unique<AppServices>();
+  services->engine = std::make_unique<BridgeEngine>();
+  return services;
+}
+
+void addQmlImports(QQmlApplicationEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+
+bool loadMainWindow(QQmlApplicationEngine& engine, AppServices&) {
+  addQmlImports(engine);
+  auto* desktop = new DesktopAppearance(&engine);
+  VellAppearance* appearance = VellAppearance::instance();
+  QObject::connect(desktop, &DesktopAppearance::schemeChanged, appearance,
+                   [appearance](DesktopAppearance::Scheme scheme) { appearance->setDesktopScheme(toVell(scheme)); });
+  QObject::connect(desktop, &DesktopAppearance::reduceMotionChanged, appearance, &VellAppearance::setReduceMotion);
+  desktop->start();
+  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/Main.qml")));
+  return !engine.rootObjects().isEmpty();
+}
+
+}  // namespace zendrel::app

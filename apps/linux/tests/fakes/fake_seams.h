@@ -1,0 +1,84 @@
+#pragma once
+// Fakes of the dialog and desktop seams: each records what it was asked and answers as the test scripted, on the
+// next turn of the event loop (never inside the call), as the real ones do.
+
+#include <QPointer>
+#include <QTimer>
+
+#include <deque>
+#include <vector>
+
+#include "seams/pickers.h"
+#include "seams/prompter.h"
+#include "seams/workspace.h"
+
+namespace zendrel::app::testing {
+
+class FakePrompter final : public Prompter {
+ public:
+  std::vector<Alert> asked;
+  // Answers in order; when none is left, the default (first) button.
+  std::deque<AlertAnswer> answers;
+
+  void ask(const Alert& alert, QObject* context, std::function<void(AlertAnswer)> done) override {
+    asked.push_back(alert);
+    AlertAnswer answer{0, false};
+    if (!answers.empty()) {
+      answer = answers.front();
+      answers.pop_front();
+    }
+    QTimer::singleShot(0, context, [done = std::move(done), answer] { done(answer); });
+  }
+};
+
+class FakePickers final : public Pickers {
+ public:
+  std::deque<QList<QUrl>> imageAnswers;
+  std::deque<std::optional<QString>> folderAnswers;
+  std::vector<FolderRequest> folderRequests;
+  int openImagesCalls = 0;
+
+  void openImages(QObject* context, std::function<void(QList<QUrl>)> done) override {
+    ++openImagesCalls;
+    QList<QUrl> answer;
+    if (!imageAnswers.empty()) {
+      answer = imageAnswers.front();
+      imageAnswers.pop_front();
+    }
+    QTimer::singleShot(0, context, [done = std::move(done), answer] { done(answer); });
+  }
+
+  void chooseFolder(const FolderRequest& request, QObject* context,
+                    std::function<void(std::optional<QString>)> done) override {
+    folderRequests.push_back(request);
+    std::optional<QString> answer;
+    if (!folderAnswers.empty()) {
+      answer = folderAnswers.front();
+      folderAnswers.pop_front();
+    }
+    QTimer::singleShot(0, context, [done = std::move(done), answer] { done(answer); });
+  }
+};
+
+class FakeWorkspace final : public Workspace {
+ public:
+  std::vector<QStringList> revealed;
+  std::vector<QUrl> opened;
+  int beeps = 0;
+  int relaunches = 0;
+  bool reduceMotionValue = false;
+
+  void reveal(const QStringList& paths) override { revealed.push_back(paths); }
+  void beep() override { ++beeps; }
+  bool openUrl(const QUrl& url) override {
+    opened.push_back(url);
+    return true;
+  }
+  bool relaunch() override {
+    ++relaunches;
+    return true;
+  }
+  bool reduceMotion() const override { return reduceMotionValue; }
+};
+
+}  // namespace zendrel::app::testing
