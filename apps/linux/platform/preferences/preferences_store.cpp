@@ -41,6 +41,18 @@ bool isBase64Character(QChar c) {
   return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+' || u == '/';
 }
 
+// An object whose only key is "$data" is a data value, whatever that key holds.
+bool isDataObject(const QJsonObject& object) { return object.size() == 1 && object.contains(kDataKey); }
+
+std::optional<QByteArray> dataFromJson(const QJsonValue& value) {
+  if (!value.isObject()) return std::nullopt;
+  const QJsonObject object = value.toObject();
+  if (!isDataObject(object) || !object.value(kDataKey).isString()) return std::nullopt;
+  return PreferencesStore::decodeBase64(object.value(kDataKey).toString());
+}
+
+QJsonObject dataToJson(const QByteArray& value) { return {{kDataKey, QString::fromLatin1(value.toBase64())}}; }
+
 }  // namespace
 
 PreferencesStore::PreferencesStore(QString filePath, QObject* parent)
@@ -134,11 +146,21 @@ std::optional<QStringList> PreferencesStore::stringListValue(const QString& key)
 }
 
 std::optional<QByteArray> PreferencesStore::dataValue(const QString& key) const {
+  return dataFromJson(m_values.value(key));
+}
+
+std::optional<QMap<QString, QByteArray>> PreferencesStore::dataMapValue(const QString& key) const {
   const QJsonValue value = m_values.value(key);
-  if (!value.isObject()) return std::nullopt;
+  // A data value is an object too, but not a dictionary.
+  if (!value.isObject() || isDataObject(value.toObject())) return std::nullopt;
+  QMap<QString, QByteArray> map;
   const QJsonObject object = value.toObject();
-  if (object.size() != 1 || !object.value(kDataKey).isString()) return std::nullopt;
-  return decodeBase64(object.value(kDataKey).toString());
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    auto data = dataFromJson(it.value());
+    if (!data) return std::nullopt;
+    map.insert(it.key(), *data);
+  }
+  return map;
 }
 
 bool PreferencesStore::setBool(const QString& key, bool value) { return store(key, QJsonValue(value)); }
@@ -156,8 +178,12 @@ bool PreferencesStore::setStringList(const QString& key, const QStringList& valu
   return store(key, QJsonArray::fromStringList(value));
 }
 
-bool PreferencesStore::setData(const QString& key, const QByteArray& value) {
-  return store(key, QJsonObject{{kDataKey, QString::fromLatin1(value.toBase64())}});
+bool PreferencesStore::setData(const QString& key, const QByteArray& value) { return store(key, dataToJson(value)); }
+
+bool PreferencesStore::setDataMap(const QString& key, const QMap<QString, QByteArray>& value) {
+  QJsonObject object;
+  for (auto it = value.begin(); it != value.end(); ++it) object.insert(it.key(), dataToJson(it.value()));
+  return store(key, object);
 }
 
 bool PreferencesStore::remove(const QString& key) {

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,8 @@ class PreferencesStore : public QObject {
   [[nodiscard]] std::optional<QStringList> stringListValue(const QString& key) const;
   // An object whose only key is "$data", holding strict padded standard Base64.
   [[nodiscard]] std::optional<QByteArray> dataValue(const QString& key) const;
+  // An object of data values by text key; nullopt when any of its values is not a data value.
+  [[nodiscard]] std::optional<QMap<QString, QByteArray>> dataMapValue(const QString& key) const;
 
   // Each write updates memory and then rewrites the file; false when the file could not be written (the value is
   // still kept for this run). valueChanged follows every write that changed the stored value.
@@ -54,6 +57,7 @@ class PreferencesStore : public QObject {
   bool setString(const QString& key, const QString& value);
   bool setStringList(const QString& key, const QStringList& value);
   bool setData(const QString& key, const QByteArray& value);
+  bool setDataMap(const QString& key, const QMap<QString, QByteArray>& value);
   bool remove(const QString& key);
 
   // Strict padded standard Base64 (RFC 4648 section 4, no line breaks, canonical trailing bits); nullopt otherwise.

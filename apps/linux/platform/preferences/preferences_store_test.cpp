@@ -91,6 +91,24 @@ TEST_F(PreferencesStoreTest, AValueOfAnotherTypeReadsAsMissing) {
   }
 }
 
+TEST_F(PreferencesStoreTest, ADictionaryOfDataReadsWholeOrNotAtAll) {
+  writeRaw(R"({
+    "map": {"a": {"$data": "QQ=="}, "srcFolder:/x": {"$data": ""}}, "empty": {},
+    "oneBad": {"a": {"$data": "QQ=="}, "b": "QQ=="}, "oneBadBase64": {"a": {"$data": "QQ"}},
+    "data": {"$data": "QQ=="}, "list": []
+  })");
+  PreferencesStore store(path());
+  const QMap<QString, QByteArray> expected{{"a", "A"}, {"srcFolder:/x", ""}};
+  EXPECT_EQ(store.dataMapValue("map"), expected);
+  EXPECT_EQ(store.dataMapValue("empty"), (QMap<QString, QByteArray>{}));
+  for (const char* key : {"oneBad", "oneBadBase64", "data", "list", "absent"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(store.dataMapValue(key), std::nullopt);
+  }
+  ASSERT_TRUE(store.setDataMap("written", expected));
+  EXPECT_EQ(PreferencesStore(path()).dataMapValue("written"), expected);
+}
+
 TEST(PreferencesBase64, OnlyStrictPaddedStandardBase64Decodes) {
   struct Case {
     const char* text;
