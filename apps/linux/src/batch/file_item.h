@@ -17,7 +17,6 @@ namespace zendrel::app {
 
 // In this order; the numbers are what QML sees.
 enum class FileStatus { Queued, Compressing, Done, Skipped, Error, Cancelled };
-enum class AppView { Empty, Results };
 
 // The application's format tag, in this order.
 enum class UIFormat { Jpeg, Png, Gif, Webp, Avif, Heic, Jxl, Svg, Tiff, Bmp, Ico, Raw, Unknown };
