@@ -6,6 +6,7 @@
 
 #include "platform/appearance/desktop_appearance.h"
 #include "seams/bridge_engine.h"
+#include "seams/desktop_workspace.h"
 #include "transport.h"
 #include "vell_appearance.h"
 
@@ -34,6 +35,7 @@ std::unique_ptr<AppServices> makeProductionServices() {
   zendrel::ensureEngineInitialized();
   auto services = std::make_unique<AppServices>();
   services->engine = std::make_unique<BridgeEngine>();
+  services->workspace = std::make_unique<DesktopWorkspace>();
   return services;
 }
 
