@@ -12,11 +12,51 @@ namespace {
 
 namespace lj = metadata::libjpeg;
 
+// A growing malloc'd output buffer that this code owns throughout. (libjpeg's memory destination frees the
+// buffer it hands out when it grows and reports the new one only on success, so a failure part-way through
+// would leave the caller holding a freed pointer.)
+struct GrowingDestination {
+  jpeg_destination_mgr pub;
+  unsigned char* data;
+  std::size_t capacity;
+  std::size_t size;
+};
+
+constexpr std::size_t first_output_bytes = 4096;
+
+void init_destination(j_compress_ptr info) {
+  auto* dest = reinterpret_cast<GrowingDestination*>(info->dest);
+  if (dest->data == nullptr) {
+    dest->data = static_cast<unsigned char*>(std::malloc(first_output_bytes));
+    if (dest->data == nullptr) ERREXIT1(info, JERR_OUT_OF_MEMORY, 10);
+    dest->capacity = first_output_bytes;
+  }
+  dest->pub.next_output_byte = dest->data;
+  dest->pub.free_in_buffer = dest->capacity;
+}
+
+boolean grow_destination(j_compress_ptr info) {
+  auto* dest = reinterpret_cast<GrowingDestination*>(info->dest);
+  // Called only when the buffer is full.
+  const std::size_t grown = dest->capacity * 2;
+  auto* data = static_cast<unsigned char*>(std::realloc(dest->data, grown));
+  if (data == nullptr) ERREXIT1(info, JERR_OUT_OF_MEMORY, 10);
+  dest->data = data;
+  dest->pub.next_output_byte = data + dest->capacity;
+  dest->pub.free_in_buffer = grown - dest->capacity;
+  dest->capacity = grown;
+  return TRUE;
+}
+
+void term_destination(j_compress_ptr info) {
+  auto* dest = reinterpret_cast<GrowingDestination*>(info->dest);
+  dest->size = dest->capacity - dest->pub.free_in_buffer;
+}
+
 struct RawOutput {
   jpeg_compress_struct info;
   lj::ErrorManager errors;
-  unsigned char* data;
-  unsigned long size;
+  GrowingDestination destination;
   bool ok;
 };
 
@@ -43,7 +83,10 @@ void write_coefficients(j_decompress_ptr source, jvirt_barray_ptr* coefficients,
     return;
   }
   jpeg_create_compress(&out->info);
-  jpeg_mem_dest(&out->info, &out->data, &out->size);
+  out->destination.pub.init_destination = init_destination;
+  out->destination.pub.empty_output_buffer = grow_destination;
+  out->destination.pub.term_destination = term_destination;
+  out->info.dest = &out->destination.pub;
   jpeg_copy_critical_parameters(source, &out->info);
   if (progressive) {
     jpeg_simple_progression(&out->info);  // progressive scans always get optimised tables
@@ -84,7 +127,7 @@ void recode_raw(RawRecoding* r) {
 
 struct RawDeleter {
   void operator()(RawRecoding* r) const noexcept {
-    for (auto& out : r->outputs) std::free(out.data);
+    for (auto& out : r->outputs) std::free(out.destination.data);
     std::free(r);
   }
 };
@@ -111,8 +154,11 @@ LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg) {
     return {error, error};
   }
   const auto take = [](const RawOutput& out) -> result<std::vector<std::uint8_t>> {
-    if (!out.ok || out.data == nullptr) return make_error(lj::error_text(out.errors.message), ErrorKind::InvalidData);
-    return std::vector<std::uint8_t>(out.data, out.data + out.size);
+    const GrowingDestination& written = out.destination;
+    if (!out.ok || written.data == nullptr) {
+      return make_error(lj::error_text(out.errors.message), ErrorKind::InvalidData);
+    }
+    return std::vector<std::uint8_t>(written.data, written.data + written.size);
   };
   return {take(raw->outputs[0]), take(raw->outputs[1])};
 }
