@@ -1,5 +1,6 @@
 #include "pipelines/jpeg/transcode.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -99,6 +100,18 @@ void write_coefficients(j_decompress_ptr source, jvirt_barray_ptr* coefficients,
   out->ok = true;
 }
 
+// Whether every coefficient of a progressive image got all its bits. A decoder smooths blocks whose scans stop
+// early, and the re-coded coefficients would decode without that smoothing: the picture would change.
+bool coefficients_complete(const jpeg_decompress_struct& source) {
+  if (!source.progressive_mode) return true;
+  for (int c = 0; c < source.num_components; ++c) {
+    for (int k = 0; k < DCTSIZE2; ++k) {
+      if (source.coef_bits[c][k] != 0) return false;
+    }
+  }
+  return true;
+}
+
 void recode_raw(RawRecoding* r) {
   lj::install(r->source_errors, reinterpret_cast<j_common_ptr>(&r->source));
   if (setjmp(r->source_errors.jump) != 0) {
@@ -119,6 +132,12 @@ void recode_raw(RawRecoding* r) {
     return;
   }
   jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&r->source);
+  if (!coefficients_complete(r->source)) {
+    std::snprintf(r->source_errors.message, sizeof r->source_errors.message,
+                  "Progressive JPEG image is incomplete: its scans leave coefficients unfinished");
+    jpeg_destroy_decompress(&r->source);
+    return;
+  }
   r->read_ok = true;
   write_coefficients(&r->source, coefficients, false, &r->outputs[0]);
   write_coefficients(&r->source, coefficients, true, &r->outputs[1]);

@@ -99,5 +99,42 @@ TEST(JpegTranscode, WriteFailingAfterTheOutputGrewIsAnError) {
   }
 }
 
+// The first `scans` scans of a progressive JPEG, then its end marker: a download cut short and closed.
+Bytes first_scans(const Bytes& jpeg, int scans) {
+  int seen = 0;
+  for (std::size_t i = 2; i + 1 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA && ++seen == scans + 1) {
+      Bytes cut(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(i));
+      cut.insert(cut.end(), {0xFF, 0xD9});
+      return cut;
+    }
+  }
+  return jpeg;
+}
+
+// A decoder smooths the blocks of a progressive image whose coefficients are not all complete; the same
+// coefficients re-coded decode without that smoothing, so the picture would change. Every file cut after a
+// scan gets no lossless re-coding; the whole file gets both.
+TEST(JpegTranscode, ProgressiveScansLeavingCoefficientsIncompleteAreRefused) {
+  for (const int subsampling : {TJSAMP_420, TJSAMP_GRAY}) {
+    const Bytes whole = test::make_jpeg(64, 48, subsampling, true);
+    int scans = 0;
+    for (std::size_t i = 2; i + 1 < whole.size(); ++i) scans += whole[i] == 0xFF && whole[i + 1] == 0xDA;
+    ASSERT_GT(scans, 4);
+    for (int kept = 1; kept <= scans; ++kept) {
+      SCOPED_TRACE(testing::Message() << "subsampling " << subsampling << ", " << kept << " of " << scans << " scans");
+      const auto recoded = recode_lossless(first_scans(whole, kept));
+      EXPECT_EQ(recoded.optimized.ok(), kept == scans);
+      EXPECT_EQ(recoded.progressive.ok(), kept == scans);
+    }
+  }
+  // The pipeline then falls back to the lossy step alone, as for other damaged files.
+  const Bytes cut = first_scans(test::make_jpeg(64, 48, TJSAMP_420, true), 3);
+  const auto list = candidates(cut, cut, LossyOptions{}, config::MetadataPolicy::StripAll, std::nullopt);
+  ASSERT_TRUE(list.ok());
+  ASSERT_EQ(list->size(), 1u);
+  EXPECT_EQ((*list)[0].name.rfind("libjpeg-turbo:q", 0), 0u);
+}
+
 }  // namespace
 }  // namespace zendrel_core::pipelines::jpeg
