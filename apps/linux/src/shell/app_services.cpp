@@ -1,11 +1,15 @@
 #include "shell/app_services.h"
 
-#include <QQmlApplicationEngine>
-#include <QUrl>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "platform/appearance/desktop_appearance.h"
 #include "seams/bridge_engine.h"
+#include "shell/qml_pickers.h"
+#include "shell/qml_prompter.h"
 #include "transport.h"
 #include "vell_appearance.h"
 
@@ -28,27 +32,45 @@ VellAppearance::DesktopScheme toVell(DesktopAppearance::Scheme scheme) {
   return VellAppearance::DesktopScheme::Unknown;
 }
 
+// The desktop around the program. Relaunching goes through the frame, which first lets go of the bus name.
+class ShellWorkspace final : public Workspace {
+ public:
+  explicit ShellWorkspace(std::function<bool()> relaunch) : m_relaunch(std::move(relaunch)) {}
+
+  void reveal(const QStringList& paths) override {
+    if (paths.isEmpty()) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(paths.constFirst()).absolutePath()));
+  }
+  void beep() override { QApplication::beep(); }
+  bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+  bool relaunch() override { return m_relaunch && m_relaunch(); }
+  bool reduceMotion() const override { return VellAppearance::instance()->reduceMotion(); }
+
+ private:
+  std::function<bool()> m_relaunch;
+};
+
 }  // namespace
 
-std::unique_ptr<AppServices> makeProductionServices() {
+std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks hooks) {
   zendrel::ensureEngineInitialized();
   auto services = std::make_unique<AppServices>();
   services->engine = std::make_unique<BridgeEngine>();
+  services->prompter = std::make_unique<QmlPrompter>(qml, hooks.hostWindow);
+  services->pickers = std::make_unique<QmlPickers>(qml, hooks.hostWindow);
+  services->workspace = std::make_unique<ShellWorkspace>(hooks.relaunch);
   return services;
 }
 
-void addQmlImports(QQmlApplicationEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+void addQmlImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
 
-bool loadMainWindow(QQmlApplicationEngine& engine, AppServices&) {
-  addQmlImports(engine);
-  auto* desktop = new DesktopAppearance(&engine);
+void followDesktopAppearance(QObject* owner) {
+  auto* desktop = new DesktopAppearance(owner);
   VellAppearance* appearance = VellAppearance::instance();
   QObject::connect(desktop, &DesktopAppearance::schemeChanged, appearance,
                    [appearance](DesktopAppearance::Scheme scheme) { appearance->setDesktopScheme(toVell(scheme)); });
   QObject::connect(desktop, &DesktopAppearance::reduceMotionChanged, appearance, &VellAppearance::setReduceMotion);
   desktop->start();
-  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/Main.qml")));
-  return !engine.rootObjects().isEmpty();
 }
 
 }  // namespace zendrel::app
