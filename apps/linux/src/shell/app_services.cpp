@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "output/preference_choices.h"
 #include "platform/appearance/desktop_appearance.h"
 #include "seams/bridge_engine.h"
 #include "transport.h"
@@ -34,15 +35,29 @@ std::unique_ptr<AppServices> makeProductionServices() {
   zendrel::ensureEngineInitialized();
   auto services = std::make_unique<AppServices>();
   services->engine = std::make_unique<BridgeEngine>();
+  makePreferenceServices(*services, PreferencesStore::defaultFilePath());
   return services;
+}
+
+void makePreferenceServices(AppServices& services, const QString& preferencesPath) {
+  services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
+  migrateLegacyCollisionPref(*services.preferences);
+  services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
+  if (services.pickers) {
+    services.outputSettings =
+        std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);
+    services.sourceFolderAccess = std::make_unique<SourceFolderAccess>(*services.bookmarks, *services.pickers);
+  }
 }
 
 void addQmlImports(QQmlApplicationEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
 
-bool loadMainWindow(QQmlApplicationEngine& engine, AppServices&) {
+bool loadMainWindow(QQmlApplicationEngine& engine, AppServices& services) {
   addQmlImports(engine);
   auto* desktop = new DesktopAppearance(&engine);
   VellAppearance* appearance = VellAppearance::instance();
+  if (services.preferences) applyAppearanceFromDefaults(*services.preferences, *appearance);
+  if (services.outputSettings) OutputSettings::provide(engine, *services.outputSettings);
   QObject::connect(desktop, &DesktopAppearance::schemeChanged, appearance,
                    [appearance](DesktopAppearance::Scheme scheme) { appearance->setDesktopScheme(toVell(scheme)); });
   QObject::connect(desktop, &DesktopAppearance::reduceMotionChanged, appearance, &VellAppearance::setReduceMotion);

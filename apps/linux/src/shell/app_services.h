@@ -5,6 +5,10 @@
 
 #include <memory>
 
+#include "batch/source_folder_access.h"
+#include "output/output_settings.h"
+#include "platform/bookmarks/bookmark_store.h"
+#include "platform/preferences/preferences_store.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
@@ -19,7 +23,16 @@ struct AppServices {
   std::unique_ptr<Prompter> prompter;
   std::unique_ptr<Pickers> pickers;
   std::unique_ptr<Workspace> workspace;
+  // The preferences and what is built on them; declared after the seams they use, so they go first.
+  std::unique_ptr<PreferencesStore> preferences;
+  std::unique_ptr<BookmarkStore> bookmarks;
+  std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
+  std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
 };
+
+// Builds the preferences store on `preferencesPath`, the bookmark store, and, once the pickers exist, the output
+// settings and the source-folder access; runs the migration of the older collision preference.
+void makePreferenceServices(AppServices& services, const QString& preferencesPath);
 
 // Runs the engine interface's start-up handshake (ending the process when the engine was built against another
 // interface), then builds the production services.
