@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "output/preference_choices.h"
 #include "platform/dbus/session_instance.h"
 #include "shell/app_delegate.h"
 #include "shell/app_scenes.h"
@@ -15,7 +16,6 @@
 #include "shell/command_line.h"
 #include "shell/shell_log.h"
 #include "shell/tray_icon.h"
-#include "output/preference_choices.h"
 #include "vell_appearance.h"
 
 namespace zendrel::app {
