@@ -1,5 +1,6 @@
 #include "batch/main_view_model.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -631,11 +632,12 @@ void MainViewModel::launchCore(const QList<FileItem>& batch, const zendrel::Outp
   const zendrel::Job job(std::move(paths), profile, output, threadBudget(), collision);
 
   QPointer<MainViewModel> self(this);
-  // Each callback hops to the model's thread; the generation is compared there, when it is delivered.
+  // Each callback hops to the main thread; the model (which may be gone by then: closing its window does not stop
+  // the batch) and the generation are looked at there, when the call is delivered, never on the worker.
   const auto deliver = [self, gen](auto step) {
-    if (QObject* target = self.data())
+    if (QCoreApplication* app = QCoreApplication::instance())
       QMetaObject::invokeMethod(
-          target,
+          app,
           [self, gen, step = std::move(step)] {
             if (self && self->m_batchGeneration == gen) step(*self);
           },

@@ -333,6 +333,17 @@ TEST_F(MainViewModelTest, CancelledBatchStopsInTheEngine) {
   EXPECT_TRUE(model->jobHandles().isCancelled(1));
 }
 
+TEST_F(MainViewModelTest, ClosingTheWindowLetsItsBatchFinishWithoutTheModel) {
+  engine.holdBatches = true;
+  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png"))});
+  model.reset();
+  engine.release();
+  ASSERT_TRUE(waitForEngineIdle(1));
+  QCoreApplication::processEvents();  // the batch's callbacks arrive and find no model
+  std::lock_guard lock(engine.mutex());
+  EXPECT_EQ(engine.jobs[0].paths.size(), 2u);
+}
+
 TEST_F(MainViewModelTest, CancelRowLeavesTheBatchRunningAndIgnoresTheRowsResult) {
   engine.holdBatches = true;
   model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png"))});
