@@ -13,7 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "batch/collision_predictions.h"
+#include "batch/file_item.h"
 #include "platform/files/file_ops.h"
 
 namespace zendrel::app {
@@ -77,10 +77,11 @@ bool onUiThread(const QPointer<QObject>& model, RouteRun::State& state, std::fun
 
 }  // namespace
 
-std::shared_ptr<RouteRun> RouteRun::start(QObject* context, Hooks hooks, QList<Item> items) {
+std::shared_ptr<RouteRun> RouteRun::start(QObject* context, Hooks hooks, QList<Item> items, RunningJobs* jobs) {
   auto state = std::make_shared<State>();
   QPointer<QObject> model(context);
-  std::thread([state, model, hooks = std::move(hooks), items = std::move(items)]() mutable {
+  RunningJobs::Ticket ticket = jobs ? jobs->add([state] { state->stop = true; }) : RunningJobs::Ticket();
+  std::thread([ticket = std::move(ticket), state, model, hooks = std::move(hooks), items = std::move(items)]() mutable {
     for (Item& item : items) {
       if (state->stop) break;
       const QString path = item.path;
@@ -99,11 +100,13 @@ std::shared_ptr<RouteRun> RouteRun::start(QObject* context, Hooks hooks, QList<I
       if (!delivered) break;
     }
     items.clear();
+    hooks = {};
     {
       std::lock_guard lock(state->lock);
       state->finished = true;
     }
     state->changed.notify_all();
+    ticket.finish();
   }).detach();
   return std::shared_ptr<RouteRun>(new RouteRun(std::move(state)));
 }
@@ -178,6 +181,9 @@ class FolderGuard {
 };
 
 QString joined(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
+QString stemOf(const QString& path) { return pathStem(QFileInfo(path).fileName()); }
+QString extensionOf(const QString& path) { return pathExtension(QFileInfo(path).fileName()); }
+QString folderOf(const QString& path) { return QFileInfo(path).path(); }
 
 }  // namespace
 
@@ -209,7 +215,7 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
   if (answer->error && !answer->error->empty())
     return failure(source, before, QString::fromStdString(*answer->error));
 
-  QString produced = joined(*folder, pathStem(staged) + QLatin1Char('.') + formatFileExtension(target));
+  QString produced = joined(*folder, stemOf(staged) + QLatin1Char('.') + formatFileExtension(target));
   if (!files::itemExists(produced)) return failure(source, before, tr("Conversion failed."));
   if (sameFile(produced, source)) {
     // The engine left the staged link as it was: place a copy, never a second name of the source.
@@ -265,13 +271,13 @@ QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows
                                                           QHash<QString, QString>& outputPaths) {
   QList<Work> work;
   for (const Row& row : rows) {
-    const QString stem = pathStem(row.path);
+    const QString stem = stemOf(row.path);
     QString destination;
     if (!target) {
       if (intoFolder.isEmpty()) continue;
-      destination = freeOutputPath(intoFolder, stem, pathExtension(row.path), reserved);
+      destination = freeOutputPath(intoFolder, stem, extensionOf(row.path), reserved);
     } else {
-      const QString folder = convertFolder.isEmpty() ? pathFolder(row.path) : convertFolder;
+      const QString folder = convertFolder.isEmpty() ? folderOf(row.path) : convertFolder;
       const QString extension = formatFileExtension(*target);
       const QString candidate = joined(folder, stem + QLatin1Char('.') + extension);
       if (collision == zendrel::CollisionPolicy::keepBoth &&

@@ -28,6 +28,7 @@
 
 #include "mirror_types.h"
 #include "seams/engine_api.h"
+#include "seams/running_jobs.h"
 
 namespace zendrel::app {
 
@@ -44,8 +45,10 @@ class RouteRun {
     std::function<zendrel::FileResult()> work;  // runs on the run's thread
   };
 
-  // Starts the thread. The hooks run on the UI thread only while `context` (the model) exists.
-  static std::shared_ptr<RouteRun> start(QObject* context, Hooks hooks, QList<Item> items);
+  // Starts the thread. The hooks run on the UI thread only while `context` (the model) exists. With `jobs`, quitting
+  // stops the run and waits for it.
+  static std::shared_ptr<RouteRun> start(QObject* context, Hooks hooks, QList<Item> items,
+                                         RunningJobs* jobs = nullptr);
 
   // Ends the run before its next row (the current row's work is not interrupted). Any thread.
   void requestStop();

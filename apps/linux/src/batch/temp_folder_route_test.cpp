@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "batch/collision_predictions.h"
+#include "batch/file_item.h"
 #include "fakes/fake_engine.h"
 
 namespace {
