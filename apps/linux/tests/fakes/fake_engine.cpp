@@ -68,6 +68,7 @@ void FakeEngine::runJob(const zendrel::Job& job, std::shared_ptr<zendrel::Progre
     std::unique_lock lock(m_mutex);
     jobs.push_back(job);
     run = script;
+    if (jobScript) run = [jobRun = jobScript, &job](const std::string& path) { return jobRun(job, path); };
     if (holdBatches) m_released.wait(lock, [this] { return m_isReleased; });
   }
   std::uint64_t before = 0;

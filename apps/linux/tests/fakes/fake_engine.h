@@ -42,6 +42,9 @@ class FakeEngine final : public EngineApi {
 
   // Batches.
   Script script;
+  // When set, replaces `script` and also sees the job (its output mode, to write files where the engine would).
+  using JobScript = std::function<zendrel::FileResult(const zendrel::Job& job, const std::string& path)>;
+  JobScript jobScript;
   std::chrono::milliseconds perFileDelay{0};
   bool deliverOnWorkerThreads = true;
   std::vector<zendrel::Job> jobs;  // every job run, in order (guarded by mutex())
