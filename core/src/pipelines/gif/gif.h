@@ -49,10 +49,10 @@ struct DecodedGif {
 };
 
 // Limits of the decoder: no frame above 50,000,000 pixels, all frames together (pixels, palettes and per-frame
-// records) at most 536,870,912 bytes.
+// records) at most the decoded limit.
 struct DecodeLimits {
   std::uint64_t frame_pixels = 50'000'000;
-  std::uint64_t total_bytes = 536'870'912;
+  std::uint64_t total_bytes = decoded_limit_bytes;
 };
 
 // Decodes every frame. Errors: "could not decode GIF: {}" (header or global table), "GIF frame error: {}"
