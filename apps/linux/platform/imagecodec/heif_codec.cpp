@@ -130,6 +130,176 @@ QByteArray metadataBlock(const heif_image_handle* handle, const char* type, cons
   return {};
 }
 
+// ---- declared HEVC picture sizes ----------------------------------------------------------------------------
+// libheif checks the sizes of its own boxes (ispe), but the HEVC decoder and libheif's plane allocation follow the
+// sequence parameter set inside each hvcC box, which a file may set to anything. These read those sizes first.
+
+struct Box {
+  std::uint32_t type = 0;
+  std::span<const std::uint8_t> payload;
+};
+
+constexpr std::uint32_t fourcc(const char (&text)[5]) {
+  return (static_cast<std::uint32_t>(static_cast<std::uint8_t>(text[0])) << 24) |
+         (static_cast<std::uint32_t>(static_cast<std::uint8_t>(text[1])) << 16) |
+         (static_cast<std::uint32_t>(static_cast<std::uint8_t>(text[2])) << 8) |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(text[3]));
+}
+
+// The boxes laid end to end in `bytes`; false when one does not fit.
+template <typename Visit>
+bool forEachBox(std::span<const std::uint8_t> bytes, Visit&& visit) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    if (bytes.size() - at < 8) return false;
+    std::uint64_t size = be32(bytes.data() + at);
+    const std::uint32_t type = be32(bytes.data() + at + 4);
+    std::size_t header = 8;
+    if (size == 1) {
+      if (bytes.size() - at < 16) return false;
+      size = (static_cast<std::uint64_t>(be32(bytes.data() + at + 8)) << 32) | be32(bytes.data() + at + 12);
+      header = 16;
+    } else if (size == 0) {
+      size = bytes.size() - at;
+    }
+    if (size < header || size > bytes.size() - at) return false;
+    if (!visit(Box{type, bytes.subspan(at + header, static_cast<std::size_t>(size) - header)})) return true;
+    at += static_cast<std::size_t>(size);
+  }
+  return true;
+}
+
+// Reads bits of an HEVC parameter set whose emulation-prevention bytes are already removed.
+class BitReader {
+ public:
+  explicit BitReader(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes)) {}
+
+  bool bits(unsigned count, std::uint32_t& value) {
+    value = 0;
+    for (unsigned i = 0; i < count; ++i) {
+      if (m_bit >= m_bytes.size() * 8) return false;
+      value = (value << 1) | ((m_bytes[m_bit / 8] >> (7 - m_bit % 8)) & 1u);
+      ++m_bit;
+    }
+    return true;
+  }
+  bool skip(unsigned count) {
+    std::uint32_t ignored = 0;
+    while (count > 0) {
+      const unsigned step = std::min(count, 32u);
+      if (!bits(step, ignored)) return false;
+      count -= step;
+    }
+    return true;
+  }
+  // Unsigned Exp-Golomb; refuses codes longer than 32 bits.
+  bool golomb(std::uint32_t& value) {
+    unsigned zeros = 0;
+    std::uint32_t bit = 0;
+    for (;;) {
+      if (!bits(1, bit)) return false;
+      if (bit == 1) break;
+      if (++zeros > 31) return false;
+    }
+    std::uint32_t rest = 0;
+    if (!bits(zeros, rest)) return false;
+    value = ((1u << zeros) - 1) + rest;
+    return true;
+  }
+
+ private:
+  std::vector<std::uint8_t> m_bytes;
+  std::size_t m_bit = 0;
+};
+
+// pic_width_in_luma_samples and pic_height_in_luma_samples of an SPS NAL unit (with its two-byte header).
+bool spsPictureSize(std::span<const std::uint8_t> nal, std::uint32_t& width, std::uint32_t& height) {
+  std::vector<std::uint8_t> rbsp;
+  rbsp.reserve(nal.size());
+  for (std::size_t i = 2; i < nal.size(); ++i) {
+    if (i >= 4 && nal[i] == 3 && nal[i - 1] == 0 && nal[i - 2] == 0) continue;
+    rbsp.push_back(nal[i]);
+  }
+  BitReader reader(std::move(rbsp));
+  std::uint32_t subLayers = 0;
+  if (!reader.skip(4) || !reader.bits(3, subLayers) || !reader.skip(1)) return false;
+  if (!reader.skip(96)) return false;  // general profile, tier and level
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> present(subLayers);
+  for (auto& [profile, level] : present) {
+    if (!reader.bits(1, profile) || !reader.bits(1, level)) return false;
+  }
+  if (subLayers > 0 && !reader.skip(2 * (8 - subLayers))) return false;
+  for (const auto& [profile, level] : present) {
+    if ((profile != 0 && !reader.skip(88)) || (level != 0 && !reader.skip(8))) return false;
+  }
+  std::uint32_t id = 0;
+  std::uint32_t chroma = 0;
+  if (!reader.golomb(id) || !reader.golomb(chroma)) return false;
+  if (chroma == 3 && !reader.skip(1)) return false;
+  return reader.golomb(width) && reader.golomb(height);
+}
+
+// Every SPS of an hvcC box declares a picture within the limits.
+bool hevcConfigurationAcceptable(std::span<const std::uint8_t> hvcc) {
+  constexpr std::size_t kFixedPart = 22;
+  constexpr std::uint32_t kSpsType = 33;
+  if (hvcc.size() < kFixedPart + 1) return false;
+  std::size_t at = kFixedPart;
+  const unsigned arrays = hvcc[at++];
+  for (unsigned a = 0; a < arrays; ++a) {
+    if (hvcc.size() - at < 3) return false;
+    const unsigned type = hvcc[at] & 0x3f;
+    const unsigned count = (static_cast<unsigned>(hvcc[at + 1]) << 8) | hvcc[at + 2];
+    at += 3;
+    for (unsigned n = 0; n < count; ++n) {
+      if (hvcc.size() - at < 2) return false;
+      const std::size_t length = (static_cast<std::size_t>(hvcc[at]) << 8) | hvcc[at + 1];
+      at += 2;
+      if (hvcc.size() - at < length) return false;
+      if (type == kSpsType) {
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+        if (!spsPictureSize(hvcc.subspan(at, length), width, height)) return false;
+        if (!dimensionsAcceptable(width, height, 4)) return false;
+      }
+      at += length;
+    }
+  }
+  return true;
+}
+
+// The children of every box of `type` among `boxes`; false when a box does not fit or `visit` refuses one.
+template <typename Visit>
+bool forEachChildOf(std::span<const std::uint8_t> boxes, std::uint32_t type, std::size_t skip, Visit&& visit) {
+  bool ok = true;
+  const bool walked = forEachBox(boxes, [&](const Box& box) {
+    if (box.type != type) return true;
+    ok = box.payload.size() >= skip && visit(box.payload.subspan(skip));
+    return ok;
+  });
+  return walked && ok;
+}
+
+}  // namespace
+
+bool declaredPicturesAcceptable(std::span<const std::uint8_t> file) {
+  // meta is a full box: its children follow a version and flags word.
+  return forEachChildOf(file, fourcc("meta"), 4, [](std::span<const std::uint8_t> meta) {
+    return forEachChildOf(meta, fourcc("iprp"), 0, [](std::span<const std::uint8_t> iprp) {
+      return forEachChildOf(iprp, fourcc("ipco"), 0, [](std::span<const std::uint8_t> ipco) {
+        bool acceptable = true;
+        const bool walked = forEachBox(ipco, [&](const Box& property) {
+          if (property.type == fourcc("hvcC")) acceptable = hevcConfigurationAcceptable(property.payload);
+          return acceptable;
+        });
+        return walked && acceptable;
+      });
+    });
+  });
+}
+
+namespace {
+
 }  // namespace
 
 std::optional<HeifMetadataBlocks> readHeifMetadata(std::span<const std::uint8_t> bytes) {
@@ -154,7 +324,7 @@ std::optional<HeifMetadataBlocks> readHeifMetadata(std::span<const std::uint8_t>
 std::optional<DecodedImage> decodeHeif(std::span<const std::uint8_t> bytes) {
   try {
     Handle handle = openPrimary(bytes);
-    if (!handle) return std::nullopt;
+    if (!handle || !declaredPicturesAcceptable(bytes)) return std::nullopt;
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const unsigned pixelBytes = alpha ? 4 : 3;
