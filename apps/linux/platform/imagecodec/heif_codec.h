@@ -26,11 +26,6 @@ namespace zendrel::app {
 // its declared size is refused.
 [[nodiscard]] std::optional<DecodedImage> decodeHeif(std::span<const std::uint8_t> bytes);
 
-// True when every HEVC configuration among the file's item properties declares a picture that passes
-// dimensionsAcceptable (4 bytes a pixel): the decoder allocates what the sequence parameter set says, whatever
-// size the file's own boxes claim. Malformed boxes are refused.
-[[nodiscard]] bool declaredPicturesAcceptable(std::span<const std::uint8_t> file);
-
 // The metadata blocks of a HEIF file's primary image: the Exif from its TIFF header on, the XMP packet and the
 // ICC profile, each empty when absent. nullopt when libheif cannot read the file.
 struct HeifMetadataBlocks {

@@ -1,11 +1,13 @@
-#include "platform/imagecodec/heif_codec.h"
+#include "platform/imagecodec/heif_structure.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/imagecodec/codec_fixtures_test.h"
+#include "platform/imagecodec/heif_codec.h"
 
 namespace zendrel::app {
 namespace {
@@ -90,7 +92,29 @@ QByteArray fileWithSps(const QByteArray& sps) {
   return box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16)) + box("meta", meta);
 }
 
-TEST(DeclaredPicturesTest, TheSequenceParameterSetSizeIsCheckedBeforeDecoding) {
+QByteArray fullBox(const char* type, const QByteArray& payload, char version = 0) {
+  return box(type, QByteArray(1, version) + QByteArray(3, '\0') + payload);
+}
+
+// A file skeleton with one derived item (a grid or an overlay, with 16-bit fields) whose data in idat declares a
+// width x height output.
+QByteArray fileWithDerivedItem(const char* type, std::uint16_t width, std::uint16_t height) {
+  QByteArray data("\0\0", 2);                                       // version, flags (16-bit sizes)
+  data.append(QByteArray(std::strcmp(type, "grid") == 0 ? 2 : 8, '\x01'));  // rows and columns, or fill colour
+  data.append(static_cast<char>(width >> 8)).append(static_cast<char>(width & 0xff));
+  data.append(static_cast<char>(height >> 8)).append(static_cast<char>(height & 0xff));
+
+  const QByteArray infe = fullBox("infe", QByteArray("\0\x02\0\0", 4) + QByteArray(type, 4) + QByteArray(1, '\0'), 2);
+  const QByteArray iinf = fullBox("iinf", QByteArray("\0\x01", 2) + infe);
+  QByteArray iloc("\x44\0\0\x01", 4);  // 4-byte offsets and lengths, no base offset; one item
+  iloc.append(QByteArray("\0\x02\0\x01\0\0\0\x01", 8));  // item 2, from idat, reference 0, one extent
+  iloc.append(QByteArray(4, '\0'));                              // offset 0
+  iloc.append(QByteArray("\0\0\0", 3)).append(static_cast<char>(data.size()));
+  const QByteArray meta = QByteArray(4, '\0') + iinf + fullBox("iloc", iloc, 1) + box("idat", data);
+  return box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16)) + box("meta", meta);
+}
+
+TEST(DeclaredPicturesTest, SizesOutsideTheImageSizeBoxesAreCheckedBeforeDecoding) {
   struct Case {
     const char* name;
     QByteArray file;
@@ -105,6 +129,12 @@ TEST(DeclaredPicturesTest, TheSequenceParameterSetSizeIsCheckedBeforeDecoding) {
       {"SPS cut short", fileWithSps(small.left(8)), false},
       {"box longer than the file", fileWithSps(small).chopped(3), false},
       {"no HEVC configuration", box("ftyp", QByteArray("heic\0\0\0\0", 8)), true},
+      {"small grid", fileWithDerivedItem("grid", 640, 480), true},
+      {"grid beyond the limit", fileWithDerivedItem("grid", 60000, 60000), false},
+      {"grid of zero width", fileWithDerivedItem("grid", 0, 480), false},
+      {"grid data outside idat", fileWithDerivedItem("grid", 640, 480).chopped(2), false},
+      {"overlay beyond the limit", fileWithDerivedItem("iovl", 50000, 40000), false},
+      {"small overlay", fileWithDerivedItem("iovl", 100, 100), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
