@@ -143,17 +143,18 @@ void AppScenes::positionSettings() {
 }
 
 void AppScenes::center(QWindow* window, const QWindow* host) {
-  const QRect hostFrame = host->frameGeometry();
-  const QRect frame = window->frameGeometry();
-  int x = hostFrame.x() + (hostFrame.width() - frame.width()) / 2;
-  int y = hostFrame.y() + (hostFrame.height() - frame.height()) / 2;
+  // Client areas: a window not yet on screen has no frame, and both windows wear the same decorations.
+  const QRect hostArea = host->geometry();
+  const QSize size = window->size();
+  int x = hostArea.x() + (hostArea.width() - size.width()) / 2;
+  int y = hostArea.y() + (hostArea.height() - size.height()) / 2;
   const QScreen* screen = host->screen() ? host->screen() : window->screen();
   if (screen) {
     const QRect area = screen->availableGeometry();
-    x = std::max(std::min(x, area.right() + 1 - frame.width()), area.left());
-    y = std::max(std::min(y, area.bottom() + 1 - frame.height()), area.top());
+    x = std::max(std::min(x, area.right() + 1 - size.width()), area.left());
+    y = std::max(std::min(y, area.bottom() + 1 - size.height()), area.top());
   }
-  window->setFramePosition(QPoint(x, y));
+  window->setPosition(x, y);
 }
 
 void AppScenes::hideAll() {
