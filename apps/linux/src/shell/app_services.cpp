@@ -1,13 +1,12 @@
 #include "shell/app_services.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "platform/appearance/desktop_appearance.h"
 #include "seams/bridge_engine.h"
+#include "seams/desktop_workspace.h"
 #include "shell/qml_pickers.h"
 #include "shell/qml_prompter.h"
 #include "transport.h"
@@ -32,23 +31,6 @@ VellAppearance::DesktopScheme toVell(DesktopAppearance::Scheme scheme) {
   return VellAppearance::DesktopScheme::Unknown;
 }
 
-// The desktop around the program. Relaunching goes through the frame, which first lets go of the bus name.
-class ShellWorkspace final : public Workspace {
- public:
-  explicit ShellWorkspace(std::function<bool()> relaunch) : m_relaunch(std::move(relaunch)) {}
-
-  void reveal(const QStringList& paths) override {
-    if (paths.isEmpty()) return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(paths.constFirst()).absolutePath()));
-  }
-  void beep() override { QApplication::beep(); }
-  bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
-  bool relaunch() override { return m_relaunch && m_relaunch(); }
-  bool reduceMotion() const override { return VellAppearance::instance()->reduceMotion(); }
-
- private:
-  std::function<bool()> m_relaunch;
-};
 
 }  // namespace
 
@@ -58,7 +40,14 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   services->engine = std::make_unique<BridgeEngine>();
   services->prompter = std::make_unique<QmlPrompter>(qml, hooks.hostWindow);
   services->pickers = std::make_unique<QmlPickers>(qml, hooks.hostWindow);
-  services->workspace = std::make_unique<ShellWorkspace>(hooks.relaunch);
+  auto workspace = std::make_unique<DesktopWorkspace>();
+  // The frame's relaunch lets go of the bus name, starts the new instance and quits by itself.
+  workspace->setRelaunchSteps({.release = {}, .reclaim = {}, .start = hooks.relaunch, .quit = [] {}});
+  VellAppearance* appearance = VellAppearance::instance();
+  workspace->setReduceMotion(appearance->reduceMotion());
+  QObject::connect(appearance, &VellAppearance::reduceMotionChanged, appearance,
+                   [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
+  services->workspace = std::move(workspace);
   return services;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/files/own_writes.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
@@ -21,6 +22,8 @@ struct AppServices {
   std::unique_ptr<Prompter> prompter;
   std::unique_ptr<Pickers> pickers;
   std::unique_ptr<Workspace> workspace;
+  // The paths the application is writing, which the folder watchers leave alone.
+  std::unique_ptr<OwnWrites> ownWrites = std::make_unique<OwnWrites>();
   // Threads of batches and jobs that quitting and relaunching cancel and wait for.
   RunningJobs jobs;
 };
