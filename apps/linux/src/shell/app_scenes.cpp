@@ -74,7 +74,7 @@ QQuickWindow* AppScenes::openMainWindow() {
 }
 
 void AppScenes::destroyMainWindow() {
-  if (!m_main || m_main->isVisible()) return;
+  if (m_quitting || !m_main || m_main->isVisible()) return;
   QQuickWindow* window = m_main;
   QObject* model = m_mainModel;
   m_main = nullptr;
@@ -125,7 +125,7 @@ void AppScenes::openSettings() {
 }
 
 void AppScenes::destroySettingsWindow() {
-  if (!m_settings || m_settings->isVisible()) return;
+  if (m_quitting || !m_settings || m_settings->isVisible()) return;
   delete m_settings.data();
   m_settingsPositioned = false;
 }
@@ -158,6 +158,7 @@ void AppScenes::center(QWindow* window, const QWindow* host) {
 }
 
 void AppScenes::hideAll() {
+  m_quitting = true;
   for (QQuickWindow* window : {m_settings.data(), m_main.data()}) {
     if (window) window->hide();
   }

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "batch/main_view_model.h"
+#include "fakes/fake_engine.h"
+#include "fakes/fake_seams.h"
 #include "shell/app_menus.h"
 #include "shell/app_notifications.h"
 #include "shell/app_services.h"
@@ -20,8 +23,12 @@
 namespace zendrel::app {
 namespace {
 
-// The frame as the program builds it, with a recording shell behind the menus and plain objects as models.
+// The frame as the program builds it, with a recording shell behind the menus and models over fake seams.
 struct ScenesFixture {
+  testing::FakeEngine fakeEngine;
+  testing::FakePrompter prompter;
+  testing::FakePickers pickers;
+  testing::FakeWorkspace workspace;
   testing::RecordingShell shell;
   AppNotifications notifications;
   DoziduUpdates updates{QString(), nullptr};
@@ -35,7 +42,7 @@ struct ScenesFixture {
     addQmlImports(engine);
     AppScenes::MainModelHooks hooks;
     hooks.make = [this] {
-      auto* model = new QObject;
+      auto* model = new MainViewModel(fakeEngine, prompter, pickers, workspace);
       model->setObjectName(QStringLiteral("model%1").arg(++modelsMade));
       return model;
     };

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
@@ -26,14 +27,19 @@ struct AppServices {
   std::unique_ptr<OwnWrites> ownWrites = std::make_unique<OwnWrites>();
   // Threads of batches and jobs that quitting and relaunching cancel and wait for.
   RunningJobs jobs;
+  // The application's preferences (D4's typed store).
+  std::unique_ptr<PreferencesStore> preferences;
 };
 
 // What the production seams need of the program's frame.
 struct ShellHooks {
   // The window dialogs attach to, or null when none is open.
   std::function<QQuickWindow*()> hostWindow;
-  // Quits and starts a new instance; false when the new one could not be started.
-  std::function<bool()> relaunch;
+  // Relaunching: gives up the bus name before the new process starts, takes it back when that failed, and quits
+  // (which cancels and waits for running jobs) when it started.
+  std::function<void()> releaseInstance;
+  std::function<void()> reclaimInstance;
+  std::function<void()> quit;
 };
 
 // Runs the engine interface's start-up handshake (ending the process when the engine was built against another
