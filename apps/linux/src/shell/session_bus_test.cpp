@@ -32,10 +32,12 @@ class SessionBus : public ::testing::Test {
   };
 
   // Runs the program and keeps this process's event loop turning, so an instance living here can answer it.
-  static Run runProgram(const QStringList& arguments, const QString& folder = QString()) {
+  static Run runProgram(const QStringList& arguments, const QString& folder = QString(),
+                        const QString& busAddress = QString()) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!busAddress.isEmpty()) environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
     program.setProcessEnvironment(environment);
     if (!folder.isEmpty()) program.setWorkingDirectory(folder);
     program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), arguments);
@@ -112,6 +114,19 @@ TEST_F(SessionBus, CompressWithNoInstanceRunningStartsOneThatAnswersItself) {
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.standardError.contains(QLatin1String("No images found to compress.")))
       << refused.standardError.toStdString();
+}
+
+TEST_F(SessionBus, WithoutABusTheProgramAnswersItsOwnRequest) {
+  // Even while an instance runs on the session bus, a program that cannot reach that bus works alone.
+  RecordingInstance running;
+  ASSERT_EQ(running.instance.claim(), SessionInstance::Claim::Owned);
+  QTemporaryDir folder;
+  const Run alone = runProgram({QStringLiteral("--compress"), QStringLiteral("missing.png")}, folder.path(),
+                               QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("no-bus")));
+  EXPECT_EQ(alone.exitCode, 1);
+  EXPECT_TRUE(alone.standardError.contains(QLatin1String("No images found to compress.")))
+      << alone.standardError.toStdString();
+  EXPECT_TRUE(running.compressed.empty());
 }
 
 TEST_F(SessionBus, ARelaunchGivesTheNameUpForTheNewInstance) {
