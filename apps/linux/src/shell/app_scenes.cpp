@@ -151,7 +151,8 @@ void AppScenes::center(QWindow* window, const QWindow* host) {
   const QScreen* screen = host->screen() ? host->screen() : window->screen();
   if (screen) {
     const QRect area = screen->availableGeometry();
-    x = std::max(std::min(x, area.right() + 1 - size.width()), area.left());
+    // The right and the top edge are applied last: a window larger than the area keeps its title bar reachable.
+    x = std::min(std::max(x, area.left()), area.right() + 1 - size.width());
     y = std::max(std::min(y, area.bottom() + 1 - size.height()), area.top());
   }
   window->setPosition(x, y);

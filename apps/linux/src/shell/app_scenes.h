@@ -52,7 +52,7 @@ class AppScenes : public QObject {
   void closeAll();
 
   // Moves `window` so that its centre meets the centre of `host`, kept inside the host screen's available area
-  // (the left and top edges win when the window is larger than that area). Centres of the client areas meet.
+  // (the right and top edges win when the window is larger than that area). Centres of the client areas meet.
   static void center(QWindow* window, const QWindow* host);
 
  signals:

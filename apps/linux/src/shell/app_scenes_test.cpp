@@ -131,10 +131,10 @@ TEST(AppScenes, CentringKeepsTheWindowOnTheScreen) {
   main->setGeometry(QRect(area.left() - 310, area.top() + 100, 720, 560));
   AppScenes::center(&window, main);
   EXPECT_EQ(window.position().x(), area.left());
-  // A window larger than the screen keeps its top-left corner on it.
+  // A window larger than the screen ends flush with its right and top edges.
   window.resize(area.width() + 100, area.height() + 100);
   AppScenes::center(&window, main);
-  EXPECT_EQ(window.position(), area.topLeft());
+  EXPECT_EQ(window.position(), QPoint(area.right() + 1 - window.width(), area.top()));
 }
 
 TEST(AppScenes, TheMenuBarIsBuiltFromTheMenuDataAndItsShortcutsReachTheShell) {
