@@ -1,5 +1,7 @@
 #include "shell/qml_prompter.h"
 
+#include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -111,6 +113,34 @@ TEST(QmlPrompter, AnAlertWhoseCallerIsGoneIsNeverAnswered) {
   QTest::keyClick(&fixture.window, Qt::Key_Return);
   QTest::qWait(100);
   EXPECT_FALSE(answered);
+}
+
+TEST(QmlPrompter, WithNoWindowOpenTheAlertComesInAWindowOfItsOwn) {
+  QQmlApplicationEngine engine;
+  addQmlImports(engine);
+  QmlPrompter prompter(engine, [] { return nullptr; });
+  QObject context;
+  std::vector<AlertAnswer> answers;
+  const QWindowList before = QGuiApplication::topLevelWindows();
+  prompter.ask(overwriteAlert(), &context, [&answers](AlertAnswer answer) { answers.push_back(answer); });
+
+  QQuickWindow* own = nullptr;
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (!before.contains(window)) own = qobject_cast<QQuickWindow*>(window);
+  }
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(own->isVisible());
+  EXPECT_EQ(own->title(), QStringLiteral("Replace the originals?"));
+  QPointer<QQuickWindow> guard(own);
+  own->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(own));
+  QTest::qWait(100);
+  own->grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/alert.png"));
+  QTest::keyClick(own, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 2000));
+  EXPECT_EQ(answers[0].button, 0);
+  // The window goes with its alert.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
 }
 
 }  // namespace
