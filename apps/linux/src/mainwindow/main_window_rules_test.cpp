@@ -67,6 +67,18 @@ TEST(ChipFitTest, TakesTheFirstThatFitsElseTheLast) {
   EXPECT_EQ(firstThatFits(std::vector<qreal>{}, 10), -1);
 }
 
+TEST(ChipFitTest, OutputCandidatesDropTheDatesThenShortenTheDestination) {
+  ChipFit fit;
+  const QString copy = QStringLiteral("Copy -min"), shortCopy = QStringLiteral("Copy"), gps = QStringLiteral("no GPS");
+  const QVariantList withDates = fit.outputCandidates(copy, shortCopy, gps, true);
+  ASSERT_EQ(withDates.size(), 4);
+  EXPECT_EQ(withDates[0].toStringList(), QStringList({copy, gps, QStringLiteral("dates")}));
+  EXPECT_EQ(withDates[1].toStringList(), QStringList({copy, gps}));
+  EXPECT_EQ(withDates[2].toStringList(), QStringList({shortCopy, gps}));
+  EXPECT_EQ(withDates[3].toStringList(), QStringList({shortCopy}));
+  EXPECT_EQ(fit.outputCandidates(copy, shortCopy, gps, false)[0].toStringList(), QStringList({copy, gps}));
+}
+
 TEST(FileRowTextTest, PercentTextAndToneFollowTheSavingThreshold) {
   FileRowText text;
   struct Case {

@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls
+import Zendrel
+import Zendrel.DesignSystem
+
+// The main window's content: the toolbar above the empty state or the results, the drag overlay while files are
+// dragged over the window, the drop target for files and folders, and the window's sheets (conversion, profiles,
+// About, savings history) as modal popups. The window hosts it with the window's model and output settings; menus
+// open the panel and the sheets through the functions and flags below.
+Item {
+    id: root
+
+    // The window's MainViewModel.
+    required property var model
+    // The shared output settings.
+    property var settings: null
+    // Whether the selected profile encodes lossily, for the empty state's first pill.
+    property bool profileLossy: false
+
+    // The sheets' presentation flags; each sheet sets its own back to false when it closes.
+    property bool showConvert: false
+    property bool showProfiles: false
+    property bool showAbout: false
+    property bool showSavingsHistory: false
+
+    // The toolbar's Settings button; the window opens the settings window.
+    signal settingsRequested()
+
+    function openPanel() { model.openPanel() }
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property bool showsResults: model && model.view === MainViewModel.Results
+    readonly property string selectedProfileDisplayName: toolbar.selectedDisplayName
+
+    implicitWidth: 720
+    implicitHeight: 560
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.p.bg
+    }
+
+    VellToolbar {
+        id: toolbar
+        objectName: "toolbar"
+        width: parent.width
+        model: root.model
+        settings: root.settings
+        onConvertRequested: root.showConvert = true
+        onOpenRequested: root.openPanel()
+        onSettingsRequested: root.settingsRequested()
+        onProfilesRequested: root.showProfiles = true
+    }
+
+    Item {
+        id: content
+        anchors.top: toolbar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        Loader {
+            id: page
+            objectName: "page"
+            anchors.fill: parent
+            sourceComponent: root.showsResults ? resultsPage : emptyPage
+        }
+
+        DragOverlayView {
+            id: overlay
+            objectName: "dragOverlay"
+            anchors.fill: parent
+            count: root.model ? root.model.dragCount : 0
+            profileName: root.selectedProfileDisplayName
+            outputLabel: root.settings && root.model ? root.settings.chipDestination(root.model.output) : ""
+            opacity: root.model && root.model.isDragging ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity {
+                enabled: !VellAppearance.reduceMotion
+                NumberAnimation { duration: 150 }
+            }
+        }
+    }
+
+    Component {
+        id: emptyPage
+        EmptyStateView {
+            model: root.model
+            settings: root.settings
+            profileLossy: root.profileLossy
+            onChooseRequested: root.openPanel()
+        }
+    }
+
+    Component {
+        id: resultsPage
+        ResultsListView {
+            model: root.model
+            onSavingsHistoryRequested: root.showSavingsHistory = true
+        }
+    }
+
+    // Files and folders dragged from a file manager; a drag that carries no local file is refused.
+    DropArea {
+        objectName: "fileDrop"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: drag => {
+            const files = FileDrop.fileUrls(drag.urls)
+            if (files.length === 0) {
+                drag.accepted = false
+                return
+            }
+            root.model.dragCount = files.length
+            root.model.isDragging = true
+        }
+        onExited: root.model.isDragging = false
+        onDropped: drop => {
+            const files = FileDrop.fileUrls(drop.urls)
+            root.model.isDragging = false
+            if (files.length === 0) return
+            drop.accept(Qt.CopyAction)
+            root.model.append(files)
+        }
+    }
+
+    SheetPopup {
+        objectName: "convertSheet"
+        shown: root.showConvert
+        onClosed: root.showConvert = false
+        component: Component {
+            ConvertView {}
+        }
+        properties: ({ model: root.model, settings: root.settings })
+    }
+
+    SheetPopup {
+        objectName: "profilesSheet"
+        shown: root.showProfiles
+        fileName: "ProfilesView.qml"
+        onClosed: {
+            root.showProfiles = false
+            root.model.reloadProfiles()
+        }
+    }
+
+    SheetPopup {
+        objectName: "aboutSheet"
+        shown: root.showAbout
+        onClosed: root.showAbout = false
+        fileName: "AboutView.qml"
+    }
+
+    SheetPopup {
+        objectName: "savingsHistorySheet"
+        shown: root.showSavingsHistory
+        onClosed: root.showSavingsHistory = false
+        fileName: "SavingsHistoryView.qml"
+    }
+}
