@@ -96,13 +96,14 @@ Rectangle {
             spacing: 2
 
             RowLayout {
-                id: nameRow
                 Layout.fillWidth: true
                 spacing: 8
                 Text {
                     objectName: "name"
-                    // Its whole width when it fits beside the badge, else cut in the middle.
-                    Layout.preferredWidth: Math.min(Math.ceil(implicitWidth), nameRow.width - nameBadge.width - nameRow.spacing)
+                    // Its whole width when it fits beside the badge, else cut in the middle. Layouts round
+                    // sizes to whole pixels: the ceiling keeps a name that fits from being cut by a fraction.
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
                     text: row.displayName
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
@@ -112,11 +113,9 @@ Rectangle {
                     Accessible.ignored: true
                 }
                 VellBadge {
-                    id: nameBadge
                     text: row.uiFormat
                     Accessible.ignored: true
                 }
-                Item { Layout.fillWidth: true }
             }
             Text {
                 objectName: "toolLine"
