@@ -1,7 +1,5 @@
 #include "orchestrator/convert_file.h"
 
-#include <webp/decode.h>
-
 #include <algorithm>
 #include <gif_lib.h>
 
@@ -113,28 +111,10 @@ bool gif_has_second_frame(std::span<const std::uint8_t> data) {
 }
 
 result<convert::RgbaImage> decode_webp(std::span<const std::uint8_t> data) {
-  WebPBitstreamFeatures features;
-  if (WebPGetFeatures(data.data(), data.size(), &features) != VP8_STATUS_OK || features.has_animation) {
-    return make_error("could not decode WebP");
-  }
-  int width = 0;
-  int height = 0;
-  std::uint8_t* pixels = features.has_alpha ? WebPDecodeRGBA(data.data(), data.size(), &width, &height)
-                                            : WebPDecodeRGB(data.data(), data.size(), &width, &height);
-  if (pixels == nullptr) return make_error("could not decode WebP");
-  std::unique_ptr<std::uint8_t, void (*)(void*)> owned(pixels, WebPFree);
-  convert::RgbaImage image{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), {}};
-  const std::size_t count = std::size_t{image.width} * image.height;
-  if (features.has_alpha) {
-    image.pixels.assign(pixels, pixels + count * 4);
-  } else {
-    image.pixels.resize(count * 4);
-    for (std::size_t i = 0; i < count; ++i) {
-      std::copy_n(pixels + i * 3, 3, &image.pixels[i * 4]);
-      image.pixels[i * 4 + 3] = 255;
-    }
-  }
-  return image;
+  auto decoded = pipelines::webp::decode(data, pipelines::webp::WebpChannels::Rgba);
+  if (!decoded.ok()) return std::move(decoded).error();
+  return convert::RgbaImage{static_cast<std::uint32_t>(decoded->width), static_cast<std::uint32_t>(decoded->height),
+                            std::move(decoded->pixels)};
 }
 
 result<Bytes> encode_png_target(const convert::RgbaImage& image) {

@@ -1,0 +1,176 @@
+#include "shell/zendrel_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QQuickWindow>
+
+#include <cstdio>
+
+#include "platform/dbus/session_instance.h"
+#include "shell/app_delegate.h"
+#include "shell/app_scenes.h"
+#include "shell/app_services.h"
+#include "shell/command_line.h"
+#include "shell/shell_log.h"
+#include "shell/tray_icon.h"
+
+namespace zendrel::app {
+
+namespace {
+
+// The supported image files that `urls` stand for: existing local files with a known extension, once each.
+QList<QUrl> expandImageUrls(const QList<QUrl>& urls) {
+  static const QStringList extensions{
+      QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("jpe"),  QStringLiteral("png"),
+      QStringLiteral("gif"),  QStringLiteral("webp"), QStringLiteral("svg"),  QStringLiteral("avif"),
+      QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("jxl"),  QStringLiteral("tif"),
+      QStringLiteral("tiff"), QStringLiteral("bmp"),  QStringLiteral("ico")};
+  QList<QUrl> images;
+  QStringList seen;
+  for (const QUrl& url : urls) {
+    const QFileInfo info(url.toLocalFile());
+    if (!url.isLocalFile() || !info.isFile() || !extensions.contains(info.suffix().toLower())) continue;
+    const QString key = QDir::cleanPath(info.absoluteFilePath());
+    if (seen.contains(key)) continue;
+    seen.append(key);
+    images.append(url);
+  }
+  return images;
+}
+
+// The desktop file's actions, reached through ActivateAction with the files as parameters.
+QList<QUrl> actionFiles(const QVariantList& parameters) {
+  QStringList paths;
+  for (const QVariant& parameter : parameters) {
+    const QStringList texts = parameter.canConvert<QStringList>() ? parameter.toStringList()
+                                                                  : QStringList{parameter.toString()};
+    for (const QString& text : texts) {
+      paths.append(text.startsWith(QLatin1String("file:")) ? QUrl(text).toLocalFile() : text);
+    }
+  }
+  return dbus::ServicesObject::fileUrls(paths);
+}
+
+}  // namespace
+
+ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
+    : QObject(parent),
+      m_instance(instance),
+      // This build carries no update key, so the update controller never starts an updater.
+      m_updates(QString(), nullptr) {
+  addQmlImports(m_qml);
+  followDesktopAppearance(this);
+  m_services = makeProductionServices(m_qml, ShellHooks{[this] { return hostWindow(); }, [this] { return relaunch(); }});
+
+  m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{});
+  m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
+  m_updates.setActivation([this] { bringMainWindowForward(); });
+
+  AppDelegate::Hooks hooks;
+  hooks.expand = expandImageUrls;
+  hooks.handOn = [](const QList<QUrl>&, bool) {};
+  hooks.bringMainWindowForward = [this] { bringMainWindowForward(); };
+  hooks.reopen = [this] { m_scenes->reopen(); };
+  hooks.launchHook = [this] {
+    DoziduLaunch::didStart(
+        [this] {
+          if (!m_instance) return;
+          m_instance->services().handler = [this](const QList<QUrl>& files, bool inPlace) {
+            return m_delegate->servicesRequest(files, inPlace);
+          };
+        },
+        m_updates);
+  };
+  m_delegate = std::make_unique<AppDelegate>(std::move(hooks));
+  wireBus();
+
+  m_tray = std::make_unique<TrayIcon>(*m_menus, [] { return WatchCounts{}; });
+}
+
+ZendrelApp::~ZendrelApp() {
+  if (m_instance) {
+    m_instance->application().onActivate = nullptr;
+    m_instance->application().onOpen = nullptr;
+    m_instance->application().onAction = nullptr;
+    m_instance->services().handler = nullptr;
+  }
+  m_tray.reset();
+  m_scenes->closeAll();
+}
+
+void ZendrelApp::wireBus() {
+  if (!m_instance) return;
+  dbus::ApplicationObject& application = m_instance->application();
+  application.onActivate = [this] { m_delegate->reopen(); };
+  application.onOpen = [this](const QList<QUrl>& files) { m_delegate->openUrls(files); };
+  application.onAction = [this](const QString& action,
+                                const QVariantList& parameters) -> std::optional<dbus::BusError> {
+    const bool compress = action == QLatin1String("compress");
+    if (!compress && action != QLatin1String("compress-in-place")) {
+      return dbus::BusError{QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), action};
+    }
+    if (const auto error = m_delegate->servicesRequest(actionFiles(parameters), !compress)) {
+      return dbus::BusError{QStringLiteral("org.zendrel.Zendrel.Error.NoImages"), *error};
+    }
+    return std::nullopt;
+  };
+}
+
+std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
+  m_delegate->applicationDidFinishLaunching();
+
+  if (request.kind != LaunchRequest::Kind::Open) {
+    const bool inPlace = request.kind == LaunchRequest::Kind::CompressInPlace;
+    if (const auto error = m_delegate->servicesRequest(request.fileUrls(), inPlace)) {
+      std::fprintf(stderr, "%s\n", qUtf8Printable(*error));
+      return 1;
+    }
+  }
+  if (!m_scenes->openMainWindow()) return 1;
+  if (request.kind == LaunchRequest::Kind::Open && !request.paths.isEmpty()) m_delegate->openUrls(request.fileUrls());
+
+  // With a tray icon the program stays when its windows close; without one, closing the last window quits.
+  const bool inTray = m_tray->show();
+  QApplication::setQuitOnLastWindowClosed(!inTray);
+  return std::nullopt;
+}
+
+void ZendrelApp::finish() {
+  m_scenes->closeAll();
+  if (!m_services->jobs.cancelAllAndWait(kQuitWait)) {
+    qCWarning(shellIngest, "salida: %d trabajo(s) no terminaron a tiempo", m_services->jobs.count());
+  }
+}
+
+bool ZendrelApp::relaunch() {
+  // The new process must find the name free, or it would forward to this one and exit.
+  if (m_instance) m_instance->releaseName();
+  if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
+    if (m_instance) m_instance->reclaimName();
+    return false;
+  }
+  quit();
+  return true;
+}
+
+void ZendrelApp::bringMainWindowForward() { m_scenes->bringMainWindowForward(); }
+
+void ZendrelApp::openSettings() { m_scenes->openSettings(); }
+
+void ZendrelApp::quit() {
+  // Menus call this from inside the windows' own handlers: hide now, destroy after the event loop (finish()).
+  m_scenes->hideAll();
+  QCoreApplication::quit();
+}
+
+QQuickWindow* ZendrelApp::hostWindow() const {
+  if (auto* focused = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow())) {
+    if (focused == m_scenes->mainWindow() || focused == m_scenes->settingsWindow()) return focused;
+  }
+  QQuickWindow* main = m_scenes->mainWindow();
+  return main && main->isVisible() ? main : nullptr;
+}
+
+}  // namespace zendrel::app
