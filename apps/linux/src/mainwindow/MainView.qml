@@ -15,7 +15,10 @@ Item {
     // The shared output settings.
     property var settings: null
     // Whether the selected profile encodes lossily, for the empty state's first pill.
-    property bool profileLossy: false
+    property bool profileLossy: {
+        model.selectedProfileName, model.profiles  // re-read when the selection or the list changes
+        return ProfileMode.selectedIsLossy(model)
+    }
 
     // The sheets' presentation flags; each sheet sets its own back to false when it closes.
     property bool showConvert: false

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStandardItemModel>
+#include <functional>
 #include <vector>
 
 #include "mainwindow/chip_fit.h"
@@ -11,7 +12,9 @@
 #include "mainwindow/format_tint.h"
 #include "mainwindow/list_selection.h"
 #include "mainwindow/pill_flow.h"
+#include "mainwindow/profile_mode.h"
 #include "mainwindow/summary_text.h"
+#include "engine.h"
 
 namespace zendrel::app {
 namespace {
@@ -230,6 +233,35 @@ TEST(FileDropTest, KeepsLocalFilesAndFoldersOnly) {
   EXPECT_EQ(drop.title(-2), QStringLiteral("Drop images to compress"));
   EXPECT_EQ(drop.title(3), QStringLiteral("Drop 3 images to compress"));
   EXPECT_EQ(drop.spokenTitle(1), QStringLiteral("Drop 1 images to compress"));
+}
+
+TEST(ProfileModeTest, LossyWhenPngJpegGifOrWebpIs) {
+  struct Case {
+    const char* what;
+    std::function<void(zendrel::Profile&)> change;
+    bool lossy;
+  };
+  const Case cases[] = {
+      {"all lossless", [](zendrel::Profile&) {}, false},
+      {"only AVIF lossy", [](zendrel::Profile& p) { p.formats.avif.lossy = true; }, false},
+      {"GIF lossy", [](zendrel::Profile& p) { p.formats.gif.lossy = true; }, true},
+      {"WebP lossy", [](zendrel::Profile& p) { p.formats.webp.lossy = true; }, true},
+      {"PNG lossy but ignored",
+       [](zendrel::Profile& p) {
+         p.formats.png.lossy = true;
+         p.formats.png.action = zendrel::FormatAction::ignore;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zendrel::Profile profile = zendrel::defaultProfile("Test");
+    for (auto* lossy : {&profile.formats.png.lossy, &profile.formats.jpeg.lossy, &profile.formats.gif.lossy,
+                        &profile.formats.webp.lossy, &profile.formats.avif.lossy})
+      *lossy = false;
+    c.change(profile);
+    EXPECT_EQ(profileIsLossy(profile), c.lossy);
+  }
 }
 
 }  // namespace
