@@ -5,8 +5,9 @@ import Zendrel.DesignSystem
 
 // The main window's content: the toolbar above the empty state or the results, the drag overlay while files are
 // dragged over the window, the drop target for files and folders, and the window's sheets (conversion, profiles,
-// About, savings history) as modal popups. The window hosts it with the window's model and output settings; menus
-// open the panel and the sheets through the functions and flags below.
+// About, savings history) as modal popups. The window hosts it with the window's model. It is the one receiver of
+// AppNotifications: menus, the tray icon, the toolbar and the summary bar open the panel and the sheets through
+// them, so a request made while no main window exists reaches nothing.
 Item {
     id: root
 
@@ -25,9 +26,6 @@ Item {
     property bool showProfiles: false
     property bool showAbout: false
     property bool showSavingsHistory: false
-
-    // The toolbar's Settings button; the window opens the settings window.
-    signal settingsRequested()
 
     function openPanel() { model.openPanel() }
 
@@ -51,8 +49,8 @@ Item {
         settings: root.settings
         onConvertRequested: root.showConvert = true
         onOpenRequested: root.openPanel()
-        onSettingsRequested: root.settingsRequested()
-        onProfilesRequested: root.showProfiles = true
+        onSettingsRequested: AppMenus.trigger("settings")
+        onProfilesRequested: AppNotifications.profiles()
     }
 
     Item {
@@ -98,8 +96,17 @@ Item {
         id: resultsPage
         ResultsListView {
             model: root.model
-            onSavingsHistoryRequested: root.showSavingsHistory = true
+            onSavingsHistoryRequested: AppNotifications.savingsHistory()
         }
+    }
+
+    Connections {
+        target: AppNotifications
+        function onOpen() { root.openPanel() }
+        function onConvert() { root.showConvert = true }
+        function onProfiles() { root.showProfiles = true }
+        function onAbout() { root.showAbout = true }
+        function onSavingsHistory() { root.showSavingsHistory = true }
     }
 
     // Files and folders dragged from a file manager; a drag that carries no local file is refused.

@@ -1,5 +1,6 @@
 // The main view over a real MainViewModel and a FakeEngine: files dragged onto the window show the overlay, and
-// dropping them makes rows that run to their results; a drag without files is refused.
+// dropping them makes rows that run to their results; a drag without files is refused; the conversion request
+// opens the conversion sheet, which Escape closes and Return confirms.
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -18,12 +19,13 @@
 #include "batch/main_view_model.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
+#include "shell/app_notifications.h"
 #include "shell/app_services.h"
 
 namespace zendrel::app {
 namespace {
 
-class MainViewDropTest : public ::testing::Test {
+class MainViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
@@ -97,7 +99,7 @@ class MainViewDropTest : public ::testing::Test {
   QMimeData mime;
 };
 
-TEST_F(MainViewDropTest, DroppedFilesBecomeRowsThatFinish) {
+TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
   const QList<QUrl> urls{file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg"), 4000)};
   ASSERT_TRUE(dragEnter(urls));
   EXPECT_TRUE(model->isDragging());
@@ -122,7 +124,7 @@ TEST_F(MainViewDropTest, DroppedFilesBecomeRowsThatFinish) {
   EXPECT_EQ(find("doneCount")->property("text").toString(), QStringLiteral("2 of 2 done"));
 }
 
-TEST_F(MainViewDropTest, ADragWithoutFilesIsRefused) {
+TEST_F(MainViewTest, ADragWithoutFilesIsRefused) {
   EXPECT_FALSE(dragEnter({QUrl(QStringLiteral("https://example.org/a.png"))}));
   EXPECT_FALSE(model->isDragging());
   drop();
@@ -130,7 +132,7 @@ TEST_F(MainViewDropTest, ADragWithoutFilesIsRefused) {
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
 }
 
-TEST_F(MainViewDropTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
+TEST_F(MainViewTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
   leave();
   EXPECT_FALSE(model->isDragging());
@@ -143,6 +145,32 @@ TEST_F(MainViewDropTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   EXPECT_TRUE(find("emptyTitle"));
+}
+
+TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
+  AppNotifications notifications;
+  ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
+  drop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, 5000));
+  QObject* sheet = view->findChild<QObject*>(QStringLiteral("convertSheet"));
+  ASSERT_TRUE(sheet);
+
+  emit AppNotifications::instance()->convert();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
+  EXPECT_FALSE(view->property("showConvert").toBool());
+  EXPECT_EQ(engine.jobs.size(), 1u);
+
+  emit AppNotifications::instance()->convert();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
+  // The conversion to WebP runs as a batch of its own.
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    std::lock_guard lock(engine.mutex());
+    return engine.jobs.size() == 2u;
+  }, 5000));
 }
 
 }  // namespace
