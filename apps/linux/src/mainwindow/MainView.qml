@@ -17,6 +17,7 @@ Item {
     property var settings: null
     // Whether the selected profile encodes lossily, for the empty state's first pill.
     property bool profileLossy: {
+        if (!model) return false
         model.selectedProfileName, model.profiles  // re-read when the selection or the list changes
         return ProfileMode.selectedIsLossy(model)
     }

@@ -122,8 +122,9 @@ Item {
         }
         AppMenuItem {
             objectName: "removeItem"
+            //: Context menu of the results; %n is the number of selected rows (2 or more).
             text: contextMenu.ids.length < 2 ? qsTr("Remove from list")
-                                             : qsTr("Remove %1 from list").arg(contextMenu.ids.length)
+                                             : qsTr("Remove %n from list", "", contextMenu.ids.length)
             iconName: "trash"
             destructive: true
             onTriggered: results.model.removeItems(contextMenu.ids)

@@ -1,6 +1,8 @@
 // The main view over a real MainViewModel and a FakeEngine: files dragged onto the window show the overlay, and
 // dropping them makes rows that run to their results; a drag without files is refused; the conversion request
 // opens the conversion sheet, which Escape closes and Return confirms.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -11,9 +13,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "batch/main_view_model.h"
@@ -167,10 +166,12 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
   QTest::keyClick(window.get(), Qt::Key_Return);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
   // The conversion to WebP runs as a batch of its own.
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    std::lock_guard lock(engine.mutex());
-    return engine.jobs.size() == 2u;
-  }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        std::lock_guard lock(engine.mutex());
+        return engine.jobs.size() == 2u;
+      },
+      5000));
 }
 
 }  // namespace

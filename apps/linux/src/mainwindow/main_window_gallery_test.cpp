@@ -1,15 +1,14 @@
 // Renders the main window's content in both palettes (empty; rows in every state; the drag overlay; the output
 // popover; the conversion sheet) over stand-in models, writes each as main-window-<palette>-<state>.png for review,
 // and checks key colours on the rendered pixels.
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "shell/app_services.h"
@@ -22,15 +21,18 @@ const QString kGallery = QStringLiteral(ZENDREL_APP_SOURCE_DIR "/src/mainwindow/
 
 QVariantMap row(const QString& name, const QString& format, int status, double before, double after,
                 const QVariantMap& more = {}) {
-  QVariantMap fields{{QStringLiteral("displayName"), name}, {QStringLiteral("uiFormat"), format},
-                     {QStringLiteral("status"), status},    {QStringLiteral("bytesBefore"), before},
+  QVariantMap fields{{QStringLiteral("displayName"), name},
+                     {QStringLiteral("uiFormat"), format},
+                     {QStringLiteral("status"), status},
+                     {QStringLiteral("bytesBefore"), before},
                      {QStringLiteral("bytesAfter"), after}};
   for (auto it = more.cbegin(); it != more.cend(); ++it) fields.insert(it.key(), it.value());
   return fields;
 }
 
 ::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 4) {
-  if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
+  if (std::abs(actual.red() - expected.red()) <= tolerance &&
+      std::abs(actual.green() - expected.green()) <= tolerance &&
       std::abs(actual.blue() - expected.blue()) <= tolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "pixel " << actual.name().toStdString() << ", expected "
@@ -106,10 +108,10 @@ TEST_P(MainWindowGalleryTest, EmptyState) {
   QQuickItem* page = find(QStringLiteral("page"));
   const QColor bg = tokens()->bg();
   const QColor wash = tokens()->property("dropBg").value<QColor>();
-  const QColor expected = QColor::fromRgbF(
-      static_cast<float>(wash.redF() * wash.alphaF() + bg.redF() * (1 - wash.alphaF())),
-      static_cast<float>(wash.greenF() * wash.alphaF() + bg.greenF() * (1 - wash.alphaF())),
-      static_cast<float>(wash.blueF() * wash.alphaF() + bg.blueF() * (1 - wash.alphaF())));
+  const QColor expected =
+      QColor::fromRgbF(static_cast<float>(wash.redF() * wash.alphaF() + bg.redF() * (1 - wash.alphaF())),
+                       static_cast<float>(wash.greenF() * wash.alphaF() + bg.greenF() * (1 - wash.alphaF())),
+                       static_cast<float>(wash.blueF() * wash.alphaF() + bg.blueF() * (1 - wash.alphaF())));
   EXPECT_TRUE(near(pixelOf(image, page, 40, 40), expected));
   EXPECT_TRUE(near(pixelOf(image, page, 8, 8), bg));  // the free margin around the zone
 }
@@ -118,7 +120,8 @@ TEST_P(MainWindowGalleryTest, RowsInEveryState) {
   addRow(row(QStringLiteral("holiday-beach-sunset.jpg"), QStringLiteral("JPEG"), 0, 2'400'000, 0));
   addRow(row(QStringLiteral("logo@2x.png"), QStringLiteral("PNG"), 1, 86'000, 0));
   addRow(row(QStringLiteral("poster.png"), QStringLiteral("PNG"), 2, 1'000'000, 370'000,
-             {{QStringLiteral("percentSaved"), 63}, {QStringLiteral("winner"), QStringLiteral("pngopt:o4")},
+             {{QStringLiteral("percentSaved"), 63},
+              {QStringLiteral("winner"), QStringLiteral("pngopt:o4")},
               {QStringLiteral("caption"), QStringLiteral("lossless, level 4")}}));
   addRow(row(QStringLiteral("banner.webp"), QStringLiteral("WebP"), 2, 1000, 556,
              {{QStringLiteral("percentSaved"), 44}, {QStringLiteral("caption"), QStringLiteral("lossy q80")}}));
@@ -156,7 +159,8 @@ TEST_P(MainWindowGalleryTest, DragOverlay) {
   QQuickItem* overlay = find(QStringLiteral("dragOverlay"));
   ASSERT_TRUE(overlay);
   // The accent frame 10 in from the overlay's edge, at its middle.
-  EXPECT_TRUE(near(pixelOf(image, overlay, 11, overlay->height() / 2), tokens()->property("accent").value<QColor>(), 30));
+  EXPECT_TRUE(
+      near(pixelOf(image, overlay, 11, overlay->height() / 2), tokens()->property("accent").value<QColor>(), 30));
 }
 
 TEST_P(MainWindowGalleryTest, OutputPopover) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine.h"
 #include "mainwindow/chip_fit.h"
 #include "mainwindow/file_drop.h"
 #include "mainwindow/file_row_text.h"
@@ -14,7 +15,6 @@
 #include "mainwindow/pill_flow.h"
 #include "mainwindow/profile_mode.h"
 #include "mainwindow/summary_text.h"
-#include "engine.h"
 
 namespace zendrel::app {
 namespace {

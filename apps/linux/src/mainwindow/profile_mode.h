@@ -3,8 +3,9 @@
 // GIF or WebP section, whatever those formats' actions are (a format set to be ignored still counts); the AVIF
 // section's switch does not count.
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <QObject>
 
 #include "mirror_types.h"
 
