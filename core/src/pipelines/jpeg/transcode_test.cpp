@@ -99,6 +99,35 @@ TEST(JpegTranscode, WriteFailingAfterTheOutputGrewIsAnError) {
   }
 }
 
+// With spare cores the two writes run side by side: the same bytes, and the same failures.
+TEST(JpegTranscode, WritesSideBySideGiveTheSameBytes) {
+  const std::vector<Bytes> files = {test::make_jpeg(640, 480, TJSAMP_420), test::make_jpeg(300, 200, TJSAMP_444, true),
+                                    grey_jpeg_from_coefficients(1024, 1024, 5000)};
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto alone = recode_lossless(files[i], false);
+    const auto side_by_side = recode_lossless(files[i], true);
+    ASSERT_EQ(alone.optimized.ok(), side_by_side.optimized.ok());
+    ASSERT_EQ(alone.progressive.ok(), side_by_side.progressive.ok());
+    if (alone.optimized.ok()) {
+      EXPECT_EQ(*alone.optimized, *side_by_side.optimized);
+    }
+    if (alone.progressive.ok()) {
+      EXPECT_EQ(*alone.progressive, *side_by_side.progressive);
+    }
+    const auto lossy = LossyOptions{};
+    const auto one = candidates(files[i], files[i], lossy, config::MetadataPolicy::StripAll, std::nullopt, false);
+    const auto both = candidates(files[i], files[i], lossy, config::MetadataPolicy::StripAll, std::nullopt, true);
+    ASSERT_EQ(one.ok(), both.ok());
+    if (!one.ok()) continue;
+    ASSERT_EQ(one->size(), both->size());
+    for (std::size_t c = 0; c < one->size(); ++c) {
+      EXPECT_EQ((*one)[c].name, (*both)[c].name);
+      EXPECT_EQ((*one)[c].bytes, (*both)[c].bytes);
+    }
+  }
+}
+
 // The first `scans` scans of a progressive JPEG, then its end marker: a download cut short and closed.
 Bytes first_scans(const Bytes& jpeg, int scans) {
   int seen = 0;
