@@ -73,7 +73,7 @@ struct RawRecoding {
   unsigned height;
   std::uint64_t coefficient_bytes;
   jvirt_barray_ptr* coefficients;
-  bool read_ok;      // the coefficients are read whole; `source` stays open for the writes
+  bool read_ok;  // the coefficients are read whole; `source` stays open for the writes
   bool too_large;
   RawOutput outputs[2];
 };
@@ -175,7 +175,9 @@ LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg, bool spare
     return {error, error};
   }
   // The two writes only read the coefficients, so they may run side by side.
-  const auto write = [&](std::size_t i) { write_coefficients(&raw->source, raw->coefficients, i == 1, &raw->outputs[i]); };
+  const auto write = [&](std::size_t i) {
+    write_coefficients(&raw->source, raw->coefficients, i == 1, &raw->outputs[i]);
+  };
   if (spare_cores) {
     thread_pool::ThreadPool::current_or_shared().parallel_for(2, write);
   } else {

@@ -54,8 +54,8 @@ void write_raw(RawWrite* w, int width, int height, int ac) {
   (*w->info.mem->realize_virt_arrays)(reinterpret_cast<j_common_ptr>(&w->info));
   std::uint32_t seed = 99;
   for (JDIMENSION row = 0; row < blocks_high; ++row) {
-    JBLOCKARRAY line = (*w->info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&w->info), arrays[0], row,
-                                                          1, TRUE);
+    JBLOCKARRAY line =
+        (*w->info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&w->info), arrays[0], row, 1, TRUE);
     for (JDIMENSION column = 0; column < blocks_wide; ++column) {
       seed = seed * 1664525u + 1013904223u;
       JCOEF* block = line[0][column];
