@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "output/preference_choices.h"
 #include "platform/dbus/session_instance.h"
 #include "shell/app_delegate.h"
 #include "shell/app_scenes.h"
@@ -15,6 +16,7 @@
 #include "shell/command_line.h"
 #include "shell/shell_log.h"
 #include "shell/tray_icon.h"
+#include "vell_appearance.h"
 
 namespace zendrel::app {
 
@@ -63,6 +65,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   addQmlImports(m_qml);
   followDesktopAppearance(this);
   m_services = makeProductionServices(m_qml, ShellHooks{[this] { return hostWindow(); }, [this] { return relaunch(); }});
+  if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
 
   m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{});
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
@@ -73,6 +76,10 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   hooks.handOn = [](const QList<QUrl>&, bool) {};
   hooks.bringMainWindowForward = [this] { bringMainWindowForward(); };
   hooks.reopen = [this] { m_scenes->reopen(); };
+  hooks.applyStoredAppearance = [this] {
+    applyAppearanceFromDefaults(*m_services->preferences, *VellAppearance::instance());
+  };
+  hooks.migratePreferences = [this] { migrateLegacyCollisionPref(*m_services->preferences); };
   hooks.launchHook = [this] {
     DoziduLaunch::didStart(
         [this] {

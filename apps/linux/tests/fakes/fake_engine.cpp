@@ -40,6 +40,7 @@ std::vector<zendrel::Profile> FakeEngine::loadProfiles() {
 void FakeEngine::saveProfile(const zendrel::Profile& profile) {
   std::lock_guard lock(m_mutex);
   ++saveCount;
+  if (saveFails) return;
   auto same = std::find_if(storedProfiles.begin(), storedProfiles.end(),
                            [&](const zendrel::Profile& p) { return p.name == profile.name; });
   if (same != storedProfiles.end())

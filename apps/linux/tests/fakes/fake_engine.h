@@ -37,6 +37,8 @@ class FakeEngine final : public EngineApi {
   // Profiles.
   std::vector<zendrel::Profile> storedProfiles;
   int saveCount = 0;
+  // When set, saveProfile counts the call but stores nothing (a profiles file that cannot be written).
+  bool saveFails = false;
 
   // Batches.
   Script script;

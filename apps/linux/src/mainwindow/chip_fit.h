@@ -1,0 +1,29 @@
+#pragma once
+// "First that fits": of several renderings of one text, from the fullest to the shortest, the first whose one-line
+// width fits the space offered, else the last (a text is never cut; the shortest one overflows instead).
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QList>
+#include <QObject>
+#include <span>
+
+namespace zendrel::app {
+
+// The index of the first width <= available; the last index when none fits; -1 for no candidates.
+int firstThatFits(std::span<const qreal> widths, qreal available);
+
+}  // namespace zendrel::app
+
+class ChipFit : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  explicit ChipFit(QObject* parent = nullptr) : QObject(parent) {}
+
+  Q_INVOKABLE int firstThatFits(const QList<qreal>& widths, qreal available) const {
+    return zendrel::app::firstThatFits(widths, available);
+  }
+};
