@@ -41,8 +41,8 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   services->prompter = std::make_unique<QmlPrompter>(qml, hooks.hostWindow);
   services->pickers = std::make_unique<QmlPickers>(qml, hooks.hostWindow);
   auto workspace = std::make_unique<DesktopWorkspace>();
-  // The frame's relaunch lets go of the bus name, starts the new instance and quits by itself.
-  workspace->setRelaunchSteps({.release = {}, .reclaim = {}, .start = hooks.relaunch, .quit = [] {}});
+  workspace->setRelaunchSteps(
+      {.release = hooks.releaseInstance, .reclaim = hooks.reclaimInstance, .start = {}, .quit = hooks.quit});
   VellAppearance* appearance = VellAppearance::instance();
   workspace->setReduceMotion(appearance->reduceMotion());
   QObject::connect(appearance, &VellAppearance::reduceMotionChanged, appearance,

@@ -45,8 +45,11 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
 struct ShellHooks {
   // The window dialogs attach to, or null when none is open.
   std::function<QQuickWindow*()> hostWindow;
-  // Quits and starts a new instance; false when the new one could not be started.
-  std::function<bool()> relaunch;
+  // Relaunching: gives up the bus name before the new process starts, takes it back when that failed, and quits
+  // (which cancels and waits for running jobs) when it started.
+  std::function<void()> releaseInstance;
+  std::function<void()> reclaimInstance;
+  std::function<void()> quit;
 };
 
 // Runs the engine interface's start-up handshake (ending the process when the engine was built against another
