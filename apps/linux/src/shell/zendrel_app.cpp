@@ -66,6 +66,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   followDesktopAppearance(this);
   m_services = makeProductionServices(m_qml, ShellHooks{[this] { return hostWindow(); }, [this] { return relaunch(); }});
   if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
+  if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
 
   m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{});
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
