@@ -38,8 +38,8 @@ PrefsScaffold {
                         id: arrow
                         required property var modelData
                         objectName: modelData.up ? "increase" : "decrease"
-                        width: 20
-                        height: 13
+                        width: 22
+                        height: 15
                         radius: 4
                         color: tab.p.control
                         border.width: 0.5
@@ -49,7 +49,7 @@ PrefsScaffold {
                         AppIcon {
                             anchors.centerIn: parent
                             name: arrow.modelData.symbol
-                            size: 8
+                            size: 9
                             weight: Font.DemiBold
                             color: tab.p.text
                         }
