@@ -2,6 +2,7 @@
 // folder for review), and the settings model behind them.
 #include "settings/settings_view_model.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -203,6 +204,31 @@ TEST_F(SettingsTest, TheLanguageChoiceOffersARelaunch) {
   EXPECT_FALSE(m_preferences->contains(PrefKey::appleLanguages));
   EXPECT_TRUE(m_model->relaunch());
   EXPECT_EQ(m_workspace.relaunches, 1);
+}
+
+TEST_F(SettingsTest, EditProfilesOpensAFreshManagerThatDoneCloses) {
+  QQuickItem* view = show(QStringLiteral("PreferencesView.qml"));
+  ASSERT_TRUE(view);
+  const auto sheet = [] {
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+      if (window->objectName() == QLatin1String("profilesSheet") && window->isVisible())
+        return qobject_cast<QQuickWindow*>(window);
+    }
+    return static_cast<QQuickWindow*>(nullptr);
+  };
+  EXPECT_FALSE(sheet());
+  click(child("editProfiles"));
+  QQuickWindow* window = sheet();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->size(), QSize(700, 520));
+  EXPECT_EQ(window->transientParent(), m_window.get());
+  QQuickItem* done = find(window->contentItem(), QStringLiteral("doneButton"));
+  ASSERT_TRUE(done);
+  QTest::mouseClick(window, Qt::LeftButton, {}, done->mapToScene(QPointF(5, 5)).toPoint());
+  QTest::qWait(20);
+  EXPECT_FALSE(sheet());
+  EXPECT_FALSE(view->property("showProfiles").toBool());
+  EXPECT_EQ(view->property("selection").toInt(), 0) << "the General tab again";
 }
 
 TEST_F(SettingsTest, TheProfileManagerRendersInBothPalettes) {
