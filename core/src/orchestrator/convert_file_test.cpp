@@ -154,6 +154,72 @@ TEST_F(ConvertFile, RefusalsCarryTheirTexts) {
   EXPECT_TRUE(convert("g.png", png_of(256, 256), Format::Png, Format::Ico).winner == "convert:ico");
 }
 
+// A lossless WebP of one colour, `width` x `height`, written bit by bit: no transform, no colour cache and five
+// one-symbol prefix codes, so each pixel costs no bits and the file stays 30 bytes whatever the size.
+Bytes solid_lossless_webp(std::uint32_t width, std::uint32_t height, bool alpha) {
+  Bytes vp8l = {0x2F};
+  std::uint64_t bits = 0;
+  int count = 0;
+  const auto put = [&](std::uint64_t value, int n) {
+    bits |= value << count;
+    count += n;
+    while (count >= 8) {
+      vp8l.push_back(static_cast<std::uint8_t>(bits));
+      bits >>= 8;
+      count -= 8;
+    }
+  };
+  put(width - 1, 14);
+  put(height - 1, 14);
+  put(alpha ? 1 : 0, 1);
+  put(0, 3);  // version
+  put(0, 1);  // no transform
+  put(0, 1);  // no colour cache
+  put(0, 1);  // one prefix code group
+  for (int code = 0; code < 5; ++code) {
+    put(1, 1);  // simple code
+    put(0, 1);  // one symbol
+    if (code == 3) {
+      put(1, 1);  // an 8-bit symbol: opaque alpha
+      put(255, 8);
+    } else {
+      put(0, 1);  // a 1-bit symbol: zero
+      put(0, 1);
+    }
+  }
+  if (count > 0) put(0, 8 - count);
+  if (vp8l.size() % 2 != 0) vp8l.push_back(0);
+  const auto le32 = [](Bytes& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  Bytes file = {'R', 'I', 'F', 'F'};
+  le32(file, static_cast<std::uint32_t>(4 + 8 + vp8l.size()));
+  file.insert(file.end(), {'W', 'E', 'B', 'P', 'V', 'P', '8', 'L'});
+  le32(file, static_cast<std::uint32_t>(vp8l.size()));
+  file.insert(file.end(), vp8l.begin(), vp8l.end());
+  return file;
+}
+
+// A few header bytes may declare more pixels than the decoded limit allows: the conversion refuses them at
+// its decode step, from the header, instead of decoding gigabytes for a later step to refuse.
+TEST_F(ConvertFile, WebpBeyondTheDecodedLimitIsRefusedAtDecoding) {
+  const FileResult small = convert("small.webp", solid_lossless_webp(16, 16, false), Format::WebP, Format::Png);
+  EXPECT_EQ(small.winner, "convert:png") << small.error.value_or("");
+  struct Case {
+    std::uint32_t width;
+    std::uint32_t height;
+    bool alpha;
+  };
+  // 16383 x 16383 is 805 MB as RGB; 11586 x 11586 fits as RGB (403 MB) but not once widened to RGBA (537 MB).
+  for (const Case c : {Case{16383, 16383, false}, Case{16383, 16383, true}, Case{11586, 11586, false}}) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.alpha ? " with alpha" : ""));
+    const Bytes file = solid_lossless_webp(c.width, c.height, c.alpha);
+    EXPECT_EQ(file.size(), 30u);
+    const FileResult result = convert("huge.webp", file, Format::WebP, Format::Png);
+    EXPECT_EQ(result.error, "could not decode WebP");
+  }
+}
+
 TEST_F(ConvertFile, AvifQualityAndSpeedAreClampedToTheEncodersRanges) {
   const raster::Image image = rgba(8, 8);
   const convert::RgbaImage working{8, 8, image.pixels};

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,12 +64,12 @@ int candidates_command(const std::vector<std::string>& args) {
     std::cerr << "usage: zendrel-probe candidates FILE [--policy P] [--lossy] [--quality N] [--out DIR]\n";
     return 2;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cout << "{\"error\":" << json_string("could not read: " + path) << "}\n";
+  const auto read = read_input(path);
+  if (!read.ok()) {
+    std::cout << "{\"error\":" << json_string(read.error().text()) << "}\n";
     return 1;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t>& bytes = *read;
 
   auto& formats = profile.formats;
   formats.jpeg.lossy = formats.png.lossy = formats.gif.lossy = formats.webp.lossy = lossy;

@@ -7,24 +7,17 @@
 
 #include "format/format.h"
 #include "probe.h"
-#include "util/file_io.h"
 #include "util/result.h"
 
 namespace zendrel_probe {
 namespace {
-
-zendrel_core::result<std::vector<std::uint8_t>> read_regular(const std::string& path) {
-  auto bytes = zendrel_core::read_regular_file(path);
-  if (!bytes.ok()) return zendrel_core::with_context("could not read", bytes.error());
-  return bytes;
-}
 
 int detect_command(const std::vector<std::string>& args) {
   if (args.size() != 1) {
     std::cerr << "usage: zendrel-probe detect FILE\n";
     return 2;
   }
-  const auto bytes = read_regular(args[0]);
+  const auto bytes = read_input(args[0]);
   if (!bytes.ok()) {
     std::cout << "{\"error\":" << json_string(bytes.error().text()) << "}\n";
     return 1;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "probe.h"
+#include "util/file_io.h"
 
 namespace zendrel_probe {
 namespace {
@@ -22,6 +23,12 @@ std::map<std::string, Entry>& registry() {
 
 Registration::Registration(const char* name, const char* usage, Command command) {
   registry()[name] = Entry{usage, std::move(command)};
+}
+
+zendrel_core::result<std::vector<std::uint8_t>> read_input(const std::string& path) {
+  auto bytes = zendrel_core::read_regular_file(path);
+  if (!bytes.ok()) return zendrel_core::with_context("could not read", bytes.error());
+  return bytes;
 }
 
 std::string json_string(const std::string& text) {

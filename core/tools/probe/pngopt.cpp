@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,12 +71,12 @@ int pngopt_command(const std::vector<std::string>& args) {
 }
 
 int optimize_file(const std::string& path, const std::string& out_path, const zendrel_core::pngopt::Options& options) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::cout << "{\"file\":" << json_string(path) << ",\"error\":" << json_string("could not read: " + path) << "}\n";
+  const auto read = read_input(path);
+  if (!read.ok()) {
+    std::cout << "{\"file\":" << json_string(path) << ",\"error\":" << json_string(read.error().text()) << "}\n";
     return 1;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t>& bytes = *read;
   const auto start = std::chrono::steady_clock::now();
   auto result = zendrel_core::pngopt::optimize(bytes, options);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,19 +1,88 @@
 import QtQuick
-import QtQuick.Window
+import QtQuick.Controls
+import Zendrel
 import Zendrel.DesignSystem
 
-// The main window. Its content comes with the main view; until then it shows the window background.
-Window {
+// The main window: its menu bar, built from the program's menu data, over the main view. C++ makes the window with
+// its own model and destroys both when the window closes.
+ApplicationWindow {
     id: window
+
+    // The window's batch model, made for this window alone.
+    required property MainViewModel model
+    // The main view; empty while the program has none.
+    property url contentUrl
 
     readonly property VellPalette p: VellTheme.palette
 
     objectName: "main"
     title: "Zendrel"
     width: 880
-    height: 600
-    minimumWidth: 560
-    minimumHeight: 380
-    visible: true
+    height: 640
+    minimumWidth: 720
+    minimumHeight: 560
     color: p.bg
+
+    menuBar: MenuBar {
+        id: bar
+    }
+
+    function buildMenus() {
+        while (bar.count > 0) {
+            const old = bar.menuAt(0)
+            bar.removeMenu(old)
+            old.destroy()
+        }
+        for (const section of AppMenus.menuBar) {
+            const menu = menuComponent.createObject(bar, { title: section.title })
+            for (const entry of section.items) {
+                if (entry.separator) {
+                    menu.addItem(separatorComponent.createObject(menu.contentItem))
+                } else {
+                    menu.addAction(actionComponent.createObject(menu, {
+                        commandId: entry.id,
+                        text: entry.title,
+                        shortcut: entry.shortcut,
+                        enabled: entry.enabled
+                    }))
+                }
+            }
+            bar.addMenu(menu)
+        }
+    }
+
+    Component {
+        id: menuComponent
+        Menu {}
+    }
+
+    Component {
+        id: actionComponent
+        Action {
+            property string commandId
+            onTriggered: AppMenus.trigger(commandId)
+        }
+    }
+
+    Component {
+        id: separatorComponent
+        MenuSeparator {}
+    }
+
+    Connections {
+        target: AppMenus
+        function onMenusChanged() { window.buildMenus() }
+    }
+
+    Loader {
+        id: content
+        objectName: "content"
+        anchors.fill: parent
+    }
+
+    Component.onCompleted: {
+        buildMenus()
+        if (contentUrl.toString().length > 0)
+            content.setSource(contentUrl, { model: window.model })
+    }
 }

@@ -1,11 +1,14 @@
 #include "shell/app_services.h"
 
-#include <QQmlApplicationEngine>
-#include <QUrl>
+#include <QApplication>
+#include <QQmlEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "platform/appearance/desktop_appearance.h"
 #include "seams/bridge_engine.h"
+#include "seams/desktop_workspace.h"
+#include "shell/qml_pickers.h"
+#include "shell/qml_prompter.h"
 #include "transport.h"
 #include "vell_appearance.h"
 
@@ -28,27 +31,46 @@ VellAppearance::DesktopScheme toVell(DesktopAppearance::Scheme scheme) {
   return VellAppearance::DesktopScheme::Unknown;
 }
 
+
 }  // namespace
 
-std::unique_ptr<AppServices> makeProductionServices() {
+std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks hooks) {
   zendrel::ensureEngineInitialized();
   auto services = std::make_unique<AppServices>();
   services->engine = std::make_unique<BridgeEngine>();
+  services->prompter = std::make_unique<QmlPrompter>(qml, hooks.hostWindow);
+  services->pickers = std::make_unique<QmlPickers>(qml, hooks.hostWindow);
+  auto workspace = std::make_unique<DesktopWorkspace>();
+  workspace->setRelaunchSteps(
+      {.release = hooks.releaseInstance, .reclaim = hooks.reclaimInstance, .start = {}, .quit = hooks.quit});
+  VellAppearance* appearance = VellAppearance::instance();
+  workspace->setReduceMotion(appearance->reduceMotion());
+  QObject::connect(appearance, &VellAppearance::reduceMotionChanged, appearance,
+                   [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
+  services->workspace = std::move(workspace);
+  makePreferenceServices(*services, PreferencesStore::defaultFilePath());
   return services;
 }
 
-void addQmlImports(QQmlApplicationEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+void makePreferenceServices(AppServices& services, const QString& preferencesPath) {
+  services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
+  services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
+  if (services.pickers) {
+    services.outputSettings =
+        std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);
+    services.sourceFolderAccess = std::make_unique<SourceFolderAccess>(*services.bookmarks, *services.pickers);
+  }
+}
 
-bool loadMainWindow(QQmlApplicationEngine& engine, AppServices&) {
-  addQmlImports(engine);
-  auto* desktop = new DesktopAppearance(&engine);
+void addQmlImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
+
+void followDesktopAppearance(QObject* owner) {
+  auto* desktop = new DesktopAppearance(owner);
   VellAppearance* appearance = VellAppearance::instance();
   QObject::connect(desktop, &DesktopAppearance::schemeChanged, appearance,
                    [appearance](DesktopAppearance::Scheme scheme) { appearance->setDesktopScheme(toVell(scheme)); });
   QObject::connect(desktop, &DesktopAppearance::reduceMotionChanged, appearance, &VellAppearance::setReduceMotion);
   desktop->start();
-  engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/Main.qml")));
-  return !engine.rootObjects().isEmpty();
 }
 
 }  // namespace zendrel::app

@@ -1,16 +1,23 @@
 #pragma once
 // The composition root: the one place where the real seams and platform layers are built and wired together at
 // start-up. Models receive what they need from here by reference; nothing else constructs a production seam.
-// Seams not built yet by the shell stay null; each model states which ones it needs.
 
+#include <functional>
 #include <memory>
 
+#include "batch/source_folder_access.h"
+#include "output/output_settings.h"
+#include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
+#include "seams/running_jobs.h"
 #include "seams/workspace.h"
 
-class QQmlApplicationEngine;
+class QQmlEngine;
+class QQuickWindow;
 
 namespace zendrel::app {
 
@@ -19,16 +26,40 @@ struct AppServices {
   std::unique_ptr<Prompter> prompter;
   std::unique_ptr<Pickers> pickers;
   std::unique_ptr<Workspace> workspace;
+  // The paths the application is writing, which the folder watchers leave alone.
+  std::unique_ptr<OwnWrites> ownWrites = std::make_unique<OwnWrites>();
+  // Threads of batches and jobs that quitting and relaunching cancel and wait for.
+  RunningJobs jobs;
+  // The preferences and what is built on them; declared after the seams they use, so they go first.
+  std::unique_ptr<PreferencesStore> preferences;
+  std::unique_ptr<BookmarkStore> bookmarks;
+  std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
+  std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
+};
+
+// Builds the preferences store on `preferencesPath`, the bookmark store, and, when the pickers exist, the output
+// settings and the source-folder access.
+void makePreferenceServices(AppServices& services, const QString& preferencesPath);
+
+// What the production seams need of the program's frame.
+struct ShellHooks {
+  // The window dialogs attach to, or null when none is open.
+  std::function<QQuickWindow*()> hostWindow;
+  // Relaunching: gives up the bus name before the new process starts, takes it back when that failed, and quits
+  // (which cancels and waits for running jobs) when it started.
+  std::function<void()> releaseInstance;
+  std::function<void()> reclaimInstance;
+  std::function<void()> quit;
 };
 
 // Runs the engine interface's start-up handshake (ending the process when the engine was built against another
-// interface), then builds the production services.
-[[nodiscard]] std::unique_ptr<AppServices> makeProductionServices();
+// interface), then builds the production services. Dialogs are made by `qml`.
+[[nodiscard]] std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks hooks);
 
 // Makes the application's QML modules importable by the engine (from the resources linked into the program).
-void addQmlImports(QQmlApplicationEngine& engine);
+void addQmlImports(QQmlEngine& engine);
 
-// Connects the appearance to the desktop, then loads the main window. Returns false when the window failed to load.
-bool loadMainWindow(QQmlApplicationEngine& engine, AppServices& services);
+// Lets the appearance follow the desktop's colour scheme and reduce-motion setting for as long as `owner` lives.
+void followDesktopAppearance(QObject* owner);
 
 }  // namespace zendrel::app

@@ -1,5 +1,6 @@
 #include "pipelines/jpeg/transcode.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -12,11 +13,51 @@ namespace {
 
 namespace lj = metadata::libjpeg;
 
+// A growing malloc'd output buffer that this code owns throughout. (libjpeg's memory destination frees the
+// buffer it hands out when it grows and reports the new one only on success, so a failure part-way through
+// would leave the caller holding a freed pointer.)
+struct GrowingDestination {
+  jpeg_destination_mgr pub;
+  unsigned char* data;
+  std::size_t capacity;
+  std::size_t size;
+};
+
+constexpr std::size_t first_output_bytes = 4096;
+
+void init_destination(j_compress_ptr info) {
+  auto* dest = reinterpret_cast<GrowingDestination*>(info->dest);
+  if (dest->data == nullptr) {
+    dest->data = static_cast<unsigned char*>(std::malloc(first_output_bytes));
+    if (dest->data == nullptr) ERREXIT1(info, JERR_OUT_OF_MEMORY, 10);
+    dest->capacity = first_output_bytes;
+  }
+  dest->pub.next_output_byte = dest->data;
+  dest->pub.free_in_buffer = dest->capacity;
+}
+
+boolean grow_destination(j_compress_ptr info) {
+  auto* dest = reinterpret_cast<GrowingDestination*>(info->dest);
+  // Called only when the buffer is full.
+  const std::size_t grown = dest->capacity * 2;
+  auto* data = static_cast<unsigned char*>(std::realloc(dest->data, grown));
+  if (data == nullptr) ERREXIT1(info, JERR_OUT_OF_MEMORY, 10);
+  dest->data = data;
+  dest->pub.next_output_byte = data + dest->capacity;
+  dest->pub.free_in_buffer = grown - dest->capacity;
+  dest->capacity = grown;
+  return TRUE;
+}
+
+void term_destination(j_compress_ptr info) {
+  auto* dest = reinterpret_cast<GrowingDestination*>(info->dest);
+  dest->size = dest->capacity - dest->pub.free_in_buffer;
+}
+
 struct RawOutput {
   jpeg_compress_struct info;
   lj::ErrorManager errors;
-  unsigned char* data;
-  unsigned long size;
+  GrowingDestination destination;
   bool ok;
 };
 
@@ -43,7 +84,10 @@ void write_coefficients(j_decompress_ptr source, jvirt_barray_ptr* coefficients,
     return;
   }
   jpeg_create_compress(&out->info);
-  jpeg_mem_dest(&out->info, &out->data, &out->size);
+  out->destination.pub.init_destination = init_destination;
+  out->destination.pub.empty_output_buffer = grow_destination;
+  out->destination.pub.term_destination = term_destination;
+  out->info.dest = &out->destination.pub;
   jpeg_copy_critical_parameters(source, &out->info);
   if (progressive) {
     jpeg_simple_progression(&out->info);  // progressive scans always get optimised tables
@@ -54,6 +98,18 @@ void write_coefficients(j_decompress_ptr source, jvirt_barray_ptr* coefficients,
   jpeg_finish_compress(&out->info);
   jpeg_destroy_compress(&out->info);
   out->ok = true;
+}
+
+// Whether every coefficient of a progressive image got all its bits. A decoder smooths blocks whose scans stop
+// early, and the re-coded coefficients would decode without that smoothing: the picture would change.
+bool coefficients_complete(const jpeg_decompress_struct& source) {
+  if (!source.progressive_mode) return true;
+  for (int c = 0; c < source.num_components; ++c) {
+    for (int k = 0; k < DCTSIZE2; ++k) {
+      if (source.coef_bits[c][k] != 0) return false;
+    }
+  }
+  return true;
 }
 
 void recode_raw(RawRecoding* r) {
@@ -70,12 +126,18 @@ void recode_raw(RawRecoding* r) {
   r->width = r->source.image_width;
   r->height = r->source.image_height;
   r->coefficient_bytes = lj::coefficient_bytes(r->source);
-  if (r->coefficient_bytes > metadata::decoded_limit_bytes) {
+  if (r->coefficient_bytes > decoded_limit_bytes) {
     r->too_large = true;
     jpeg_destroy_decompress(&r->source);
     return;
   }
   jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&r->source);
+  if (!coefficients_complete(r->source)) {
+    std::snprintf(r->source_errors.message, sizeof r->source_errors.message,
+                  "Progressive JPEG image is incomplete: its scans leave coefficients unfinished");
+    jpeg_destroy_decompress(&r->source);
+    return;
+  }
   r->read_ok = true;
   write_coefficients(&r->source, coefficients, false, &r->outputs[0]);
   write_coefficients(&r->source, coefficients, true, &r->outputs[1]);
@@ -84,7 +146,7 @@ void recode_raw(RawRecoding* r) {
 
 struct RawDeleter {
   void operator()(RawRecoding* r) const noexcept {
-    for (auto& out : r->outputs) std::free(out.data);
+    for (auto& out : r->outputs) std::free(out.destination.data);
     std::free(r);
   }
 };
@@ -111,8 +173,11 @@ LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg) {
     return {error, error};
   }
   const auto take = [](const RawOutput& out) -> result<std::vector<std::uint8_t>> {
-    if (!out.ok || out.data == nullptr) return make_error(lj::error_text(out.errors.message), ErrorKind::InvalidData);
-    return std::vector<std::uint8_t>(out.data, out.data + out.size);
+    const GrowingDestination& written = out.destination;
+    if (!out.ok || written.data == nullptr) {
+      return make_error(lj::error_text(out.errors.message), ErrorKind::InvalidData);
+    }
+    return std::vector<std::uint8_t>(written.data, written.data + written.size);
   };
   return {take(raw->outputs[0]), take(raw->outputs[1])};
 }

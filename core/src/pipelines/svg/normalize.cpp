@@ -14,6 +14,7 @@
 #include "pipelines/svg/numbers.h"
 #include "pipelines/svg/style.h"
 #include "pipelines/svg/svg.h"
+#include "pipelines/svg/well_formed.h"
 
 namespace zendrel_core::pipelines::svg {
 namespace {
@@ -567,7 +568,7 @@ std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data)
   const unsigned flags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_eol |
                          pugi::parse_ws_pcdata | pugi::parse_doctype | pugi::parse_pi;
   const pugi::xml_parse_result parsed = document.load_buffer(data.data(), data.size(), flags, pugi::encoding_auto);
-  if (!parsed) return std::nullopt;
+  if (!parsed || !well_formed(data, parsed.encoding)) return std::nullopt;
   pugi::xml_node root;
   for (pugi::xml_node child = document.first_child(); child; child = child.next_sibling()) {
     // The byte scan above cannot see a declaration in a wide encoding; the parsed (UTF-8) document type can.

@@ -285,6 +285,80 @@ TEST(SvgNormalize, RefusedDocumentsGetNoCandidate) {
   }
 }
 
+// A document that is not well-formed XML opens in no renderer; rewriting it would swap the user's broken bytes
+// for other broken bytes. Each case breaks one rule the parser itself lets through.
+TEST(SvgNormalize, DocumentsThatAreNotWellFormedGetNoCandidate) {
+  const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
+  const std::string rect = "<rect width=\"1\" height=\"1\"/>";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"invalid UTF-8 in text", open + rect + "<text>caf\xC3</text></svg>"},
+      {"invalid UTF-8 in an attribute", open + "<rect id=\"a\xFF\" width=\"1\" height=\"1\"/></svg>"},
+      {"invalid UTF-8 in a comment", open + "<!-- \xE9t\xE9 -->" + rect + "</svg>"},
+      {"overlong UTF-8", open + rect + "<text>\xC0\xBC</text></svg>"},
+      {"encoded surrogate", open + rect + "<text>\xED\xA0\x80</text></svg>"},
+      {"noncharacter U+FFFE", open + rect + "<text>\xEF\xBF\xBE</text></svg>"},
+      {"control character in text", open + rect + "<text>a\x01</text></svg>"},
+      {"control character in an attribute", open + "<rect id=\"\x1B\" width=\"1\" height=\"1\"/></svg>"},
+      {"reference to a control character", open + rect + "<text>&#1;</text></svg>"},
+      {"reference to NUL", open + rect + "<text>&#x0;</text></svg>"},
+      {"reference past Unicode", open + rect + "<text>&#x110000;</text></svg>"},
+      {"reference to a surrogate", open + rect + "<text>&#55296;</text></svg>"},
+      {"'<' in an attribute value", open + "<rect id=\"a<b\" width=\"1\" height=\"1\"/></svg>"},
+      {"']]>' in text", open + rect + "<text>a]]>b</text></svg>"},
+      {"'--' inside a comment", open + "<!-- a -- b -->" + rect + "</svg>"},
+      {"comment ending in '--->'", open + "<!-- a --->" + rect + "</svg>"},
+      {"declaration after white space", " <?xml version=\"1.0\"?>" + open + rect + "</svg>"},
+      {"declaration inside the root", open + "<?xml version=\"1.0\"?>" + rect + "</svg>"},
+      {"reserved target", open + "<?XML x?>" + rect + "</svg>"},
+      {"declaration without a version", "<?xml encoding=\"UTF-8\"?>" + open + rect + "</svg>"},
+      {"declaration with a misspelt pseudo-attribute", "<?xml versio=\"1.0\"?>" + open + rect + "</svg>"},
+      {"declaration with standalone maybe", "<?xml version=\"1.0\" standalone=\"maybe\"?>" + open + rect + "</svg>"},
+      {"two document types", "<!DOCTYPE svg><!DOCTYPE svg>" + open + rect + "</svg>"},
+      {"document type after the root", open + rect + "</svg><!DOCTYPE svg>"},
+      {"name starting with a non-name character", open + "<rect \xC3\x97=\"1\" width=\"1\" height=\"1\"/></svg>"},
+      {"element name with a non-name character", open + "<re\xC2\xB4" "ct width=\"1\" height=\"1\"/></svg>"},
+  };
+  for (const auto& [label, text] : cases) {
+    SCOPED_TRACE(label);
+    const auto list = candidates(bytes_of(text));
+    ASSERT_TRUE(list.ok());
+    EXPECT_TRUE(list->empty());
+  }
+}
+
+TEST(SvgNormalize, WellFormedDocumentsNearTheRulesAreAccepted) {
+  const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
+  const std::string rect = "<rect width=\"1\" height=\"1\"/>";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"multi-byte text and names", open + rect + "<text id=\"caf\xC3\xA9\">\xE2\x82\xAC \xF0\x9F\x98\x80</text></svg>"},
+      {"'>', ']]' and '--' outside comments",
+       open + "<rect id=\"a>b\" width=\"1\" height=\"1\"/><text>a]]b -- c &gt; ]]&gt;</text></svg>"},
+      {"escaped '<' in an attribute", open + "<rect id=\"a&lt;b\" width=\"1\" height=\"1\"/></svg>"},
+      {"'-' ending a comment's text", open + "<!-- a - b -->" + rect + "</svg>"},
+      {"']]>' inside a comment and CDATA", open + "<!-- ]]> -->" + rect + "<text><![CDATA[a]]]]></text></svg>"},
+      {"references to allowed characters", open + rect + "<text>&#9;&#x20;&#xE9;&#x1F600;</text></svg>"},
+      {"full declaration",
+       "<?xml version=\"1.0\" encoding='UTF-8' standalone=\"no\" ?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+       "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n" + open + rect + "</svg>"},
+      {"style sheet instruction", "<?xml version=\"1.0\"?><?xml-stylesheet href=\"a.css\" type=\"text/css\"?>" + open +
+                                      rect + "</svg>"},
+      {"byte-order mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?>" + open + rect + "</svg>"},
+      {"internal subset with an attribute list", "<!DOCTYPE svg [<!ATTLIST svg a CDATA \"<]>\"><!-- ] > -->]>" + open +
+                                                     rect + "</svg>"},
+      {"declared Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + rect + "<text>caf\xE9</text></svg>"},
+  };
+  for (const auto& [label, text] : cases) {
+    SCOPED_TRACE(label);
+    const auto out = normalize(bytes_of(text));
+    ASSERT_TRUE(out.has_value());
+    EXPECT_TRUE(normalize(bytes_of(*out)).has_value());
+  }
+  // Latin-1 is written back as UTF-8.
+  const auto latin = normalize(bytes_of("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + "<text>caf\xE9</text></svg>"));
+  ASSERT_TRUE(latin.has_value());
+  EXPECT_NE(latin->find("caf\xC3\xA9"), std::string::npos);
+}
+
 TEST(SvgNormalize, DeepNestingAndHugeValuesAreHandled) {
   std::string deep = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
   for (int i = 0; i < 100'000; ++i) deep += "<g>";

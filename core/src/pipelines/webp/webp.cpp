@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 
 #include <webp/decode.h>
@@ -11,9 +12,6 @@
 
 namespace zendrel_core::pipelines::webp {
 namespace {
-
-// Decoded pixels above this many bytes are refused before decoding.
-constexpr std::uint64_t decoded_limit_bytes = 536'870'912;
 
 const char* const encoding_error_names[] = {
     "VP8_ENC_OK",
@@ -82,29 +80,34 @@ std::optional<std::span<const std::uint8_t>> icc_profile(std::span<const std::ui
   return icc;
 }
 
-struct Decoded {
-  int width = 0;
-  int height = 0;
-  bool alpha = false;
-  std::unique_ptr<std::uint8_t, decltype(&WebPFree)> pixels{nullptr, &WebPFree};
-};
+}  // namespace
 
-result<Decoded> decode(std::span<const std::uint8_t> bytes) {
+result<DecodedWebp> decode(std::span<const std::uint8_t> bytes, WebpChannels channels) {
   const Error failed = make_error("could not decode WebP", ErrorKind::InvalidData);
   WebPBitstreamFeatures features;
   if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK || features.has_animation) {
     return failed;
   }
-  Decoded out;
-  out.alpha = features.has_alpha != 0;
-  const std::uint64_t needed = std::uint64_t(features.width) * std::uint64_t(features.height) * (out.alpha ? 4 : 3);
+  DecodedWebp out;
+  out.alpha = features.has_alpha != 0 || channels == WebpChannels::Rgba;
+  const std::uint64_t stride = std::uint64_t(features.width) * (out.alpha ? 4 : 3);
+  const std::uint64_t needed = stride * std::uint64_t(features.height);
   if (features.width <= 0 || features.height <= 0 || needed > decoded_limit_bytes) return failed;
-  std::uint8_t* pixels = out.alpha ? WebPDecodeRGBA(bytes.data(), bytes.size(), &out.width, &out.height)
-                                   : WebPDecodeRGB(bytes.data(), bytes.size(), &out.width, &out.height);
-  if (pixels == nullptr) return failed;
-  out.pixels.reset(pixels);
+  try {
+    out.pixels.resize(static_cast<std::size_t>(needed));
+  } catch (const std::bad_alloc&) {
+    return make_error("could not decode WebP: out of memory", ErrorKind::OutOfMemory);
+  }
+  const auto decoder = out.alpha ? WebPDecodeRGBAInto : WebPDecodeRGBInto;
+  if (decoder(bytes.data(), bytes.size(), out.pixels.data(), out.pixels.size(), static_cast<int>(stride)) == nullptr) {
+    return failed;
+  }
+  out.width = features.width;
+  out.height = features.height;
   return out;
 }
+
+namespace {
 
 struct PictureGuard {
   WebPPicture* picture;
@@ -115,15 +118,15 @@ struct WriterGuard {
   ~WriterGuard() { WebPMemoryWriterClear(writer); }
 };
 
-result<Bytes> encode(const Decoded& image, const WebPConfig& config) {
+result<Bytes> encode(const DecodedWebp& image, const WebPConfig& config) {
   WebPPicture picture;
   if (WebPPictureInit(&picture) == 0) return encoding_error(VP8_ENC_ERROR_INVALID_CONFIGURATION);
   picture.use_argb = 1;
   picture.width = image.width;
   picture.height = image.height;
   const PictureGuard picture_guard{&picture};
-  const int imported = image.alpha ? WebPPictureImportRGBA(&picture, image.pixels.get(), image.width * 4)
-                                   : WebPPictureImportRGB(&picture, image.pixels.get(), image.width * 3);
+  const int imported = image.alpha ? WebPPictureImportRGBA(&picture, image.pixels.data(), image.width * 4)
+                                   : WebPPictureImportRGB(&picture, image.pixels.data(), image.width * 3);
   if (imported == 0) return encoding_error(picture.error_code);
   if (WebPValidateConfig(&config) == 0) return encoding_error(VP8_ENC_ERROR_INVALID_CONFIGURATION);
   WebPMemoryWriter writer;

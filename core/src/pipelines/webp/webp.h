@@ -14,6 +14,22 @@ enum class WebpKind { Lossless, Lossy, Animated, NotWebp };
 
 [[nodiscard]] WebpKind analyze(std::span<const std::uint8_t> bytes);
 
+// A still WebP's pixels, 8 bits a sample, rows without gaps: four samples a pixel when `alpha`, else three.
+struct DecodedWebp {
+  int width = 0;
+  int height = 0;
+  bool alpha = false;
+  Bytes pixels;
+};
+
+enum class WebpChannels { AsStored, Rgba };
+
+// Decodes a still WebP: as RGBA when it has alpha or `channels` asks for it, else as RGB. The pixel buffer's
+// size is checked against the decoded limit from the header, before anything is allocated. An animated,
+// damaged or too large file is "could not decode WebP".
+[[nodiscard]] result<DecodedWebp> decode(std::span<const std::uint8_t> bytes,
+                                         WebpChannels channels = WebpChannels::AsStored);
+
 // "libwebp:lossless" for lossless still files, then, with `lossy`, "libwebp:lossy:q<N>". Animated and non-WebP
 // files, and lossy files without `lossy`, give no candidate. Candidates carry the source's ICC profile.
 [[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy);

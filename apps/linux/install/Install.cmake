@@ -1,0 +1,48 @@
+# `cmake --install` lays the program out in the freedesktop places:
+#   bin/zendrel, lib/zendrel/libzendrel_core.so (found through the program's RPATH),
+#   share/applications/org.zendrel.Zendrel.desktop (with the compress actions),
+#   share/dbus-1/services/org.zendrel.Zendrel.service (the bus starts the program for a call when none runs),
+#   share/icons/hicolor/scalable/apps/org.zendrel.Zendrel.svg,
+#   share/kio/servicemenus/org.zendrel.Zendrel.desktop (Dolphin's context menu),
+#   share/zendrel/nautilus-scripts/ (scripts a user links into ~/.local/share/nautilus/scripts).
+include(GNUInstallDirs)
+
+set(ZENDREL_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/zendrel)
+set(ZENDREL_INSTALL_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(ZENDREL_GENERATED_INSTALL ${CMAKE_CURRENT_BINARY_DIR}/install)
+
+set_target_properties(zendrel PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZENDREL_INSTALL_LIBDIR}")
+install(TARGETS zendrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET zendrel_core)
+  install(TARGETS zendrel_core LIBRARY DESTINATION ${ZENDREL_INSTALL_LIBDIR})
+endif()
+
+# The files name the program by its full installed path (the bus needs one, and a prefix need not be on PATH), so
+# they are written when installing, for the prefix installed to.
+set(zendrel_templates
+  "org.zendrel.Zendrel.desktop.in|org.zendrel.Zendrel.desktop"
+  "org.zendrel.Zendrel.service.in|org.zendrel.Zendrel.service"
+  "dolphin-servicemenu.desktop.in|dolphin/org.zendrel.Zendrel.desktop"
+  "nautilus-compress.sh.in|nautilus/Compress with Zendrel"
+  "nautilus-compress-in-place.sh.in|nautilus/Compress in Place with Zendrel")
+foreach(template ${zendrel_templates})
+  string(REPLACE "|" ";" parts "${template}")
+  list(GET parts 0 source)
+  list(GET parts 1 target)
+  install(CODE "
+    set(ZENDREL_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zendrel\")
+    configure_file(\"${ZENDREL_INSTALL_DIR}/${source}\" \"${ZENDREL_GENERATED_INSTALL}/${target}\" @ONLY)")
+endforeach()
+
+install(FILES ${ZENDREL_GENERATED_INSTALL}/org.zendrel.Zendrel.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${ZENDREL_GENERATED_INSTALL}/org.zendrel.Zendrel.service
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/services)
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/shell/icons/org.zendrel.Zendrel.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Dolphin runs service menus from its own folder only when they are executable.
+install(PROGRAMS ${ZENDREL_GENERATED_INSTALL}/dolphin/org.zendrel.Zendrel.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/kio/servicemenus)
+install(PROGRAMS "${ZENDREL_GENERATED_INSTALL}/nautilus/Compress with Zendrel"
+  "${ZENDREL_GENERATED_INSTALL}/nautilus/Compress in Place with Zendrel"
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zendrel/nautilus-scripts)

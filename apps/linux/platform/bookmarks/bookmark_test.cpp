@@ -1,0 +1,170 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include "platform/bookmarks/bookmark_codec.h"
+#include "platform/bookmarks/bookmark_store.h"
+#include "platform/preferences/preferences_store.h"
+
+namespace zendrel::app {
+namespace {
+
+class BookmarkTest : public ::testing::Test {
+ protected:
+  QString folder(const QString& name) {
+    const QString path = m_dir.filePath(name);
+    EXPECT_TRUE(QDir().mkpath(path));
+    return path;
+  }
+
+  // Another directory at the same path: made before the old one goes, so its inode cannot be the old one's.
+  void replaceFolder(const QString& path) {
+    const QString fresh = path + ".new";
+    ASSERT_TRUE(QDir().mkdir(fresh));
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    ASSERT_TRUE(QDir().rename(fresh, path));
+  }
+
+  QTemporaryDir m_dir;
+};
+
+TEST_F(BookmarkTest, AFolderResolvesToItselfUntilItIsReplacedOrGone) {
+  const QString path = folder("Exports ünïcode/sub");
+  const auto bytes = makeBookmark(path);
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(bytes->startsWith(QByteArray("ZRBK\x01", 5)));
+  EXPECT_TRUE(bytes->endsWith(path.toUtf8()));
+
+  auto resolved = resolveBookmark(*bytes);
+  ASSERT_TRUE(resolved);
+  EXPECT_EQ(resolved->path, path);
+  EXPECT_FALSE(resolved->stale);
+
+  replaceFolder(path);
+  resolved = resolveBookmark(*bytes);
+  ASSERT_TRUE(resolved);
+  EXPECT_EQ(resolved->path, path);
+  EXPECT_TRUE(resolved->stale);
+
+  ASSERT_TRUE(QDir(path).removeRecursively());
+  EXPECT_EQ(resolveBookmark(*bytes), std::nullopt);
+  QFile file(path);  // a file where the folder was
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  EXPECT_EQ(resolveBookmark(*bytes), std::nullopt);
+  EXPECT_EQ(makeBookmark(path), std::nullopt);
+  EXPECT_EQ(makeBookmark(QStringLiteral("relative/folder")), std::nullopt);
+}
+
+TEST_F(BookmarkTest, MalformedBytesNeverResolve) {
+  const QString path = folder("f");
+  const QByteArray good = *makeBookmark(path);
+  for (qsizetype length = 0; length <= 21; ++length) {  // every cut through the header
+    SCOPED_TRACE(length);
+    EXPECT_EQ(resolveBookmark(good.left(length)), std::nullopt);
+  }
+  QByteArray header = good.left(21);
+  QByteArray wrongMagic = good;
+  wrongMagic[0] = 'z';
+  QByteArray version2 = good;
+  version2[4] = 2;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"wrong magic", wrongMagic},
+      {"version 2", version2},
+      {"relative path", header + "tmp/f"},
+      {"NUL in path", header + path.toUtf8() + QByteArray("\0x", 2)},
+      {"invalid UTF-8", header + "/tmp/\xff\xfe"},
+      {"base64 text instead of bytes", good.toBase64()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(resolveBookmark(c.bytes), std::nullopt);
+  }
+}
+
+TEST_F(BookmarkTest, TheStoreKeepsItsDictionaryInThePreferences) {
+  const QString prefsPath = m_dir.filePath("prefs.json");
+  const QString a = folder("a");
+  const QByteArray bytes = *makeBookmark(a);
+  {
+    PreferencesStore preferences(prefsPath);
+    BookmarkStore store(preferences);
+    EXPECT_EQ(store.bookmark("zr.pref.output.folder"), std::nullopt);
+    store.setBookmark(bytes, "zr.pref.output.folder");
+    store.setBookmark(bytes, "srcFolder:" + a);
+    EXPECT_EQ(store.bookmark("zr.pref.output.folder"), bytes);
+  }
+  PreferencesStore preferences(prefsPath);
+  BookmarkStore store(preferences);
+  EXPECT_EQ(store.bookmark("srcFolder:" + a), bytes);
+  const auto access = store.startAccess(bytes);
+  ASSERT_TRUE(access);
+  EXPECT_EQ(access->path, a);
+  EXPECT_TRUE(access->didStart);
+  EXPECT_EQ(access->refreshed, std::nullopt);
+  store.stopAccess({access->path, access->didStart});
+}
+
+TEST_F(BookmarkTest, AStaleBookmarkComesWithFreshBytesForTheFolderNowThere) {
+  PreferencesStore preferences(m_dir.filePath("prefs.json"));
+  BookmarkStore store(preferences);
+  const QString a = folder("a");
+  const QByteArray old = *makeBookmark(a);
+  replaceFolder(a);
+  const auto access = store.startAccess(old);
+  ASSERT_TRUE(access);
+  ASSERT_TRUE(access->refreshed);
+  EXPECT_NE(*access->refreshed, old);
+  const auto fresh = resolveBookmark(*access->refreshed);
+  ASSERT_TRUE(fresh);
+  EXPECT_FALSE(fresh->stale);
+  EXPECT_EQ(store.bookmark("k"), std::nullopt) << "startAccess stores nothing itself";
+
+  ASSERT_TRUE(QDir(a).removeRecursively());
+  EXPECT_EQ(store.startAccess(old), std::nullopt);
+  EXPECT_EQ(store.startAccess(QByteArray("not a bookmark")), std::nullopt);
+}
+
+TEST_F(BookmarkTest, OneValueThatIsNotDataEmptiesTheStoredDictionary) {
+  const QString prefsPath = m_dir.filePath("prefs.json");
+  QFile file(prefsPath);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"({"zr.bookmarks.keyed": {"zr.pref.output.folder": {"$data": "WlJCSw=="},
+                                        "srcFolder:/x": {"$data": "not base64!"}},
+                 "zr.pref.general.language": "fr"})");
+  file.close();
+  PreferencesStore preferences(prefsPath);
+  BookmarkStore store(preferences);
+  EXPECT_EQ(store.bookmark("zr.pref.output.folder"), std::nullopt);
+  store.setBookmark("x", "k");
+  PreferencesStore reread(prefsPath);
+  EXPECT_EQ(reread.dataMapValue(BookmarkStore::kPreferenceKey), (QMap<QString, QByteArray>{{"k", "x"}}));
+  EXPECT_EQ(reread.stringValue("zr.pref.general.language"), QStringLiteral("fr")) << "other keys are kept";
+}
+
+TEST_F(BookmarkTest, ABookmarkSetOnAnotherThreadIsWrittenOnThePreferencesThread) {
+  const QString prefsPath = m_dir.filePath("prefs.json");
+  PreferencesStore preferences(prefsPath);
+  BookmarkStore store(preferences);
+  QThread* worker = QThread::create([&] {
+    store.setBookmark("one", "a");
+    store.setBookmark("two", "b");
+  });
+  worker->start();
+  ASSERT_TRUE(worker->wait(5000));
+  delete worker;
+  EXPECT_EQ(store.bookmark("b"), QByteArray("two")) << "readable at once from memory";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(PreferencesStore(prefsPath).dataMapValue(BookmarkStore::kPreferenceKey),
+            (QMap<QString, QByteArray>{{"a", "one"}, {"b", "two"}}));
+}
+
+}  // namespace
+}  // namespace zendrel::app

@@ -1,0 +1,47 @@
+#pragma once
+// org.freedesktop.Application at /org/zendrel/Zendrel: how the desktop, file managers and a second `zendrel`
+// reach the running instance. Activate raises the program, Open hands it file URIs, ActivateAction runs one of the
+// desktop file's actions. The object only turns D-Bus calls into plain values; the shell decides what they do.
+// Calls arrive on the UI thread (Qt delivers them through the event loop).
+
+#include <QDBusContext>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+namespace zendrel::dbus {
+
+// A failed call: the D-Bus error name and its human-readable message.
+struct BusError {
+  QString name;
+  QString message;
+};
+
+class ApplicationObject : public QObject, protected QDBusContext {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+ public:
+  explicit ApplicationObject(QObject* parent = nullptr);
+
+  std::function<void()> onActivate;
+  // Local files only: URIs of other schemes are left out before this is called.
+  std::function<void(const QList<QUrl>& files)> onOpen;
+  // Returns an error to answer the caller with, or nullopt for success.
+  std::function<std::optional<BusError>(const QString& action, const QVariantList& parameters)> onAction;
+
+ public slots:
+  Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
+  Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& platformData);
+  Q_SCRIPTABLE void ActivateAction(const QString& actionName, const QVariantList& parameter,
+                                   const QVariantMap& platformData);
+};
+
+}  // namespace zendrel::dbus

@@ -1,0 +1,131 @@
+#include "platform/desktop/desktop_services.h"
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using zendrel::app::DesktopServices;
+
+// A stand-in for the file manager's D-Bus interface.
+class FakeFileManager : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+
+ public:
+  QList<QStringList> shown;
+  QStringList startupIds;
+
+ public slots:
+  void ShowItems(const QStringList& uris, const QString& startupId) {
+    shown.append(uris);
+    startupIds.append(startupId);
+  }
+};
+
+// A session bus of the test's own, so the test neither needs nor disturbs the user's.
+class PrivateBus {
+ public:
+  PrivateBus() {
+    m_daemon.start(QStringLiteral("dbus-daemon"),
+                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!m_daemon.waitForStarted(3000)) return;
+    while (m_address.isEmpty() && m_daemon.waitForReadyRead(3000))
+      m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+  }
+  ~PrivateBus() {
+    for (const QString& name : m_names) QDBusConnection::disconnectFromBus(name);
+    if (m_daemon.state() != QProcess::NotRunning) {
+      m_daemon.kill();
+      m_daemon.waitForFinished(3000);
+    }
+  }
+  [[nodiscard]] bool ok() const { return !m_address.isEmpty(); }
+  QDBusConnection connect(const QString& name) {
+    m_names.append(name);
+    return QDBusConnection::connectToBus(m_address, name);
+  }
+
+ private:
+  QProcess m_daemon;
+  QString m_address;
+  QStringList m_names;
+};
+
+struct OpenedFolders {
+  QList<QUrl> urls;
+  DesktopServices::Opener opener() {
+    return [this](const QUrl& url) {
+      urls.append(url);
+      return true;
+    };
+  }
+};
+
+const QStringList kPaths = {QStringLiteral("/p/a b/é.png"), QStringLiteral("/p/a b/x-min.png"),
+                            QStringLiteral("/q/y.png")};
+
+TEST(DesktopReveal, FileUrisAreEncodedAndFoldersCountOnce) {
+  EXPECT_EQ(DesktopServices::fileUris(kPaths),
+            (QStringList{QStringLiteral("file:///p/a%20b/%C3%A9.png"), QStringLiteral("file:///p/a%20b/x-min.png"),
+                         QStringLiteral("file:///q/y.png")}));
+  EXPECT_EQ(DesktopServices::foldersOf(kPaths), (QStringList{QStringLiteral("/p/a b"), QStringLiteral("/q")}));
+}
+
+TEST(DesktopReveal, WithoutABusEachFolderIsOpened) {
+  OpenedFolders opened;
+  DesktopServices desktop(QDBusConnection(QStringLiteral("zendrel-no-bus")), opened.opener());
+  QSignalSpy finished(&desktop, &DesktopServices::revealFinished);
+  desktop.reveal(kPaths);
+  ASSERT_EQ(finished.count(), 1);
+  EXPECT_FALSE(finished.at(0).at(0).toBool());
+  EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/p/a b")),
+                                      QUrl::fromLocalFile(QStringLiteral("/q"))}));
+  desktop.reveal({});
+  EXPECT_EQ(finished.count(), 1) << "an empty list does nothing";
+}
+
+TEST(DesktopReveal, TheFileManagerShowsTheItemsElseTheFoldersOpen) {
+  PrivateBus bus;
+  if (!bus.ok()) GTEST_SKIP() << "dbus-daemon could not be started";
+  QDBusConnection client = bus.connect(QStringLiteral("zendrel-client"));
+  ASSERT_TRUE(client.isConnected());
+
+  {
+    SCOPED_TRACE("no file manager on the bus");
+    OpenedFolders opened;
+    DesktopServices desktop(client, opened.opener());
+    QSignalSpy finished(&desktop, &DesktopServices::revealFinished);
+    desktop.reveal(kPaths);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    EXPECT_EQ(opened.urls.size(), 2);
+  }
+  {
+    SCOPED_TRACE("a file manager on the bus");
+    QDBusConnection service = bus.connect(QStringLiteral("zendrel-file-manager"));
+    FakeFileManager fileManager;
+    ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager,
+                                       QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+    OpenedFolders opened;
+    DesktopServices desktop(client, opened.opener());
+    QSignalSpy finished(&desktop, &DesktopServices::revealFinished);
+    desktop.reveal(kPaths);
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    EXPECT_TRUE(opened.urls.isEmpty());
+    ASSERT_EQ(fileManager.shown.size(), 1);
+    EXPECT_EQ(fileManager.shown.at(0), DesktopServices::fileUris(kPaths));
+    EXPECT_EQ(fileManager.startupIds.at(0), QString());
+  }
+}
+
+}  // namespace
+
+#include "desktop_services_test.moc"

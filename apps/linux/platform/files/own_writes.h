@@ -1,0 +1,48 @@
+#pragma once
+// The paths this process is writing, so that the folder watcher can tell our own writes from the user's: inotify
+// reports both alike. A path counts as ours from begin() until 8 seconds after the matching end(); begin() may be
+// called several times for one path (two batches predicting the same output), and the path stays ours until the
+// last of them has ended.
+//
+// One registry per process, made by the composition root and passed by reference; every member may be called
+// from any thread. Paths are compared after lexical cleaning ("a/./b" and "a/b" are one path), never through
+// symbolic links.
+
+#include <QHash>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+
+namespace zendrel::app {
+
+class OwnWrites {
+ public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+  static constexpr std::chrono::seconds kGrace{8};
+
+  OwnWrites();
+  // For tests: a clock of their own.
+  explicit OwnWrites(Clock clock);
+
+  void begin(const QString& path);
+  void end(const QString& path);
+  [[nodiscard]] bool isOwnWrite(const QString& path) const;
+
+ private:
+  struct Entry {
+    int active = 0;
+    std::chrono::steady_clock::time_point endedAt;
+  };
+
+  static QString key(const QString& path);
+  void pruneLocked(std::chrono::steady_clock::time_point now);
+
+  Clock m_clock;
+  mutable std::mutex m_lock;
+  QHash<QString, Entry> m_entries;
+};
+
+}  // namespace zendrel::app

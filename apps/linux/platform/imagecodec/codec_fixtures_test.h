@@ -1,0 +1,236 @@
+#pragma once
+// Small images made at test time with the libraries themselves (libheif, TurboJPEG, Qt's PNG writer, Exiv2,
+// libtiff), for the codec's tests and the platform route's.
+
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+#include <exiv2/exiv2.hpp>
+#include <libheif/heif.h>
+#include <tiffio.h>
+#include <turbojpeg.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/imagecodec/decoded_image.h"
+
+namespace zendrel::app::testing {
+
+// A pattern in which neighbouring pixels differ in every channel, so turns, flips and lost samples show.
+inline DecodedImage patternImage(std::uint32_t width, std::uint32_t height, bool alpha = false) {
+  DecodedImage image;
+  image.width = width;
+  image.height = height;
+  image.hasAlpha = alpha;
+  image.pixels.resize(image.rowBytes() * height);
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      std::uint8_t* p = image.pixels.data() + image.rowBytes() * y + static_cast<std::size_t>(x) * image.channels();
+      p[0] = static_cast<std::uint8_t>(x * 40 + 10);
+      p[1] = static_cast<std::uint8_t>(y * 50 + 20);
+      p[2] = static_cast<std::uint8_t>((x + y) * 30 + 5);
+      if (alpha) p[3] = static_cast<std::uint8_t>(255 - x * 10);
+    }
+  }
+  return image;
+}
+
+// A smooth gradient: lossy encoders shrink it a lot, which the "smaller" checks need.
+inline DecodedImage gradientImage(std::uint32_t width, std::uint32_t height) {
+  DecodedImage image;
+  image.width = width;
+  image.height = height;
+  image.pixels.resize(image.rowBytes() * height);
+  for (std::uint32_t y = 0; y < height; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) {
+      std::uint8_t* p = image.pixels.data() + image.rowBytes() * y + static_cast<std::size_t>(x) * 3;
+      p[0] = static_cast<std::uint8_t>(x * 255 / (width > 1 ? width - 1 : 1));
+      p[1] = static_cast<std::uint8_t>(y * 255 / (height > 1 ? height - 1 : 1));
+      p[2] = static_cast<std::uint8_t>(((x ^ y) & 8) != 0 ? 200 : 60);
+    }
+  }
+  return image;
+}
+
+// A HEIC of the image; lossless keeps every sample (RGB 4:4:4 with the identity matrix). `orientation` is
+// stored as irot/imir boxes, so a decoder must turn the stored pixels to show them.
+inline QByteArray heicOf(const DecodedImage& image, bool lossless = true,
+                         heif_orientation orientation = heif_orientation_normal, int quality = 90) {
+  heif_init(nullptr);
+  std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), &heif_context_free);
+  heif_encoder* rawEncoder = nullptr;
+  if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code != heif_error_Ok)
+    return {};
+  std::unique_ptr<heif_encoder, decltype(&heif_encoder_release)> encoder(rawEncoder, &heif_encoder_release);
+  if (lossless) {
+    heif_encoder_set_lossless(encoder.get(), 1);
+    heif_encoder_set_parameter_string(encoder.get(), "chroma", "444");
+  } else {
+    heif_encoder_set_lossy_quality(encoder.get(), quality);
+  }
+  heif_image* rawImage = nullptr;
+  const int width = static_cast<int>(image.width);
+  const int height = static_cast<int>(image.height);
+  heif_image_create(width, height, heif_colorspace_RGB,
+                    image.hasAlpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage);
+  std::unique_ptr<heif_image, decltype(&heif_image_release)> pixels(rawImage, &heif_image_release);
+  heif_image_add_plane(pixels.get(), heif_channel_interleaved, width, height, 8);
+  int stride = 0;
+  std::uint8_t* plane = heif_image_get_plane(pixels.get(), heif_channel_interleaved, &stride);
+  for (std::uint32_t y = 0; y < image.height; ++y)
+    std::memcpy(plane + static_cast<std::size_t>(stride) * y, image.pixels.data() + image.rowBytes() * y,
+                image.rowBytes());
+  if (!image.iccProfile.isEmpty())
+    heif_image_set_raw_color_profile(pixels.get(), "prof", image.iccProfile.constData(),
+                                     static_cast<size_t>(image.iccProfile.size()));
+
+  std::unique_ptr<heif_encoding_options, decltype(&heif_encoding_options_free)> options(
+      heif_encoding_options_alloc(), &heif_encoding_options_free);
+  std::unique_ptr<heif_color_profile_nclx, decltype(&heif_nclx_color_profile_free)> nclx(
+      heif_nclx_color_profile_alloc(), &heif_nclx_color_profile_free);
+  if (lossless) {
+    nclx->matrix_coefficients = heif_matrix_coefficients_RGB_GBR;
+    nclx->full_range_flag = 1;
+    options->output_nclx_profile = nclx.get();
+  }
+  options->image_orientation = orientation;
+  if (heif_context_encode_image(context.get(), pixels.get(), encoder.get(), options.get(), nullptr).code !=
+      heif_error_Ok)
+    return {};
+  QByteArray out;
+  heif_writer writer{1, [](heif_context*, const void* data, size_t size, void* userdata) {
+                       static_cast<QByteArray*>(userdata)->append(static_cast<const char*>(data),
+                                                                  static_cast<qsizetype>(size));
+                       return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+                     }};
+  heif_context_write(context.get(), &writer, &out);
+  return out;
+}
+
+inline QByteArray jpegOf(const DecodedImage& image, int quality = 90) {
+  tjhandle handle = tjInitCompress();
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  tjCompress2(handle, image.pixels.data(), static_cast<int>(image.width), 0, static_cast<int>(image.height),
+              image.hasAlpha ? TJPF_RGBX : TJPF_RGB, &out, &size, TJSAMP_444, quality, 0);
+  QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+  tjFree(out);
+  tjDestroy(handle);
+  return bytes;
+}
+
+inline QImage qimageOf(const DecodedImage& image) {
+  QImage out(static_cast<int>(image.width), static_cast<int>(image.height),
+             image.hasAlpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+  for (std::uint32_t y = 0; y < image.height; ++y)
+    std::memcpy(out.scanLine(static_cast<int>(y)), image.pixels.data() + image.rowBytes() * y, image.rowBytes());
+  return out;
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writePng(const QString& path, const DecodedImage& image) { return qimageOf(image).save(path, "PNG"); }
+
+// Sets Exif, IPTC or XMP entries of an image file (by Exiv2 key; Exif.Image.Orientation as a number).
+inline bool setMetadata(const QString& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+  try {
+    auto image = Exiv2::ImageFactory::open(path.toStdString());
+    image->readMetadata();
+    for (const auto& [key, value] : entries) {
+      if (key == "Exif.Image.Orientation")
+        image->exifData()[key] = static_cast<std::uint16_t>(std::stoi(value));
+      else if (key.rfind("Exif.", 0) == 0)
+        image->exifData()[key] = value;
+      else if (key.rfind("Iptc.", 0) == 0)
+        image->iptcData()[key] = value;
+      else
+        image->xmpData()[key] = value;
+    }
+    image->writeMetadata();
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// An ICC-shaped block: the size field and the "acsp" signature are right; nothing reads the rest.
+inline QByteArray fakeIccProfile(int size = 200) {
+  QByteArray icc(size, '\x11');
+  icc[0] = 0;
+  icc[1] = 0;
+  icc[2] = static_cast<char>((size >> 8) & 0xff);
+  icc[3] = static_cast<char>(size & 0xff);
+  std::memcpy(icc.data() + 36, "acsp", 4);
+  return icc;
+}
+
+// A tiny DNG: a 16-bit RGGB mosaic with an identity colour matrix, as a camera would store it.
+inline bool writeDng(const QString& path, std::uint32_t width, std::uint32_t height, std::uint16_t orientation = 1) {
+  TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+  if (tiff == nullptr) return false;
+  static const std::uint8_t version[4] = {1, 4, 0, 0};
+  static const std::uint16_t repeat[2] = {2, 2};
+  static const std::uint8_t pattern[4] = {0, 1, 1, 2};
+  static const float matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  static const float neutral[3] = {1, 1, 1};
+  TIFFSetField(tiff, TIFFTAG_SUBFILETYPE, 0);
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 16);
+  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
+  TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, 32803);  // colour filter array
+  TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
+  TIFFSetField(tiff, TIFFTAG_ORIENTATION, orientation);
+  TIFFSetField(tiff, TIFFTAG_MAKE, "Zendrel");
+  TIFFSetField(tiff, TIFFTAG_MODEL, "Test");
+  TIFFSetField(tiff, TIFFTAG_DNGVERSION, version);
+  TIFFSetField(tiff, TIFFTAG_DNGBACKWARDVERSION, version);
+  TIFFSetField(tiff, TIFFTAG_UNIQUECAMERAMODEL, "Zendrel Test");
+  TIFFSetField(tiff, TIFFTAG_CFAREPEATPATTERNDIM, repeat);
+  TIFFSetField(tiff, TIFFTAG_CFAPATTERN, 4, pattern);
+  TIFFSetField(tiff, TIFFTAG_COLORMATRIX1, 9, matrix);
+  TIFFSetField(tiff, TIFFTAG_ASSHOTNEUTRAL, 3, neutral);
+  std::vector<std::uint16_t> row(width);
+  bool ok = true;
+  for (std::uint32_t y = 0; y < height && ok; ++y) {
+    for (std::uint32_t x = 0; x < width; ++x) row[x] = static_cast<std::uint16_t>((x * 900 + y * 400) % 60000);
+    ok = TIFFWriteScanline(tiff, row.data(), y, 0) == 1;
+  }
+  TIFFClose(tiff);
+  return ok;
+}
+
+// An ordinary 8-bit RGB TIFF (what a RAW extension must not make readable).
+inline bool writePlainTiff(const QString& path, std::uint32_t width, std::uint32_t height) {
+  TIFF* tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
+  if (tiff == nullptr) return false;
+  TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, width);
+  TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, height);
+  TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+  TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 3);
+  TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+  TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+  TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, height);
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(width) * 3, 100);
+  bool ok = true;
+  for (std::uint32_t y = 0; y < height && ok; ++y) ok = TIFFWriteScanline(tiff, row.data(), y, 0) == 1;
+  TIFFClose(tiff);
+  return ok;
+}
+
+}  // namespace zendrel::app::testing

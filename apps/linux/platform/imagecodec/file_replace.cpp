@@ -1,0 +1,100 @@
+#include "platform/imagecodec/file_replace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+#include <vector>
+
+namespace zendrel::app {
+
+namespace {
+
+constexpr qsizetype kMaxNameBytes = 255;
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// Fills a staging file beside `destination` with `fill` and renames it over the destination.
+bool replaceWith(const QString& destination, const std::function<bool(int fd)>& fill) {
+  const QFileInfo target(destination);
+  const QString staging = QDir(target.absolutePath()).filePath(stagingFileName(target.fileName()));
+  const QByteArray stagingPath = QFile::encodeName(staging);
+  const QByteArray destinationPath = QFile::encodeName(target.absoluteFilePath());
+
+  const int fd = ::open(stagingPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = fill(fd);
+  struct stat existing {};
+  if (ok && ::stat(destinationPath.constData(), &existing) == 0 && S_ISREG(existing.st_mode))
+    ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(stagingPath.constData(), destinationPath.constData()) == 0;
+  if (!ok) ::unlink(stagingPath.constData());
+  return ok;
+}
+
+}  // namespace
+
+QString stagingFileName(const QString& fileName) {
+  const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+  const QString suffix = QLatin1Char('.') + uuid + QLatin1String(".tmp");
+  QString name = fileName;
+  const auto bytes = [](const QString& text) { return QFile::encodeName(text).size(); };
+  while (!name.isEmpty() && 1 + bytes(name) + bytes(suffix) > kMaxNameBytes) {
+    name.chop(1);
+    if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);
+  }
+  return QLatin1Char('.') + name + suffix;
+}
+
+bool writeFileReplacing(const QString& destination, const QByteArray& bytes) {
+  return replaceWith(destination, [&](int fd) {
+    return writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  });
+}
+
+bool copyFileReplacing(const QString& source, const QString& destination) {
+  const QByteArray sourcePath = QFile::encodeName(source);
+  const int in = ::open(sourcePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (in < 0) return false;
+  struct stat info {};
+  if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(in);
+    return false;
+  }
+  const bool ok = replaceWith(destination, [&](int out) {
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+      const ssize_t got = ::read(in, buffer.data(), buffer.size());
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      if (got == 0) return true;
+      if (!writeAll(out, buffer.data(), static_cast<std::size_t>(got))) return false;
+    }
+  });
+  ::close(in);
+  return ok;
+}
+
+}  // namespace zendrel::app

@@ -1,0 +1,313 @@
+#include "platform/imagecodec/platform_image_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <turbojpeg.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <system_error>
+
+#include "platform/imagecodec/file_replace.h"
+#include "platform/imagecodec/heif_codec.h"
+#include "platform/imagecodec/image_decoder.h"
+#include "platform/imagecodec/raw_decoder.h"
+#include "raster/raster.h"
+
+namespace zendrel::app {
+
+namespace raster = zendrel_core::raster;
+
+QString describe(PlatformCodecError error) {
+  switch (error) {
+    case PlatformCodecError::decodeFailed:
+      return PlatformImageCodec::tr("Could not read the image.");
+    case PlatformCodecError::unsupportedRaw:
+      return PlatformImageCodec::tr("Could not read this RAW file.");
+    case PlatformCodecError::encodeFailed:
+      return PlatformImageCodec::tr("Could not encode the image.");
+    case PlatformCodecError::writeFailed:
+      return PlatformImageCodec::tr("Could not write the converted image.");
+  }
+  return {};
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 2> kHeifExtensions = {"heic", "heif"};
+constexpr std::array<std::string_view, 25> kRawExtensions = {
+    "cr2", "cr3", "crw", "nef", "nrw", "arw", "srf", "sr2", "dng", "raf", "orf", "rw2", "raw",
+    "pef", "ptx", "x3f", "3fr", "fff", "iiq", "mef", "mos", "mrw", "erf", "kdc", "dcr"};
+// The other image types the application knows by extension: their files are never HEIF or RAW by content.
+constexpr std::array<std::string_view, 13> kOtherImageExtensions = {
+    "jpg", "jpeg", "jpe", "png", "gif", "webp", "avif", "jxl", "svg", "tif", "tiff", "bmp", "ico"};
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& list, const QString& extension) {
+  const QByteArray ascii = extension.toLatin1();
+  const std::string_view text(ascii.constData(), static_cast<std::size_t>(ascii.size()));
+  return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+QString lowerExtension(const QString& path) { return QFileInfo(path).suffix().toLower(); }
+
+bool knownExtension(const QString& extension) {
+  return listed(kHeifExtensions, extension) || listed(kRawExtensions, extension) ||
+         listed(kOtherImageExtensions, extension);
+}
+
+// Opens a regular file for reading without ever blocking on a FIFO or device; -1 otherwise.
+int openRegular(const QString& path, struct stat& info) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool readFully(int fd, char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t got = ::read(fd, data, size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    data += got;
+    size -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+// The first bytes of a regular file (fewer when it is shorter); nullopt when it cannot be read.
+std::optional<QByteArray> readHead(const QString& path, std::size_t count) {
+  struct stat info {};
+  const int fd = openRegular(path, info);
+  if (fd < 0) return std::nullopt;
+  QByteArray head(static_cast<qsizetype>(std::min<std::uint64_t>(count, static_cast<std::uint64_t>(info.st_size))),
+                  Qt::Uninitialized);
+  const bool ok = readFully(fd, head.data(), static_cast<std::size_t>(head.size()));
+  ::close(fd);
+  if (!ok) return std::nullopt;
+  return head;
+}
+
+std::span<const std::uint8_t> spanOf(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+bool startsWith(std::span<const std::uint8_t> bytes, std::size_t offset, std::string_view text) {
+  return bytes.size() >= offset + text.size() && std::memcmp(bytes.data() + offset, text.data(), text.size()) == 0;
+}
+
+// Camera RAW formats with a signature of their own. DNG, NEF, ARW and most others are TIFF structures that only
+// their extension tells apart from an ordinary TIFF.
+bool hasRawSignature(std::span<const std::uint8_t> head) {
+  using namespace std::string_view_literals;
+  if (startsWith(head, 0, "FUJIFILMCCD-RAW"sv)) return true;                                   // RAF
+  if (startsWith(head, 0, "II\x1a\0\0\0HEAPCCDR"sv)) return true;                              // CRW
+  if (startsWith(head, 0, "II*\0"sv) && startsWith(head, 8, "CR\x02"sv)) return true;          // CR2
+  if (startsWith(head, 0, "IIRO"sv) || startsWith(head, 0, "IIRS"sv) || startsWith(head, 0, "MMOR"sv))
+    return true;                                                                               // ORF
+  if (startsWith(head, 0, "IIU\0"sv)) return true;                                             // RW2
+  if (startsWith(head, 0, "\0MRM"sv)) return true;                                             // MRW
+  if (startsWith(head, 0, "FOVb"sv)) return true;                                              // X3F
+  return startsWith(head, 4, "ftypcrx "sv);                                                    // CR3
+}
+
+constexpr std::size_t kHeadBytes = 64;
+
+struct TurboJpegDestroy {
+  void operator()(void* handle) const { tjDestroy(handle); }
+};
+
+std::optional<QByteArray> encodeJpeg(const DecodedImage& image, int quality) {
+  // A fresh handle for every image: TurboJPEG handles keep state between calls.
+  std::unique_ptr<void, TurboJpegDestroy> handle(tjInitCompress());
+  if (!handle) return std::nullopt;
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  // Alpha has no place in a JPEG: the fourth sample is skipped.
+  const int status = tjCompress2(handle.get(), image.pixels.data(), static_cast<int>(image.width), 0,
+                                 static_cast<int>(image.height), image.hasAlpha ? TJPF_RGBX : TJPF_RGB, &out, &size,
+                                 TJSAMP_420, std::clamp(quality, 1, 100), 0);
+  std::unique_ptr<unsigned char, decltype(&tjFree)> owned(out, &tjFree);
+  if (status != 0 || out == nullptr || size == 0) return std::nullopt;
+  return QByteArray(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+}
+
+raster::Image toRaster(DecodedImage& image) {
+  raster::Image out;
+  out.width = image.width;
+  out.height = image.height;
+  out.kind = image.hasAlpha ? raster::PixelKind::RGBA8 : raster::PixelKind::RGB8;
+  out.pixels = std::move(image.pixels);
+  return out;
+}
+
+QByteArray fromBytes(const raster::Bytes& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+bool PlatformImageCodec::isRaw(const QString& path) {
+  const QString extension = lowerExtension(path);
+  if (listed(kRawExtensions, extension)) return true;
+  if (knownExtension(extension)) return false;
+  const auto head = readHead(path, kHeadBytes);
+  return head && hasRawSignature(spanOf(*head));
+}
+
+bool PlatformImageCodec::isHeic(const QString& path) {
+  const QString extension = lowerExtension(path);
+  if (listed(kHeifExtensions, extension)) return true;
+  if (knownExtension(extension)) return false;
+  const auto head = readHead(path, kHeadBytes);
+  return head && hasHeifBrand(spanOf(*head));
+}
+
+quint64 PlatformImageCodec::fileSize(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return static_cast<quint64>(info.st_size);
+}
+
+std::optional<QByteArray> PlatformImageCodec::readInput(const QString& path) {
+  struct stat info {};
+  const int fd = openRegular(path, info);
+  if (fd < 0) return std::nullopt;
+  std::optional<QByteArray> bytes;
+  // A file larger than the decoded limit cannot decode within it either.
+  if (info.st_size > 0 && static_cast<std::uint64_t>(info.st_size) <= kDecodedLimit) {
+    try {
+      QByteArray content(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
+      if (readFully(fd, content.data(), static_cast<std::size_t>(content.size()))) bytes = std::move(content);
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  ::close(fd);
+  return bytes;
+}
+
+std::optional<DecodedImage> PlatformImageCodec::decodeImage(const QString& path) {
+  const auto bytes = readInput(path);
+  if (!bytes) return std::nullopt;
+  if (listed(kHeifExtensions, lowerExtension(path))) {
+    if (!hasHeifBrand(spanOf(*bytes))) return std::nullopt;
+    return decodeHeif(spanOf(*bytes));
+  }
+  return decodeImageBytes(spanOf(*bytes));
+}
+
+std::optional<DecodedImage> PlatformImageCodec::decodeRaw(const QString& path) {
+  const auto bytes = readInput(path);
+  if (!bytes) return std::nullopt;
+  return decodeRawImage(spanOf(*bytes));
+}
+
+std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPng(const QString& input,
+                                                                                   bool isRaw) {
+  auto decoded = isRaw ? decodeRaw(input) : decodeImage(input);
+  if (!decoded)
+    return CodecFailure{isRaw ? PlatformCodecError::unsupportedRaw : PlatformCodecError::decodeFailed, {}};
+  if (!applyOrientation(*decoded)) return CodecFailure{PlatformCodecError::decodeFailed, {}};
+
+  const QByteArray icc = decoded->iccProfile;
+  auto png = raster::encode_png(toRaster(*decoded));
+  if (!png) return CodecFailure{PlatformCodecError::encodeFailed, {}};
+  QByteArray bytes = fromBytes(*png);
+  if (!ImageMetadata().embedInto(bytes, icc)) return CodecFailure{PlatformCodecError::encodeFailed, {}};
+
+  const QString folder = QDir(QDir::tempPath())
+                             .filePath(QLatin1String("ZendrelBridge-") +
+                                       QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+  if (error) return CodecFailure{std::nullopt, QString::fromLocal8Bit(error.message().c_str())};
+
+  const QString path = QDir(folder).filePath(QFileInfo(input).completeBaseName() + QLatin1String(".png"));
+  if (!writeFileReplacing(path, bytes)) {
+    // The caller never learns of the folder when this fails, so it goes here.
+    QDir(folder).removeRecursively();
+    return CodecFailure{PlatformCodecError::writeFailed, {}};
+  }
+  return TemporaryPng{path, folder};
+}
+
+std::optional<QByteArray> PlatformImageCodec::encode(DecodedImage image, ImageEncoding encoding,
+                                                     std::optional<double> quality, const ImageMetadata& carried) {
+  if (image.width == 0 || image.height == 0 || image.pixels.size() != image.rowBytes() * image.height)
+    return std::nullopt;
+  if (!applyOrientation(image)) return std::nullopt;
+  const int percent = quality ? static_cast<int>(std::lround(std::clamp(*quality, 0.0, 1.0) * 100.0)) : 90;
+  try {
+    std::optional<QByteArray> bytes;
+    switch (encoding) {
+      case ImageEncoding::heic:
+        return encodeHeic(image, percent, carried.exifForHeif(), carried.xmpForHeif());
+      case ImageEncoding::jpeg:
+        bytes = encodeJpeg(image, percent);
+        break;
+      case ImageEncoding::png:
+        if (auto png = raster::encode_png(toRaster(image))) bytes = fromBytes(*png);
+        break;
+      case ImageEncoding::tiff: {
+        raster::TiffEncodeOptions options;
+        options.compression = raster::TiffCompression::Deflate;
+        options.predictor = true;
+        if (!image.iccProfile.isEmpty()) {
+          const auto* data = reinterpret_cast<const std::uint8_t*>(image.iccProfile.constData());
+          options.tags.icc_profile = raster::Bytes(data, data + image.iccProfile.size());
+        }
+        if (auto tiff = raster::encode_tiff(toRaster(image), options)) bytes = fromBytes(*tiff);
+        break;
+      }
+    }
+    if (!bytes || !carried.embedInto(*bytes, image.iccProfile)) return std::nullopt;
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<FileDates> PlatformImageCodec::readDates(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  return FileDates{info.st_atim, info.st_mtim};
+}
+
+void PlatformImageCodec::applyDates(const QString& path, const FileDates& dates) {
+  const timespec times[2] = {dates.accessed, dates.modified};
+  (void)::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
+
+void PlatformImageCodec::copyDates(const QString& from, const QString& to) {
+  if (const auto dates = readDates(from)) applyDates(to, *dates);
+}
+
+std::optional<ImageMetadata> PlatformImageCodec::sourceProperties(const QString& path) {
+  const auto bytes = readInput(path);
+  if (!bytes) return std::nullopt;
+  return ImageMetadata::readFromMemory(spanOf(*bytes));
+}
+
+ImageMetadata PlatformImageCodec::metadataProps(CarriedMetadata policy, const QString& source) {
+  if (policy == CarriedMetadata::stripAll || policy == CarriedMetadata::keepColor) return {};
+  const auto properties = sourceProperties(source);
+  return properties ? properties->carried(policy) : ImageMetadata();
+}
+
+}  // namespace zendrel::app

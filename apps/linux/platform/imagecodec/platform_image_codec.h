@@ -1,0 +1,103 @@
+#pragma once
+// The platform codecs of the batch model: HEIC/HEIF and camera RAW inputs, and every conversion to HEIC, are
+// decoded and encoded here instead of by the engine. This gathers what that needs: recognising such inputs,
+// decoding them (libheif, LibRaw, and the engine's raster layer or libwebp/libavif/libjxl for the other
+// sources a conversion to HEIC may bring), the temporary PNG handed to the engine for targets only it writes,
+// the encoders of the route's own targets (HEIC, JPEG, PNG, TIFF), the metadata a re-encoded file keeps, file
+// sizes and file dates.
+//
+// Everything is static and may be called from any thread. A decoded image reports its orientation; `encode`
+// turns the pixels upright and writes orientation 1. Files whose extension says HEIC/HEIF must hold HEIF and
+// files whose extension says RAW must be read by LibRaw: a misnamed file is a decoding failure, not a surprise
+// conversion.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include <ctime>
+#include <optional>
+#include <utility>
+#include <variant>
+
+#include "platform/imagecodec/decoded_image.h"
+#include "platform/imagecodec/image_metadata.h"
+
+namespace zendrel::app {
+
+// The route's own failures; their descriptions are the texts rows show.
+enum class PlatformCodecError { decodeFailed, unsupportedRaw, encodeFailed, writeFailed };
+
+[[nodiscard]] QString describe(PlatformCodecError error);
+
+// A failure that is either one of ours or the file system's, whose text is shown as the system gives it.
+struct CodecFailure {
+  std::optional<PlatformCodecError> error;
+  QString systemText;
+
+  [[nodiscard]] QString text() const { return error ? describe(*error) : systemText; }
+  bool operator==(const CodecFailure&) const = default;
+};
+
+// The formats the platform encoders write.
+enum class ImageEncoding { jpeg, png, heic, tiff };
+
+// Access and modification times (creation times cannot be set on Linux).
+struct FileDates {
+  timespec accessed{};
+  timespec modified{};
+};
+
+// The temporary PNG of a bridge conversion: the file, and the folder the caller removes when done with it.
+struct TemporaryPng {
+  QString path;
+  QString folder;
+};
+
+class PlatformImageCodec {
+  Q_DECLARE_TR_FUNCTIONS(PlatformImageCodec)
+
+ public:
+  PlatformImageCodec() = delete;
+
+  // Type tests, by the extension (lower-cased) first; a file whose extension names no known image type is tested
+  // by its first bytes. An unreadable file fails the content test.
+  [[nodiscard]] static bool isRaw(const QString& path);
+  [[nodiscard]] static bool isHeic(const QString& path);
+
+  // The size of a regular file; 0 when it cannot be read.
+  [[nodiscard]] static quint64 fileSize(const QString& path);
+
+  // Decodes any image the route accepts (HEIF by libheif, the rest by content) with its orientation 1..8 (1 when
+  // the file stores none or a value outside 1..8); nullopt when it cannot be decoded.
+  [[nodiscard]] static std::optional<DecodedImage> decodeImage(const QString& path);
+  // Develops a camera RAW file; nullopt when LibRaw cannot.
+  [[nodiscard]] static std::optional<DecodedImage> decodeRaw(const QString& path);
+
+  // Decodes the input (as RAW when asked), turns it upright and writes it as a PNG with its ICC profile into a
+  // fresh "ZendrelBridge-<UUID>" folder in the temporary directory, named after the input with ".png".
+  [[nodiscard]] static std::variant<TemporaryPng, CodecFailure> decodeToTemporaryPng(const QString& input,
+                                                                                     bool isRaw);
+
+  // Encodes the image, turned upright, as `encoding` at `quality` (0..1, JPEG and HEIC only; others ignore it)
+  // with the carried metadata and the image's ICC profile; nullopt when encoding fails.
+  [[nodiscard]] static std::optional<QByteArray> encode(DecodedImage image, ImageEncoding encoding,
+                                                        std::optional<double> quality,
+                                                        const ImageMetadata& carried);
+
+  // Dates. copyDates reads the source's and sets them on the destination; nothing happens when the source's
+  // cannot be read, and a failure to set them is ignored.
+  [[nodiscard]] static std::optional<FileDates> readDates(const QString& path);
+  static void applyDates(const QString& path, const FileDates& dates);
+  static void copyDates(const QString& from, const QString& to);
+
+  // The source's metadata; nullopt when it cannot be read.
+  [[nodiscard]] static std::optional<ImageMetadata> sourceProperties(const QString& path);
+  // What a file re-encoded from `source` keeps under `policy`; empty when the source's cannot be read.
+  [[nodiscard]] static ImageMetadata metadataProps(CarriedMetadata policy, const QString& source);
+
+  // The bytes of a file that the decoders may read: a regular file no larger than the decoded limit.
+  [[nodiscard]] static std::optional<QByteArray> readInput(const QString& path);
+};
+
+}  // namespace zendrel::app

@@ -1,0 +1,494 @@
+#include "platform/imagecodec/platform_image_codec.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdlib>
+
+#include "platform/imagecodec/codec_fixtures_test.h"
+#include "platform/imagecodec/image_decoder.h"
+
+namespace zendrel::app {
+namespace {
+
+using testing::fakeIccProfile;
+using testing::gradientImage;
+using testing::heicOf;
+using testing::jpegOf;
+using testing::patternImage;
+using testing::readBytes;
+using testing::setMetadata;
+using testing::writeBytes;
+
+std::span<const std::uint8_t> spanOf(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+// The stored pixel at (x, y).
+std::vector<std::uint8_t> pixelAt(const DecodedImage& image, std::uint32_t x, std::uint32_t y) {
+  const auto* p = image.pixels.data() + image.rowBytes() * y + static_cast<std::size_t>(x) * image.channels();
+  return {p, p + image.channels()};
+}
+
+// The largest difference of one sample; 255 when the images differ in shape.
+int maxDifference(const DecodedImage& a, const DecodedImage& b) {
+  if (a.width != b.width || a.height != b.height || a.hasAlpha != b.hasAlpha) return 255;
+  int worst = 0;
+  for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+    worst = std::max(worst, std::abs(int(a.pixels[i]) - int(b.pixels[i])));
+  return worst;
+}
+
+class PlatformImageCodecTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return m_dir.filePath(name); }
+  QString write(const QString& name, const QByteArray& bytes) {
+    EXPECT_TRUE(writeBytes(path(name), bytes));
+    return path(name);
+  }
+
+  QTemporaryDir m_dir;
+};
+
+TEST_F(PlatformImageCodecTest, TypeTestsGoByExtensionThenByContentForUnknownExtensions) {
+  const QByteArray heic = heicOf(patternImage(4, 4));
+  ASSERT_FALSE(heic.isEmpty());
+  QByteArray png;
+  {
+    const QString pngPath = path("source.png");
+    ASSERT_TRUE(testing::writePng(pngPath, patternImage(4, 4)));
+    png = readBytes(pngPath);
+  }
+  const QByteArray cr2Head = QByteArray("II*\0\x10\0\0\0CR\x02\0", 12) + QByteArray(40, '\0');
+  struct Case {
+    const char* name;
+    QByteArray content;
+    bool heic;
+    bool raw;
+  };
+  const Case cases[] = {
+      {"photo.HEIF", png, true, false},      // the extension decides, in any case, whatever the content
+      {"photo.heic", heic, true, false},
+      {"shot.DNG", png, false, true},
+      {"shot.nef", QByteArray(), false, true},
+      {"picture.jpg", heic, false, false},   // a known other type is never tested by content
+      {"noextension", heic, true, false},    // no extension: the content decides
+      {"camera.xyz", cr2Head, false, true},  // an unknown extension: the content decides
+      {"plain", png, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = write(QString::fromLatin1(c.name), c.content);
+    EXPECT_EQ(PlatformImageCodec::isHeic(file), c.heic);
+    EXPECT_EQ(PlatformImageCodec::isRaw(file), c.raw);
+  }
+  // Without an extension and without a readable file, both tests fail.
+  EXPECT_FALSE(PlatformImageCodec::isHeic(path("missing")));
+  EXPECT_FALSE(PlatformImageCodec::isRaw(path("missing")));
+}
+
+TEST_F(PlatformImageCodecTest, FileSizeOfRegularFilesOnly) {
+  EXPECT_EQ(PlatformImageCodec::fileSize(write("five.bin", "12345")), 5u);
+  EXPECT_EQ(PlatformImageCodec::fileSize(path("missing.bin")), 0u);
+  EXPECT_EQ(PlatformImageCodec::fileSize(m_dir.path()), 0u);
+}
+
+// libheif's lossless mode codes YCbCr losslessly; its RGB conversion rounds by at most one step per sample.
+constexpr int kLosslessHeicRounding = 2;
+
+TEST_F(PlatformImageCodecTest, LosslessHeicDecodesToTheSamePixelsWithItsIccProfile) {
+  for (const bool alpha : {false, true}) {
+    SCOPED_TRACE(alpha ? "RGBA" : "RGB");
+    DecodedImage source = patternImage(6, 5, alpha);
+    source.iccProfile = fakeIccProfile();
+    const QString file = write(alpha ? "alpha.heic" : "plain.heic", heicOf(source));
+    const auto decoded = PlatformImageCodec::decodeImage(file);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 6u);
+    EXPECT_EQ(decoded->height, 5u);
+    EXPECT_EQ(decoded->hasAlpha, alpha);
+    EXPECT_EQ(decoded->orientation, 1);
+    EXPECT_LE(maxDifference(*decoded, source), kLosslessHeicRounding);
+    EXPECT_EQ(decoded->iccProfile, source.iccProfile);
+  }
+}
+
+TEST_F(PlatformImageCodecTest, HeicRotationBoxesAreAppliedByTheDecoder) {
+  const DecodedImage source = patternImage(4, 2);
+  const QString file = write("turned.heic", heicOf(source, true, heif_orientation_rotate_90_cw));
+  const auto decoded = PlatformImageCodec::decodeImage(file);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->orientation, 1);
+  ASSERT_EQ(decoded->width, 2u);
+  ASSERT_EQ(decoded->height, 4u);
+  // Turned clockwise: the stored bottom-left pixel is shown top-left, the stored top-left one top-right.
+  DecodedImage expected = source;
+  expected.orientation = 6;
+  ASSERT_TRUE(applyOrientation(expected));
+  EXPECT_EQ(pixelAt(expected, 0, 0), pixelAt(source, 0, 1));
+  EXPECT_EQ(pixelAt(expected, 1, 0), pixelAt(source, 0, 0));
+  EXPECT_LE(maxDifference(*decoded, expected), kLosslessHeicRounding);
+}
+
+TEST_F(PlatformImageCodecTest, ExifOrientationIsReportedAndOnlyValuesOneToEightCount) {
+  const DecodedImage source = patternImage(8, 4);
+  struct Case {
+    const char* name;
+    const char* stored;
+    std::uint16_t reported;
+  };
+  const Case cases[] = {{"six.jpg", "6", 6}, {"nine.jpg", "9", 1}, {"none.jpg", nullptr, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = write(QString::fromLatin1(c.name), jpegOf(source, 95));
+    if (c.stored != nullptr) {
+      ASSERT_TRUE(setMetadata(file, {{"Exif.Image.Orientation", c.stored}}));
+    }
+    const auto decoded = PlatformImageCodec::decodeImage(file);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->orientation, c.reported);
+    EXPECT_EQ(decoded->width, 8u);  // reported, not applied
+    EXPECT_EQ(decoded->height, 4u);
+  }
+}
+
+TEST_F(PlatformImageCodecTest, OtherSourcesDecodeByContentAndSvgDoesNot) {
+  const DecodedImage source = patternImage(5, 3, true);
+  ASSERT_TRUE(testing::writePng(path("image.png"), source));
+  const auto png = PlatformImageCodec::decodeImage(path("image.png"));
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->pixels, source.pixels);
+  // Content wins over a misleading extension for the formats the route converts from.
+  const QString misnamed = write("really-a-png.jpg", readBytes(path("image.png")));
+  ASSERT_TRUE(PlatformImageCodec::decodeImage(misnamed));
+
+  QImage qimage = testing::qimageOf(patternImage(5, 3));
+  ASSERT_TRUE(qimage.save(path("image.bmp"), "BMP"));
+  const auto bmp = PlatformImageCodec::decodeImage(path("image.bmp"));
+  ASSERT_TRUE(bmp);
+  EXPECT_EQ(bmp->pixels, patternImage(5, 3).pixels);
+
+  const QString svg = write("drawing.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>");
+  EXPECT_FALSE(PlatformImageCodec::decodeImage(svg));
+}
+
+TEST_F(PlatformImageCodecTest, EachEncodingWritesUprightPixelsAndTheIccProfile) {
+  DecodedImage stored = gradientImage(16, 8);
+  stored.orientation = 6;
+  stored.iccProfile = fakeIccProfile(300);
+  struct Case {
+    ImageEncoding encoding;
+    const char* name;
+    int tolerance;  // lossy encoders at quality 1.0 stay close, lossless ones exact
+  };
+  const Case cases[] = {{ImageEncoding::heic, "out.heic", 40},
+                        {ImageEncoding::jpeg, "out.jpg", 60},
+                        {ImageEncoding::png, "out.png", 0},
+                        {ImageEncoding::tiff, "out.tiff", 0}};
+  DecodedImage upright = stored;
+  ASSERT_TRUE(applyOrientation(upright));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto bytes = PlatformImageCodec::encode(stored, c.encoding, 1.0, ImageMetadata());
+    ASSERT_TRUE(bytes);
+    const auto decoded = decodeImageBytes(spanOf(*bytes));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 8u);
+    EXPECT_EQ(decoded->height, 16u);
+    EXPECT_EQ(decoded->orientation, 1);
+    EXPECT_EQ(decoded->iccProfile, stored.iccProfile);
+    EXPECT_LE(maxDifference(*decoded, upright), c.tolerance);
+  }
+}
+
+TEST_F(PlatformImageCodecTest, EncodersDropAlphaOnlyWhereTheFormatHasNone) {
+  const DecodedImage source = patternImage(4, 4, true);
+  for (const ImageEncoding encoding : {ImageEncoding::heic, ImageEncoding::png, ImageEncoding::tiff}) {
+    const auto bytes = PlatformImageCodec::encode(source, encoding, 0.9, ImageMetadata());
+    ASSERT_TRUE(bytes);
+    const auto decoded = decodeImageBytes(spanOf(*bytes));
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(decoded->hasAlpha) << static_cast<int>(encoding);
+  }
+  const auto jpeg = PlatformImageCodec::encode(source, ImageEncoding::jpeg, 0.9, ImageMetadata());
+  ASSERT_TRUE(jpeg);
+  EXPECT_FALSE(decodeImageBytes(spanOf(*jpeg))->hasAlpha);
+}
+
+TEST_F(PlatformImageCodecTest, LossyQualityFollowsTheGivenFraction) {
+  const DecodedImage source = gradientImage(64, 64);
+  for (const ImageEncoding encoding : {ImageEncoding::heic, ImageEncoding::jpeg}) {
+    SCOPED_TRACE(static_cast<int>(encoding));
+    const auto low = PlatformImageCodec::encode(source, encoding, 0.2, ImageMetadata());
+    const auto high = PlatformImageCodec::encode(source, encoding, 0.95, ImageMetadata());
+    ASSERT_TRUE(low && high);
+    EXPECT_LT(low->size(), high->size());
+  }
+}
+
+// A JPEG carrying what each policy may keep: Exif Artist, Copyright, Make and orientation 6, an IPTC By-line
+// without a Copyright Notice, and an XMP title.
+class MetadataPolicyTest : public PlatformImageCodecTest {
+ protected:
+  void SetUp() override {
+    m_source = write("tagged.jpg", jpegOf(patternImage(8, 4)));
+    ASSERT_TRUE(setMetadata(m_source, {{"Exif.Image.Artist", "Ann Example"},
+                                       {"Exif.Image.Copyright", "(c) Ann"},
+                                       {"Exif.Image.Make", "Camera Maker"},
+                                       {"Exif.Image.Orientation", "6"},
+                                       {"Exif.Photo.ExposureTime", "1/100"},
+                                       {"Iptc.Application2.Byline", "Ann B"},
+                                       {"Xmp.dc.title", "Harbour"}}));
+  }
+
+  QString m_source;
+};
+
+TEST_F(MetadataPolicyTest, EachPolicyPicksItsEntries) {
+  struct Case {
+    CarriedMetadata policy;
+    QStringList keys;
+  };
+  const Case cases[] = {
+      {CarriedMetadata::stripAll, {}},
+      {CarriedMetadata::keepColor, {}},
+      {CarriedMetadata::keepCopyright, {"Exif.Image.Artist", "Exif.Image.Copyright", "Iptc.Application2.Byline"}},
+      {CarriedMetadata::keepAll,
+       {"Exif.Image.Artist", "Exif.Image.Copyright", "Exif.Image.Make", "Exif.Photo.ExposureTime",
+        "Iptc.Application2.Byline", "Xmp.dc.title"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.policy));
+    QStringList keys = PlatformImageCodec::metadataProps(c.policy, m_source).keys();
+    keys.removeAll(QStringLiteral("Iptc.Envelope.CharacterSet"));
+    keys.sort();
+    QStringList expected = c.keys;
+    expected.sort();
+    EXPECT_EQ(keys, expected);
+  }
+  EXPECT_TRUE(PlatformImageCodec::metadataProps(CarriedMetadata::keepAll, path("missing.jpg")).isEmpty());
+}
+
+TEST_F(MetadataPolicyTest, KeptMetadataIsWrittenIntoEveryEncodingWithOrientationOne) {
+  const auto decoded = PlatformImageCodec::decodeImage(m_source);
+  ASSERT_TRUE(decoded);
+  ASSERT_EQ(decoded->orientation, 6);
+  const ImageMetadata kept = PlatformImageCodec::metadataProps(CarriedMetadata::keepAll, m_source);
+  DecodedImage upright = *decoded;
+  ASSERT_TRUE(applyOrientation(upright));
+  for (const ImageEncoding encoding : {ImageEncoding::heic, ImageEncoding::jpeg, ImageEncoding::png,
+                                       ImageEncoding::tiff}) {
+    SCOPED_TRACE(static_cast<int>(encoding));
+    const auto bytes = PlatformImageCodec::encode(*decoded, encoding, 0.9, kept);
+    ASSERT_TRUE(bytes);
+    const auto written = ImageMetadata::readFromMemory(spanOf(*bytes));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->value("Exif.Image.Artist"), QStringLiteral("Ann Example"));
+    EXPECT_EQ(written->value("Exif.Photo.ExposureTime"), QStringLiteral("1/100"));
+    EXPECT_EQ(written->orientation(), 1);
+    EXPECT_TRUE(written->value("Xmp.dc.title").value_or(QString()).contains(QLatin1String("Harbour")));
+    const auto again = decodeImageBytes(spanOf(*bytes));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width, 4u);  // turned once, by the encoder, and never again by a reader
+    EXPECT_EQ(again->orientation, 1);
+    // Rewriting a TIFF or PNG for its metadata leaves its pixels alone.
+    if (encoding == ImageEncoding::png || encoding == ImageEncoding::tiff) {
+      EXPECT_EQ(again->pixels, upright.pixels);
+    }
+  }
+}
+
+TEST_F(MetadataPolicyTest, StripAllWritesNoMetadataButKeepsTheIccProfile) {
+  auto decoded = PlatformImageCodec::decodeImage(m_source);
+  ASSERT_TRUE(decoded);
+  decoded->iccProfile = fakeIccProfile();
+  const auto bytes = PlatformImageCodec::encode(*decoded, ImageEncoding::jpeg, 0.9,
+                                                PlatformImageCodec::metadataProps(CarriedMetadata::stripAll, m_source));
+  ASSERT_TRUE(bytes);
+  const auto written = ImageMetadata::readFromMemory(spanOf(*bytes));
+  ASSERT_TRUE(written);
+  EXPECT_TRUE(written->isEmpty());
+  EXPECT_EQ(written->iccProfile(), decoded->iccProfile);
+}
+
+TEST_F(PlatformImageCodecTest, CameraRawDevelopsUprightThroughLibRaw) {
+  struct Case {
+    const char* name;
+    std::uint16_t orientation;
+    std::uint32_t width, height;
+  };
+  const Case cases[] = {{"plain.dng", 1, 64, 48}, {"portrait.dng", 6, 48, 64}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(testing::writeDng(path(c.name), 64, 48, c.orientation));
+    ASSERT_TRUE(PlatformImageCodec::isRaw(path(c.name)));
+    const auto developed = PlatformImageCodec::decodeRaw(path(c.name));
+    ASSERT_TRUE(developed);
+    EXPECT_EQ(developed->width, c.width);
+    EXPECT_EQ(developed->height, c.height);
+    EXPECT_EQ(developed->orientation, 1);
+    EXPECT_FALSE(developed->hasAlpha);
+    EXPECT_EQ(developed->pixels.size(), std::size_t{c.width} * c.height * 3);
+  }
+}
+
+// A HEIC whose ispe boxes (the declared sizes) are all rewritten.
+QByteArray withDeclaredSize(QByteArray heic, std::uint32_t width, std::uint32_t height) {
+  auto put = [&](qsizetype offset, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) heic[offset + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
+  };
+  for (qsizetype at = heic.indexOf("ispe"); at >= 0; at = heic.indexOf("ispe", at + 4)) {
+    put(at + 8, width);  // after the type, a version and flags word
+    put(at + 12, height);
+  }
+  return heic;
+}
+
+TEST_F(PlatformImageCodecTest, BadInputIsADecodingFailureNotACrash) {
+  const QByteArray heic = heicOf(patternImage(16, 16));
+  QByteArray png;
+  ASSERT_TRUE(testing::writePng(path("p.png"), patternImage(4, 4)));
+  png = readBytes(path("p.png"));
+  ASSERT_TRUE(testing::writePlainTiff(path("tiff.nef"), 8, 8));
+  ::mkfifo(QFile::encodeName(path("pipe.heic")).constData(), 0600);
+
+  struct Case {
+    const char* name;
+    QByteArray content;  // null: the file is already there
+    bool raw;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"truncated.heic", heic.left(heic.size() / 2), false, "Could not read the image."},
+      {"png-inside.heic", png, false, "Could not read the image."},
+      {"huge.heic", withDeclaredSize(heic, 100000, 100000), false, "Could not read the image."},
+      {"zero.heic", withDeclaredSize(heic, 0, 16), false, "Could not read the image."},
+      {"empty.heic", QByteArray(""), false, "Could not read the image."},
+      {"pipe.heic", QByteArray(), false, "Could not read the image."},
+      {"tiff.nef", QByteArray(), true, "Could not read this RAW file."},
+      {"heic-inside.cr2", heic, true, "Could not read this RAW file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = path(QString::fromLatin1(c.name));
+    if (!c.content.isNull()) {
+      ASSERT_TRUE(writeBytes(file, c.content));
+    }
+    if (c.raw) {
+      EXPECT_FALSE(PlatformImageCodec::decodeRaw(file));
+    } else {
+      EXPECT_FALSE(PlatformImageCodec::decodeImage(file));
+    }
+    const auto bridged = PlatformImageCodec::decodeToTemporaryPng(file, c.raw);
+    ASSERT_TRUE(std::holds_alternative<CodecFailure>(bridged));
+    EXPECT_EQ(std::get<CodecFailure>(bridged).text(), QString::fromLatin1(c.text));
+  }
+}
+
+class TemporaryPngTest : public PlatformImageCodecTest {
+ protected:
+  void SetUp() override {
+    m_oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+  }
+  void TearDown() override {
+    if (m_oldTmp.isNull())
+      qunsetenv("TMPDIR");
+    else
+      qputenv("TMPDIR", m_oldTmp);
+  }
+
+  QTemporaryDir m_tmp;
+  QByteArray m_oldTmp;
+};
+
+TEST_F(TemporaryPngTest, WritesAnUprightPngWithTheIccProfileIntoAFreshBridgeFolder) {
+  DecodedImage source = patternImage(8, 4);
+  const QString file = write("holiday.photo.jpg", jpegOf(source, 100));
+  ASSERT_TRUE(setMetadata(file, {{"Exif.Image.Orientation", "6"}}));
+
+  const auto made = PlatformImageCodec::decodeToTemporaryPng(file, false);
+  ASSERT_TRUE(std::holds_alternative<TemporaryPng>(made));
+  const TemporaryPng& png = std::get<TemporaryPng>(made);
+  EXPECT_EQ(QFileInfo(png.folder).absolutePath(), QFileInfo(m_tmp.path()).absoluteFilePath());
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^ZendrelBridge-[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$"))
+                  .match(QFileInfo(png.folder).fileName())
+                  .hasMatch());
+  EXPECT_EQ(png.path, QDir(png.folder).filePath(QStringLiteral("holiday.photo.png")));
+  const auto decoded = PlatformImageCodec::decodeImage(png.path);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->width, 4u);
+  EXPECT_EQ(decoded->height, 8u);
+  EXPECT_EQ(decoded->orientation, 1);
+
+  const auto second = PlatformImageCodec::decodeToTemporaryPng(file, false);
+  ASSERT_TRUE(std::holds_alternative<TemporaryPng>(second));
+  EXPECT_NE(std::get<TemporaryPng>(second).folder, png.folder);
+}
+
+TEST_F(TemporaryPngTest, CarriesTheIccProfileAndDevelopsRaw) {
+  DecodedImage source = patternImage(6, 6);
+  source.iccProfile = fakeIccProfile();
+  const QString heic = write("tinted.heic", heicOf(source));
+  const auto made = PlatformImageCodec::decodeToTemporaryPng(heic, false);
+  ASSERT_TRUE(std::holds_alternative<TemporaryPng>(made));
+  const auto decoded = PlatformImageCodec::decodeImage(std::get<TemporaryPng>(made).path);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->iccProfile, source.iccProfile);
+  EXPECT_LE(maxDifference(*decoded, source), kLosslessHeicRounding);
+
+  ASSERT_TRUE(testing::writeDng(path("camera.dng"), 32, 24));
+  const auto raw = PlatformImageCodec::decodeToTemporaryPng(path("camera.dng"), true);
+  ASSERT_TRUE(std::holds_alternative<TemporaryPng>(raw));
+  EXPECT_TRUE(std::get<TemporaryPng>(raw).path.endsWith(QLatin1String("/camera.png")));
+}
+
+TEST_F(TemporaryPngTest, AFolderThatCannotBeMadeGivesTheSystemText) {
+  const QString file = write("a.jpg", jpegOf(patternImage(4, 4)));
+  const QString notAFolder = write("plain-file", "x");
+  qputenv("TMPDIR", QFile::encodeName(notAFolder));
+  const auto made = PlatformImageCodec::decodeToTemporaryPng(file, false);
+  ASSERT_TRUE(std::holds_alternative<CodecFailure>(made));
+  const CodecFailure failure = std::get<CodecFailure>(made);
+  EXPECT_FALSE(failure.error.has_value());
+  EXPECT_EQ(failure.text(), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+}
+
+TEST_F(PlatformImageCodecTest, CopyDatesCarriesAccessAndModificationTimes) {
+  const QString source = write("source.jpg", "s");
+  const QString target = write("target.jpg", "t");
+  const timespec times[2] = {{1'000'000'000, 123'000'000}, {1'200'000'000, 456'000'000}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0), 0);
+
+  PlatformImageCodec::copyDates(source, target);
+  const auto copied = PlatformImageCodec::readDates(target);
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(copied->accessed.tv_sec, 1'000'000'000);
+  EXPECT_EQ(copied->accessed.tv_nsec, 123'000'000);
+  EXPECT_EQ(copied->modified.tv_sec, 1'200'000'000);
+  EXPECT_EQ(copied->modified.tv_nsec, 456'000'000);
+
+  // A source that is gone changes nothing.
+  const auto before = PlatformImageCodec::readDates(target);
+  PlatformImageCodec::copyDates(path("gone.jpg"), target);
+  const auto after = PlatformImageCodec::readDates(target);
+  EXPECT_EQ(after->modified.tv_sec, before->modified.tv_sec);
+  EXPECT_EQ(after->modified.tv_nsec, before->modified.tv_nsec);
+}
+
+TEST(PlatformCodecErrorTest, DescriptionsAreTheRowTexts) {
+  EXPECT_EQ(describe(PlatformCodecError::decodeFailed), QStringLiteral("Could not read the image."));
+  EXPECT_EQ(describe(PlatformCodecError::unsupportedRaw), QStringLiteral("Could not read this RAW file."));
+  EXPECT_EQ(describe(PlatformCodecError::encodeFailed), QStringLiteral("Could not encode the image."));
+  EXPECT_EQ(describe(PlatformCodecError::writeFailed), QStringLiteral("Could not write the converted image."));
+}
+
+}  // namespace
+}  // namespace zendrel::app

@@ -1,0 +1,237 @@
+#include "platform/trash/trash_writer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using zendrel::app::TrashWriter;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+QString uid() { return QString::number(::getuid()); }
+
+TEST(TrashPath, EncodesEveryByteButUnreservedCharactersAndSlashes) {
+  EXPECT_EQ(TrashWriter::encodePath("/home/a/My Photos/été #1.png"),
+            "/home/a/My%20Photos/%C3%A9t%C3%A9%20%231.png");
+  EXPECT_EQ(TrashWriter::encodePath("/a-b_c.d~e/100%"), "/a-b_c.d~e/100%25");
+  EXPECT_EQ(TrashWriter::encodePath("/x/\xff\n"), "/x/%FF%0A");
+}
+
+TEST(TrashWriter, WritesTheRecordAndTheCopyAndLeavesTheOriginal) {
+  QTemporaryDir dir;
+  const QString original = dir.filePath(QStringLiteral("My Photos/été #1.png"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("My Photos")));
+  writeFile(original, "original pixels");
+  const TrashWriter writer(dir.filePath(QStringLiteral("data/Trash")));
+
+  const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+  const TrashWriter::Result result = writer.trashCopy(original);
+  const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+  ASSERT_TRUE(result.ok) << result.error.toStdString();
+
+  EXPECT_EQ(result.trashedPath, dir.filePath(QStringLiteral("data/Trash/files/été #1.png")));
+  EXPECT_EQ(result.infoPath, dir.filePath(QStringLiteral("data/Trash/info/été #1.png.trashinfo")));
+  EXPECT_EQ(readFile(result.trashedPath), "original pixels");
+  EXPECT_EQ(readFile(original), "original pixels");
+
+  const QList<QByteArray> lines = readFile(result.infoPath).split('\n');
+  ASSERT_EQ(lines.size(), 4) << readFile(result.infoPath).toStdString();
+  EXPECT_EQ(lines[0], "[Trash Info]");
+  EXPECT_EQ(lines[1], "Path=" + TrashWriter::encodePath(QFile::encodeName(original)));
+  EXPECT_TRUE(lines[1].contains("/My%20Photos/%C3%A9t%C3%A9%20%231.png"));
+  ASSERT_TRUE(lines[2].startsWith("DeletionDate="));
+  const QDateTime deleted =
+      QDateTime::fromString(QString::fromLatin1(lines[2].mid(13)), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+  ASSERT_TRUE(deleted.isValid()) << lines[2].toStdString();
+  EXPECT_GE(deleted, before.addMSecs(-before.time().msec()));
+  EXPECT_LE(deleted, after);
+  EXPECT_EQ(lines[3], "");
+
+  struct stat st {};
+  ASSERT_EQ(::stat(QFile::encodeName(dir.filePath(QStringLiteral("data/Trash"))).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(TrashWriter, TakenNamesGetANumberAndEachCopyItsOwnRecord) {
+  QTemporaryDir dir;
+  const TrashWriter writer(dir.filePath(QStringLiteral("Trash")));
+  const QString photo = dir.filePath(QStringLiteral("photo.png"));
+  const QString readme = dir.filePath(QStringLiteral("README"));
+  writeFile(photo, "one");
+  writeFile(readme, "text");
+  // A copy left without its record still holds its name.
+  ASSERT_TRUE(writer.trashCopy(readme).ok);
+  ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("Trash/info/README.trashinfo"))));
+
+  struct Case {
+    QString path;
+    QByteArray contents;
+    QString expectedName;
+  };
+  const Case cases[] = {
+      {photo, "one", QStringLiteral("photo.png")},
+      {photo, "two", QStringLiteral("photo.2.png")},
+      {photo, "three", QStringLiteral("photo.3.png")},
+      {readme, "text", QStringLiteral("README.2")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expectedName.toStdString());
+    writeFile(c.path, c.contents);
+    const TrashWriter::Result result = writer.trashCopy(c.path);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(QFileInfo(result.trashedPath).fileName(), c.expectedName);
+    EXPECT_EQ(readFile(result.trashedPath), c.contents);
+    EXPECT_TRUE(readFile(result.infoPath).contains("Path=" + QFile::encodeName(c.path)));
+  }
+}
+
+TEST(TrashWriter, AVeryLongNameStillGetsARecord) {
+  QTemporaryDir dir;
+  const TrashWriter writer(dir.filePath(QStringLiteral("Trash")));
+  const QString original = dir.filePath(QString(250, QLatin1Char('a')) + QStringLiteral(".png"));
+  writeFile(original, "long");
+  const TrashWriter::Result result = writer.trashCopy(original);
+  ASSERT_TRUE(result.ok) << result.error.toStdString();
+  EXPECT_LE(QFileInfo(result.infoPath).fileName().size(), 255);
+  EXPECT_TRUE(result.trashedPath.endsWith(QStringLiteral(".png")));
+  EXPECT_TRUE(readFile(result.infoPath).contains(QFile::encodeName(QFileInfo(original).fileName())));
+}
+
+TEST(TrashWriter, ATrashThatCannotBeWrittenFailsAndWritesNothing) {
+  QTemporaryDir dir;
+  const QString original = dir.filePath(QStringLiteral("a.png"));
+  writeFile(original, "keep");
+
+  struct Case {
+    const char* name;
+    std::function<void(const QString& trash)> spoil;
+  };
+  const Case cases[] = {
+      {"a regular file named Trash", [](const QString& trash) { writeFile(trash, "not a folder"); }},
+      {"a regular file named files",
+       [](const QString& trash) {
+         ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/info")));
+         writeFile(trash + QStringLiteral("/files"), "not a folder");
+       }},
+      {"info is a link to another folder",
+       [&](const QString& trash) {
+         ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/files")));
+         ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
+         ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere")), trash + QStringLiteral("/info")));
+       }},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString trash = dir.filePath(QStringLiteral("data%1/Trash").arg(index++));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(trash).dir().path()));
+    c.spoil(trash);
+    const QStringList before = entries(QFileInfo(trash).dir().path());
+    const TrashWriter::Result result = TrashWriter(trash).trashCopy(original);
+    EXPECT_FALSE(result.ok);
+    EXPECT_FALSE(result.error.isEmpty());
+    EXPECT_EQ(readFile(original), "keep");
+    EXPECT_EQ(entries(QFileInfo(trash).dir().path()), before);
+  }
+  EXPECT_TRUE(entries(dir.filePath(QStringLiteral("elsewhere"))).isEmpty());
+}
+
+TEST(TrashWriter, RefusesWhatIsNotARegularFile) {
+  QTemporaryDir dir;
+  const TrashWriter writer(dir.filePath(QStringLiteral("Trash")));
+  EXPECT_FALSE(writer.trashCopy(dir.filePath(QStringLiteral("missing.png"))).ok);
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+  EXPECT_FALSE(writer.trashCopy(dir.filePath(QStringLiteral("pipe.png"))).ok);
+  EXPECT_FALSE(writer.trashCopy(dir.path()).ok);
+}
+
+TEST(VolumeTrash, PrefersASharedStickyTrashAndRefusesALinkedOne) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString& top)> prepare;
+    QString expected;  // relative to the top folder
+  };
+  const Case cases[] = {
+      {"no .Trash", [](const QString&) {}, QStringLiteral(".Trash-") + uid()},
+      {"a sticky .Trash",
+       [](const QString& top) {
+         ASSERT_EQ(::mkdir(QFile::encodeName(top + QStringLiteral("/.Trash")).constData(), 01777), 0);
+         ::chmod(QFile::encodeName(top + QStringLiteral("/.Trash")).constData(), 01777);
+       },
+       QStringLiteral(".Trash/") + uid()},
+      {".Trash without the sticky bit",
+       [](const QString& top) { ASSERT_EQ(::mkdir(QFile::encodeName(top + QStringLiteral("/.Trash")).constData(), 0777), 0); },
+       QStringLiteral(".Trash-") + uid()},
+      {".Trash is a link to a sticky folder",
+       [](const QString& top) {
+         ASSERT_EQ(::mkdir(QFile::encodeName(top + QStringLiteral("/real")).constData(), 01777), 0);
+         ::chmod(QFile::encodeName(top + QStringLiteral("/real")).constData(), 01777);
+         ASSERT_TRUE(QFile::link(top + QStringLiteral("/real"), top + QStringLiteral("/.Trash")));
+       },
+       QStringLiteral(".Trash-") + uid()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir top;
+    c.prepare(top.path());
+    const auto location = TrashWriter::volumeTrash(top.path());
+    ASSERT_TRUE(location.has_value());
+    EXPECT_EQ(location->trashDir, top.filePath(c.expected));
+    EXPECT_EQ(location->topDir, top.path());
+    EXPECT_TRUE(QFileInfo(location->trashDir + QStringLiteral("/files")).isDir());
+    EXPECT_TRUE(QFileInfo(location->trashDir + QStringLiteral("/info")).isDir());
+  }
+}
+
+// A file on another file system than the home trash goes to its own mount's trash, with a relative Path=.
+TEST(VolumeTrash, AFileOnAnotherFileSystemGoesToItsMountsTrash) {
+  QTemporaryDir home;
+  const QString shm = QStringLiteral("/dev/shm");
+  struct stat a {};
+  struct stat b {};
+  if (::stat("/dev/shm", &a) != 0 || ::stat(QFile::encodeName(home.path()).constData(), &b) != 0 ||
+      a.st_dev == b.st_dev || ::access("/dev/shm", W_OK) != 0)
+    GTEST_SKIP() << "no second file system";
+  // The mount's top folder is found by walking up; /dev/shm is a mount of its own on Linux.
+  const QString ownTrash = shm + QStringLiteral("/.Trash-") + uid();
+  const bool trashExisted = QFileInfo::exists(ownTrash) || QFileInfo::exists(shm + QStringLiteral("/.Trash"));
+
+  QTemporaryDir volume(shm + QStringLiteral("/zendrel-trash-XXXXXX"));
+  const QString original = volume.filePath(QStringLiteral("b c.png"));
+  writeFile(original, "on the volume");
+  const TrashWriter::Result result = TrashWriter(home.filePath(QStringLiteral("Trash"))).trashCopy(original);
+  ASSERT_TRUE(result.ok) << result.error.toStdString();
+  EXPECT_TRUE(result.trashedPath.startsWith(shm + QStringLiteral("/.Trash"))) << result.trashedPath.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Trash")))) << "the home trash was touched";
+  const QByteArray record = readFile(result.infoPath);
+  EXPECT_TRUE(record.contains("\nPath=" + TrashWriter::encodePath(QFile::encodeName(original.mid(shm.size() + 1))) +
+                              "\n"))
+      << record.toStdString();
+
+  QFile::remove(result.trashedPath);
+  QFile::remove(result.infoPath);
+  if (!trashExisted) QDir(ownTrash).removeRecursively();
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "batch/file_item.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <sys/stat.h>
+
+#include "platform/format/text_format.h"
+
+namespace zendrel::app {
+
+namespace {
+
+struct TagRow {
+  UIFormat format;
+  const char* label;
+  std::initializer_list<const char*> extensions;
+};
+
+// Table order decides: the first row that lists the extension wins.
+const std::array<TagRow, 12>& tagTable() {
+  static const std::array<TagRow, 12> table = {{
+      {UIFormat::Jpeg, "JPEG", {"jpg", "jpeg", "jpe"}},
+      {UIFormat::Png, "PNG", {"png"}},
+      {UIFormat::Gif, "GIF", {"gif"}},
+      {UIFormat::Webp, "WebP", {"webp"}},
+      {UIFormat::Avif, "AVIF", {"avif"}},
+      {UIFormat::Heic, "HEIC", {"heic", "heif"}},
+      {UIFormat::Jxl, "JXL", {"jxl"}},
+      {UIFormat::Svg, "SVG", {"svg"}},
+      {UIFormat::Tiff, "TIFF", {"tif", "tiff"}},
+      {UIFormat::Bmp, "BMP", {"bmp"}},
+      {UIFormat::Ico, "ICO", {"ico"}},
+      {UIFormat::Raw,
+       "RAW",
+       {"cr2", "cr3", "crw", "nef", "nrw", "arw", "srf", "sr2", "dng", "raf", "orf", "rw2", "raw",
+        "pef", "ptx", "x3f", "3fr", "fff", "iiq", "mef", "mos", "mrw", "erf", "kdc", "dcr"}},
+  }};
+  return table;
+}
+
+}  // namespace
+
+UIFormat uiFormatFromExtension(const QString& extension) {
+  const QString lower = extension.toLower();
+  if (lower.isEmpty()) return UIFormat::Unknown;
+  for (const TagRow& row : tagTable())
+    for (const char* candidate : row.extensions)
+      if (lower == QLatin1String(candidate)) return row.format;
+  return UIFormat::Unknown;
+}
+
+QString uiFormatLabel(UIFormat format) {
+  for (const TagRow& row : tagTable())
+    if (row.format == format) return QString::fromLatin1(row.label);
+  return QStringLiteral("IMG");
+}
+
+std::optional<UIFormat> uiFormatFromLabel(const QString& label) {
+  if (label == QLatin1String("IMG")) return UIFormat::Unknown;
+  for (const TagRow& row : tagTable())
+    if (label == QLatin1String(row.label)) return row.format;
+  return std::nullopt;
+}
+
+QString formatDisplay(zendrel::Format format) {
+  switch (format) {
+    case zendrel::Format::jpeg: return QStringLiteral("JPEG");
+    case zendrel::Format::png: return QStringLiteral("PNG");
+    case zendrel::Format::gif: return QStringLiteral("GIF");
+    case zendrel::Format::webP: return QStringLiteral("WebP");
+    case zendrel::Format::avif: return QStringLiteral("AVIF");
+    case zendrel::Format::heic: return QStringLiteral("HEIC");
+    case zendrel::Format::jxl: return QStringLiteral("JPEG XL");
+    case zendrel::Format::tiff: return QStringLiteral("TIFF");
+    case zendrel::Format::bmp: return QStringLiteral("BMP");
+    case zendrel::Format::ico: return QStringLiteral("ICO");
+    case zendrel::Format::svg: return QStringLiteral("SVG");
+    case zendrel::Format::raw: return QStringLiteral("RAW");
+    case zendrel::Format::unknown: break;
+  }
+  return QStringLiteral("IMG");
+}
+
+QString formatFileExtension(zendrel::Format format) {
+  switch (format) {
+    case zendrel::Format::jpeg: return QStringLiteral("jpg");
+    case zendrel::Format::png: return QStringLiteral("png");
+    case zendrel::Format::gif: return QStringLiteral("gif");
+    case zendrel::Format::webP: return QStringLiteral("webp");
+    case zendrel::Format::avif: return QStringLiteral("avif");
+    case zendrel::Format::heic: return QStringLiteral("heic");
+    case zendrel::Format::jxl: return QStringLiteral("jxl");
+    case zendrel::Format::tiff: return QStringLiteral("tiff");
+    case zendrel::Format::bmp: return QStringLiteral("bmp");
+    case zendrel::Format::ico: return QStringLiteral("ico");
+    case zendrel::Format::svg: return QStringLiteral("svg");
+    case zendrel::Format::raw: return QStringLiteral("raw");
+    case zendrel::Format::unknown: break;
+  }
+  return QStringLiteral("img");
+}
+
+QString pathExtension(const QString& fileName) {
+  const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+  if (dot <= 0 || dot == fileName.size() - 1) return {};
+  return fileName.mid(dot + 1);
+}
+
+QString pathStem(const QString& fileName) {
+  const QString extension = pathExtension(fileName);
+  if (extension.isEmpty()) return fileName;
+  return fileName.left(fileName.size() - extension.size() - 1);
+}
+
+FileItem FileItem::make(const QUrl& url) {
+  FileItem item;
+  item.id = QUuid::createUuid();
+  item.url = url;
+  item.displayName = QFileInfo(url.toLocalFile()).fileName();
+  item.uiFormat = uiFormatFromExtension(pathExtension(item.displayName));
+  item.bytesBefore = fileSize(url);
+  return item;
+}
+
+quint64 FileItem::fileSize(const QUrl& url) {
+  const QFileInfo info(url.toLocalFile());
+  if (!info.exists() || !info.isFile()) return 0;
+  return static_cast<quint64>(info.size());
+}
+
+void FileItem::reset() {
+  status = FileStatus::Queued;
+  bytesBefore = fileSize(url);
+  bytesAfter = 0;
+  winner.clear();
+  errorMessage.reset();
+  outputPath.reset();
+}
+
+int FileItem::percentSaved() const { return savedPercent(bytesBefore, bytesAfter); }
+int FileItem::percentGrown() const { return grownPercent(bytesBefore, bytesAfter); }
+
+std::optional<OutputStamp> OutputStamp::of(const QString& path) {
+  struct stat info {};
+  const QByteArray native = QFile::encodeName(path);
+  if (native.isEmpty() || ::lstat(native.constData(), &info) != 0) return std::nullopt;
+  OutputStamp stamp;
+  stamp.fileNumber = static_cast<qint64>(info.st_ino);
+  stamp.size = static_cast<qint64>(info.st_size);
+  stamp.modifiedNanoseconds =
+      static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000LL + static_cast<qint64>(info.st_mtim.tv_nsec);
+  return stamp;
+}
+
+}  // namespace zendrel::app

@@ -1,0 +1,83 @@
+#pragma once
+// One row of the main window's list, its states, the application's own format tag, the engine formats' display
+// names and output extensions, and the fingerprint by which the model recognises an output it wrote itself.
+//
+// The format tag goes by the file's extension only (never by content): a PNG named photo.jpg is tagged JPEG.
+// Names and extensions keep their case as written; only comparisons lower-case them.
+
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+#include <optional>
+
+#include "mirror_types.h"
+
+namespace zendrel::app {
+
+// In this order; the numbers are what QML sees.
+enum class FileStatus { Queued, Compressing, Done, Skipped, Error, Cancelled };
+
+// The application's format tag, in this order.
+enum class UIFormat { Jpeg, Png, Gif, Webp, Avif, Heic, Jxl, Svg, Tiff, Bmp, Ico, Raw, Unknown };
+
+// The tag of a file extension (without the dot), compared lower-cased; no match (or no extension) is Unknown.
+[[nodiscard]] UIFormat uiFormatFromExtension(const QString& extension);
+// The row label: "JPEG", "PNG", ..., "RAW", "IMG" for Unknown.
+[[nodiscard]] QString uiFormatLabel(UIFormat format);
+// Exactly the thirteen labels, case-sensitive.
+[[nodiscard]] std::optional<UIFormat> uiFormatFromLabel(const QString& label);
+
+// The engine format's name for the conversion sheet ("JPEG XL" for jxl) and the extension of converted files
+// ("jpg", "tiff", ...).
+[[nodiscard]] QString formatDisplay(zendrel::Format format);
+[[nodiscard]] QString formatFileExtension(zendrel::Format format);
+
+// A file name's extension: the text after its last dot, when that dot is neither the first nor the last character.
+[[nodiscard]] QString pathExtension(const QString& fileName);
+// The file name without ".<extension>" (the whole name when it has no extension).
+[[nodiscard]] QString pathStem(const QString& fileName);
+
+struct FileItem {
+  QUuid id;
+  QUrl url;
+  QString displayName;
+  UIFormat uiFormat = UIFormat::Unknown;
+  FileStatus status = FileStatus::Queued;
+  quint64 bytesBefore = 0;
+  quint64 bytesAfter = 0;
+  QString winner;
+  std::optional<QString> errorMessage;
+  std::optional<QString> outputPath;
+  std::optional<QString> recompressProfileName;
+
+  // A queued row for a file: fresh id, its name and tag, its current size (0 when unreadable).
+  [[nodiscard]] static FileItem make(const QUrl& url);
+  // The file's size in bytes; 0 when it cannot be read.
+  [[nodiscard]] static quint64 fileSize(const QUrl& url);
+
+  // Back to a queued row with the file's current size; id, url, name, tag and the recompress profile stay.
+  void reset();
+
+  [[nodiscard]] QString path() const { return url.toLocalFile(); }
+  [[nodiscard]] bool isOpen() const { return status == FileStatus::Queued || status == FileStatus::Compressing; }
+  [[nodiscard]] int percentSaved() const;
+  [[nodiscard]] int percentGrown() const;
+
+  bool operator==(const FileItem&) const = default;
+};
+
+// The fingerprint of a written output: file number, size and modification time, each as far as the file system
+// gives it. Two stamps are equal when every field is (two absent fields are equal).
+struct OutputStamp {
+  std::optional<qint64> fileNumber;
+  std::optional<qint64> size;
+  std::optional<qint64> modifiedNanoseconds;
+
+  // The stamp of the item at `path` (a symbolic link itself, not its target); nullopt when it cannot be read.
+  [[nodiscard]] static std::optional<OutputStamp> of(const QString& path);
+
+  bool operator==(const OutputStamp&) const = default;
+};
+
+}  // namespace zendrel::app

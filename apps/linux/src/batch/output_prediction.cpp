@@ -1,0 +1,92 @@
+#include "batch/output_prediction.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/imagecodec/platform_image_codec.h"
+
+namespace zendrel::app {
+
+namespace {
+
+QString sourceFolder(const FileItem& row) { return QFileInfo(row.path()).absolutePath(); }
+QString fileName(const FileItem& row) { return QFileInfo(row.path()).fileName(); }
+
+QString joined(const QString& folder, const QString& name) {
+  return QDir::cleanPath(folder + QLatin1Char('/') + name);
+}
+
+QString withSuffix(const FileItem& row, const QString& suffix) {
+  const QString name = fileName(row);
+  const QString extension = pathExtension(name);
+  const QString stem = pathStem(name);
+  return joined(sourceFolder(row), extension.isEmpty() ? stem + suffix : stem + suffix + QLatin1Char('.') + extension);
+}
+
+// As the engine tests a name: through a symbolic link, so a dangling link counts as free.
+bool existsAt(const QString& path) { return QFileInfo::exists(path); }
+
+}  // namespace
+
+PlatformInput platformInput(const QUrl& url) {
+  const QString path = url.toLocalFile();
+  if (PlatformImageCodec::isRaw(path)) return PlatformInput::Raw;
+  if (PlatformImageCodec::isHeic(path)) return PlatformInput::Heic;
+  return PlatformInput::None;
+}
+
+std::optional<QString> suffixedCandidate(const FileItem& row) {
+  if (platformInput(row.url) == PlatformInput::None) return withSuffix(row, QStringLiteral("-min"));
+  const QString name = fileName(row);
+  const QString stem = pathStem(name);
+  if (pathExtension(name).toLower() == QLatin1String("heic"))
+    return joined(sourceFolder(row), stem + QStringLiteral("-min.heic"));
+  return joined(sourceFolder(row), stem + QStringLiteral(".heic"));
+}
+
+std::optional<QString> folderCandidate(const FileItem& row, const QString& folder) {
+  const QString name = fileName(row);
+  QString candidate;
+  if (platformInput(row.url) != PlatformInput::None && pathExtension(name).toLower() != QLatin1String("heic"))
+    candidate = joined(folder, pathStem(name) + QStringLiteral(".heic"));
+  else
+    candidate = joined(folder, name);
+  if (candidate == QDir::cleanPath(row.path())) return std::nullopt;
+  return candidate;
+}
+
+QString conversionCandidate(const FileItem& row, zendrel::Format target, const QString& convertFolder) {
+  const QString folder = convertFolder.isEmpty() ? sourceFolder(row) : convertFolder;
+  return joined(folder, pathStem(fileName(row)) + QLatin1Char('.') + formatFileExtension(target));
+}
+
+QString expectedEngineOutput(const FileItem& row, const zendrel::OutputMode& mode,
+                             zendrel::CollisionPolicy collision, QSet<QString>& taken) {
+  QString path;
+  switch (mode.kind()) {
+    case zendrel::OutputMode::Case::inPlace:
+      path = QDir::cleanPath(row.path());
+      break;
+    case zendrel::OutputMode::Case::intoFolder:
+      path = joined(QString::fromStdString(mode.text()), fileName(row));
+      break;
+    case zendrel::OutputMode::Case::convertTo:
+      path = conversionCandidate(row, mode.target(), QString());
+      break;
+    case zendrel::OutputMode::Case::copyWithSuffix: {
+      const QString suffix = QString::fromStdString(mode.text());
+      path = withSuffix(row, suffix);
+      if (collision == zendrel::CollisionPolicy::keepBoth && (existsAt(path) || taken.contains(path))) {
+        for (quint64 n = 1;; ++n) {
+          path = withSuffix(row, suffix + QString::number(n));
+          if (!existsAt(path) && !taken.contains(path)) break;
+        }
+      }
+      break;
+    }
+  }
+  taken.insert(path);
+  return path;
+}
+
+}  // namespace zendrel::app

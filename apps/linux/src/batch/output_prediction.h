@@ -1,0 +1,40 @@
+#pragma once
+// Where a row's output will be written, worked out before the batch runs: to count outputs that already exist, to
+// pick the files a conversion will replace, to send rows that need a free numbered name through the temporary
+// folder, and to record each row's output path when the batch starts. Only paths are computed here: nothing on
+// disk is created, and only platformInput() and expectedEngineOutput() look at the disk.
+//
+// HEIC/HEIF and camera RAW inputs go through the platform codecs, which write HEIC; their predictions carry the
+// extension "heic". A "-min" copy of such an input that is not .heic itself is written as <stem>.heic beside it,
+// so that is its prediction too (an existing file of that name is reported before the batch replaces it).
+
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+#include "batch/file_item.h"
+#include "mirror_types.h"
+
+namespace zendrel::app {
+
+enum class PlatformInput { None, Raw, Heic };
+
+// RAW first, then HEIC: by the file's extension, else by its content type.
+[[nodiscard]] PlatformInput platformInput(const QUrl& url);
+
+// <folder>/<stem>-min.<ext>, or <stem>-min without an extension.
+[[nodiscard]] std::optional<QString> suffixedCandidate(const FileItem& row);
+// <folder>/<file name>; nullopt when that is the row's own file.
+[[nodiscard]] std::optional<QString> folderCandidate(const FileItem& row, const QString& folder);
+// <conversion folder, or the source's folder when empty>/<stem>.<target's extension>.
+[[nodiscard]] QString conversionCandidate(const FileItem& row, zendrel::Format target, const QString& convertFolder);
+
+// The path an engine batch writes a row's result to, from the batch's own output mode (never the window's current
+// choice, which may change while the batch runs). With keep-both, a "-min" copy whose plain name exists (or is in
+// `taken`) gets the first free numbered name, as the engine picks it; the file that was there is never recorded
+// as this row's output. The chosen path is added to `taken`, so rows of one batch do not share a numbered name.
+[[nodiscard]] QString expectedEngineOutput(const FileItem& row, const zendrel::OutputMode& mode,
+                                           zendrel::CollisionPolicy collision, QSet<QString>& taken);
+
+}  // namespace zendrel::app

@@ -1,0 +1,125 @@
+#include "batch/service_provider.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace zendrel::app {
+
+namespace {
+
+enum class EntryKind { File, Folder, Other };
+
+struct Entry {
+  QByteArray name;
+  EntryKind kind;
+};
+
+EntryKind kindOf(const QByteArray& path, unsigned char type) {
+  switch (type) {
+    case DT_REG:
+      return EntryKind::File;
+    case DT_DIR:
+      return EntryKind::Folder;
+    case DT_UNKNOWN:
+      break;
+    default:
+      return EntryKind::Other;  // links, FIFOs, sockets, devices
+  }
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0) return EntryKind::Other;
+  if (S_ISREG(st.st_mode)) return EntryKind::File;
+  if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
+  return EntryKind::Other;
+}
+
+// The visible entries of one folder, sorted by name; the folder is closed before the caller descends.
+std::vector<Entry> readFolder(const QByteArray& folder) {
+  std::vector<Entry> entries;
+  DIR* dir = ::opendir(folder.constData());
+  if (!dir) return entries;
+  while (const dirent* item = ::readdir(dir)) {
+    const QByteArray name(item->d_name);
+    if (name.startsWith('.')) continue;  // hidden entries, "." and ".."
+    entries.push_back({name, kindOf(folder + '/' + name, item->d_type)});
+  }
+  ::closedir(dir);
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+  return entries;
+}
+
+void walk(const QString& folder, int level, QList<QUrl>& found) {
+  const QByteArray nativeFolder = QFile::encodeName(folder);
+  for (const Entry& entry : readFolder(nativeFolder)) {
+    const QString name = QFile::decodeName(entry.name);
+    if (QFile::encodeName(name) != entry.name) continue;
+    const QString path = folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+    if (entry.kind == EntryKind::Folder) {
+      if (level < ServiceProvider::kMaxFolderDepth) walk(path, level + 1, found);
+    } else if (entry.kind == EntryKind::File && ServiceProvider::hasSupportedExtension(name)) {
+      found.append(QUrl::fromLocalFile(path));
+    }
+  }
+}
+
+// The extension of a file name as the file manager sees it: text after the last dot, none for a name that only
+// starts with a dot (".png" is a hidden file named png) or ends with one.
+QString extensionOf(const QString& path) {
+  const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot <= 0 || dot == name.size() - 1) return {};
+  return name.mid(dot + 1);
+}
+
+}  // namespace
+
+const QSet<QString>& ServiceProvider::supportedExtensions() {
+  static const QSet<QString> extensions = {
+      QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("jpe"),  QStringLiteral("png"),
+      QStringLiteral("gif"),  QStringLiteral("webp"), QStringLiteral("svg"),  QStringLiteral("avif"),
+      QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("jxl"),  QStringLiteral("tif"),
+      QStringLiteral("tiff"), QStringLiteral("bmp"),  QStringLiteral("ico"),
+  };
+  return extensions;
+}
+
+bool ServiceProvider::hasSupportedExtension(const QString& path) {
+  const QString extension = extensionOf(path);
+  return !extension.isEmpty() && supportedExtensions().contains(extension.toLower());
+}
+
+QList<QUrl> ServiceProvider::expandFolder(const QUrl& folder) {
+  QList<QUrl> found;
+  if (!folder.isLocalFile()) return found;
+  walk(folder.toLocalFile(), 1, found);
+  return found;
+}
+
+QList<QUrl> ServiceProvider::expand(const QList<QUrl>& urls) {
+  QList<QUrl> result;
+  QSet<QString> seen;
+  auto take = [&](const QUrl& url) {
+    const QString key = QDir::cleanPath(url.toLocalFile());
+    if (seen.contains(key)) return;
+    seen.insert(key);
+    result.append(url);
+  };
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile()) continue;
+    const QString path = url.toLocalFile();
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      for (const QUrl& file : expandFolder(url)) take(file);
+    } else if (hasSupportedExtension(path)) {
+      take(url);
+    }
+  }
+  return result;
+}
+
+}  // namespace zendrel::app

@@ -1,0 +1,40 @@
+#pragma once
+// Turns the file URLs of any intake (a drop, the open panel, the command line, the Services interface) into the
+// list of image files the application accepts.
+//
+// Rules a reader might get wrong:
+// - A file given directly is accepted by its extension alone (hidden or not, regular file or not); a folder's
+//   contents are filtered harder: only regular files with an accepted extension, never hidden entries, never the
+//   contents of hidden folders, never symbolic links (so link loops cannot trap the walk), at most 8 levels deep
+//   (a file inside seven nested subfolders is found, one level deeper is not).
+// - Duplicates are recognised by the lexically cleaned path ("." and ".." removed, links not resolved); the first
+//   occurrence wins and keeps its URL as written. Nothing is sorted across the given URLs; inside a folder the
+//   entries come in byte order of their names, depth first.
+// - A name that is not valid in the file-name encoding cannot be carried in a QString path; such entries are
+//   left out of a walk rather than turned into a path that names another file or none.
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+
+namespace zendrel::app {
+
+class ServiceProvider {
+ public:
+  // The expanded, de-duplicated list of accepted image files, in the order of `urls` with each folder's files in
+  // place of the folder. Items that do not exist and URLs that are not local files are dropped. Blocks while it
+  // walks folders; callable from any thread.
+  [[nodiscard]] static QList<QUrl> expand(const QList<QUrl>& urls);
+  // The accepted files inside one folder (see above); nothing when it cannot be read.
+  [[nodiscard]] static QList<QUrl> expandFolder(const QUrl& folder);
+
+  // The fifteen accepted extensions, lower case.
+  [[nodiscard]] static const QSet<QString>& supportedExtensions();
+  // Whether the last path component has an accepted extension (compared in lower case).
+  [[nodiscard]] static bool hasSupportedExtension(const QString& path);
+
+  static constexpr int kMaxFolderDepth = 8;
+};
+
+}  // namespace zendrel::app

@@ -1,0 +1,169 @@
+#include "batch/service_provider.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using zendrel::app::ServiceProvider;
+
+class Tree {
+ public:
+  QString path(const QString& relative) const { return m_dir.filePath(relative); }
+  QUrl url(const QString& relative) const { return QUrl::fromLocalFile(path(relative)); }
+  void file(const QString& relative) const {
+    QDir().mkpath(QFileInfo(path(relative)).dir().path());
+    QFile f(path(relative));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << relative.toStdString();
+  }
+  void folder(const QString& relative) const { ASSERT_TRUE(QDir().mkpath(path(relative))); }
+  void link(const QString& target, const QString& relative) const {
+    ASSERT_TRUE(QFile::link(target, path(relative))) << relative.toStdString();
+  }
+  // The expansion's paths relative to the tree, for readable comparisons.
+  QStringList relative(const QList<QUrl>& urls) const {
+    QStringList out;
+    for (const QUrl& url : urls) out << QDir(m_dir.path()).relativeFilePath(url.toLocalFile());
+    return out;
+  }
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+TEST(Extensions, AreTheFifteenImageExtensionsInAnyCase) {
+  EXPECT_EQ(ServiceProvider::supportedExtensions().size(), 15);
+  struct Case {
+    const char* name;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"X.JPEG", true},  {"y.Tif", true},     {"PHOTO.JPG", true}, {"a.jpe", true},  {"b.heif", true},
+      {"c.jxl", true},   {"d.svg", true},     {"archive.tar.png", true},           {".hidden.png", true},
+      {"z.raw", false},  {"notes.txt", false}, {"README", false},  {".png", false}, {"trailing.", false},
+      {"photo.png.bak", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ServiceProvider::hasSupportedExtension(QStringLiteral("/d/") + QString::fromLatin1(c.name)), c.accepted);
+  }
+}
+
+TEST(Expansion, KeepsGivenOrderFoldersInPlaceAndTheFirstOfEachPath) {
+  Tree tree;
+  tree.file(QStringLiteral("a/b/x.png"));
+  tree.file(QStringLiteral("a/b/y.jpg"));
+  tree.file(QStringLiteral("z.gif"));
+  tree.file(QStringLiteral("notes.txt"));
+
+  const QList<QUrl> given = {
+      tree.url(QStringLiteral("z.gif")),
+      tree.url(QStringLiteral("a/b")),
+      tree.url(QStringLiteral("a/b/x.png")),            // already found through its folder
+      tree.url(QStringLiteral("a/b/../b/y.jpg")),       // the same file written another way
+      tree.url(QStringLiteral("notes.txt")),
+      tree.url(QStringLiteral("missing.png")),
+      QUrl(QStringLiteral("https://example.org/p.png")),
+      tree.url(QStringLiteral("z.gif")),
+  };
+  const QList<QUrl> expanded = ServiceProvider::expand(given);
+  EXPECT_EQ(tree.relative(expanded),
+            (QStringList{QStringLiteral("z.gif"), QStringLiteral("a/b/x.png"), QStringLiteral("a/b/y.jpg")}));
+
+  // Given the other way round, the URL as first written is kept.
+  const QList<QUrl> reversed =
+      ServiceProvider::expand({tree.url(QStringLiteral("a/b/../b/y.jpg")), tree.url(QStringLiteral("a/b"))});
+  ASSERT_EQ(reversed.size(), 2);
+  EXPECT_EQ(reversed[0], tree.url(QStringLiteral("a/b/../b/y.jpg")));
+  EXPECT_TRUE(ServiceProvider::expand({tree.url(QStringLiteral("missing.png"))}).isEmpty());
+}
+
+TEST(Expansion, WalksFoldersEightLevelsDeepSkippingHiddenEntriesLinksAndSpecialFiles) {
+  Tree tree;
+  tree.file(QStringLiteral("D/1/2/3/4/5/6/7/x.png"));    // level 8
+  tree.file(QStringLiteral("D/1/2/3/4/5/6/7/8/y.png"));  // level 9
+  tree.file(QStringLiteral("D/.hidden.png"));
+  tree.file(QStringLiteral("D/.cache/inside.png"));
+  tree.file(QStringLiteral("D/photos.png/inner.jpg"));   // a folder with an image's name
+  tree.file(QStringLiteral("D/top.PNG"));
+  tree.file(QStringLiteral("D/readme.txt"));
+  tree.folder(QStringLiteral("D/empty"));
+  tree.file(QStringLiteral("elsewhere/outside.png"));
+  tree.link(tree.path(QStringLiteral("elsewhere/outside.png")), QStringLiteral("D/link.png"));
+  tree.link(tree.path(QStringLiteral("elsewhere")), QStringLiteral("D/linkdir"));
+  tree.link(tree.path(QStringLiteral("D")), QStringLiteral("D/loop"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path(QStringLiteral("D/pipe.png"))).constData(), 0600), 0);
+
+  EXPECT_EQ(tree.relative(ServiceProvider::expand({tree.url(QStringLiteral("D"))})),
+            (QStringList{QStringLiteral("D/1/2/3/4/5/6/7/x.png"), QStringLiteral("D/photos.png/inner.jpg"),
+                         QStringLiteral("D/top.PNG")}));
+
+  struct Case {
+    const char* what;
+    QList<QUrl> given;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"a hidden file given directly", {tree.url(QStringLiteral("D/.hidden.png"))}, {QStringLiteral("D/.hidden.png")}},
+      {"a folder named photos.png given directly",
+       {tree.url(QStringLiteral("D/photos.png"))},
+       {QStringLiteral("D/photos.png/inner.jpg")}},
+      {"a link to a file given directly", {tree.url(QStringLiteral("D/link.png"))}, {QStringLiteral("D/link.png")}},
+      {"a link to a folder given directly",
+       {tree.url(QStringLiteral("D/linkdir"))},
+       {QStringLiteral("D/linkdir/outside.png")}},
+      {"an empty folder", {tree.url(QStringLiteral("D/empty"))}, {}},
+      {"a folder one level from the cut-off",
+       {tree.url(QStringLiteral("D/1/2/3/4/5/6/7"))},
+       {QStringLiteral("D/1/2/3/4/5/6/7/8/y.png"), QStringLiteral("D/1/2/3/4/5/6/7/x.png")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(tree.relative(ServiceProvider::expand(c.given)), c.expected);
+  }
+}
+
+TEST(Expansion, LeavesOutNamesThatAreNotValidInTheFileNameEncoding) {
+  Tree tree;
+  tree.file(QStringLiteral("D/ok.png"));
+  tree.folder(QStringLiteral("D"));
+  const QByteArray folder = QFile::encodeName(tree.path(QStringLiteral("D")));
+  const int fd = ::open((folder + "/caf\xe9.png").constData(), O_WRONLY | O_CREAT, 0600);  // Latin-1 bytes
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  ASSERT_EQ(::mkdir((folder + "/\xff\xfe").constData(), 0700), 0);
+  const int inner = ::open((folder + "/\xff\xfe/in.png").constData(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(inner, 0);
+  ::close(inner);
+
+  EXPECT_EQ(tree.relative(ServiceProvider::expand({tree.url(QStringLiteral("D"))})),
+            QStringList{QStringLiteral("D/ok.png")});
+  // Qt cannot name these either, so the temporary folder's clean-up needs a hand.
+  ::unlink((folder + "/caf\xe9.png").constData());
+  ::unlink((folder + "/\xff\xfe/in.png").constData());
+  ::rmdir((folder + "/\xff\xfe").constData());
+}
+
+TEST(Expansion, TenThousandFilesInOneFolder) {
+  Tree tree;
+  tree.folder(QStringLiteral("many"));
+  const QByteArray folder = QFile::encodeName(tree.path(QStringLiteral("many")));
+  for (int i = 0; i < 10000; ++i) {
+    const QByteArray name = folder + "/f" + QByteArray::number(i).rightJustified(5, '0') + ".png";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+  }
+  const QList<QUrl> expanded = ServiceProvider::expand({tree.url(QStringLiteral("many"))});
+  ASSERT_EQ(expanded.size(), 10000);
+  EXPECT_EQ(tree.relative({expanded.front(), expanded.back()}),
+            (QStringList{QStringLiteral("many/f00000.png"), QStringLiteral("many/f09999.png")}));
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// What the window does with a drag of files: which of the dragged URLs are files at all (a drag of web links or
+// text is refused), and the overlay's title. Folders are files here too; the model's intake expands them.
+
+#include <QtQml/qqmlregistration.h>
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+namespace zendrel::app {
+
+// The local file URLs among urls, in their order.
+QList<QUrl> droppedFileUrls(const QList<QUrl>& urls);
+
+}  // namespace zendrel::app
+
+class FileDrop : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  explicit FileDrop(QObject* parent = nullptr) : QObject(parent) {}
+
+  Q_INVOKABLE QList<QUrl> fileUrls(const QList<QUrl>& urls) const { return zendrel::app::droppedFileUrls(urls); }
+  // "Drop 1 image to compress", "Drop 3 images to compress"; "Drop images to compress" for 0 or less.
+  Q_INVOKABLE QString title(int count) const;
+  // The overlay's spoken name: the counted form whatever the count.
+  Q_INVOKABLE QString spokenTitle(int count) const;
+};

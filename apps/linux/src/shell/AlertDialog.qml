@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zendrel.DesignSystem
+
+// The program's alert: a modal card in the window's overlay with a title, an informative text, an optional
+// suppression checkbox and its buttons, the first of which is the default. Return presses the default button,
+// Escape the cancel button (when there is one); nothing else dismisses it. answered() reports the choice once.
+Popup {
+    id: dialog
+
+    property string title
+    property string message
+    property var buttons: []
+    property int cancelButton: -1
+    // 0 informational, 1 warning, 2 critical.
+    property int alertStyle: 0
+    property bool showsSuppression: false
+    property string suppressionText
+
+    readonly property var buttonTitles: buttons.length > 0 ? buttons : [qsTr("OK")]
+    property bool answeredOnce: false
+
+    signal answered(int button, bool suppressed)
+
+    function press(index) {
+        if (answeredOnce || index < 0 || index >= buttonTitles.length)
+            return
+        answeredOnce = true
+        answered(buttons.length > 0 ? index : 0, suppression.checked)
+        close()
+    }
+
+    anchors.centerIn: parent
+    width: Math.min(440, parent ? parent.width - 40 : 440)
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    padding: 22
+
+    background: Rectangle {
+        readonly property VellPalette p: VellTheme.palette
+        radius: 12
+        color: p.bg
+        border.width: 0.5
+        border.color: p.border
+    }
+
+    contentItem: FocusScope {
+        id: body
+
+        readonly property VellPalette p: VellTheme.palette
+
+        focus: true
+        implicitWidth: column.implicitWidth
+        implicitHeight: column.implicitHeight
+
+        Keys.onReturnPressed: dialog.press(0)
+        Keys.onEnterPressed: dialog.press(0)
+        Keys.onEscapePressed: dialog.press(dialog.cancelButton)
+
+        ColumnLayout {
+            id: column
+            anchors.fill: parent
+            spacing: 10
+
+            RowLayout {
+                spacing: 10
+                Layout.fillWidth: true
+
+                Rectangle {
+                    objectName: "styleMark"
+                    visible: dialog.alertStyle > 0
+                    Layout.preferredWidth: 22
+                    Layout.preferredHeight: 22
+                    Layout.alignment: Qt.AlignTop
+                    radius: 11
+                    color: dialog.alertStyle === 2 ? body.p.error : body.p.accent
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: "!"
+                        color: "white"
+                        font: VellAppearance.font(13, Font.Bold)
+                    }
+                }
+
+                Text {
+                    objectName: "title"
+                    Layout.fillWidth: true
+                    text: dialog.title
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: VellAppearance.font(14, Font.DemiBold)
+                    color: body.p.text
+                }
+            }
+
+            Text {
+                objectName: "message"
+                visible: dialog.message.length > 0
+                Layout.fillWidth: true
+                text: dialog.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: VellAppearance.font(12)
+                color: body.p.subtext
+            }
+
+            VellCheckRow {
+                id: suppression
+                objectName: "suppression"
+                visible: dialog.showsSuppression
+                Layout.fillWidth: true
+                title: dialog.suppressionText.length > 0 ? dialog.suppressionText
+                                                         : qsTr("Do not show this message again")
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                layoutDirection: Qt.RightToLeft
+                spacing: 8
+
+                Repeater {
+                    model: dialog.buttonTitles
+
+                    Loader {
+                        required property int index
+                        required property string modelData
+
+                        sourceComponent: index === 0 ? defaultButton : otherButton
+
+                        Component {
+                            id: defaultButton
+                            VellPrimaryButton {
+                                objectName: "button" + index
+                                text: modelData
+                                onClicked: dialog.press(index)
+                            }
+                        }
+
+                        Component {
+                            id: otherButton
+                            VellControlButton {
+                                objectName: "button" + index
+                                text: modelData
+                                onClicked: dialog.press(index)
+                            }
+                        }
+                    }
+                }
+
+                Item { Layout.fillWidth: true }
+            }
+        }
+    }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+import QtQuick.Dialogs
+
+// The folder chooser: exactly one folder.
+FolderDialog {}

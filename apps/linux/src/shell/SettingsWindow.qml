@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Window
+import Zendrel
+import Zendrel.DesignSystem
+
+// The settings window: fixed at 600 x 500, one at a time, holding the settings view. Quit works here too, as the
+// menu bar lives in the main window only.
+Window {
+    id: window
+
+    // The settings view; empty while the program has none.
+    property url contentUrl
+
+    readonly property VellPalette p: VellTheme.palette
+
+    objectName: "settings"
+    title: qsTr("Settings")
+    width: 600
+    height: 500
+    minimumWidth: 600
+    maximumWidth: 600
+    minimumHeight: 500
+    maximumHeight: 500
+    color: p.bg
+
+    Shortcut {
+        sequence: "Ctrl+Q"
+        onActivated: AppMenus.trigger("quit")
+    }
+
+    Loader {
+        id: content
+        objectName: "content"
+        anchors.fill: parent
+        source: window.contentUrl
+    }
+}

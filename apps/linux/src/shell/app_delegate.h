@@ -1,0 +1,66 @@
+#pragma once
+// The program's answers to the desktop: the launch sequence, files opened with the program (a second `zendrel
+// FILES`, the desktop's Open, the file manager's "Open With"), activation, and requests of the compression service.
+//
+// Opened files are gathered until 0.3 s pass without another open (a restartable timer), then expanded and handed
+// on in one batch in arrival order; each arrival and each hand-on writes its line to the "ingest" log. Everything
+// runs on the UI thread.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace zendrel::app {
+
+class AppDelegate : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Hooks {
+    // Folders into the image files inside, unsupported files dropped, duplicates removed.
+    std::function<QList<QUrl>(const QList<QUrl>&)> expand;
+    // Gives expanded files to the main window's model (or parks them until one registers).
+    std::function<void(const QList<QUrl>&, bool overwriteInPlace)> handOn;
+    // Raises the main window, making one when none is open.
+    std::function<void()> bringMainWindowForward;
+    // Activation: raises the program's windows, opening the main window when none is visible.
+    std::function<void()> reopen;
+    // The steps of the launch sequence, in order: stored appearance, preference migration, then the launch hook
+    // (compression service and updates).
+    std::function<void()> applyStoredAppearance;
+    std::function<void()> migratePreferences;
+    std::function<void()> launchHook;
+  };
+
+  static constexpr int kGatherMs = 300;
+
+  explicit AppDelegate(Hooks hooks, QObject* parent = nullptr);
+
+  void applicationDidFinishLaunching();
+
+  // Files opened with the program: gathered, then handed on.
+  void openUrls(const QList<QUrl>& urls);
+  // The desktop activated the program (launcher click, a second `zendrel` without files).
+  void reopen();
+  // A compression-service request: expands `files` and hands them on; returns the error text when nothing usable
+  // is left. Returns before the files are processed.
+  std::optional<QString> servicesRequest(const QList<QUrl>& files, bool overwriteInPlace);
+
+  [[nodiscard]] int pendingOpens() const { return static_cast<int>(m_dockOpenBuffer.size()); }
+
+  static QString noImagesText();
+
+ private:
+  void flushDockOpenBuffer();
+
+  Hooks m_hooks;
+  QList<QUrl> m_dockOpenBuffer;
+  QTimer m_dockOpenFlush;
+};
+
+}  // namespace zendrel::app

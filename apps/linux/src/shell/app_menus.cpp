@@ -1,0 +1,129 @@
+#include "shell/app_menus.h"
+
+#include <QCoreApplication>
+#include <QJSEngine>
+#include <QPointer>
+#include <QVariantMap>
+
+#include "shell/app_notifications.h"
+#include "shell/dozidu_updates.h"
+
+namespace zendrel::app {
+
+namespace {
+
+QPointer<AppMenus>& current() {
+  static QPointer<AppMenus> menus;
+  return menus;
+}
+
+MenuCommand item(const char* id, QString title, const char* shortcut = "") {
+  return MenuCommand{QString::fromLatin1(id), std::move(title), QString::fromLatin1(shortcut), true, false};
+}
+
+MenuCommand separator() { return MenuCommand{{}, {}, {}, true, true}; }
+
+}  // namespace
+
+AppMenus::AppMenus(ShellActions& shell, AppNotifications& notifications, DoziduUpdates& updates, QObject* parent)
+    : QObject(parent), m_shell(shell), m_notifications(notifications), m_updates(updates) {
+  if (!current()) current() = this;
+  connect(&m_updates, &DoziduUpdates::controllerChanged, this, &AppMenus::menusChanged);
+  connect(&m_updates, &DoziduUpdates::canCheckChanged, this, &AppMenus::menusChanged);
+}
+
+AppMenus::~AppMenus() = default;
+
+AppMenus* AppMenus::instance() { return current(); }
+
+AppMenus* AppMenus::create(QQmlEngine*, QJSEngine*) {
+  AppMenus* menus = current();
+  if (menus) QJSEngine::setObjectOwnership(menus, QJSEngine::CppOwnership);
+  return menus;
+}
+
+bool AppMenus::updatesShown() const { return m_updates.hasController(); }
+
+MenuCommand AppMenus::checkForUpdatesItem() const {
+  MenuCommand check = item("checkForUpdates", DoziduUpdates::checkForUpdatesTitle());
+  check.enabled = m_updates.canCheck();
+  return check;
+}
+
+std::vector<MenuSection> AppMenus::menuBar() const {
+  std::vector<MenuSection> sections;
+  sections.push_back({tr("&File"),
+                      {item("open", tr("Open…"), "Ctrl+O"),
+                       item("convert", tr("Convert…"), "Ctrl+K"),
+                       item("profiles", tr("Edit Profiles…"), "Ctrl+Shift+P"),
+                       separator(),
+                       item("settings", tr("Settings…"), "Ctrl+,"),
+                       separator(),
+                       item("quit", tr("Quit Zendrel"), "Ctrl+Q")}});
+  sections.push_back({tr("&Window"),
+                      {item("mainWindow", tr("Zendrel Window"), "Ctrl+0"),
+                       item("savingsHistory", tr("Savings History"))}});
+  MenuSection help{tr("&Help"), {item("about", tr("About Zendrel"))}};
+  if (updatesShown()) help.items.push_back(checkForUpdatesItem());
+  sections.push_back(std::move(help));
+  return sections;
+}
+
+std::vector<MenuCommand> AppMenus::trayMenu() const {
+  std::vector<MenuCommand> items{
+      item("status", {}),
+      separator(),
+      item("openMain", tr("Open Zendrel")),
+      item("compressFiles", tr("Compress Files…")),
+      item("watchFolders", tr("Watch Folders…")),
+  };
+  if (updatesShown()) items.push_back(checkForUpdatesItem());
+  items.push_back(separator());
+  items.push_back(item("quit", tr("Quit Zendrel"), "Ctrl+Q"));
+  return items;
+}
+
+QVariantList AppMenus::menuBarData() const {
+  QVariantList menus;
+  for (const MenuSection& section : menuBar()) {
+    QVariantList items;
+    for (const MenuCommand& command : section.items) {
+      items.append(QVariantMap{{QStringLiteral("id"), command.id},
+                               {QStringLiteral("title"), command.title},
+                               {QStringLiteral("shortcut"), command.shortcut},
+                               {QStringLiteral("enabled"), command.enabled},
+                               {QStringLiteral("separator"), command.separator}});
+    }
+    menus.append(QVariantMap{{QStringLiteral("title"), section.title}, {QStringLiteral("items"), items}});
+  }
+  return menus;
+}
+
+void AppMenus::trigger(const QString& id) {
+  if (id == QLatin1String("open")) {
+    emit m_notifications.open();
+  } else if (id == QLatin1String("convert")) {
+    emit m_notifications.convert();
+  } else if (id == QLatin1String("profiles")) {
+    emit m_notifications.profiles();
+  } else if (id == QLatin1String("settings") || id == QLatin1String("watchFolders")) {
+    m_shell.openSettings();
+  } else if (id == QLatin1String("quit")) {
+    m_shell.quit();
+  } else if (id == QLatin1String("mainWindow") || id == QLatin1String("openMain")) {
+    m_shell.bringMainWindowForward();
+  } else if (id == QLatin1String("about")) {
+    m_shell.bringMainWindowForward();
+    emit m_notifications.about();
+  } else if (id == QLatin1String("savingsHistory")) {
+    m_shell.bringMainWindowForward();
+    emit m_notifications.savingsHistory();
+  } else if (id == QLatin1String("compressFiles")) {
+    m_shell.bringMainWindowForward();
+    emit m_notifications.open();
+  } else if (id == QLatin1String("checkForUpdates")) {
+    if (m_updates.hasController() && m_updates.canCheck()) m_updates.checkForUpdates();
+  }
+}
+
+}  // namespace zendrel::app

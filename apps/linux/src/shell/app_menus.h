@@ -1,0 +1,83 @@
+#pragma once
+// The program's menus as data: the main window's menu bar (File, Window, Help) and the tray menu, each item an id,
+// a title, a portable shortcut ("Ctrl+O"; Ctrl stands where the other desktop has Command) and whether it is enabled.
+// Views build their menus from this data and send every choice back through trigger(id), which does what the
+// item stands for: bring the main window forward, send one of the main window's requests, open the settings window,
+// check for updates or quit. QML reads it through the singleton `AppMenus`.
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace zendrel::app {
+
+class AppNotifications;
+class DoziduUpdates;
+
+// What the menus ask of the program's frame.
+class ShellActions {
+ public:
+  virtual ~ShellActions() = default;
+  // Raises the main window, making a new one when none is open, and gives it the keyboard.
+  virtual void bringMainWindowForward() = 0;
+  // Opens the settings window (or raises the open one).
+  virtual void openSettings() = 0;
+  virtual void quit() = 0;
+};
+
+struct MenuCommand {
+  QString id;
+  QString title;
+  QString shortcut;
+  bool enabled = true;
+  bool separator = false;
+};
+
+struct MenuSection {
+  QString title;
+  std::vector<MenuCommand> items;
+};
+
+class AppMenus : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+  // [{title, items: [{id, title, shortcut, enabled, separator}]}], the menu bar from left to right.
+  Q_PROPERTY(QVariantList menuBar READ menuBarData NOTIFY menusChanged FINAL)
+
+ public:
+  AppMenus(ShellActions& shell, AppNotifications& notifications, DoziduUpdates& updates, QObject* parent = nullptr);
+  ~AppMenus() override;
+
+  static AppMenus* instance();
+  static AppMenus* create(QQmlEngine*, QJSEngine*);
+
+  [[nodiscard]] std::vector<MenuSection> menuBar() const;
+  // The tray menu from the top; its first item, id "status", stands for the watch-folder status line.
+  [[nodiscard]] std::vector<MenuCommand> trayMenu() const;
+  [[nodiscard]] QVariantList menuBarData() const;
+
+  // Does what the item `id` stands for; an unknown or disabled id does nothing.
+  Q_INVOKABLE void trigger(const QString& id);
+
+ signals:
+  // The update controller appeared or its can-check flag changed.
+  void menusChanged();
+
+ private:
+  [[nodiscard]] bool updatesShown() const;
+  [[nodiscard]] MenuCommand checkForUpdatesItem() const;
+
+  ShellActions& m_shell;
+  AppNotifications& m_notifications;
+  DoziduUpdates& m_updates;
+};
+
+}  // namespace zendrel::app

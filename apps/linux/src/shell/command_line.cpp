@@ -1,0 +1,102 @@
+#include "shell/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+#include <cstdio>
+
+#include "platform/dbus/session_instance.h"
+
+namespace zendrel::app {
+
+namespace {
+
+QCommandLineOption compressOption() {
+  return QCommandLineOption(QStringLiteral("compress"),
+                            QCoreApplication::translate("CommandLine", "Compress the files with the current output setting."));
+}
+
+QCommandLineOption inPlaceOption() {
+  return QCommandLineOption(QStringLiteral("compress-in-place"),
+                            QCoreApplication::translate("CommandLine", "Compress the files, replacing the originals."));
+}
+
+void prepare(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      QCoreApplication::translate("CommandLine", "Makes image files smaller and converts them between formats."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addOption(compressOption());
+  parser.addOption(inPlaceOption());
+  parser.addPositionalArgument(QStringLiteral("files"), QCoreApplication::translate("CommandLine", "Image files or folders."),
+                               QStringLiteral("[FILES...]"));
+}
+
+QString absolutePath(const QString& argument, const QString& workingFolder) {
+  QString path = argument;
+  if (argument.startsWith(QLatin1String("file:"))) path = QUrl(argument).toLocalFile();
+  if (path.isEmpty()) return {};
+  return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
+}
+
+void printLine(const QString& text) { std::fprintf(stderr, "%s\n", qUtf8Printable(text)); }
+
+}  // namespace
+
+QList<QUrl> LaunchRequest::fileUrls() const {
+  QList<QUrl> urls;
+  urls.reserve(paths.size());
+  for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+  return urls;
+}
+
+LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& workingFolder) {
+  LaunchRequest request;
+  QCommandLineParser parser;
+  prepare(parser);
+  if (!parser.parse(arguments)) {
+    request.error = parser.errorText();
+    return request;
+  }
+  request.showHelp = parser.isSet(QStringLiteral("help"));
+  request.showVersion = parser.isSet(QStringLiteral("version"));
+  const bool compress = parser.isSet(compressOption());
+  const bool inPlace = parser.isSet(inPlaceOption());
+  if (compress && inPlace) {
+    request.error = QCoreApplication::translate("CommandLine", "--compress and --compress-in-place exclude each other.");
+    return request;
+  }
+  request.kind = inPlace ? LaunchRequest::Kind::CompressInPlace
+                 : compress ? LaunchRequest::Kind::Compress
+                            : LaunchRequest::Kind::Open;
+  for (const QString& argument : parser.positionalArguments()) {
+    const QString path = absolutePath(argument, workingFolder);
+    if (!path.isEmpty()) request.paths.append(path);
+  }
+  return request;
+}
+
+QString launchHelpText() {
+  QCommandLineParser parser;
+  prepare(parser);
+  return parser.helpText();
+}
+
+int forwardToRunningInstance(const QDBusConnection& bus, const LaunchRequest& request) {
+  std::optional<dbus::BusError> error;
+  switch (request.kind) {
+    case LaunchRequest::Kind::Open:
+      error = request.paths.isEmpty() ? dbus::forwardActivate(bus) : dbus::forwardOpen(bus, request.fileUrls());
+      break;
+    case LaunchRequest::Kind::Compress:
+    case LaunchRequest::Kind::CompressInPlace:
+      error = dbus::forwardCompress(bus, request.paths, request.kind == LaunchRequest::Kind::CompressInPlace);
+      break;
+  }
+  if (!error) return 0;
+  printLine(error->message.isEmpty() ? error->name : error->message);
+  return 1;
+}
+
+}  // namespace zendrel::app

@@ -1,0 +1,183 @@
+#include "shell/zendrel_app.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "output/preference_choices.h"
+#include "batch/main_view_model.h"
+#include "batch/service_provider.h"
+#include "platform/dbus/session_instance.h"
+#include "platform/logging/log.h"
+#include "shell/app_delegate.h"
+#include "shell/app_scenes.h"
+#include "shell/app_services.h"
+#include "shell/command_line.h"
+#include "shell/tray_icon.h"
+#include "vell_appearance.h"
+
+namespace zendrel::app {
+
+namespace {
+
+// The desktop file's actions, reached through ActivateAction with the files as parameters.
+QList<QUrl> actionFiles(const QVariantList& parameters) {
+  QStringList paths;
+  for (const QVariant& parameter : parameters) {
+    const QStringList texts = parameter.canConvert<QStringList>() ? parameter.toStringList()
+                                                                  : QStringList{parameter.toString()};
+    for (const QString& text : texts) {
+      paths.append(text.startsWith(QLatin1String("file:")) ? QUrl(text).toLocalFile() : text);
+    }
+  }
+  return dbus::ServicesObject::fileUrls(paths);
+}
+
+}  // namespace
+
+ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
+    : QObject(parent),
+      m_instance(instance),
+      // This build carries no update key, so the update controller never starts an updater.
+      m_updates(QString(), nullptr) {
+  addQmlImports(m_qml);
+  followDesktopAppearance(this);
+  ShellHooks shellHooks;
+  shellHooks.hostWindow = [this] { return hostWindow(); };
+  shellHooks.releaseInstance = [this] {
+    if (m_instance) m_instance->releaseName();
+  };
+  shellHooks.reclaimInstance = [this] {
+    if (m_instance) m_instance->reclaimName();
+  };
+  shellHooks.quit = [this] { quit(); };
+  m_services = makeProductionServices(m_qml, std::move(shellHooks));
+  if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
+
+  m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{[this] { return makeMainModel(); }, {}});
+  m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
+  m_updates.setActivation([this] { bringMainWindowForward(); });
+
+  AppDelegate::Hooks hooks;
+  hooks.expand = &ServiceProvider::expand;
+  hooks.handOn = [this](const QList<QUrl>& files, bool overwriteInPlace) { handOn(files, overwriteInPlace); };
+  hooks.bringMainWindowForward = [this] { bringMainWindowForward(); };
+  hooks.reopen = [this] { m_scenes->reopen(); };
+  hooks.applyStoredAppearance = [this] {
+    applyAppearanceFromDefaults(*m_services->preferences, *VellAppearance::instance());
+  };
+  hooks.migratePreferences = [this] { migrateLegacyCollisionPref(*m_services->preferences); };
+  hooks.launchHook = [this] {
+    DoziduLaunch::didStart(
+        [this] {
+          if (!m_instance) return;
+          m_instance->services().handler = [this](const QList<QUrl>& files, bool inPlace) {
+            return m_delegate->servicesRequest(files, inPlace);
+          };
+        },
+        m_updates);
+  };
+  m_delegate = std::make_unique<AppDelegate>(std::move(hooks));
+  wireBus();
+
+  m_tray = std::make_unique<TrayIcon>(*m_menus, [] { return WatchCounts{}; });
+  // Closing the last window quits only when no tray icon keeps the program reachable.
+  QApplication::setQuitOnLastWindowClosed(false);
+  connect(qApp, &QGuiApplication::lastWindowClosed, this, &ZendrelApp::lastWindowClosed);
+}
+
+ZendrelApp::~ZendrelApp() {
+  if (m_instance) {
+    m_instance->application().onActivate = nullptr;
+    m_instance->application().onOpen = nullptr;
+    m_instance->application().onAction = nullptr;
+    m_instance->services().handler = nullptr;
+  }
+  m_tray.reset();
+  m_scenes->closeAll();
+}
+
+void ZendrelApp::wireBus() {
+  if (!m_instance) return;
+  dbus::ApplicationObject& application = m_instance->application();
+  application.onActivate = [this] { m_delegate->reopen(); };
+  application.onOpen = [this](const QList<QUrl>& files) { m_delegate->openUrls(files); };
+  application.onAction = [this](const QString& action,
+                                const QVariantList& parameters) -> std::optional<dbus::BusError> {
+    const bool compress = action == QLatin1String("compress");
+    if (!compress && action != QLatin1String("compress-in-place")) {
+      return dbus::BusError{QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), action};
+    }
+    if (const auto error = m_delegate->servicesRequest(actionFiles(parameters), !compress)) {
+      return dbus::BusError{QStringLiteral("org.zendrel.Zendrel.Error.NoImages"), *error};
+    }
+    return std::nullopt;
+  };
+}
+
+QObject* ZendrelApp::makeMainModel() {
+  return new MainViewModel(*m_services->engine, *m_services->prompter, *m_services->pickers, *m_services->workspace);
+}
+
+void ZendrelApp::handOn(const QList<QUrl>& files, bool overwriteInPlace) {
+  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->ingestFromService(files, overwriteInPlace);
+}
+
+void ZendrelApp::lastWindowClosed() {
+  if (!m_tray->visible()) quit();
+}
+
+std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
+  m_delegate->applicationDidFinishLaunching();
+
+  if (request.kind != LaunchRequest::Kind::Open) {
+    const bool inPlace = request.kind == LaunchRequest::Kind::CompressInPlace;
+    if (const auto error = m_delegate->servicesRequest(request.fileUrls(), inPlace)) {
+      std::fprintf(stderr, "%s\n", qUtf8Printable(*error));
+      return 1;
+    }
+  }
+  if (!m_scenes->openMainWindow()) return 1;
+  if (request.kind == LaunchRequest::Kind::Open && !request.paths.isEmpty()) m_delegate->openUrls(request.fileUrls());
+  m_tray->show();
+  return std::nullopt;
+}
+
+int ZendrelApp::finish(int status) {
+  const QDeadlineTimer deadline(kQuitWait);
+  bool ended = true;
+  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) {
+    ended = model->cancelAndWait(std::chrono::milliseconds(deadline.remainingTime()));
+  }
+  ended = m_services->jobs.cancelAllAndWait(std::chrono::milliseconds(deadline.remainingTime())) && ended;
+  if (!ended) {
+    qCCritical(zrIngest, "salida: quedan trabajos en curso; el proceso termina sin esperar más");
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  m_scenes->closeAll();
+  return status;
+}
+
+void ZendrelApp::bringMainWindowForward() { m_scenes->bringMainWindowForward(); }
+
+void ZendrelApp::openSettings() { m_scenes->openSettings(); }
+
+void ZendrelApp::quit() {
+  // Menus call this from inside the windows' own handlers: hide now, destroy after the event loop (finish()).
+  m_scenes->hideAll();
+  QCoreApplication::quit();
+}
+
+QQuickWindow* ZendrelApp::hostWindow() const {
+  if (auto* focused = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow())) {
+    if (focused == m_scenes->mainWindow() || focused == m_scenes->settingsWindow()) return focused;
+  }
+  QQuickWindow* main = m_scenes->mainWindow();
+  return main && main->isVisible() ? main : nullptr;
+}
+
+}  // namespace zendrel::app

@@ -1,0 +1,79 @@
+#pragma once
+// The application object: one QML engine, the production services, the windows, the menus, the tray icon, the
+// delegate and this process's place on the session bus, built together and torn down in the right order (windows
+// and their models first, the services they use after them, the QML engine last).
+//
+// Quitting (the menu, the tray, closing the last window without a tray icon, a relaunch) hides the windows and
+// leaves the event loop; finish() then cancels the main window's batches and every registered job and waits a few
+// seconds for their threads, so nothing runs while statics are destroyed. Relaunching gives up the bus name before
+// the new process starts, so that one becomes the running instance.
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "shell/app_menus.h"
+#include "shell/app_notifications.h"
+#include "shell/dozidu_updates.h"
+
+class QQuickWindow;
+
+namespace zendrel::dbus {
+class SessionInstance;
+}
+
+namespace zendrel::app {
+
+class AppDelegate;
+class AppScenes;
+struct AppServices;
+struct LaunchRequest;
+class TrayIcon;
+
+class ZendrelApp final : public QObject, public ShellActions {
+  Q_OBJECT
+
+ public:
+  static constexpr std::chrono::seconds kQuitWait{5};
+
+  // `instance`: this process's claim on the session bus; null when the program runs without a bus.
+  explicit ZendrelApp(dbus::SessionInstance* instance, QObject* parent = nullptr);
+  ~ZendrelApp() override;
+
+  // The launch sequence, the command line's request, the main window and the tray icon. Returns an exit status
+  // when the program should stop at once (a compression request with nothing usable in it).
+  std::optional<int> start(const LaunchRequest& request);
+  // After the event loop: cancels the running batches and jobs and waits for them (bounded), then tears the
+  // windows down. Returns `status`; when some thread is still running after the wait, ends the process at once
+  // instead (its statics must not be destroyed under that thread).
+  int finish(int status);
+
+  void bringMainWindowForward() override;
+  void openSettings() override;
+  void quit() override;
+
+  [[nodiscard]] AppScenes& scenes() { return *m_scenes; }
+  [[nodiscard]] AppServices& services() { return *m_services; }
+
+ private:
+  QQuickWindow* hostWindow() const;
+  void wireBus();
+  QObject* makeMainModel();
+  void handOn(const QList<QUrl>& files, bool overwriteInPlace);
+  void lastWindowClosed();
+
+  dbus::SessionInstance* m_instance;
+  QQmlApplicationEngine m_qml;
+  std::unique_ptr<AppServices> m_services;
+  AppNotifications m_notifications;
+  DoziduUpdates m_updates;
+  std::unique_ptr<AppScenes> m_scenes;
+  std::unique_ptr<AppMenus> m_menus;
+  std::unique_ptr<AppDelegate> m_delegate;
+  std::unique_ptr<TrayIcon> m_tray;
+};
+
+}  // namespace zendrel::app
