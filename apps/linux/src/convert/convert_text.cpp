@@ -80,13 +80,14 @@ QString ConvertText::countText(int count) const {
   if (count <= 0) return tr("No images");
   if (count == 1) return tr("1 image");
   //: Number of files listed for conversion (2 or more).
-  return tr("%1 images").arg(count);
+  return tr("%n images", nullptr, count);
 }
 
 QString ConvertText::buttonTitle(int count) const {
   if (count <= 0) return tr("Convert");
   if (count == 1) return tr("Convert 1 image");
-  return tr("Convert %1 images").arg(count);
+  //: The conversion sheet's button; %n is the number of files (2 or more).
+  return tr("Convert %n images", nullptr, count);
 }
 
 bool ConvertText::savesInFolder(const QString& output, bool folderUsable) const {

@@ -38,7 +38,6 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   zendrel::ensureEngineInitialized();
   auto services = std::make_unique<AppServices>();
   services->engine = std::make_unique<BridgeEngine>();
-  services->preferences = std::make_unique<PreferencesStore>(PreferencesStore::defaultFilePath());
   services->prompter = std::make_unique<QmlPrompter>(qml, hooks.hostWindow);
   services->pickers = std::make_unique<QmlPickers>(qml, hooks.hostWindow);
   auto workspace = std::make_unique<DesktopWorkspace>();
@@ -49,7 +48,18 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   QObject::connect(appearance, &VellAppearance::reduceMotionChanged, appearance,
                    [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
   services->workspace = std::move(workspace);
+  makePreferenceServices(*services, PreferencesStore::defaultFilePath());
   return services;
+}
+
+void makePreferenceServices(AppServices& services, const QString& preferencesPath) {
+  services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
+  services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
+  if (services.pickers) {
+    services.outputSettings =
+        std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);
+    services.sourceFolderAccess = std::make_unique<SourceFolderAccess>(*services.bookmarks, *services.pickers);
+  }
 }
 
 void addQmlImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }

@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "batch/source_folder_access.h"
+#include "output/output_settings.h"
+#include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/engine_api.h"
@@ -27,9 +30,16 @@ struct AppServices {
   std::unique_ptr<OwnWrites> ownWrites = std::make_unique<OwnWrites>();
   // Threads of batches and jobs that quitting and relaunching cancel and wait for.
   RunningJobs jobs;
-  // The application's preferences (D4's typed store).
+  // The preferences and what is built on them; declared after the seams they use, so they go first.
   std::unique_ptr<PreferencesStore> preferences;
+  std::unique_ptr<BookmarkStore> bookmarks;
+  std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
+  std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
 };
+
+// Builds the preferences store on `preferencesPath`, the bookmark store, and, when the pickers exist, the output
+// settings and the source-folder access.
+void makePreferenceServices(AppServices& services, const QString& preferencesPath);
 
 // What the production seams need of the program's frame.
 struct ShellHooks {

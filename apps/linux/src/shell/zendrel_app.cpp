@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "output/preference_choices.h"
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
 #include "platform/dbus/session_instance.h"
@@ -54,6 +55,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   };
   shellHooks.quit = [this] { quit(); };
   m_services = makeProductionServices(m_qml, std::move(shellHooks));
+  if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
 
   m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{[this] { return makeMainModel(); }, {}});
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
@@ -65,10 +67,9 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   hooks.bringMainWindowForward = [this] { bringMainWindowForward(); };
   hooks.reopen = [this] { m_scenes->reopen(); };
   hooks.applyStoredAppearance = [this] {
-    // "light" and "dark" force a palette; anything else follows the desktop.
-    VellAppearance::instance()->setChoice(
-        m_services->preferences->stringValue(QStringLiteral("zr.pref.general.appearance")).value_or(QString()));
+    applyAppearanceFromDefaults(*m_services->preferences, *VellAppearance::instance());
   };
+  hooks.migratePreferences = [this] { migrateLegacyCollisionPref(*m_services->preferences); };
   hooks.launchHook = [this] {
     DoziduLaunch::didStart(
         [this] {
