@@ -53,7 +53,7 @@ QQuickWindow* AppScenes::openMainWindow() {
     return m_main;
   }
   QObject* model = m_hooks.make ? m_hooks.make() : nullptr;
-  QVariantMap properties{{QStringLiteral("contentUrl"), optionalView(QStringLiteral("MainView.qml"))}};
+  QVariantMap properties = m_hooks.properties;
   if (model) properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
   QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("Main.qml")), properties);
   if (!window) {
