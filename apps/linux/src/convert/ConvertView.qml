@@ -258,6 +258,8 @@ Rectangle {
         ListView {
             id: preview
             objectName: "previewList"
+            // Under the sections around it, which cover rows it scrolls past where a renderer does not clip.
+            z: -1
             Layout.fillWidth: true
             Layout.preferredHeight: sheet.count > 0 ? Math.min(220, contentHeight) : emptyPreview.implicitHeight
             clip: true

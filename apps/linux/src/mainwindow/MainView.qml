@@ -45,6 +45,8 @@ Item {
     VellToolbar {
         id: toolbar
         objectName: "toolbar"
+        // Above the content, which a scrolled list may overhang where a renderer does not clip it.
+        z: 1
         width: parent.width
         model: root.model
         settings: root.settings
