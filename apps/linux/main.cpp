@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "platform/dbus/session_instance.h"
+#include "platform/preferences/preferences_store.h"
 #include "shell/command_line.h"
 #include "shell/logo_icon.h"
+#include "shell/translations.h"
 #include "shell/zendrel_app.h"
 #include "zendrel_version.h"
 
@@ -37,10 +39,13 @@ int main(int argc, char* argv[]) {
     return zendrel::app::forwardToRunningInstance(instance.connection(), request);
   }
 
+  // The language is fixed for the whole run, before any window or text exists.
+  {
+    const zendrel::app::PreferencesStore preferences(zendrel::app::PreferencesStore::defaultFilePath());
+    zendrel::app::installTranslations(app, preferences);
+  }
   QApplication::setWindowIcon(zendrel::app::programIcon());
   zendrel::app::ZendrelApp zendrel(claim == zendrel::dbus::SessionInstance::Claim::Owned ? &instance : nullptr);
   if (const auto status = zendrel.start(request)) return *status;
-  const int status = QApplication::exec();
-  zendrel.finish();
-  return status;
+  return zendrel.finish(QApplication::exec());
 }

@@ -93,6 +93,12 @@ std::string with_file_name(std::string_view path, std::string_view name) {
   return join(path, name);
 }
 
+std::string with_extension(std::string_view path, std::string_view extension) {
+  const std::optional<std::string_view> stem = file_stem(path);
+  if (!stem) return std::string(path) + "." + std::string(extension);
+  return with_file_name(path, std::string(*stem) + "." + std::string(extension));
+}
+
 bool is_valid_utf8(std::string_view bytes) noexcept {
   std::size_t i = 0;
   const std::size_t n = bytes.size();

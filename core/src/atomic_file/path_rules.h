@@ -36,6 +36,10 @@ namespace zendrel_core::atomic_file::paths {
 // The path with its file name replaced by name (or name appended when the path has no file name).
 [[nodiscard]] std::string with_file_name(std::string_view path, std::string_view name);
 
+// The path with its file name's last extension replaced by `extension`, or with "." and `extension` appended
+// when the name has none: "a/photo.jpeg" -> "a/photo.png", ".hidden" -> ".hidden.png", "photo." -> "photo.png".
+[[nodiscard]] std::string with_extension(std::string_view path, std::string_view extension);
+
 // True when bytes are well-formed UTF-8.
 [[nodiscard]] bool is_valid_utf8(std::string_view bytes) noexcept;
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "atomic_file/path_rules.h"
+
 namespace zendrel_core::convert {
 
 result<RgbaImage> rgba_to_dynamic(std::span<const std::uint8_t> data, std::uint32_t width, std::uint32_t height) {
@@ -29,11 +31,7 @@ Bytes flatten_on_white(std::span<const std::uint8_t> rgba) {
 }
 
 std::string output_path_for(const std::string& path, const std::string& extension) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-  const std::size_t dot = path.find_last_of('.');
-  if (dot != std::string::npos && dot > name_start) return path.substr(0, dot + 1) + extension;
-  return path + "." + extension;
+  return atomic_file::paths::with_extension(path, extension);
 }
 
 }  // namespace zendrel_core::convert

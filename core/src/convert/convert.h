@@ -26,8 +26,8 @@ struct RgbaImage {
 // RGB bytes of RGBA composited over opaque white; trailing bytes short of a pixel are ignored.
 [[nodiscard]] Bytes flatten_on_white(std::span<const std::uint8_t> rgba);
 
-// The source path with its file name's extension replaced by `extension` (or appended when it has none;
-// a leading dot is no extension separator).
+// The conversion's output path: the source path with its file name's extension replaced by `extension` (or
+// appended when it has none; a leading dot is no extension separator), by the shared path rules.
 [[nodiscard]] std::string output_path_for(const std::string& path, const std::string& extension);
 
 // The target encoders; error texts are the conversion's own.

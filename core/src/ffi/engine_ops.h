@@ -1,6 +1,5 @@
 #pragma once
-// The engine operations the exports call, in one place, so that a batch can be run by a stand-in in tests and
-// an operation missing from a build becomes an internal fault instead of a link error.
+// The engine operations the exports call, in one place, so that a batch can be run by a stand-in in tests.
 
 #include <memory>
 #include <string>

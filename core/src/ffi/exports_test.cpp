@@ -261,7 +261,6 @@ TEST_F(Exports, ArgumentFailuresNameTheArgument) {
   EXPECT_EQ(m_calls.freed, (std::vector<std::uint64_t>{1}));
 }
 
-#if ZENDREL_FFI_HAVE_PROFILES
 class ScopedConfigDir {
  public:
   ScopedConfigDir() {
@@ -312,9 +311,7 @@ TEST_F(Exports, ARefusedProfileNeverReachesTheStore) {
   EXPECT_EQ(take_bytes(zendrel_core_fn_func_load_profiles(&status)), (bytes{0, 0, 0, 0}));
   EXPECT_EQ(status.code, 0);
 }
-#endif
 
-#if ZENDREL_FFI_HAVE_HISTORY
 TEST_F(Exports, HistoryRecordsAndReadsBack) {
   const auto dir = std::filesystem::temp_directory_path() / ("zendrel-ffi-history-" + std::to_string(::getpid()));
   const std::string path = (dir / "history.jsonl").string();
@@ -340,7 +337,6 @@ TEST_F(Exports, HistoryRecordsAndReadsBack) {
   EXPECT_EQ(status.code, 0);
   std::filesystem::remove_all(dir);
 }
-#endif
 
 TEST_F(Exports, JobHandleReferencesAndFlag) {
   CallStatus status{};

@@ -8,56 +8,16 @@
 #include <vector>
 
 #include "ffi/codec.h"
-
-#if ZENDREL_FFI_HAVE_HISTORY
 #include "history/history.h"
 #include "history/summary.h"
-#endif
 
 namespace zendrel_core::ffi {
 
-#if ZENDREL_FFI_HAVE_HISTORY
 using history_entry = history::HistoryEntry;
 using history_bucket = history::HistoryBucket;
 using history_summary_record = history::HistorySummary;
 using history_overview_record = history::HistoryOverview;
 using history_period = history::HistoryPeriod;
-#else
-// The history store is not part of this build: the same records, so that their byte form stays testable.
-struct history_entry {
-  std::int64_t timestamp = 0;
-  std::string format;
-  std::uint64_t files = 0;
-  std::uint64_t bytes_before = 0;
-  std::uint64_t bytes_after = 0;
-  bool operator==(const history_entry&) const = default;
-};
-struct history_bucket {
-  std::int32_t year = 0;
-  std::uint32_t month = 0;
-  std::uint64_t files = 0;
-  std::uint64_t bytes_before = 0;
-  std::uint64_t bytes_after = 0;
-  std::uint64_t bytes_saved = 0;
-  bool operator==(const history_bucket&) const = default;
-};
-struct history_summary_record {
-  std::vector<history_bucket> buckets;
-  history_bucket total;
-  std::optional<std::int64_t> first_timestamp;
-  std::optional<std::int64_t> last_timestamp;
-  bool operator==(const history_summary_record&) const = default;
-};
-struct history_overview_record {
-  history_bucket this_month;
-  history_bucket this_year;
-  history_bucket all_time;
-  std::vector<history_bucket> recent_months;
-  std::optional<std::int64_t> since;
-  bool operator==(const history_overview_record&) const = default;
-};
-enum class history_period { Month, Year, All };
-#endif
 
 using history_entries = std::vector<history_entry>;
 

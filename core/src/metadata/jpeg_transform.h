@@ -5,12 +5,10 @@
 #include <span>
 #include <vector>
 
+#include "util/bytes.h"
 #include "util/result.h"
 
 namespace zendrel_core::metadata {
-
-// Decoded data above this many bytes is refused before anything is allocated for it.
-inline constexpr std::uint64_t decoded_limit_bytes = 536'870'912;
 
 // A JPEG's frame as libjpeg reads it: size, and the bytes of DCT coefficients a lossless re-coding holds in
 // memory (every component padded to whole MCUs, 128 bytes a block).

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "config/config.h"
+#include "util/bytes.h"
 
 namespace zendrel_core::metadata {
 
-using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
 inline constexpr std::uint16_t tag_orientation = 274;

@@ -7,6 +7,7 @@
 #include "metadata/metadata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zendrel_core;
   using namespace zendrel_core::metadata;
   const std::span<const std::uint8_t> bytes(data, size);
   if (auto payload = jpeg_exif_payload(bytes)) {

@@ -1,13 +1,13 @@
 #include "orchestrator/convert_file.h"
 
 #include <algorithm>
-#include <gif_lib.h>
 
 #include "atomic_file/atomic_file.h"
 #include "convert/convert.h"
 #include "format/format.h"
 #include "metadata/metadata.h"
 #include "orchestrator/placement.h"
+#include "pipelines/gif/gif.h"
 #include "pipelines/jpeg/jpeg.h"
 #include "pipelines/png/png.h"
 #include "pipelines/png/pngopt/pngopt.h"
@@ -40,74 +40,13 @@ std::string animated(const char* name) {
   return std::string("animated ") + name + " conversion is not supported yet (would drop frames)";
 }
 
-// Reads the GIF header and up to two frames (indices only) under a 50,000,000-byte budget; true when a
-// second frame exists. A damaged stream stops the probe silently: the decoder then has its say.
+// True when the GIF's first two frames decode; a damaged stream leaves the decision to the image decoder like any
+// other unreadable frame.
 bool gif_has_second_frame(std::span<const std::uint8_t> data) {
-  struct Reader {
-    std::span<const std::uint8_t> bytes;
-    std::size_t pos = 0;
-  } reader{data};
-  int error = 0;
-  GifFileType* gif = DGifOpen(
-      &reader,
-      [](GifFileType* g, GifByteType* out, int n) {
-        auto* r = static_cast<Reader*>(g->UserData);
-        const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), r->bytes.size() - r->pos);
-        std::copy_n(r->bytes.data() + r->pos, take, out);
-        r->pos += take;
-        return static_cast<int>(take);
-      },
-      &error);
-  if (gif == nullptr) return false;
-  constexpr std::uint64_t kBudget = 50'000'000;
-  int frames = 0;
-  bool second = false;
-  std::vector<GifPixelType> line;
-  for (bool done = false; !done && !second;) {
-    GifRecordType record;
-    if (DGifGetRecordType(gif, &record) == GIF_ERROR) break;
-    switch (record) {
-      case IMAGE_DESC_RECORD_TYPE: {
-        if (DGifGetImageDesc(gif) == GIF_ERROR) {
-          done = true;
-          break;
-        }
-        const auto width = static_cast<std::uint64_t>(std::max(0, gif->Image.Width));
-        const auto height = static_cast<std::uint64_t>(std::max(0, gif->Image.Height));
-        if (width * height > kBudget) {
-          done = true;
-          break;
-        }
-        ++frames;
-        line.resize(width);
-        for (std::uint64_t y = 0; y < height && !done; ++y) {
-          if (DGifGetLine(gif, line.data(), static_cast<int>(width)) == GIF_ERROR) done = true;
-        }
-        // A second frame counts only once it could be read whole; a damaged one leaves the decision to the
-        // decoder like any other unreadable frame.
-        if (!done && frames == 2) second = true;
-        break;
-      }
-      case EXTENSION_RECORD_TYPE: {
-        int code = 0;
-        GifByteType* block = nullptr;
-        if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) {
-          done = true;
-          break;
-        }
-        while (block != nullptr) {
-          if (DGifGetExtensionNext(gif, &block) == GIF_ERROR) {
-            done = true;
-            break;
-          }
-        }
-        break;
-      }
-      default: done = true; break;
-    }
-  }
-  DGifCloseFile(gif, &error);
-  return second;
+  pipelines::gif::DecodeLimits limits;
+  limits.frames = 2;
+  const auto decoded = pipelines::gif::decode(data, limits);
+  return decoded.ok() && decoded->frames.size() == 2;
 }
 
 result<convert::RgbaImage> decode_webp(std::span<const std::uint8_t> data) {

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "config/config.h"
+#include "util/bytes.h"
 #include "util/result.h"
 
 namespace zendrel_core {
-
-using Bytes = std::vector<std::uint8_t>;
 
 // One encoding a pipeline offers. The list order breaks ties (earlier wins); empty bytes are never chosen.
 struct Candidate {

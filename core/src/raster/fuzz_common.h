@@ -20,7 +20,7 @@ inline void fuzz_decoder(Codec codec, const std::uint8_t* data, std::size_t size
   auto image = decode_as(bytes, codec);
   if (!image) return;
   const std::uint64_t expected = static_cast<std::uint64_t>(image->width) * image->height * pixel_bytes(image->kind);
-  if (image->width == 0 || image->height == 0 || image->pixels.size() != expected || expected > kDecodedLimit)
+  if (image->width == 0 || image->height == 0 || image->pixels.size() != expected || expected > decoded_limit_bytes)
     std::abort();
   if (expected > (1u << 20)) return;
   (void)encode_png(*image);

@@ -189,7 +189,7 @@ result<Image> convert(const Image& image, PixelKind kind) {
       return detail::out_of_memory();
     }
   }
-  auto made = make_image(image.width, image.height, kind, kDecodedLimit);
+  auto made = make_image(image.width, image.height, kind, decoded_limit_bytes);
   if (!made) return made;
   Image& out = *made;
   const std::size_t in_px = pixel_bytes(image.kind);

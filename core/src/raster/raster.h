@@ -13,16 +13,16 @@
 #include <vector>
 
 #include "config/config.h"
+#include "util/bytes.h"
 #include "util/result.h"
 
 namespace zendrel_core::raster {
 
 using ByteView = std::span<const std::uint8_t>;
-using Bytes = std::vector<std::uint8_t>;
 
-// Decoders refuse an image whose pixel buffer (width x height x bytes per pixel) would exceed this, before
-// allocating it. The resampler and the converters apply it to the images they create too.
-inline constexpr std::uint64_t kDecodedLimit = 536'870'912;
+// Decoders refuse an image whose pixel buffer (width x height x bytes per pixel) would exceed the decoded limit
+// (decoded_limit_bytes), before allocating it. The resampler and the converters apply it to the images they
+// create too.
 
 // Samples are interleaved in the order the name gives; 16-bit and float samples are stored in host byte order.
 // 8- and 16-bit samples are unsigned and use their whole range; float samples are nominally 0..1.
@@ -89,7 +89,7 @@ struct Image {
 
 // A zero-filled image, or an error when it would exceed `limit` bytes or memory runs out.
 [[nodiscard]] result<Image> make_image(std::uint32_t width, std::uint32_t height, PixelKind kind,
-                                       std::uint64_t limit = kDecodedLimit);
+                                       std::uint64_t limit = decoded_limit_bytes);
 
 // ---- decoding ---------------------------------------------------------------------------------------------
 
@@ -108,9 +108,9 @@ enum class Codec { Png, Jpeg, Gif, Tiff, Bmp, Ico };
 //   TIFF what the file stores for 1-16-bit gray/RGB (+alpha), palette (as RGB8 or RGB16), 32-bit float RGB(A);
 //        other layouts (YCbCr, CMYK, Lab, ...) through libtiff's RGBA reader as RGB8/RGBA8
 //   BMP  RGB8, or RGBA8 when the file has an alpha mask; ICO entries as BMP or PNG, always RGBA8 for BMP data
-[[nodiscard]] result<Image> decode(ByteView bytes, std::uint64_t limit = kDecodedLimit);
+[[nodiscard]] result<Image> decode(ByteView bytes, std::uint64_t limit = decoded_limit_bytes);
 // Decodes as the given codec without looking at the content first.
-[[nodiscard]] result<Image> decode_as(ByteView bytes, Codec codec, std::uint64_t limit = kDecodedLimit);
+[[nodiscard]] result<Image> decode_as(ByteView bytes, Codec codec, std::uint64_t limit = decoded_limit_bytes);
 // The codec for one of the engine's formats: Png, Jpeg, Gif, Tiff, Bmp, Ico; nullopt for the rest.
 [[nodiscard]] std::optional<Codec> codec_for(Format format) noexcept;
 
@@ -177,7 +177,7 @@ struct JpegEncodeOptions {
 // Converts to another kind: gray is copied to R, G and B; colour becomes gray by Rec. 601 luma; 8 <-> 16 bits
 // scale by 257; float is clamped to 0..1; added alpha is opaque; removed alpha is dropped (not flattened).
 // A premultiplied image comes back with straight alpha (even for its own kind); otherwise converting to the
-// same kind copies. A result beyond kDecodedLimit is refused.
+// same kind copies. A result beyond decoded_limit_bytes is refused.
 [[nodiscard]] result<Image> convert(const Image& image, PixelKind kind);
 
 // Orientation transforms; all keep the kind and work for every kind.
@@ -197,6 +197,6 @@ struct JpegEncodeOptions {
 // pixels do not bleed. The kind stays the same; the same size copies the pixels unchanged. The result and the
 // intermediate buffer are both held to `limit`.
 [[nodiscard]] result<Image> resize(const Image& image, std::uint32_t width, std::uint32_t height,
-                                   std::uint64_t limit = kDecodedLimit);
+                                   std::uint64_t limit = decoded_limit_bytes);
 
 }  // namespace zendrel_core::raster

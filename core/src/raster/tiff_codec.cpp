@@ -106,7 +106,7 @@ TiffPtr open_stream(TiffStream& stream, const char* mode) {
                                                                            &TIFFOpenOptionsFree);
   if (!options) return nullptr;
   // Bounds what libtiff allocates for one strip, tile or tag array of a hostile file.
-  TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), static_cast<tmsize_t>(kDecodedLimit));
+  TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), static_cast<tmsize_t>(decoded_limit_bytes));
   TIFFOpenOptionsSetErrorHandlerExtR(options.get(), on_error, &stream);
   TIFFOpenOptionsSetWarningHandlerExtR(options.get(), on_warning, &stream);
   return TiffPtr(TIFFClientOpenExt("memory", mode, &stream, stream_read, stream_write, stream_seek, stream_close,

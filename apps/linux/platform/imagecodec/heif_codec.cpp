@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/imagecodec/heif_structure.h"
+
 namespace zendrel::app {
 
 namespace {
@@ -154,7 +156,7 @@ std::optional<HeifMetadataBlocks> readHeifMetadata(std::span<const std::uint8_t>
 std::optional<DecodedImage> decodeHeif(std::span<const std::uint8_t> bytes) {
   try {
     Handle handle = openPrimary(bytes);
-    if (!handle) return std::nullopt;
+    if (!handle || !declaredPicturesAcceptable(bytes)) return std::nullopt;
 
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get()) != 0;
     const unsigned pixelBytes = alpha ? 4 : 3;

@@ -100,8 +100,8 @@ ImageMetadata& ImageMetadata::operator=(ImageMetadata&& other) noexcept {
 
 namespace {
 
-bool readOpened(Exiv2::Image::AutoPtr image, ImageMetadata::Data& data) {
-  if (image.get() == nullptr) return false;
+bool readOpened(Exiv2::Image* image, ImageMetadata::Data& data) {
+  if (image == nullptr) return false;
   image->readMetadata();
   data.exif = image->exifData();
   data.iptc = image->iptcData();
@@ -131,8 +131,8 @@ std::optional<ImageMetadata> ImageMetadata::readFromMemory(std::span<const std::
   }
   return withExiv2<std::optional<ImageMetadata>>(std::nullopt, [&]() -> std::optional<ImageMetadata> {
     ImageMetadata result;
-    if (!readOpened(Exiv2::ImageFactory::open(bytes.data(), static_cast<long>(bytes.size())), *result.m_data))
-      return std::nullopt;
+    const auto image = Exiv2::ImageFactory::open(bytes.data(), static_cast<long>(bytes.size()));
+    if (!readOpened(image.get(), *result.m_data)) return std::nullopt;
     return result;
   });
 }

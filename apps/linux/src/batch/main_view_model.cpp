@@ -1,17 +1,27 @@
 #include "batch/main_view_model.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QVariantAnimation>
 #include <QVariantMap>
 
+#include <mutex>
+#include <thread>
+
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <limits>
 
 #include "batch/output_prediction.h"
 #include "batch/progress_bridge.h"
 #include "batch/winner_description.h"
+#include "history/history_recorder.h"
+#include "platform/files/own_writes.h"
+#include "platform/logging/log.h"
+#include "platform/preferences/preferences_store.h"
 #include "platform/format/text_format.h"
 #include "seams/engine_api.h"
 #include "seams/workspace.h"
@@ -21,6 +31,8 @@ namespace zendrel::app {
 namespace {
 
 constexpr int kCountUpMilliseconds = 450;
+const QString kDefaultProfileKey = QStringLiteral("zr.pref.general.defaultProfile");
+const QString kThreadBudgetKey = QStringLiteral("zr.pref.adv.threadBudget");
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
@@ -32,13 +44,9 @@ QString historyFormat(UIFormat format) {
 
 }  // namespace
 
-MainViewModel::MainViewModel(EngineApi& engine, Prompter& prompter, Pickers& pickers, Workspace& workspace,
-                             QObject* parent)
+MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* parent)
     : QObject(parent),
-      m_engine(engine),
-      m_prompter(prompter),
-      m_pickers(pickers),
-      m_workspace(workspace),
+      m_services(services),
       m_launch(std::make_unique<DirectLaunch>(*this)),
       m_items(new FileItemListModel(this)),
       m_percentAnimation(new QVariantAnimation(this)) {
@@ -58,7 +66,7 @@ MainViewModel::MainViewModel(EngineApi& engine, Prompter& prompter, Pickers& pic
   applyDefaultsFromPreferences();
 }
 
-MainViewModel::~MainViewModel() { m_jobHandles.cancelAll(); }
+MainViewModel::~MainViewModel() = default;
 
 // ---- Published state ----
 
@@ -204,7 +212,7 @@ QSet<QString> MainViewModel::revealFolders() const {
 void MainViewModel::countUpTotal() {
   const int target = totalPercent();
   m_percentAnimation->stop();
-  if (m_workspace.reduceMotion() || target == m_displayedPercent) {
+  if (m_services.workspace.reduceMotion() || target == m_displayedPercent) {
     setDisplayedPercentValue(target);
     return;
   }
@@ -260,8 +268,8 @@ std::vector<MainViewModel::ListedProfile> MainViewModel::buildProfileList() cons
   // The three built-in presets, then the stored profiles whose names are not a preset's.
   static const QUuid presetIds[] = {QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid()};
   std::vector<ListedProfile> list;
-  zendrel::Profile lossless = m_engine.defaultProfile("Lossless");
-  zendrel::Profile webLight = m_engine.defaultProfile("Web light");
+  zendrel::Profile lossless = m_services.engine.defaultProfile("Lossless");
+  zendrel::Profile webLight = m_services.engine.defaultProfile("Web light");
   webLight.formats.png.lossy = true;
   webLight.formats.png.quantize.colors = 256;
   webLight.formats.png.quantize.dithering = 1.0F;
@@ -269,7 +277,7 @@ std::vector<MainViewModel::ListedProfile> MainViewModel::buildProfileList() cons
   webLight.formats.jpeg.quality = 82;
   webLight.formats.webp.lossy = true;
   webLight.formats.webp.quality = 80;
-  zendrel::Profile social = m_engine.defaultProfile("Social");
+  zendrel::Profile social = m_services.engine.defaultProfile("Social");
   social.formats.png.lossy = true;
   social.formats.png.quantize.colors = 128;
   social.formats.png.quantize.dithering = 0.8F;
@@ -280,7 +288,7 @@ std::vector<MainViewModel::ListedProfile> MainViewModel::buildProfileList() cons
   list.push_back({presetIds[0], QStringLiteral("Lossless"), lossless});
   list.push_back({presetIds[1], QStringLiteral("Web light"), webLight});
   list.push_back({presetIds[2], QStringLiteral("Social"), social});
-  for (const zendrel::Profile& stored : m_engine.loadProfiles()) {
+  for (const zendrel::Profile& stored : m_services.engine.loadProfiles()) {
     const QString name = QString::fromStdString(stored.name);
     if (name == QLatin1String("Lossless") || name == QLatin1String("Web light") || name == QLatin1String("Social"))
       continue;
@@ -313,11 +321,27 @@ QVariantList MainViewModel::recompressProfiles() const {
   return list;
 }
 
-void MainViewModel::applyDefaultsFromPreferences() { setOutputChoice(storedDestination()); }
+void MainViewModel::applyDefaultsFromPreferences() {
+  if (const std::optional<QString> name = m_services.preferences.stringValue(kDefaultProfileKey)) {
+    for (std::size_t i = 0; i < m_profiles.size(); ++i) {
+      if (m_profiles[i].name == *name) {
+        m_selectedProfile = i;
+        emit selectedProfileChanged();
+        break;
+      }
+    }
+  }
+  setOutputChoice(storedDestination());
+}
 
 OutputChoice MainViewModel::storedDestination() const { return OutputChoice::KeepCopy; }
 
-std::optional<quint32> MainViewModel::threadBudget() const { return std::nullopt; }
+std::optional<quint32> MainViewModel::threadBudget() const {
+  const qint64 stored = m_services.preferences.intValue(kThreadBudgetKey).value_or(0);
+  if (stored < 1) return std::nullopt;
+  // A budget beyond 32 bits cannot mean more threads than the largest 32-bit count.
+  return static_cast<quint32>(std::min<qint64>(stored, std::numeric_limits<quint32>::max()));
+}
 
 // ---- Commands for QML ----
 
@@ -523,7 +547,7 @@ void MainViewModel::removeItems(const QSet<QUuid>& ids) {
 void MainViewModel::revealSelected(const QSet<QUuid>& ids) {
   QStringList paths;
   for (const FileItem& item : itemsFor(ids)) paths << item.outputPath.value_or(item.path());
-  if (!paths.isEmpty()) m_workspace.reveal(paths);
+  if (!paths.isEmpty()) m_services.workspace.reveal(paths);
 }
 
 void MainViewModel::revealInFinder() {
@@ -535,37 +559,85 @@ void MainViewModel::revealInFinder() {
     else if (item.status == FileStatus::Done)
       paths << item.path();
   }
-  if (!paths.isEmpty()) m_workspace.reveal(paths);
+  if (!paths.isEmpty()) m_services.workspace.reveal(paths);
 }
 
 // ---- The engine route and the row state machine ----
 
-void MainViewModel::runOnBatchThread(std::function<void()> work) { m_threads.start(std::move(work)); }
-
-bool MainViewModel::cancelAndWait(std::chrono::milliseconds bound) {
-  m_jobHandles.cancelAll();
-  cancel();
-  return m_threads.waitForAll(bound);
+void MainViewModel::runOnBatchThread(std::function<void()> cancel, std::function<void()> work) {
+  RunningJobs::Ticket ticket = m_services.jobs.add(std::move(cancel));
+  std::thread([ticket = std::move(ticket), work = std::move(work)]() mutable {
+    RunningJobs::Ticket held = std::move(ticket);
+    std::function<void()> body = std::move(work);
+    body();
+    body = nullptr;  // what the work holds goes before the job counts as ended
+  }).detach();
 }
+
+namespace {
+
+// The outputs an engine batch is writing, marked as the program's own from launch until each file's result (or the
+// batch's end) arrives. Called on the engine's workers.
+class PendingOwnWrites {
+ public:
+  explicit PendingOwnWrites(OwnWrites& registry) : m_registry(registry) {}
+
+  void begin(const std::string& source, const QString& output) {
+    m_registry.begin(output);
+    std::lock_guard lock(m_lock);
+    m_pending.emplace(source, output);
+  }
+  void end(const std::string& source) {
+    QString output;
+    {
+      std::lock_guard lock(m_lock);
+      const auto it = m_pending.find(source);
+      if (it == m_pending.end()) return;
+      output = it->second;
+      m_pending.erase(it);
+    }
+    m_registry.end(output);
+  }
+  void endAll() {
+    std::multimap<std::string, QString> rest;
+    {
+      std::lock_guard lock(m_lock);
+      rest.swap(m_pending);
+    }
+    for (const auto& [source, output] : rest) m_registry.end(output);
+  }
+
+ private:
+  OwnWrites& m_registry;
+  std::mutex m_lock;
+  std::multimap<std::string, QString> m_pending;
+};
+
+}  // namespace
 
 void MainViewModel::launchCore(const QList<FileItem>& batch, const zendrel::OutputMode& output,
                                zendrel::CollisionPolicy collision, const zendrel::Profile& profile) {
   const int gen = m_batchGeneration;
+  auto ownWrites = std::make_shared<PendingOwnWrites>(m_services.ownWrites);
   std::vector<std::string> paths;
   paths.reserve(static_cast<std::size_t>(batch.size()));
   QSet<QString> taken = m_records.reservedOutputs;
   for (const FileItem& item : batch) {
-    paths.push_back(item.path().toStdString());
-    m_records.outputPaths.insert(item.id, expectedEngineOutput(item, output, collision, taken));
+    const std::string source = item.path().toStdString();
+    const QString expected = expectedEngineOutput(item, output, collision, taken);
+    paths.push_back(source);
+    m_records.outputPaths.insert(item.id, expected);
+    ownWrites->begin(source, expected);
   }
   const zendrel::Job job(std::move(paths), profile, output, threadBudget(), collision);
 
   QPointer<MainViewModel> self(this);
-  // Each callback hops to the model's thread; the generation is compared there, when it is delivered.
+  // Each callback hops to the main thread; the model (which may be gone by then: closing its window does not stop
+  // the batch) and the generation are looked at there, when the call is delivered, never on the worker.
   const auto deliver = [self, gen](auto step) {
-    if (QObject* target = self.data())
+    if (QCoreApplication* app = QCoreApplication::instance())
       QMetaObject::invokeMethod(
-          target,
+          app,
           [self, gen, step = std::move(step)] {
             if (self && self->m_batchGeneration == gen) step(*self);
           },
@@ -575,15 +647,20 @@ void MainViewModel::launchCore(const QList<FileItem>& batch, const zendrel::Outp
       [deliver](const std::string& path) {
         deliver([path = QString::fromStdString(path)](MainViewModel& model) { model.markStart(path); });
       },
-      [deliver](const zendrel::FileResult& result) {
+      [deliver, ownWrites](const zendrel::FileResult& result) {
+        ownWrites->end(result.path);
         deliver([result](MainViewModel& model) { model.markDone(result); });
       },
       [deliver](const zendrel::BatchSummary&) { deliver([](MainViewModel& model) { model.checkCompletion(); }); });
 
-  const JobHandleRef handle = m_engine.makeJobHandle();
+  const JobHandleRef handle = m_services.engine.makeJobHandle();
   m_jobHandles.adopt(handle, gen);
-  EngineApi& engine = m_engine;
-  m_threads.start([&engine, job, bridge, handle] { engine.runJob(job, bridge, handle); });
+  EngineApi& engine = m_services.engine;
+  runOnBatchThread([handle] { handle->cancel(); },
+                   [&engine, job, bridge, handle, ownWrites] {
+                     engine.runJob(job, bridge, handle);
+                     ownWrites->endAll();
+                   });
 }
 
 void MainViewModel::markStart(const QString& path) {
@@ -662,6 +739,7 @@ void MainViewModel::restoreOutputAfterBatch() {
 
 void MainViewModel::flushHistory() {
   if (m_historyTally.isEmpty()) return;
+  if (m_services.history != nullptr) m_services.history->record(m_historyTally, QDateTime::currentDateTimeUtc());
   m_historyTally = SavingsTally();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The main window's model: the rows of the current batch and their states, the totals, the profile and output
 // choices, and the commands that start, cancel and clear batches. It lives on the main thread; engine batches run
-// on threads of their own (BatchThreads) and every callback hops back here, where the batch generation is
-// compared: work of an older generation (after Cancel, Clear, a new first batch, Convert) changes nothing.
+// on threads of their own, registered with RunningJobs so quitting can cancel them and wait; every callback hops
+// back here, where the batch generation is compared: work of an older generation (after Cancel, Clear, a new first
+// batch, Convert) changes nothing. Closing the window (destroying the model) does not stop a running batch: its
+// files are still written, and its callbacks find no model.
 //
 // Three layers:
 // - QML sees the properties and Q_INVOKABLEs below (names as the views bind them).
@@ -14,9 +16,9 @@
 // How a batch runs: a command (startJob, convert, recompress) resolves the output and settles collisions through
 // the chain, then calls LaunchChain::launch(rows, mode, policy, ...). The chain warns, backs up and splits the rows
 // between the routes; the engine route is launchCore(rows, mode, policy, profile), which records each row's output
-// path from that mode, registers the batch's cancellation handle under the current generation and runs the engine
-// on a thread of its own. Routes of the chain that run work off the main thread use runOnBatchThread() so Quit can
-// cancel and wait for them (cancelAndWait).
+// path from that mode, registers the batch's cancellation handle under the current generation, marks the outputs
+// as the program's own writes and runs the engine on a thread of its own. Routes of the chain that run work off the
+// main thread use runOnBatchThread() so Quit can cancel and wait for them.
 
 #include <QHash>
 #include <QList>
@@ -30,13 +32,11 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "batch/batch_threads.h"
 #include "batch/file_item.h"
 #include "batch/file_item_list_model.h"
 #include "batch/job_handle_registry.h"
@@ -44,16 +44,32 @@
 #include "batch/output_choice.h"
 #include "history/savings_tally.h"
 #include "mirror_types.h"
+#include "seams/running_jobs.h"
 
 class QVariantAnimation;
 
 namespace zendrel::app {
 
 class EngineApi;
+class OwnWrites;
 class Pickers;
+class PreferencesStore;
 class Prompter;
 class SavingsHistory;
 class Workspace;
+
+// What the model works with, all owned by the composition root and outliving the model.
+struct MainViewModelServices {
+  EngineApi& engine;
+  Prompter& prompter;
+  Pickers& pickers;
+  Workspace& workspace;
+  PreferencesStore& preferences;
+  RunningJobs& jobs;
+  OwnWrites& ownWrites;
+  // Where finished batches record their savings; none records nothing.
+  SavingsHistory* history = nullptr;
+};
 
 // What the model keeps about the batches it ran, beyond the rows. Main thread only.
 struct BatchRecords {
@@ -103,9 +119,7 @@ class MainViewModel : public QObject {
   enum class AppView { Empty, Results };
   Q_ENUM(AppView)
 
-  MainViewModel(EngineApi& engine, Prompter& prompter, Pickers& pickers, Workspace& workspace,
-                QObject* parent = nullptr);
-  // Cancels the batches still running and joins their threads (each stops at its next file).
+  explicit MainViewModel(const MainViewModelServices& services, QObject* parent = nullptr);
   ~MainViewModel() override;
 
   // ---- Published state ----
@@ -169,12 +183,8 @@ class MainViewModel : public QObject {
   // ---- Batch API (main thread) ----
   void setLaunchChain(std::unique_ptr<LaunchChain> chain);
   [[nodiscard]] LaunchChain& launchChain() { return *m_launch; }
-  // Where batch flushes are recorded; none records nothing.
-  void setHistory(SavingsHistory* history) { m_history = history; }
-  [[nodiscard]] EngineApi& engine() { return m_engine; }
-  [[nodiscard]] Prompter& prompter() { return m_prompter; }
-  [[nodiscard]] Pickers& pickers() { return m_pickers; }
-  [[nodiscard]] Workspace& workspace() { return m_workspace; }
+  [[nodiscard]] const MainViewModelServices& services() const { return m_services; }
+  [[nodiscard]] Pickers& pickers() { return m_services.pickers; }
 
   [[nodiscard]] const QList<FileItem>& rows() const { return m_items->items(); }
   [[nodiscard]] std::optional<FileItem> row(const QUuid& id) const;
@@ -198,11 +208,10 @@ class MainViewModel : public QObject {
   void advanceBatchGeneration() { ++m_batchGeneration; }
   [[nodiscard]] BatchRecords& records() { return m_records; }
   [[nodiscard]] JobHandleRegistry& jobHandles() { return m_jobHandles; }
-  // Runs `work` on a thread of its own that Quit waits for.
-  void runOnBatchThread(std::function<void()> work);
-  // Quit: cancels every running engine batch and waits at most `bound` for all batch threads. True when none is
-  // left running.
-  bool cancelAndWait(std::chrono::milliseconds bound);
+  // Runs `work` on a thread of its own, registered with RunningJobs: quitting calls `cancel` (quick, callable from
+  // the main thread while the work runs) and waits for the work to end. Everything `work` captures is released
+  // before the job counts as ended.
+  void runOnBatchThread(std::function<void()> cancel, std::function<void()> work);
 
   // The commands behind the QML ones.
   void startJob();
@@ -265,11 +274,7 @@ class MainViewModel : public QObject {
   [[nodiscard]] int rowForPath(const QString& path) const;
   [[nodiscard]] static QSet<QUuid> parseIds(const QStringList& ids);
 
-  EngineApi& m_engine;
-  Prompter& m_prompter;
-  Pickers& m_pickers;
-  Workspace& m_workspace;
-  SavingsHistory* m_history = nullptr;
+  MainViewModelServices m_services;
   std::unique_ptr<LaunchChain> m_launch;
 
   AppView m_view = AppView::Empty;
@@ -291,8 +296,6 @@ class MainViewModel : public QObject {
   BatchRecords m_records;
   SavingsTally m_historyTally;
   JobHandleRegistry m_jobHandles;
-  // Last: its destructor joins the batch threads while everything they reach is still alive.
-  BatchThreads m_threads;
 };
 
 }  // namespace zendrel::app

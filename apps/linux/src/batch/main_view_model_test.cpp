@@ -14,6 +14,9 @@
 
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
+#include "history/history_recorder.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
 
 namespace zendrel::app {
 namespace {
@@ -42,12 +45,22 @@ class MainViewModelTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(m_dir.isValid());
     workspace.reduceMotionValue = true;
-    model = std::make_unique<MainViewModel>(engine, prompter, pickers, workspace);
+    preferences = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("preferences.json")));
+    history = std::make_unique<SavingsHistory>(engine, *preferences);
+    makeModel();
+  }
+
+  void makeModel() {
+    model.reset();
+    model = std::make_unique<MainViewModel>(MainViewModelServices{engine, prompter, pickers, workspace, *preferences,
+                                                                  jobs, ownWrites, history.get()});
   }
 
   void TearDown() override {
     engine.release();
+    EXPECT_TRUE(jobs.cancelAllAndWait(milliseconds(10000)));
     model.reset();
+    history.reset();
   }
 
   QString file(const QString& name, int size) {
@@ -80,6 +93,11 @@ class MainViewModelTest : public ::testing::Test {
   testing::FakePrompter prompter;
   testing::FakePickers pickers;
   testing::FakeWorkspace workspace;
+  RunningJobs jobs;
+  std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+  OwnWrites ownWrites{[this] { return now; }};
+  std::unique_ptr<PreferencesStore> preferences;
+  std::unique_ptr<SavingsHistory> history;
   std::unique_ptr<MainViewModel> model;
 
  private:
@@ -315,6 +333,17 @@ TEST_F(MainViewModelTest, CancelledBatchStopsInTheEngine) {
   EXPECT_TRUE(model->jobHandles().isCancelled(1));
 }
 
+TEST_F(MainViewModelTest, ClosingTheWindowLetsItsBatchFinishWithoutTheModel) {
+  engine.holdBatches = true;
+  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png"))});
+  model.reset();
+  engine.release();
+  ASSERT_TRUE(waitForEngineIdle(1));
+  QCoreApplication::processEvents();  // the batch's callbacks arrive and find no model
+  std::lock_guard lock(engine.mutex());
+  EXPECT_EQ(engine.jobs[0].paths.size(), 2u);
+}
+
 TEST_F(MainViewModelTest, CancelRowLeavesTheBatchRunningAndIgnoresTheRowsResult) {
   engine.holdBatches = true;
   model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png"))});
@@ -518,15 +547,88 @@ TEST_F(MainViewModelTest, ProfilesListPresetsFirstAndDropStoredPresetNames) {
   EXPECT_EQ(model->selectedProfileName(), QStringLiteral("Lossless"));
 }
 
-TEST_F(MainViewModelTest, CancelAndWaitStopsRunningBatches) {
+TEST_F(MainViewModelTest, QuittingCancelsRunningBatchesAndWaitsForThem) {
   engine.perFileDelay = milliseconds(20);
   QList<QUrl> many;
   for (int i = 0; i < 50; ++i) many << url(QStringLiteral("f%1.png").arg(i));
   model->append(many);
+  EXPECT_EQ(jobs.count(), 1);
   ASSERT_TRUE(waitUntil([&] { return engine.runningJobs == 1; }));
-  EXPECT_TRUE(model->cancelAndWait(milliseconds(5000)));
+  EXPECT_TRUE(jobs.cancelAllAndWait(milliseconds(10000)));
   EXPECT_EQ(engine.runningJobs, 0);
-  EXPECT_FALSE(model->isRunning());
+  EXPECT_EQ(jobs.count(), 0);
+}
+
+TEST_F(MainViewModelTest, OutputsAreOwnWritesUntilTheirResultArrives) {
+  engine.holdBatches = true;
+  model->append({url(QStringLiteral("a.png"))});
+  const QString output = path(QStringLiteral("a-min.png"));
+  EXPECT_TRUE(ownWrites.isOwnWrite(output));
+  engine.release();
+  ASSERT_TRUE(waitForEnd());
+  now += std::chrono::seconds(9);
+  EXPECT_FALSE(ownWrites.isOwnWrite(output));
+}
+
+TEST_F(MainViewModelTest, StoredPreferencesSetTheProfileAndTheThreadBudget) {
+  struct Case {
+    qint64 stored;
+    std::optional<std::uint32_t> budget;
+  };
+  const Case cases[] = {{0, std::nullopt}, {-3, std::nullopt}, {4, 4u}, {1LL << 40, 0xFFFFFFFFu}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    preferences->setInt(QStringLiteral("zr.pref.adv.threadBudget"), c.stored);
+    EXPECT_EQ(model->threadBudget(), c.budget);
+  }
+  preferences->setString(QStringLiteral("zr.pref.adv.threadBudget"), QStringLiteral("4"));
+  EXPECT_EQ(model->threadBudget(), std::nullopt);
+
+  preferences->setString(QStringLiteral("zr.pref.general.defaultProfile"), QStringLiteral("Web light"));
+  makeModel();
+  EXPECT_EQ(model->selectedProfileName(), QStringLiteral("Web light"));
+  preferences->setString(QStringLiteral("zr.pref.general.defaultProfile"), QStringLiteral("Nobody"));
+  makeModel();
+  EXPECT_EQ(model->selectedProfileName(), QStringLiteral("Lossless"));
+}
+
+TEST_F(MainViewModelTest, FinishedRowsAreRecordedOnceWhenTheBatchEnds) {
+  engine.script = [](const std::string& p) {
+    const QString name = QFileInfo(QString::fromStdString(p)).fileName();
+    if (name == QLatin1String("b.png")) return zendrel::FileResult(p, 500, 0, "original", std::nullopt);
+    if (name == QLatin1String("c.psd")) return zendrel::FileResult(p, 300, 200, "pngopt", std::nullopt);
+    if (name == QLatin1String("d.png")) return zendrel::FileResult(p, 100, 0, "", "failed");
+    return zendrel::FileResult(p, 1000, 600, "pngopt", std::nullopt);
+  };
+  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png")), url(QStringLiteral("c.psd")),
+                 url(QStringLiteral("d.png"))});
+  ASSERT_TRUE(waitForEnd());
+  history->waitForWrites();
+  std::lock_guard lock(engine.mutex());
+  ASSERT_EQ(engine.history.size(), 2u);
+  EXPECT_EQ(engine.history[0].format, "other");
+  EXPECT_EQ(engine.history[0].files, 1u);
+  EXPECT_EQ(engine.history[1].format, "png");
+  EXPECT_EQ(engine.history[1].files, 2u);  // the failed file does not count
+  EXPECT_EQ(engine.history[1].bytesBefore, 1500u);
+  EXPECT_EQ(engine.history[1].bytesAfter, 1100u);
+  EXPECT_EQ(engine.history[0].timestamp, engine.history[1].timestamp);
+}
+
+TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
+  const std::string a = url(QStringLiteral("a.png")).toLocalFile().toStdString();
+  model->replaceRows({FileItem::make(QUrl::fromLocalFile(QString::fromStdString(a))),
+                      FileItem::make(url(QStringLiteral("b.png")))});
+  model->setRunning(true);
+  model->markDone(zendrel::FileResult(a, 1000, 400, "pngopt", std::nullopt));
+  model->cancel();
+  // A file the engine found cancelled is never counted.
+  model->markDone(zendrel::FileResult(path(QStringLiteral("b.png")).toStdString(), 0, 0, "cancelled", std::nullopt));
+  model->flushHistory();
+  history->waitForWrites();
+  std::lock_guard lock(engine.mutex());
+  ASSERT_EQ(engine.history.size(), 1u);
+  EXPECT_EQ(engine.history[0].bytesAfter, 400u);
 }
 
 TEST(JobHandleRegistry, ACancelBeforeAdoptStopsTheBatchAndOldGenerationsLeave) {

@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMimeDatabase>
+
+#include "platform/imagecodec/platform_image_codec.h"
 
 namespace zendrel::app {
 
@@ -22,23 +23,15 @@ QString withSuffix(const FileItem& row, const QString& suffix) {
   return joined(sourceFolder(row), extension.isEmpty() ? stem + suffix : stem + suffix + QLatin1Char('.') + extension);
 }
 
-bool isHeicExtension(const QString& lower) { return lower == QLatin1String("heic") || lower == QLatin1String("heif"); }
-
 // As the engine tests a name: through a symbolic link, so a dangling link counts as free.
 bool existsAt(const QString& path) { return QFileInfo::exists(path); }
 
 }  // namespace
 
 PlatformInput platformInput(const QUrl& url) {
-  const QString extension = pathExtension(QFileInfo(url.toLocalFile()).fileName()).toLower();
-  if (uiFormatFromExtension(extension) == UIFormat::Raw) return PlatformInput::Raw;
-  if (isHeicExtension(extension)) return PlatformInput::Heic;
-  const QFileInfo info(url.toLocalFile());
-  if (!info.isFile()) return PlatformInput::None;
-  const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
-  if (type.inherits(QStringLiteral("image/x-dcraw"))) return PlatformInput::Raw;
-  if (type.inherits(QStringLiteral("image/heif")) || type.inherits(QStringLiteral("image/heic")))
-    return PlatformInput::Heic;
+  const QString path = url.toLocalFile();
+  if (PlatformImageCodec::isRaw(path)) return PlatformInput::Raw;
+  if (PlatformImageCodec::isHeic(path)) return PlatformInput::Heic;
   return PlatformInput::None;
 }
 

@@ -9,7 +9,7 @@ ApplicationWindow {
     id: window
 
     // The window's batch model, made for this window alone.
-    property QtObject model: null
+    required property MainViewModel model
     // The main view; empty while the program has none.
     property url contentUrl
 

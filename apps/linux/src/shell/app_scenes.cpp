@@ -74,7 +74,7 @@ QQuickWindow* AppScenes::openMainWindow() {
 }
 
 void AppScenes::destroyMainWindow() {
-  if (!m_main || m_main->isVisible()) return;
+  if (m_quitting || !m_main || m_main->isVisible()) return;
   QQuickWindow* window = m_main;
   QObject* model = m_mainModel;
   m_main = nullptr;
@@ -125,7 +125,7 @@ void AppScenes::openSettings() {
 }
 
 void AppScenes::destroySettingsWindow() {
-  if (!m_settings || m_settings->isVisible()) return;
+  if (m_quitting || !m_settings || m_settings->isVisible()) return;
   delete m_settings.data();
   m_settingsPositioned = false;
 }
@@ -143,20 +143,23 @@ void AppScenes::positionSettings() {
 }
 
 void AppScenes::center(QWindow* window, const QWindow* host) {
-  const QRect hostFrame = host->frameGeometry();
-  const QRect frame = window->frameGeometry();
-  int x = hostFrame.x() + (hostFrame.width() - frame.width()) / 2;
-  int y = hostFrame.y() + (hostFrame.height() - frame.height()) / 2;
+  // Client areas: a window not yet on screen has no frame, and both windows wear the same decorations.
+  const QRect hostArea = host->geometry();
+  const QSize size = window->size();
+  int x = hostArea.x() + (hostArea.width() - size.width()) / 2;
+  int y = hostArea.y() + (hostArea.height() - size.height()) / 2;
   const QScreen* screen = host->screen() ? host->screen() : window->screen();
   if (screen) {
     const QRect area = screen->availableGeometry();
-    x = std::max(std::min(x, area.right() + 1 - frame.width()), area.left());
-    y = std::max(std::min(y, area.bottom() + 1 - frame.height()), area.top());
+    // The right and the top edge are applied last: a window larger than the area keeps its title bar reachable.
+    x = std::min(std::max(x, area.left()), area.right() + 1 - size.width());
+    y = std::max(std::min(y, area.bottom() + 1 - size.height()), area.top());
   }
-  window->setFramePosition(QPoint(x, y));
+  window->setPosition(x, y);
 }
 
 void AppScenes::hideAll() {
+  m_quitting = true;
   for (QQuickWindow* window : {m_settings.data(), m_main.data()}) {
     if (window) window->hide();
   }

@@ -45,13 +45,14 @@ class AppScenes : public QObject {
   // The desktop activated the program: raises its windows, opening the main window when none is visible.
   void reopen();
   void openSettings();
-  // Hides every window without destroying it (safe inside a window's own handlers).
+  // Hides every window without destroying it (safe inside a window's own handlers); from then on hidden windows
+  // stay until closeAll(), so the main window's model is still there for the quit's bounded wait.
   void hideAll();
   // Destroys every window and the main window's model.
   void closeAll();
 
   // Moves `window` so that its centre meets the centre of `host`, kept inside the host screen's available area
-  // (the left and top edges win when the window is larger than that area).
+  // (the right and top edges win when the window is larger than that area). Centres of the client areas meet.
   static void center(QWindow* window, const QWindow* host);
 
  signals:
@@ -70,6 +71,7 @@ class AppScenes : public QObject {
   QPointer<QObject> m_mainModel;
   QPointer<QQuickWindow> m_settings;
   bool m_settingsPositioned = false;
+  bool m_quitting = false;
 };
 
 }  // namespace zendrel::app

@@ -41,14 +41,25 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   services->prompter = std::make_unique<QmlPrompter>(qml, hooks.hostWindow);
   services->pickers = std::make_unique<QmlPickers>(qml, hooks.hostWindow);
   auto workspace = std::make_unique<DesktopWorkspace>();
-  // The frame's relaunch lets go of the bus name, starts the new instance and quits by itself.
-  workspace->setRelaunchSteps({.release = {}, .reclaim = {}, .start = hooks.relaunch, .quit = [] {}});
+  workspace->setRelaunchSteps(
+      {.release = hooks.releaseInstance, .reclaim = hooks.reclaimInstance, .start = {}, .quit = hooks.quit});
   VellAppearance* appearance = VellAppearance::instance();
   workspace->setReduceMotion(appearance->reduceMotion());
   QObject::connect(appearance, &VellAppearance::reduceMotionChanged, appearance,
                    [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
   services->workspace = std::move(workspace);
+  makePreferenceServices(*services, PreferencesStore::defaultFilePath());
   return services;
+}
+
+void makePreferenceServices(AppServices& services, const QString& preferencesPath) {
+  services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
+  services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
+  if (services.pickers) {
+    services.outputSettings =
+        std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);
+    services.sourceFolderAccess = std::make_unique<SourceFolderAccess>(*services.bookmarks, *services.pickers);
+  }
 }
 
 void addQmlImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }

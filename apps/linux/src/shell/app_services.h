@@ -5,7 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "batch/source_folder_access.h"
+#include "output/output_settings.h"
+#include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
@@ -26,14 +30,26 @@ struct AppServices {
   std::unique_ptr<OwnWrites> ownWrites = std::make_unique<OwnWrites>();
   // Threads of batches and jobs that quitting and relaunching cancel and wait for.
   RunningJobs jobs;
+  // The preferences and what is built on them; declared after the seams they use, so they go first.
+  std::unique_ptr<PreferencesStore> preferences;
+  std::unique_ptr<BookmarkStore> bookmarks;
+  std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
+  std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
 };
+
+// Builds the preferences store on `preferencesPath`, the bookmark store, and, when the pickers exist, the output
+// settings and the source-folder access.
+void makePreferenceServices(AppServices& services, const QString& preferencesPath);
 
 // What the production seams need of the program's frame.
 struct ShellHooks {
   // The window dialogs attach to, or null when none is open.
   std::function<QQuickWindow*()> hostWindow;
-  // Quits and starts a new instance; false when the new one could not be started.
-  std::function<bool()> relaunch;
+  // Relaunching: gives up the bus name before the new process starts, takes it back when that failed, and quits
+  // (which cancels and waits for running jobs) when it started.
+  std::function<void()> releaseInstance;
+  std::function<void()> reclaimInstance;
+  std::function<void()> quit;
 };
 
 // Runs the engine interface's start-up handshake (ending the process when the engine was built against another

@@ -40,6 +40,7 @@ std::vector<zendrel::Profile> FakeEngine::loadProfiles() {
 void FakeEngine::saveProfile(const zendrel::Profile& profile) {
   std::lock_guard lock(m_mutex);
   ++saveCount;
+  if (saveFails) return;
   auto same = std::find_if(storedProfiles.begin(), storedProfiles.end(),
                            [&](const zendrel::Profile& p) { return p.name == profile.name; });
   if (same != storedProfiles.end())
@@ -67,6 +68,7 @@ void FakeEngine::runJob(const zendrel::Job& job, std::shared_ptr<zendrel::Progre
     std::unique_lock lock(m_mutex);
     jobs.push_back(job);
     run = script;
+    if (jobScript) run = [jobRun = jobScript, &job](const std::string& path) { return jobRun(job, path); };
     if (holdBatches) m_released.wait(lock, [this] { return m_isReleased; });
   }
   std::uint64_t before = 0;

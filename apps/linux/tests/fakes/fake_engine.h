@@ -37,9 +37,14 @@ class FakeEngine final : public EngineApi {
   // Profiles.
   std::vector<zendrel::Profile> storedProfiles;
   int saveCount = 0;
+  // When set, saveProfile counts the call but stores nothing (a profiles file that cannot be written).
+  bool saveFails = false;
 
   // Batches.
   Script script;
+  // When set, replaces `script` and also sees the job (its output mode, to write files where the engine would).
+  using JobScript = std::function<zendrel::FileResult(const zendrel::Job& job, const std::string& path)>;
+  JobScript jobScript;
   std::chrono::milliseconds perFileDelay{0};
   bool deliverOnWorkerThreads = true;
   std::vector<zendrel::Job> jobs;  // every job run, in order (guarded by mutex())

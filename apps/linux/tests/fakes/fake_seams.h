@@ -66,6 +66,7 @@ class FakeWorkspace final : public Workspace {
   std::vector<QUrl> opened;
   int beeps = 0;
   int relaunches = 0;
+  bool relaunchSucceeds = true;
   bool reduceMotionValue = false;
 
   void reveal(const QStringList& paths) override { revealed.push_back(paths); }
@@ -76,7 +77,7 @@ class FakeWorkspace final : public Workspace {
   }
   bool relaunch() override {
     ++relaunches;
-    return true;
+    return relaunchSucceeds;
   }
   bool reduceMotion() const override { return reduceMotionValue; }
 };

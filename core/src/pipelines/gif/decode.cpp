@@ -298,6 +298,7 @@ result<DecodedGif> decode_checked(std::span<const std::uint8_t> data, const Deco
     if (!lzw.complete()) return frame_error("image data too short");
     if (desc.Interlace && !frame.pixels.empty()) deinterlace(frame.pixels, frame.width, frame.height);
     out.frames.push_back(std::move(frame));
+    if (out.frames.size() >= limits.frames) break;
   }
   return out;
 }

@@ -5,6 +5,7 @@
 // unchanged, with the smallest global palette that holds every used entry, with unchanged pixels made
 // transparent from frame to frame, and (when lossy is asked) a still re-quantised to a new palette.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -49,10 +50,11 @@ struct DecodedGif {
 };
 
 // Limits of the decoder: no frame above 50,000,000 pixels, all frames together (pixels, palettes and per-frame
-// records) at most 536,870,912 bytes.
+// records) at most the decoded limit. Decoding stops once `frames` frames are read.
 struct DecodeLimits {
   std::uint64_t frame_pixels = 50'000'000;
-  std::uint64_t total_bytes = 536'870'912;
+  std::uint64_t total_bytes = decoded_limit_bytes;
+  std::size_t frames = SIZE_MAX;
 };
 
 // Decodes every frame. Errors: "could not decode GIF: {}" (header or global table), "GIF frame error: {}"

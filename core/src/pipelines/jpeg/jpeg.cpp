@@ -79,14 +79,14 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
   const auto too_large = [&](std::uint64_t needed) {
     return make_error("JPEG too large to re-encode: " + std::to_string(width) + "×" + std::to_string(height) +
                           " needs " + std::to_string(needed / mebibyte) + " MiB, limit is " +
-                          std::to_string(metadata::decoded_limit_bytes / mebibyte) + " MiB",
+                          std::to_string(decoded_limit_bytes / mebibyte) + " MiB",
                       ErrorKind::OutOfMemory);
   };
-  if (rgb_bytes > metadata::decoded_limit_bytes) return too_large(rgb_bytes);
+  if (rgb_bytes > decoded_limit_bytes) return too_large(rgb_bytes);
   // A progressive (multi-scan) source is decoded through a whole-image coefficient buffer besides the pixels.
   if (const auto frame = metadata::read_jpeg_frame(data); frame && frame->multi_scan &&
                                                           rgb_bytes + frame->coefficient_bytes >
-                                                              metadata::decoded_limit_bytes) {
+                                                              decoded_limit_bytes) {
     return too_large(rgb_bytes + frame->coefficient_bytes);
   }
 

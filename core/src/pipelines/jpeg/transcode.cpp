@@ -126,7 +126,7 @@ void recode_raw(RawRecoding* r) {
   r->width = r->source.image_width;
   r->height = r->source.image_height;
   r->coefficient_bytes = lj::coefficient_bytes(r->source);
-  if (r->coefficient_bytes > metadata::decoded_limit_bytes) {
+  if (r->coefficient_bytes > decoded_limit_bytes) {
     r->too_large = true;
     jpeg_destroy_decompress(&r->source);
     return;

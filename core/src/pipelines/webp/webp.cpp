@@ -13,9 +13,6 @@
 namespace zendrel_core::pipelines::webp {
 namespace {
 
-// Decoded pixels above this many bytes are refused before decoding.
-constexpr std::uint64_t decoded_limit_bytes = 536'870'912;
-
 const char* const encoding_error_names[] = {
     "VP8_ENC_OK",
     "VP8_ENC_ERROR_OUT_OF_MEMORY",

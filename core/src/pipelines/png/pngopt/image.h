@@ -9,12 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "util/bytes.h"
+
 namespace zendrel_core::pngopt {
-
-using Bytes = std::vector<std::uint8_t>;
-
-// The decoded-size ceiling: no image is inflated or expanded beyond it.
-inline constexpr std::uint64_t decoded_limit = 536'870'912;
 
 enum class ColorType : std::uint8_t { Gray = 0, Rgb = 2, Palette = 3, GrayAlpha = 4, Rgba = 6 };
 

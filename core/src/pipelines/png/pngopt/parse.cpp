@@ -256,7 +256,7 @@ result<Decoded> decode(std::span<const std::uint8_t> png) {
   }
 
   const std::uint64_t expected = inflated_size(image, out.interlaced);
-  if (expected > decoded_limit) return bad("image too large to decode");
+  if (expected > decoded_limit_bytes) return bad("image too large to decode");
   // Deflate cannot expand data by more than about 1032:1; anything shorter is truncated without inflating it.
   if (static_cast<std::uint64_t>(out.idat.size()) * 1100 + 1024 < expected) return bad("image data truncated");
 
@@ -303,7 +303,7 @@ result<Pixels> to_pixels(const RawImage& image) {
     for (std::size_t i = 0; i + 1 < image.data.size() && !sixteen; i += 2) sixteen = image.data[i] != image.data[i + 1];
   }
   const std::uint64_t bytes = static_cast<std::uint64_t>(n) * (sixteen ? 8 : 4);
-  if (bytes > decoded_limit) return make_error("image too large to decode", ErrorKind::InvalidData);
+  if (bytes > decoded_limit_bytes) return make_error("image too large to decode", ErrorKind::InvalidData);
   try {
     if (sixteen) {
       px.rgba16.resize(n * 4);

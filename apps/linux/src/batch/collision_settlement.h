@@ -1,0 +1,49 @@
+#pragma once
+// Counting and settling output collisions before a batch: which predicted outputs already exist or are predicted
+// twice, and the policy that answers them (the stored choice, or the user's answer to the collision dialog).
+//
+// Counting: candidates are walked in order; a path in `ignoring` never counts (the model's own unchanged outputs);
+// the first time a path is seen it counts when something exists there (through symbolic links, so a dangling
+// link counts as free); every later time it counts without looking at the disk.
+
+#include <QCoreApplication>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include "batch/file_item.h"
+#include "batch/launch_chain.h"
+#include "mirror_types.h"
+#include "seams/prompter.h"
+
+namespace zendrel::app {
+
+class CollisionSettlement {
+  Q_DECLARE_TR_FUNCTIONS(CollisionSettlement)
+
+ public:
+  // The stored collision choice as a policy: overwrite for "replace", keepBoth for "keep both", nullopt for "ask".
+  using StoredPolicy = std::function<std::optional<zendrel::CollisionPolicy>()>;
+  using Answer = std::function<void(std::optional<zendrel::CollisionPolicy>)>;
+
+  // The predicted output of each row (none for a row without one, and for every row of an in-place batch).
+  [[nodiscard]] static QList<std::optional<QString>> candidates(const QList<FileItem>& rows,
+                                                                const ResolvedOutput& resolved,
+                                                                std::optional<zendrel::Format> convertTarget);
+  [[nodiscard]] static int count(const QList<std::optional<QString>>& candidates, const QSet<QString>& ignoring);
+
+  [[nodiscard]] static Alert collisionAlert(int count, CollisionKind kind);
+  // "Keep both" gives keepBoth, "Replace" overwrite, anything else (Cancel, dismissed) nullopt.
+  [[nodiscard]] static std::optional<zendrel::CollisionPolicy> policyFromAnswer(const AlertAnswer& answer);
+
+  // No collision: overwrite at once, the stored choice not read. Otherwise the stored choice, else the dialog,
+  // whose answer arrives later (and never once `context` is gone).
+  static void settle(int count, CollisionKind kind, const StoredPolicy& stored, Prompter& prompter,
+                     QObject* context, Answer done);
+};
+
+}  // namespace zendrel::app

@@ -1,0 +1,108 @@
+// A batch through the real engine: a PNG made smaller, a file that is already optimal, a file that vanished.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "batch/main_view_model.h"
+#include "batch/winner_description.h"
+#include "fakes/fake_seams.h"
+#include "history/history_recorder.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
+#include "seams/bridge_engine.h"
+#include "transport.h"
+
+namespace zendrel::app {
+namespace {
+
+TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
+  zendrel::ensureEngineInitialized();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // The engine's profiles and the history stay inside the test's folder.
+  qputenv("ZENDREL_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+
+  // A gradient written without compression: the lossless optimiser always finds a smaller file.
+  const QString png = dir.filePath(QStringLiteral("photo.png"));
+  QImage image(96, 64, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 2, y * 3, 128));
+  QImageWriter writer(png, "png");
+  writer.setQuality(100);
+  ASSERT_TRUE(writer.write(image));
+
+  const QString svg = dir.filePath(QStringLiteral("dot.svg"));
+  {
+    QFile out(svg);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1"/>)");
+  }
+  const QString gone = dir.filePath(QStringLiteral("gone.png"));
+  ASSERT_TRUE(QFile::copy(png, gone));
+
+  BridgeEngine engine;
+  testing::FakePrompter prompter;
+  testing::FakePickers pickers;
+  testing::FakeWorkspace workspace;
+  workspace.reduceMotionValue = true;
+  PreferencesStore preferences(dir.filePath(QStringLiteral("preferences.json")));
+  RunningJobs jobs;
+  OwnWrites ownWrites;
+  SavingsHistory history(engine, preferences);
+  MainViewModel model(MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites,
+                                            &history});
+
+  const QList<FileItem> rows{FileItem::make(QUrl::fromLocalFile(png)), FileItem::make(QUrl::fromLocalFile(svg)),
+                             FileItem::make(QUrl::fromLocalFile(gone))};
+  ASSERT_TRUE(QFile::remove(gone));
+  model.replaceRows(rows);
+  model.setRunning(true);
+  model.launchCore(rows, zendrel::OutputMode::copyWithSuffix("-min"), zendrel::CollisionPolicy::overwrite,
+                   model.selectedProfile());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone(); }, 30000));
+  ASSERT_TRUE(jobs.cancelAllAndWait(std::chrono::milliseconds(10000)));
+
+  const FileItem smaller = model.rows().at(0);
+  EXPECT_EQ(smaller.status, FileStatus::Done);
+  EXPECT_LT(smaller.bytesAfter, smaller.bytesBefore);
+  const QString output = dir.filePath(QStringLiteral("photo-min.png"));
+  EXPECT_EQ(smaller.outputPath, output);
+  EXPECT_EQ(static_cast<quint64>(QFileInfo(output).size()), smaller.bytesAfter);
+  EXPECT_FALSE(WinnerDescription::describe(smaller.winner).isEmpty());
+  EXPECT_TRUE(model.records().ownOutputStamps.contains(output));
+  // Lossless: the same pixels.
+  EXPECT_EQ(QImage(output).convertToFormat(QImage::Format_RGB32), image);
+
+  const FileItem optimal = model.rows().at(1);
+  EXPECT_EQ(optimal.status, FileStatus::Skipped);
+  EXPECT_EQ(optimal.outputPath, std::nullopt);
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("dot-min.svg"))));
+
+  const FileItem failed = model.rows().at(2);
+  EXPECT_EQ(failed.status, FileStatus::Error);
+  EXPECT_FALSE(failed.errorMessage.value_or(QString()).isEmpty());
+
+  EXPECT_FALSE(model.isRunning());
+  EXPECT_EQ(model.doneCount(), 3);
+  EXPECT_GT(model.totalPercent(), 0);
+
+  // The finished PNG was recorded in the history (the skipped SVG counts as a file that saved nothing).
+  history.waitForWrites();
+  const auto overview = history.overview(QDateTime::currentDateTimeUtc(), 1);
+  ASSERT_TRUE(overview.has_value());
+  EXPECT_EQ(overview->allTime.files, 2u);
+  EXPECT_EQ(overview->allTime.bytesAfter, smaller.bytesAfter + optimal.bytesBefore);
+
+  qunsetenv("ZENDREL_CONFIG_DIR");
+  qunsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace zendrel::app

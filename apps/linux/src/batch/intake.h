@@ -1,0 +1,40 @@
+#pragma once
+// The pure rules of adding files to a list that already holds rows: which dropped files are new, which are listed
+// already (to be asked about and processed again) and which are being compressed right now (left alone, never
+// asked about); and which outputs of rows processed again are still the model's own (written by it and unchanged
+// since: same file number, size and modification time), so they do not count as collisions.
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+
+#include "batch/file_item.h"
+#include "seams/prompter.h"
+
+namespace zendrel::app {
+
+struct IntakeSort {
+  QList<QUrl> fresh;      // no listed row has the path
+  QList<QUrl> reprocess;  // a listed row has it and is not being compressed
+};
+
+class Intake {
+  Q_DECLARE_TR_FUNCTIONS(Intake)
+
+ public:
+  // Each URL goes by the first listed row with the same path (compared as written, not cleaned): none makes it
+  // new, a compressing row drops it, any other status makes it one to process again.
+  [[nodiscard]] static IntakeSort sort(const QList<QUrl>& expanded, const QList<FileItem>& rows);
+
+  // The output paths of `rows` that the model wrote and that nobody changed since.
+  [[nodiscard]] static QSet<QString> ownOutputs(const QList<FileItem>& rows,
+                                                const QHash<QString, OutputStamp>& stamps);
+
+  // "Process these files again?": "Process Again" (Return) or "Skip" (Escape).
+  [[nodiscard]] static Alert reprocessAlert(int count);
+};
+
+}  // namespace zendrel::app

@@ -1,0 +1,48 @@
+#include "batch/overwrite_guard.h"
+
+#include <QPointer>
+
+#include "platform/preferences/preferences_store.h"
+
+namespace zendrel::app {
+
+OverwriteGuard::OverwriteGuard(PreferencesStore& preferences, Prompter& prompter)
+    : m_preferences(preferences), m_prompter(prompter) {}
+
+Alert OverwriteGuard::overwriteAlert(bool backupToTrash) {
+  Alert alert;
+  alert.title = tr("Overwrite the original images?");
+  alert.message =
+      backupToTrash
+          ? tr("The originals will be replaced in place. Zendrel will first try to move a copy of each original to "
+               "the Trash; if any copy cannot be made, you will be told before anything is overwritten.")
+          : tr("The originals will be replaced in place — no copy of the previous image is kept. To keep the "
+               "originals, switch the output mode to “Keep a copy (-min)”.");
+  alert.buttons = {tr("Overwrite"), tr("Cancel")};
+  alert.cancelButton = 1;
+  alert.style = Alert::Style::Warning;
+  alert.showsSuppression = true;
+  alert.suppressionText = tr("Don’t ask again");
+  return alert;
+}
+
+void OverwriteGuard::confirm(const zendrel::OutputMode& output, bool warnedThisSession, QObject* context,
+                             std::function<void()> accepted, std::function<void(bool)> done) {
+  if (output.kind() != zendrel::OutputMode::Case::inPlace || m_preferences.boolValue(kWarnOverwriteOriginalsKey) == false ||
+      warnedThisSession) {
+    done(true);
+    return;
+  }
+  const bool backup = m_preferences.boolValue(kBackupOriginalsToTrashKey).value_or(true);
+  QPointer<PreferencesStore> preferences(&m_preferences);
+  m_prompter.ask(overwriteAlert(backup), context,
+                 [preferences, accepted = std::move(accepted), done = std::move(done)](AlertAnswer answer) {
+                   const bool goOn = answer.button == 0;
+                   if (goOn && accepted) accepted();
+                   if (goOn && answer.suppressed && preferences)
+                     preferences->setBool(kWarnOverwriteOriginalsKey, false);
+                   done(goOn);
+                 });
+}
+
+}  // namespace zendrel::app

@@ -1,0 +1,308 @@
+#include "batch/platform_route.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "batch/main_view_model.h"
+#include "batch/progress_bridge.h"
+#include "platform/imagecodec/file_replace.h"
+#include "seams/engine_api.h"
+
+namespace zendrel::app {
+
+namespace {
+
+// What the engine answers when a conversion would write over its own source; a conversion here says the same.
+constexpr const char* kReplacesSourceText =
+    "conversion would overwrite the source file; use --out-dir or a different target format";
+
+QString conversionFailedText() { return QCoreApplication::translate("PlatformCodecRoute", "Conversion failed."); }
+
+QString joined(const QString& folder, const QString& name) { return QDir::cleanPath(folder + QLatin1Char('/') + name); }
+
+bool sameFile(const QString& a, const QString& b) {
+  struct stat first {};
+  struct stat second {};
+  if (::stat(QFile::encodeName(a).constData(), &first) != 0) return false;
+  if (::stat(QFile::encodeName(b).constData(), &second) != 0) return false;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+CarriedMetadata carriedMetadata(zendrel::MetadataPolicy policy) {
+  switch (policy) {
+    case zendrel::MetadataPolicy::stripAll: return CarriedMetadata::stripAll;
+    case zendrel::MetadataPolicy::keepColor: return CarriedMetadata::keepColor;
+    case zendrel::MetadataPolicy::keepCopyright: return CarriedMetadata::keepCopyright;
+    case zendrel::MetadataPolicy::keepAll: return CarriedMetadata::keepAll;
+  }
+  return CarriedMetadata::stripAll;
+}
+
+// A stored quality of 1..100 as a fraction; 0 means the fallback.
+double storedQuality(std::uint8_t quality, double fallback) { return quality == 0 ? fallback : quality / 100.0; }
+
+zendrel::FileResult failure(const std::string& path, quint64 before, const QString& text) {
+  return zendrel::FileResult(path, before, 0, std::string(), text.toStdString());
+}
+
+// One single-file engine run: one thread, overwrite. None when the engine reported nothing for the file.
+std::optional<zendrel::FileResult> runOne(EngineApi& engine, const QString& path, const zendrel::OutputMode& output,
+                                          const zendrel::Profile& profile) {
+  struct Box {
+    std::mutex lock;
+    std::condition_variable allDone;
+    bool finished = false;
+    std::optional<zendrel::FileResult> value;
+  };
+  auto box = std::make_shared<Box>();
+  auto listener = std::make_shared<ProgressBridge>(
+      [](const std::string&) {},
+      [box](const zendrel::FileResult& result) {
+        std::lock_guard guard(box->lock);
+        box->value = result;
+      },
+      [box](const zendrel::BatchSummary&) {
+        {
+          std::lock_guard guard(box->lock);
+          box->finished = true;
+        }
+        box->allDone.notify_all();
+      });
+  const zendrel::Job job({path.toStdString()}, profile, output, 1u, zendrel::CollisionPolicy::overwrite);
+  engine.runJob(job, listener, engine.makeJobHandle());
+  std::unique_lock guard(box->lock);
+  box->allDone.wait_for(guard, std::chrono::seconds(60), [&] { return box->finished; });
+  return box->value;
+}
+
+}  // namespace
+
+// ---- Naming -----------------------------------------------------------------------------------------------
+
+PlatformRouteChoice PlatformCodecRoute::routeFor(bool platformInput, std::optional<zendrel::Format> convertTarget) {
+  using Kind = PlatformRouteChoice::Kind;
+  if (convertTarget == zendrel::Format::heic) return {Kind::codec, zendrel::Format::heic};
+  if (!platformInput) return {Kind::core, zendrel::Format::unknown};
+  if (!convertTarget) return {Kind::codec, zendrel::Format::heic};
+  switch (*convertTarget) {
+    case zendrel::Format::webP:
+    case zendrel::Format::avif:
+    case zendrel::Format::jxl:
+      return {Kind::bridge, *convertTarget};
+    default:
+      return {Kind::codec, *convertTarget};
+  }
+}
+
+PlatformOutputCandidate PlatformCodecRoute::outputCandidate(const FileItem& row, zendrel::Format outputFormat,
+                                                            const zendrel::OutputMode& output,
+                                                            const std::optional<QString>& convertFolder) {
+  const QString source = QDir::cleanPath(QFileInfo(row.path()).absoluteFilePath());
+  const QString sourceFolder = QFileInfo(source).absolutePath();
+  const QString name = QFileInfo(source).fileName();
+  const QString stem = pathStem(name);
+  const QString extension = formatFileExtension(outputFormat);
+  const bool same = pathExtension(name).compare(extension, Qt::CaseInsensitive) == 0;
+  const QString plain = stem + QLatin1Char('.') + extension;
+  const QString minCopy = stem + QStringLiteral("-min.") + extension;
+
+  if (output.kind() == zendrel::OutputMode::Case::convertTo) {
+    const QString folder = convertFolder && !convertFolder->isEmpty() ? *convertFolder : sourceFolder;
+    return {joined(folder, plain), true};
+  }
+  if (output.kind() == zendrel::OutputMode::Case::intoFolder) {
+    const QString folder = QString::fromStdString(output.text());
+    const QString candidate = joined(folder, same ? name : plain);
+    if (candidate != source) return {candidate, true};
+    return {joined(folder, minCopy), false};
+  }
+  if (same) {
+    if (output.kind() == zendrel::OutputMode::Case::inPlace) return {source, false};
+    // Whatever suffix a copy mode carries, this route's copies are "-min".
+    return {joined(sourceFolder, minCopy), true};
+  }
+  return {joined(sourceFolder, plain), true};
+}
+
+QString PlatformCodecRoute::freeOutputPath(const QString& folder, const QString& stem, const QString& extension,
+                                           QSet<QString>& reserved) {
+  const auto named = [&](const QString& numberedStem) {
+    return joined(folder, extension.isEmpty() ? numberedStem : numberedStem + QLatin1Char('.') + extension);
+  };
+  QString candidate = named(stem);
+  for (int n = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink() || reserved.contains(candidate);
+       ++n)
+    candidate = named(stem + QString::number(n));
+  reserved.insert(candidate);
+  return candidate;
+}
+
+QString PlatformCodecRoute::outputPath(const FileItem& row, zendrel::Format outputFormat,
+                                       const zendrel::OutputMode& output, const std::optional<QString>& convertFolder,
+                                       zendrel::CollisionPolicy collision, QSet<QString>& reserved) {
+  const PlatformOutputCandidate candidate = outputCandidate(row, outputFormat, output, convertFolder);
+  if (collision != zendrel::CollisionPolicy::keepBoth || !candidate.numberable) return candidate.path;
+  const QFileInfo info(candidate.path);
+  return freeOutputPath(info.absolutePath(), pathStem(info.fileName()), pathExtension(info.fileName()), reserved);
+}
+
+// ---- Processing ---------------------------------------------------------------------------------------------
+
+std::optional<ImageEncoding> PlatformCodecRoute::encodingFor(zendrel::Format format) {
+  switch (format) {
+    case zendrel::Format::jpeg: return ImageEncoding::jpeg;
+    case zendrel::Format::png: return ImageEncoding::png;
+    case zendrel::Format::heic: return ImageEncoding::heic;
+    case zendrel::Format::tiff: return ImageEncoding::tiff;
+    default: return std::nullopt;
+  }
+}
+
+QString PlatformCodecRoute::winner(const QString& input, zendrel::Format target, bool isRaw,
+                                   std::optional<double> quality) {
+  const QString tool = isRaw ? QStringLiteral("CoreImage") : QStringLiteral("ImageIO");
+  const QString source = isRaw ? QStringLiteral("raw") : pathExtension(QFileInfo(input).fileName()).toLower();
+  const QString extension = formatFileExtension(target);
+  const QString qualityText =
+      quality ? QStringLiteral(":q") + QString::number(static_cast<long>(std::lround(*quality * 100.0))) : QString();
+  if (source == extension) return tool + QLatin1Char(':') + extension + qualityText;
+  return tool + QLatin1Char(':') + source + QChar(0x2192) + extension + qualityText;
+}
+
+zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const PlatformWorkItem& item,
+                                                    CarriedMetadata metadata, double heicQuality, double jpegQuality,
+                                                    const zendrel::Profile& coreProfile) {
+  const std::string path = item.path.toStdString();
+  const quint64 before = PlatformImageCodec::fileSize(item.path);
+  if (item.route.kind == PlatformRouteChoice::Kind::core) return zendrel::FileResult(path, before, before, {}, {});
+  if (!item.inPlace && sameFile(item.path, item.output))
+    return zendrel::FileResult(path, before, 0, {}, std::string(kReplacesSourceText));
+  if (item.route.kind == PlatformRouteChoice::Kind::bridge)
+    return bridgeViaCore(engine, item.path, item.output, item.route.format, item.isRaw, before, coreProfile);
+
+  const zendrel::Format target = item.route.format;
+  // Read before anything is written: an in-place write would change them.
+  const std::optional<FileDates> dates =
+      coreProfile.global.preserveDates ? PlatformImageCodec::readDates(item.path) : std::nullopt;
+  std::optional<double> quality;
+  if (target == zendrel::Format::jpeg) quality = jpegQuality;
+  if (target == zendrel::Format::heic) quality = heicQuality;
+
+  auto decoded = item.isRaw ? PlatformImageCodec::decodeRaw(item.path) : PlatformImageCodec::decodeImage(item.path);
+  if (!decoded)
+    return failure(path, before,
+                   describe(item.isRaw ? PlatformCodecError::unsupportedRaw : PlatformCodecError::decodeFailed));
+  const std::optional<ImageEncoding> encoding = encodingFor(target);
+  if (!encoding) return failure(path, before, describe(PlatformCodecError::encodeFailed));
+  const auto bytes = PlatformImageCodec::encode(std::move(*decoded), *encoding, quality,
+                                                PlatformImageCodec::metadataProps(metadata, item.path));
+  if (!bytes) return failure(path, before, describe(PlatformCodecError::encodeFailed));
+
+  const std::string winnerText = winner(item.path, target, item.isRaw, quality).toStdString();
+  const auto encodedSize = static_cast<quint64>(bytes->size());
+  if (pathExtension(QFileInfo(item.path).fileName()).compare(formatFileExtension(target), Qt::CaseInsensitive) == 0) {
+    // Re-encoding within one format is only worth writing when it is smaller.
+    const quint64 current = PlatformImageCodec::fileSize(item.path);
+    if (current > 0 && encodedSize >= current) return zendrel::FileResult(path, before, before, winnerText, {});
+  }
+  if (!writeFileReplacing(item.output, *bytes)) return failure(path, before, describe(PlatformCodecError::writeFailed));
+  if (dates) PlatformImageCodec::applyDates(item.output, *dates);
+  return zendrel::FileResult(path, before, encodedSize, winnerText, {});
+}
+
+zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const QString& input, const QString& output,
+                                                      zendrel::Format target, bool isRaw, quint64 before,
+                                                      const zendrel::Profile& coreProfile) {
+  const std::string path = input.toStdString();
+  const std::optional<FileDates> dates =
+      coreProfile.global.preserveDates ? PlatformImageCodec::readDates(input) : std::nullopt;
+  const auto made = PlatformImageCodec::decodeToTemporaryPng(input, isRaw);
+  if (const auto* failed = std::get_if<CodecFailure>(&made)) return failure(path, before, failed->text());
+  const TemporaryPng png = std::get<TemporaryPng>(made);
+  // The PNG's folder goes on every way out.
+  const std::unique_ptr<const TemporaryPng, void (*)(const TemporaryPng*)> removeFolder(
+      &png, [](const TemporaryPng* written) { QDir(written->folder).removeRecursively(); });
+
+  const auto answer = runOne(engine, png.path, zendrel::OutputMode::convertTo(target), coreProfile);
+  if (!answer) return failure(path, before, conversionFailedText());
+  if (answer->error && !answer->error->empty())
+    return failure(path, before, QString::fromStdString(*answer->error));
+  const QString produced = joined(png.folder, pathStem(QFileInfo(png.path).fileName()) + QLatin1Char('.') +
+                                                  formatFileExtension(target));
+  if (!QFileInfo::exists(produced)) return failure(path, before, conversionFailedText());
+  if (!copyFileReplacing(produced, output))
+    return failure(path, before, describe(PlatformCodecError::writeFailed));
+  if (dates) PlatformImageCodec::applyDates(output, *dates);
+  const std::string tool = isRaw ? "CoreImage:raw" : "ImageIO:heic";
+  return zendrel::FileResult(path, before, PlatformImageCodec::fileSize(output),
+                             tool + "\u2192" + answer->winner, {});
+}
+
+// ---- The batch ----------------------------------------------------------------------------------------------
+
+void PlatformCodecRoute::launch(MainViewModel& model, const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                zendrel::CollisionPolicy collision, const zendrel::Profile& profile) {
+  if (rows.isEmpty()) return;
+  const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
+  const std::optional<zendrel::Format> convertTarget = converting ? std::optional(output.target()) : std::nullopt;
+  const CarriedMetadata metadata = carriedMetadata(profile.global.metadata);
+  const double heicQuality = storedQuality(profile.formats.heic.quality, 0.9);
+  const double jpegQuality = storedQuality(profile.formats.jpeg.quality, 0.85);
+
+  BatchRecords& records = model.records();
+  QList<PlatformWorkItem> items;
+  for (const FileItem& row : rows) {
+    const QString source = row.path();
+    const bool raw = PlatformImageCodec::isRaw(source);
+    const bool platformInput = raw || PlatformImageCodec::isHeic(source);
+    const PlatformRouteChoice route = routeFor(platformInput, convertTarget);
+    const zendrel::Format format =
+        route.kind == PlatformRouteChoice::Kind::core ? zendrel::Format::unknown : route.format;
+    const QString out = outputPath(row, format, output, records.convertFolder, collision, records.reservedOutputs);
+    records.outputPaths.insert(row.id, out);
+    const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace &&
+                         out == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
+    items.append(PlatformWorkItem{source, out, route, raw, inPlace});
+  }
+
+  // Cancel and Clear cancel the handles of the generation before moving on, so the thread learns of them at once.
+  const int gen = model.batchGeneration();
+  EngineApi& engine = model.engine();
+  const JobHandleRef handle = engine.makeJobHandle();
+  model.jobHandles().adopt(handle, gen);
+  QPointer<MainViewModel> self(&model);
+  const auto deliver = [self, gen](auto step) {
+    if (QObject* target = self.data())
+      QMetaObject::invokeMethod(
+          target,
+          [self, gen, step = std::move(step)] {
+            if (self && self->batchGeneration() == gen) step(*self);
+          },
+          Qt::QueuedConnection);
+  };
+  model.runOnBatchThread([&engine, items, handle, deliver, metadata, heicQuality, jpegQuality, profile] {
+    for (const PlatformWorkItem& item : items) {
+      if (handle->isCancelled()) return;
+      deliver([path = item.path](MainViewModel& m) { m.markStart(path); });
+      zendrel::FileResult result = processItem(engine, item, metadata, heicQuality, jpegQuality, profile);
+      // A file may have been written while the batch was cancelled; its row stays as Cancel left it.
+      if (handle->isCancelled()) return;
+      deliver([result = std::move(result)](MainViewModel& m) { m.markDone(result); });
+    }
+  });
+}
+
+}  // namespace zendrel::app

@@ -1,0 +1,110 @@
+#pragma once
+// The platform codec route: HEIC/HEIF and camera RAW inputs, and every conversion to HEIC, are decoded and encoded
+// by the platform codecs (platform/imagecodec) instead of the engine, one file after the other on a batch thread.
+// Conversions of such inputs to WebP, AVIF or JPEG XL go through a bridge: the codecs write a temporary PNG and a
+// single-file engine run converts it. Rows move only through the model's markStart / markDone.
+//
+// Rules a reader might get wrong:
+// - outputCandidate() is the one place that names a row's output: the route writes there (or, when keeping both
+//   and it is numberable, at the first free numbered name from it), and the collision count and the Trash backup
+//   must predict platform rows with it too, so that a stem.heic written beside a HEIF or RAW source is counted
+//   and backed up before it is replaced.
+// - Files are written through a staging file renamed over the destination; a failed write leaves what was there.
+// - Kept dates are read from the source before anything is written (an in-place write would change them).
+// - A conversion never replaces its own source (the engine's refusal text); only in-place output may.
+// - Cancel and Clear cancel the batch's handle before the generation moves on: the thread stops before its next
+//   file, and results of an old generation are dropped on the model's thread. The thread never waits for the UI.
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+#include "batch/file_item.h"
+#include "mirror_types.h"
+#include "platform/imagecodec/platform_image_codec.h"
+
+namespace zendrel::app {
+
+class EngineApi;
+class MainViewModel;
+
+// How one row is processed.
+struct PlatformRouteChoice {
+  enum class Kind {
+    codec,   // decoded and encoded by the platform codecs into `format`
+    bridge,  // decoded into a temporary PNG that the engine converts into `format`
+    core,    // nothing to do here (the file is no platform input any more): the row ends unchanged
+  };
+  Kind kind = Kind::core;
+  zendrel::Format format = zendrel::Format::unknown;
+
+  bool operator==(const PlatformRouteChoice&) const = default;
+};
+
+// One row as the batch thread receives it.
+struct PlatformWorkItem {
+  QString path;    // the row's source
+  QString output;  // decided when the batch starts
+  PlatformRouteChoice route;
+  bool isRaw = false;
+  bool inPlace = false;  // the output is meant to replace the source
+};
+
+// Where a row's output goes before any free-name numbering.
+struct PlatformOutputCandidate {
+  QString path;
+  // Keeping both numbers it (stem1, stem2, ...) when taken; false for the source itself (in place) and for the
+  // "-min" copy written into the source's own folder by a folder output.
+  bool numberable = true;
+};
+
+class PlatformCodecRoute {
+ public:
+  PlatformCodecRoute() = delete;
+
+  // Main thread: names the rows' outputs (recorded in the model's output paths), then runs them one after the
+  // other on a batch thread of the model's current generation. `profile` already carries the stored metadata and
+  // kept-dates choices.
+  static void launch(MainViewModel& model, const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                     zendrel::CollisionPolicy collision, const zendrel::Profile& profile);
+
+  // The route of a row: whether it is a platform input (HEIC/HEIF or RAW) and the conversion target, if any.
+  [[nodiscard]] static PlatformRouteChoice routeFor(bool platformInput, std::optional<zendrel::Format> convertTarget);
+
+  // The output a row of this route gets in `outputFormat`, before numbering: for a conversion, <convertFolder or
+  // the source's folder>/<stem>.<ext>; into a folder, <folder>/<file name> when the source already has the
+  // output's extension (ignoring case), else <folder>/<stem>.<ext>, and <folder>/<stem>-min.<ext> when that is
+  // the source itself; otherwise in place the source itself, or <stem>-min.<ext> beside a source of that
+  // extension, or <stem>.<ext> beside one of another.
+  [[nodiscard]] static PlatformOutputCandidate outputCandidate(const FileItem& row, zendrel::Format outputFormat,
+                                                               const zendrel::OutputMode& output,
+                                                               const std::optional<QString>& convertFolder);
+  // The candidate, or with keep-both the first free numbered name from it (reserved in `reserved`).
+  [[nodiscard]] static QString outputPath(const FileItem& row, zendrel::Format outputFormat,
+                                          const zendrel::OutputMode& output,
+                                          const std::optional<QString>& convertFolder,
+                                          zendrel::CollisionPolicy collision, QSet<QString>& reserved);
+  // <folder>/<stem>.<ext>, else <stem>1.<ext>, <stem>2.<ext>, ... skipping existing and reserved names; the
+  // chosen path is reserved.
+  [[nodiscard]] static QString freeOutputPath(const QString& folder, const QString& stem, const QString& extension,
+                                              QSet<QString>& reserved);
+
+  // Batch thread: one row.
+  [[nodiscard]] static zendrel::FileResult processItem(EngineApi& engine, const PlatformWorkItem& item,
+                                                       CarriedMetadata metadata, double heicQuality,
+                                                       double jpegQuality, const zendrel::Profile& coreProfile);
+  // Batch thread: the input decoded into a temporary PNG, converted by one engine run, the result copied to
+  // `output`.
+  [[nodiscard]] static zendrel::FileResult bridgeViaCore(EngineApi& engine, const QString& input,
+                                                         const QString& output, zendrel::Format target, bool isRaw,
+                                                         quint64 before, const zendrel::Profile& coreProfile);
+  // "ImageIO:heic:q90", "ImageIO:heic→jpg:q85", "ImageIO:heif→png", "CoreImage:raw→heic:q90".
+  [[nodiscard]] static QString winner(const QString& input, zendrel::Format target, bool isRaw,
+                                      std::optional<double> quality);
+  // The platform encoder of a format: JPEG, PNG, HEIC and TIFF; none for the rest.
+  [[nodiscard]] static std::optional<ImageEncoding> encodingFor(zendrel::Format format);
+};
+
+}  // namespace zendrel::app

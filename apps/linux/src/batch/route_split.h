@@ -1,0 +1,39 @@
+#pragma once
+// Which route runs each row of a batch, decided on the UI thread before any route starts:
+// - the platform codec route: HEIC/HEIF and camera RAW inputs, and every conversion to HEIC;
+// - the temporary-folder route: rows whose output needs a name the engine cannot give: conversions into a chosen
+//   folder, and, when keeping both, conversions or folder outputs whose predicted name is taken (a file exists
+//   there, or two rows of the batch predict it);
+// - the engine: everything else. With "overwrite" clashes stay on the engine, which replaces existing files;
+//   "-min" copies never leave it (the engine numbers them itself when keeping both).
+// A row is in exactly one list; each list keeps the rows' order.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+#include "batch/file_item.h"
+#include "mirror_types.h"
+
+namespace zendrel::app {
+
+struct RouteSplit {
+  QList<FileItem> platform;
+  QList<FileItem> engine;
+  QList<FileItem> tempFolder;
+  // The predicted output of each row that has one (conversions not to HEIC, folder outputs), by row id.
+  QHash<QUuid, QString> predicted;
+};
+
+// `convertFolder` is the conversion's folder (empty: beside each source); it is only used with a conversion.
+// `isPlatformInput` and `exists` default to the platform-input test of the predictions and a file-system test.
+[[nodiscard]] RouteSplit splitRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                     zendrel::CollisionPolicy collision, const QString& convertFolder,
+                                     std::function<bool(const FileItem&)> isPlatformInput = {},
+                                     std::function<bool(const QString&)> exists = {});
+
+}  // namespace zendrel::app

@@ -1,0 +1,101 @@
+#include "batch/service_router.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "batch/main_view_model.h"
+#include "fakes/fake_engine.h"
+#include "fakes/fake_seams.h"
+#include "fakes/log_capture.h"
+
+namespace zendrel::app {
+namespace {
+
+const QString kIngest = QStringLiteral("org.zendrel.Zendrel.ingest");
+
+class RouterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { workspace.reduceMotionValue = true; }
+  void TearDown() override {
+    for (int i = 0; i < 200 && engine.runningJobs > 0; ++i) {
+      QCoreApplication::processEvents();
+      QThread::msleep(5);
+    }
+  }
+  QUrl file(const QString& name) {
+    QFile out(m_dir.filePath(name));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("png");
+    return QUrl::fromLocalFile(m_dir.filePath(name));
+  }
+  std::unique_ptr<MainViewModel> makeModel() {
+    return std::make_unique<MainViewModel>(engine, prompter, pickers, workspace);
+  }
+
+  testing::FakeEngine engine;
+  testing::FakePrompter prompter;
+  testing::FakePickers pickers;
+  testing::FakeWorkspace workspace;
+  ServiceRouter router;
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+TEST_F(RouterTest, BatchesWaitForAModelAndArriveAsSeparateIntakesInOrder) {
+  testing::LogCapture log;
+  router.handle({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))}, false);
+  router.handle({file(QStringLiteral("c.png"))}, false);
+  EXPECT_EQ(router.pendingCount(), 2);
+
+  auto model = makeModel();
+  router.registerModel(model.get());
+  EXPECT_EQ(router.pendingCount(), 0);
+  ASSERT_EQ(model->rows().size(), 3);
+  EXPECT_EQ(model->rows().at(2).displayName, QStringLiteral("c.png"));
+  const auto batchSizes = [this] {
+    std::lock_guard lock(engine.mutex());
+    std::multiset<std::size_t> sizes;
+    for (const zendrel::Job& job : engine.jobs) sizes.insert(job.paths.size());
+    return sizes;
+  };
+  for (int i = 0; i < 1000 && batchSizes().size() < 2; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(2);
+  }
+  EXPECT_EQ(batchSizes(), (std::multiset<std::size_t>{1, 2})) << "one batch per parked request";
+  EXPECT_EQ(log.texts(kIngest, QtInfoMsg),
+            (QStringList{QStringLiteral("router: aparca 2 URL(s) (aún sin ventana)"),
+                         QStringLiteral("router: aparca 1 URL(s) (aún sin ventana)"),
+                         QStringLiteral("router: drena 2 lote(s) aparcado(s)")}));
+}
+
+TEST_F(RouterTest, ARegisteredModelGetsBatchesAtOnceAndAGoneOneNoMore) {
+  testing::LogCapture log;
+  auto model = makeModel();
+  router.registerModel(model.get());
+  router.handle({file(QStringLiteral("a.png"))}, true);
+  EXPECT_EQ(model->rows().size(), 1);
+  EXPECT_EQ(model->outputText(), QStringLiteral("overwrite"));
+
+  model.reset();
+  router.handle({file(QStringLiteral("b.png"))}, false);
+  EXPECT_EQ(router.pendingCount(), 1);
+  EXPECT_EQ(log.texts(kIngest, QtInfoMsg),
+            (QStringList{QStringLiteral("router: entrega 1 URL(s) al modelo"),
+                         QStringLiteral("router: aparca 1 URL(s) (aún sin ventana)")}));
+
+  auto next = makeModel();
+  router.registerModel(next.get());
+  EXPECT_EQ(next->rows().size(), 1);
+}
+
+}  // namespace
+}  // namespace zendrel::app

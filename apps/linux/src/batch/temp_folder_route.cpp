@@ -1,0 +1,315 @@
+#include "batch/temp_folder_route.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "batch/file_item.h"
+#include "platform/files/file_ops.h"
+
+namespace zendrel::app {
+
+// ---- RouteRun ------------------------------------------------------------------------------------------------
+
+struct RouteRun::State {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool finished = false;
+  std::atomic<bool> stop{false};
+};
+
+namespace {
+
+constexpr std::chrono::milliseconds kStopPoll{50};
+
+// The answer of one call on the UI thread; false when the call was dropped without running (the application
+// ended first), which the guard's destructor reports.
+struct Answer {
+  std::mutex lock;
+  std::condition_variable changed;
+  std::optional<bool> value;
+
+  void set(bool v) {
+    {
+      std::lock_guard guard(lock);
+      if (value) return;
+      value = v;
+    }
+    changed.notify_all();
+  }
+};
+
+class AnswerGuard {
+ public:
+  explicit AnswerGuard(std::shared_ptr<Answer> answer) : m_answer(std::move(answer)) {}
+  AnswerGuard(const AnswerGuard&) = delete;
+  AnswerGuard& operator=(const AnswerGuard&) = delete;
+  ~AnswerGuard() { m_answer->set(false); }
+  void set(bool value) { m_answer->set(value); }
+
+ private:
+  std::shared_ptr<Answer> m_answer;
+};
+
+// Runs `step` on the UI thread when the model still exists and waits for its answer, or for the run's stop flag.
+bool onUiThread(const QPointer<QObject>& model, RouteRun::State& state, std::function<bool()> step) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return false;
+  auto answer = std::make_shared<Answer>();
+  auto guard = std::make_shared<AnswerGuard>(answer);
+  QMetaObject::invokeMethod(
+      app, [model, step = std::move(step), guard] { guard->set(model ? step() : false); },
+      Qt::QueuedConnection);
+  guard.reset();
+  std::unique_lock lock(answer->lock);
+  while (!answer->value && !state.stop) answer->changed.wait_for(lock, kStopPoll);
+  return answer->value.value_or(false);
+}
+
+}  // namespace
+
+std::shared_ptr<RouteRun> RouteRun::start(QObject* context, Hooks hooks, QList<Item> items, RunningJobs* jobs) {
+  auto state = std::make_shared<State>();
+  QPointer<QObject> model(context);
+  RunningJobs::Ticket ticket = jobs ? jobs->add([state] { state->stop = true; }) : RunningJobs::Ticket();
+  std::thread([ticket = std::move(ticket), state, model, hooks = std::move(hooks), items = std::move(items)]() mutable {
+    for (Item& item : items) {
+      if (state->stop) break;
+      const QString path = item.path;
+      const bool started = onUiThread(model, *state, [hooks, path] {
+        if (!hooks.isCurrent()) return false;
+        hooks.markStart(path);
+        return true;
+      });
+      if (!started) break;
+      const zendrel::FileResult result = item.work();
+      const bool delivered = onUiThread(model, *state, [hooks, result] {
+        if (!hooks.isCurrent()) return false;
+        hooks.markDone(result);
+        return true;
+      });
+      if (!delivered) break;
+    }
+    items.clear();
+    hooks = {};
+    {
+      std::lock_guard lock(state->lock);
+      state->finished = true;
+    }
+    state->changed.notify_all();
+    ticket.finish();
+  }).detach();
+  return std::shared_ptr<RouteRun>(new RouteRun(std::move(state)));
+}
+
+void RouteRun::requestStop() {
+  m_state->stop = true;
+}
+
+bool RouteRun::wait(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(m_state->lock);
+  return m_state->changed.wait_for(lock, timeout, [this] { return m_state->finished; });
+}
+
+bool RouteRun::isFinished() const {
+  std::lock_guard lock(m_state->lock);
+  return m_state->finished;
+}
+
+// ---- The route's file work -----------------------------------------------------------------------------------
+
+namespace {
+
+class ResultBox final : public zendrel::ProgressListener {
+ public:
+  void onFileStart(const std::string&) override {}
+  void onFileDone(const zendrel::FileResult& result) override {
+    std::lock_guard lock(m_lock);
+    m_value = result;
+  }
+  void onAllDone(const zendrel::BatchSummary&) override {}
+  std::optional<zendrel::FileResult> value() {
+    std::lock_guard lock(m_lock);
+    return m_value;
+  }
+
+ private:
+  std::mutex m_lock;
+  std::optional<zendrel::FileResult> m_value;
+};
+
+QString tr(const char* text) { return QCoreApplication::translate("TempFolderRoute", text); }
+
+std::string native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::uint64_t fileSize(const QString& path) {
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool sameFile(const QString& a, const QString& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+zendrel::FileResult failure(const QString& source, std::uint64_t before, const QString& error) {
+  return zendrel::FileResult(native(source), before, 0, std::string(), error.toStdString());
+}
+
+// Removes a temporary folder when its row's work ends, on every way out.
+class FolderGuard {
+ public:
+  explicit FolderGuard(QString path) : m_path(std::move(path)) {}
+  FolderGuard(const FolderGuard&) = delete;
+  FolderGuard& operator=(const FolderGuard&) = delete;
+  ~FolderGuard() { files::removeTree(m_path); }
+
+ private:
+  QString m_path;
+};
+
+QString joined(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
+QString stemOf(const QString& path) { return pathStem(QFileInfo(path).fileName()); }
+QString extensionOf(const QString& path) { return pathExtension(QFileInfo(path).fileName()); }
+QString folderOf(const QString& path) { return QFileInfo(path).path(); }
+
+}  // namespace
+
+std::optional<zendrel::FileResult> TempFolderRoute::coreRunOne(EngineApi& engine, const std::string& path,
+                                                               const zendrel::OutputMode& output,
+                                                               const zendrel::Profile& profile) {
+  auto box = std::make_shared<ResultBox>();
+  const zendrel::Job job({path}, profile, output, 1u, zendrel::CollisionPolicy::overwrite);
+  engine.runJob(job, box, engine.makeJobHandle());
+  return box->value();
+}
+
+zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QString& source,
+                                                 const QString& destination, zendrel::Format target,
+                                                 const zendrel::Profile& profile, bool tempNextToSource) {
+  const std::uint64_t before = fileSize(source);
+  QString error;
+  const auto folder = tempNextToSource ? files::makeTempFolderNextTo(source, &error) : files::makeTempFolder(&error);
+  if (!folder) return failure(source, before, error);
+  const FolderGuard cleanup(*folder);
+
+  const QString staged = joined(*folder, QFileInfo(source).fileName());
+  if (::link(QFile::encodeName(source).constData(), QFile::encodeName(staged).constData()) != 0 &&
+      !files::copyFile(source, staged, &error))
+    return failure(source, before, error);
+
+  const auto answer = coreRunOne(engine, native(staged), zendrel::OutputMode::convertTo(target), profile);
+  if (!answer) return failure(source, before, tr("Conversion failed."));
+  if (answer->error && !answer->error->empty())
+    return failure(source, before, QString::fromStdString(*answer->error));
+
+  QString produced = joined(*folder, stemOf(staged) + QLatin1Char('.') + formatFileExtension(target));
+  if (!files::itemExists(produced)) return failure(source, before, tr("Conversion failed."));
+  if (sameFile(produced, source)) {
+    // The engine left the staged link as it was: place a copy, never a second name of the source.
+    const QString copy = joined(*folder, files::stagingName(QFileInfo(produced).fileName()));
+    if (!files::copyFile(produced, copy, &error)) return failure(source, before, tr("Could not write the converted image."));
+    produced = copy;
+  }
+  if (!files::placeFile(produced, destination, &error))
+    return failure(source, before, tr("Could not write the converted image."));
+  if (profile.global.preserveDates) files::copyDates(source, destination);
+  return zendrel::FileResult(native(source), before, fileSize(destination), answer->winner, std::nullopt);
+}
+
+zendrel::FileResult TempFolderRoute::compressItemIntoFreeName(EngineApi& engine, const QString& source,
+                                                              const QString& destination,
+                                                              const zendrel::Profile& profile) {
+  const std::uint64_t before = fileSize(source);
+  QString error;
+  const auto folder = files::makeTempFolder(&error);
+  if (!folder) return failure(source, before, error);
+  const FolderGuard cleanup(*folder);
+
+  const auto answer =
+      coreRunOne(engine, native(source), zendrel::OutputMode::intoFolder(native(*folder)), profile);
+  if (!answer) return failure(source, before, tr("Could not write the image."));
+  if (answer->error && !answer->error->empty()) return *answer;
+
+  const QString written = joined(*folder, QFileInfo(source).fileName());
+  if (files::itemExists(written)) {
+    if (!files::moveFile(written, destination, &error)) return failure(source, before, tr("Could not write the image."));
+    if (profile.global.preserveDates) files::copyDates(source, destination);
+  }
+  return *answer;
+}
+
+QString TempFolderRoute::freeOutputPath(const QString& folder, const QString& stem, const QString& extension,
+                                        QSet<QString>& reserved) {
+  auto name = [&](const QString& base) {
+    return joined(folder, extension.isEmpty() ? base : base + QLatin1Char('.') + extension);
+  };
+  QString candidate = name(stem);
+  for (int n = 1; files::itemExists(candidate) || reserved.contains(candidate); ++n)
+    candidate = name(stem + QString::number(n));
+  reserved.insert(candidate);
+  return candidate;
+}
+
+QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows,
+                                                          std::optional<zendrel::Format> target,
+                                                          const QString& convertFolder, const QString& intoFolder,
+                                                          zendrel::CollisionPolicy collision,
+                                                          QSet<QString>& reserved,
+                                                          QHash<QString, QString>& outputPaths) {
+  QList<Work> work;
+  for (const Row& row : rows) {
+    const QString stem = stemOf(row.path);
+    QString destination;
+    if (!target) {
+      if (intoFolder.isEmpty()) continue;
+      destination = freeOutputPath(intoFolder, stem, extensionOf(row.path), reserved);
+    } else {
+      const QString folder = convertFolder.isEmpty() ? folderOf(row.path) : convertFolder;
+      const QString extension = formatFileExtension(*target);
+      const QString candidate = joined(folder, stem + QLatin1Char('.') + extension);
+      if (collision == zendrel::CollisionPolicy::keepBoth &&
+          (files::itemExists(candidate) || reserved.contains(candidate))) {
+        destination = freeOutputPath(folder, stem, extension, reserved);
+      } else {
+        destination = candidate;
+        reserved.insert(candidate);
+      }
+    }
+    outputPaths.insert(row.id, destination);
+    work.append({row.id, row.path, destination});
+  }
+  return work;
+}
+
+QList<RouteRun::Item> TempFolderRoute::items(EngineApi& engine, const QList<Work>& work,
+                                             std::optional<zendrel::Format> target, const zendrel::Profile& profile,
+                                             bool tempNextToSource) {
+  QList<RouteRun::Item> items;
+  for (const Work& one : work) {
+    if (target) {
+      items.append({one.source, [&engine, one, target = *target, profile, tempNextToSource] {
+                      return convertItem(engine, one.source, one.destination, target, profile, tempNextToSource);
+                    }});
+    } else {
+      items.append({one.source, [&engine, one, profile] {
+                      return compressItemIntoFreeName(engine, one.source, one.destination, profile);
+                    }});
+    }
+  }
+  return items;
+}
+
+}  // namespace zendrel::app

@@ -1,0 +1,357 @@
+#include "batch/temp_folder_route.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <fcntl.h>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "batch/file_item.h"
+#include "fakes/fake_engine.h"
+
+namespace {
+
+using zendrel::CollisionPolicy;
+using zendrel::FileResult;
+using zendrel::Format;
+using zendrel::app::RouteRun;
+using zendrel::app::TempFolderRoute;
+using zendrel::app::testing::FakeEngine;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).dir().path());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  file.write(bytes);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Temporary folders of the route in `folder`.
+QStringList leftovers(const QString& folder) {
+  return QDir(folder).entryList({QStringLiteral("Zendrel-*"), QStringLiteral(".Zendrel-*")},
+                                QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+struct stat statOf(const QString& path) {
+  struct stat st {};
+  ::stat(QFile::encodeName(path).constData(), &st);
+  return st;
+}
+
+bool spinUntil(const std::function<bool()>& done, int ms = 5000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+// Points $TMPDIR at a folder of the test's own, so it can check that every temporary folder is gone.
+class ScopedTmpdir {
+ public:
+  ScopedTmpdir() : m_saved(qgetenv("TMPDIR")) { qputenv("TMPDIR", QFile::encodeName(m_dir.path())); }
+  ~ScopedTmpdir() { qputenv("TMPDIR", m_saved); }
+  QString path() const { return m_dir.path(); }
+
+ private:
+  QTemporaryDir m_dir;
+  QByteArray m_saved;
+};
+
+zendrel::Profile profile(bool preserveDates) {
+  FakeEngine engine;
+  zendrel::Profile p = engine.defaultProfile("Test");
+  p.global.preserveDates = preserveDates;
+  return p;
+}
+
+// ---- naming ------------------------------------------------------------------------------------------------
+
+TEST(FreeOutputNames, SkipExistingAndReservedNames) {
+  QTemporaryDir dir;
+  writeFile(dir.filePath(QStringLiteral("photo.png")), "x");
+  writeFile(dir.filePath(QStringLiteral("notes")), "x");
+  QSet<QString> reserved = {dir.filePath(QStringLiteral("photo1.png"))};
+
+  EXPECT_EQ(TempFolderRoute::freeOutputPath(dir.path(), QStringLiteral("photo"), QStringLiteral("png"), reserved),
+            dir.filePath(QStringLiteral("photo2.png")));
+  EXPECT_EQ(TempFolderRoute::freeOutputPath(dir.path(), QStringLiteral("photo"), QStringLiteral("png"), reserved),
+            dir.filePath(QStringLiteral("photo3.png")))
+      << "a name handed out is reserved";
+  EXPECT_EQ(TempFolderRoute::freeOutputPath(dir.path(), QStringLiteral("notes"), QString(), reserved),
+            dir.filePath(QStringLiteral("notes1")));
+  EXPECT_EQ(TempFolderRoute::freeOutputPath(dir.path(), QStringLiteral("photo-min"), QStringLiteral("heic"), reserved),
+            dir.filePath(QStringLiteral("photo-min.heic")));
+}
+
+TEST(TempFolderNaming, KeepBothNumbersTakenNamesOverwriteUsesTheCandidate) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath(QStringLiteral("a/photo.jpg"));
+  const QString b = dir.filePath(QStringLiteral("b/photo.jpg"));
+  const QString out = dir.filePath(QStringLiteral("out"));
+  writeFile(a, "a");
+  writeFile(b, "b");
+  writeFile(out + QStringLiteral("/photo.png"), "old");
+  writeFile(out + QStringLiteral("/a.png"), "old");
+  const QList<TempFolderRoute::Row> rows = {{QStringLiteral("1"), a}, {QStringLiteral("2"), b}};
+
+  struct Case {
+    const char* what;
+    std::optional<Format> target;
+    QString convertFolder;
+    QString intoFolder;
+    CollisionPolicy policy;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"keep both into a folder holding photo.png", Format::png, out, QString(), CollisionPolicy::keepBoth,
+       {out + QStringLiteral("/photo1.png"), out + QStringLiteral("/photo2.png")}},
+      {"overwrite into that folder", Format::png, out, QString(), CollisionPolicy::overwrite,
+       {out + QStringLiteral("/photo.png"), out + QStringLiteral("/photo.png")}},
+      {"keep both beside the sources, nothing taken", Format::webP, QString(), QString(), CollisionPolicy::keepBoth,
+       {dir.filePath(QStringLiteral("a/photo.webp")), dir.filePath(QStringLiteral("b/photo.webp"))}},
+      {"optimised into a folder", std::nullopt, QString(), out, CollisionPolicy::keepBoth,
+       {out + QStringLiteral("/photo.jpg"), out + QStringLiteral("/photo1.jpg")}},
+      {"optimised without a folder", std::nullopt, QString(), QString(), CollisionPolicy::keepBoth, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QSet<QString> reserved;
+    QHash<QString, QString> outputs;
+    const auto work =
+        TempFolderRoute::nameOutputs(rows, c.target, c.convertFolder, c.intoFolder, c.policy, reserved, outputs);
+    QStringList destinations;
+    for (const auto& one : work) destinations << one.destination;
+    EXPECT_EQ(destinations, c.expected);
+    for (const auto& one : work) {
+      EXPECT_EQ(outputs.value(one.rowId), one.destination);
+      EXPECT_TRUE(reserved.contains(one.destination));
+    }
+  }
+}
+
+// ---- one file ----------------------------------------------------------------------------------------------
+
+// A fake engine that writes what the real one would: the converted file beside its input, or the optimised copy
+// into the output folder.
+void scriptWrites(FakeEngine& engine, const QByteArray& output, std::optional<std::string> error = std::nullopt) {
+  engine.jobScript = [output, error](const zendrel::Job& job, const std::string& path) {
+    const QString input = QString::fromStdString(path);
+    if (error) return FileResult(path, 100, 0, "", error);
+    QString written;
+    switch (job.output.kind()) {
+      case zendrel::OutputMode::Case::convertTo:
+        written = QFileInfo(input).dir().filePath(QFileInfo(input).completeBaseName() + QStringLiteral(".") +
+                                                  zendrel::app::formatFileExtension(job.output.target()));
+        break;
+      case zendrel::OutputMode::Case::intoFolder:
+        written = QDir(QString::fromStdString(job.output.text())).filePath(QFileInfo(input).fileName());
+        break;
+      default:
+        break;
+    }
+    if (!output.isEmpty() && !written.isEmpty()) writeFile(written, output);
+    return FileResult(path, 100, static_cast<std::uint64_t>(output.size()), "convert:png", std::nullopt);
+  };
+}
+
+TEST(TempFolderConversion, ReplacesAnExistingDestinationAndCleansUp) {
+  ScopedTmpdir tmp;
+  QTemporaryDir dir;
+  const QString source = dir.filePath(QStringLiteral("photo.jpg"));
+  const QString destination = dir.filePath(QStringLiteral("out/photo.png"));
+  writeFile(source, "jpeg bytes");
+  writeFile(destination, "previous png");
+  const struct timespec times[2] = {{1000000000, 0}, {1100000000, 0}};
+  ::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0);
+
+  FakeEngine engine;
+  scriptWrites(engine, "converted");
+  const FileResult result =
+      TempFolderRoute::convertItem(engine, source, destination, Format::png, profile(true), false);
+  EXPECT_FALSE(result.error.has_value()) << *result.error;
+  EXPECT_EQ(result.path, source.toStdString());
+  EXPECT_EQ(result.bytesBefore, 10u);
+  EXPECT_EQ(result.bytesAfter, 9u);
+  EXPECT_EQ(result.winner, "convert:png");
+  EXPECT_EQ(readFile(destination), "converted");
+  EXPECT_EQ(readFile(source), "jpeg bytes");
+  EXPECT_EQ(statOf(destination).st_mtim.tv_sec, 1100000000) << "the source's dates were kept";
+  EXPECT_EQ(entries(dir.filePath(QStringLiteral("out"))), QStringList{QStringLiteral("photo.png")});
+  EXPECT_TRUE(leftovers(tmp.path()).isEmpty()) << "temporary folder left behind";
+  ASSERT_EQ(engine.jobs.size(), 1u);
+  EXPECT_EQ(engine.jobs[0].threads, std::optional<std::uint32_t>(1));
+  EXPECT_EQ(engine.jobs[0].onCollision, CollisionPolicy::overwrite);
+  EXPECT_NE(engine.jobs[0].paths[0], source.toStdString()) << "the engine works on a staged copy";
+}
+
+TEST(TempFolderConversion, FailuresLeaveTheDestinationAloneAndNoTemporaryFolder) {
+  struct Case {
+    const char* what;
+    QByteArray output;
+    std::optional<std::string> error;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"the engine reports an error", "", "jxl: target not supported", "jxl: target not supported"},
+      {"the engine writes nothing", "", std::nullopt, "Conversion failed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedTmpdir tmp;
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("photo.jpg"));
+    const QString destination = dir.filePath(QStringLiteral("photo.jxl"));
+    writeFile(source, "jpeg bytes");
+    writeFile(destination, "previous");
+    FakeEngine engine;
+    scriptWrites(engine, c.output, c.error);
+    const FileResult result =
+        TempFolderRoute::convertItem(engine, source, destination, Format::jxl, profile(false), true);
+    EXPECT_EQ(result.error, std::optional<std::string>(c.expected));
+    EXPECT_EQ(result.bytesBefore, 10u);
+    EXPECT_EQ(result.bytesAfter, 0u);
+    EXPECT_EQ(result.winner, "");
+    EXPECT_EQ(readFile(destination), "previous");
+    EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("photo.jpg"), QStringLiteral("photo.jxl")}));
+    EXPECT_TRUE(leftovers(tmp.path()).isEmpty());
+  }
+}
+
+TEST(TempFolderConversion, NeverPlacesASecondNameOfTheSource) {
+  ScopedTmpdir tmp;
+  QTemporaryDir dir;
+  const QString source = dir.filePath(QStringLiteral("photo.png"));
+  const QString destination = dir.filePath(QStringLiteral("photo1.png"));
+  writeFile(source, "png bytes");
+  FakeEngine engine;
+  scriptWrites(engine, "");  // converting a PNG to PNG: the engine leaves its input as it was
+  const FileResult result = TempFolderRoute::convertItem(engine, source, destination, Format::png, profile(false), false);
+  EXPECT_FALSE(result.error.has_value());
+  EXPECT_EQ(readFile(destination), "png bytes");
+  EXPECT_NE(statOf(destination).st_ino, statOf(source).st_ino);
+  EXPECT_EQ(statOf(source).st_nlink, 1u);
+}
+
+TEST(TempFolderOptimisation, MovesASmallerFileToItsFreeNameOrWritesNothing) {
+  struct Case {
+    const char* what;
+    QByteArray output;
+    std::optional<std::string> error;
+    QByteArray expectedAtDestination;
+  };
+  const Case cases[] = {
+      {"a smaller file", "small", std::nullopt, "small"},
+      {"already optimal", "", std::nullopt, "<missing>"},
+      {"an engine error", "", "could not read: Permission denied", "<missing>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedTmpdir tmp;
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("a.png"));
+    const QString destination = dir.filePath(QStringLiteral("out/a1.png"));
+    writeFile(source, "original");
+    writeFile(dir.filePath(QStringLiteral("out/a.png")), "taken");
+    FakeEngine engine;
+    scriptWrites(engine, c.output, c.error);
+    const FileResult result = TempFolderRoute::compressItemIntoFreeName(engine, source, destination, profile(false));
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(result.path, source.toStdString());
+    EXPECT_EQ(readFile(destination), c.expectedAtDestination);
+    EXPECT_EQ(readFile(source), "original");
+    EXPECT_EQ(readFile(dir.filePath(QStringLiteral("out/a.png"))), "taken");
+    EXPECT_TRUE(leftovers(tmp.path()).isEmpty());
+  }
+}
+
+// ---- the run ------------------------------------------------------------------------------------------------
+
+struct Recorder {
+  QStringList events;
+  int currentUntilDone = 1000;  // the batch stops being current after this many results
+  std::atomic<int> worked{0};
+  Qt::HANDLE uiThread = QThread::currentThreadId();
+  std::atomic<bool> workOffUi{true};
+
+  RouteRun::Hooks hooks() {
+    return {[this] { return currentUntilDone > 0; },
+            [this](const QString& path) { events << QStringLiteral("start ") + path; },
+            [this](const FileResult& result) {
+              events << QStringLiteral("done ") + QString::fromStdString(result.path);
+              --currentUntilDone;
+            }};
+  }
+  QList<RouteRun::Item> items(const QStringList& paths) {
+    QList<RouteRun::Item> out;
+    for (const QString& path : paths) {
+      out.append({path, [this, path] {
+                    ++worked;
+                    if (QThread::currentThreadId() == uiThread) workOffUi = false;
+                    return FileResult(path.toStdString(), 10, 5, "pngopt", std::nullopt);
+                  }});
+    }
+    return out;
+  }
+};
+
+TEST(RouteRuns, WorkOffTheUiThreadOneRowAfterTheOther) {
+  QObject model;
+  Recorder recorder;
+  auto run = RouteRun::start(&model, recorder.hooks(), recorder.items({"a", "b", "c"}));
+  ASSERT_TRUE(spinUntil([&] { return run->isFinished(); }));
+  EXPECT_EQ(recorder.events, (QStringList{"start a", "done a", "start b", "done b", "start c", "done c"}));
+  EXPECT_TRUE(recorder.workOffUi);
+}
+
+TEST(RouteRuns, ABatchThatIsNoLongerCurrentStartsNoFurtherRow) {
+  QObject model;
+  Recorder recorder;
+  recorder.currentUntilDone = 2;
+  auto run = RouteRun::start(&model, recorder.hooks(), recorder.items({"a", "b", "c", "d"}));
+  ASSERT_TRUE(spinUntil([&] { return run->isFinished(); }));
+  EXPECT_EQ(recorder.events, (QStringList{"start a", "done a", "start b", "done b"}));
+  EXPECT_EQ(recorder.worked, 2);
+}
+
+TEST(RouteRuns, EndWhenTheModelIsGone) {
+  auto model = std::make_unique<QObject>();
+  Recorder recorder;
+  auto hooks = recorder.hooks();
+  hooks.markDone = [&](const FileResult& result) {
+    recorder.events << QStringLiteral("done ") + QString::fromStdString(result.path);
+    model.reset();
+  };
+  auto run = RouteRun::start(model.get(), hooks, recorder.items({"a", "b"}));
+  ASSERT_TRUE(spinUntil([&] { return run->isFinished(); }));
+  EXPECT_EQ(recorder.events, (QStringList{"start a", "done a"}));
+}
+
+TEST(RouteRuns, AStoppedRunEndsWhileTheUiThreadWaitsForIt) {
+  QObject model;
+  Recorder recorder;
+  auto run = RouteRun::start(&model, recorder.hooks(), recorder.items({"a", "b"}));
+  run->requestStop();
+  // No event processing here: the run must not need the UI thread to end once it is told to stop.
+  EXPECT_TRUE(run->wait(std::chrono::seconds(3)));
+  QCoreApplication::processEvents();
+}
+
+}  // namespace

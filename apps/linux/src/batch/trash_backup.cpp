@@ -1,0 +1,121 @@
+#include "batch/trash_backup.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+#include <thread>
+
+#include "batch/output_prediction.h"
+#include "batch/overwrite_guard.h"
+#include "platform/logging/log.h"
+#include "platform/preferences/preferences_store.h"
+#include "platform/trash/trash_writer.h"
+#include "seams/running_jobs.h"
+
+namespace zendrel::app {
+
+namespace {
+
+bool exists(const QString& path) { return QFileInfo::exists(path); }
+
+// The HEIC file the platform codec route writes for `row` when it is not the row's own file, under "overwrite".
+std::optional<QString> platformReplacement(const FileItem& row, const zendrel::OutputMode& output) {
+  if (platformInput(row.url) == PlatformInput::None) return std::nullopt;
+  const QFileInfo info(row.path());
+  const bool heic = pathExtension(info.fileName()).compare(QLatin1String("heic"), Qt::CaseInsensitive) == 0;
+  const QString beside = info.absolutePath() + QLatin1Char('/') + pathStem(info.fileName());
+  switch (output.kind()) {
+    case zendrel::OutputMode::Case::inPlace:
+      if (heic) return std::nullopt;  // the source itself, backed up anyway
+      return beside + QStringLiteral(".heic");
+    case zendrel::OutputMode::Case::copyWithSuffix:
+      return suffixedCandidate(row);
+    case zendrel::OutputMode::Case::intoFolder:
+      if (const auto candidate = folderCandidate(row, QString::fromStdString(output.text()))) return candidate;
+      return beside + QStringLiteral("-min.heic");
+    case zendrel::OutputMode::Case::convertTo:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TrashBackupOutcome TrashBackup::backup(const TrashWriter& writer, const QStringList& paths) {
+  TrashBackupOutcome outcome;
+  for (const QString& path : paths) {
+    if (!exists(path)) continue;
+    const TrashWriter::Result result = writer.trashCopy(path);
+    if (result.ok) {
+      outcome.backedUp << path;
+    } else {
+      outcome.failed << path;
+      outcome.lastError = result.error;
+    }
+  }
+  return outcome;
+}
+
+QStringList TrashBackup::doomedFiles(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                     zendrel::CollisionPolicy collision, const QString& convertFolder) {
+  QStringList doomed;
+  auto add = [&doomed](const QString& path) {
+    if (!doomed.contains(path)) doomed << path;
+  };
+  for (const FileItem& row : rows) {
+    if (output.kind() == zendrel::OutputMode::Case::inPlace) add(row.path());
+    if (collision != zendrel::CollisionPolicy::overwrite) continue;
+    if (output.kind() == zendrel::OutputMode::Case::convertTo) {
+      const QString candidate = conversionCandidate(row, output.target(), convertFolder);
+      if (exists(candidate)) add(candidate);
+    } else if (const auto replaced = platformReplacement(row, output); replaced && exists(*replaced)) {
+      add(*replaced);
+    }
+  }
+  return doomed;
+}
+
+Alert TrashBackup::proceedWithoutBackupAlert(int failed, int total) {
+  Alert alert;
+  alert.title = tr("Some originals could not be backed up");
+  alert.message = tr("%1 of %2 files could not be copied to the Trash — the volume may not support it (network "
+                     "share, USB drive…). If you continue, those files will be replaced with no way to restore "
+                     "them.")
+                      .arg(failed)
+                      .arg(total);
+  alert.buttons = {tr("Cancel"), tr("Continue Anyway")};
+  alert.cancelButton = 0;
+  alert.style = Alert::Style::Critical;
+  return alert;
+}
+
+void TrashBackup::run(PreferencesStore& preferences, const TrashWriter& writer, Prompter& prompter,
+                      RunningJobs* jobs, const QStringList& doomed, QObject* context,
+                      std::function<void(bool)> done) {
+  if (preferences.boolValue(kBackupOriginalsToTrashKey) == false || doomed.isEmpty()) {
+    done(true);
+    return;
+  }
+  QPointer<QObject> owner(context);
+  auto finish = [owner, &prompter, total = static_cast<int>(doomed.size()),
+                 done = std::move(done)](const TrashBackupOutcome& outcome) {
+    if (!owner) return;
+    if (outcome.failed.isEmpty()) {
+      done(true);
+      return;
+    }
+    const int failed = static_cast<int>(outcome.failed.size());
+    qCCritical(zrIngest, "backup a Papelera incompleto: %lld de %lld", static_cast<long long>(failed),
+               static_cast<long long>(total));
+    prompter.ask(proceedWithoutBackupAlert(failed, total), owner.data(),
+                 [done](AlertAnswer answer) { done(answer.button == 1); });
+  };
+  RunningJobs::Ticket ticket = jobs ? jobs->add([] {}) : RunningJobs::Ticket();
+  std::thread([ticket = std::move(ticket), writer, doomed, finish = std::move(finish)]() mutable {
+    const TrashBackupOutcome outcome = backup(writer, doomed);
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(app, [finish = std::move(finish), outcome] { finish(outcome); }, Qt::QueuedConnection);
+  }).detach();
+}
+
+}  // namespace zendrel::app

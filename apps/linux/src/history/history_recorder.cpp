@@ -1,0 +1,93 @@
+#include "history/history_recorder.h"
+
+#include <QDir>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "platform/logging/log.h"
+#include "platform/preferences/preferences_store.h"
+
+namespace zendrel::app {
+
+namespace {
+
+const QString kEnabledKey = QStringLiteral("zr.pref.history.enabled");
+
+std::optional<QString> homeFolder() {
+  const QString home = qEnvironmentVariable("HOME");
+  if (!home.isEmpty()) return home;
+  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr && *entry->pw_dir)
+    return QFile::decodeName(entry->pw_dir);
+  return std::nullopt;
+}
+
+}  // namespace
+
+SavingsHistory::SavingsHistory(EngineApi& engine, PreferencesStore& preferences, QObject* parent)
+    : QObject(parent), m_engine(engine), m_preferences(preferences) {
+  m_writers.setMaxThreadCount(1);
+  m_writers.setThreadPriority(QThread::LowPriority);
+}
+
+SavingsHistory::~SavingsHistory() { m_writers.waitForDone(); }
+
+bool SavingsHistory::isEnabled() const { return m_preferences.boolValue(kEnabledKey).value_or(true); }
+
+std::optional<QString> SavingsHistory::storePath() {
+  QString dataFolder = qEnvironmentVariable("XDG_DATA_HOME");
+  if (dataFolder.isEmpty() || !QDir::isAbsolutePath(dataFolder)) {
+    const std::optional<QString> home = homeFolder();
+    if (!home) return std::nullopt;
+    dataFolder = *home + QStringLiteral("/.local/share");
+  }
+  return QDir::cleanPath(dataFolder + QStringLiteral("/Zendrel/history.jsonl"));
+}
+
+qint64 SavingsHistory::unixSeconds(const QDateTime& at) { return at.toMSecsSinceEpoch() / 1000; }
+
+void SavingsHistory::record(const SavingsTally& tally, const QDateTime& at) {
+  if (tally.isEmpty() || !isEnabled()) return;
+  const std::optional<QString> path = storePath();
+  if (!path) return;
+  const qint64 timestamp = unixSeconds(at);
+  std::vector<zendrel::HistoryEntry> entries;
+  for (const SavingsTally::Row& row : tally.sortedRows())
+    entries.emplace_back(timestamp, row.format.toStdString(), row.files, row.bytesBefore, row.bytesAfter);
+
+  QPointer<SavingsHistory> self(this);
+  EngineApi& engine = m_engine;
+  m_writers.start([self, &engine, file = path->toStdString(), entries = std::move(entries)] {
+    if (!engine.historyRecord(file, entries))
+      qCCritical(zrIngest).noquote() << QStringLiteral("no se pudo grabar el historial de ahorro");
+    // The object outlives its writers (its destructor waits), so the queued call always has a receiver.
+    QMetaObject::invokeMethod(self.data(), [self] {
+      if (self) emit self->didChange();
+    }, Qt::QueuedConnection);
+  });
+}
+
+std::optional<zendrel::HistoryOverview> SavingsHistory::overview(const QDateTime& now, quint32 months) {
+  const std::optional<QString> path = storePath();
+  if (!path) return std::nullopt;
+  const qint32 offset = QTimeZone::systemTimeZone().offsetFromUtc(now);
+  return m_engine.historyOverview(path->toStdString(), unixSeconds(now), offset, months);
+}
+
+bool SavingsHistory::clear() {
+  const std::optional<QString> path = storePath();
+  if (!path) return true;
+  const bool removed = m_engine.historyClear(path->toStdString());
+  QTimer::singleShot(0, this, [this] { emit didChange(); });
+  return removed;
+}
+
+void SavingsHistory::waitForWrites() { m_writers.waitForDone(); }
+
+}  // namespace zendrel::app

@@ -1,0 +1,271 @@
+#include "output/output_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QVariantMap>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "output/preference_keys.h"
+#include "platform/bookmarks/bookmark_codec.h"
+#include "platform/preferences/preferences_store.h"
+#include "seams/pickers.h"
+
+namespace zendrel::app {
+
+namespace {
+
+constexpr char kEngineProperty[] = "_zendrel_outputSettings";
+
+// The user database's home folder, else the process's.
+QString homeFolder() {
+  const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] != '\0') {
+    return QFile::decodeName(found->pw_dir);
+  }
+  return QDir::homePath();
+}
+
+}  // namespace
+
+OutputSettings::OutputSettings(PreferencesStore& preferences, BookmarkStore& bookmarks, Pickers& pickers,
+                               QObject* parent)
+    : QObject(parent), m_preferences(preferences), m_bookmarks(bookmarks), m_pickers(pickers) {
+  m_destination = storedDestination(preferences);
+  m_metadata = storedMetadata(preferences);
+  m_preserveDates = storedPreserveDates(preferences);
+  // Staleness is not acted upon here and no access is opened: a batch does that.
+  if (const auto data = m_bookmarks.bookmark(PrefKey::outputFolderBookmark)) {
+    if (const auto resolved = resolveBookmark(*data)) m_folderPath = resolved->path;
+  }
+}
+
+OutputSettings* OutputSettings::create(QQmlEngine* engine, QJSEngine*) {
+  auto* settings = qobject_cast<OutputSettings*>(engine->property(kEngineProperty).value<QObject*>());
+  if (settings) QJSEngine::setObjectOwnership(settings, QJSEngine::CppOwnership);
+  return settings;
+}
+
+void OutputSettings::provide(QQmlEngine& engine, OutputSettings& settings) {
+  engine.setProperty(kEngineProperty, QVariant::fromValue<QObject*>(&settings));
+}
+
+MetadataPref OutputSettings::storedMetadata(const PreferencesStore& preferences) {
+  return metadataPrefFromRawValue(preferences.stringValue(PrefKey::outputMetadata).value_or(QString()))
+      .value_or(MetadataPref::StripAll);
+}
+
+bool OutputSettings::storedPreserveDates(const PreferencesStore& preferences) {
+  return preferences.boolValue(PrefKey::preserveDates).value_or(true);
+}
+
+OutputChoice OutputSettings::storedDestination(const PreferencesStore& preferences) {
+  return outputChoiceFromText(preferences.stringValue(PrefKey::defaultOutput).value_or(QString()))
+      .value_or(OutputChoice::KeepCopy);
+}
+
+void OutputSettings::setMetadata(MetadataPref metadata) {
+  m_preferences.setString(PrefKey::outputMetadata, rawValue(metadata));
+  if (metadata == m_metadata) return;
+  m_metadata = metadata;
+  emit metadataChanged();
+}
+
+void OutputSettings::setMetadataText(const QString& text) {
+  if (const auto metadata = metadataPrefFromRawValue(text)) setMetadata(*metadata);
+}
+
+void OutputSettings::setPreserveDates(bool preserve) {
+  m_preferences.setBool(PrefKey::preserveDates, preserve);
+  if (preserve == m_preserveDates) return;
+  m_preserveDates = preserve;
+  emit preserveDatesChanged();
+}
+
+QUrl OutputSettings::folderUrl() const { return m_folderPath ? QUrl::fromLocalFile(*m_folderPath) : QUrl(); }
+
+QString OutputSettings::folderDisplayPath() const {
+  return m_folderPath ? displayPath(*m_folderPath, homeFolder()) : QString();
+}
+
+QVariantList OutputSettings::metadataChoices() const {
+  QVariantList list;
+  for (MetadataPref value : allMetadataPrefs()) {
+    list.append(QVariantMap{{QStringLiteral("value"), rawValue(value)},
+                            {QStringLiteral("title"), title(value)},
+                            {QStringLiteral("detail"), detail(value)},
+                            {QStringLiteral("summary"), summary(value)},
+                            {QStringLiteral("chipText"), chipText(value)}});
+  }
+  return list;
+}
+
+void OutputSettings::setDestination(OutputChoice choice) {
+  if (choice == m_destination) return;
+  m_destination = choice;
+  emit destinationChanged();
+}
+
+void OutputSettings::storeDestination(OutputChoice choice) {
+  setDestination(choice);
+  m_preferences.setString(PrefKey::defaultOutput, outputChoiceText(choice));
+}
+
+void OutputSettings::select(OutputChoice choice) {
+  if (choice == OutputChoice::Folder && !m_folderPath) {
+    chooseFolder();
+    return;
+  }
+  storeDestination(choice);
+}
+
+void OutputSettings::select(const QString& choice) {
+  if (const auto parsed = outputChoiceFromText(choice)) select(*parsed);
+}
+
+void OutputSettings::chooseFolder() {
+  FolderRequest request;
+  request.prompt = tr("Choose");
+  request.startFolder = m_folderPath.value_or(QString());
+  request.canCreateFolders = true;
+  QPointer<OutputSettings> self(this);
+  m_pickers.chooseFolder(request, this, [self](std::optional<QString> path) {
+    if (!self || !path || path->isEmpty()) return;
+    const QString folder = QDir::cleanPath(*path);
+    // Bookmarks are made of directories only: a chosen file (or a folder gone meanwhile) changes nothing.
+    const auto data = makeBookmark(folder);
+    if (!data) return;
+    self->m_bookmarks.setBookmark(*data, PrefKey::outputFolderBookmark);
+    const bool folderChanged = self->m_folderPath != folder;
+    self->m_folderPath = folder;
+    if (folderChanged) emit self->folderChanged();
+    self->storeDestination(OutputChoice::Folder);
+  });
+}
+
+std::optional<FolderAccess> OutputSettings::beginFolderAccess() {
+  const auto data = m_bookmarks.bookmark(PrefKey::outputFolderBookmark);
+  if (!data) return std::nullopt;
+  const auto access = m_bookmarks.startAccess(*data);
+  if (!access) return std::nullopt;
+  if (access->refreshed) {
+    if (const auto fresh = makeBookmark(access->path)) m_bookmarks.setBookmark(*fresh, PrefKey::outputFolderBookmark);
+  }
+  const FolderAccess opened{access->path, access->didStart};
+  if (!isUsableFolder(access->path)) {
+    m_bookmarks.stopAccess(opened);
+    return std::nullopt;
+  }
+  if (m_folderPath != access->path) {
+    m_folderPath = access->path;
+    emit folderChanged();
+  }
+  return opened;
+}
+
+bool OutputSettings::isFolderUsable() const {
+  const auto data = m_bookmarks.bookmark(PrefKey::outputFolderBookmark);
+  if (!data) return false;
+  const auto access = m_bookmarks.startAccess(*data);
+  if (!access) return false;
+  const bool usable = isUsableFolder(access->path);
+  m_bookmarks.stopAccess({access->path, access->didStart});
+  return usable;
+}
+
+bool OutputSettings::isUsableFolder(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() && info.isDir() && ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+QString OutputSettings::displayPath(const QString& path, const QString& home) {
+  if (home.isEmpty()) return path;
+  if (path == home) return QStringLiteral("~");
+  const QString prefix = home.endsWith(u'/') ? home : home + u'/';
+  if (path.startsWith(prefix)) return u'~' + path.mid(prefix.size() - 1);
+  return path;
+}
+
+QString OutputSettings::folderName() const { return m_folderPath ? QFileInfo(*m_folderPath).fileName() : QString(); }
+
+QString OutputSettings::folderPhrase() const {
+  if (!m_folderPath) return tr("In a folder…");
+  //: The output goes into the folder of this name
+  return tr("In “%1”").arg(folderName());
+}
+
+QString OutputSettings::summaryDestination(OutputChoice choice) const {
+  switch (choice) {
+    case OutputChoice::KeepCopy:
+      return tr("Copy with -min");
+    case OutputChoice::Overwrite:
+      return tr("Replaces the originals");
+    case OutputChoice::Folder:
+      return folderPhrase();
+  }
+  return {};
+}
+
+QString OutputSettings::chipDestination(OutputChoice choice) const {
+  switch (choice) {
+    case OutputChoice::KeepCopy:
+      return tr("Copy -min");
+    case OutputChoice::Overwrite:
+      return tr("Overwrite");
+    case OutputChoice::Folder:
+      return folderPhrase();
+  }
+  return {};
+}
+
+QString OutputSettings::chipDestinationMinimal(OutputChoice choice) const {
+  switch (choice) {
+    case OutputChoice::KeepCopy:
+      return tr("Copy");
+    case OutputChoice::Overwrite:
+      return tr("Overwrite");
+    case OutputChoice::Folder:
+      return m_folderPath ? folderName() : tr("In a folder…");
+  }
+  return {};
+}
+
+QString OutputSettings::fullSummary(OutputChoice choice) const {
+  QStringList pieces{summaryDestination(choice), summary(m_metadata)};
+  if (m_preserveDates) pieces.append(tr("Original dates"));
+  return pieces.join(QStringLiteral(" · "));
+}
+
+QString OutputSettings::summaryDestination(const QString& choice) const {
+  const auto parsed = outputChoiceFromText(choice);
+  return parsed ? summaryDestination(*parsed) : QString();
+}
+
+QString OutputSettings::chipDestination(const QString& choice) const {
+  const auto parsed = outputChoiceFromText(choice);
+  return parsed ? chipDestination(*parsed) : QString();
+}
+
+QString OutputSettings::chipDestinationMinimal(const QString& choice) const {
+  const auto parsed = outputChoiceFromText(choice);
+  return parsed ? chipDestinationMinimal(*parsed) : QString();
+}
+
+QString OutputSettings::fullSummary(const QString& choice) const {
+  const auto parsed = outputChoiceFromText(choice);
+  return parsed ? fullSummary(*parsed) : QString();
+}
+
+}  // namespace zendrel::app

@@ -1,0 +1,123 @@
+#pragma once
+// The user's output preferences, one shared object made by the composition root: where results go
+// (`destination`), which metadata survives (`metadata`), whether the sources' dates are kept (`preserveDates`) and
+// the chosen output folder (`folderUrl`, kept as a bookmark under "zr.pref.output.folder" in the bookmark store).
+// Every change is stored at once. Main thread only.
+//
+// The destination is stored by select() and by a successful folder choice, never by a plain assignment; choosing
+// "folder" without a folder opens the chooser and changes nothing unless a folder is picked. The folder itself is
+// only remembered here: a batch opens it with beginFolderAccess(), which also tells whether it can be written now.
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+#include "batch/output_choice.h"
+#include "output/metadata_pref.h"
+#include "platform/bookmarks/bookmark_store.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace zendrel::app {
+
+class Pickers;
+class PreferencesStore;
+
+class OutputSettings : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+  // "keepCopy", "overwrite" or "folder".
+  Q_PROPERTY(QString destination READ destinationText NOTIFY destinationChanged FINAL)
+  // A MetadataPref raw value ("strip_all", ...); other texts are refused.
+  Q_PROPERTY(QString metadata READ metadataText WRITE setMetadataText NOTIFY metadataChanged FINAL)
+  Q_PROPERTY(bool preserveDates READ preserveDates WRITE setPreserveDates NOTIFY preserveDatesChanged FINAL)
+  // Empty when no folder is set.
+  Q_PROPERTY(QUrl folderUrl READ folderUrl NOTIFY folderChanged FINAL)
+  Q_PROPERTY(QString folderDisplayPath READ folderDisplayPath NOTIFY folderChanged FINAL)
+  // [{value, title, detail, summary, chipText}] in display order.
+  Q_PROPERTY(QVariantList metadataChoices READ metadataChoices CONSTANT FINAL)
+
+ public:
+  OutputSettings(PreferencesStore& preferences, BookmarkStore& bookmarks, Pickers& pickers,
+                 QObject* parent = nullptr);
+
+  // QML's singleton: the instance that provide() handed to this engine.
+  static OutputSettings* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+  static void provide(QQmlEngine& engine, OutputSettings& settings);
+
+  // The stored values, read afresh; batches and watch jobs call them at their start.
+  [[nodiscard]] static MetadataPref storedMetadata(const PreferencesStore& preferences);
+  [[nodiscard]] static bool storedPreserveDates(const PreferencesStore& preferences);
+  // "keepCopy", "overwrite" or "folder" under "zr.pref.general.defaultOutput"; anything else is keepCopy.
+  [[nodiscard]] static OutputChoice storedDestination(const PreferencesStore& preferences);
+
+  [[nodiscard]] OutputChoice destination() const { return m_destination; }
+  [[nodiscard]] QString destinationText() const { return outputChoiceText(m_destination); }
+  [[nodiscard]] MetadataPref metadata() const { return m_metadata; }
+  void setMetadata(MetadataPref metadata);
+  [[nodiscard]] QString metadataText() const { return rawValue(m_metadata); }
+  void setMetadataText(const QString& text);
+  [[nodiscard]] bool preserveDates() const { return m_preserveDates; }
+  void setPreserveDates(bool preserve);
+  [[nodiscard]] std::optional<QString> folderPath() const { return m_folderPath; }
+  [[nodiscard]] QUrl folderUrl() const;
+  // The folder's path with the home folder written as "~"; empty when no folder is set.
+  [[nodiscard]] QString folderDisplayPath() const;
+  [[nodiscard]] QVariantList metadataChoices() const;
+
+  // The user picks a destination.
+  void select(OutputChoice choice);
+  Q_INVOKABLE void select(const QString& choice);
+  // The user picks the output folder (answer later, on this thread).
+  Q_INVOKABLE void chooseFolder();
+
+  // Opens the stored folder for a batch: the folder and whether access started, or nullopt when no folder is
+  // stored, it no longer resolves, or it is not a writable directory now (access is then closed again). A stale
+  // bookmark is stored afresh. Pair with BookmarkStore::stopAccess.
+  [[nodiscard]] std::optional<FolderAccess> beginFolderAccess();
+  // Whether the stored folder can be written now; changes nothing.
+  Q_INVOKABLE bool isFolderUsable() const;
+
+  Q_INVOKABLE QString summaryDestination(const QString& choice) const;
+  Q_INVOKABLE QString chipDestination(const QString& choice) const;
+  Q_INVOKABLE QString chipDestinationMinimal(const QString& choice) const;
+  Q_INVOKABLE QString fullSummary(const QString& choice) const;
+  [[nodiscard]] QString summaryDestination(OutputChoice choice) const;
+  [[nodiscard]] QString chipDestination(OutputChoice choice) const;
+  [[nodiscard]] QString chipDestinationMinimal(OutputChoice choice) const;
+  [[nodiscard]] QString fullSummary(OutputChoice choice) const;
+
+  // `path` for display with `home` written as "~" (exactly home, or home followed by "/").
+  [[nodiscard]] static QString displayPath(const QString& path, const QString& home);
+  // A directory that exists and that this process may write into.
+  [[nodiscard]] static bool isUsableFolder(const QString& path);
+
+ signals:
+  void destinationChanged();
+  void metadataChanged();
+  void preserveDatesChanged();
+  void folderChanged();
+
+ private:
+  void setDestination(OutputChoice choice);
+  void storeDestination(OutputChoice choice);
+  [[nodiscard]] QString folderPhrase() const;
+  [[nodiscard]] QString folderName() const;
+
+  PreferencesStore& m_preferences;
+  BookmarkStore& m_bookmarks;
+  Pickers& m_pickers;
+  OutputChoice m_destination = OutputChoice::KeepCopy;
+  MetadataPref m_metadata = MetadataPref::StripAll;
+  bool m_preserveDates = true;
+  std::optional<QString> m_folderPath;
+};
+
+}  // namespace zendrel::app

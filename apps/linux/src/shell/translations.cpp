@@ -1,0 +1,91 @@
+#include "shell/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/preferences/preferences_store.h"
+
+namespace zendrel::app {
+
+namespace {
+
+const QStringList catalogues = {QStringLiteral("es"),    QStringLiteral("fr"),    QStringLiteral("de"),
+                                QStringLiteral("it"),    QStringLiteral("pt_PT"), QStringLiteral("nl"),
+                                QStringLiteral("ja"),    QStringLiteral("zh_CN"), QStringLiteral("ko"),
+                                QStringLiteral("pt_BR"), QStringLiteral("zh_TW"), QStringLiteral("ru"),
+                                QStringLiteral("tr"),    QStringLiteral("pl")};
+
+// "en" for English (no catalogue), a catalogue code, or empty when the language has no catalogue.
+QString codeFor(const QString& language) {
+  QString tag = language.trimmed();
+  tag.replace(QLatin1Char('_'), QLatin1Char('-'));
+  const qsizetype dot = tag.indexOf(QLatin1Char('.'));  // POSIX "de_DE.UTF-8"
+  if (dot >= 0) tag.truncate(dot);
+  const QStringList parts = tag.toLower().split(QLatin1Char('-'), Qt::SkipEmptyParts);
+  if (parts.isEmpty()) return {};
+  const QString base = parts.constFirst();
+  if (base == QLatin1String("en")) return QStringLiteral("en");
+  if (base == QLatin1String("pt")) {
+    return parts.contains(QLatin1String("br")) ? QStringLiteral("pt_BR") : QStringLiteral("pt_PT");
+  }
+  if (base == QLatin1String("zh")) {
+    const bool traditional = parts.contains(QLatin1String("hant")) || parts.contains(QLatin1String("tw")) ||
+                             parts.contains(QLatin1String("hk")) || parts.contains(QLatin1String("mo"));
+    return traditional ? QStringLiteral("zh_TW") : QStringLiteral("zh_CN");
+  }
+  return catalogues.contains(base) ? base : QString();
+}
+
+}  // namespace
+
+QString catalogueCode(const QStringList& languages) {
+  for (const QString& language : languages) {
+    const QString code = codeFor(language);
+    if (code == QLatin1String("en")) return {};
+    if (!code.isEmpty()) return code;
+  }
+  return {};
+}
+
+QStringList preferredLanguages(const PreferencesStore& preferences) {
+  if (const auto choice = preferences.stringValue(QStringLiteral("zr.pref.general.language"))) {
+    if (!choice->isEmpty() && *choice != QLatin1String("system")) return {*choice};
+  }
+  if (const auto stored = preferences.stringListValue(QStringLiteral("AppleLanguages"))) {
+    if (!stored->isEmpty()) return *stored;
+  }
+  return QLocale::system().uiLanguages();
+}
+
+QStringList catalogueFolders() {
+  const QString programDir = QCoreApplication::applicationDirPath();
+  return {programDir + QStringLiteral("/translations"),
+          QDir::cleanPath(programDir + QStringLiteral("/../share/zendrel/translations"))};
+}
+
+QString installTranslations(QCoreApplication& app, const PreferencesStore& preferences) {
+  const QString code = catalogueCode(preferredLanguages(preferences));
+  if (code.isEmpty()) return {};
+  bool loaded = false;
+  for (const QString& folder : catalogueFolders()) {
+    auto* ours = new QTranslator(&app);
+    if (ours->load(QStringLiteral("zendrel_") + code, folder)) {
+      QCoreApplication::installTranslator(ours);
+      loaded = true;
+      break;
+    }
+    delete ours;
+  }
+  if (!loaded) return {};
+  auto* qt = new QTranslator(&app);
+  if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt);
+  else
+    delete qt;
+  return code;
+}
+
+}  // namespace zendrel::app

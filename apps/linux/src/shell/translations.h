@@ -1,0 +1,31 @@
+#pragma once
+// The interface language: chosen once at start, before any QML loads, from the stored language choice, else the
+// stored "AppleLanguages" list, else the desktop's UI languages. English is the source text, so it needs no
+// catalogue. Catalogues are zendrel_<code>.qm beside the program: <program dir>/translations in the build tree,
+// <prefix>/share/zendrel/translations when installed.
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace zendrel::app {
+
+class PreferencesStore;
+
+// The catalogue code for the first language of `languages` (BCP 47 or POSIX names, most preferred first) that has
+// one: "es", "pt-PT"/"pt" → "pt_PT", "pt-BR" → "pt_BR", "zh-Hans"/"zh-CN" → "zh_CN", "zh-Hant"/"zh-TW"/"zh-HK" →
+// "zh_TW", ...; empty for English or when none has a catalogue.
+[[nodiscard]] QString catalogueCode(const QStringList& languages);
+
+// The languages the user asked for, most preferred first.
+[[nodiscard]] QStringList preferredLanguages(const PreferencesStore& preferences);
+
+// The folders searched for catalogues, in order.
+[[nodiscard]] QStringList catalogueFolders();
+
+// Loads the catalogue of the preferred language (and Qt's own, where Debian ships it) into `app`. Returns the code
+// loaded, empty when the program runs in English.
+QString installTranslations(QCoreApplication& app, const PreferencesStore& preferences);
+
+}  // namespace zendrel::app

@@ -1,0 +1,454 @@
+#include "watch/watch_folder_manager.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <sys/stat.h>
+
+#include "batch/file_item.h"
+#include "history/history_recorder.h"
+#include "history/savings_tally.h"
+#include "platform/bookmarks/bookmark_codec.h"
+#include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
+#include "platform/watcher/folder_watcher.h"
+#include "progress_listener.h"
+#include "seams/engine_api.h"
+#include "seams/pickers.h"
+#include "watch/watch_detail.h"
+#include "watch/watch_folder_list_model.h"
+#include "watch/watch_folder_store.h"
+#include "watch/watch_job_runner.h"
+
+namespace zendrel::app {
+
+namespace {
+
+const QString kDefaultProfileKey = QStringLiteral("zr.pref.general.defaultProfile");
+const QString kCopySuffix = QStringLiteral("-min");
+
+// The listener of one watched file's job: the file's result and the batch's end, each handed on at once.
+class JobListener final : public zendrel::ProgressListener {
+ public:
+  JobListener(std::function<void(const zendrel::FileResult&)> onDone, std::function<void()> onAll)
+      : m_done(std::move(onDone)), m_all(std::move(onAll)) {}
+
+  void onFileStart(const std::string&) override {}
+  void onFileDone(const zendrel::FileResult& result) override { m_done(result); }
+  void onAllDone(const zendrel::BatchSummary&) override { m_all(); }
+
+ private:
+  std::function<void(const zendrel::FileResult&)> m_done;
+  std::function<void()> m_all;
+};
+
+QUuid uuidFromText(const QString& text) { return QUuid::fromString(text); }
+
+// Whether a name below the watched folder starts with a dot: staging files, the engine's temporary files, and
+// whatever the user keeps hidden are never processed.
+bool hasHiddenComponent(const QString& path, const QString& root) {
+  QStringView below(path);
+  if (!root.isEmpty() && path.startsWith(root) &&
+      (root.endsWith(QLatin1Char('/')) || path.size() == root.size() || path.at(root.size()) == QLatin1Char('/')))
+    below = below.mid(root.size());
+  for (const QStringView component : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+    if (component.startsWith(QLatin1Char('.'))) return true;
+  return false;
+}
+
+}  // namespace
+
+const QStringList& WatchFolderManager::supportedExtensions() {
+  static const QStringList extensions = {"jpg", "jpeg", "jpe", "png",  "gif", "webp", "svg", "avif",
+                                         "heic", "heif", "jxl", "tif", "tiff", "bmp", "ico"};
+  return extensions;
+}
+
+WatchFolderManager::WatchFolderManager(Services services, QObject* parent)
+    : QObject(parent),
+      m_services(services),
+      m_model(new WatchFolderListModel(*this, this)),
+      m_jobs(std::make_unique<WatchJobRunner>(services.engine, WatchJobRunner::defaultThreads())) {
+  m_folders = WatchFolderStore::load(m_services.preferences);
+  syncWatchers();
+}
+
+WatchFolderManager::~WatchFolderManager() {
+  // Watchers and job threads call back into this object: they end before it does.
+  for (auto& [id, watcher] : m_watchers) watcher->stop();
+  m_jobs.reset();
+  for (auto it = m_access.cbegin(); it != m_access.cend(); ++it)
+    m_services.bookmarks.stopAccess(FolderAccess{it->path, it->didStart});
+}
+
+const WatchedFolder* WatchFolderManager::folder(const QUuid& id) const {
+  for (const WatchedFolder& folder : m_folders)
+    if (folder.id == id) return &folder;
+  return nullptr;
+}
+
+WatchedFolder* WatchFolderManager::folder(const QUuid& id) {
+  for (WatchedFolder& folder : m_folders)
+    if (folder.id == id) return &folder;
+  return nullptr;
+}
+
+WatchFolderState WatchFolderManager::state(const QUuid& id) const {
+  return m_states.value(id, WatchFolderState::idle());
+}
+
+int WatchFolderManager::enabledCount() const {
+  return static_cast<int>(std::count_if(m_folders.begin(), m_folders.end(),
+                                        [](const WatchedFolder& folder) { return folder.isEnabled; }));
+}
+
+int WatchFolderManager::processingCount() const {
+  return static_cast<int>(std::count_if(m_states.begin(), m_states.end(), [](const WatchFolderState& state) {
+    return state.kind() == WatchFolderState::Kind::processing;
+  }));
+}
+
+bool WatchFolderManager::isWatching(const QUuid& id) const {
+  const auto found = m_watchers.find(id);
+  return found != m_watchers.end() && found->second->status() == FolderWatcher::Status::Watching;
+}
+
+std::vector<WatchProfile> WatchFolderManager::availableProfiles() const {
+  return WatchJobSettings::availableProfiles(m_services.engine);
+}
+
+std::optional<std::uint32_t> WatchFolderManager::threadBudget() const {
+  return WatchJobSettings::threadBudget(m_services.preferences);
+}
+
+void WatchFolderManager::save() { WatchFolderStore::save(m_services.preferences, m_folders); }
+
+void WatchFolderManager::folderChanged(const QUuid& id) {
+  for (int row = 0; row < m_folders.size(); ++row)
+    if (m_folders[row].id == id) m_model->changed(row);
+}
+
+void WatchFolderManager::setState(const QUuid& id, const WatchFolderState& state) {
+  const auto found = m_states.constFind(id);
+  if (found != m_states.cend() && *found == state) return;
+  m_states.insert(id, state);
+  folderChanged(id);
+  emit statesChanged();
+}
+
+void WatchFolderManager::removeState(const QUuid& id) {
+  if (m_states.remove(id) == 0) return;
+  folderChanged(id);
+  emit statesChanged();
+}
+
+// ---- watchers
+
+void WatchFolderManager::syncWatchers() {
+  const int watchersBefore = watcherCount();
+  const QList<WatchedFolder> listed = m_folders;
+  for (const WatchedFolder& folder : listed) {
+    const bool watched = m_watchers.count(folder.id) != 0;
+    if (watched && !folder.isEnabled) {
+      stopWatcher(folder.id);
+      setState(folder.id, WatchFolderState::idle());
+    } else if (!watched && folder.isEnabled) {
+      startWatcher(folder);
+    } else if (!watched) {
+      setState(folder.id, WatchFolderState::idle());
+    }
+  }
+  const QList<QUuid> stateIds = m_states.keys();
+  for (const QUuid& id : stateIds)
+    if (!folder(id)) removeState(id);
+  if (watcherCount() != watchersBefore) emit watchersChanged();
+}
+
+void WatchFolderManager::startWatcher(const WatchedFolder& watched) {
+  const std::optional<BookmarkAccess> access = m_services.bookmarks.startAccess(watched.bookmark);
+  if (!access) {
+    setState(watched.id, WatchFolderState::error(QStringLiteral("Cannot access folder")));
+    return;
+  }
+  if (access->refreshed) {
+    if (WatchedFolder* listed = folder(watched.id)) {
+      listed->bookmark = *access->refreshed;
+      save();
+    }
+  }
+  m_access.insert(watched.id, Access{access->path, access->didStart});
+  const QUuid id = watched.id;
+  auto watcher = std::make_unique<FolderWatcher>(access->path, kWatcherLatencySeconds, [this, id](const QStringList& paths) {
+    // On the watcher's thread: hand the batch over and return. A batch still queued when this object goes is
+    // dropped with it.
+    QMetaObject::invokeMethod(this, [this, id, paths] { handleEvents(id, paths); }, Qt::QueuedConnection);
+  });
+  watcher->start();
+  m_watchers[id] = std::move(watcher);
+  setState(id, WatchFolderState::watching());
+}
+
+void WatchFolderManager::stopWatcher(const QUuid& id) {
+  if (const auto found = m_watchers.find(id); found != m_watchers.end()) {
+    found->second->stop();
+    m_watchers.erase(found);
+  }
+  if (const auto found = m_access.constFind(id); found != m_access.cend()) {
+    m_services.bookmarks.stopAccess(FolderAccess{found->path, found->didStart});
+    m_access.erase(found);
+  }
+}
+
+// ---- commands
+
+void WatchFolderManager::addFolder(const QString& path) {
+  for (const WatchedFolder& folder : m_folders)
+    if (folder.displayPath == path) return;
+  const std::optional<QByteArray> bookmark = makeBookmark(path);
+  if (!bookmark) return;
+  const QString profileName =
+      m_services.preferences.stringValue(kDefaultProfileKey).value_or(WatchJobSettings::firstPresetName());
+  const int row = folderCount();
+  m_model->beginInsertRows({}, row, row);
+  m_folders.append(WatchedFolder{QUuid::createUuid(), *bookmark, path, profileName, WatchOutputMode::keepCopy, true});
+  m_model->endInsertRows();
+  save();
+  emit foldersChanged();
+  syncWatchers();
+}
+
+void WatchFolderManager::removeFolder(const QUuid& id) {
+  const int watchersBefore = watcherCount();
+  stopWatcher(id);
+  for (int row = static_cast<int>(m_folders.size()) - 1; row >= 0; --row) {
+    if (m_folders[row].id != id) continue;
+    m_model->beginRemoveRows({}, row, row);
+    m_folders.removeAt(row);
+    m_model->endRemoveRows();
+  }
+  if (m_states.remove(id) != 0) emit statesChanged();
+  if (m_activity.remove(id) != 0) emit activityChanged(id);
+  save();
+  emit foldersChanged();
+  if (watcherCount() != watchersBefore) emit watchersChanged();
+}
+
+void WatchFolderManager::setEnabled(const QUuid& id, bool enabled) {
+  WatchedFolder* listed = folder(id);
+  if (!listed) return;
+  listed->isEnabled = enabled;
+  save();
+  folderChanged(id);
+  emit foldersChanged();
+  syncWatchers();
+}
+
+void WatchFolderManager::setProfile(const QUuid& id, const QString& name) {
+  WatchedFolder* listed = folder(id);
+  if (!listed) return;
+  listed->profileName = name;
+  save();
+  folderChanged(id);
+  emit foldersChanged();
+}
+
+void WatchFolderManager::setOutput(const QUuid& id, WatchOutputMode mode) {
+  WatchedFolder* listed = folder(id);
+  if (!listed) return;
+  listed->output = mode;
+  save();
+  folderChanged(id);
+  emit foldersChanged();
+}
+
+void WatchFolderManager::removeFolder(const QString& id) { removeFolder(uuidFromText(id)); }
+
+void WatchFolderManager::setEnabled(const QString& id, bool enabled) { setEnabled(uuidFromText(id), enabled); }
+
+void WatchFolderManager::setProfile(const QString& id, const QString& name) { setProfile(uuidFromText(id), name); }
+
+void WatchFolderManager::setOutput(const QString& id, const QString& rawMode) {
+  if (const auto mode = watchOutputModeFromRawValue(rawMode)) setOutput(uuidFromText(id), *mode);
+}
+
+QVariantList WatchFolderManager::profileOptions() const {
+  QVariantList options;
+  for (const WatchProfile& profile : availableProfiles())
+    options.append(QVariantMap{{QStringLiteral("name"), profile.name},
+                               {QStringLiteral("displayName"), WatchJobSettings::displayName(profile.name)}});
+  return options;
+}
+
+QVariantList WatchFolderManager::outputOptions() const {
+  QVariantList options;
+  for (const WatchOutputMode mode : {WatchOutputMode::keepCopy, WatchOutputMode::overwrite})
+    options.append(QVariantMap{{QStringLiteral("value"), watchOutputModeRawValue(mode)},
+                               {QStringLiteral("label"), watchOutputModeLabel(mode)}});
+  return options;
+}
+
+void WatchFolderManager::chooseFolder() {
+  FolderRequest request;
+  request.title = tr("Watch Folder");
+  request.message = tr("Choose a folder to watch for new images");
+  //: The button of the folder chooser that starts watching the chosen folder.
+  request.prompt = tr("Watch");
+  request.canCreateFolders = true;
+  m_services.pickers.chooseFolder(request, this, [this](std::optional<QString> path) {
+    if (path && !path->isEmpty()) addFolder(*path);
+  });
+}
+
+// ---- watched files
+
+void WatchFolderManager::handleEvents(const QUuid& folderId, const QStringList& paths) {
+  const WatchedFolder* listed = folder(folderId);
+  if (!listed || !listed->isEnabled) return;
+  const WatchedFolder current = *listed;
+  const auto now = std::chrono::steady_clock::now();
+  m_processed.removeIf([now](const auto& entry) { return now - entry.value().at >= kProcessedMemory; });
+  for (const QString& path : paths)
+    if (shouldConsider(path, current)) scheduleSettle(path, folderId);
+}
+
+bool WatchFolderManager::shouldConsider(const QString& path, const WatchedFolder& watched) const {
+  const auto access = m_access.constFind(watched.id);
+  if (hasHiddenComponent(path, access != m_access.cend() ? access->path : watched.displayPath)) return false;
+  const QFileInfo info(path);
+  if (!info.exists() || info.isDir()) return false;
+  const QString name = info.fileName();
+  if (!supportedExtensions().contains(pathExtension(name).toLower())) return false;
+  if (watched.output == WatchOutputMode::keepCopy && WatchOutputName::isOwnOutput(pathStem(name), kCopySuffix))
+    return false;
+  return !m_services.ownWrites.isOwnWrite(path);
+}
+
+WatchFolderManager::Signature WatchFolderManager::fileSignature(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  return {static_cast<quint64>(info.st_size),
+          static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+void WatchFolderManager::scheduleSettle(const QString& path, const QUuid& folderId) {
+  cancelSettle(path);
+  SettleTask task;
+  task.folderId = folderId;
+  task.previous = fileSignature(path);
+  task.timer = new QTimer(this);
+  task.timer->setInterval(kSettlePollInterval);
+  connect(task.timer, &QTimer::timeout, this, [this, path] { pollSettle(path); });
+  task.timer->start();
+  m_settleTasks.insert(path, task);
+}
+
+void WatchFolderManager::cancelSettle(const QString& path) {
+  const auto found = m_settleTasks.find(path);
+  if (found == m_settleTasks.end()) return;
+  found->timer->stop();
+  found->timer->deleteLater();
+  m_settleTasks.erase(found);
+}
+
+void WatchFolderManager::pollSettle(const QString& path) {
+  const auto found = m_settleTasks.find(path);
+  if (found == m_settleTasks.end()) return;
+  const Signature current = fileSignature(path);
+  if (current.size != 0 && current == found->previous) {
+    const QUuid folderId = found->folderId;
+    cancelSettle(path);
+    // A late report of a write that was already processed: nothing changed since.
+    const auto processed = m_processed.constFind(path);
+    if (processed != m_processed.cend() && processed->signature == current) return;
+    if (process(path, folderId)) m_processed.insert(path, Processed{current, std::chrono::steady_clock::now()});
+    return;
+  }
+  if (found->unsettledPolls == kSettleMaxPolls - 1) {
+    cancelSettle(path);
+    return;
+  }
+  ++found->unsettledPolls;
+  found->previous = current;
+}
+
+QString WatchFolderManager::outputPath(const QString& path, WatchOutputMode mode) {
+  if (mode == WatchOutputMode::overwrite) return path;
+  const QFileInfo info(path);
+  const QString name = info.fileName();
+  const QString extension = pathExtension(name);
+  QString output = info.path() + QLatin1Char('/') + pathStem(name) + kCopySuffix;
+  if (!extension.isEmpty()) output += QLatin1Char('.') + extension;
+  return output;
+}
+
+bool WatchFolderManager::process(const QString& path, const QUuid& folderId) {
+  const WatchedFolder* listed = folder(folderId);
+  if (!listed || !listed->isEnabled) return false;
+  const WatchedFolder watched = *listed;
+  setState(folderId, WatchFolderState::processing());
+
+  // The output (in place: the source itself) is ours from now until 8 s after the job ends, however long it runs.
+  const QString output = outputPath(path, watched.output);
+  m_services.ownWrites.begin(output);
+  const zendrel::OutputMode mode = watched.output == WatchOutputMode::overwrite
+                                       ? zendrel::OutputMode::inPlace()
+                                       : zendrel::OutputMode::copyWithSuffix(kCopySuffix.toStdString());
+
+  zendrel::Profile profile = WatchJobSettings::profileNamed(m_services.engine, watched.profileName).core;
+  profile.global.metadata = WatchJobSettings::storedMetadata(m_services.preferences);
+  profile.global.preserveDates = WatchJobSettings::storedPreserveDates(m_services.preferences);
+  zendrel::Job job({QFile::encodeName(path).toStdString()}, std::move(profile), mode, threadBudget(),
+                   zendrel::CollisionPolicy::keepBoth);
+  const QString fileName = QFileInfo(path).fileName();
+
+  m_jobs->submit([this, job = std::move(job), output, folderId, fileName](const JobHandleRef& handle) {
+    // On a job thread. This object outlives every job thread (its destructor joins them); results still queued
+    // when it goes are dropped with it.
+    auto listener = std::make_shared<JobListener>(
+        [this, folderId, fileName](const zendrel::FileResult& result) {
+          QMetaObject::invokeMethod(
+              this, [this, folderId, fileName, result] { didFinish(folderId, fileName, result); },
+              Qt::QueuedConnection);
+        },
+        [this, folderId] { QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection); });
+    m_services.engine.runJob(job, listener, handle);
+    m_services.ownWrites.end(output);
+  });
+  return true;
+}
+
+void WatchFolderManager::didFinish(const QUuid& folderId, const QString& fileName, const zendrel::FileResult& result) {
+  const bool failed = result.error && !result.error->empty();
+  if (failed && folder(folderId)) setState(folderId, WatchFolderState::error(QString::fromStdString(*result.error)));
+  appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(), fileName,
+                                         watchDetailText(result)});
+
+  if (failed || result.winner == "cancelled" || result.bytesBefore == 0) return;
+  const QString sourceName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(result.path))).fileName();
+  QString format = uiFormatLabel(uiFormatFromExtension(pathExtension(sourceName))).toLower();
+  if (format == QLatin1String("img")) format = QStringLiteral("other");
+  SavingsTally tally;
+  tally.add(format, result.bytesBefore, result.bytesAfter);
+  m_services.history.record(tally, QDateTime::currentDateTime());
+}
+
+void WatchFolderManager::batchEnded(const QUuid& folderId) {
+  // Only a folder that is still watched goes back to watching: one switched off meanwhile stays paused, one
+  // removed stays gone.
+  if (m_watchers.count(folderId) == 0) return;
+  if (state(folderId).kind() == WatchFolderState::Kind::error) return;
+  setState(folderId, WatchFolderState::watching());
+}
+
+void WatchFolderManager::appendActivity(const QUuid& id, const WatchActivity& line) {
+  QList<WatchActivity>& lines = m_activity[id];
+  lines.prepend(line);
+  if (lines.size() > kMaxActivityPerFolder) lines.resize(kMaxActivityPerFolder);
+  folderChanged(id);
+  emit activityChanged(id);
+}
+
+}  // namespace zendrel::app

@@ -1,0 +1,188 @@
+#pragma once
+// The one owner of the watched folders: their stored list, one folder watcher per enabled folder, their states and
+// activity logs, and the road of every watched file from the watcher's batch to the engine and the savings history.
+//
+// Made once by the composition root and handed to the views that show it (the watch folders pane, the tray). Main
+// thread only: watcher batches and job callbacks hop to it before they touch anything.
+//
+// The road of a watched file: a watcher batch -> handleEvents (the folder must still be listed and enabled) ->
+// shouldConsider (not hidden below the folder, an existing non-directory with a known extension, not one of our own
+// "-min" outputs in a keep-copy folder, not a path this process is writing) -> a settle task that polls size and
+// modification time every 350 ms until two polls agree on a non-empty file (given up after 12 polls) -> process
+// (unless the file is unchanged since it was last processed; then a single-file engine job on a job thread, its output and, in place, its source marked as our own writes from
+// the job's start until 8 s after it ends) -> didFinish (activity line, state, one history record).
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUuid>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "mirror_types.h"
+#include "watch/watch_job_settings.h"
+#include "watch/watch_records.h"
+
+class QTimer;
+
+namespace zendrel::app {
+
+class BookmarkStore;
+class EngineApi;
+class FolderWatcher;
+class OwnWrites;
+class Pickers;
+class PreferencesStore;
+class SavingsHistory;
+class WatchFolderListModel;
+class WatchJobRunner;
+
+class WatchFolderManager : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("Made by the application at start-up")
+
+  Q_PROPERTY(WatchFolderListModel* folders READ folderModel CONSTANT FINAL)
+  Q_PROPERTY(int folderCount READ folderCount NOTIFY foldersChanged FINAL)
+  Q_PROPERTY(int enabledCount READ enabledCount NOTIFY foldersChanged FINAL)
+  Q_PROPERTY(int processingCount READ processingCount NOTIFY statesChanged FINAL)
+  Q_PROPERTY(int watcherCount READ watcherCount NOTIFY watchersChanged FINAL)
+
+ public:
+  struct Services {
+    PreferencesStore& preferences;
+    BookmarkStore& bookmarks;
+    EngineApi& engine;
+    OwnWrites& ownWrites;
+    SavingsHistory& history;
+    Pickers& pickers;
+  };
+
+  // Loads the stored folders and starts watching the enabled ones.
+  explicit WatchFolderManager(Services services, QObject* parent = nullptr);
+  ~WatchFolderManager() override;
+
+  static constexpr std::chrono::milliseconds kSettlePollInterval{350};
+  static constexpr int kSettleMaxPolls = 12;
+  static constexpr int kMaxActivityPerFolder = 12;
+  static constexpr double kWatcherLatencySeconds = 0.5;
+  // How long a processed file's size and modification time are remembered: a batch that reports it again unchanged
+  // (inotify reports the end of a write after its last change) does not start a second job.
+  static constexpr std::chrono::seconds kProcessedMemory{60};
+
+  // The fifteen extensions a watched file may have, lower case.
+  static const QStringList& supportedExtensions();
+
+  [[nodiscard]] const QList<WatchedFolder>& folders() const { return m_folders; }
+  // idle when the folder has no entry.
+  [[nodiscard]] WatchFolderState state(const QUuid& id) const;
+  [[nodiscard]] bool hasState(const QUuid& id) const { return m_states.contains(id); }
+  // Newest first, at most 12.
+  [[nodiscard]] QList<WatchActivity> activity(const QUuid& id) const { return m_activity.value(id); }
+  [[nodiscard]] int folderCount() const { return static_cast<int>(m_folders.size()); }
+  [[nodiscard]] int enabledCount() const;
+  [[nodiscard]] int processingCount() const;
+  // The folders actually watched (a watcher that could not watch its tree counts too).
+  [[nodiscard]] int watcherCount() const { return static_cast<int>(m_watchers.size()); }
+  // Whether the folder's watcher has its watches in place (they are put in place off the main thread).
+  [[nodiscard]] bool isWatching(const QUuid& id) const;
+  [[nodiscard]] std::vector<WatchProfile> availableProfiles() const;
+  [[nodiscard]] std::optional<std::uint32_t> threadBudget() const;
+
+  // Adds a folder the user chose; nothing when its path is listed already or no bookmark can be made of it.
+  void addFolder(const QString& path);
+  void removeFolder(const QUuid& id);
+  void setEnabled(const QUuid& id, bool enabled);
+  void setProfile(const QUuid& id, const QString& name);
+  void setOutput(const QUuid& id, WatchOutputMode mode);
+  void syncWatchers();
+
+  // For QML: folders by the text form of their id, modes by raw value.
+  Q_INVOKABLE void removeFolder(const QString& id);
+  Q_INVOKABLE void setEnabled(const QString& id, bool enabled);
+  Q_INVOKABLE void setProfile(const QString& id, const QString& name);
+  Q_INVOKABLE void setOutput(const QString& id, const QString& rawMode);
+  // The profile menu: [{name, displayName}] of the available profiles, read afresh.
+  Q_INVOKABLE QVariantList profileOptions() const;
+  // The output menu: [{value, label}] of the two modes.
+  Q_INVOKABLE QVariantList outputOptions() const;
+  // Asks for a folder (the folder chooser) and adds the one chosen.
+  Q_INVOKABLE void chooseFolder();
+
+  WatchFolderListModel* folderModel() const { return m_model; }
+
+  // Watcher batches arrive here (on the main thread); public so that tests can feed paths directly.
+  void handleEvents(const QUuid& folderId, const QStringList& paths);
+
+ signals:
+  void foldersChanged();
+  void statesChanged();
+  void activityChanged(const QUuid& id);
+  void watchersChanged();
+
+ private:
+  struct Access {
+    QString path;
+    bool didStart = false;
+  };
+  struct Signature {
+    quint64 size = 0;
+    qint64 modifiedNs = 0;
+    bool operator==(const Signature&) const = default;
+  };
+  struct Processed {
+    Signature signature;
+    std::chrono::steady_clock::time_point at;
+  };
+  struct SettleTask {
+    QUuid folderId;
+    Signature previous;
+    int unsettledPolls = 0;
+    QTimer* timer = nullptr;
+  };
+
+  const WatchedFolder* folder(const QUuid& id) const;
+  WatchedFolder* folder(const QUuid& id);
+  void save();
+  void setState(const QUuid& id, const WatchFolderState& state);
+  void removeState(const QUuid& id);
+  void startWatcher(const WatchedFolder& folder);
+  void stopWatcher(const QUuid& id);
+  void folderChanged(const QUuid& id);
+
+  bool shouldConsider(const QString& path, const WatchedFolder& folder) const;
+  void scheduleSettle(const QString& path, const QUuid& folderId);
+  void pollSettle(const QString& path);
+  void cancelSettle(const QString& path);
+  // False when the folder is gone or switched off, and nothing was started.
+  bool process(const QString& path, const QUuid& folderId);
+  void didFinish(const QUuid& folderId, const QString& fileName, const zendrel::FileResult& result);
+  void batchEnded(const QUuid& folderId);
+  void appendActivity(const QUuid& id, const WatchActivity& line);
+  static Signature fileSignature(const QString& path);
+  static QString outputPath(const QString& path, WatchOutputMode mode);
+
+  Services m_services;
+  QList<WatchedFolder> m_folders;
+  QHash<QUuid, WatchFolderState> m_states;
+  QHash<QUuid, QList<WatchActivity>> m_activity;
+  std::map<QUuid, std::unique_ptr<FolderWatcher>> m_watchers;
+  QHash<QUuid, Access> m_access;
+  QHash<QString, SettleTask> m_settleTasks;
+  QHash<QString, Processed> m_processed;
+  WatchFolderListModel* m_model = nullptr;
+  std::unique_ptr<WatchJobRunner> m_jobs;
+};
+
+}  // namespace zendrel::app

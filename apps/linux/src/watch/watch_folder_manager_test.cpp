@@ -1,0 +1,200 @@
+// The manager's folders, watchers and states, on real folders.
+#include <QSignalSpy>
+
+#include "watch/watch_fixture_test.h"
+#include "watch/watch_folder_list_model.h"
+
+namespace zendrel::app::testing {
+namespace {
+
+class WatchFolderManagerTest : public WatchFixture {};
+
+TEST_F(WatchFolderManagerTest, AddingFoldersKeepsOneEntryPerPathAndTakesTheDefaultProfile) {
+  WatchFolderManager& m = makeManager();
+  ASSERT_TRUE(QDir().mkpath(path("Pics")));
+  ASSERT_TRUE(QDir().mkpath(path("pics")));
+  QSignalSpy folders(&m, &WatchFolderManager::foldersChanged);
+
+  m.addFolder(path("Pics"));
+  m.addFolder(path("Pics"));
+  ASSERT_EQ(m.folders().size(), 1);
+  const WatchedFolder first = m.folders().front();
+  EXPECT_EQ(first.displayPath, path("Pics"));
+  EXPECT_EQ(first.profileName, "Lossless");
+  EXPECT_EQ(first.output, WatchOutputMode::keepCopy);
+  EXPECT_TRUE(first.isEnabled);
+  EXPECT_EQ(resolveBookmark(first.bookmark)->path, path("Pics"));
+  EXPECT_EQ(m.state(first.id), WatchFolderState::watching());
+  EXPECT_EQ(folders.count(), 1);
+
+  // Another spelling is another folder; the stored default profile is used from now on.
+  preferences->setString("zr.pref.general.defaultProfile", "My profile");
+  m.addFolder(path("pics"));
+  ASSERT_EQ(m.folders().size(), 2);
+  EXPECT_EQ(m.folders().back().profileName, "My profile");
+
+  // Nothing that is not a directory becomes a folder.
+  writeFile(path("file.png"), "x");
+  m.addFolder(path("file.png"));
+  m.addFolder(path("missing"));
+  EXPECT_EQ(m.folders().size(), 2);
+
+  // Everything was stored as it happened.
+  EXPECT_EQ(WatchFolderStore::load(*preferences), m.folders());
+  EXPECT_EQ(m.watcherCount(), 2);
+  EXPECT_EQ(m.enabledCount(), 2);
+  EXPECT_EQ(m.folderModel()->rowCount(), 2);
+}
+
+TEST_F(WatchFolderManagerTest, SwitchingOffAndOnStopsAndRestartsTheWatcher) {
+  WatchFolderManager& m = makeManager();
+  const QUuid id = watch(root);
+  WatchFolderListModel& model = *m.folderModel();
+  const QModelIndex row = model.index(0);
+
+  m.setEnabled(id, false);
+  EXPECT_EQ(m.watcherCount(), 0);
+  EXPECT_EQ(m.state(id), WatchFolderState::idle());
+  EXPECT_EQ(model.data(row, WatchFolderListModel::StateLabelRole), "Paused");
+  EXPECT_EQ(model.data(row, WatchFolderListModel::IsEnabledRole), false);
+  EXPECT_EQ(m.enabledCount(), 0);
+  EXPECT_FALSE(WatchFolderStore::load(*preferences).front().isEnabled);
+
+  // Events of a switched-off folder are ignored, even if a batch was still on its way.
+  writeFile(path("late.png"), "image");
+  m.handleEvents(id, {path("late.png")});
+  QTest::qWait(800);
+  EXPECT_EQ(jobCount(), 0u);
+
+  m.setEnabled(id, true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.isWatching(id); }, 5000));
+  EXPECT_EQ(m.state(id), WatchFolderState::watching());
+  writeFile(path("after.png"), "image bytes");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+}
+
+TEST_F(WatchFolderManagerTest, RemovingAFolderDropsItsStateAndActivityAndStoresTheShorterList) {
+  WatchFolderManager& m = makeManager();
+  ASSERT_TRUE(QDir().mkpath(path("a")));
+  ASSERT_TRUE(QDir().mkpath(path("b")));
+  const QUuid a = watch(path("a"));
+  const QUuid b = watch(path("b"));
+  writeFile(path("a/photo.png"), "image bytes");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m.activity(a).isEmpty(); }, 5000));
+
+  m.removeFolder(a.toString(QUuid::WithoutBraces));
+  ASSERT_EQ(m.folders().size(), 1);
+  EXPECT_EQ(m.folders().front().id, b);
+  EXPECT_FALSE(m.hasState(a));
+  EXPECT_TRUE(m.activity(a).isEmpty());
+  EXPECT_EQ(m.watcherCount(), 1);
+  EXPECT_EQ(WatchFolderStore::load(*preferences), m.folders());
+  EXPECT_EQ(m.folderModel()->rowCount(), 1);
+}
+
+TEST_F(WatchFolderManagerTest, StoredFoldersStartWatchingOrShowWhyNot) {
+  ASSERT_TRUE(QDir().mkpath(path("present")));
+  ASSERT_TRUE(QDir().mkpath(path("gone")));
+  ASSERT_TRUE(QDir().mkpath(path("replaced")));
+  const auto bookmarkOf = [](const QString& p) { return *makeBookmark(p); };
+  const QList<WatchedFolder> stored = {
+      {QUuid::createUuid(), bookmarkOf(path("present")), path("present"), "Lossless", WatchOutputMode::keepCopy, true},
+      {QUuid::createUuid(), bookmarkOf(path("gone")), path("gone"), "Lossless", WatchOutputMode::keepCopy, true},
+      {QUuid::createUuid(), bookmarkOf(path("replaced")), path("replaced"), "Social", WatchOutputMode::overwrite, true},
+      {QUuid::createUuid(), bookmarkOf(path("present")), path("present") + "/", "Lossless", WatchOutputMode::keepCopy,
+       false},
+  };
+  WatchFolderStore::save(*preferences, stored);
+  ASSERT_TRUE(QDir(path("gone")).removeRecursively());
+  // A new folder at the same path: the bookmark resolves as stale and is refreshed.
+  ASSERT_TRUE(QDir(path("replaced")).removeRecursively());
+  ASSERT_TRUE(QDir().mkpath(path("replaced")));
+
+  WatchFolderManager& m = makeManager();
+  EXPECT_EQ(m.state(stored[0].id), WatchFolderState::watching());
+  EXPECT_EQ(m.state(stored[1].id), WatchFolderState::error("Cannot access folder"));
+  EXPECT_EQ(m.state(stored[1].id).label(), "Error");
+  EXPECT_EQ(m.state(stored[2].id), WatchFolderState::watching());
+  EXPECT_EQ(m.state(stored[3].id), WatchFolderState::idle());
+  EXPECT_EQ(m.watcherCount(), 2);
+
+  const QList<WatchedFolder> saved = WatchFolderStore::load(*preferences);
+  ASSERT_EQ(saved.size(), 4);
+  EXPECT_NE(saved[2].bookmark, stored[2].bookmark);
+  EXPECT_FALSE(resolveBookmark(saved[2].bookmark)->stale);
+  EXPECT_EQ(saved[0].bookmark, stored[0].bookmark);
+
+  // The folder that could not be opened is tried again at the next synchronisation.
+  ASSERT_TRUE(QDir().mkpath(path("gone")));
+  m.setEnabled(stored[3].id, false);
+  EXPECT_EQ(m.state(stored[1].id), WatchFolderState::watching());
+  EXPECT_EQ(m.watcherCount(), 3);
+}
+
+TEST_F(WatchFolderManagerTest, ProfilesComeFromThePresetsAndTheStoredOnes) {
+  zendrel::Profile webLight = engine.defaultProfile("Web light");
+  webLight.formats.jpeg.quality = 11;
+  zendrel::Profile mine = engine.defaultProfile("Mine");
+  mine.formats.jpeg.quality = 33;
+  engine.storedProfiles = {webLight, mine, engine.defaultProfile("social")};
+  WatchFolderManager& m = makeManager();
+
+  QStringList names;
+  for (const WatchProfile& profile : m.availableProfiles()) names << profile.name;
+  EXPECT_EQ(names, QStringList({"Lossless", "Web light", "Social", "Mine", "social"}));
+
+  // The folder's profile is looked up at every job; an unknown name falls back to the first preset.
+  struct Case {
+    QString profile;
+    int jpegQuality;
+    bool jpegLossy;
+  };
+  const std::vector<Case> cases = {{"Web light", 82, true}, {"Mine", 33, false}, {"Deleted", 82, false}};
+  const QUuid id = watch(root);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile.toStdString());
+    m.setProfile(id, c.profile);
+    writeFile(path(QStringLiteral("photo%1.jpg").arg(++n)), "jpeg bytes");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == static_cast<std::size_t>(n); }, 5000));
+    const zendrel::Job job = jobs().back();
+    EXPECT_EQ(job.profile.formats.jpeg.quality, c.jpegQuality);
+    EXPECT_EQ(job.profile.formats.jpeg.lossy, c.jpegLossy);
+  }
+}
+
+TEST_F(WatchFolderManagerTest, ThePaneAddsTheChosenFolderAndIgnoresACancel) {
+  WatchFolderManager& m = makeManager();
+  pickers.folderAnswers = {std::nullopt, root};
+  m.chooseFolder();
+  QTest::qWait(20);
+  EXPECT_TRUE(m.folders().isEmpty());
+  m.chooseFolder();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.folders().size() == 1; }, 1000));
+  EXPECT_EQ(m.folders().front().displayPath, root);
+  ASSERT_EQ(pickers.folderRequests.size(), 2u);
+  EXPECT_EQ(pickers.folderRequests[0].prompt, "Watch");
+  EXPECT_EQ(pickers.folderRequests[0].message, "Choose a folder to watch for new images");
+
+  // The pane's calls by text id and raw mode.
+  const QString id = m.folders().front().id.toString(QUuid::WithoutBraces);
+  m.setOutput(id, "overwrite");
+  m.setOutput(id, "folder");
+  m.setProfile(id, "Social");
+  EXPECT_EQ(m.folders().front().output, WatchOutputMode::overwrite);
+  EXPECT_EQ(m.folders().front().profileName, "Social");
+  const QModelIndex row = m.folderModel()->index(0);
+  EXPECT_EQ(m.folderModel()->data(row, WatchFolderListModel::OutputLabelRole), "Overwrite originals");
+  EXPECT_EQ(m.folderModel()->data(row, WatchFolderListModel::NameRole), "watched");
+}
+
+TEST(WatchFolderListModelTest, AbbreviatesTheHomeFolder) {
+  const QString home = QDir::homePath();
+  EXPECT_EQ(WatchFolderListModel::abbreviatedPath(home), "~");
+  EXPECT_EQ(WatchFolderListModel::abbreviatedPath(home + "/Pictures/x"), "~/Pictures/x");
+  EXPECT_EQ(WatchFolderListModel::abbreviatedPath(home + "extra/x"), home + "extra/x");
+  EXPECT_EQ(WatchFolderListModel::abbreviatedPath("/srv/images"), "/srv/images");
+}
+
+}  // namespace
+}  // namespace zendrel::app::testing

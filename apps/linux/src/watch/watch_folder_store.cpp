@@ -1,0 +1,116 @@
+#include "watch/watch_folder_store.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include "platform/preferences/preferences_store.h"
+
+namespace zendrel::app {
+
+namespace {
+
+bool isHexDigit(QChar c) {
+  return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+         (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// Only the plain 8-4-4-4-12 form, in either letter case; QUuid alone would also take braces.
+std::optional<QUuid> strictUuid(const QString& text) {
+  if (text.size() != 36) return std::nullopt;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+    if (hyphen ? text.at(i) != QLatin1Char('-') : !isHexDigit(text.at(i))) return std::nullopt;
+  }
+  const QUuid id = QUuid::fromString(text);
+  if (id.isNull() && text != QLatin1String("00000000-0000-0000-0000-000000000000")) return std::nullopt;
+  return id;
+}
+
+bool isBase64Letter(QChar c) {
+  return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+         (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('/');
+}
+
+// Standard Base64 as written by the encoder: the RFC 4648 alphabet, padded with "=" to a multiple of four, no white
+// space. QByteArray::fromBase64 takes missing padding and (without the abort flag) skips foreign characters.
+std::optional<QByteArray> strictBase64(const QString& text) {
+  if (text.size() % 4 != 0) return std::nullopt;
+  qsizetype padding = 0;
+  while (padding < 2 && padding < text.size() && text.at(text.size() - 1 - padding) == QLatin1Char('='))
+    ++padding;
+  for (qsizetype i = 0; i < text.size() - padding; ++i)
+    if (!isBase64Letter(text.at(i))) return std::nullopt;
+  auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded) return std::nullopt;
+  return *decoded;
+}
+
+std::optional<WatchedFolder> decodeFolder(const QJsonValue& value) {
+  if (!value.isObject()) return std::nullopt;
+  const QJsonObject object = value.toObject();
+  const QJsonValue id = object.value(QLatin1String("id"));
+  const QJsonValue bookmark = object.value(QLatin1String("bookmark"));
+  const QJsonValue displayPath = object.value(QLatin1String("displayPath"));
+  const QJsonValue profileName = object.value(QLatin1String("profileName"));
+  const QJsonValue output = object.value(QLatin1String("output"));
+  const QJsonValue isEnabled = object.value(QLatin1String("isEnabled"));
+  if (!id.isString() || !bookmark.isString() || !displayPath.isString() || !profileName.isString() ||
+      !output.isString() || !isEnabled.isBool())
+    return std::nullopt;
+  const auto uuid = strictUuid(id.toString());
+  const auto bytes = strictBase64(bookmark.toString());
+  const auto mode = watchOutputModeFromRawValue(output.toString());
+  if (!uuid || !bytes || !mode) return std::nullopt;
+  return WatchedFolder{*uuid, *bytes, displayPath.toString(), profileName.toString(), *mode, isEnabled.toBool()};
+}
+
+// A JSON string literal with the quotes, escaped as the JSON writer escapes.
+QByteArray jsonString(const QString& text) {
+  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return array.mid(1, array.size() - 2);
+}
+
+}  // namespace
+
+QList<WatchedFolder> WatchFolderStore::load(const PreferencesStore& store) {
+  const std::optional<QByteArray> bytes = store.dataValue(key);
+  if (!bytes) return {};
+  return decode(*bytes).value_or(QList<WatchedFolder>{});
+}
+
+void WatchFolderStore::save(PreferencesStore& store, const QList<WatchedFolder>& folders) {
+  store.setData(key, encode(folders));
+}
+
+QByteArray WatchFolderStore::encode(const QList<WatchedFolder>& folders) {
+  // Written by hand so that the members keep their documented order.
+  QByteArray json = "[";
+  for (const WatchedFolder& folder : folders) {
+    if (json.size() > 1) json += ',';
+    json += "{\"id\":" + jsonString(folder.id.toString(QUuid::WithoutBraces).toUpper());
+    json += ",\"bookmark\":\"" + folder.bookmark.toBase64() + '"';
+    json += ",\"displayPath\":" + jsonString(folder.displayPath);
+    json += ",\"profileName\":" + jsonString(folder.profileName);
+    json += ",\"output\":" + jsonString(watchOutputModeRawValue(folder.output));
+    json += folder.isEnabled ? ",\"isEnabled\":true}" : ",\"isEnabled\":false}";
+  }
+  json += ']';
+  return json;
+}
+
+std::optional<QList<WatchedFolder>> WatchFolderStore::decode(const QByteArray& json) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+  if (error.error != QJsonParseError::NoError || !document.isArray()) return std::nullopt;
+  QList<WatchedFolder> folders;
+  for (const QJsonValue& value : document.array()) {
+    auto folder = decodeFolder(value);
+    if (!folder) return std::nullopt;
+    folders.append(std::move(*folder));
+  }
+  return folders;
+}
+
+}  // namespace zendrel::app

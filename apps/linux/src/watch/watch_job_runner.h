@@ -1,0 +1,49 @@
+#pragma once
+// The threads that run watched files' engine jobs. Each job blocks its thread for the whole engine batch, so jobs
+// run on threads of their own (never Qt's global pool), a few at a time: a folder that receives ten thousand files
+// at once queues ten thousand jobs, not ten thousand threads. Jobs run in the order they were handed over.
+//
+// Destroying the runner drops the jobs not yet started, cancels the running ones through their handles and waits
+// for their threads.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "seams/engine_api.h"
+
+namespace zendrel::app {
+
+class WatchJobRunner {
+ public:
+  // A job: runs on a runner thread; the handle is the job's own, cancelled only when the runner goes.
+  using Job = std::function<void(const JobHandleRef& handle)>;
+
+  WatchJobRunner(EngineApi& engine, int maxThreads);
+  ~WatchJobRunner();
+  WatchJobRunner(const WatchJobRunner&) = delete;
+  WatchJobRunner& operator=(const WatchJobRunner&) = delete;
+
+  void submit(Job job);
+
+  // The default number of threads: half the cores, at least 1 and at most 4.
+  [[nodiscard]] static int defaultThreads();
+
+ private:
+  void work();
+
+  EngineApi& m_engine;
+  const int m_maxThreads;
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::deque<Job> m_pending;
+  std::vector<JobHandleRef> m_running;
+  std::vector<std::thread> m_threads;
+  int m_idle = 0;
+  bool m_stopping = false;
+};
+
+}  // namespace zendrel::app

@@ -1,0 +1,294 @@
+// The road of a watched file, on real folders and real inotify with a fake engine: which files are taken, the
+// settle loop, own outputs never processed again, the job's settings, states, activity lines and history records.
+#include <QDirIterator>
+
+#include <chrono>
+#include <thread>
+
+#include "watch/watch_detail.h"
+#include "watch/watch_fixture_test.h"
+
+namespace zendrel::app::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class WatchProcessingTest : public WatchFixture {
+ protected:
+  QStringList filesBelow(const QString& dir) const {
+    QStringList names;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) names << QDir(dir).relativeFilePath(it.next());
+    names.sort();
+    return names;
+  }
+
+  QStringList jobPaths() {
+    QStringList paths;
+    for (const zendrel::Job& job : jobs()) paths << QFile::decodeName(QByteArray::fromStdString(job.paths.front()));
+    paths.sort();
+    return paths;
+  }
+};
+
+TEST_F(WatchProcessingTest, AFileGrowingForThreeSecondsIsProcessedOnceAfterItStops) {
+  WatchFolderManager& m = makeManager();
+  watch(root);
+  std::atomic<qint64> jobStartedAt{0};
+  engine.script = [&](const std::string& p) {
+    jobStartedAt = QDateTime::currentMSecsSinceEpoch();
+    return zendrel::FileResult(p, 3000, 2000, "pngopt", std::nullopt);
+  };
+
+  QFile file(path("growing.png"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const qint64 until = QDateTime::currentMSecsSinceEpoch() + 3000;
+  while (QDateTime::currentMSecsSinceEpoch() < until) {
+    file.write(QByteArray(1000, 'x'));
+    file.flush();
+    QTest::qWait(100);
+  }
+  file.close();
+  const qint64 lastWrite = QDateTime::currentMSecsSinceEpoch();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+  QTest::qWait(1500);
+  EXPECT_EQ(jobCount(), 1u);
+  EXPECT_GE(jobStartedAt.load(), lastWrite);
+  EXPECT_EQ(jobPaths(), QStringList{path("growing.png")});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m.activity(m.folders().front().id).size() == 1; }, 2000));
+}
+
+TEST_F(WatchProcessingTest, KeepCopyFolderWritesOneMinCopyPerFileAndNeverTakesItsOwnOutputs) {
+  WatchFolderManager& m = makeManager();
+  engineWrites();
+  const QUuid id = watch(root);
+
+  const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(992, 'p');
+  writeFile(path("photo.png"), png);
+  ASSERT_TRUE(QDir().mkpath(path("s")));
+  writeFile(path("s/photo.png"), png);
+
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QFileInfo::exists(path("photo-min.png")) && QFileInfo::exists(path("s/photo-min.png")); }, 8000));
+  // Time for any echo of our own writes to come back and be (wrongly) taken.
+  QTest::qWait(2500);
+  EXPECT_EQ(filesBelow(root), QStringList({"photo-min.png", "photo.png", "s/photo-min.png", "s/photo.png"}));
+  EXPECT_EQ(jobPaths(), QStringList({path("photo.png"), path("s/photo.png")}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return historyCount() == 2; }, 2000));
+  {
+    std::lock_guard lock(engine.mutex());
+    for (const zendrel::HistoryEntry& entry : engine.history) {
+      EXPECT_EQ(entry.format, "png");
+      EXPECT_EQ(entry.files, 1u);
+      EXPECT_EQ(entry.bytesBefore, 1000u);
+      EXPECT_EQ(entry.bytesAfter, 500u);
+    }
+  }
+  const QList<WatchActivity> lines = m.activity(id);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0].fileName, "photo.png");
+  EXPECT_EQ(lines[0].detail, QString::fromUtf8("\u221250% \u00B7 1 KB \u2192 1 KB"));
+  EXPECT_EQ(m.state(id), WatchFolderState::watching());
+
+  // The same name again: the copy gets a number, and that one is not taken either.
+  writeFile(path("photo.png"), png + "more");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path("photo-min1.png")); }, 8000));
+  QTest::qWait(1500);
+  EXPECT_EQ(jobCount(), 3u);
+}
+
+TEST_F(WatchProcessingTest, OverwriteFolderProcessesAFileOnceWhileItsJobTakesLongerThanEightSeconds) {
+  WatchFolderManager& m = makeManager();
+  engineWrites([] { std::this_thread::sleep_for(8500ms); });
+  const QUuid id = watch(root, WatchOutputMode::overwrite);
+
+  writeFile(path("shot.jpg"), QByteArray(4000, 'j'));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+  EXPECT_EQ(m.state(id), WatchFolderState::processing());
+  EXPECT_EQ(m.processingCount(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m.activity(id).isEmpty(); }, 15000));
+  QTest::qWait(1500);
+
+  EXPECT_EQ(jobCount(), 1u);
+  EXPECT_EQ(QFileInfo(path("shot.jpg")).size(), 2000);
+  EXPECT_EQ(filesBelow(root), QStringList{"shot.jpg"});
+  EXPECT_EQ(jobs().front().output.kind(), zendrel::OutputMode::Case::inPlace);
+  EXPECT_EQ(m.state(id), WatchFolderState::watching());
+  EXPECT_EQ(m.processingCount(), 0);
+}
+
+TEST_F(WatchProcessingTest, TakesOnlyImagesThatAreNotHiddenNotOursAndNotEmpty) {
+  WatchFolderManager& m = makeManager();
+  const QString other = tempPath("overwrite");
+  ASSERT_TRUE(QDir().mkpath(other));
+  watch(root);
+  watch(other, WatchOutputMode::overwrite);
+  ASSERT_TRUE(QDir().mkpath(path(".staging")));
+  ASSERT_TRUE(QDir().mkpath(path("sub")));
+  ownWrites.begin(path("being-written.png"));
+
+  struct Case {
+    QString path;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {path("UPPER.JPG"), true},
+      {path("sub/deeper.webp"), true},
+      {other + "/shot-min.png", true},  // "-min" names are ordinary files in an overwrite folder
+      {path("notes.txt"), false},
+      {path("noextension"), false},
+      {path("photo-min.png"), false},
+      {path("photo-min3.png"), false},
+      {path(".hidden.png"), false},
+      {path(".staging/inner.png"), false},
+      {path("being-written.png"), false},
+      {path("empty.png"), false},
+  };
+  for (const Case& c : cases) writeFile(c.path, c.path.endsWith("empty.png") ? QByteArray() : QByteArray("bytes"));
+  ASSERT_TRUE(QDir().mkpath(path("folder.png")));
+
+  QStringList expected;
+  for (const Case& c : cases)
+    if (c.taken) expected << c.path;
+  expected.sort();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() >= static_cast<std::size_t>(expected.size()); }, 6000));
+  QTest::qWait(1500);
+  EXPECT_EQ(jobPaths(), expected);
+  ownWrites.end(path("being-written.png"));
+  EXPECT_EQ(m.processingCount(), 0);
+}
+
+TEST_F(WatchProcessingTest, JobsCarryTheStoredOutputPreferences) {
+  preferences->setString("zr.pref.output.metadata", "keep_all");
+  preferences->setBool("zr.pref.output.preserveDates", false);
+  preferences->setInt("zr.pref.adv.threadBudget", 3);
+  WatchFolderManager& m = makeManager();
+  watch(root);
+  writeFile(path("a.gif"), "GIF89a");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+  const zendrel::Job job = jobs().front();
+  EXPECT_EQ(job.profile.name, "Lossless");
+  EXPECT_EQ(job.profile.global.metadata, zendrel::MetadataPolicy::keepAll);
+  EXPECT_FALSE(job.profile.global.preserveDates);
+  EXPECT_EQ(job.threads, std::optional<std::uint32_t>(3));
+  EXPECT_EQ(job.onCollision, zendrel::CollisionPolicy::keepBoth);
+  EXPECT_EQ(job.output.kind(), zendrel::OutputMode::Case::copyWithSuffix);
+  EXPECT_EQ(job.output.text(), "-min");
+
+  struct Budget {
+    const char* name;
+    std::function<void()> store;
+    std::optional<std::uint32_t> expected;
+  };
+  const std::vector<Budget> budgets = {
+      {"absent", [&] { preferences->remove("zr.pref.adv.threadBudget"); }, std::nullopt},
+      {"zero", [&] { preferences->setInt("zr.pref.adv.threadBudget", 0); }, std::nullopt},
+      {"negative", [&] { preferences->setInt("zr.pref.adv.threadBudget", -2); }, std::nullopt},
+      {"text", [&] { preferences->setString("zr.pref.adv.threadBudget", "4"); }, std::nullopt},
+      {"eight", [&] { preferences->setInt("zr.pref.adv.threadBudget", 8); }, 8u},
+      {"beyond 32 bits", [&] { preferences->setInt("zr.pref.adv.threadBudget", qint64(1) << 40); }, 0xFFFFFFFFu},
+  };
+  for (const Budget& b : budgets) {
+    SCOPED_TRACE(b.name);
+    b.store();
+    EXPECT_EQ(m.threadBudget(), b.expected);
+  }
+}
+
+TEST_F(WatchProcessingTest, FailuresShowAsErrorUntilTheNextGoodFileAndAreNotRecorded) {
+  WatchFolderManager& m = makeManager();
+  engine.script = [](const std::string& p) {
+    if (p.ends_with("bad.png")) return zendrel::FileResult(p, 100, 100, "", std::string("decode failed"));
+    if (p.ends_with("cancelled.png")) return zendrel::FileResult(p, 0, 0, "cancelled", std::nullopt);
+    if (p.ends_with("optimal.png")) return zendrel::FileResult(p, 100, 100, "original", std::nullopt);
+    return zendrel::FileResult(p, 100, 60, "pngopt", std::nullopt);
+  };
+  const QUuid id = watch(root);
+
+  writeFile(path("bad.png"), "x");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 1; }, 5000));
+  QTest::qWait(300);  // the batch's end arrives after the result and leaves the error
+  EXPECT_EQ(m.state(id), WatchFolderState::error("decode failed"));
+  EXPECT_EQ(m.activity(id).front().detail, "Error: decode failed");
+
+  for (const char* name : {"cancelled.png", "optimal.png", "good.png"}) {
+    const int before = static_cast<int>(m.activity(id).size());
+    writeFile(path(name), "x");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == before + 1; }, 5000)) << name;
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::watching(); }, 2000));
+  EXPECT_EQ(m.activity(id)[1].detail, "Already optimal");
+  EXPECT_EQ(m.activity(id)[2].detail, "Already optimal");
+  // Only the optimal and the good file are recorded: not the failure, not the cancelled one.
+  QTest::qWait(300);
+  EXPECT_EQ(historyCount(), 2u);
+}
+
+TEST_F(WatchProcessingTest, AFolderSwitchedOffOrRemovedWhileItsFileRunsIsNotShownAsWatching) {
+  WatchFolderManager& m = makeManager();
+  ASSERT_TRUE(QDir().mkpath(path("a")));
+  ASSERT_TRUE(QDir().mkpath(path("b")));
+  const QUuid a = watch(path("a"));
+  const QUuid b = watch(path("b"));
+  engine.holdBatches = true;
+  writeFile(path("a/one.png"), "x");
+  writeFile(path("b/two.png"), "x");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 2; }, 5000));
+
+  m.setEnabled(a, false);
+  m.removeFolder(b);
+  engine.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(a).size() == 1 && m.activity(b).size() == 1; }, 5000));
+  QTest::qWait(300);
+  EXPECT_EQ(m.state(a), WatchFolderState::idle());
+  EXPECT_FALSE(m.hasState(b));
+  EXPECT_EQ(m.processingCount(), 0);
+
+  // A file that settles after its folder was switched off is not processed.
+  m.setEnabled(a, true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.isWatching(a); }, 5000));
+  writeFile(path("a/three.png"), "x");
+  m.handleEvents(a, {path("a/three.png")});
+  m.setEnabled(a, false);
+  QTest::qWait(1000);
+  EXPECT_EQ(jobCount(), 2u);
+}
+
+TEST_F(WatchProcessingTest, TheActivityLogKeepsTheNewestTwelveLines) {
+  WatchFolderManager& m = makeManager();
+  const QUuid id = watch(root);
+  for (int i = 0; i < 13; ++i) writeFile(path(QStringLiteral("f%1.png").arg(i)), "x");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 13; }, 8000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return historyCount() == 13; }, 3000));
+  EXPECT_EQ(m.activity(id).size(), 12);
+}
+
+TEST(WatchDetailTextTest, SavingsErrorsAndOptimalFiles) {
+  struct Case {
+    const char* name;
+    zendrel::FileResult result;
+    QString detail;
+  };
+  const std::vector<Case> cases = {
+      {"rounds up", {"a.png", 1000, 995, "pngopt", std::nullopt}, QString::fromUtf8("\u22121% \u00B7 1 KB \u2192 1 KB")},
+      {"tiny saving", {"a.png", 10000, 9996, "pngopt", std::nullopt},
+       QString::fromUtf8("\u22120% \u00B7 10 KB \u2192 10 KB")},
+      {"three quarters", {"a.png", 1000000, 250000, "pngopt", std::nullopt},
+       QString::fromUtf8("\u221275% \u00B7 1 MB \u2192 250 KB")},
+      {"half rounds away from zero", {"a.png", 200, 199, "pngopt", std::nullopt},
+       QString::fromUtf8("\u22121% \u00B7 1 KB \u2192 1 KB")},
+      {"after 0", {"a.png", 1000, 0, "pngopt", std::nullopt}, "Already optimal"},
+      {"unchanged", {"a.png", 1000, 1000, "original", std::nullopt}, "Already optimal"},
+      {"grown", {"a.png", 1000, 1200, "pngopt", std::nullopt}, "Already optimal"},
+      {"error", {"a.png", 1000, 1000, "", std::string("could not read")}, "Error: could not read"},
+      {"empty error", {"a.png", 1000, 500, "pngopt", std::string()}, QString::fromUtf8("\u221250% \u00B7 1 KB \u2192 1 KB")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(watchDetailText(c.result), c.detail);
+  }
+}
+
+}  // namespace
+}  // namespace zendrel::app::testing

@@ -1,0 +1,55 @@
+#include "watch/watch_records.h"
+
+#include <QCoreApplication>
+
+namespace zendrel::app {
+
+QString watchOutputModeRawValue(WatchOutputMode mode) {
+  switch (mode) {
+    case WatchOutputMode::keepCopy:
+      return QStringLiteral("keepCopy");
+    case WatchOutputMode::overwrite:
+      return QStringLiteral("overwrite");
+  }
+  return QStringLiteral("keepCopy");
+}
+
+std::optional<WatchOutputMode> watchOutputModeFromRawValue(const QString& raw) {
+  if (raw == QLatin1String("keepCopy")) return WatchOutputMode::keepCopy;
+  if (raw == QLatin1String("overwrite")) return WatchOutputMode::overwrite;
+  return std::nullopt;
+}
+
+QString watchOutputModeLabel(WatchOutputMode mode) {
+  switch (mode) {
+    case WatchOutputMode::keepCopy:
+      return QCoreApplication::translate("WatchFolders", "Keep a copy (-min)");
+    case WatchOutputMode::overwrite:
+      return QCoreApplication::translate("WatchFolders", "Overwrite originals");
+  }
+  return {};
+}
+
+QString WatchFolderState::label() const {
+  switch (m_kind) {
+    case Kind::idle:
+      //: A watched folder that is switched off.
+      return QCoreApplication::translate("WatchFolders", "Paused");
+    case Kind::watching:
+      return QCoreApplication::translate("WatchFolders", "Watching");
+    case Kind::processing:
+      return QCoreApplication::translate("WatchFolders", "Processing…");
+    case Kind::error:
+      return QCoreApplication::translate("WatchFolders", "Error");
+  }
+  return {};
+}
+
+bool WatchOutputName::isOwnOutput(const QString& stem, const QString& suffix) {
+  if (suffix.isEmpty()) return false;
+  qsizetype end = stem.size();
+  while (end > 0 && stem.at(end - 1) >= QLatin1Char('0') && stem.at(end - 1) <= QLatin1Char('9')) --end;
+  return QStringView(stem).first(end).endsWith(suffix, Qt::CaseSensitive);
+}
+
+}  // namespace zendrel::app
