@@ -24,7 +24,7 @@ Rectangle {
     readonly property string output: model ? model.output : "keepCopy"
     // Whether the chosen output folder can be written; asked once, when the sheet comes on screen.
     property bool folderUsable: true
-    readonly property string folderName: settings && settings.folderName ? settings.folderName : ""
+    readonly property string folderName: settings ? ConvertText.folderName(settings.folderUrl) : ""
 
     function convert() {
         if (count === 0) return

@@ -14,7 +14,7 @@ Item {
     // The window's MainViewModel.
     required property var model
     // The shared output settings.
-    property var settings: null
+    property var settings: OutputSettings
     // Whether the selected profile encodes lossily, for the empty state's first pill.
     property bool profileLossy: {
         if (!model) return false

@@ -176,7 +176,7 @@ TEST_P(MainWindowGalleryTest, DragOverlay) {
 
 TEST_P(MainWindowGalleryTest, OutputPopover) {
   settings->setProperty("folderDisplayPath", QStringLiteral("~/Pictures/Exports"));
-  settings->setProperty("folderName", QStringLiteral("Exports"));
+  settings->setProperty("folderUrl", QUrl::fromLocalFile(QStringLiteral("/home/ann/Pictures/Exports")));
   model->setProperty("showOutputPanel", true);
   grab(QStringLiteral("popover"));
   auto* popover = root->findChild<QObject*>(QStringLiteral("outputPopover"));
