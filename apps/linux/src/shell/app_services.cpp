@@ -6,6 +6,7 @@
 
 #include "platform/appearance/desktop_appearance.h"
 #include "seams/bridge_engine.h"
+#include "mainwindow/output_panel_prefs.h"
 #include "seams/desktop_workspace.h"
 #include "shell/qml_pickers.h"
 #include "shell/qml_prompter.h"
@@ -49,6 +50,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
                    [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
+  OutputPanelPrefs::provide(qml, *services->preferences);
   return services;
 }
 
