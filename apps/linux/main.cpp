@@ -47,7 +47,5 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(zendrel::app::programIcon());
   zendrel::app::ZendrelApp zendrel(claim == zendrel::dbus::SessionInstance::Claim::Owned ? &instance : nullptr);
   if (const auto status = zendrel.start(request)) return *status;
-  const int status = QApplication::exec();
-  zendrel.finish();
-  return status;
+  return zendrel.finish(QApplication::exec());
 }

@@ -10,8 +10,6 @@ include(GNUInstallDirs)
 set(ZENDREL_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/zendrel)
 set(ZENDREL_INSTALL_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ZENDREL_GENERATED_INSTALL ${CMAKE_CURRENT_BINARY_DIR}/install)
-# The files name the program by its full installed path: a prefix need not be on PATH.
-set(ZENDREL_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}/zendrel)
 
 set_target_properties(zendrel PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZENDREL_INSTALL_LIBDIR}")
 install(TARGETS zendrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -19,16 +17,22 @@ if(TARGET zendrel_core)
   install(TARGETS zendrel_core LIBRARY DESTINATION ${ZENDREL_INSTALL_LIBDIR})
 endif()
 
-configure_file(${ZENDREL_INSTALL_DIR}/org.zendrel.Zendrel.desktop.in
-  ${ZENDREL_GENERATED_INSTALL}/org.zendrel.Zendrel.desktop @ONLY)
-configure_file(${ZENDREL_INSTALL_DIR}/org.zendrel.Zendrel.service.in
-  ${ZENDREL_GENERATED_INSTALL}/org.zendrel.Zendrel.service @ONLY)
-configure_file(${ZENDREL_INSTALL_DIR}/dolphin-servicemenu.desktop.in
-  ${ZENDREL_GENERATED_INSTALL}/dolphin/org.zendrel.Zendrel.desktop @ONLY)
-configure_file(${ZENDREL_INSTALL_DIR}/nautilus-compress.sh.in
-  "${ZENDREL_GENERATED_INSTALL}/nautilus/Compress with Zendrel" @ONLY)
-configure_file(${ZENDREL_INSTALL_DIR}/nautilus-compress-in-place.sh.in
-  "${ZENDREL_GENERATED_INSTALL}/nautilus/Compress in Place with Zendrel" @ONLY)
+# The files name the program by its full installed path (the bus needs one, and a prefix need not be on PATH), so
+# they are written when installing, for the prefix installed to.
+set(zendrel_templates
+  "org.zendrel.Zendrel.desktop.in|org.zendrel.Zendrel.desktop"
+  "org.zendrel.Zendrel.service.in|org.zendrel.Zendrel.service"
+  "dolphin-servicemenu.desktop.in|dolphin/org.zendrel.Zendrel.desktop"
+  "nautilus-compress.sh.in|nautilus/Compress with Zendrel"
+  "nautilus-compress-in-place.sh.in|nautilus/Compress in Place with Zendrel")
+foreach(template ${zendrel_templates})
+  string(REPLACE "|" ";" parts "${template}")
+  list(GET parts 0 source)
+  list(GET parts 1 target)
+  install(CODE "
+    set(ZENDREL_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zendrel\")
+    configure_file(\"${ZENDREL_INSTALL_DIR}/${source}\" \"${ZENDREL_GENERATED_INSTALL}/${target}\" @ONLY)")
+endforeach()
 
 install(FILES ${ZENDREL_GENERATED_INSTALL}/org.zendrel.Zendrel.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,5 +1,7 @@
 #include "convert/convert_text.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -80,13 +82,14 @@ QString ConvertText::countText(int count) const {
   if (count <= 0) return tr("No images");
   if (count == 1) return tr("1 image");
   //: Number of files listed for conversion (2 or more).
-  return tr("%1 images").arg(count);
+  return tr("%n images", nullptr, count);
 }
 
 QString ConvertText::buttonTitle(int count) const {
   if (count <= 0) return tr("Convert");
   if (count == 1) return tr("Convert 1 image");
-  return tr("Convert %1 images").arg(count);
+  //: The conversion sheet's button; %n is the number of files (2 or more).
+  return tr("Convert %n images", nullptr, count);
 }
 
 bool ConvertText::savesInFolder(const QString& output, bool folderUsable) const {
@@ -97,6 +100,11 @@ QString ConvertText::destination(const QString& output, bool folderUsable, const
   //: %1 is the output folder's name.
   if (savesInFolder(output, folderUsable) && !folderName.isEmpty()) return tr("Saved in “%1”").arg(folderName);
   return tr("Saved next to each original");
+}
+
+QString ConvertText::folderName(const QUrl& folder) const {
+  if (!folder.isLocalFile()) return {};
+  return QFileInfo(QDir::cleanPath(folder.toLocalFile())).fileName();
 }
 
 QString ConvertText::folderUnavailableReason(const QString& output, bool folderUsable,

@@ -1,5 +1,7 @@
 #include "mainwindow/chip_fit.h"
 
+#include <QStringList>
+
 namespace zendrel::app {
 
 int firstThatFits(std::span<const qreal> widths, qreal available) {
@@ -10,3 +12,12 @@ int firstThatFits(std::span<const qreal> widths, qreal available) {
 }
 
 }  // namespace zendrel::app
+
+QVariantList ChipFit::outputCandidates(const QString& destination, const QString& shortDestination,
+                                       const QString& metadata, bool keepsDates) const {
+  QStringList fullest{destination, metadata};
+  //: Output chip part shown while files keep their original dates.
+  if (keepsDates) fullest << tr("dates");
+  return {fullest, QStringList{destination, metadata}, QStringList{shortDestination, metadata},
+          QStringList{shortDestination}};
+}

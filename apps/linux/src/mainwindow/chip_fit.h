@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
+#include <QVariantList>
 #include <span>
 
 namespace zendrel::app {
@@ -26,4 +28,10 @@ class ChipFit : public QObject {
   Q_INVOKABLE int firstThatFits(const QList<qreal>& widths, qreal available) const {
     return zendrel::app::firstThatFits(widths, available);
   }
+
+  // The output chip's four renderings, each a list of texts (the head first): destination, metadata and "dates"
+  // (only while dates are kept); destination and metadata; the short destination and metadata; the short
+  // destination alone.
+  Q_INVOKABLE QVariantList outputCandidates(const QString& destination, const QString& shortDestination,
+                                            const QString& metadata, bool keepsDates) const;
 };

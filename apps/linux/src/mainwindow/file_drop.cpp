@@ -19,6 +19,6 @@ QString FileDrop::title(int count) const {
 }
 
 QString FileDrop::spokenTitle(int count) const {
-  //: Title over the window while files are dragged onto it; %1 is the number of items.
-  return tr("Drop %1 images to compress").arg(count);
+  //: Title over the window while files are dragged onto it; %n is the number of items.
+  return tr("Drop %n images to compress", nullptr, count);
 }

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QStandardItemModel>
+#include <functional>
 #include <vector>
 
+#include "engine.h"
 #include "mainwindow/chip_fit.h"
 #include "mainwindow/file_drop.h"
 #include "mainwindow/file_row_text.h"
 #include "mainwindow/format_tint.h"
 #include "mainwindow/list_selection.h"
 #include "mainwindow/pill_flow.h"
+#include "mainwindow/profile_mode.h"
 #include "mainwindow/summary_text.h"
 
 namespace zendrel::app {
@@ -65,6 +68,18 @@ TEST(ChipFitTest, TakesTheFirstThatFitsElseTheLast) {
   EXPECT_EQ(firstThatFits(widths, 100), 2);
   EXPECT_EQ(firstThatFits(widths, 10), 3);
   EXPECT_EQ(firstThatFits(std::vector<qreal>{}, 10), -1);
+}
+
+TEST(ChipFitTest, OutputCandidatesDropTheDatesThenShortenTheDestination) {
+  ChipFit fit;
+  const QString copy = QStringLiteral("Copy -min"), shortCopy = QStringLiteral("Copy"), gps = QStringLiteral("no GPS");
+  const QVariantList withDates = fit.outputCandidates(copy, shortCopy, gps, true);
+  ASSERT_EQ(withDates.size(), 4);
+  EXPECT_EQ(withDates[0].toStringList(), QStringList({copy, gps, QStringLiteral("dates")}));
+  EXPECT_EQ(withDates[1].toStringList(), QStringList({copy, gps}));
+  EXPECT_EQ(withDates[2].toStringList(), QStringList({shortCopy, gps}));
+  EXPECT_EQ(withDates[3].toStringList(), QStringList({shortCopy}));
+  EXPECT_EQ(fit.outputCandidates(copy, shortCopy, gps, false)[0].toStringList(), QStringList({copy, gps}));
 }
 
 TEST(FileRowTextTest, PercentTextAndToneFollowTheSavingThreshold) {
@@ -218,6 +233,35 @@ TEST(FileDropTest, KeepsLocalFilesAndFoldersOnly) {
   EXPECT_EQ(drop.title(-2), QStringLiteral("Drop images to compress"));
   EXPECT_EQ(drop.title(3), QStringLiteral("Drop 3 images to compress"));
   EXPECT_EQ(drop.spokenTitle(1), QStringLiteral("Drop 1 images to compress"));
+}
+
+TEST(ProfileModeTest, LossyWhenPngJpegGifOrWebpIs) {
+  struct Case {
+    const char* what;
+    std::function<void(zendrel::Profile&)> change;
+    bool lossy;
+  };
+  const Case cases[] = {
+      {"all lossless", [](zendrel::Profile&) {}, false},
+      {"only AVIF lossy", [](zendrel::Profile& p) { p.formats.avif.lossy = true; }, false},
+      {"GIF lossy", [](zendrel::Profile& p) { p.formats.gif.lossy = true; }, true},
+      {"WebP lossy", [](zendrel::Profile& p) { p.formats.webp.lossy = true; }, true},
+      {"PNG lossy but ignored",
+       [](zendrel::Profile& p) {
+         p.formats.png.lossy = true;
+         p.formats.png.action = zendrel::FormatAction::ignore;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zendrel::Profile profile = zendrel::defaultProfile("Test");
+    for (auto* lossy : {&profile.formats.png.lossy, &profile.formats.jpeg.lossy, &profile.formats.gif.lossy,
+                        &profile.formats.webp.lossy, &profile.formats.avif.lossy})
+      *lossy = false;
+    c.change(profile);
+    EXPECT_EQ(profileIsLossy(profile), c.lossy);
+  }
 }
 
 }  // namespace

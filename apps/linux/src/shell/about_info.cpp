@@ -27,7 +27,7 @@ const std::vector<Credit>& AboutInfo::credits() {
       {QStringLiteral("libdeflate · Zopfli"), QStringLiteral("MIT / Apache-2.0")},
       {QStringLiteral("giflib"), QStringLiteral("MIT")},
       {QStringLiteral("libwebp"), QStringLiteral("BSD-3-Clause")},
-      {QStringLiteral("libavif · aom · dav1d · rav1e · SVT-AV1 (AVIF)"), QStringLiteral("BSD-2-Clause / BSD-3-Clause")},
+      {QStringLiteral("libavif + AV1 codecs (AVIF)"), QStringLiteral("BSD-2-Clause / BSD-3-Clause")},
       {QStringLiteral("libjxl (JPEG XL)"), QStringLiteral("BSD-3-Clause")},
       {QStringLiteral("libtiff"), QStringLiteral("libtiff")},
       {QStringLiteral("pugixml (SVG)"), QStringLiteral("MIT")},

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "shell/shell_log.h"
+#include "platform/logging/log.h"
 
 namespace zendrel::app {
 
@@ -24,7 +24,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::openUrls(const QList<QUrl>& urls) {
-  qCInfo(shellIngest, "dock/open recibe %lld URL(s); buffer previo %lld", static_cast<long long>(urls.size()),
+  qCInfo(zrIngest, "dock/open recibe %lld URL(s); buffer previo %lld", static_cast<long long>(urls.size()),
          static_cast<long long>(m_dockOpenBuffer.size()));
   m_dockOpenBuffer.append(urls);
   // start() on a running timer restarts it: the hand-on comes 0.3 s after the last open.
@@ -34,7 +34,7 @@ void AppDelegate::openUrls(const QList<QUrl>& urls) {
 void AppDelegate::flushDockOpenBuffer() {
   const QList<QUrl> taken = std::exchange(m_dockOpenBuffer, {});
   const QList<QUrl> images = m_hooks.expand ? m_hooks.expand(taken) : taken;
-  qCInfo(shellIngest, "dock/open vacía buffer: %lld URL(s) → %lld imagen(es)", static_cast<long long>(taken.size()),
+  qCInfo(zrIngest, "dock/open vacía buffer: %lld URL(s) → %lld imagen(es)", static_cast<long long>(taken.size()),
          static_cast<long long>(images.size()));
   if (images.isEmpty()) return;
   if (m_hooks.bringMainWindowForward) m_hooks.bringMainWindowForward();

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/shell_test_support_test.h"
+#include "fakes/log_capture.h"
 
 namespace zendrel::app {
 namespace {
@@ -42,7 +42,8 @@ struct DelegateFixture {
 QUrl file(const char* name) { return QUrl::fromLocalFile(QStringLiteral("/photos/") + QLatin1String(name)); }
 
 TEST(AppDelegate, OpensCloseTogetherAreGatheredIntoOneHandOnInArrivalOrder) {
-  testing::LogCapture log("org.zendrel.Zendrel.ingest");
+  testing::LogCapture log;
+  const auto ingest = [&log] { return log.texts(QStringLiteral("org.zendrel.Zendrel.ingest"), QtInfoMsg); };
   DelegateFixture fixture;
   fixture.delegate.openUrls({file("a.png")});
   QTest::qWait(100);
@@ -58,7 +59,7 @@ TEST(AppDelegate, OpensCloseTogetherAreGatheredIntoOneHandOnInArrivalOrder) {
   EXPECT_EQ(fixture.handedOn[0], QList<QUrl>({file("a.png"), file("b.png"), file("c.png")}));
   EXPECT_FALSE(fixture.inPlace[0]);
   EXPECT_EQ(fixture.order, std::vector<QString>({"raise", "handOn"}));
-  EXPECT_EQ(log.lines(), QStringList({
+  EXPECT_EQ(ingest(), QStringList({
                              "dock/open recibe 1 URL(s); buffer previo 0",
                              "dock/open recibe 1 URL(s); buffer previo 1",
                              "dock/open recibe 1 URL(s); buffer previo 2",
@@ -68,11 +69,12 @@ TEST(AppDelegate, OpensCloseTogetherAreGatheredIntoOneHandOnInArrivalOrder) {
 }
 
 TEST(AppDelegate, AHandOnWithNoImageLeftRaisesNothing) {
-  testing::LogCapture log("org.zendrel.Zendrel.ingest");
+  testing::LogCapture log;
+  const auto ingest = [&log] { return log.texts(QStringLiteral("org.zendrel.Zendrel.ingest"), QtInfoMsg); };
   DelegateFixture fixture;
   fixture.delegate.openUrls({file("notes.txt")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() == 2; }, 3000));
-  EXPECT_EQ(log.lines().at(1), QStringLiteral("dock/open vacía buffer: 1 URL(s) → 0 imagen(es)"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ingest().size() == 2; }, 3000));
+  EXPECT_EQ(ingest().at(1), QStringLiteral("dock/open vacía buffer: 1 URL(s) → 0 imagen(es)"));
   EXPECT_EQ(fixture.raised, 0);
   EXPECT_TRUE(fixture.handedOn.empty());
 }

@@ -47,12 +47,13 @@ QQuickWindow* AppScenes::createWindow(const QUrl& source, const QVariantMap& pro
 }
 
 QQuickWindow* AppScenes::openMainWindow() {
+  if (m_quitting) return nullptr;
   if (m_main) {
     m_main->show();
     return m_main;
   }
   QObject* model = m_hooks.make ? m_hooks.make() : nullptr;
-  QVariantMap properties{{QStringLiteral("contentUrl"), optionalView(QStringLiteral("MainView.qml"))}};
+  QVariantMap properties = m_hooks.properties;
   if (model) properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
   QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("Main.qml")), properties);
   if (!window) {
@@ -74,7 +75,7 @@ QQuickWindow* AppScenes::openMainWindow() {
 }
 
 void AppScenes::destroyMainWindow() {
-  if (!m_main || m_main->isVisible()) return;
+  if (m_quitting || !m_main || m_main->isVisible()) return;
   QQuickWindow* window = m_main;
   QObject* model = m_mainModel;
   m_main = nullptr;
@@ -94,17 +95,17 @@ void AppScenes::bringMainWindowForward() {
 }
 
 void AppScenes::reopen() {
-  for (QWindow* window : {static_cast<QWindow*>(m_main.data()), static_cast<QWindow*>(m_settings.data())}) {
-    if (window && window->isVisible()) {
-      window->raise();
-      window->requestActivate();
-      return;
-    }
+  // A main window, even a minimised one, comes forward; else an open settings window; else a new main window.
+  if (!m_main && m_settings && m_settings->isVisible()) {
+    m_settings->raise();
+    m_settings->requestActivate();
+    return;
   }
   bringMainWindowForward();
 }
 
 void AppScenes::openSettings() {
+  if (m_quitting) return;
   if (!m_settings) {
     QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("SettingsWindow.qml")),
                                         {{QStringLiteral("contentUrl"), optionalView(QStringLiteral("PreferencesView.qml"))}});
@@ -125,7 +126,7 @@ void AppScenes::openSettings() {
 }
 
 void AppScenes::destroySettingsWindow() {
-  if (!m_settings || m_settings->isVisible()) return;
+  if (m_quitting || !m_settings || m_settings->isVisible()) return;
   delete m_settings.data();
   m_settingsPositioned = false;
 }
@@ -143,20 +144,23 @@ void AppScenes::positionSettings() {
 }
 
 void AppScenes::center(QWindow* window, const QWindow* host) {
-  const QRect hostFrame = host->frameGeometry();
-  const QRect frame = window->frameGeometry();
-  int x = hostFrame.x() + (hostFrame.width() - frame.width()) / 2;
-  int y = hostFrame.y() + (hostFrame.height() - frame.height()) / 2;
+  // Client areas: a window not yet on screen has no frame, and both windows wear the same decorations.
+  const QRect hostArea = host->geometry();
+  const QSize size = window->size();
+  int x = hostArea.x() + (hostArea.width() - size.width()) / 2;
+  int y = hostArea.y() + (hostArea.height() - size.height()) / 2;
   const QScreen* screen = host->screen() ? host->screen() : window->screen();
   if (screen) {
     const QRect area = screen->availableGeometry();
-    x = std::max(std::min(x, area.right() + 1 - frame.width()), area.left());
-    y = std::max(std::min(y, area.bottom() + 1 - frame.height()), area.top());
+    // The right and the top edge are applied last: a window larger than the area keeps its title bar reachable.
+    x = std::min(std::max(x, area.left()), area.right() + 1 - size.width());
+    y = std::max(std::min(y, area.bottom() + 1 - size.height()), area.top());
   }
-  window->setFramePosition(QPoint(x, y));
+  window->setPosition(x, y);
 }
 
 void AppScenes::hideAll() {
+  m_quitting = true;
   for (QQuickWindow* window : {m_settings.data(), m_main.data()}) {
     if (window) window->hide();
   }

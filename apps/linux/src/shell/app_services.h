@@ -10,6 +10,7 @@
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
+#include "settings/settings_view_model.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
@@ -35,18 +36,22 @@ struct AppServices {
   std::unique_ptr<BookmarkStore> bookmarks;
   std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
   std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
+  std::unique_ptr<SettingsViewModel> settings;             // needs engine, pickers and workspace
 };
 
-// Builds the preferences store on `preferencesPath`, the bookmark store, and, when the pickers exist, the output
-// settings and the source-folder access.
+// Builds the preferences store on `preferencesPath`, the bookmark store, and, when the seams they need exist, the
+// output settings, the source-folder access and the settings window's model.
 void makePreferenceServices(AppServices& services, const QString& preferencesPath);
 
 // What the production seams need of the program's frame.
 struct ShellHooks {
   // The window dialogs attach to, or null when none is open.
   std::function<QQuickWindow*()> hostWindow;
-  // Quits and starts a new instance; false when the new one could not be started.
-  std::function<bool()> relaunch;
+  // Relaunching: gives up the bus name before the new process starts, takes it back when that failed, and quits
+  // (which cancels and waits for running jobs) when it started.
+  std::function<void()> releaseInstance;
+  std::function<void()> reclaimInstance;
+  std::function<void()> quit;
 };
 
 // Runs the engine interface's start-up handshake (ending the process when the engine was built against another

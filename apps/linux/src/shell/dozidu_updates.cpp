@@ -4,7 +4,7 @@
 #include <QJSEngine>
 #include <QPointer>
 
-#include "shell/shell_log.h"
+#include "platform/logging/log.h"
 
 namespace zendrel::app {
 
@@ -41,7 +41,7 @@ void DoziduUpdates::start() {
   if (m_started) return;
   m_started = true;
   if (m_publicKey.isEmpty()) {
-    qCInfo(shellUpdates, "falta la clave pública de actualización; el actualizador no se inicia");
+    qCInfo(zrUpdates, "falta la clave pública de actualización; el actualizador no se inicia");
     return;
   }
   if (m_factory) m_backend = m_factory(m_publicKey);

@@ -10,6 +10,7 @@
 
 #include "shell/app_menus.h"
 #include "shell/app_notifications.h"
+#include "fakes/log_capture.h"
 #include "shell/shell_test_support_test.h"
 
 namespace zendrel::app {
@@ -44,7 +45,7 @@ bool hasUpdateItem(const std::vector<MenuCommand>& items) {
 
 TEST(DoziduUpdates, WithoutAKeyNothingStartsAndOneInfoLineSaysWhy) {
   int factoryCalls = 0;
-  testing::LogCapture log("org.zendrel.Zendrel.updates");
+  testing::LogCapture log;
   DoziduUpdates updates(QString(), [&factoryCalls](const QString&) {
     ++factoryCalls;
     return std::unique_ptr<UpdaterBackend>(new FakeUpdater);
@@ -56,7 +57,7 @@ TEST(DoziduUpdates, WithoutAKeyNothingStartsAndOneInfoLineSaysWhy) {
   EXPECT_FALSE(updates.hasController());
   EXPECT_FALSE(updates.canCheck());
   EXPECT_FALSE(updates.automaticallyChecks());
-  EXPECT_EQ(log.lines().size(), 1);
+  EXPECT_EQ(log.texts(QStringLiteral("org.zendrel.Zendrel.updates"), QtInfoMsg).size(), 1);
 
   // No update item anywhere.
   testing::RecordingShell shell;

@@ -6,9 +6,14 @@
 #include <QQuickWindow>
 #include <QVariantMap>
 
+#include "vell_appearance.h"
+#include "vell_palette.h"
+
 namespace zendrel::app {
 
 namespace {
+
+constexpr int kOwnWindowWidth = 480;
 
 // Carries one alert's answer back to its caller; lives as long as the alert.
 class AlertSession : public QObject {
@@ -63,7 +68,8 @@ void QmlPrompter::ask(const Alert& alert, QObject* context, std::function<void(A
     auto* window = new QQuickWindow;
     window->setTitle(alert.title);
     window->setFlag(Qt::Dialog);
-    window->resize(480, 240);
+    window->resize(kOwnWindowWidth, 240);
+    window->setColor(VellAppearance::instance()->palette()->property("toolbar").value<QColor>());
     session->ownWindow = window;
     host = window;
   }
@@ -91,10 +97,9 @@ void QmlPrompter::ask(const Alert& alert, QObject* context, std::function<void(A
   QObject::connect(dialog, SIGNAL(answered(int, bool)), session, SLOT(answer(int, bool)));
   if (context) QObject::connect(context, &QObject::destroyed, session, &AlertSession::finish);
   if (session->ownWindow) {
-    // A window just large enough for the alert and a margin around it.
-    const int width = qRound(dialog->property("width").toReal()) + 40;
+    // As wide as the alert's card with a margin, as tall as its content needs.
     const int height = qRound(dialog->property("implicitHeight").toReal()) + 40;
-    session->ownWindow->resize(std::max(width, 320), std::max(height, 160));
+    session->ownWindow->resize(kOwnWindowWidth, std::max(height, 160));
     session->ownWindow->show();
   }
   QMetaObject::invokeMethod(dialog, "open");

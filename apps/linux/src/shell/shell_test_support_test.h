@@ -1,10 +1,7 @@
 #pragma once
-// Test helpers of the shell: a recording ShellActions and a capture of log lines by category.
+// Test helper of the shell: a ShellActions that records what the menus asked of it.
 
-#include <QList>
-#include <QMutex>
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -21,20 +18,6 @@ class RecordingShell final : public ShellActions {
   void bringMainWindowForward() override { calls.emplace_back(QStringLiteral("bringMainWindowForward")); }
   void openSettings() override { calls.emplace_back(QStringLiteral("openSettings")); }
   void quit() override { calls.emplace_back(QStringLiteral("quit")); }
-};
-
-// Collects the lines logged in one category while it lives (one capture at a time).
-class LogCapture {
- public:
-  explicit LogCapture(const char* category);
-  ~LogCapture();
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  [[nodiscard]] QStringList lines() const;
-
- private:
-  static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 };
 
 }  // namespace zendrel::app::testing

@@ -1,46 +1,27 @@
 #include "shell/zendrel_app.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
+#include <QDeadlineTimer>
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "output/preference_choices.h"
+#include "batch/main_view_model.h"
+#include "batch/service_provider.h"
 #include "platform/dbus/session_instance.h"
+#include "platform/logging/log.h"
 #include "shell/app_delegate.h"
 #include "shell/app_scenes.h"
 #include "shell/app_services.h"
 #include "shell/command_line.h"
-#include "shell/shell_log.h"
 #include "shell/tray_icon.h"
 #include "vell_appearance.h"
 
 namespace zendrel::app {
 
 namespace {
-
-// The supported image files that `urls` stand for: existing local files with a known extension, once each.
-QList<QUrl> expandImageUrls(const QList<QUrl>& urls) {
-  static const QStringList extensions{
-      QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("jpe"),  QStringLiteral("png"),
-      QStringLiteral("gif"),  QStringLiteral("webp"), QStringLiteral("svg"),  QStringLiteral("avif"),
-      QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("jxl"),  QStringLiteral("tif"),
-      QStringLiteral("tiff"), QStringLiteral("bmp"),  QStringLiteral("ico")};
-  QList<QUrl> images;
-  QStringList seen;
-  for (const QUrl& url : urls) {
-    const QFileInfo info(url.toLocalFile());
-    if (!url.isLocalFile() || !info.isFile() || !extensions.contains(info.suffix().toLower())) continue;
-    const QString key = QDir::cleanPath(info.absoluteFilePath());
-    if (seen.contains(key)) continue;
-    seen.append(key);
-    images.append(url);
-  }
-  return images;
-}
 
 // The desktop file's actions, reached through ActivateAction with the files as parameters.
 QList<QUrl> actionFiles(const QVariantList& parameters) {
@@ -64,16 +45,26 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
       m_updates(QString(), nullptr) {
   addQmlImports(m_qml);
   followDesktopAppearance(this);
-  m_services = makeProductionServices(m_qml, ShellHooks{[this] { return hostWindow(); }, [this] { return relaunch(); }});
+  ShellHooks shellHooks;
+  shellHooks.hostWindow = [this] { return hostWindow(); };
+  shellHooks.releaseInstance = [this] {
+    if (m_instance) m_instance->releaseName();
+  };
+  shellHooks.reclaimInstance = [this] {
+    if (m_instance) m_instance->reclaimName();
+  };
+  shellHooks.quit = [this] { quit(); };
+  m_services = makeProductionServices(m_qml, std::move(shellHooks));
   if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
+  if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
 
-  m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{});
+  m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{[this] { return makeMainModel(); }, {}});
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
   m_updates.setActivation([this] { bringMainWindowForward(); });
 
   AppDelegate::Hooks hooks;
-  hooks.expand = expandImageUrls;
-  hooks.handOn = [](const QList<QUrl>&, bool) {};
+  hooks.expand = &ServiceProvider::expand;
+  hooks.handOn = [this](const QList<QUrl>& files, bool overwriteInPlace) { handOn(files, overwriteInPlace); };
   hooks.bringMainWindowForward = [this] { bringMainWindowForward(); };
   hooks.reopen = [this] { m_scenes->reopen(); };
   hooks.applyStoredAppearance = [this] {
@@ -94,6 +85,9 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   wireBus();
 
   m_tray = std::make_unique<TrayIcon>(*m_menus, [] { return WatchCounts{}; });
+  // Closing the last window quits only when no tray icon keeps the program reachable.
+  QApplication::setQuitOnLastWindowClosed(false);
+  connect(qApp, &QGuiApplication::lastWindowClosed, this, &ZendrelApp::lastWindowClosed);
 }
 
 ZendrelApp::~ZendrelApp() {
@@ -125,6 +119,18 @@ void ZendrelApp::wireBus() {
   };
 }
 
+QObject* ZendrelApp::makeMainModel() {
+  return new MainViewModel(*m_services->engine, *m_services->prompter, *m_services->pickers, *m_services->workspace);
+}
+
+void ZendrelApp::handOn(const QList<QUrl>& files, bool overwriteInPlace) {
+  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->ingestFromService(files, overwriteInPlace);
+}
+
+void ZendrelApp::lastWindowClosed() {
+  if (!m_tray->visible()) quit();
+}
+
 std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
   m_delegate->applicationDidFinishLaunching();
 
@@ -137,29 +143,24 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
   }
   if (!m_scenes->openMainWindow()) return 1;
   if (request.kind == LaunchRequest::Kind::Open && !request.paths.isEmpty()) m_delegate->openUrls(request.fileUrls());
-
-  // With a tray icon the program stays when its windows close; without one, closing the last window quits.
-  const bool inTray = m_tray->show();
-  QApplication::setQuitOnLastWindowClosed(!inTray);
+  m_tray->show();
   return std::nullopt;
 }
 
-void ZendrelApp::finish() {
+int ZendrelApp::finish(int status) {
+  const QDeadlineTimer deadline(kQuitWait);
+  bool ended = true;
+  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) {
+    ended = model->cancelAndWait(std::chrono::milliseconds(deadline.remainingTime()));
+  }
+  ended = m_services->jobs.cancelAllAndWait(std::chrono::milliseconds(deadline.remainingTime())) && ended;
+  if (!ended) {
+    qCCritical(zrIngest, "salida: quedan trabajos en curso; el proceso termina sin esperar más");
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   m_scenes->closeAll();
-  if (!m_services->jobs.cancelAllAndWait(kQuitWait)) {
-    qCWarning(shellIngest, "salida: %d trabajo(s) no terminaron a tiempo", m_services->jobs.count());
-  }
-}
-
-bool ZendrelApp::relaunch() {
-  // The new process must find the name free, or it would forward to this one and exit.
-  if (m_instance) m_instance->releaseName();
-  if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
-    if (m_instance) m_instance->reclaimName();
-    return false;
-  }
-  quit();
-  return true;
+  return status;
 }
 
 void ZendrelApp::bringMainWindowForward() { m_scenes->bringMainWindowForward(); }

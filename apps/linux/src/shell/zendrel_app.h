@@ -3,9 +3,10 @@
 // delegate and this process's place on the session bus, built together and torn down in the right order (windows
 // and their models first, the services they use after them, the QML engine last).
 //
-// Quitting closes the windows, leaves the event loop, then cancels every registered job and waits a few seconds
-// for its thread (finish()), so nothing runs while statics are destroyed. Relaunching first gives up the bus name
-// so the new process can take it.
+// Quitting (the menu, the tray, closing the last window without a tray icon, a relaunch) hides the windows and
+// leaves the event loop; finish() then cancels the main window's batches and every registered job and waits a few
+// seconds for their threads, so nothing runs while statics are destroyed. Relaunching gives up the bus name before
+// the new process starts, so that one becomes the running instance.
 
 #include <QObject>
 #include <QQmlApplicationEngine>
@@ -45,10 +46,10 @@ class ZendrelApp final : public QObject, public ShellActions {
   // The launch sequence, the command line's request, the main window and the tray icon. Returns an exit status
   // when the program should stop at once (a compression request with nothing usable in it).
   std::optional<int> start(const LaunchRequest& request);
-  // After the event loop: cancels the running jobs and waits for them (bounded).
-  void finish();
-
-  bool relaunch();
+  // After the event loop: cancels the running batches and jobs and waits for them (bounded), then tears the
+  // windows down. Returns `status`; when some thread is still running after the wait, ends the process at once
+  // instead (its statics must not be destroyed under that thread).
+  int finish(int status);
 
   void bringMainWindowForward() override;
   void openSettings() override;
@@ -60,6 +61,9 @@ class ZendrelApp final : public QObject, public ShellActions {
  private:
   QQuickWindow* hostWindow() const;
   void wireBus();
+  QObject* makeMainModel();
+  void handOn(const QList<QUrl>& files, bool overwriteInPlace);
+  void lastWindowClosed();
 
   dbus::SessionInstance* m_instance;
   QQmlApplicationEngine m_qml;

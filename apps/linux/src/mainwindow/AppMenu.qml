@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zendrel.DesignSystem
+
+// A pull-down or context menu in the window's palette.
+T.Menu {
+    id: menu
+
+    readonly property VellPalette p: VellTheme.palette
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    padding: 5
+    margins: 0
+    overlap: 1
+    focus: true
+
+    delegate: AppMenuItem {}
+
+    contentItem: ListView {
+        implicitHeight: contentHeight
+        model: menu.contentModel
+        interactive: Window.window ? contentHeight + menu.topPadding + menu.bottomPadding > menu.height : false
+        clip: true
+        currentIndex: menu.currentIndex
+    }
+
+    background: Rectangle {
+        implicitWidth: 200
+        radius: 8
+        color: menu.p.menu
+        border.width: 0.5
+        border.color: menu.p.border
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zendrel
+import Zendrel.DesignSystem
+
+// One entry of an AppMenu: an optional symbol, the text (verbatim), a checkmark when checked, an arrow for a
+// submenu. `destructive` draws it in the error colour.
+T.MenuItem {
+    id: item
+
+    property string iconName
+    property bool destructive: false
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property color ink: !enabled ? p.faint
+                               : highlighted ? p.accentText
+                               : destructive ? p.error : p.text
+
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 5
+    bottomPadding: 5
+    font: VellAppearance.font(13)
+
+    Accessible.name: text
+
+    contentItem: RowLayout {
+        spacing: 8
+
+        AppIcon {
+            visible: item.iconName.length > 0
+            name: item.iconName
+            size: 14
+            color: item.ink
+        }
+        Text {
+            Layout.fillWidth: true
+            text: item.text
+            textFormat: Text.PlainText
+            font: item.font
+            color: item.ink
+        }
+        AppIcon {
+            visible: item.checked || item.subMenu !== null
+            name: item.subMenu !== null ? "chevron.down" : "checkmark"
+            rotation: item.subMenu !== null ? -90 : 0
+            size: 11
+            weight: Font.DemiBold
+            color: item.ink
+        }
+    }
+
+    background: Rectangle {
+        implicitWidth: 180
+        implicitHeight: 24
+        radius: 5
+        color: item.highlighted && item.enabled ? item.p.accent : "transparent"
+    }
+}

@@ -1,0 +1,219 @@
+import QtQuick
+import QtQuick.Shapes
+import Zendrel
+import Zendrel.DesignSystem
+
+// What the window shows while the list is empty: one large drop zone with the logo, an invitation, a button for
+// the open panel, the pills of what a drop will do and the accepted formats. A click anywhere in the zone, its
+// margin included, that is not on one of its two buttons opens the open panel too.
+Item {
+    id: zone
+
+    property var model
+    property var settings
+    // Whether the selected profile encodes lossily (the first pill).
+    property bool profileLossy: false
+    property var formats: ["JPEG", "PNG", "GIF", "WebP", "SVG", "AVIF", "HEIC", "JPEG XL"]
+
+    signal chooseRequested()
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property bool reduceMotion: VellAppearance.reduceMotion
+    readonly property string output: model ? model.output : "keepCopy"
+    readonly property var pills: {
+        const list = [zone.profileLossy ? qsTr("Lossy") : qsTr("Lossless")]
+        if (settings) {
+            const metadata = settings.metadataChoices.find(choice => choice.value === settings.metadata)
+            list.push(settings.summaryDestination(output))
+            list.push(metadata ? metadata.summary : "")
+            if (settings.preserveDates) list.push(qsTr("Original dates"))
+        }
+        return list
+    }
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: title.text
+
+    MouseArea {
+        objectName: "zoneClick"
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: zone.chooseRequested()
+    }
+
+    // The dashed zone, 18 inside the view's edge.
+    Shape {
+        id: dashes
+        x: 18
+        y: 18
+        width: zone.width - 36
+        height: zone.height - 36
+        antialiasing: true
+
+        ShapePath {
+            fillColor: zone.p.dropBg
+            strokeColor: zone.p.dropBorder
+            strokeWidth: 2
+            strokeStyle: ShapePath.DashLine
+            // In units of the stroke width: dashes of 7, gaps of 6.
+            dashPattern: [3.5, 3]
+            capStyle: ShapePath.FlatCap
+            joinStyle: ShapePath.MiterJoin
+            miterLimit: 10
+            startX: 1 + 16
+            startY: 1
+            PathLine { x: dashes.width - 1 - 16; y: 1 }
+            PathArc { x: dashes.width - 1; y: 1 + 16; radiusX: 15; radiusY: 15 }
+            PathLine { x: dashes.width - 1; y: dashes.height - 1 - 16 }
+            PathArc { x: dashes.width - 1 - 16; y: dashes.height - 1; radiusX: 15; radiusY: 15 }
+            PathLine { x: 1 + 16; y: dashes.height - 1 }
+            PathArc { x: 1; y: dashes.height - 1 - 16; radiusX: 15; radiusY: 15 }
+            PathLine { x: 1; y: 1 + 16 }
+            PathArc { x: 1 + 16; y: 1; radiusX: 15; radiusY: 15 }
+        }
+    }
+
+    Column {
+        id: content
+        anchors.centerIn: dashes
+        width: Math.min(dashes.width - 36, 560)
+        spacing: 0
+
+        Item {
+            id: tile
+            objectName: "logoTile"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 74
+            height: 74
+            Accessible.ignored: true
+            // Breathes between 1 and 1.04 while on screen; still under reduced motion.
+            property real tileScale: 1
+            scale: zone.reduceMotion ? 1 : tileScale
+
+            SequentialAnimation on tileScale {
+                id: pulse
+                running: !zone.reduceMotion && zone.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 1; to: 1.04; duration: 2600; easing.type: Easing.InOutQuad }
+                NumberAnimation { from: 1.04; to: 1; duration: 2600; easing.type: Easing.InOutQuad }
+            }
+
+            SoftShadow {
+                anchors.fill: parent
+                radius: 19
+                blur: 13
+                offsetY: 10
+                color: Qt.rgba(zone.p.accent.r, zone.p.accent.g, zone.p.accent.b, 0.5)
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 19
+                gradient: Gradient {
+                    GradientStop { position: 0; color: zone.p.accent }
+                    GradientStop { position: 1; color: zone.p.gold }
+                }
+            }
+            GemMark {
+                anchors.centerIn: parent
+                width: 38
+                height: 38
+                fill: "white"
+                facet: Qt.rgba(150 / 255, 55 / 255, 8 / 255, 0.32)
+                facetWidth: 1
+            }
+        }
+
+        Item { width: 1; height: 22 }
+        Text {
+            id: title
+            objectName: "emptyTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Drop images to compress")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: VellAppearance.font(21, Font.Bold, -0.3)
+            color: zone.p.text
+        }
+        Item { width: 1; height: 8 }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            //: Under the drop title: images are processed on this computer and never sent anywhere.
+            text: qsTr("On-device · nothing uploaded")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: VellAppearance.font(13)
+            color: zone.p.subtext
+        }
+        Item { width: 1; height: 22 }
+        VellControlButton {
+            objectName: "chooseFilesButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("or choose files…")
+            Accessible.description: qsTr("Open a file picker to choose images to compress")
+            onClicked: zone.chooseRequested()
+        }
+        Item { width: 1; height: 30 }
+        Column {
+            objectName: "summary"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, 520)
+            spacing: 9
+            Accessible.role: Accessible.Grouping
+            Accessible.name: qsTr("When you drop")
+
+            VellSectionHeader {
+                anchors.horizontalCenter: parent.horizontalCenter
+                title: qsTr("When you drop")
+            }
+            PillFlow {
+                id: pillFlow
+                objectName: "pillFlow"
+                width: parent.width
+                spacing: 7
+
+                Repeater {
+                    model: zone.pills
+                    Rectangle {
+                        required property string modelData
+                        objectName: "pill"
+                        implicitWidth: pillText.implicitWidth + 20
+                        implicitHeight: pillText.implicitHeight + 8
+                        radius: height / 2
+                        color: zone.p.badgeBg
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: modelData
+                        Text {
+                            id: pillText
+                            anchors.centerIn: parent
+                            text: parent.modelData
+                            textFormat: Text.PlainText
+                            font: VellAppearance.font(12, Font.Medium)
+                            color: zone.p.badgeText
+                        }
+                    }
+                }
+                LinkButton {
+                    objectName: "changeLink"
+                    topPadding: 3
+                    bottomPadding: 3
+                    text: qsTr("Change…")
+                    font: VellAppearance.font(12, Font.Medium)
+                    onClicked: zone.model.showOutputPanel = true
+                }
+            }
+        }
+        Item { width: 1; height: 26 }
+        Text {
+            objectName: "formatLine"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: zone.formats.join(" \u00B7 ")
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: VellAppearance.monospaceFont(10.5)
+            color: zone.p.faint
+        }
+    }
+}

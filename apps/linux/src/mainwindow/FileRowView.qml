@@ -1,0 +1,372 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zendrel
+import Zendrel.DesignSystem
+
+// One row of the results: the format tile, the name with its format badge and the winning tool, and at the right
+// what the file's state calls for (its size and "Queued"; a bar and a cancel button; the size change with its
+// saving; "Already optimal"; the error; "Cancelled"). A delegate of the rows' list model: it reads the row's roles
+// and changes nothing itself; the list handles clicks and the model the cancel.
+Rectangle {
+    id: row
+
+    required property int index
+    required property string rowId
+    required property string displayName
+    required property string uiFormat
+    required property int status
+    required property double bytesBefore
+    required property double bytesAfter
+    required property var winner
+    required property var caption
+    required property var errorMessage
+    required property int percentSaved
+    required property int percentGrown
+
+    property bool selected: false
+
+    signal cancelRequested()
+    signal clicked(int modifiers)
+    signal contextMenuRequested(real x, real y)
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property bool hovering: hover.hovered
+    readonly property string beforeText: TextFormat.bytes(bytesBefore)
+    readonly property string afterText: TextFormat.bytes(bytesAfter)
+    readonly property string captionText: caption || ""
+    readonly property string toolText: FileRowText.toolText(status, captionText)
+    readonly property string toolHelp: FileRowText.toolHelp(winner || "")
+
+    implicitHeight: Math.max(34, layout.implicitHeight) + 22
+    color: selected ? p.proBg : "transparent"
+
+    Accessible.role: Accessible.ListItem
+    Accessible.selectable: true
+    Accessible.selected: selected
+    Accessible.name: FileRowText.spokenText(status, displayName, uiFormat, beforeText, afterText, bytesBefore,
+                                            bytesAfter, percentSaved, percentGrown, captionText,
+                                            errorMessage || "")
+
+    HoverHandler { id: hover }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onPressed: mouse => {
+            if (mouse.button === Qt.RightButton) row.contextMenuRequested(mouse.x, mouse.y)
+            else row.clicked(mouse.modifiers)
+        }
+    }
+
+    RowLayout {
+        id: layout
+        anchors.fill: parent
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 11
+        anchors.bottomMargin: 11
+        spacing: 12
+
+        FormatTile {
+            objectName: "tile"
+            Layout.preferredWidth: 34
+            Layout.preferredHeight: 34
+            format: row.uiFormat
+
+            RowSpinner {
+                anchors.centerIn: parent
+                visible: row.status === FileItemListModel.Compressing
+            }
+            Text {
+                anchors.centerIn: parent
+                visible: row.status !== FileItemListModel.Compressing
+                text: row.uiFormat
+                textFormat: Text.PlainText
+                font: VellAppearance.font(10, Font.Bold, 0.3)
+                color: "white"
+                Accessible.ignored: true
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 2
+
+            // The name at its whole width when it fits beside the badge, else cut in the middle; the badge follows it.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: Math.max(name.implicitHeight, badge.implicitHeight)
+
+                Text {
+                    id: name
+                    objectName: "name"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(0, Math.min(Math.ceil(implicitWidth), parent.width - badge.width - 8))
+                    text: row.displayName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    font: VellAppearance.font(13, Font.Medium)
+                    color: row.p.text
+                    Accessible.ignored: true
+                }
+                VellBadge {
+                    id: badge
+                    x: name.width + 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.uiFormat
+                    Accessible.ignored: true
+                }
+            }
+            Text {
+                objectName: "toolLine"
+                Layout.fillWidth: true
+                visible: row.toolText.length > 0
+                text: row.toolText
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font: VellAppearance.font(11)
+                color: row.p.faint
+                Accessible.ignored: true
+
+                HoverHandler { id: toolHover }
+                ToolTip.visible: toolHover.hovered && row.toolHelp.length > 0
+                ToolTip.delay: 600
+                ToolTip.text: row.toolHelp
+            }
+        }
+
+        Loader {
+            objectName: "trailing"
+            Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+            sourceComponent: {
+                switch (row.status) {
+                case FileItemListModel.Queued: return queuedCluster
+                case FileItemListModel.Compressing: return compressingCluster
+                case FileItemListModel.Done: return doneCluster
+                case FileItemListModel.Skipped: return skippedCluster
+                case FileItemListModel.Error: return errorCluster
+                default: return cancelledCluster
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 0.5
+        color: row.p.rowLine
+    }
+
+    Component {
+        id: queuedCluster
+        Row {
+            objectName: "queued"
+            spacing: 10
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.bytesBefore > 0
+                text: row.beforeText
+                textFormat: Text.PlainText
+                font: VellAppearance.monospaceFont(11)
+                color: row.p.subtext
+                Accessible.ignored: true
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Queued")
+                textFormat: Text.PlainText
+                font: VellAppearance.font(11, Font.Medium)
+                color: row.p.faint
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    Component {
+        id: compressingCluster
+        Row {
+            objectName: "compressing"
+            spacing: 14
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.bytesBefore > 0
+                text: row.beforeText
+                textFormat: Text.PlainText
+                font: VellAppearance.monospaceFont(11)
+                color: row.p.subtext
+                Accessible.ignored: true
+            }
+            IndeterminateBar {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 110
+                height: 5
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true
+                textFormat: Text.PlainText
+                width: Math.max(62, implicitWidth)
+                horizontalAlignment: Text.AlignRight
+                text: qsTr("Compressing")
+                font: VellAppearance.font(11, Font.Medium)
+                color: row.p.subtext
+            }
+            T.AbstractButton {
+                objectName: "cancelButton"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24
+                height: 24
+                hoverEnabled: true
+                opacity: row.hovering ? 1 : 0.35
+                Accessible.role: Accessible.Button
+                Accessible.name: FileRowText.cancelName(row.displayName)
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Cancel this file")
+                onClicked: row.cancelRequested()
+                contentItem: Item {
+                    AppIcon {
+                        anchors.centerIn: parent
+                        name: "xmark.circle.fill"
+                        size: 14
+                        color: row.p.faint
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: doneCluster
+        Row {
+            objectName: "done"
+            spacing: 14
+            Item {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(118, sizes.implicitWidth)
+                height: sizes.implicitHeight
+                Row {
+                    id: sizes
+                    anchors.right: parent.right
+                    Text {
+                        text: row.beforeText
+                        textFormat: Text.PlainText
+                        font: VellAppearance.monospaceFont(11)
+                        color: row.p.subtext
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        text: " \u2192 "
+                        font: VellAppearance.monospaceFont(11)
+                        color: row.p.subtext
+                        opacity: 0.45
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        objectName: "after"
+                        text: row.afterText
+                        textFormat: Text.PlainText
+                        font: VellAppearance.monospaceFont(11, Font.DemiBold)
+                        color: row.p.text
+                        Accessible.ignored: true
+                    }
+                }
+            }
+            Item {
+                objectName: "meter"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 54
+                height: 5
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: row.p.track
+                }
+                Rectangle {
+                    objectName: "meterFill"
+                    width: parent.width * Math.max(0, Math.min(100, row.percentSaved)) / 100
+                    height: parent.height
+                    radius: height / 2
+                    color: row.p.savings
+                }
+            }
+            Text {
+                objectName: "percent"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(52, implicitWidth)
+                horizontalAlignment: Text.AlignRight
+                text: FileRowText.percentText(row.bytesBefore, row.bytesAfter, row.percentSaved, row.percentGrown)
+                textFormat: Text.PlainText
+                font: VellAppearance.monospaceFont(13, Font.Bold)
+                color: row.p[FileRowText.percentToken(row.bytesBefore, row.bytesAfter, row.percentSaved)]
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    Component {
+        id: skippedCluster
+        Text {
+            objectName: "skipped"
+            text: qsTr("Already optimal")
+            textFormat: Text.PlainText
+            font: VellAppearance.font(12, Font.Medium)
+            color: row.p.faint
+            Accessible.ignored: true
+        }
+    }
+
+    Component {
+        id: errorCluster
+        RowLayout {
+            objectName: "error"
+            spacing: 7
+            width: Math.min(200, implicitWidth)
+            Rectangle {
+                Layout.alignment: Qt.AlignVCenter
+                implicitWidth: 16
+                implicitHeight: 16
+                radius: 8
+                color: row.p.errorBg
+                Text {
+                    anchors.centerIn: parent
+                    text: "!"
+                    font: VellAppearance.font(11, Font.Bold)
+                    color: row.p.error
+                    Accessible.ignored: true
+                }
+            }
+            Text {
+                objectName: "errorText"
+                Layout.maximumWidth: 200 - 16 - 7
+                Layout.fillWidth: true
+                text: FileRowText.errorText(row.errorMessage || "")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font: VellAppearance.font(11)
+                color: row.p.error
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    Component {
+        id: cancelledCluster
+        Text {
+            objectName: "cancelled"
+            text: qsTr("Cancelled")
+            textFormat: Text.PlainText
+            font: VellAppearance.font(12, Font.Medium)
+            color: row.p.faint
+            Accessible.ignored: true
+        }
+    }
+}

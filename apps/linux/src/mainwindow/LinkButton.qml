@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zendrel.DesignSystem
+
+// A text button drawn as a link in the accent colour, underlined while the pointer is over it.
+T.AbstractButton {
+    id: link
+
+    readonly property VellPalette p: VellTheme.palette
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    padding: 0
+    hoverEnabled: true
+    font: VellAppearance.font(12)
+    opacity: down ? 0.7 : 1
+
+    Accessible.role: Accessible.Link
+    Accessible.name: text
+
+    contentItem: Text {
+        text: link.text
+        textFormat: Text.PlainText
+        font.family: link.font.family
+        font.pointSize: link.font.pointSize
+        font.weight: link.font.weight
+        font.underline: link.hovered
+        color: link.p.accent
+    }
+}

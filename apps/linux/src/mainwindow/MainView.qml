@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls
+import Zendrel
+import Zendrel.DesignSystem
+
+// The main window's content: the toolbar above the empty state or the results, the drag overlay while files are
+// dragged over the window, the drop target for files and folders, and the window's sheets (conversion, profiles,
+// About, savings history) as modal popups. The window hosts it with the window's model. It is the one receiver of
+// AppNotifications: menus, the tray icon, the toolbar and the summary bar open the panel and the sheets through
+// them, so a request made while no main window exists reaches nothing.
+Item {
+    id: root
+
+    // The window's MainViewModel.
+    required property var model
+    // The shared output settings.
+    property var settings: OutputSettings
+    // Whether the selected profile encodes lossily, for the empty state's first pill.
+    property bool profileLossy: {
+        if (!model) return false
+        model.selectedProfileName, model.profiles  // re-read when the selection or the list changes
+        return ProfileMode.selectedIsLossy(model)
+    }
+
+    // The sheets' presentation flags; each sheet sets its own back to false when it closes.
+    property bool showConvert: false
+    property bool showProfiles: false
+    property bool showAbout: false
+    property bool showSavingsHistory: false
+
+    function openPanel() { model.openPanel() }
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property bool showsResults: model && model.view === MainViewModel.Results
+    readonly property string selectedProfileDisplayName: toolbar.selectedDisplayName
+
+    implicitWidth: 720
+    implicitHeight: 560
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.p.bg
+    }
+
+    VellToolbar {
+        id: toolbar
+        objectName: "toolbar"
+        // Above the content, which a scrolled list may overhang where a renderer does not clip it.
+        z: 1
+        width: parent.width
+        model: root.model
+        settings: root.settings
+        onConvertRequested: root.showConvert = true
+        onOpenRequested: root.openPanel()
+        onSettingsRequested: AppMenus.trigger("settings")
+        onProfilesRequested: AppNotifications.profiles()
+    }
+
+    Item {
+        id: content
+        anchors.top: toolbar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        Loader {
+            id: page
+            objectName: "page"
+            anchors.fill: parent
+            sourceComponent: root.showsResults ? resultsPage : emptyPage
+        }
+
+        DragOverlayView {
+            id: overlay
+            objectName: "dragOverlay"
+            anchors.fill: parent
+            count: root.model ? root.model.dragCount : 0
+            profileName: root.selectedProfileDisplayName
+            outputLabel: root.settings && root.model ? root.settings.chipDestination(root.model.output) : ""
+            opacity: root.model && root.model.isDragging ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity {
+                enabled: !VellAppearance.reduceMotion
+                NumberAnimation { duration: 150 }
+            }
+        }
+    }
+
+    Component {
+        id: emptyPage
+        EmptyStateView {
+            model: root.model
+            settings: root.settings
+            profileLossy: root.profileLossy
+            onChooseRequested: root.openPanel()
+        }
+    }
+
+    Component {
+        id: resultsPage
+        ResultsListView {
+            model: root.model
+            onSavingsHistoryRequested: AppNotifications.savingsHistory()
+        }
+    }
+
+    Connections {
+        target: AppNotifications
+        function onOpen() { root.openPanel() }
+        function onConvert() { root.showConvert = true }
+        function onProfiles() { root.showProfiles = true }
+        function onAbout() { root.showAbout = true }
+        function onSavingsHistory() { root.showSavingsHistory = true }
+    }
+
+    // Files and folders dragged from a file manager; a drag that carries no local file is refused.
+    DropArea {
+        objectName: "fileDrop"
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onEntered: drag => {
+            const files = FileDrop.fileUrls(drag.urls)
+            if (files.length === 0) {
+                drag.accepted = false
+                return
+            }
+            root.model.dragCount = files.length
+            root.model.isDragging = true
+        }
+        onExited: root.model.isDragging = false
+        onDropped: drop => {
+            const files = FileDrop.fileUrls(drop.urls)
+            root.model.isDragging = false
+            if (files.length === 0) return
+            drop.accept(Qt.CopyAction)
+            root.model.append(files)
+        }
+    }
+
+    SheetPopup {
+        objectName: "convertSheet"
+        shown: root.showConvert
+        onClosed: root.showConvert = false
+        component: Component {
+            ConvertView {}
+        }
+        properties: ({ model: root.model, settings: root.settings })
+    }
+
+    SheetPopup {
+        objectName: "profilesSheet"
+        shown: root.showProfiles
+        fileName: "ProfilesView.qml"
+        onClosed: {
+            root.showProfiles = false
+            root.model.reloadProfiles()
+        }
+    }
+
+    SheetPopup {
+        objectName: "aboutSheet"
+        shown: root.showAbout
+        onClosed: root.showAbout = false
+        fileName: "AboutView.qml"
+    }
+
+    SheetPopup {
+        objectName: "savingsHistorySheet"
+        shown: root.showSavingsHistory
+        onClosed: root.showSavingsHistory = false
+        fileName: "SavingsHistoryView.qml"
+    }
+}

@@ -1,0 +1,125 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Zendrel
+import Zendrel.DesignSystem
+
+// The toolbar's one-line summary of where results go and what metadata they keep. Of its four renderings (see
+// ChipFit.outputCandidates) it shows the first whose one-line width fits `offeredWidth`, else the shortest; a
+// text is never cut. A click opens or closes the output popover below it.
+T.AbstractButton {
+    id: chip
+
+    property var model
+    property var settings
+    // The width the toolbar can give the whole chip.
+    property real offeredWidth: implicitWidth
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property string output: model ? model.output : "keepCopy"
+    readonly property string fullSummary: settings ? settings.fullSummary(output) : ""
+    readonly property var metadataChoice: settings
+        ? settings.metadataChoices.find(choice => choice.value === settings.metadata) : undefined
+    readonly property var candidates: settings
+        ? ChipFit.outputCandidates(settings.chipDestination(output), settings.chipDestinationMinimal(output),
+                                   metadataChoice ? metadataChoice.chipText : "", settings.preserveDates)
+        : []
+    readonly property real chrome: leftPadding + rightPadding + chevron.width + 7
+    readonly property int chosen: {
+        const widths = []
+        for (let i = 0; i < measures.count; ++i) {
+            const line = measures.itemAt(i)
+            widths.push(line ? line.implicitWidth : 0)
+        }
+        return ChipFit.firstThatFits(widths, offeredWidth - chrome)
+    }
+    readonly property var shownParts: chosen >= 0 ? candidates[chosen] : []
+    property alias popover: popover
+
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 5
+    bottomPadding: 5
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    hoverEnabled: true
+
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Output")
+    Accessible.description: fullSummary
+    ToolTip.visible: hovered && fullSummary.length > 0 && !popover.visible
+    ToolTip.delay: 600
+    ToolTip.text: fullSummary
+
+    onClicked: model.showOutputPanel = !model.showOutputPanel
+
+    // Every rendering laid out on one line, unseen, to measure it.
+    Repeater {
+        id: measures
+        model: chip.candidates
+        ChipLine {
+            required property var modelData
+            parts: modelData
+            visible: false
+        }
+    }
+
+    background: ChipBackground {}
+    contentItem: Row {
+        spacing: 7
+
+        ChipLine {
+            objectName: "chipLine"
+            anchors.verticalCenter: parent.verticalCenter
+            parts: chip.shownParts
+        }
+        AppIcon {
+            id: chevron
+            anchors.verticalCenter: parent.verticalCenter
+            name: "chevron.down"
+            size: 8
+            weight: Font.DemiBold
+            color: chip.p.subtext
+            opacity: 0.6
+        }
+    }
+
+    Popup {
+        id: popover
+        objectName: "outputPopover"
+
+        // Below the chip, centred on it; the popup keeps its margins inside the window.
+        y: chip.height + 6
+        x: (chip.width - width) / 2
+        margins: 8
+        padding: 0
+        modal: true
+        dim: false
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+        onAboutToShow: panelView.backupToTrash = OutputPanelPrefs.backupOriginalsToTrash()
+        onClosed: if (chip.model) chip.model.showOutputPanel = false
+
+        background: Rectangle {
+            radius: 10
+            color: VellTheme.palette.menu
+            border.width: 0.5
+            border.color: VellTheme.palette.border
+        }
+        contentItem: OutputPanelView {
+            id: panelView
+            settings: chip.settings
+        }
+    }
+
+    function syncPopover() {
+        if (model && model.showOutputPanel) popover.open()
+        else popover.close()
+    }
+    Connections {
+        target: chip.model
+        function onShowOutputPanelChanged() { chip.syncPopover() }
+    }
+    Component.onCompleted: syncPopover()
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zendrel
+import Zendrel.DesignSystem
+
+// The output popover's content: where results are saved, which metadata they keep and whether they keep the
+// originals' dates. Every choice goes straight to the output settings; there is nothing to confirm and the popover
+// stays open after a choice.
+Rectangle {
+    id: panel
+
+    property var settings
+    // Whether originals about to be overwritten are first copied to the Trash (words the overwrite row).
+    property bool backupToTrash: true
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property string destination: settings ? settings.destination : "keepCopy"
+    readonly property string folderPath: settings && settings.folderDisplayPath ? settings.folderDisplayPath : ""
+
+    implicitWidth: 520
+    implicitHeight: column.implicitHeight + 28
+    radius: 10
+    color: p.menu
+
+    component Divider: Rectangle {
+        Layout.fillWidth: true
+        Layout.margins: 10
+        implicitHeight: 0.5
+        color: VellTheme.palette.border
+    }
+
+    ColumnLayout {
+        id: column
+        x: 8
+        y: 14
+        width: panel.width - 16
+        spacing: 0
+
+        ColumnLayout {
+            objectName: "whereToSave"
+            Layout.fillWidth: true
+            spacing: 2
+            Accessible.role: Accessible.Grouping
+            Accessible.name: qsTr("Where to save")
+
+            VellSectionHeader {
+                title: qsTr("Where to save")
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                Layout.bottomMargin: 6
+            }
+            VellRadioRow {
+                objectName: "keepCopyRow"
+                Layout.fillWidth: true
+                title: qsTr("Keep a copy")
+                detail: qsTr("photo.jpg → photo-min.jpg")
+                selected: panel.destination === "keepCopy"
+                onClicked: panel.settings.select("keepCopy")
+            }
+            VellRadioRow {
+                objectName: "overwriteRow"
+                Layout.fillWidth: true
+                title: qsTr("Overwrite originals")
+                detail: panel.backupToTrash ? qsTr("With a copy in the Trash") : qsTr("No copy is kept")
+                selected: panel.destination === "overwrite"
+                onClicked: panel.settings.select("overwrite")
+            }
+            VellRadioRow {
+                objectName: "folderRow"
+                Layout.fillWidth: true
+                title: qsTr("In a folder…")
+                selected: panel.destination === "folder"
+                onClicked: panel.settings.select("folder")
+            }
+            RowLayout {
+                objectName: "folderLine"
+                visible: panel.folderPath.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 36
+                Layout.rightMargin: 10
+                Layout.bottomMargin: 4
+                spacing: 6
+
+                Text {
+                    Layout.maximumWidth: implicitWidth
+                    Layout.fillWidth: true
+                    text: panel.folderPath
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    font: VellAppearance.monospaceFont(11)
+                    color: panel.p.faint
+                }
+                Text {
+                    text: "\u00B7"
+                    font: VellAppearance.font(11)
+                    color: panel.p.faint
+                }
+                LinkButton {
+                    text: qsTr("Change Folder…")
+                    font: VellAppearance.font(11.5)
+                    onClicked: panel.settings.chooseFolder()
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
+
+        Divider {}
+
+        ColumnLayout {
+            objectName: "metadata"
+            Layout.fillWidth: true
+            spacing: 2
+            Accessible.role: Accessible.Grouping
+            Accessible.name: qsTr("Metadata")
+
+            VellSectionHeader {
+                title: qsTr("Metadata")
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                Layout.bottomMargin: 6
+            }
+            Repeater {
+                model: panel.settings ? panel.settings.metadataChoices : []
+                VellRadioRow {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    title: modelData.title
+                    detail: modelData.detail
+                    selected: panel.settings.metadata === modelData.value
+                    onClicked: panel.settings.metadata = modelData.value
+                }
+            }
+        }
+
+        Divider {}
+
+        VellCheckRow {
+            objectName: "keepDates"
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            title: qsTr("Keep original dates")
+            note: qsTr("Creation and modification, as in the original")
+            checked: panel.settings ? panel.settings.preserveDates : false
+            onToggled: {
+                panel.settings.preserveDates = checked
+                checked = Qt.binding(() => panel.settings.preserveDates)
+            }
+        }
+    }
+}

@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Zendrel
+import Zendrel.DesignSystem
+
+// The rows of the batch with several-row selection (click, Ctrl-click, Shift-click; the selection is the model's),
+// a context menu over the selected or the clicked row, and the summary bar beneath. Rows are the model's list:
+// a row that changes repaints alone, so the scroll position and the selection survive a running batch.
+Item {
+    id: results
+
+    property var model
+
+    signal savingsHistoryRequested()
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property var selection: model ? model.selection : []
+    // The row of the last plain or Ctrl click, from which Shift-click selects a range.
+    property int anchorRow: -1
+
+    Rectangle {
+        anchors.fill: parent
+        color: results.p.bg
+    }
+
+    ListView {
+        id: list
+        objectName: "resultsList"
+
+        anchors.top: parent.top
+        anchors.bottom: summary.top
+        width: parent.width
+        clip: true
+        model: results.model ? results.model.items : null
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        cacheBuffer: 400
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Files")
+
+        ScrollBar.vertical: ScrollBar {}
+
+        // Clicks below the last row: a plain click clears the selection, a right click opens the menu for nothing.
+        MouseArea {
+            z: -1
+            width: list.width
+            height: Math.max(list.height, list.contentHeight)
+            y: list.originY
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onPressed: mouse => {
+                if (mouse.button === Qt.RightButton) results.openContextMenu([], list, mouse.x, mouse.y - list.contentY)
+                else results.model.selection = []
+            }
+        }
+
+        delegate: FileRowView {
+            width: ListView.view.width
+            selected: results.selection.indexOf(rowId) >= 0
+            onCancelRequested: results.model.cancelRow(rowId)
+            onClicked: modifiers => {
+                results.model.selection = ListSelection.click(list.model, results.selection, results.anchorRow,
+                                                               index, modifiers)
+                if (!(modifiers & Qt.ShiftModifier)) results.anchorRow = index
+            }
+            onContextMenuRequested: (x, y) => {
+                results.openContextMenu(ListSelection.contextIds(results.selection, rowId), this, x, y)
+            }
+        }
+    }
+
+    SummaryBarView {
+        id: summary
+        objectName: "summaryBar"
+        z: 1
+        anchors.bottom: parent.bottom
+        width: parent.width
+        model: results.model
+        onSavingsHistoryRequested: results.savingsHistoryRequested()
+    }
+
+    function openContextMenu(ids, item, x, y) {
+        contextMenu.ids = ids
+        contextMenu.recompressProfiles = model.recompressProfiles()
+        contextMenu.popup(item, x, y)
+    }
+
+    AppMenu {
+        id: contextMenu
+        objectName: "rowMenu"
+
+        property var ids: []
+        property var recompressProfiles: []
+
+        AppMenuItem {
+            objectName: "revealItem"
+            text: qsTr("Show in File Manager")
+            iconName: "folder"
+            onTriggered: results.model.revealSelected(contextMenu.ids)
+        }
+        AppMenu {
+            id: recompressMenu
+            objectName: "recompressMenu"
+            title: qsTr("Recompress with")
+            enabled: !results.model.isRunning && contextMenu.ids.length > 0
+
+            Repeater {
+                model: contextMenu.recompressProfiles
+                AppMenuItem {
+                    required property var modelData
+                    text: modelData.displayName
+                    onTriggered: results.model.recompressRows(ListSelection.inListOrder(list.model, contextMenu.ids),
+                                                              modelData.name)
+                }
+            }
+        }
+        T.MenuSeparator {
+            padding: 4
+            contentItem: Rectangle {
+                implicitHeight: 0.5
+                color: VellTheme.palette.border
+            }
+        }
+        AppMenuItem {
+            objectName: "removeItem"
+            //: Context menu of the results; %n is the number of selected rows (2 or more).
+            text: contextMenu.ids.length < 2 ? qsTr("Remove from list")
+                                             : qsTr("Remove %n from list", "", contextMenu.ids.length)
+            iconName: "trash"
+            destructive: true
+            onTriggered: results.model.removeItems(contextMenu.ids)
+        }
+    }
+}

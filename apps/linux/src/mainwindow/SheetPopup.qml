@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+
+// A sheet of the main window: a modal popup centred in the window's overlay that dims the window and takes the
+// keyboard focus. Its content is built afresh every time it opens and destroyed when it closes; Escape closes it,
+// and so does the content's dismissRequested() signal. `shown` opens and closes it; whoever binds it sets its flag
+// back to false on closed().
+Popup {
+    id: sheet
+
+    property bool shown: false
+    // Either a component or a QML file of the application module (by file name), with its initial properties.
+    property Component component
+    property string fileName
+    property var properties: ({})
+    readonly property Item content: loader.item
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    padding: 0
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    background: null
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.28)
+    }
+
+    onShownChanged: shown ? open() : close()
+    Component.onCompleted: if (shown) open()
+
+    contentItem: Loader {
+        id: loader
+        focus: true
+        active: sheet.visible
+        onActiveChanged: {
+            if (!active || sheet.component) return
+            setSource(Qt.resolvedUrl(sheet.fileName), sheet.properties)
+        }
+        sourceComponent: sheet.component
+        onLoaded: {
+            if (sheet.component) {
+                for (const key in sheet.properties) item[key] = sheet.properties[key]
+            }
+            item.focus = true
+        }
+
+        Connections {
+            target: loader.item
+            ignoreUnknownSignals: true
+            function onDismissRequested() { sheet.close() }
+        }
+    }
+}

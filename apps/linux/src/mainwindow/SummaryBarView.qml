@@ -1,0 +1,287 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Zendrel
+import Zendrel.DesignSystem
+
+// The strip under the results: the model's notice when it has one, the total saving (or growth) with its bytes, a
+// meter with the total sizes, how many rows are finished, and the commands on the whole list: Cancel while a
+// batch runs (Ctrl+.), Savings History, Clear (Ctrl+Delete, only after the batch) and Show in File Manager (Ctrl+R,
+// only when every result is in one folder).
+Rectangle {
+    id: bar
+
+    property var model
+
+    signal savingsHistoryRequested()
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property double before: model ? model.totalBytesBefore : 0
+    readonly property double after: model ? model.totalBytesAfter : 0
+    readonly property int rowCount: model && model.items ? model.items.count : 0
+    readonly property bool isRunning: model ? model.isRunning : false
+    readonly property string deltaText: SummaryText.bytesPrefix(before, after)
+                                        + TextFormat.bytes(SummaryText.bytesDelta(before, after))
+    readonly property string notice: model ? model.outputNotice : ""
+
+    implicitHeight: column.implicitHeight
+    color: p.toolbar
+
+    Rectangle {
+        width: parent.width
+        height: 0.5
+        color: bar.p.border
+        z: 1
+    }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+
+        RowLayout {
+            objectName: "notice"
+            visible: bar.notice.length > 0
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 10
+            spacing: 8
+            Accessible.role: Accessible.StaticText
+            Accessible.name: bar.notice
+
+            AppIcon {
+                Layout.alignment: Qt.AlignTop
+                name: "exclamationmark.triangle.fill"
+                size: 14
+                color: bar.p.accent
+            }
+            Text {
+                Layout.fillWidth: true
+                text: bar.notice
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: VellAppearance.font(12)
+                color: bar.p.text
+                Accessible.ignored: true
+            }
+        }
+
+        RowLayout {
+            objectName: "totals"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 14
+            Layout.bottomMargin: 14
+            spacing: 18
+            Accessible.role: Accessible.Grouping
+            Accessible.name: SummaryText.spokenText(bar.before, bar.after, bar.model ? bar.model.totalPercent : 0,
+                                                    bar.model ? bar.model.totalGrownPercent : 0, bar.deltaText,
+                                                    bar.model ? bar.model.doneCount : 0, bar.rowCount)
+
+            ColumnLayout {
+                spacing: 2
+                Text {
+                    objectName: "totalCaption"
+                    text: SummaryText.caption(bar.before, bar.after)
+                    textFormat: Text.PlainText
+                    font: VellAppearance.font(11, Font.Medium)
+                    color: bar.p.subtext
+                    Accessible.ignored: true
+                }
+                Row {
+                    spacing: 8
+                    // Measures the percentage; it is painted below with the savings-to-gold gradient.
+                    Text {
+                        id: bigPercent
+                        objectName: "totalPercent"
+                        text: SummaryText.percentText(bar.before, bar.after,
+                                                      bar.model ? bar.model.totalGrownPercent : 0,
+                                                      bar.model ? bar.model.displayedPercent : 0)
+                        textFormat: Text.PlainText
+                        font: VellAppearance.monospaceFont(26, Font.Bold)
+                        color: "transparent"
+                        Accessible.ignored: true
+
+                        Shape {
+                            anchors.fill: parent
+                            antialiasing: true
+                            ShapePath {
+                                strokeWidth: -1
+                                strokeColor: "transparent"
+                                fillGradient: LinearGradient {
+                                    x1: 0
+                                    y1: 0
+                                    x2: bigPercent.width
+                                    y2: 0
+                                    GradientStop { position: 0; color: bar.p.savings }
+                                    GradientStop { position: 1; color: bar.p.gold }
+                                }
+                                PathText {
+                                    x: 0
+                                    y: 0
+                                    text: bigPercent.text
+                                    font: bigPercent.font
+                                }
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "totalBytes"
+                        anchors.baseline: bigPercent.baseline
+                        text: bar.deltaText
+                        textFormat: Text.PlainText
+                        font: VellAppearance.monospaceFont(13)
+                        color: bar.p.subtext
+                        Accessible.ignored: true
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.maximumWidth: 240
+                Layout.preferredWidth: 240
+                Layout.fillWidth: true
+                spacing: 5
+                Item {
+                    objectName: "totalMeter"
+                    Layout.fillWidth: true
+                    implicitHeight: 8
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: bar.p.track
+                    }
+                    Rectangle {
+                        width: parent.width * Math.max(0, Math.min(100, bar.model ? bar.model.totalPercent : 0)) / 100
+                        height: parent.height
+                        radius: height / 2
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0; color: bar.p.savings }
+                            GradientStop { position: 1; color: bar.p.gold }
+                        }
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Text {
+                        text: TextFormat.bytes(bar.before)
+                        font: VellAppearance.monospaceFont(10.5)
+                        color: bar.p.faint
+                        Accessible.ignored: true
+                    }
+                    Item { Layout.fillWidth: true }
+                    Text {
+                        text: TextFormat.bytes(bar.after)
+                        font: VellAppearance.monospaceFont(10.5)
+                        color: bar.p.faint
+                        Accessible.ignored: true
+                    }
+                }
+            }
+
+            Item { Layout.fillWidth: true }
+
+            Text {
+                objectName: "doneCount"
+                text: SummaryText.countText(bar.model ? bar.model.doneCount : 0, bar.rowCount)
+                textFormat: Text.PlainText
+                font: VellAppearance.font(12, Font.Medium)
+                color: bar.p.subtext
+                Accessible.ignored: true
+            }
+
+            VellControlButton {
+                objectName: "cancelBatch"
+                visible: bar.isRunning
+                text: qsTr("Cancel")
+                hoverEnabled: true
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Stops queued files. Files already being written may still finish.")
+                onClicked: bar.model.cancel()
+            }
+
+            VellControlButton {
+                objectName: "savingsHistory"
+                hoverEnabled: true
+                Accessible.name: qsTr("Savings History")
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: qsTr("Savings History")
+                contentItem: Item {
+                    implicitWidth: 14
+                    implicitHeight: 14
+                    AppIcon {
+                        anchors.centerIn: parent
+                        name: "chart.bar.xaxis"
+                        size: 14
+                        color: VellTheme.palette.text
+                    }
+                }
+                onClicked: bar.savingsHistoryRequested()
+            }
+
+            VellControlButton {
+                id: clearButton
+                objectName: "clearList"
+                enabled: !bar.isRunning
+                text: qsTr("Clear")
+                hoverEnabled: true
+                // Disabled buttons get no hover, so the tooltip stays reachable through a handler of its own.
+                HoverHandler { id: clearHover }
+                ToolTip.visible: clearHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: SummaryText.clearHelp(bar.isRunning)
+                contentItem: Row {
+                    spacing: 6
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "trash"
+                        size: 13
+                        color: VellTheme.palette.text
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: clearButton.text
+                        textFormat: Text.PlainText
+                        font: clearButton.font
+                        color: VellTheme.palette.text
+                    }
+                }
+                onClicked: bar.model.clear()
+            }
+
+            VellPrimaryButton {
+                objectName: "revealAll"
+                enabled: bar.model ? bar.model.revealFolderCount === 1 : false
+                opacity: enabled ? 1 : 0.45
+                text: qsTr("Show in File Manager")
+                HoverHandler { id: revealHover }
+                ToolTip.visible: revealHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: SummaryText.revealHelp(bar.model ? bar.model.revealFolderCount : 0)
+                onClicked: bar.model.revealInFinder()
+            }
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+."
+        enabled: bar.isRunning
+        onActivated: bar.model.cancel()
+    }
+    Shortcut {
+        sequences: ["Ctrl+Delete", "Ctrl+Backspace"]
+        enabled: !bar.isRunning
+        onActivated: bar.model.clear()
+    }
+    Shortcut {
+        sequence: "Ctrl+R"
+        enabled: bar.model ? bar.model.revealFolderCount === 1 : false
+        onActivated: bar.model.revealInFinder()
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Zendrel
+import Zendrel.DesignSystem
+
+// A square 28 × 28 symbol button of the toolbar; its help text is both the tooltip and the spoken name.
+T.AbstractButton {
+    id: button
+
+    property string iconName
+    property string help
+
+    readonly property VellPalette p: VellTheme.palette
+
+    implicitWidth: 28
+    implicitHeight: 28
+    hoverEnabled: true
+    opacity: down ? 0.7 : 1
+
+    Accessible.role: Accessible.Button
+    Accessible.name: help
+    ToolTip.visible: hovered && help.length > 0
+    ToolTip.delay: 600
+    ToolTip.text: help
+
+    background: ChipBackground {}
+    contentItem: Item {
+        AppIcon {
+            anchors.centerIn: parent
+            name: button.iconName
+            size: 13
+            color: button.p.subtext
+        }
+    }
+}

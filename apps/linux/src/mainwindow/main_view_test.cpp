@@ -1,0 +1,218 @@
+// The main view over a real MainViewModel and a FakeEngine: files dragged onto the window show the overlay, and
+// dropping them makes rows that run to their results; a drag without files is refused; the conversion request
+// opens the conversion sheet, which Escape closes and Return confirms.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "batch/main_view_model.h"
+#include "fakes/fake_engine.h"
+#include "fakes/fake_seams.h"
+#include "mainwindow/output_panel_prefs.h"
+#include "output/output_settings.h"
+#include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
+#include "seams/running_jobs.h"
+#include "shell/app_notifications.h"
+#include "shell/app_services.h"
+
+namespace zendrel::app {
+namespace {
+
+class MainViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+    workspace.reduceMotionValue = true;
+    preferences = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("preferences.json")));
+    bookmarks = std::make_unique<BookmarkStore>(*preferences);
+    settings = std::make_unique<OutputSettings>(*preferences, *bookmarks, pickers);
+    model = std::make_unique<MainViewModel>(
+        MainViewModelServices{engine, prompter, pickers, workspace, *preferences, jobs, ownWrites, nullptr});
+
+    qml = std::make_unique<QQmlApplicationEngine>();
+    addQmlImports(*qml);
+    OutputSettings::provide(*qml, *settings);
+    OutputPanelPrefs::provide(*qml, *preferences);
+    QQmlComponent component(qml.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/MainView.qml")));
+    view.reset(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model.get())}})));
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    window = std::make_unique<QQuickWindow>();
+    view->setParentItem(window->contentItem());
+    window->resize(880, 600);
+    view->setSize(QSizeF(880, 600));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  void TearDown() override {
+    engine.release();
+    view.reset();
+    window.reset();
+    qml.reset();
+    model.reset();
+  }
+
+  QUrl file(const QString& name, int size = 2000) {
+    QFile out(dir.filePath(name));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray(size, 'x'));
+    return QUrl::fromLocalFile(out.fileName());
+  }
+
+  // Sends a drag over the middle of the window; true when the window accepted it.
+  bool dragEnter(const QList<QUrl>& urls) {
+    mime.setUrls(urls);
+    QDragEnterEvent enter(center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    QDragMoveEvent move(center(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &move);
+    return move.isAccepted();
+  }
+
+  void drop() {
+    QDropEvent dropEvent(QPointF(center()), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &dropEvent);
+  }
+
+  void leave() {
+    QDragLeaveEvent leaveEvent;
+    QCoreApplication::sendEvent(window.get(), &leaveEvent);
+  }
+
+  QPoint center() const { return QPoint(440, 300); }
+
+  QQuickItem* find(const char* name) const { return view->findChild<QQuickItem*>(QLatin1String(name)); }
+
+  QTemporaryDir dir;
+  testing::FakeEngine engine;
+  testing::FakePrompter prompter;
+  testing::FakePickers pickers;
+  testing::FakeWorkspace workspace;
+  RunningJobs jobs;
+  OwnWrites ownWrites;
+  std::unique_ptr<PreferencesStore> preferences;
+  std::unique_ptr<BookmarkStore> bookmarks;
+  std::unique_ptr<OutputSettings> settings;
+  std::unique_ptr<MainViewModel> model;
+  std::unique_ptr<QQmlApplicationEngine> qml;
+  std::unique_ptr<QQuickWindow> window;
+  std::unique_ptr<QQuickItem> view;
+  QMimeData mime;
+};
+
+TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
+  const QList<QUrl> urls{file(QStringLiteral("a.png")), file(QStringLiteral("b.jpg"), 4000)};
+  ASSERT_TRUE(dragEnter(urls));
+  EXPECT_TRUE(model->isDragging());
+  EXPECT_EQ(model->dragCount(), 2);
+  QQuickItem* overlay = find("dragOverlay");
+  ASSERT_TRUE(overlay);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->opacity() == 1.0; }, 2000));
+  EXPECT_EQ(find("dropTitle")->property("text").toString(), QStringLiteral("Drop 2 images to compress"));
+
+  drop();
+  EXPECT_FALSE(model->isDragging());
+  ASSERT_EQ(model->rows().size(), 2);
+  EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") != nullptr; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return find("resultsList")->property("count").toInt() == 2; }, 2000));
+  // The FakeEngine halves every file: both rows finish done, and the list shows them so.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, 5000));
+  EXPECT_EQ(model->doneCount(), 2);
+  EXPECT_EQ(model->totalBytesBefore(), 6000u);
+  EXPECT_EQ(model->totalBytesAfter(), 3000u);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return find("doneCount") != nullptr; }, 2000));
+  EXPECT_EQ(find("doneCount")->property("text").toString(), QStringLiteral("2 of 2 done"));
+}
+
+TEST_F(MainViewTest, ADragWithoutFilesIsRefused) {
+  EXPECT_FALSE(dragEnter({QUrl(QStringLiteral("https://example.org/a.png"))}));
+  EXPECT_FALSE(model->isDragging());
+  drop();
+  EXPECT_TRUE(model->rows().isEmpty());
+  EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
+}
+
+TEST_F(MainViewTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
+  ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
+  leave();
+  EXPECT_FALSE(model->isDragging());
+  EXPECT_EQ(model->dragCount(), 1);  // kept until the next drag
+
+  const QUrl missing = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")));
+  ASSERT_TRUE(dragEnter({missing}));
+  drop();
+  EXPECT_FALSE(model->isDragging());
+  EXPECT_TRUE(model->rows().isEmpty());
+  EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
+  EXPECT_TRUE(find("emptyTitle"));
+}
+
+TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
+  AppNotifications notifications;
+  ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
+  drop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, 5000));
+  QObject* sheet = view->findChild<QObject*>(QStringLiteral("convertSheet"));
+  ASSERT_TRUE(sheet);
+
+  emit AppNotifications::instance()->convert();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
+  EXPECT_FALSE(view->property("showConvert").toBool());
+  EXPECT_EQ(engine.jobs.size(), 1u);
+
+  emit AppNotifications::instance()->convert();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
+  // The conversion to WebP runs as a batch of its own.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        std::lock_guard lock(engine.mutex());
+        return engine.jobs.size() == 2u;
+      },
+      5000));
+}
+
+TEST_F(MainViewTest, ChipAndPopoverReadTheOutputSettings) {
+  auto* chipLine = view->findChild<QQuickItem*>(QStringLiteral("chipLine"));
+  ASSERT_TRUE(chipLine);
+  EXPECT_EQ(chipLine->property("parts").toStringList(),
+            QStringList({QStringLiteral("Copy -min"), QStringLiteral("no GPS"), QStringLiteral("dates")}));
+
+  preferences->setBool(QStringLiteral("zr.pref.general.backupOriginalsToTrash"), false);
+  model->setShowOutputPanel(true);
+  QObject* popover = view->findChild<QObject*>(QStringLiteral("outputPopover"));
+  ASSERT_TRUE(popover);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }, 2000));
+  auto* overwrite = popover->property("contentItem").value<QQuickItem*>()->findChild<QQuickItem*>(
+      QStringLiteral("overwriteRow"));
+  ASSERT_TRUE(overwrite);
+  EXPECT_EQ(overwrite->property("detail").toString(), QStringLiteral("No copy is kept"));
+
+  // Choosing "Keep everything" stores it and the chip follows at once.
+  settings->setMetadataText(QStringLiteral("keep_all"));
+  EXPECT_EQ(chipLine->property("parts").toStringList().value(1), QStringLiteral("all metadata"));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->showOutputPanel(); }, 2000));
+}
+
+}  // namespace
+}  // namespace zendrel::app

@@ -1,0 +1,199 @@
+// Renders the main window's content in both palettes (empty; rows in every state; the drag overlay; the output
+// popover; the conversion sheet) over stand-in models, writes each as main-window-<palette>-<state>.png for review,
+// and checks key colours on the rendered pixels.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+#include "shell/app_services.h"
+#include "vell_appearance.h"
+#include "vell_palette.h"
+
+namespace {
+
+const QString kGallery = QStringLiteral(ZENDREL_APP_SOURCE_DIR "/src/mainwindow/testing/MainWindowGallery.qml");
+
+QVariantMap row(const QString& name, const QString& format, int status, double before, double after,
+                const QVariantMap& more = {}) {
+  QVariantMap fields{{QStringLiteral("displayName"), name},
+                     {QStringLiteral("uiFormat"), format},
+                     {QStringLiteral("status"), status},
+                     {QStringLiteral("bytesBefore"), before},
+                     {QStringLiteral("bytesAfter"), after}};
+  for (auto it = more.cbegin(); it != more.cend(); ++it) fields.insert(it.key(), it.value());
+  return fields;
+}
+
+::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 4) {
+  if (std::abs(actual.red() - expected.red()) <= tolerance &&
+      std::abs(actual.green() - expected.green()) <= tolerance &&
+      std::abs(actual.blue() - expected.blue()) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel " << actual.name().toStdString() << ", expected "
+                                       << expected.name().toStdString();
+}
+
+class MainWindowGalleryTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    palette = QString::fromLatin1(GetParam());
+    VellAppearance::instance()->setChoice(palette);
+    engine = std::make_unique<QQmlApplicationEngine>();
+    zendrel::app::addQmlImports(*engine);
+    QQmlComponent component(engine.get(), QUrl::fromLocalFile(kGallery));
+    root = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    window = std::make_unique<QQuickWindow>();
+    root->setParentItem(window->contentItem());
+    window->resize(880, 600);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    model = root->property("model").value<QObject*>();
+    settings = root->property("settings").value<QObject*>();
+    view = root->property("view").value<QQuickItem*>();
+  }
+
+  void TearDown() override {
+    delete root;
+    window.reset();
+    engine.reset();
+    VellAppearance::instance()->setChoice(QStringLiteral("system"));
+  }
+
+  VellPalette* tokens() const { return palette == QLatin1String("dark") ? VellPalette::dark() : VellPalette::light(); }
+
+  QImage grab(const QString& state) {
+    QTest::qWait(80);  // layouts and flows settle over a few polish passes
+    QImage image = window->grabWindow();
+    image.save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/main-window-%1-%2.png").arg(palette, state));
+    return image;
+  }
+
+  QQuickItem* find(const QString& name) const {
+    auto* item = root->findChild<QQuickItem*>(name);
+    EXPECT_TRUE(item) << name.toStdString();
+    return item;
+  }
+
+  QColor pixelOf(const QImage& image, const QQuickItem* item, qreal x, qreal y) const {
+    const QPointF scene = item->mapToScene(QPointF(x, y));
+    return image.pixelColor(static_cast<int>(scene.x()), static_cast<int>(scene.y()));
+  }
+
+  void addRow(const QVariantMap& fields) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(model, "addRow", Q_ARG(QVariant, fields)));
+  }
+
+  QString palette;
+  std::unique_ptr<QQmlApplicationEngine> engine;
+  std::unique_ptr<QQuickWindow> window;
+  QQuickItem* root = nullptr;
+  QObject* model = nullptr;
+  QObject* settings = nullptr;
+  QQuickItem* view = nullptr;
+};
+
+TEST_P(MainWindowGalleryTest, EmptyState) {
+  const QImage image = grab(QStringLiteral("empty"));
+  QQuickItem* toolbar = find(QStringLiteral("toolbar"));
+  ASSERT_TRUE(toolbar);
+  EXPECT_TRUE(near(pixelOf(image, toolbar, 4, 4), tokens()->property("toolbar").value<QColor>()));
+  // Inside the dashed zone, away from its content: the drop-zone wash over the background.
+  QQuickItem* page = find(QStringLiteral("page"));
+  const QColor bg = tokens()->bg();
+  const QColor wash = tokens()->property("dropBg").value<QColor>();
+  const QColor expected =
+      QColor::fromRgbF(static_cast<float>(wash.redF() * wash.alphaF() + bg.redF() * (1 - wash.alphaF())),
+                       static_cast<float>(wash.greenF() * wash.alphaF() + bg.greenF() * (1 - wash.alphaF())),
+                       static_cast<float>(wash.blueF() * wash.alphaF() + bg.blueF() * (1 - wash.alphaF())));
+  EXPECT_TRUE(near(pixelOf(image, page, 40, 40), expected));
+  EXPECT_TRUE(near(pixelOf(image, page, 8, 8), bg));  // the free margin around the zone
+}
+
+TEST_P(MainWindowGalleryTest, RowsInEveryState) {
+  addRow(row(QStringLiteral("holiday-beach-sunset.jpg"), QStringLiteral("JPEG"), 0, 2'400'000, 0));
+  addRow(row(QStringLiteral("logo@2x.png"), QStringLiteral("PNG"), 1, 86'000, 0));
+  addRow(row(QStringLiteral("poster.png"), QStringLiteral("PNG"), 2, 1'000'000, 370'000,
+             {{QStringLiteral("percentSaved"), 63},
+              {QStringLiteral("winner"), QStringLiteral("pngopt:o4")},
+              {QStringLiteral("caption"), QStringLiteral("lossless, level 4")}}));
+  addRow(row(QStringLiteral("banner.webp"), QStringLiteral("WebP"), 2, 1000, 556,
+             {{QStringLiteral("percentSaved"), 44}, {QStringLiteral("caption"), QStringLiteral("lossy q80")}}));
+  addRow(row(QStringLiteral("diagram.tiff"), QStringLiteral("TIFF"), 2, 100'000, 250'000,
+             {{QStringLiteral("percentGrown"), 150}, {QStringLiteral("caption"), QStringLiteral("converted")}}));
+  addRow(row(QStringLiteral("icon.svg"), QStringLiteral("SVG"), 3, 2'000, 2'000));
+  addRow(row(QStringLiteral("broken.heic"), QStringLiteral("HEIC"), 4, 5'000, 0,
+             {{QStringLiteral("errorMessage"),
+               QStringLiteral("could not read: No such file or directory (os error 2), the file was moved away")}}));
+  addRow(row(QStringLiteral("scan.raw"), QStringLiteral("RAW"), 5, 30'000'000, 0));
+  addRow(row(QStringLiteral("صورة-العطلة-الصيفية.jpg"), QStringLiteral("JPEG"), 0, 0, 0));
+  addRow(row(QStringLiteral("写真_夏休み_海辺の夕焼け.png"), QStringLiteral("PNG"), 2, 500, 500));
+  addRow(row(QString(251, QLatin1Char('n')) + QStringLiteral(".png"), QStringLiteral("IMG"), 0, 12'000, 0));
+  model->setProperty("isRunning", true);
+  model->setProperty("totalBytesBefore", 1'101'000.0);
+  model->setProperty("totalBytesAfter", 620'556.0);
+  model->setProperty("totalPercent", 44);
+  model->setProperty("displayedPercent", 44);
+  model->setProperty("doneCount", 6);
+  model->setProperty("revealFolderCount", 1);
+  model->setProperty("outputNotice",
+                     QStringLiteral("The output folder isn’t available. Saving a copy next to each original instead."));
+  model->setProperty("selection", QStringList{QStringLiteral("r2")});
+  const QImage image = grab(QStringLiteral("rows"));
+  auto* list = find(QStringLiteral("resultsList"));
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->property("count").toInt(), 11);
+  // The done row that saved 63% shows its percentage in the savings colour.
+  const QColor savings = tokens()->property("savings").value<QColor>();
+  QQuickItem* poster = nullptr;
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, poster), Q_ARG(int, 2));
+  ASSERT_TRUE(poster);
+  auto* percent = poster->findChild<QQuickItem*>(QStringLiteral("percent"));
+  ASSERT_TRUE(percent);
+  EXPECT_EQ(percent->property("color").value<QColor>(), savings);
+  // Right-to-left, CJK and 255-byte names at the end of the list.
+  QMetaObject::invokeMethod(list, "positionViewAtEnd");
+  grab(QStringLiteral("rows-end"));
+}
+
+TEST_P(MainWindowGalleryTest, DragOverlay) {
+  model->setProperty("dragCount", 3);
+  model->setProperty("isDragging", true);
+  QTest::qWait(250);  // the fade
+  const QImage image = grab(QStringLiteral("drag"));
+  QQuickItem* overlay = find(QStringLiteral("dragOverlay"));
+  ASSERT_TRUE(overlay);
+  // The accent frame 10 in from the overlay's edge, at its middle.
+  EXPECT_TRUE(
+      near(pixelOf(image, overlay, 11, overlay->height() / 2), tokens()->property("accent").value<QColor>(), 30));
+}
+
+TEST_P(MainWindowGalleryTest, OutputPopover) {
+  settings->setProperty("folderDisplayPath", QStringLiteral("~/Pictures/Exports"));
+  settings->setProperty("folderUrl", QUrl::fromLocalFile(QStringLiteral("/home/ann/Pictures/Exports")));
+  model->setProperty("showOutputPanel", true);
+  grab(QStringLiteral("popover"));
+  auto* popover = root->findChild<QObject*>(QStringLiteral("outputPopover"));
+  ASSERT_TRUE(popover);
+  EXPECT_TRUE(popover->property("visible").toBool());
+}
+
+TEST_P(MainWindowGalleryTest, ConversionSheet) {
+  addRow(row(QStringLiteral("poster.png"), QStringLiteral("PNG"), 2, 1'000'000, 370'000));
+  addRow(row(QStringLiteral("holiday.jpg"), QStringLiteral("JPEG"), 2, 1'000'000, 370'000));
+  view->setProperty("showConvert", true);
+  grab(QStringLiteral("convert"));
+  auto* sheet = root->findChild<QObject*>(QStringLiteral("convertSheet"));
+  ASSERT_TRUE(sheet);
+  EXPECT_TRUE(sheet->property("visible").toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, MainWindowGalleryTest, ::testing::Values("light", "dark"));
+
+}  // namespace

@@ -1,0 +1,105 @@
+import QtQuick
+import QtTest
+import Zendrel
+import "testing"
+
+// The results list: selection by clicks, the context menu's rows, and a running batch that leaves the scroll
+// position and the selection alone.
+// The TestCase itself is never visible, so the views under test live in this item.
+Item {
+    id: root
+    width: 800
+    height: 600
+
+    TestCase {
+        id: testCase
+        name: "ResultsListView"
+        when: windowShown
+
+        Component { id: modelComponent; StandInModel {} }
+        Component { id: listComponent; ResultsListView {} }
+
+        function makeList(rows) {
+            const model = createTemporaryObject(modelComponent, root)
+            for (let i = 0; i < rows; ++i)
+                model.addRow({ displayName: "file-" + i + ".png", bytesBefore: 1000 + i })
+            const results = createTemporaryObject(listComponent, root, { model: model, width: 800, height: 600 })
+            const list = findChild(results, "resultsList")
+            waitForRendering(results)
+            return { model: model, results: results, list: list }
+        }
+
+        function rowItem(list, index) {
+            list.positionViewAtIndex(index, ListView.Contain)
+            return list.itemAtIndex(index)
+        }
+
+        function test_clicksSelectRows() {
+            const l = makeList(6)
+            mouseClick(rowItem(l.list, 1))
+            compare(l.model.selection, ["r1"])
+            mouseClick(rowItem(l.list, 3), 5, 5, Qt.LeftButton, Qt.ShiftModifier)
+            compare(l.model.selection, ["r1", "r2", "r3"])
+            mouseClick(rowItem(l.list, 2), 5, 5, Qt.LeftButton, Qt.ControlModifier)
+            compare(l.model.selection, ["r1", "r3"])
+            verify(rowItem(l.list, 3).selected)
+            verify(!rowItem(l.list, 2).selected)
+        }
+
+        function test_contextMenuActsOnTheSelectionOrTheClickedRow() {
+            const l = makeList(6)
+            l.model.selection = ["r0", "r1", "r2", "r3", "r4"]
+            const menu = findChild(l.results, "rowMenu")
+            mouseClick(rowItem(l.list, 2), 5, 5, Qt.RightButton)
+            tryCompare(menu, "opened", true)
+            compare(menu.ids, ["r0", "r1", "r2", "r3", "r4"])
+            compare(findChild(menu, "removeItem").text, "Remove 5 from list")
+            menu.close()
+
+            // An unselected row: that row alone, and the selection stays.
+            mouseClick(rowItem(l.list, 5), 5, 5, Qt.RightButton)
+            tryCompare(menu, "opened", true)
+            compare(menu.ids, ["r5"])
+            compare(findChild(menu, "removeItem").text, "Remove from list")
+            compare(l.model.selection, ["r0", "r1", "r2", "r3", "r4"])
+            findChild(menu, "removeItem").triggered()
+            compare(l.model.callsOf("removeItems"), [["removeItems", ["r5"]]])
+            menu.close()
+        }
+
+        function test_recompressIsOffMidBatchAndBelowTheRows() {
+            const l = makeList(2)
+            const menu = findChild(l.results, "rowMenu")
+            const recompress = findChild(l.results, "recompressMenu")
+            mouseClick(l.list, 400, 500, Qt.RightButton)   // below the last row
+            tryCompare(menu, "opened", true)
+            compare(menu.ids, [])
+            verify(!recompress.enabled)
+            menu.close()
+            l.model.isRunning = true
+            mouseClick(rowItem(l.list, 0), 5, 5, Qt.RightButton)
+            tryCompare(menu, "opened", true)
+            verify(!recompress.enabled)
+            verify(findChild(menu, "revealItem").enabled)
+            verify(findChild(menu, "removeItem").enabled)
+            menu.close()
+        }
+
+        function test_progressKeepsScrollAndSelection() {
+            const l = makeList(1000)
+            l.list.positionViewAtIndex(500, ListView.Beginning)
+            l.model.selection = ["r500", "r501", "r900"]
+            waitForRendering(l.results)
+            const contentY = l.list.contentY
+            for (let i = 480; i < 540; ++i) {
+                l.model.items.setProperty(i, "status", FileItemListModel.Compressing)
+                l.model.items.setProperty(i, "status", FileItemListModel.Done)
+                l.model.items.setProperty(i, "bytesAfter", 500)
+            }
+            waitForRendering(l.results)
+            compare(l.list.contentY, contentY)
+            compare(l.model.selection, ["r500", "r501", "r900"])
+            verify(l.list.itemAtIndex(500).selected)
+        }
+    }
+}

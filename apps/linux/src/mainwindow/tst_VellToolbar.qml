@@ -1,0 +1,91 @@
+import QtQuick
+import QtTest
+import Zendrel
+import "testing"
+
+// The output chip shows the first of its four renderings that fits the toolbar, else the shortest, never cut.
+// The TestCase itself is never visible, so the views under test live in this item.
+Item {
+    id: root
+    width: 1400
+    height: 100
+
+    TestCase {
+        id: testCase
+        name: "VellToolbar"
+        when: windowShown
+
+        Component { id: modelComponent; StandInModel {} }
+        Component { id: settingsComponent; StandInSettings {} }
+        Component { id: toolbarComponent; VellToolbar {} }
+
+        function makeToolbar(settingsProperties) {
+            const model = createTemporaryObject(modelComponent, root)
+            const settings = createTemporaryObject(settingsComponent, root, settingsProperties || {})
+            const toolbar = createTemporaryObject(toolbarComponent, root, { model: model, settings: settings,
+                                                                              width: 1400 })
+            return { model: model, settings: settings, toolbar: toolbar, chip: findChild(toolbar, "outputChip") }
+        }
+
+        function shown(chip) { return findChild(chip, "chipLine").parts }
+
+        // The toolbar width at which the chip has exactly `labelWidth` for its text.
+        function widthFor(bar, labelWidth) {
+            return bar.toolbar.width - bar.chip.offeredWidth + labelWidth + bar.chip.chrome
+        }
+
+        function test_choiceAtThreeWidths() {
+            const bar = makeToolbar()
+            const lines = findChild(bar.chip, "chipLine")
+            bar.toolbar.width = 3000
+            compare(shown(bar.chip), ["Copy -min", "no GPS", "dates"])
+            waitForItemPolished(lines)
+            const full = lines.implicitWidth
+
+            bar.toolbar.width = widthFor(bar, full)          // exactly fits
+            compare(shown(bar.chip), ["Copy -min", "no GPS", "dates"])
+            bar.toolbar.width = widthFor(bar, full) - 1      // the dates part goes first
+            compare(shown(bar.chip), ["Copy -min", "no GPS"])
+            waitForItemPolished(lines)
+            const withoutDates = lines.implicitWidth
+
+            bar.toolbar.width = widthFor(bar, withoutDates) - 1   // then the short destination
+            compare(shown(bar.chip), ["Copy", "no GPS"])
+
+            bar.toolbar.width = 300                          // nothing fits: the shortest, at its whole width
+            compare(shown(bar.chip), ["Copy"])
+            waitForItemPolished(lines)
+            verify(lines.implicitWidth > bar.chip.offeredWidth - bar.chip.chrome)
+            compare(lines.width, lines.implicitWidth)
+        }
+
+        function test_folderAndMetadataFollowTheSettings() {
+            const bar = makeToolbar({ folderUrl: "file:///home/ann/Pictures/Exports", preserveDates: false,
+                                     metadata: "keep_all" })
+            bar.model.output = "folder"
+            bar.toolbar.width = 1400
+            compare(shown(bar.chip), ["In \u201CExports\u201D", "all metadata"])
+            bar.toolbar.width = 300
+            compare(shown(bar.chip), ["Exports"])
+            compare(bar.chip.Accessible.name, "Output")
+            compare(bar.chip.Accessible.description, "In \u201CExports\u201D \u00B7 All metadata kept")
+        }
+
+        function test_chipTogglesThePopoverFlag() {
+            const bar = makeToolbar()
+            mouseClick(bar.chip)
+            verify(bar.model.showOutputPanel)
+            tryCompare(bar.chip.popover, "opened", true)
+            bar.model.showOutputPanel = false
+            tryCompare(bar.chip.popover, "visible", false)
+        }
+
+        function test_profileMenu() {
+            const bar = makeToolbar()
+            const button = findChild(bar.toolbar, "profileMenuButton")
+            compare(button.Accessible.name, "Active profile: Lossless")
+            bar.model.selectedProfileName = "Social"
+            compare(button.Accessible.name, "Active profile: Social")
+        }
+    }
+}

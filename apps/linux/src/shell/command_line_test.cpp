@@ -1,0 +1,45 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/about_info.h"
+
+namespace zendrel::app {
+namespace {
+
+TEST(LaunchRequest, ReadsTheModeAndMakesEveryPathAbsolute) {
+  using Kind = LaunchRequest::Kind;
+  struct Case {
+    QStringList arguments;
+    Kind kind;
+    QStringList paths;
+  };
+  const Case cases[] = {
+      {{"zendrel"}, Kind::Open, {}},
+      {{"zendrel", "a.png", "/tmp/b.png"}, Kind::Open, {"/home/u/pics/a.png", "/tmp/b.png"}},
+      {{"zendrel", "--compress", "../x/c.jpg"}, Kind::Compress, {"/home/u/x/c.jpg"}},
+      {{"zendrel", "--compress-in-place", "file:///tmp/a%20b.png"}, Kind::CompressInPlace, {"/tmp/a b.png"}},
+      // After "--" a name that starts with a dash is a file.
+      {{"zendrel", "--compress", "--", "-odd.png"}, Kind::Compress, {"/home/u/pics/-odd.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const LaunchRequest request = parseLaunchRequest(c.arguments, QStringLiteral("/home/u/pics"));
+    EXPECT_TRUE(request.error.isEmpty()) << request.error.toStdString();
+    EXPECT_EQ(request.kind, c.kind);
+    EXPECT_EQ(request.paths, c.paths);
+  }
+}
+
+TEST(LaunchRequest, RefusesUnknownOptionsAndBothModesAtOnce) {
+  EXPECT_FALSE(parseLaunchRequest({"zendrel", "--shred", "a.png"}, "/tmp").error.isEmpty());
+  EXPECT_FALSE(parseLaunchRequest({"zendrel", "--compress", "--compress-in-place", "a.png"}, "/tmp").error.isEmpty());
+}
+
+TEST(AboutInfo, VersionLineFallsBackForAMissingVersionOrBuild) {
+  EXPECT_EQ(AboutInfo::versionText("2.3.1", "57"), QStringLiteral("v2.3.1 · build 57"));
+  EXPECT_EQ(AboutInfo::versionText({}, {}), QStringLiteral("v1.0.0 · build 1"));
+}
+
+}  // namespace
+}  // namespace zendrel::app

@@ -1,0 +1,147 @@
+#include "shell/qml_prompter.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "shell/app_services.h"
+
+namespace zendrel::app {
+namespace {
+
+struct PrompterFixture {
+  QQmlApplicationEngine engine;
+  QQuickWindow window;
+  QmlPrompter prompter{engine, [this] { return &window; }};
+  QObject context;
+  std::vector<AlertAnswer> answers;
+
+  PrompterFixture() {
+    addQmlImports(engine);
+    window.resize(640, 480);
+    window.show();
+    window.requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  void ask(const Alert& alert) {
+    prompter.ask(alert, &context, [this](AlertAnswer answer) { answers.push_back(answer); });
+    // The alert takes the keyboard once its popup has opened.
+    QTest::qWait(50);
+  }
+};
+
+// Popups live in the window's overlay: they are found through the item tree, not among QObject children.
+QQuickItem* findVisualChild(QQuickItem* item, const char* name) {
+  if (item->objectName() == QLatin1String(name)) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findVisualChild(child, name)) return found;
+  }
+  return nullptr;
+}
+
+Alert overwriteAlert() {
+  Alert alert;
+  alert.title = QStringLiteral("Replace the originals?");
+  alert.message = QStringLiteral("The files will be overwritten.");
+  alert.buttons = {QStringLiteral("Replace"), QStringLiteral("Cancel")};
+  alert.cancelButton = 1;
+  alert.style = Alert::Style::Warning;
+  alert.showsSuppression = true;
+  return alert;
+}
+
+TEST(QmlPrompter, ReturnAndEscapePressTheDefaultAndTheCancelButton) {
+  struct Case {
+    Qt::Key key;
+    int button;
+  };
+  for (const Case c : {Case{Qt::Key_Return, 0}, Case{Qt::Key_Escape, 1}}) {
+    SCOPED_TRACE(c.key);
+    PrompterFixture fixture;
+    fixture.ask(overwriteAlert());
+    EXPECT_TRUE(fixture.answers.empty());
+    QTest::keyClick(&fixture.window, c.key);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+    EXPECT_EQ(fixture.answers[0].button, c.button);
+    EXPECT_FALSE(fixture.answers[0].suppressed);
+    // One answer only, however the keys are pressed afterwards.
+    QTest::keyClick(&fixture.window, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(fixture.answers.size(), 1u);
+  }
+}
+
+TEST(QmlPrompter, EscapeDoesNothingWithoutACancelButton) {
+  PrompterFixture fixture;
+  Alert alert = overwriteAlert();
+  alert.cancelButton = -1;
+  fixture.ask(alert);
+  QTest::keyClick(&fixture.window, Qt::Key_Escape);
+  QTest::qWait(100);
+  EXPECT_TRUE(fixture.answers.empty());
+  QTest::keyClick(&fixture.window, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+  EXPECT_EQ(fixture.answers[0].button, 0);
+}
+
+TEST(QmlPrompter, TheSuppressionCheckboxTravelsWithTheAnswer) {
+  PrompterFixture fixture;
+  fixture.ask(overwriteAlert());
+  QQuickItem* checkbox = findVisualChild(fixture.window.contentItem(), "suppression");
+  ASSERT_TRUE(checkbox);
+  EXPECT_TRUE(checkbox->isVisible());
+  checkbox->setProperty("checked", true);
+  QTest::keyClick(&fixture.window, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+  EXPECT_EQ(fixture.answers[0].button, 1);
+  EXPECT_TRUE(fixture.answers[0].suppressed);
+}
+
+TEST(QmlPrompter, AnAlertWhoseCallerIsGoneIsNeverAnswered) {
+  PrompterFixture fixture;
+  auto* context = new QObject;
+  bool answered = false;
+  fixture.prompter.ask(overwriteAlert(), context, [&answered](AlertAnswer) { answered = true; });
+  QTest::qWait(50);
+  delete context;
+  QTest::keyClick(&fixture.window, Qt::Key_Return);
+  QTest::qWait(100);
+  EXPECT_FALSE(answered);
+}
+
+TEST(QmlPrompter, WithNoWindowOpenTheAlertComesInAWindowOfItsOwn) {
+  QQmlApplicationEngine engine;
+  addQmlImports(engine);
+  QmlPrompter prompter(engine, [] { return nullptr; });
+  QObject context;
+  std::vector<AlertAnswer> answers;
+  const QWindowList before = QGuiApplication::topLevelWindows();
+  prompter.ask(overwriteAlert(), &context, [&answers](AlertAnswer answer) { answers.push_back(answer); });
+
+  QQuickWindow* own = nullptr;
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (!before.contains(window)) own = qobject_cast<QQuickWindow*>(window);
+  }
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(own->isVisible());
+  EXPECT_EQ(own->title(), QStringLiteral("Replace the originals?"));
+  QPointer<QQuickWindow> guard(own);
+  own->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(own));
+  QTest::qWait(100);
+  own->grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/alert.png"));
+  QTest::keyClick(own, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 2000));
+  EXPECT_EQ(answers[0].button, 0);
+  // The window goes with its alert.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+}
+
+}  // namespace
+}  // namespace zendrel::app

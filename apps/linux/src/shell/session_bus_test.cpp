@@ -1,0 +1,147 @@
+// One running instance per session, tried on a private session bus (the shell_dbus test runs this executable under
+// dbus-run-session with ZENDREL_TEST_SESSION_BUS=1; elsewhere these tests skip, so they never touch a desktop's own
+// bus). The second instances are the real program.
+
+#include <QDBusConnection>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/dbus/session_instance.h"
+
+namespace zendrel::app {
+namespace {
+
+using dbus::SessionInstance;
+
+class SessionBus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (qEnvironmentVariable("ZENDREL_TEST_SESSION_BUS") != QLatin1String("1")) {
+      GTEST_SKIP() << "runs on a private session bus only (ctest -R shell_dbus)";
+    }
+    ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
+  }
+
+  struct Run {
+    int exitCode = -1;
+    QString standardError;
+  };
+
+  // Runs the program and keeps this process's event loop turning, so an instance living here can answer it.
+  static Run runProgram(const QStringList& arguments, const QString& folder = QString(),
+                        const QString& busAddress = QString()) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!busAddress.isEmpty()) environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+    program.setProcessEnvironment(environment);
+    if (!folder.isEmpty()) program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), arguments);
+    EXPECT_TRUE(program.waitForStarted(5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000));
+    if (program.state() != QProcess::NotRunning) {
+      program.kill();
+      program.waitForFinished();
+    }
+    return Run{program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+               QString::fromUtf8(program.readAllStandardError())};
+  }
+};
+
+// An instance of the program's bus objects living in this test, recording what reaches it.
+struct RecordingInstance {
+  SessionInstance instance;
+  int activations = 0;
+  std::vector<QList<QUrl>> opened;
+  std::vector<std::pair<QList<QUrl>, bool>> compressed;
+
+  RecordingInstance() {
+    instance.application().onActivate = [this] { ++activations; };
+    instance.application().onOpen = [this](const QList<QUrl>& files) { opened.push_back(files); };
+    instance.services().handler = [this](const QList<QUrl>& files, bool inPlace) -> std::optional<QString> {
+      bool any = false;
+      for (const QUrl& file : files) any = any || file.path().endsWith(QLatin1String(".png"));
+      if (!any) return QStringLiteral("No images found to compress.");
+      compressed.emplace_back(files, inPlace);
+      return std::nullopt;
+    };
+  }
+};
+
+TEST_F(SessionBus, ASecondProgramHandsItsFilesToTheRunningInstanceAndExitsZero) {
+  RecordingInstance running;
+  ASSERT_EQ(running.instance.claim(), SessionInstance::Claim::Owned);
+  QTemporaryDir folder;
+
+  const Run open = runProgram({QStringLiteral("d.png"), QStringLiteral("sub/e f.jpg")}, folder.path());
+  EXPECT_EQ(open.exitCode, 0) << open.standardError.toStdString();
+  ASSERT_EQ(running.opened.size(), 1u);
+  EXPECT_EQ(running.opened[0], QList<QUrl>({QUrl::fromLocalFile(folder.filePath(QStringLiteral("d.png"))),
+                                            QUrl::fromLocalFile(folder.filePath(QStringLiteral("sub/e f.jpg")))}));
+
+  const Run activate = runProgram({});
+  EXPECT_EQ(activate.exitCode, 0);
+  EXPECT_EQ(running.activations, 1);
+}
+
+TEST_F(SessionBus, FileManagerActionsReachTheServiceAndItsRefusalBecomesExitStatusOne) {
+  RecordingInstance running;
+  ASSERT_EQ(running.instance.claim(), SessionInstance::Claim::Owned);
+  QTemporaryDir folder;
+
+  const Run inPlace = runProgram({QStringLiteral("--compress-in-place"), QStringLiteral("a.png")}, folder.path());
+  EXPECT_EQ(inPlace.exitCode, 0) << inPlace.standardError.toStdString();
+  ASSERT_EQ(running.compressed.size(), 1u);
+  EXPECT_EQ(running.compressed[0].first, QList<QUrl>({QUrl::fromLocalFile(folder.filePath(QStringLiteral("a.png")))}));
+  EXPECT_TRUE(running.compressed[0].second);
+
+  const Run refused = runProgram({QStringLiteral("--compress"), QStringLiteral("notes.txt")}, folder.path());
+  EXPECT_EQ(refused.exitCode, 1);
+  // The answer's text is the last line (Qt may warn about the environment before it).
+  EXPECT_EQ(refused.standardError.trimmed().split(QLatin1Char('\n')).constLast().toStdString(),
+            "No images found to compress.");
+  EXPECT_EQ(running.compressed.size(), 1u);
+}
+
+TEST_F(SessionBus, CompressWithNoInstanceRunningStartsOneThatAnswersItself) {
+  // Nothing here owns the name: the program becomes the instance, finds nothing usable and says so.
+  QTemporaryDir folder;
+  const Run refused = runProgram({QStringLiteral("--compress"), QStringLiteral("missing.png")}, folder.path());
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.standardError.contains(QLatin1String("No images found to compress.")))
+      << refused.standardError.toStdString();
+}
+
+TEST_F(SessionBus, WithoutABusTheProgramAnswersItsOwnRequest) {
+  // Even while an instance runs on the session bus, a program that cannot reach that bus works alone.
+  RecordingInstance running;
+  ASSERT_EQ(running.instance.claim(), SessionInstance::Claim::Owned);
+  QTemporaryDir folder;
+  const Run alone = runProgram({QStringLiteral("--compress"), QStringLiteral("missing.png")}, folder.path(),
+                               QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("no-bus")));
+  EXPECT_EQ(alone.exitCode, 1);
+  EXPECT_TRUE(alone.standardError.contains(QLatin1String("No images found to compress.")))
+      << alone.standardError.toStdString();
+  EXPECT_TRUE(running.compressed.empty());
+}
+
+TEST_F(SessionBus, ARelaunchGivesTheNameUpForTheNewInstance) {
+  SessionInstance first;
+  ASSERT_EQ(first.claim(), SessionInstance::Claim::Owned);
+  SessionInstance rival(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("rival")));
+  EXPECT_TRUE(rival.nameTakenByOther());
+  EXPECT_EQ(rival.claim(), SessionInstance::Claim::Taken);
+
+  first.releaseName();
+  EXPECT_FALSE(first.ownsName());
+  EXPECT_EQ(rival.claim(), SessionInstance::Claim::Owned);
+  // The old instance cannot take it back from the new one (a failed relaunch finds it free again).
+  EXPECT_FALSE(first.reclaimName());
+}
+
+}  // namespace
+}  // namespace zendrel::app
