@@ -15,6 +15,8 @@
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
 #include "history/history_recorder.h"
+#include "output/output_settings.h"
+#include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 
@@ -629,6 +631,26 @@ TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
   std::lock_guard lock(engine.mutex());
   ASSERT_EQ(engine.history.size(), 1u);
   EXPECT_EQ(engine.history[0].bytesAfter, 400u);
+}
+
+TEST_F(MainViewModelTest, TheOutputChoiceFollowsTheSharedSettingsAndReturnsAfterARoutedBatch) {
+  preferences->setString(QStringLiteral("zr.pref.general.defaultOutput"), QStringLiteral("overwrite"));
+  BookmarkStore bookmarks(*preferences);
+  OutputSettings settings(*preferences, bookmarks, pickers);
+  model = std::make_unique<MainViewModel>(MainViewModelServices{engine, prompter, pickers, workspace, *preferences,
+                                                                jobs, ownWrites, history.get(), &settings});
+  EXPECT_EQ(model->outputText(), QStringLiteral("overwrite"));
+  settings.select(OutputChoice::KeepCopy);
+  EXPECT_EQ(model->outputText(), QStringLiteral("keepCopy"));
+
+  // A routed in-place batch switched the window to overwrite; when it ends the stored choice returns.
+  model->records().outputToRestoreAfterBatch = OutputChoice::KeepCopy;
+  model->setOutputChoice(OutputChoice::Overwrite);
+  model->append({url(QStringLiteral("a.png"))});
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(model->outputChoice(), OutputChoice::KeepCopy);
+  EXPECT_EQ(model->records().outputToRestoreAfterBatch, std::nullopt);
+  model.reset();
 }
 
 TEST(JobHandleRegistry, ACancelBeforeAdoptStopsTheBatchAndOldGenerationsLeave) {

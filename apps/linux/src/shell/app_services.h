@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "batch/source_folder_access.h"
+#include "history/history_recorder.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
@@ -37,6 +38,8 @@ struct AppServices {
   std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
   std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
   std::unique_ptr<SettingsViewModel> settings;             // needs engine, pickers and workspace
+  // The savings history's recorder (batches and watched folders record through it; the history sheet reads it).
+  std::unique_ptr<SavingsHistory> history;                 // needs engine
 };
 
 // Builds the preferences store on `preferencesPath`, the bookmark store, and, when the seams they need exist, the
