@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -651,6 +653,35 @@ TEST_F(MainViewModelTest, TheOutputChoiceFollowsTheSharedSettingsAndReturnsAfter
   EXPECT_EQ(model->outputChoice(), OutputChoice::KeepCopy);
   EXPECT_EQ(model->records().outputToRestoreAfterBatch, std::nullopt);
   model.reset();
+}
+
+TEST_F(MainViewModelTest, QmlBindsToTheModelAndItsRows) {
+  QQmlEngine qml;
+  QQmlComponent component(&qml);
+  component.setData(R"(
+    import QtQml
+    import Zendrel
+    QtObject {
+      required property MainViewModel model
+      property int rows: model.items.count
+      property bool empty: model.view === MainViewModel.Empty
+      property string output: model.output
+      property int percent: model.displayedPercent
+      property var firstProfile: model.profiles[0].displayName
+      property int cancelled: FileItemListModel.Cancelled
+    })",
+                    QUrl());
+  std::unique_ptr<QObject> view(
+      component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model.get())}}));
+  ASSERT_TRUE(view) << component.errorString().toStdString();
+  EXPECT_TRUE(view->property("empty").toBool());
+  EXPECT_EQ(view->property("output").toString(), QStringLiteral("keepCopy"));
+  EXPECT_EQ(view->property("firstProfile").toString(), QStringLiteral("Lossless"));
+  model->replaceRows({rowWith(FileStatus::Queued, 10, 0)});
+  model->setView(MainViewModel::AppView::Results);
+  EXPECT_EQ(view->property("rows").toInt(), 1);
+  EXPECT_FALSE(view->property("empty").toBool());
+  EXPECT_EQ(view->property("cancelled").toInt(), static_cast<int>(FileStatus::Cancelled));
 }
 
 TEST(JobHandleRegistry, ACancelBeforeAdoptStopsTheBatchAndOldGenerationsLeave) {
