@@ -3,8 +3,9 @@
 // choices, and the commands that start, cancel and clear batches. It lives on the main thread; engine batches run
 // on threads of their own, registered with RunningJobs so quitting can cancel them and wait; every callback hops
 // back here, where the batch generation is compared: work of an older generation (after Cancel, Clear, a new first
-// batch, Convert) changes nothing. Closing the window (destroying the model) does not stop a running batch: its
-// files are still written, and its callbacks find no model.
+// batch, Convert) changes nothing. Worker threads never touch the model: a callback carries a QPointer that is
+// read on the main thread only. Closing the window (destroying the model) does not stop a running batch: its files
+// are still written, and its callbacks find no model.
 //
 // Three layers:
 // - QML sees the properties and Q_INVOKABLEs below (names as the views bind them).
