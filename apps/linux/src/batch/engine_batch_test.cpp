@@ -1,4 +1,5 @@
-// A batch through the real engine: a PNG made smaller, a file that is already optimal, a file that vanished.
+// Batches through the real engine: a PNG made smaller, a file that is already optimal, a file that vanished; a
+// keep-both copy beside an existing "-min" file.
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,6 +22,17 @@
 namespace zendrel::app {
 namespace {
 
+// A gradient written without compression: the lossless optimiser always finds a smaller file.
+QImage writeGradientPng(const QString& path) {
+  QImage image(96, 64, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 2, y * 3, 128));
+  QImageWriter writer(path, "png");
+  writer.setQuality(100);
+  EXPECT_TRUE(writer.write(image));
+  return image;
+}
+
 TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
   zendrel::ensureEngineInitialized();
   QTemporaryDir dir;
@@ -29,14 +41,8 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
   qputenv("ZENDREL_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
   qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
 
-  // A gradient written without compression: the lossless optimiser always finds a smaller file.
   const QString png = dir.filePath(QStringLiteral("photo.png"));
-  QImage image(96, 64, QImage::Format_RGB32);
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 2, y * 3, 128));
-  QImageWriter writer(png, "png");
-  writer.setQuality(100);
-  ASSERT_TRUE(writer.write(image));
+  const QImage image = writeGradientPng(png);
 
   const QString svg = dir.filePath(QStringLiteral("dot.svg"));
   {
@@ -99,6 +105,52 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
   ASSERT_TRUE(overview.has_value());
   EXPECT_EQ(overview->allTime.files, 2u);
   EXPECT_EQ(overview->allTime.bytesAfter, smaller.bytesAfter + optimal.bytesBefore);
+
+  qunsetenv("ZENDREL_CONFIG_DIR");
+  qunsetenv("XDG_DATA_HOME");
+}
+
+TEST(EngineBatch, KeepBothBesideAnExistingCopyRecordsTheNumberedOutput) {
+  zendrel::ensureEngineInitialized();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  qputenv("ZENDREL_CONFIG_DIR", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
+  const QString png = dir.filePath(QStringLiteral("photo.png"));
+  writeGradientPng(png);
+  const QString kept = dir.filePath(QStringLiteral("photo-min.png"));
+  {
+    QFile out(kept);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("the user's own file");
+  }
+
+  BridgeEngine engine;
+  testing::FakePrompter prompter;
+  testing::FakePickers pickers;
+  testing::FakeWorkspace workspace;
+  workspace.reduceMotionValue = true;
+  PreferencesStore preferences(dir.filePath(QStringLiteral("preferences.json")));
+  RunningJobs jobs;
+  OwnWrites ownWrites;
+  MainViewModel model(MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites});
+  const FileItem row = FileItem::make(QUrl::fromLocalFile(png));
+  model.replaceRows({row});
+  model.setRunning(true);
+  model.launchCore({row}, zendrel::OutputMode::copyWithSuffix("-min"), zendrel::CollisionPolicy::keepBoth,
+                   model.selectedProfile());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone(); }, 30000));
+  ASSERT_TRUE(jobs.cancelAllAndWait(std::chrono::milliseconds(10000)));
+
+  const QString numbered = dir.filePath(QStringLiteral("photo-min1.png"));
+  EXPECT_EQ(model.rows().at(0).status, FileStatus::Done);
+  EXPECT_EQ(model.rows().at(0).outputPath, numbered);
+  EXPECT_EQ(static_cast<quint64>(QFileInfo(numbered).size()), model.rows().at(0).bytesAfter);
+  EXPECT_TRUE(model.records().ownOutputStamps.contains(numbered));
+  EXPECT_FALSE(model.records().ownOutputStamps.contains(kept));
+  QFile original(kept);
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  EXPECT_EQ(original.readAll(), QByteArray("the user's own file"));
 
   qunsetenv("ZENDREL_CONFIG_DIR");
   qunsetenv("XDG_DATA_HOME");
