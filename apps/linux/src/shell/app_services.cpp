@@ -8,6 +8,7 @@
 #include "batch/main_view_model.h"
 #include "batch/main_view_model_launch.h"
 #include "seams/bridge_engine.h"
+#include "mainwindow/output_panel_prefs.h"
 #include "seams/desktop_workspace.h"
 #include "shell/qml_pickers.h"
 #include "shell/qml_prompter.h"
@@ -52,6 +53,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
   services->history = std::make_unique<SavingsHistory>(*services->engine, *services->preferences);
+  OutputPanelPrefs::provide(qml, *services->preferences);
   return services;
 }
 
@@ -62,6 +64,11 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
     services.outputSettings =
         std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);
     services.sourceFolderAccess = std::make_unique<SourceFolderAccess>(*services.bookmarks, *services.pickers);
+    if (services.engine && services.workspace) {
+      services.settings =
+          std::make_unique<SettingsViewModel>(*services.preferences, *services.engine, *services.workspace,
+                                              *services.outputSettings, *VellAppearance::instance());
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/trash/trash_writer.h"
+#include "settings/settings_view_model.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
@@ -38,6 +39,7 @@ struct AppServices {
   std::unique_ptr<BookmarkStore> bookmarks;
   std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
   std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
+  std::unique_ptr<SettingsViewModel> settings;             // needs engine, pickers and workspace
   // The savings history the batches record into (needs the engine and the preferences).
   std::unique_ptr<SavingsHistory> history;
   // The trash that originals are copied into before a batch replaces them.
@@ -46,8 +48,8 @@ struct AppServices {
   ServiceRouter router;
 };
 
-// Builds the preferences store on `preferencesPath`, the bookmark store, and, when the pickers exist, the output
-// settings and the source-folder access.
+// Builds the preferences store on `preferencesPath`, the bookmark store, and, when the seams they need exist, the
+// output settings, the source-folder access and the settings window's model.
 void makePreferenceServices(AppServices& services, const QString& preferencesPath);
 
 class MainViewModel;
