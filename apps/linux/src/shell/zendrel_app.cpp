@@ -38,6 +38,18 @@ QList<QUrl> actionFiles(const QVariantList& parameters) {
 
 }  // namespace
 
+namespace {
+
+// What every main window is given besides its model.
+QVariantMap mainWindowPropertiesOf(AppServices& services) {
+  QVariantMap properties;
+  if (services.outputSettings)
+    properties.insert(QStringLiteral("settings"), QVariant::fromValue<QObject*>(services.outputSettings.get()));
+  return properties;
+}
+
+}  // namespace
+
 ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
     : QObject(parent),
       m_instance(instance),
@@ -62,7 +74,8 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
                                                                               [this](QObject* model) {
                                                                                 m_services->router.registerModel(
                                                                                     qobject_cast<MainViewModel*>(model));
-                                                                              }});
+                                                                              },
+                                                                              mainWindowPropertiesOf(*m_services)});
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
   m_updates.setActivation([this] { bringMainWindowForward(); });
 
