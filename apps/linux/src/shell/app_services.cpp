@@ -52,6 +52,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
                    [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
+  services->history = std::make_unique<SavingsHistory>(*services->engine, *services->preferences);
   OutputPanelPrefs::provide(qml, *services->preferences);
   return services;
 }
@@ -74,7 +75,7 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
 MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow) {
   auto* model = new MainViewModel(MainViewModelServices{*services.engine, *services.prompter, *services.pickers,
                                                         *services.workspace, *services.preferences, services.jobs,
-                                                        *services.ownWrites});
+                                                        *services.ownWrites, services.history.get()});
   BatchLaunchChain::Hooks hooks;
   if (services.outputSettings && services.sourceFolderAccess)
     hooks = BatchLaunchChain::productionHooks(*services.outputSettings, *services.bookmarks,

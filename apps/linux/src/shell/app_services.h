@@ -7,6 +7,7 @@
 
 #include "batch/service_router.h"
 #include "batch/source_folder_access.h"
+#include "history/history_recorder.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
@@ -39,6 +40,8 @@ struct AppServices {
   std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
   std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
   std::unique_ptr<SettingsViewModel> settings;             // needs engine, pickers and workspace
+  // The savings history the batches record into (needs the engine and the preferences).
+  std::unique_ptr<SavingsHistory> history;
   // The trash that originals are copied into before a batch replaces them.
   std::unique_ptr<TrashWriter> trash = std::make_unique<TrashWriter>();
   // Hands Services batches and opened files to the main window's model, keeping them until one registers.
