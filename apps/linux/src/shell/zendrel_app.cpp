@@ -1,7 +1,6 @@
 #include "shell/zendrel_app.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -147,13 +146,8 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
 }
 
 int ZendrelApp::finish(int status) {
-  const QDeadlineTimer deadline(kQuitWait);
-  bool ended = true;
-  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) {
-    ended = model->cancelAndWait(std::chrono::milliseconds(deadline.remainingTime()));
-  }
-  ended = m_services->jobs.cancelAllAndWait(std::chrono::milliseconds(deadline.remainingTime())) && ended;
-  if (!ended) {
+  // Every batch, route and watched-file job runs on a thread registered with the services' job registry.
+  if (!m_services->jobs.cancelAllAndWait(kQuitWait)) {
     qCCritical(zrIngest, "salida: quedan trabajos en curso; el proceso termina sin esperar más");
     std::fflush(nullptr);
     std::_Exit(status);
