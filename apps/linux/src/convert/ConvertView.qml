@@ -24,7 +24,7 @@ Rectangle {
     readonly property string output: model ? model.output : "keepCopy"
     // Whether the chosen output folder can be written; asked once, when the sheet comes on screen.
     property bool folderUsable: true
-    readonly property string folderName: settings && settings.folderName ? settings.folderName : ""
+    readonly property string folderName: settings ? ConvertText.folderName(settings.folderUrl) : ""
 
     function convert() {
         if (count === 0) return
@@ -258,6 +258,8 @@ Rectangle {
         ListView {
             id: preview
             objectName: "previewList"
+            // Under the sections around it, which cover rows it scrolls past where a renderer does not clip.
+            z: -1
             Layout.fillWidth: true
             Layout.preferredHeight: sheet.count > 0 ? Math.min(220, contentHeight) : emptyPreview.implicitHeight
             clip: true

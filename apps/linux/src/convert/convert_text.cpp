@@ -1,5 +1,7 @@
 #include "convert/convert_text.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QVariantMap>
 #include <algorithm>
 
@@ -98,6 +100,11 @@ QString ConvertText::destination(const QString& output, bool folderUsable, const
   //: %1 is the output folder's name.
   if (savesInFolder(output, folderUsable) && !folderName.isEmpty()) return tr("Saved in “%1”").arg(folderName);
   return tr("Saved next to each original");
+}
+
+QString ConvertText::folderName(const QUrl& folder) const {
+  if (!folder.isLocalFile()) return {};
+  return QFileInfo(QDir::cleanPath(folder.toLocalFile())).fileName();
 }
 
 QString ConvertText::folderUnavailableReason(const QString& output, bool folderUsable,

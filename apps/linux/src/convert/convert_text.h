@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <vector>
 
@@ -46,6 +47,8 @@ class ConvertText : public QObject {
   Q_INVOKABLE bool savesInFolder(const QString& output, bool folderUsable) const;
   // "Saved in “Exports”" or "Saved next to each original"; folderName is empty when no folder is stored.
   Q_INVOKABLE QString destination(const QString& output, bool folderUsable, const QString& folderName) const;
+  // The last component of the folder's path; empty for no folder.
+  Q_INVOKABLE QString folderName(const QUrl& folder) const;
   // Why the folder is not used, or empty when nothing needs saying.
   Q_INVOKABLE QString folderUnavailableReason(const QString& output, bool folderUsable,
                                               const QString& folderName) const;

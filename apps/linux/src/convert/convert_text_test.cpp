@@ -74,6 +74,9 @@ TEST(ConvertTextTest, DestinationAndWhyTheFolderIsNotUsed) {
     EXPECT_EQ(text.destination(c.output, c.usable, c.name), c.destination);
     EXPECT_EQ(text.folderUnavailableReason(c.output, c.usable, c.name), c.reason);
   }
+  EXPECT_EQ(text.folderName(QUrl::fromLocalFile(QStringLiteral("/home/ann/Pictures/Exports/"))), exports);
+  EXPECT_EQ(text.folderName(QUrl::fromLocalFile(QStringLiteral("/home/ann/Exports"))), exports);
+  EXPECT_TRUE(text.folderName(QUrl()).isEmpty());
   EXPECT_TRUE(text.savesInFolder(folder, true));
   EXPECT_FALSE(text.savesInFolder(folder, false));
 }

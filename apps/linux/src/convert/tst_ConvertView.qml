@@ -123,7 +123,8 @@ Item {
         }
 
         function test_destinationLine(data) {
-            const s = makeSheet(1, data.output, { folderUsable: data.usable, folderName: data.name })
+            const s = makeSheet(1, data.output, { folderUsable: data.usable,
+                                                  folderUrl: data.name ? "file:///home/ann/" + data.name : "" })
             compare(findChild(s.sheet, "destination").text, data.destination)
             const reason = findChild(s.sheet, "folderReason")
             compare(reason.visible, data.reason.length > 0)

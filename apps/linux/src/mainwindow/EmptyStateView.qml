@@ -23,8 +23,9 @@ Item {
     readonly property var pills: {
         const list = [zone.profileLossy ? qsTr("Lossy") : qsTr("Lossless")]
         if (settings) {
+            const metadata = settings.metadataChoices.find(choice => choice.value === settings.metadata)
             list.push(settings.summaryDestination(output))
-            list.push(settings.metadataSummary)
+            list.push(metadata ? metadata.summary : "")
             if (settings.preserveDates) list.push(qsTr("Original dates"))
         }
         return list

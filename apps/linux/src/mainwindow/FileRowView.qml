@@ -95,15 +95,16 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
 
-            RowLayout {
+            // The name at its whole width when it fits beside the badge, else cut in the middle; the badge follows it.
+            Item {
                 Layout.fillWidth: true
-                spacing: 8
+                implicitHeight: Math.max(name.implicitHeight, badge.implicitHeight)
+
                 Text {
+                    id: name
                     objectName: "name"
-                    // Its whole width when it fits beside the badge, else cut in the middle. Layouts round
-                    // sizes to whole pixels: the ceiling keeps a name that fits from being cut by a fraction.
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(0, Math.min(Math.ceil(implicitWidth), parent.width - badge.width - 8))
                     text: row.displayName
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
@@ -113,6 +114,9 @@ Rectangle {
                     Accessible.ignored: true
                 }
                 VellBadge {
+                    id: badge
+                    x: name.width + 8
+                    anchors.verticalCenter: parent.verticalCenter
                     text: row.uiFormat
                     Accessible.ignored: true
                 }

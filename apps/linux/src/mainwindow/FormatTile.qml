@@ -18,6 +18,10 @@ Item {
     Shape {
         anchors.fill: parent
         antialiasing: true
+        // Drawn through a texture so that a list scrolling the tile out of view clips it with every renderer.
+        layer.enabled: true
+        layer.samples: 4
+        layer.smooth: true
 
         ShapePath {
             id: outline

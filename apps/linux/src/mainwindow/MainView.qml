@@ -14,7 +14,7 @@ Item {
     // The window's MainViewModel.
     required property var model
     // The shared output settings.
-    property var settings: null
+    property var settings: OutputSettings
     // Whether the selected profile encodes lossily, for the empty state's first pill.
     property bool profileLossy: {
         if (!model) return false
@@ -45,6 +45,8 @@ Item {
     VellToolbar {
         id: toolbar
         objectName: "toolbar"
+        // Above the content, which a scrolled list may overhang where a renderer does not clip it.
+        z: 1
         width: parent.width
         model: root.model
         settings: root.settings

@@ -18,9 +18,11 @@ T.AbstractButton {
     readonly property VellPalette p: VellTheme.palette
     readonly property string output: model ? model.output : "keepCopy"
     readonly property string fullSummary: settings ? settings.fullSummary(output) : ""
+    readonly property var metadataChoice: settings
+        ? settings.metadataChoices.find(choice => choice.value === settings.metadata) : undefined
     readonly property var candidates: settings
         ? ChipFit.outputCandidates(settings.chipDestination(output), settings.chipDestinationMinimal(output),
-                                   settings.metadataChipText, settings.preserveDates)
+                                   metadataChoice ? metadataChoice.chipText : "", settings.preserveDates)
         : []
     readonly property real chrome: leftPadding + rightPadding + chevron.width + 7
     readonly property int chosen: {
@@ -96,6 +98,7 @@ T.AbstractButton {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
+        onAboutToShow: panelView.backupToTrash = OutputPanelPrefs.backupOriginalsToTrash()
         onClosed: if (chip.model) chip.model.showOutputPanel = false
 
         background: Rectangle {
@@ -105,6 +108,7 @@ T.AbstractButton {
             border.color: VellTheme.palette.border
         }
         contentItem: OutputPanelView {
+            id: panelView
             settings: chip.settings
         }
     }

@@ -12,6 +12,8 @@ Rectangle {
     id: panel
 
     property var settings
+    // Whether originals about to be overwritten are first copied to the Trash (words the overwrite row).
+    property bool backupToTrash: true
 
     readonly property VellPalette p: VellTheme.palette
     readonly property string destination: settings ? settings.destination : "keepCopy"
@@ -61,8 +63,7 @@ Rectangle {
                 objectName: "overwriteRow"
                 Layout.fillWidth: true
                 title: qsTr("Overwrite originals")
-                detail: panel.settings && panel.settings.backupOriginalsToTrash
-                        ? qsTr("With a copy in the Trash") : qsTr("No copy is kept")
+                detail: panel.backupToTrash ? qsTr("With a copy in the Trash") : qsTr("No copy is kept")
                 selected: panel.destination === "overwrite"
                 onClicked: panel.settings.select("overwrite")
             }

@@ -72,6 +72,7 @@ Item {
     SummaryBarView {
         id: summary
         objectName: "summaryBar"
+        z: 1
         anchors.bottom: parent.bottom
         width: parent.width
         model: results.model

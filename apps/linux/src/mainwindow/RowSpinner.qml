@@ -14,6 +14,8 @@ Item {
     Shape {
         anchors.fill: parent
         antialiasing: true
+        layer.enabled: true
+        layer.smooth: true
         RotationAnimator on rotation {
             from: 0
             to: 360

@@ -18,6 +18,12 @@
 #include "batch/main_view_model.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
+#include "mainwindow/output_panel_prefs.h"
+#include "output/output_settings.h"
+#include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
+#include "seams/running_jobs.h"
 #include "shell/app_notifications.h"
 #include "shell/app_services.h"
 
@@ -31,10 +37,16 @@ class MainViewTest : public ::testing::Test {
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
     workspace.reduceMotionValue = true;
-    model = std::make_unique<MainViewModel>(engine, prompter, pickers, workspace);
+    preferences = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("preferences.json")));
+    bookmarks = std::make_unique<BookmarkStore>(*preferences);
+    settings = std::make_unique<OutputSettings>(*preferences, *bookmarks, pickers);
+    model = std::make_unique<MainViewModel>(
+        MainViewModelServices{engine, prompter, pickers, workspace, *preferences, jobs, ownWrites, nullptr});
 
     qml = std::make_unique<QQmlApplicationEngine>();
     addQmlImports(*qml);
+    OutputSettings::provide(*qml, *settings);
+    OutputPanelPrefs::provide(*qml, *preferences);
     QQmlComponent component(qml.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/MainView.qml")));
     view.reset(qobject_cast<QQuickItem*>(
         component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model.get())}})));
@@ -91,6 +103,11 @@ class MainViewTest : public ::testing::Test {
   testing::FakePrompter prompter;
   testing::FakePickers pickers;
   testing::FakeWorkspace workspace;
+  RunningJobs jobs;
+  OwnWrites ownWrites;
+  std::unique_ptr<PreferencesStore> preferences;
+  std::unique_ptr<BookmarkStore> bookmarks;
+  std::unique_ptr<OutputSettings> settings;
   std::unique_ptr<MainViewModel> model;
   std::unique_ptr<QQmlApplicationEngine> qml;
   std::unique_ptr<QQuickWindow> window;
@@ -172,6 +189,29 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
         return engine.jobs.size() == 2u;
       },
       5000));
+}
+
+TEST_F(MainViewTest, ChipAndPopoverReadTheOutputSettings) {
+  auto* chipLine = view->findChild<QQuickItem*>(QStringLiteral("chipLine"));
+  ASSERT_TRUE(chipLine);
+  EXPECT_EQ(chipLine->property("parts").toStringList(),
+            QStringList({QStringLiteral("Copy -min"), QStringLiteral("no GPS"), QStringLiteral("dates")}));
+
+  preferences->setBool(QStringLiteral("zr.pref.general.backupOriginalsToTrash"), false);
+  model->setShowOutputPanel(true);
+  QObject* popover = view->findChild<QObject*>(QStringLiteral("outputPopover"));
+  ASSERT_TRUE(popover);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }, 2000));
+  auto* overwrite = popover->property("contentItem").value<QQuickItem*>()->findChild<QQuickItem*>(
+      QStringLiteral("overwriteRow"));
+  ASSERT_TRUE(overwrite);
+  EXPECT_EQ(overwrite->property("detail").toString(), QStringLiteral("No copy is kept"));
+
+  // Choosing "Keep everything" stores it and the chip follows at once.
+  settings->setMetadataText(QStringLiteral("keep_all"));
+  EXPECT_EQ(chipLine->property("parts").toStringList().value(1), QStringLiteral("all metadata"));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->showOutputPanel(); }, 2000));
 }
 
 }  // namespace

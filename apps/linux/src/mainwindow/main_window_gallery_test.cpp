@@ -149,6 +149,17 @@ TEST_P(MainWindowGalleryTest, RowsInEveryState) {
   auto* list = find(QStringLiteral("resultsList"));
   ASSERT_TRUE(list);
   EXPECT_EQ(list->property("count").toInt(), 11);
+  // The done row that saved 63% shows its percentage in the savings colour.
+  const QColor savings = tokens()->property("savings").value<QColor>();
+  QQuickItem* poster = nullptr;
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, poster), Q_ARG(int, 2));
+  ASSERT_TRUE(poster);
+  auto* percent = poster->findChild<QQuickItem*>(QStringLiteral("percent"));
+  ASSERT_TRUE(percent);
+  EXPECT_EQ(percent->property("color").value<QColor>(), savings);
+  // Right-to-left, CJK and 255-byte names at the end of the list.
+  QMetaObject::invokeMethod(list, "positionViewAtEnd");
+  grab(QStringLiteral("rows-end"));
 }
 
 TEST_P(MainWindowGalleryTest, DragOverlay) {
@@ -165,7 +176,7 @@ TEST_P(MainWindowGalleryTest, DragOverlay) {
 
 TEST_P(MainWindowGalleryTest, OutputPopover) {
   settings->setProperty("folderDisplayPath", QStringLiteral("~/Pictures/Exports"));
-  settings->setProperty("folderName", QStringLiteral("Exports"));
+  settings->setProperty("folderUrl", QUrl::fromLocalFile(QStringLiteral("/home/ann/Pictures/Exports")));
   model->setProperty("showOutputPanel", true);
   grab(QStringLiteral("popover"));
   auto* popover = root->findChild<QObject*>(QStringLiteral("outputPopover"));

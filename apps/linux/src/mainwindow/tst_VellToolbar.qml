@@ -60,7 +60,8 @@ Item {
         }
 
         function test_folderAndMetadataFollowTheSettings() {
-            const bar = makeToolbar({ folderName: "Exports", preserveDates: false, metadata: "keep_all" })
+            const bar = makeToolbar({ folderUrl: "file:///home/ann/Pictures/Exports", preserveDates: false,
+                                     metadata: "keep_all" })
             bar.model.output = "folder"
             bar.toolbar.width = 1400
             compare(shown(bar.chip), ["In \u201CExports\u201D", "all metadata"])

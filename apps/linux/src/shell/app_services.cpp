@@ -6,6 +6,7 @@
 
 #include "platform/appearance/desktop_appearance.h"
 #include "seams/bridge_engine.h"
+#include "mainwindow/output_panel_prefs.h"
 #include "seams/desktop_workspace.h"
 #include "shell/qml_pickers.h"
 #include "shell/qml_prompter.h"
@@ -49,6 +50,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
                    [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
+  OutputPanelPrefs::provide(qml, *services->preferences);
   return services;
 }
 
@@ -59,6 +61,11 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
     services.outputSettings =
         std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);
     services.sourceFolderAccess = std::make_unique<SourceFolderAccess>(*services.bookmarks, *services.pickers);
+    if (services.engine && services.workspace) {
+      services.settings =
+          std::make_unique<SettingsViewModel>(*services.preferences, *services.engine, *services.workspace,
+                                              *services.outputSettings, *VellAppearance::instance());
+    }
   }
 }
 

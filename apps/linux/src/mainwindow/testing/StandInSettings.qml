@@ -5,41 +5,44 @@ QtObject {
     property string destination: "keepCopy"
     property string metadata: "strip_all"
     property bool preserveDates: true
+    property url folderUrl
     property string folderDisplayPath: ""
-    property string folderName: ""
-    property bool backupOriginalsToTrash: true
+    // What isFolderUsable() answers.
     property bool folderUsable: true
 
     readonly property var metadataChoices: [
         { value: "strip_all", title: "Remove location and camera data", detail: "Recommended for publishing",
-          summary: "Location and camera data removed", chip: "no GPS" },
+          summary: "Location and camera data removed", chipText: "no GPS" },
         { value: "keep_color", title: "Keep only the color profile", detail: "Colors stay the same",
-          summary: "Color profile kept", chip: "color only" },
+          summary: "Color profile kept", chipText: "color only" },
         { value: "keep_copyright", title: "Keep copyright", detail: "Author and rights",
-          summary: "Copyright kept", chip: "copyright kept" },
+          summary: "Copyright kept", chipText: "copyright kept" },
         { value: "keep_all", title: "Keep everything", detail: "For archiving photos",
-          summary: "All metadata kept", chip: "all metadata" }
+          summary: "All metadata kept", chipText: "all metadata" }
     ]
-    readonly property var currentMetadata: metadataChoices.find(choice => choice.value === metadata)
-    readonly property string metadataChipText: currentMetadata.chip
-    readonly property string metadataSummary: currentMetadata.summary
 
     property var calls: []
 
-    function folderPhrase() { return folderName.length > 0 ? "In \u201C" + folderName + "\u201D" : "In a folder\u2026" }
+    function folderName() {
+        const path = folderUrl.toString()
+        return path.length > 0 ? decodeURIComponent(path.replace(/\/$/, "").split("/").pop()) : ""
+    }
+    function folderPhrase() {
+        return folderName().length > 0 ? "In \u201C" + folderName() + "\u201D" : "In a folder\u2026"
+    }
     function chipDestination(choice) {
         return choice === "keepCopy" ? "Copy -min" : choice === "overwrite" ? "Overwrite" : folderPhrase()
     }
     function chipDestinationMinimal(choice) {
         return choice === "keepCopy" ? "Copy" : choice === "overwrite" ? "Overwrite"
-             : folderName.length > 0 ? folderName : "In a folder\u2026"
+             : folderName().length > 0 ? folderName() : "In a folder\u2026"
     }
     function summaryDestination(choice) {
         return choice === "keepCopy" ? "Copy with -min" : choice === "overwrite" ? "Replaces the originals"
              : folderPhrase()
     }
     function fullSummary(choice) {
-        const parts = [summaryDestination(choice), metadataSummary]
+        const parts = [summaryDestination(choice), metadataChoices.find(c => c.value === metadata).summary]
         if (preserveDates) parts.push("Original dates")
         return parts.join(" \u00B7 ")
     }
