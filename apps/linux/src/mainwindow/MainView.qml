@@ -146,22 +146,25 @@ Item {
         properties: ({ model: root.model, settings: root.settings })
     }
 
+    // The profile manager, with a fresh model for every presentation.
     SheetPopup {
         objectName: "profilesSheet"
         shown: root.showProfiles
         fileName: "ProfilesView.qml"
+        onAboutToShow: properties = { model: SettingsViewModel.createProfilesModel() }
         onClosed: {
             root.showProfiles = false
             root.model.reloadProfiles()
         }
     }
 
-    SheetPopup {
+    AboutView {
+        id: about
         objectName: "aboutSheet"
-        shown: root.showAbout
+        parent: Overlay.overlay
         onClosed: root.showAbout = false
-        fileName: "AboutView.qml"
     }
+    onShowAboutChanged: showAbout ? about.open() : about.close()
 
     SheetPopup {
         objectName: "savingsHistorySheet"

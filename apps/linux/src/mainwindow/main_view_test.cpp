@@ -191,6 +191,18 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
       5000));
 }
 
+TEST_F(MainViewTest, AboutRequestOpensTheAboutSheetUntilEscape) {
+  AppNotifications notifications;
+  QObject* about = view->findChild<QObject*>(QStringLiteral("aboutSheet"));
+  ASSERT_TRUE(about);
+  emit AppNotifications::instance()->about();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return about->property("opened").toBool(); }, 2000));
+  EXPECT_TRUE(view->property("showAbout").toBool());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !about->property("visible").toBool(); }, 2000));
+  EXPECT_FALSE(view->property("showAbout").toBool());
+}
+
 TEST_F(MainViewTest, ChipAndPopoverReadTheOutputSettings) {
   auto* chipLine = view->findChild<QQuickItem*>(QStringLiteral("chipLine"));
   ASSERT_TRUE(chipLine);
