@@ -3,11 +3,16 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+#include "fakes/qml_fixtures.h"
+
 class QmlTestSetup : public QObject {
   Q_OBJECT
 
  public slots:
-  void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+  void qmlEngineAvailable(QQmlEngine* engine) {
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    zendrel::app::testing::registerQmlFixtures(*engine);
+  }
 };
 
 // The QML modules are static plugins of the application library.

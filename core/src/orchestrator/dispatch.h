@@ -17,6 +17,9 @@ struct PipelineInput {
   PngLosslessOpts png;
   config::MetadataPolicy metadata = config::MetadataPolicy::StripAll;
   std::optional<std::uint16_t> keep_orientation;
+  // Other workers are idle (the batch's tail, or a batch smaller than the pool): the pipeline may spread this
+  // file over more threads. Never changes the bytes.
+  bool spare_cores = false;
 };
 
 // The candidates of the format's pipeline. AVIF, JPEG XL and BMP have no pipeline and give an empty list.

@@ -59,7 +59,7 @@ const Candidate* pick_winner(const std::vector<Candidate>& candidates) {
 // Orientation, resize, candidates, the winner and the write: the road of a file that is optimised. Reports
 // nothing; the caller does.
 FileResult optimise(const std::string& path, const Bytes& original, Format format, const RoadContext& context,
-                    const std::optional<SourceTimes>& times) {
+                    const std::optional<SourceTimes>& times, bool spare_cores) {
   const std::uint64_t size_read = original.size();
   Bytes oriented;
   std::optional<std::uint16_t> keep_orientation;
@@ -92,6 +92,7 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
   input.png = orchestrator::png_lossless_opts(context.formats, context.metadata);
   input.metadata = context.metadata;
   input.keep_orientation = keep_orientation;
+  input.spare_cores = spare_cores;
 
   if (context.handle.is_cancelled()) return orchestrator::cancelled(path);
 
@@ -125,7 +126,7 @@ FileResult out_of_memory(const std::string& path, std::uint64_t size_read) {
 
 }  // namespace
 
-FileResult process_file(const std::string& path, const RoadContext& context) {
+FileResult process_file(const std::string& path, const RoadContext& context, bool spare_cores) {
   if (context.handle.is_cancelled()) return finish(context, orchestrator::cancelled(path));
   context.listener.on_file_start(path);
 
@@ -166,7 +167,7 @@ FileResult process_file(const std::string& path, const RoadContext& context) {
   // see a second on_file_done for the same file.
   std::optional<FileResult> outcome;
   try {
-    outcome = optimise(path, original, format, context, times);
+    outcome = optimise(path, original, format, context, times, spare_cores);
   } catch (const std::bad_alloc&) {
     outcome = out_of_memory(path, size_read);
   }

@@ -22,7 +22,8 @@ struct RoadContext {
   CollisionPolicy on_collision = CollisionPolicy::Overwrite;
 };
 
-// Processes one path and reports it (on_file_start, on_file_done); returns the result it reported.
-FileResult process_file(const std::string& path, const RoadContext& context);
+// Processes one path and reports it (on_file_start, on_file_done); returns the result it reported. With
+// `spare_cores`, other workers are idle and the file's pipeline may use more threads.
+FileResult process_file(const std::string& path, const RoadContext& context, bool spare_cores = false);
 
 }  // namespace zendrel_core::runner

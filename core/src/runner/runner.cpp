@@ -67,17 +67,22 @@ status run_job_with_handle(Job job, ProgressListener& listener, std::shared_ptr<
 
   std::vector<FileResult> results(job.paths.size());
   const std::vector<std::size_t> order = largest_first(job.paths);
-  const auto body = [&](std::size_t k) {
-    const std::size_t i = order[k];
-    results[i] = runner::process_file(job.paths[i], context);
-  };
 
   try {
     // A private pool that cannot start a thread is nullptr: the shared pool takes the batch, silently.
     std::unique_ptr<thread_pool::ThreadPool> private_pool;
     if (job.threads && *job.threads >= 1) private_pool = thread_pool::ThreadPool::make_private(*job.threads);
     thread_pool::ThreadPool& pool = private_pool ? *private_pool : thread_pool::ThreadPool::shared();
-    pool.parallel_for(job.paths.size(), body);
+    const std::size_t workers = pool.size();
+    const std::size_t count = job.paths.size();
+    const auto body = [&](std::size_t k) {
+      const std::size_t i = order[k];
+      // Files are started in order: once fewer are left to start than there are other workers, those workers
+      // run out of files, and this one may use their cores.
+      const bool spare_cores = count - 1 - k < workers - 1;
+      results[i] = runner::process_file(job.paths[i], context, spare_cores);
+    };
+    pool.parallel_for(count, body);
   } catch (...) {
     return make_error(describe(std::current_exception()));
   }

@@ -7,10 +7,13 @@
 #include <QImage>
 #include <QString>
 
+#include <avif/avif.h>
 #include <exiv2/exiv2.hpp>
+#include <jxl/encode.h>
 #include <libheif/heif.h>
 #include <tiffio.h>
 #include <turbojpeg.h>
+#include <webp/encode.h>
 
 #include <cstdint>
 #include <cstring>
@@ -122,6 +125,77 @@ inline QByteArray jpegOf(const DecodedImage& image, int quality = 90) {
   tjFree(out);
   tjDestroy(handle);
   return bytes;
+}
+
+inline QByteArray webpOf(const DecodedImage& image) {
+  std::uint8_t* out = nullptr;
+  const int width = static_cast<int>(image.width);
+  const int height = static_cast<int>(image.height);
+  const int stride = static_cast<int>(image.rowBytes());
+  const std::size_t size = image.hasAlpha ? WebPEncodeLosslessRGBA(image.pixels.data(), width, height, stride, &out)
+                                          : WebPEncodeLosslessRGB(image.pixels.data(), width, height, stride, &out);
+  QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+  WebPFree(out);
+  return bytes;
+}
+
+// A lossless AVIF (4:4:4, identity matrix) whose irot box turns it `quarterTurns` times anti-clockwise.
+inline QByteArray avifOf(const DecodedImage& image, std::uint8_t quarterTurns = 0) {
+  avifImage* yuv = avifImageCreate(image.width, image.height, 8, AVIF_PIXEL_FORMAT_YUV444);
+  yuv->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_IDENTITY;
+  yuv->yuvRange = AVIF_RANGE_FULL;
+  if (quarterTurns != 0) {
+    yuv->transformFlags |= AVIF_TRANSFORM_IROT;
+    yuv->irot.angle = quarterTurns;
+  }
+  avifRGBImage rgb;
+  avifRGBImageSetDefaults(&rgb, yuv);
+  rgb.format = image.hasAlpha ? AVIF_RGB_FORMAT_RGBA : AVIF_RGB_FORMAT_RGB;
+  rgb.depth = 8;
+  rgb.pixels = const_cast<std::uint8_t*>(image.pixels.data());
+  rgb.rowBytes = static_cast<std::uint32_t>(image.rowBytes());
+  avifImageRGBToYUV(yuv, &rgb);
+  avifEncoder* encoder = avifEncoderCreate();
+  encoder->minQuantizer = encoder->maxQuantizer = AVIF_QUANTIZER_LOSSLESS;
+  encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = AVIF_QUANTIZER_LOSSLESS;
+  encoder->speed = 10;
+  avifRWData output = AVIF_DATA_EMPTY;
+  QByteArray bytes;
+  if (avifEncoderWrite(encoder, yuv, &output) == AVIF_RESULT_OK)
+    bytes = QByteArray(reinterpret_cast<const char*>(output.data), static_cast<qsizetype>(output.size));
+  avifRWDataFree(&output);
+  avifEncoderDestroy(encoder);
+  avifImageDestroy(yuv);
+  return bytes;
+}
+
+// A lossless JPEG XL whose header asks for the given EXIF-style orientation.
+inline QByteArray jxlOf(const DecodedImage& image, JxlOrientation orientation = JXL_ORIENT_IDENTITY) {
+  std::unique_ptr<JxlEncoder, decltype(&JxlEncoderDestroy)> encoder(JxlEncoderCreate(nullptr), &JxlEncoderDestroy);
+  JxlBasicInfo info;
+  JxlEncoderInitBasicInfo(&info);
+  info.xsize = image.width;
+  info.ysize = image.height;
+  info.bits_per_sample = 8;
+  info.num_color_channels = 3;
+  info.num_extra_channels = image.hasAlpha ? 1 : 0;
+  info.alpha_bits = image.hasAlpha ? 8 : 0;
+  info.orientation = orientation;
+  info.uses_original_profile = JXL_TRUE;
+  JxlEncoderSetBasicInfo(encoder.get(), &info);
+  JxlColorEncoding colour;
+  JxlColorEncodingSetToSRGB(&colour, JXL_FALSE);
+  JxlEncoderSetColorEncoding(encoder.get(), &colour);
+  JxlEncoderFrameSettings* settings = JxlEncoderFrameSettingsCreate(encoder.get(), nullptr);
+  JxlEncoderSetFrameLossless(settings, JXL_TRUE);
+  const JxlPixelFormat format{image.channels(), JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
+  JxlEncoderAddImageFrame(settings, &format, image.pixels.data(), image.pixels.size());
+  JxlEncoderCloseInput(encoder.get());
+  std::vector<std::uint8_t> out(1 << 16);
+  std::uint8_t* next = out.data();
+  std::size_t available = out.size();
+  if (JxlEncoderProcessOutput(encoder.get(), &next, &available) != JXL_ENC_SUCCESS) return {};
+  return QByteArray(reinterpret_cast<const char*>(out.data()), static_cast<qsizetype>(next - out.data()));
 }
 
 inline QImage qimageOf(const DecodedImage& image) {

@@ -157,7 +157,7 @@ raster::Image toRaster(DecodedImage& image) {
   return out;
 }
 
-QByteArray fromBytes(const raster::Bytes& bytes) {
+QByteArray fromBytes(const zendrel_core::Bytes& bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -270,7 +270,7 @@ std::optional<QByteArray> PlatformImageCodec::encode(DecodedImage image, ImageEn
         options.predictor = true;
         if (!image.iccProfile.isEmpty()) {
           const auto* data = reinterpret_cast<const std::uint8_t*>(image.iccProfile.constData());
-          options.tags.icc_profile = raster::Bytes(data, data + image.iccProfile.size());
+          options.tags.icc_profile = zendrel_core::Bytes(data, data + image.iccProfile.size());
         }
         if (auto tiff = raster::encode_tiff(toRaster(image), options)) bytes = fromBytes(*tiff);
         break;

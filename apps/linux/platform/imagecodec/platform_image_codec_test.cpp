@@ -179,6 +179,39 @@ TEST_F(PlatformImageCodecTest, OtherSourcesDecodeByContentAndSvgDoesNot) {
   EXPECT_FALSE(PlatformImageCodec::decodeImage(svg));
 }
 
+TEST_F(PlatformImageCodecTest, SiblingFormatsDecodeLosslesslyWithTheirOwnTransformsApplied) {
+  const DecodedImage source = patternImage(6, 4, true);
+  // The stored pixels as they are shown: turned back by the EXIF orientation that means the same turn.
+  const auto shown = [&](std::uint16_t orientation) {
+    DecodedImage image = source;
+    image.orientation = orientation;
+    EXPECT_TRUE(applyOrientation(image));
+    return image;
+  };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    DecodedImage expected;
+  };
+  const Case cases[] = {
+      {"webp", testing::webpOf(source), source},
+      {"avif", testing::avifOf(source), source},
+      {"avif turned a quarter anti-clockwise", testing::avifOf(source, 1), shown(8)},
+      {"jxl", testing::jxlOf(source), source},
+      {"jxl with orientation 6", testing::jxlOf(source, JXL_ORIENT_ROTATE_90_CW), shown(6)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.bytes.isEmpty());
+    const auto decoded = PlatformImageCodec::decodeImage(write(QStringLiteral("sibling.img"), c.bytes));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->orientation, 1);
+    EXPECT_EQ(decoded->width, c.expected.width);
+    EXPECT_EQ(decoded->height, c.expected.height);
+    EXPECT_EQ(decoded->pixels, c.expected.pixels);
+  }
+}
+
 TEST_F(PlatformImageCodecTest, EachEncodingWritesUprightPixelsAndTheIccProfile) {
   DecodedImage stored = gradientImage(16, 8);
   stored.orientation = 6;

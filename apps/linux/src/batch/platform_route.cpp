@@ -280,7 +280,7 @@ void PlatformCodecRoute::launch(MainViewModel& model, const QList<FileItem>& row
 
   // Cancel and Clear cancel the handles of the generation before moving on, so the thread learns of them at once.
   const int gen = model.batchGeneration();
-  EngineApi& engine = model.engine();
+  EngineApi& engine = model.services().engine;
   const JobHandleRef handle = engine.makeJobHandle();
   model.jobHandles().adopt(handle, gen);
   QPointer<MainViewModel> self(&model);
@@ -293,7 +293,7 @@ void PlatformCodecRoute::launch(MainViewModel& model, const QList<FileItem>& row
           },
           Qt::QueuedConnection);
   };
-  model.runOnBatchThread([&engine, items, handle, deliver, metadata, heicQuality, jpegQuality, profile] {
+  model.runOnBatchThread([handle] { handle->cancel(); }, [&engine, items, handle, deliver, metadata, heicQuality, jpegQuality, profile] {
     for (const PlatformWorkItem& item : items) {
       if (handle->isCancelled()) return;
       deliver([path = item.path](MainViewModel& m) { m.markStart(path); });
@@ -303,6 +303,12 @@ void PlatformCodecRoute::launch(MainViewModel& model, const QList<FileItem>& row
       deliver([result = std::move(result)](MainViewModel& m) { m.markDone(result); });
     }
   });
+}
+
+void PlatformCodecRoute::launchFromChain(MainViewModel& model, const QList<FileItem>& rows,
+                                         const zendrel::OutputMode& output, std::optional<zendrel::Format>,
+                                         zendrel::CollisionPolicy collision, const zendrel::Profile& profile) {
+  launch(model, rows, output, collision, profile);
 }
 
 }  // namespace zendrel::app

@@ -16,11 +16,17 @@
 #include <functional>
 
 #include "batch/main_view_model.h"
+#include "batch/main_view_model_launch.h"
 #include "batch/output_prediction.h"
+#include "batch/trash_backup.h"
 #include "engine.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
+#include "seams/running_jobs.h"
+#include "platform/files/own_writes.h"
 #include "platform/imagecodec/codec_fixtures_test.h"
+#include "platform/preferences/preferences_store.h"
+#include "platform/trash/trash_writer.h"
 
 namespace zendrel::app {
 namespace {
@@ -180,6 +186,23 @@ TEST_F(PlatformRouteTest, PredictionsNameWhatTheRouteWrites) {
   const FileItem raw = rowFor(path("shot.dng"));
   EXPECT_EQ(PlatformCodecRoute::outputCandidate(raw, Format::heic, OutputMode::copyWithSuffix("-min"), {}).path,
             suffixedCandidate(raw));
+
+  // Under "overwrite" the Trash backup must find every existing file the route replaces, in every mode.
+  const FileItem heif = rowFor(path("B.HEIF"));
+  const FileItem heic = rowFor(path("a.heic"));
+  const OutputMode modes[] = {OutputMode::inPlace(), OutputMode::copyWithSuffix("-min"),
+                              OutputMode::intoFolder(out.toStdString()),
+                              OutputMode::intoFolder(m_dir.path().toStdString())};
+  for (const OutputMode& mode : modes) {
+    for (const FileItem& row : {heif, heic, raw}) {
+      SCOPED_TRACE(row.displayName.toStdString() + " " + std::to_string(int(mode.kind())) + " " + mode.text());
+      const QString replaced = PlatformCodecRoute::outputCandidate(row, Format::heic, mode, {}).path;
+      if (replaced == row.path()) continue;  // in place: the source, backed up as such
+      ASSERT_TRUE(fixtures::writeBytes(replaced, "existing"));
+      EXPECT_TRUE(TrashBackup::doomedFiles({row}, mode, zendrel::CollisionPolicy::overwrite, {}).contains(replaced));
+      QFile::remove(replaced);
+    }
+  }
 }
 
 // Files made with libheif, TurboJPEG, libtiff and Exiv2 run through processItem, as the batch thread runs them.
@@ -365,9 +388,14 @@ class PlatformBatchTest : public PlatformRouteTest {
  protected:
   void SetUp() override {
     workspace.reduceMotionValue = true;
-    model = std::make_unique<MainViewModel>(engine, prompter, pickers, workspace);
+    preferences = std::make_unique<PreferencesStore>(path("config/preferences.json"));
+    model = std::make_unique<MainViewModel>(
+        MainViewModelServices{engine, prompter, pickers, workspace, *preferences, jobs, ownWrites, nullptr});
   }
-  void TearDown() override { model.reset(); }
+  void TearDown() override {
+    EXPECT_TRUE(jobs.cancelAllAndWait(std::chrono::seconds(30)));
+    model.reset();
+  }
 
   void list(const QStringList& files) {
     QList<FileItem> rows;
@@ -384,6 +412,9 @@ class PlatformBatchTest : public PlatformRouteTest {
   fixtures::FakePrompter prompter;
   fixtures::FakePickers pickers;
   fixtures::FakeWorkspace workspace;
+  std::unique_ptr<PreferencesStore> preferences;
+  RunningJobs jobs;
+  OwnWrites ownWrites;
   std::unique_ptr<MainViewModel> model;
 };
 
@@ -433,11 +464,40 @@ TEST_F(PlatformBatchTest, CancelStopsBeforeTheNextFile) {
   list(files);
   run(OutputMode::copyWithSuffix("-min"), zendrel::CollisionPolicy::overwrite, zendrel::defaultProfile("Test"));
   model->cancel();
-  ASSERT_TRUE(model->cancelAndWait(std::chrono::seconds(30)));
+  ASSERT_TRUE(jobs.cancelAllAndWait(std::chrono::seconds(30)));
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
   for (const FileItem& row : model->rows()) EXPECT_EQ(row.status, FileStatus::Cancelled);
   // The file being encoded when Cancel came may be written; none after it is started.
   for (int i = 1; i < 4; ++i) EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("c%1-min.heic").arg(i)))) << i;
+}
+
+// The whole road: a routed request through the launch chain, its route split and this route.
+TEST_F(PlatformBatchTest, AServicesRequestRunsHeicAndHeifThroughTheChain) {
+  TrashWriter trash(path("data/Trash"));
+  BatchLaunchChain::Hooks hooks;
+  hooks.ownWrites = &ownWrites;
+  hooks.jobs = &jobs;
+  hooks.launchPlatform = &PlatformCodecRoute::launchFromChain;
+  model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, *preferences, trash, hooks));
+
+  const QString heic = touch("h.heic", fixtures::heicOf(fixtures::gradientImage(120, 80)));
+  const QString heif = touch("k.heif", fixtures::heicOf(fixtures::gradientImage(120, 80)));
+  model->ingestFromService({QUrl::fromLocalFile(heic), QUrl::fromLocalFile(heif)}, false);
+  ASSERT_TRUE(waitUntil([&] { return model->allDone(); }));
+  {
+    std::lock_guard lock(engine.mutex());
+    EXPECT_TRUE(engine.jobs.empty()) << "nothing reaches the engine";
+  }
+  ASSERT_EQ(model->rows().size(), 2);
+  for (const FileItem& row : model->rows()) EXPECT_EQ(row.status, FileStatus::Done) << row.displayName.toStdString();
+  EXPECT_EQ(model->rows().at(0).outputPath, path("h-min.heic"));
+  EXPECT_EQ(model->rows().at(1).outputPath, path("k.heic"));
+  EXPECT_LT(PlatformImageCodec::fileSize(path("h-min.heic")), PlatformImageCodec::fileSize(heic));
+  const auto copy = PlatformImageCodec::decodeImage(path("h-min.heic"));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->width, 120u);
+  EXPECT_EQ(copy->height, 80u);
+  EXPECT_TRUE(PlatformImageCodec::decodeImage(path("k.heic")));
 }
 
 }  // namespace

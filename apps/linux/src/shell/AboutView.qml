@@ -5,32 +5,28 @@ import QtQuick.Shapes
 import Zendrel
 import Zendrel.DesignSystem
 
-// The About sheet: the mark, name and version, what the program is, links, the acknowledgements that fold out and
-// a footer. A modal sheet in the window's overlay, 424 wide, as tall as its content; the close button and Escape
-// close it, and every opening starts with the acknowledgements folded in.
-Popup {
+// The About sheet's content: the mark, name and version, what the program is, links, the acknowledgements that
+// fold out and a footer; 424 wide, as tall as its content. The main window shows it in a sheet that makes it anew
+// for every opening (so the acknowledgements start folded) and closes it on Escape or on dismissRequested().
+Item {
     id: sheet
 
     property bool showCredits: false
     readonly property VellPalette p: VellTheme.palette
 
-    anchors.centerIn: parent
-    width: 424
-    padding: 0
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape
+    signal dismissRequested()
 
-    onAboutToShow: showCredits = false
+    implicitWidth: 424
+    implicitHeight: column.implicitHeight
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: 16
         color: sheet.p.bg
     }
 
-    contentItem: Item {
-        implicitWidth: 424
-        implicitHeight: column.implicitHeight
+    Item {
+        anchors.fill: parent
         clip: true
 
         ColumnLayout {
@@ -409,7 +405,7 @@ Popup {
 
             MouseArea {
                 anchors.fill: parent
-                onClicked: sheet.close()
+                onClicked: sheet.dismissRequested()
             }
         }
     }

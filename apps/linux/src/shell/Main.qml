@@ -10,8 +10,8 @@ ApplicationWindow {
 
     // The window's batch model, made for this window alone.
     required property MainViewModel model
-    // The main view; empty while the program has none.
-    property url contentUrl
+    // The shared output settings, handed on to the main view.
+    property QtObject settings: null
 
     readonly property VellPalette p: VellTheme.palette
 
@@ -74,15 +74,12 @@ ApplicationWindow {
         function onMenusChanged() { window.buildMenus() }
     }
 
-    Loader {
-        id: content
+    MainView {
         objectName: "content"
         anchors.fill: parent
+        model: window.model
+        settings: window.settings
     }
 
-    Component.onCompleted: {
-        buildMenus()
-        if (contentUrl.toString().length > 0)
-            content.setSource(contentUrl, { model: window.model })
-    }
+    Component.onCompleted: buildMenus()
 }

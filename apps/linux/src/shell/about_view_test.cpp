@@ -2,6 +2,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,42 +23,49 @@ QQuickItem* findVisualChild(QQuickItem* item, const char* name) {
 }
 
 // Renders the sheet to build/apps/linux/about-*.png for a look, and checks what a user relies on.
-TEST(AboutView, ShowsTheVersionFoldsItsCreditsAndClosesOnEscapeFoldedAgain) {
+TEST(AboutView, ShowsTheVersionFoldsItsCreditsAndAsksToCloseFromItsButton) {
   VellAppearance::instance()->setChoice(QStringLiteral("light"));
   QQmlApplicationEngine engine;
   addQmlImports(engine);
   QQuickWindow window;
-  window.resize(520, 760);
+  window.resize(520, 800);
   window.setColor(Qt::gray);
   window.show();
-  window.requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
   QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/AboutView.qml")));
-  std::unique_ptr<QObject> sheet(component.createWithInitialProperties(
+  std::unique_ptr<QObject> made(component.createWithInitialProperties(
       {{QStringLiteral("parent"), QVariant::fromValue(window.contentItem())}}));
+  auto* sheet = qobject_cast<QQuickItem*>(made.get());
   ASSERT_TRUE(sheet) << component.errorString().toStdString();
-  QMetaObject::invokeMethod(sheet.get(), "open");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  sheet->setSize(QSizeF(sheet->implicitWidth(), sheet->implicitHeight()));
+  sheet->setPosition(QPointF(48, 20));
+  EXPECT_EQ(sheet->implicitWidth(), 424);
 
-  QQuickItem* version = findVisualChild(window.contentItem(), "version");
+  QQuickItem* version = findVisualChild(sheet, "version");
   ASSERT_TRUE(version);
   EXPECT_EQ(version->property("text").toString(), AboutInfo().versionText());
-  QQuickItem* credits = findVisualChild(window.contentItem(), "credits");
+  EXPECT_TRUE(version->property("selectByMouse").toBool());
+  QQuickItem* credits = findVisualChild(sheet, "credits");
   ASSERT_TRUE(credits);
   EXPECT_FALSE(credits->isVisible());
+  const qreal foldedHeight = sheet->implicitHeight();
   QTest::qWait(200);
   window.grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/about-folded.png"));
 
-  sheet->setProperty("showCredits", true);
-  QTest::qWait(300);
+  QQuickItem* fold = findVisualChild(sheet, "foldButton");
+  ASSERT_TRUE(fold);
+  QTest::mouseClick(&window, Qt::LeftButton, {}, fold->mapToScene(QPointF(fold->width() / 2, 5)).toPoint());
   EXPECT_TRUE(credits->isVisible());
+  EXPECT_GT(sheet->implicitHeight(), foldedHeight);
+  sheet->setHeight(sheet->implicitHeight());
+  QTest::qWait(300);
   window.grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/about-credits.png"));
 
-  QTest::keyClick(&window, Qt::Key_Escape);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
-  QMetaObject::invokeMethod(sheet.get(), "open");
-  EXPECT_FALSE(sheet->property("showCredits").toBool());
+  QSignalSpy dismissed(sheet, SIGNAL(dismissRequested()));
+  QQuickItem* close = findVisualChild(sheet, "closeButton");
+  ASSERT_TRUE(close);
+  QTest::mouseClick(&window, Qt::LeftButton, {}, close->mapToScene(QPointF(12, 12)).toPoint());
+  EXPECT_EQ(dismissed.count(), 1);
   VellAppearance::instance()->setChoice(QStringLiteral("system"));
 }
 

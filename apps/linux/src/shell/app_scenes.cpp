@@ -47,12 +47,13 @@ QQuickWindow* AppScenes::createWindow(const QUrl& source, const QVariantMap& pro
 }
 
 QQuickWindow* AppScenes::openMainWindow() {
+  if (m_quitting) return nullptr;
   if (m_main) {
     m_main->show();
     return m_main;
   }
   QObject* model = m_hooks.make ? m_hooks.make() : nullptr;
-  QVariantMap properties{{QStringLiteral("contentUrl"), optionalView(QStringLiteral("MainView.qml"))}};
+  QVariantMap properties = m_hooks.properties;
   if (model) properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
   QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("Main.qml")), properties);
   if (!window) {
@@ -94,17 +95,17 @@ void AppScenes::bringMainWindowForward() {
 }
 
 void AppScenes::reopen() {
-  for (QWindow* window : {static_cast<QWindow*>(m_main.data()), static_cast<QWindow*>(m_settings.data())}) {
-    if (window && window->isVisible()) {
-      window->raise();
-      window->requestActivate();
-      return;
-    }
+  // A main window, even a minimised one, comes forward; else an open settings window; else a new main window.
+  if (!m_main && m_settings && m_settings->isVisible()) {
+    m_settings->raise();
+    m_settings->requestActivate();
+    return;
   }
   bringMainWindowForward();
 }
 
 void AppScenes::openSettings() {
+  if (m_quitting) return;
   if (!m_settings) {
     QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("SettingsWindow.qml")),
                                         {{QStringLiteral("contentUrl"), optionalView(QStringLiteral("PreferencesView.qml"))}});

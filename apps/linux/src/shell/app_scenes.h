@@ -4,13 +4,14 @@
 //   opened and destroyed with its model when it is closed, so a reopened window starts empty;
 // - the settings window (objectName "settings", 600 x 500), one at a time, centred over the main window the first
 //   time it becomes active during each opening while a main window exists.
-// The main window's model goes in as the window's required property `model`; the window's content comes from the
-// view registered as MainView (the settings window's from PreferencesView) when the program has one.
+// The main window's model goes in as the window's required property `model`; the settings window's content comes
+// from the view registered as PreferencesView when the program has one.
 
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -29,6 +30,8 @@ class AppScenes : public QObject {
     std::function<QObject*()> make;
     // Called with each new model once its window is on screen (the router's registration).
     std::function<void(QObject*)> made;
+    // Further initial properties of every main window ("settings": the shared output settings).
+    QVariantMap properties;
   };
 
   AppScenes(QQmlEngine& engine, MainModelHooks hooks, QObject* parent = nullptr);

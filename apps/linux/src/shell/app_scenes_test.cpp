@@ -90,6 +90,27 @@ TEST(AppScenes, ClosingTheMainWindowEndsItsModelAndAReopenStartsAFreshOne) {
   EXPECT_EQ(fixture.registered[1], fixture.scenes->mainModel());
 }
 
+TEST(AppScenes, ActivationOpensAMainWindowWhenNoneIsShownAndRestoresAMinimisedOne) {
+  ScenesFixture fixture;
+  fixture.scenes->reopen();
+  QPointer<QQuickWindow> main = fixture.scenes->mainWindow();
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(main->isVisible());
+
+  main->setWindowStates(Qt::WindowMinimized);
+  fixture.scenes->reopen();
+  EXPECT_EQ(fixture.scenes->mainWindow(), main.data());
+  EXPECT_FALSE(main->windowStates() & Qt::WindowMinimized);
+  EXPECT_EQ(fixture.modelsMade, 1);
+
+  // Once quitting has begun nothing opens again.
+  fixture.scenes->hideAll();
+  main->close();
+  fixture.scenes->closeAll();
+  fixture.scenes->reopen();
+  EXPECT_EQ(fixture.scenes->mainWindow(), nullptr);
+}
+
 TEST(AppScenes, TheSettingsWindowIsSingleFixedAndCentredOverTheMainWindowEachOpening) {
   ScenesFixture fixture;
   QQuickWindow* main = fixture.scenes->openMainWindow();

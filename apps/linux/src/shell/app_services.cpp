@@ -61,6 +61,11 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
     services.outputSettings =
         std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);
     services.sourceFolderAccess = std::make_unique<SourceFolderAccess>(*services.bookmarks, *services.pickers);
+    if (services.engine && services.workspace) {
+      services.settings =
+          std::make_unique<SettingsViewModel>(*services.preferences, *services.engine, *services.workspace,
+                                              *services.outputSettings, *VellAppearance::instance());
+    }
   }
 }
 

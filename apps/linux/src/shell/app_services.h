@@ -10,6 +10,7 @@
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
+#include "settings/settings_view_model.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
@@ -35,10 +36,11 @@ struct AppServices {
   std::unique_ptr<BookmarkStore> bookmarks;
   std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
   std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
+  std::unique_ptr<SettingsViewModel> settings;             // needs engine, pickers and workspace
 };
 
-// Builds the preferences store on `preferencesPath`, the bookmark store, and, when the pickers exist, the output
-// settings and the source-folder access.
+// Builds the preferences store on `preferencesPath`, the bookmark store, and, when the seams they need exist, the
+// output settings, the source-folder access and the settings window's model.
 void makePreferenceServices(AppServices& services, const QString& preferencesPath);
 
 // What the production seams need of the program's frame.

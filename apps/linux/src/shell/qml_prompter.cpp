@@ -69,7 +69,7 @@ void QmlPrompter::ask(const Alert& alert, QObject* context, std::function<void(A
     window->setTitle(alert.title);
     window->setFlag(Qt::Dialog);
     window->resize(kOwnWindowWidth, 240);
-    window->setColor(VellAppearance::instance()->palette()->toolbar());
+    window->setColor(VellAppearance::instance()->palette()->property("toolbar").value<QColor>());
     session->ownWindow = window;
     host = window;
   }

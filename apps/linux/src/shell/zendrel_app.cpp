@@ -56,6 +56,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   shellHooks.quit = [this] { quit(); };
   m_services = makeProductionServices(m_qml, std::move(shellHooks));
   if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
+  if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
 
   m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{[this] { return makeMainModel(); }, {}});
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);

@@ -52,6 +52,7 @@ class WatchFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    engine.release();  // a batch a failed test left held would keep the job threads from ending
     manager.reset();
     qunsetenv("XDG_DATA_HOME");
   }

@@ -9,6 +9,7 @@
 #include "metadata/libjpeg_support.h"
 #include "metadata/metadata.h"
 #include "pipelines/jpeg/transcode.h"
+#include "thread_pool/thread_pool.h"
 
 namespace zendrel_core::pipelines::jpeg {
 namespace {
@@ -134,9 +135,23 @@ result<raster::Image> apply_orientation(raster::Image image, std::uint16_t orien
 
 Candidates candidates(std::span<const std::uint8_t> working, std::span<const std::uint8_t> original,
                       const std::optional<LossyOptions>& lossy, config::MetadataPolicy metadata,
-                      std::optional<std::uint16_t> keep_orientation) {
+                      std::optional<std::uint16_t> keep_orientation, bool spare_cores) {
   std::vector<Candidate> list;
-  auto recoded = recode_lossless(working);
+  std::optional<LosslessRecodings> lossless;
+  std::optional<result<Candidate>> reencoded;
+  if (lossy && spare_cores) {
+    thread_pool::ThreadPool::current_or_shared().parallel_for(2, [&](std::size_t i) {
+      if (i == 0) {
+        lossless = recode_lossless(working, true);
+      } else {
+        reencoded = reencode_lossy(working, *lossy);
+      }
+    });
+  } else {
+    lossless = recode_lossless(working, spare_cores);
+    if (lossy) reencoded = reencode_lossy(working, *lossy);
+  }
+  LosslessRecodings& recoded = *lossless;
   std::optional<Error> lossless_error;
   if (recoded.optimized) {
     list.push_back({"jpegtran:optimize", std::move(recoded.optimized).value()});
@@ -150,11 +165,10 @@ Candidates candidates(std::span<const std::uint8_t> working, std::span<const std
   }
 
   if (lossy) {
-    auto reencoded = reencode_lossy(working, *lossy);
-    if (reencoded) {
-      list.push_back(std::move(reencoded).value());
+    if (*reencoded) {
+      list.push_back(std::move(*reencoded).value());
     } else if (list.empty()) {
-      return std::move(reencoded).error();
+      return std::move(*reencoded).error();
     }
   } else if (list.empty()) {
     return with_context("turbojpeg failed", *lossless_error);

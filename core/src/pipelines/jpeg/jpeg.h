@@ -11,10 +11,11 @@
 namespace zendrel_core::pipelines::jpeg {
 
 // "jpegtran:optimize" and "jpegtran:progressive" (lossless re-codings of `working`), then, with `lossy`,
-// "libjpeg-turbo:q<N>"; the metadata of `original` is put back into each by `metadata`'s policy.
+// "libjpeg-turbo:q<N>"; the metadata of `original` is put back into each by `metadata`'s policy. With
+// `spare_cores` the encodings run side by side (same bytes).
 [[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, std::span<const std::uint8_t> original,
                                     const std::optional<LossyOptions>& lossy, config::MetadataPolicy metadata,
-                                    std::optional<std::uint16_t> keep_orientation);
+                                    std::optional<std::uint16_t> keep_orientation, bool spare_cores = false);
 
 // The lossy re-encode at `lossy.jpeg_quality` (lowered to 100; 0 is refused) and `lossy.jpeg_subsampling`,
 // kept progressive when that is strictly smaller than the baseline form.

@@ -7,6 +7,7 @@
 
 #include "metadata/jpeg_transform.h"
 #include "metadata/libjpeg_support.h"
+#include "thread_pool/thread_pool.h"
 
 namespace zendrel_core::pipelines::jpeg {
 namespace {
@@ -71,7 +72,8 @@ struct RawRecoding {
   unsigned width;
   unsigned height;
   std::uint64_t coefficient_bytes;
-  bool read_ok;
+  jvirt_barray_ptr* coefficients;
+  bool read_ok;  // the coefficients are read whole; `source` stays open for the writes
   bool too_large;
   RawOutput outputs[2];
 };
@@ -112,7 +114,9 @@ bool coefficients_complete(const jpeg_decompress_struct& source) {
   return true;
 }
 
-void recode_raw(RawRecoding* r) {
+// Reads the source's coefficients. On success the source stays open: the writes read its coefficient arrays
+// (only through the writers' own memory managers, whose errors go to the writers), and the caller destroys it.
+void read_raw(RawRecoding* r) {
   lj::install(r->source_errors, reinterpret_cast<j_common_ptr>(&r->source));
   if (setjmp(r->source_errors.jump) != 0) {
     jpeg_destroy_decompress(&r->source);
@@ -131,7 +135,7 @@ void recode_raw(RawRecoding* r) {
     jpeg_destroy_decompress(&r->source);
     return;
   }
-  jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&r->source);
+  r->coefficients = jpeg_read_coefficients(&r->source);
   if (!coefficients_complete(r->source)) {
     std::snprintf(r->source_errors.message, sizeof r->source_errors.message,
                   "Progressive JPEG image is incomplete: its scans leave coefficients unfinished");
@@ -139,13 +143,11 @@ void recode_raw(RawRecoding* r) {
     return;
   }
   r->read_ok = true;
-  write_coefficients(&r->source, coefficients, false, &r->outputs[0]);
-  write_coefficients(&r->source, coefficients, true, &r->outputs[1]);
-  jpeg_destroy_decompress(&r->source);
 }
 
 struct RawDeleter {
   void operator()(RawRecoding* r) const noexcept {
+    if (r->read_ok) jpeg_destroy_decompress(&r->source);
     for (auto& out : r->outputs) std::free(out.destination.data);
     std::free(r);
   }
@@ -153,7 +155,7 @@ struct RawDeleter {
 
 }  // namespace
 
-LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg) {
+LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg, bool spare_cores) {
   auto* block = static_cast<RawRecoding*>(std::calloc(1, sizeof(RawRecoding)));
   if (block == nullptr) {
     const Error error = make_error("out of memory", ErrorKind::OutOfMemory);
@@ -162,7 +164,7 @@ LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg) {
   const std::unique_ptr<RawRecoding, RawDeleter> raw(block);
   raw->data = jpeg.data();
   raw->size = static_cast<unsigned long>(jpeg.size());
-  recode_raw(raw.get());
+  read_raw(raw.get());
 
   if (raw->too_large) {
     auto budget = metadata::check_coefficient_budget({raw->width, raw->height, raw->coefficient_bytes}, 1);
@@ -171,6 +173,16 @@ LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg) {
   if (!raw->read_ok) {
     const Error error = make_error(lj::error_text(raw->source_errors.message), ErrorKind::InvalidData);
     return {error, error};
+  }
+  // The two writes only read the coefficients, so they may run side by side.
+  const auto write = [&](std::size_t i) {
+    write_coefficients(&raw->source, raw->coefficients, i == 1, &raw->outputs[i]);
+  };
+  if (spare_cores) {
+    thread_pool::ThreadPool::current_or_shared().parallel_for(2, write);
+  } else {
+    write(0);
+    write(1);
   }
   const auto take = [](const RawOutput& out) -> result<std::vector<std::uint8_t>> {
     const GrowingDestination& written = out.destination;

@@ -17,6 +17,7 @@ struct LosslessRecodings {
 
 // Fails both when the source cannot be read whole: not a JPEG, damaged entropy-coded data, more than 500
 // progressive scans, or coefficients beyond the decoded limit.
-[[nodiscard]] LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg);
+// With `spare_cores` the two writes run side by side (same bytes).
+[[nodiscard]] LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg, bool spare_cores = false);
 
 }  // namespace zendrel_core::pipelines::jpeg

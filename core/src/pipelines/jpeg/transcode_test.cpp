@@ -54,8 +54,8 @@ void write_raw(RawWrite* w, int width, int height, int ac) {
   (*w->info.mem->realize_virt_arrays)(reinterpret_cast<j_common_ptr>(&w->info));
   std::uint32_t seed = 99;
   for (JDIMENSION row = 0; row < blocks_high; ++row) {
-    JBLOCKARRAY line = (*w->info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&w->info), arrays[0], row,
-                                                          1, TRUE);
+    JBLOCKARRAY line =
+        (*w->info.mem->access_virt_barray)(reinterpret_cast<j_common_ptr>(&w->info), arrays[0], row, 1, TRUE);
     for (JDIMENSION column = 0; column < blocks_wide; ++column) {
       seed = seed * 1664525u + 1013904223u;
       JCOEF* block = line[0][column];
@@ -95,6 +95,35 @@ TEST(JpegTranscode, WriteFailingAfterTheOutputGrewIsAnError) {
       EXPECT_GT(recoded.progressive->size(), 4096u);
     } else {
       EXPECT_NE(recoded.progressive.error().text().find("TurboJPEG error: "), std::string::npos);
+    }
+  }
+}
+
+// With spare cores the two writes run side by side: the same bytes, and the same failures.
+TEST(JpegTranscode, WritesSideBySideGiveTheSameBytes) {
+  const std::vector<Bytes> files = {test::make_jpeg(640, 480, TJSAMP_420), test::make_jpeg(300, 200, TJSAMP_444, true),
+                                    grey_jpeg_from_coefficients(1024, 1024, 5000)};
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto alone = recode_lossless(files[i], false);
+    const auto side_by_side = recode_lossless(files[i], true);
+    ASSERT_EQ(alone.optimized.ok(), side_by_side.optimized.ok());
+    ASSERT_EQ(alone.progressive.ok(), side_by_side.progressive.ok());
+    if (alone.optimized.ok()) {
+      EXPECT_EQ(*alone.optimized, *side_by_side.optimized);
+    }
+    if (alone.progressive.ok()) {
+      EXPECT_EQ(*alone.progressive, *side_by_side.progressive);
+    }
+    const auto lossy = LossyOptions{};
+    const auto one = candidates(files[i], files[i], lossy, config::MetadataPolicy::StripAll, std::nullopt, false);
+    const auto both = candidates(files[i], files[i], lossy, config::MetadataPolicy::StripAll, std::nullopt, true);
+    ASSERT_EQ(one.ok(), both.ok());
+    if (!one.ok()) continue;
+    ASSERT_EQ(one->size(), both->size());
+    for (std::size_t c = 0; c < one->size(); ++c) {
+      EXPECT_EQ((*one)[c].name, (*both)[c].name);
+      EXPECT_EQ((*one)[c].bytes, (*both)[c].bytes);
     }
   }
 }

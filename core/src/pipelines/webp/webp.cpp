@@ -156,7 +156,7 @@ result<Bytes> with_icc(Bytes encoded, std::optional<std::span<const std::uint8_t
   return out;
 }
 
-result<Candidate> reencode_lossless(std::span<const std::uint8_t> bytes) {
+result<Candidate> reencode_lossless(std::span<const std::uint8_t> bytes, bool spare_cores) {
   auto image = decode(bytes);
   if (!image) return std::move(image).error();
   WebPConfig config;
@@ -165,6 +165,7 @@ result<Candidate> reencode_lossless(std::span<const std::uint8_t> bytes) {
   config.quality = 100;
   config.method = 6;
   config.exact = 1;
+  config.thread_level = spare_cores ? 1 : 0;
   auto encoded = encode(*image, config);
   if (!encoded) return std::move(encoded).error();
   auto kept = with_icc(std::move(encoded).value(), icc_profile(bytes));
@@ -172,7 +173,7 @@ result<Candidate> reencode_lossless(std::span<const std::uint8_t> bytes) {
   return Candidate{"libwebp:lossless", std::move(kept).value()};
 }
 
-result<Candidate> reencode_lossy(std::span<const std::uint8_t> bytes, const LossyOptions& lossy) {
+result<Candidate> reencode_lossy(std::span<const std::uint8_t> bytes, const LossyOptions& lossy, bool spare_cores) {
   const unsigned quality = std::min<unsigned>(lossy.webp_quality, 100);
   auto image = decode(bytes);
   if (!image) return std::move(image).error();
@@ -182,6 +183,7 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> bytes, const Loss
   config.quality = static_cast<float>(quality);
   config.method = std::min<int>(lossy.webp_method, 6);
   config.alpha_quality = std::min<int>(lossy.webp_alpha_quality, 100);
+  config.thread_level = spare_cores ? 1 : 0;
   auto encoded = encode(*image, config);
   if (!encoded) return std::move(encoded).error();
   auto kept = with_icc(std::move(encoded).value(), icc_profile(bytes));
@@ -208,13 +210,14 @@ WebpKind analyze(std::span<const std::uint8_t> bytes) {
   return WebpKind::Lossy;
 }
 
-Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy) {
+Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
+                      bool spare_cores) {
   const WebpKind kind = analyze(working);
   std::vector<Candidate> list;
   if (kind == WebpKind::Animated || kind == WebpKind::NotWebp) return list;
   if (kind == WebpKind::Lossy && !lossy) return list;
   if (kind == WebpKind::Lossless) {
-    auto lossless = reencode_lossless(working);
+    auto lossless = reencode_lossless(working, spare_cores);
     if (lossless) {
       list.push_back(std::move(lossless).value());
     } else if (!lossy) {
@@ -222,7 +225,7 @@ Candidates candidates(std::span<const std::uint8_t> working, const std::optional
     }
     if (!lossy) return list;
   }
-  auto reencoded = reencode_lossy(working, *lossy);
+  auto reencoded = reencode_lossy(working, *lossy, spare_cores);
   if (reencoded) {
     list.push_back(std::move(reencoded).value());
   } else if (list.empty()) {

@@ -32,6 +32,8 @@ enum class WebpChannels { AsStored, Rgba };
 
 // "libwebp:lossless" for lossless still files, then, with `lossy`, "libwebp:lossy:q<N>". Animated and non-WebP
 // files, and lossy files without `lossy`, give no candidate. Candidates carry the source's ICC profile.
-[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy);
+// With `spare_cores` the encoder runs its analysis on more threads (same bytes, sooner).
+[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
+                                    bool spare_cores = false);
 
 }  // namespace zendrel_core::pipelines::webp

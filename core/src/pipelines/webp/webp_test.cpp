@@ -264,6 +264,18 @@ TEST(WebpCandidates, KeepsTheSourceIccProfile) {
   EXPECT_FALSE(chunk_of((*plain)[0].bytes, "ICCP"));
 }
 
+// Spare cores let the encoder spread its work over more threads; the files must not change.
+TEST(WebpCandidates, SpareCoresGiveTheSameBytes) {
+  const Bytes sources[] = {lossless_rgba(200, 150), lossless_rgb(180, 120), lossy_rgb(160, 160)};
+  for (const Bytes& source : sources) {
+    const auto alone = candidates(source, LossyOptions{}, false);
+    const auto spread = candidates(source, LossyOptions{}, true);
+    ASSERT_TRUE(alone && spread);
+    ASSERT_EQ(names(*alone), names(*spread));
+    for (std::size_t i = 0; i < alone->size(); ++i) EXPECT_EQ((*alone)[i].bytes, (*spread)[i].bytes);
+  }
+}
+
 TEST(WebpCandidates, DamagedAndHostileFiles) {
   // A VP8L header claiming 16384x16384 with alpha: 1 GiB of pixels, refused before decoding.
   const Bytes huge = riff({{"VP8L", Bytes{0x2F, 0xFF, 0xFF, 0xFF, 0x1F, 0, 0, 0}}});

@@ -109,6 +109,73 @@ Plan plan_for(std::uint8_t preset, std::size_t raw_bytes) {
   return plan;
 }
 
+namespace {
+
+// The preset's plan for this source, narrowed by its ICC profile's colour space.
+Plan plan_for_source(const Options& options, const RawImage& source, const std::vector<Chunk>& chunks) {
+  Plan plan = plan_for(options.preset, source.data.size());
+  plan.reduce.optimize_alpha = options.optimize_alpha;
+  switch (icc_space(chunks)) {
+    case IccSpace::Rgb: plan.reduce.allow_gray = false; break;
+    case IccSpace::Gray: plan.reduce.allow_color = false; break;
+    default: break;
+  }
+  return plan;
+}
+
+// Every form under every filter strategy at the preset's trial level, best first, cut to the finalists. A plan
+// without filters ranks nothing: every form goes on with its rule filter.
+std::vector<Trial> rank_trials(const std::vector<Reduced>& forms, const Plan& plan) {
+  std::vector<Trial> ranked;
+  if (plan.filters.empty()) {
+    for (std::size_t f = 0; f < forms.size(); ++f) ranked.push_back({f, rule_filter(forms[f].image), 0});
+  } else {
+    std::vector<Trial> trials;
+    for (std::size_t f = 0; f < forms.size(); ++f) {
+      for (FilterStrategy s : plan.filters) trials.push_back({f, s, 0});
+    }
+    run_parallel(trials.size(), [&](std::size_t i) {
+      const RawImage& image = forms[trials[i].form].image;
+      const Bytes filtered = filter_image(image, trials[i].filter);
+      Bytes scratch;
+      const std::size_t size = deflate_size(filtered, plan.trial_level, scratch);
+      trials[i].size = size == 0 ? static_cast<std::size_t>(-1) : size + table_chunk_bytes(image);
+    });
+    ranked = trials;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Trial& a, const Trial& b) { return a.size < b.size; });
+  }
+  ranked.resize(std::min(ranked.size(), std::max<std::size_t>(plan.finalists, plan.filters.empty() ? ranked.size() : 1)));
+  return ranked;
+}
+
+// The finalists at the final level; the smallest wins (the first on a tie). Its zlib stream is empty when
+// every encoding ran out of memory.
+Encoded encode_finalists(const std::vector<Reduced>& forms, const std::vector<Trial>& ranked,
+                         const RasterHook& before_encode) {
+  std::vector<Encoded> finals(ranked.size());
+  run_parallel(ranked.size(), [&](std::size_t i) {
+    RawImage image = forms[ranked[i].form].image;
+    if (before_encode) before_encode(image);
+    const Bytes filtered = filter_image(image, ranked[i].filter);
+    finals[i] = {deflate_zlib(filtered, final_level), ranked[i].form, ranked[i].filter};
+  });
+  std::size_t best = 0;
+  auto total = [&](const Encoded& e) { return e.zlib.size() + table_chunk_bytes(forms[e.form].image); };
+  for (std::size_t i = 0; i < finals.size(); ++i) {
+    if (finals[i].zlib.empty()) continue;
+    if (finals[best].zlib.empty() || total(finals[i]) < total(finals[best])) best = i;
+  }
+  return std::move(finals[best]);
+}
+
+// Zopfli's encoding of the chosen raster replaces the winner's stream when smaller.
+void try_zopfli(const RawImage& chosen, Encoded& winner) {
+  Bytes z = zopfli_zlib(filter_image(chosen, winner.filter), zopfli_iterations);
+  if (!z.empty() && z.size() < winner.zlib.size()) winner.zlib = std::move(z);
+}
+
+}  // namespace
+
 result<Bytes> optimize_with_hook(std::span<const std::uint8_t> png, const Options& options,
                                  const RasterHook& before_encode) {
   try {
@@ -119,59 +186,16 @@ result<Bytes> optimize_with_hook(std::span<const std::uint8_t> png, const Option
 
     auto pixels = to_pixels(d.image);
     if (!pixels) return pixels.error();
-    Plan plan = plan_for(options.preset, d.image.data.size());
-    plan.reduce.optimize_alpha = options.optimize_alpha;
-    switch (icc_space(chunks)) {
-      case IccSpace::Rgb: plan.reduce.allow_gray = false; break;
-      case IccSpace::Gray: plan.reduce.allow_color = false; break;
-      default: break;
-    }
+    const Plan plan = plan_for_source(options, d.image, chunks);
     std::vector<Reduced> forms = reduce(*pixels, d.image, plan.reduce);
     if (forms.empty()) forms.push_back({d.image, "source"});
-
-    // Trials: every form under every filter strategy at the preset's trial level.
-    std::vector<Trial> ranked;
     screen_forms(forms, plan);
-    if (plan.filters.empty()) {
-      for (std::size_t f = 0; f < forms.size(); ++f) ranked.push_back({f, rule_filter(forms[f].image), 0});
-    } else {
-      std::vector<Trial> trials;
-      for (std::size_t f = 0; f < forms.size(); ++f) {
-        for (FilterStrategy s : plan.filters) trials.push_back({f, s, 0});
-      }
-      run_parallel(trials.size(), [&](std::size_t i) {
-        const RawImage& image = forms[trials[i].form].image;
-        const Bytes filtered = filter_image(image, trials[i].filter);
-        Bytes scratch;
-        const std::size_t size = deflate_size(filtered, plan.trial_level, scratch);
-        trials[i].size = size == 0 ? static_cast<std::size_t>(-1) : size + table_chunk_bytes(image);
-      });
-      ranked = trials;
-      std::stable_sort(ranked.begin(), ranked.end(), [](const Trial& a, const Trial& b) { return a.size < b.size; });
-    }
-    ranked.resize(std::min(ranked.size(), std::max<std::size_t>(plan.finalists, plan.filters.empty() ? ranked.size() : 1)));
 
-    std::vector<Encoded> finals(ranked.size());
-    run_parallel(ranked.size(), [&](std::size_t i) {
-      RawImage image = forms[ranked[i].form].image;
-      if (before_encode) before_encode(image);
-      const Bytes filtered = filter_image(image, ranked[i].filter);
-      finals[i] = {deflate_zlib(filtered, final_level), ranked[i].form, ranked[i].filter};
-    });
-    std::size_t best = 0;
-    auto total = [&](const Encoded& e) { return e.zlib.size() + table_chunk_bytes(forms[e.form].image); };
-    for (std::size_t i = 0; i < finals.size(); ++i) {
-      if (finals[i].zlib.empty()) continue;
-      if (finals[best].zlib.empty() || total(finals[i]) < total(finals[best])) best = i;
-    }
-    Encoded& winner = finals[best];
+    Encoded winner = encode_finalists(forms, rank_trials(forms, plan), before_encode);
     if (winner.zlib.empty()) return make_error("out of memory compressing the image", ErrorKind::OutOfMemory);
     RawImage chosen = forms[winner.form].image;
     if (before_encode) before_encode(chosen);
-    if (options.zopfli) {
-      Bytes z = zopfli_zlib(filter_image(chosen, winner.filter), zopfli_iterations);
-      if (!z.empty() && z.size() < winner.zlib.size()) winner.zlib = std::move(z);
-    }
+    if (options.zopfli) try_zopfli(chosen, winner);
 
     // The source's own image data, when not interlaced, is a valid encoding too: keep it when still smaller.
     std::span<const std::uint8_t> zlib = winner.zlib;
@@ -184,33 +208,6 @@ result<Bytes> optimize_with_hook(std::span<const std::uint8_t> png, const Option
     return out;
   } catch (const std::bad_alloc&) {
     return make_error("out of memory optimising the image", ErrorKind::OutOfMemory);
-  }
-}
-
-result<Bytes> optimize(std::span<const std::uint8_t> png, const Options& options) {
-  return optimize_with_hook(png, options, {});
-}
-
-result<Rgba8Image> decode_rgba8(std::span<const std::uint8_t> png) {
-  try {
-    auto decoded = decode(png);
-    if (!decoded) return decoded.error();
-    auto pixels = to_pixels(decoded->image);
-    if (!pixels) return pixels.error();
-    Rgba8Image out;
-    out.width = pixels->width;
-    out.height = pixels->height;
-    if (!pixels->sixteen) {
-      out.rgba = std::move(pixels->rgba8);
-    } else {
-      out.rgba.resize(pixels->rgba16.size());
-      for (std::size_t i = 0; i < out.rgba.size(); ++i) {
-        out.rgba[i] = static_cast<std::uint8_t>((pixels->rgba16[i] + 128u) / 257u);
-      }
-    }
-    return out;
-  } catch (const std::bad_alloc&) {
-    return make_error("out of memory decoding the image", ErrorKind::OutOfMemory);
   }
 }
 

@@ -1,0 +1,196 @@
+// Batches through the launch chain against the real engine: one run per route the chain owns.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "batch/main_view_model.h"
+#include "batch/main_view_model_launch.h"
+#include "fakes/fake_seams.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
+#include "platform/trash/trash_writer.h"
+#include "seams/bridge_engine.h"
+#include "seams/running_jobs.h"
+
+namespace zendrel::app {
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(30)) {
+  const auto end = std::chrono::steady_clock::now() + bound;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(2);
+  }
+  return true;
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class EngineLaunchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    workspace.reduceMotionValue = true;
+    preferences = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("preferences.json")));
+    trash = std::make_unique<TrashWriter>(m_dir.filePath(QStringLiteral("Trash")));
+    model = std::make_unique<MainViewModel>(engine, prompter, pickers, workspace);
+    hooks.ownWrites = &ownWrites;
+    hooks.jobs = &running;
+  }
+  void TearDown() override {
+    running.cancelAllAndWait(std::chrono::seconds(10));
+    model.reset();
+  }
+  void install() { model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, *preferences, *trash, hooks)); }
+
+  QString path(const QString& name) const { return m_dir.filePath(name); }
+  // A PNG stored without compression, which the engine always makes smaller without changing a pixel.
+  QUrl png(const QString& name, int seed = 0) const {
+    QImage image(48, 32, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb((x * 5 + seed) % 256, y * 7 % 256, 90));
+    QDir().mkpath(QFileInfo(path(name)).dir().path());
+    EXPECT_TRUE(image.save(path(name), "PNG", 100));
+    return QUrl::fromLocalFile(path(name));
+  }
+  bool waitForEnd() {
+    return waitUntil([this] { return model->allDone() && !model->isRunning() && running.count() == 0; });
+  }
+  const FileItem& row(const QString& name) const {
+    for (const FileItem& item : model->rows())
+      if (item.displayName == name) return item;
+    static const FileItem none;
+    return none;
+  }
+  static bool samePixels(const QString& a, const QString& b) {
+    const QImage first(a);
+    const QImage second(b);
+    return !first.isNull() && first.convertToFormat(QImage::Format_ARGB32) == second.convertToFormat(QImage::Format_ARGB32);
+  }
+
+  BridgeEngine engine;
+  testing::FakePrompter prompter;
+  testing::FakePickers pickers;
+  testing::FakeWorkspace workspace;
+  OwnWrites ownWrites;
+  RunningJobs running;
+  std::unique_ptr<PreferencesStore> preferences;
+  std::unique_ptr<TrashWriter> trash;
+  std::unique_ptr<MainViewModel> model;
+  BatchLaunchChain::Hooks hooks;
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
+  install();
+  // An already optimal file: the engine's own output of a first run.
+  model->append({png(QStringLiteral("seed.png"), 3)});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(row(QStringLiteral("seed.png")).status, FileStatus::Done);
+  QFile::copy(path(QStringLiteral("seed-min.png")), path(QStringLiteral("optimal.png")));
+  model->clear();
+
+  png(QStringLiteral("kept.png"), 9);
+  QFile userCopy(path(QStringLiteral("kept-min.png")));
+  ASSERT_TRUE(userCopy.open(QIODevice::WriteOnly));
+  userCopy.write("the user's own file");
+  userCopy.close();
+  {
+    QFile bad(path(QStringLiteral("bad.png")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not an image at all");
+  }
+  prompter.answers.push_back({0, false});  // "Keep both" for the existing kept-min.png
+  model->append({png(QStringLiteral("photo.png")), QUrl::fromLocalFile(path(QStringLiteral("optimal.png"))),
+                 QUrl::fromLocalFile(path(QStringLiteral("bad.png"))), QUrl::fromLocalFile(path(QStringLiteral("kept.png")))});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].message, QStringLiteral("1 file(s) already have a \"-min\" copy."));
+
+  const FileItem& photo = row(QStringLiteral("photo.png"));
+  EXPECT_EQ(photo.status, FileStatus::Done);
+  EXPECT_LT(photo.bytesAfter, photo.bytesBefore);
+  EXPECT_EQ(photo.outputPath, path(QStringLiteral("photo-min.png")));
+  EXPECT_TRUE(samePixels(path(QStringLiteral("photo.png")), path(QStringLiteral("photo-min.png"))));
+
+  EXPECT_EQ(row(QStringLiteral("optimal.png")).status, FileStatus::Skipped);
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("optimal-min.png"))));
+
+  const FileItem& bad = row(QStringLiteral("bad.png"));
+  EXPECT_EQ(bad.status, FileStatus::Error);
+  EXPECT_FALSE(bad.errorMessage.value_or(QString()).isEmpty());
+
+  const FileItem& kept = row(QStringLiteral("kept.png"));
+  EXPECT_EQ(kept.status, FileStatus::Done);
+  EXPECT_EQ(kept.outputPath, path(QStringLiteral("kept-min1.png")));
+  EXPECT_EQ(readFile(path(QStringLiteral("kept-min.png"))), "the user's own file");
+  EXPECT_TRUE(samePixels(path(QStringLiteral("kept.png")), path(QStringLiteral("kept-min1.png"))));
+  EXPECT_FALSE(model->records().ownOutputStamps.contains(path(QStringLiteral("kept-min.png"))));
+
+  // Processing it again: the user's kept-min.png is not the model's own output, so it is reported again.
+  prompter.answers = {{0, false}, {2, false}};  // Process Again, then Cancel
+  model->append({QUrl::fromLocalFile(path(QStringLiteral("kept.png")))});
+  ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 3; }, std::chrono::seconds(5)));
+  EXPECT_EQ(prompter.asked[2].message, QStringLiteral("1 file(s) already have a \"-min\" copy."));
+  EXPECT_EQ(readFile(path(QStringLiteral("kept-min.png"))), "the user's own file");
+}
+
+TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
+  const QString out = path(QStringLiteral("out"));
+  QDir().mkpath(out);
+  {
+    QFile existing(out + QStringLiteral("/t.png"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("already there");
+  }
+  hooks.storedFolder = [out] { return std::optional(out); };
+  hooks.beginFolderAccess = [out] { return std::optional(FolderAccess{out, true}); };
+  hooks.storedCollisionPolicy = [] { return std::optional(zendrel::CollisionPolicy::keepBoth); };
+  install();
+  model->setOutputChoice(OutputChoice::Folder);
+  model->append({png(QStringLiteral("src/t.png")), png(QStringLiteral("src/u.png"), 5)});
+  ASSERT_TRUE(waitForEnd());
+
+  const FileItem& t = row(QStringLiteral("t.png"));
+  EXPECT_EQ(t.status, FileStatus::Done);
+  EXPECT_EQ(t.outputPath, out + QStringLiteral("/t1.png"));
+  EXPECT_TRUE(samePixels(path(QStringLiteral("src/t.png")), out + QStringLiteral("/t1.png")));
+  EXPECT_EQ(readFile(out + QStringLiteral("/t.png")), "already there");
+  EXPECT_EQ(row(QStringLiteral("u.png")).outputPath, out + QStringLiteral("/u.png"));
+  EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("t.png"), QStringLiteral("t1.png"), QStringLiteral("u.png")}));
+}
+
+TEST_F(EngineLaunchTest, AnInPlaceBatchLeavesTheOriginalRestorableFromTheTrash) {
+  preferences->setBool(kWarnOverwriteOriginalsKey, false);
+  install();
+  model->setOutputChoice(OutputChoice::Overwrite);
+  const QUrl source = png(QStringLiteral("inplace.png"), 11);
+  const QByteArray original = readFile(source.toLocalFile());
+  model->append({source});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(row(QStringLiteral("inplace.png")).status, FileStatus::Done);
+  EXPECT_LT(QFileInfo(source.toLocalFile()).size(), original.size());
+  EXPECT_EQ(readFile(trash->homeTrash() + QStringLiteral("/files/inplace.png")), original);
+  EXPECT_TRUE(readFile(trash->homeTrash() + QStringLiteral("/info/inplace.png.trashinfo"))
+                  .contains("Path=" + TrashWriter::encodePath(QFile::encodeName(source.toLocalFile()))));
+}
+
+}  // namespace
+}  // namespace zendrel::app

@@ -1,0 +1,262 @@
+import QtQuick
+import QtQuick.Layouts
+import Zendrel
+import Zendrel.DesignSystem
+
+// The profile manager: a title bar with the commands, the profile list and the editor of the selected profile.
+// The host makes a fresh ProfilesViewModel for every presentation and closes the sheet on done(). Profiles are
+// stored when the user leaves a draft (a row click, New profile, Duplicate) and on Done; closing any other way
+// stores nothing.
+Rectangle {
+    id: view
+
+    required property ProfilesViewModel model
+    signal done()
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property color lossyMark: VellAppearance.hexColor("#5B8DEF")
+
+    function finish() {
+        model.saveSelected()
+        done()
+    }
+
+    implicitWidth: 700
+    implicitHeight: 520
+    color: p.bg
+    radius: 13
+    clip: true
+    focus: true
+
+    Keys.onReturnPressed: finish()
+    Keys.onEnterPressed: finish()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            objectName: "titleBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 48
+            color: view.p.toolbar
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 14
+                anchors.rightMargin: 14
+                spacing: 12
+
+                Text {
+                    text: qsTr("Profiles")
+                    textFormat: Text.PlainText
+                    font: VellAppearance.font(13, Font.DemiBold)
+                    color: view.p.text
+                }
+                Item { Layout.fillWidth: true }
+                VellControlButton {
+                    objectName: "deleteButton"
+                    visible: view.model.canDelete
+                    text: view.model.deleteButtonTitle
+                    onClicked: view.model.deleteSelected()
+                }
+                VellControlButton {
+                    objectName: "duplicateButton"
+                    text: qsTr("Duplicate")
+                    onClicked: view.model.duplicateSelected()
+                }
+                VellPrimaryButton {
+                    objectName: "doneButton"
+                    text: qsTr("Done")
+                    onClicked: view.finish()
+                }
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 0.5
+                color: view.p.border
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            Rectangle {
+                objectName: "sidebar"
+                Layout.preferredWidth: 184
+                Layout.fillHeight: true
+                color: view.p.sidebar
+
+                // Scrolls when a long profiles file gives more rows than fit.
+                Flickable {
+                    anchors.fill: parent
+                    anchors.leftMargin: 9
+                    anchors.rightMargin: 9
+                    anchors.topMargin: 12
+                    anchors.bottomMargin: 12
+                    contentHeight: rows.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    ColumnLayout {
+                        id: rows
+                        width: parent.width
+                        spacing: 4
+
+                        VellSectionHeader {
+                            Layout.leftMargin: 8
+                            Layout.rightMargin: 8
+                            Layout.bottomMargin: 4
+                            title: qsTr("Profiles")
+                        }
+
+                        Repeater {
+                            model: view.model.drafts
+                            delegate: Rectangle {
+                                id: row
+
+                                required property string draftId
+                                required property string displayName
+                                required property bool isPreset
+                                required property bool lossyMark
+                                readonly property bool selected: view.model.selectedId === draftId
+
+                                objectName: "row." + displayName
+                                Layout.fillWidth: true
+                                implicitHeight: rowContent.implicitHeight + 16
+                                radius: 8
+                                color: selected ? view.p.proBg : "transparent"
+
+                                Accessible.role: Accessible.Button
+                                Accessible.name: displayName
+                                Accessible.selected: selected
+
+                                RowLayout {
+                                    id: rowContent
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 9
+                                    anchors.rightMargin: 9
+                                    spacing: 9
+
+                                    Rectangle {
+                                        objectName: "mark"
+                                        Layout.preferredWidth: 9
+                                        Layout.preferredHeight: 9
+                                        radius: 3
+                                        color: row.selected ? view.p.accent
+                                                            : row.lossyMark ? view.lossyMark : view.p.goodDot
+                                    }
+                                    ColumnLayout {
+                                        spacing: 1
+                                        Layout.fillWidth: true
+                                        Text {
+                                            Layout.fillWidth: true
+                                            text: row.displayName
+                                            textFormat: Text.PlainText
+                                            elide: Text.ElideRight
+                                            font: VellAppearance.font(12.5, row.selected ? Font.DemiBold : Font.Normal)
+                                            color: view.p.text
+                                        }
+                                        Text {
+                                            text: row.isPreset ? qsTr("Preset") : qsTr("Custom")
+                                            textFormat: Text.PlainText
+                                            font: VellAppearance.font(10)
+                                            color: view.p.faint
+                                        }
+                                    }
+                                    AppIcon {
+                                        visible: row.isPreset
+                                        Layout.leftMargin: 4
+                                        name: "lock"
+                                        size: 10
+                                        color: view.p.faint
+                                    }
+                                }
+
+                                TapHandler { onTapped: view.model.selectDraft(row.draftId) }
+                            }
+                        }
+
+                        Rectangle {
+                            objectName: "newProfileButton"
+                            Layout.fillWidth: true
+                            Layout.topMargin: 6
+                            implicitHeight: newLabel.implicitHeight + 18
+                            radius: 8
+                            color: "transparent"
+                            Accessible.role: Accessible.Button
+                            Accessible.name: newText.text
+
+                            // The dashed outline, 4 on and 3 off.
+                            Canvas {
+                                anchors.fill: parent
+                                readonly property color stroke: view.p.border
+                                onStrokeChanged: requestPaint()
+                                onPaint: {
+                                    const ctx = getContext("2d")
+                                    ctx.reset()
+                                    ctx.strokeStyle = stroke
+                                    ctx.lineWidth = 1
+                                    ctx.setLineDash([4, 3])
+                                    const r = 8
+                                    const w = width - 1
+                                    const h = height - 1
+                                    ctx.beginPath()
+                                    ctx.moveTo(0.5 + r, 0.5)
+                                    ctx.arcTo(0.5 + w, 0.5, 0.5 + w, 0.5 + h, r)
+                                    ctx.arcTo(0.5 + w, 0.5 + h, 0.5, 0.5 + h, r)
+                                    ctx.arcTo(0.5, 0.5 + h, 0.5, 0.5, r)
+                                    ctx.arcTo(0.5, 0.5, 0.5 + w, 0.5, r)
+                                    ctx.closePath()
+                                    ctx.stroke()
+                                }
+                            }
+
+                            RowLayout {
+                                id: newLabel
+                                anchors.fill: parent
+                                anchors.margins: 9
+                                spacing: 8
+                                AppIcon {
+                                    name: "plus"
+                                    size: 11
+                                    weight: Font.DemiBold
+                                    color: view.p.faint
+                                }
+                                Text {
+                                    id: newText
+                                    Layout.fillWidth: true
+                                    text: qsTr("New profile")
+                                    textFormat: Text.PlainText
+                                    font: VellAppearance.font(11.5)
+                                    color: view.p.faint
+                                }
+                            }
+
+                            TapHandler { onTapped: view.model.addProfile() }
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                Layout.preferredWidth: 0.5
+                Layout.fillHeight: true
+                color: view.p.border
+            }
+
+            ProfileEditor {
+                objectName: "editor"
+                visible: view.model.selectedIndex >= 0
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                editor: view.model.editor
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import Zendrel
+import Zendrel.DesignSystem
+
+// The Advanced tab: how many threads a batch may use (0: the engine decides). The upper bound is the number of
+// CPUs this process may run on.
+PrefsScaffold {
+    id: tab
+
+    VellSectionHeader {
+        Layout.bottomMargin: 4
+        title: qsTr("Performance")
+    }
+    VellSettingRow {
+        Layout.fillWidth: true
+        title: qsTr("Thread budget")
+        subtitle: SettingsViewModel.threadSubtitle
+        Row {
+            spacing: 8
+            Text {
+                objectName: "budgetText"
+                width: 38
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: SettingsViewModel.threadBudgetText
+                textFormat: Text.PlainText
+                font: VellAppearance.monospaceFont(12)
+                color: SettingsViewModel.threadBudget < 1 ? tab.p.subtext : tab.p.text
+            }
+            Column {
+                objectName: "budgetStepper"
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 1
+                Repeater {
+                    model: [{ symbol: "plus", up: true }, { symbol: "minus", up: false }]
+                    delegate: Rectangle {
+                        id: arrow
+                        required property var modelData
+                        objectName: modelData.up ? "increase" : "decrease"
+                        width: 22
+                        height: 15
+                        radius: 4
+                        color: tab.p.control
+                        border.width: 0.5
+                        border.color: tab.p.border
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData.up ? qsTr("Increase") : qsTr("Decrease")
+                        AppIcon {
+                            anchors.centerIn: parent
+                            name: arrow.modelData.symbol
+                            size: 9
+                            weight: Font.DemiBold
+                            color: tab.p.text
+                        }
+                        TapHandler {
+                            onTapped: {
+                                const budget = SettingsViewModel.threadBudget
+                                SettingsViewModel.threadBudget = arrow.modelData.up
+                                        ? VellStepRule.up(budget, SettingsViewModel.processorCount, 1)
+                                        : VellStepRule.down(budget, 0, 1)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Zendrel
+import Zendrel.DesignSystem
+
+// The General tab: where batches write (straight into the shared output settings, so the main window follows at
+// once), the default profile of new windows and watched folders, the profile manager, the appearance, and the
+// software-update section when the program has one.
+PrefsScaffold {
+    id: tab
+
+    signal manageProfiles()
+
+    readonly property OutputSettings output: SettingsViewModel.outputSettings
+
+    VellSectionHeader {
+        Layout.bottomMargin: 10
+        title: qsTr("Output mode")
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.bottomMargin: 18
+        spacing: 2
+
+        VellRadioRow {
+            objectName: "output.overwrite"
+            Layout.fillWidth: true
+            title: qsTr("Overwrite originals in place")
+            selected: tab.output.destination === "overwrite"
+            onClicked: tab.output.select("overwrite")
+        }
+        VellRadioRow {
+            objectName: "output.keepCopy"
+            Layout.fillWidth: true
+            title: qsTr("Keep a copy")
+            trailing: "(-min)"
+            selected: tab.output.destination === "keepCopy"
+            onClicked: tab.output.select("keepCopy")
+        }
+        VellRadioRow {
+            objectName: "output.folder"
+            Layout.fillWidth: true
+            title: qsTr("In a folder…")
+            detail: tab.output.folderDisplayPath
+            selected: tab.output.destination === "folder"
+            onClicked: tab.output.select("folder")
+        }
+        Text {
+            objectName: "changeFolder"
+            visible: tab.output.folderUrl.toString().length > 0
+            Layout.leftMargin: 36
+            text: qsTr("Change Folder…")
+            textFormat: Text.PlainText
+            font: VellAppearance.font(12)
+            color: tab.p.accent
+            Accessible.role: Accessible.Link
+            Accessible.name: text
+            TapHandler { onTapped: tab.output.chooseFolder() }
+        }
+    }
+
+    VellSettingRow {
+        Layout.fillWidth: true
+        title: qsTr("Default profile")
+        subtitle: qsTr("Applied to new drops")
+        SettingsMenuButton {
+            objectName: "profileMenu"
+            showsDot: true
+            text: SettingsViewModel.defaultProfileDisplayName
+            entries: () => SettingsViewModel.selectableProfiles().map(
+                         profile => ({ value: profile.name, label: profile.displayName }))
+            onChosen: value => SettingsViewModel.defaultProfileName = value
+        }
+    }
+
+    VellSettingRow {
+        Layout.fillWidth: true
+        title: qsTr("Profiles")
+        subtitle: qsTr("Edit per-format compression presets")
+        topDivider: true
+        VellControlButton {
+            objectName: "editProfiles"
+            text: qsTr("Edit Profiles…")
+            onClicked: tab.manageProfiles()
+        }
+    }
+
+    AppearanceSection {
+        Layout.fillWidth: true
+        Layout.topMargin: 26
+    }
+
+    Loader {
+        Layout.fillWidth: true
+        Layout.topMargin: 26
+        source: SettingsViewModel.optionalView("DoziduUpdatesSection.qml")
+        visible: status === Loader.Ready
+    }
+}

@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Layouts
+import Zendrel
+import Zendrel.DesignSystem
+
+// The Originals tab: protecting originals that a batch overwrites, and what a batch does when its output file
+// already exists. It only writes preference keys; the next batch reads them.
+PrefsScaffold {
+    id: tab
+
+    VellSectionHeader {
+        Layout.bottomMargin: 4
+        title: qsTr("When overwriting originals")
+    }
+    Text {
+        Layout.fillWidth: true
+        Layout.bottomMargin: 2
+        text: qsTr("When the output is “Overwrite originals”.")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: VellAppearance.font(11.5)
+        color: tab.p.subtext
+    }
+    VellSettingRow {
+        Layout.fillWidth: true
+        title: qsTr("Move a copy to the Trash first")
+        subtitle: qsTr("If something goes wrong, the original is still in the Trash")
+        VellSwitch {
+            objectName: "backupSwitch"
+            checked: SettingsViewModel.backupOriginalsToTrash
+            onToggled: {
+                SettingsViewModel.backupOriginalsToTrash = checked
+                checked = Qt.binding(() => SettingsViewModel.backupOriginalsToTrash)
+            }
+        }
+    }
+    VellSettingRow {
+        Layout.fillWidth: true
+        title: qsTr("Warn before the first batch")
+        subtitle: qsTr("Once per session. The warning says whether a copy goes to the Trash")
+        topDivider: true
+        VellSwitch {
+            objectName: "warnSwitch"
+            checked: SettingsViewModel.warnOverwriteOriginals
+            onToggled: {
+                SettingsViewModel.warnOverwriteOriginals = checked
+                checked = Qt.binding(() => SettingsViewModel.warnOverwriteOriginals)
+            }
+        }
+    }
+
+    VellSectionHeader {
+        Layout.topMargin: 22
+        Layout.bottomMargin: 4
+        title: qsTr("If the output file already exists")
+    }
+    Text {
+        Layout.fillWidth: true
+        Layout.bottomMargin: 8
+        text: qsTr("For example, photo-min.jpg from an earlier run, or photo.webp when converting.")
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font: VellAppearance.font(11.5)
+        color: tab.p.subtext
+    }
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 2
+        Accessible.role: Accessible.Grouping
+        Accessible.name: qsTr("If the output file already exists")
+        Repeater {
+            model: SettingsViewModel.collisionChoices
+            delegate: VellRadioRow {
+                required property var modelData
+                objectName: "collision." + modelData.value
+                Layout.fillWidth: true
+                title: modelData.title
+                detail: modelData.detail
+                detailBelow: true
+                selected: SettingsViewModel.ifExists === modelData.value
+                onClicked: SettingsViewModel.ifExists = modelData.value
+            }
+        }
+    }
+
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.topMargin: 18
+        implicitHeight: watchNote.implicitHeight + 20
+        radius: 8
+        color: tab.p.toolbar
+        RowLayout {
+            id: watchNote
+            anchors.fill: parent
+            anchors.leftMargin: 12
+            anchors.rightMargin: 12
+            spacing: 8
+            AppIcon {
+                Layout.alignment: Qt.AlignTop
+                name: "folder.badge.gearshape"
+                size: 13
+                color: tab.p.faint
+            }
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Watch Folders always keep both: they work unattended and never replace.")
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: VellAppearance.font(11.5)
+                color: tab.p.subtext
+            }
+        }
+    }
+}

@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
+import Zendrel
+import Zendrel.DesignSystem
+
+// The settings window's content: five tabs (General, Originals, Integration, Watch Folders, Advanced) at
+// 600 x 500, and the profile manager, which the General tab opens in a window of its own over this one (the
+// manager is larger than the settings window). Closing the manager reloads nothing here.
+Rectangle {
+    id: view
+
+    property int selection: 0
+    property bool showProfiles: false
+
+    readonly property VellPalette p: VellTheme.palette
+    readonly property var tabs: [
+        { label: qsTr("General"), icon: "slider.horizontal.3" },
+        { label: qsTr("Originals"), icon: "photo.on.rectangle" },
+        { label: qsTr("Integration"), icon: "puzzlepiece" },
+        { label: qsTr("Watch Folders"), icon: "folder.badge.gearshape" },
+        { label: qsTr("Advanced"), icon: "bolt" }
+    ]
+
+    implicitWidth: 600
+    implicitHeight: 500
+    color: p.bg
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            objectName: "tabBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 58
+            color: view.p.toolbar
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                Repeater {
+                    model: view.tabs
+                    delegate: Rectangle {
+                        id: tabItem
+                        required property var modelData
+                        required property int index
+                        readonly property bool selected: view.selection === index
+                        objectName: "tab." + index
+                        width: Math.max(72, caption.implicitWidth + 16)
+                        height: 48
+                        radius: 7
+                        color: selected ? view.p.control : "transparent"
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: modelData.label
+                        Accessible.selected: selected
+                        Column {
+                            anchors.centerIn: parent
+                            spacing: 3
+                            AppIcon {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                name: tabItem.modelData.icon
+                                size: 18
+                                color: tabItem.selected ? view.p.accent : view.p.subtext
+                            }
+                            Text {
+                                id: caption
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: tabItem.modelData.label
+                                textFormat: Text.PlainText
+                                font: VellAppearance.font(11, tabItem.selected ? Font.DemiBold : Font.Normal)
+                                color: tabItem.selected ? view.p.text : view.p.subtext
+                            }
+                        }
+                        TapHandler { onTapped: view.selection = tabItem.index }
+                    }
+                }
+            }
+
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 0.5
+                color: view.p.border
+            }
+        }
+
+        StackLayout {
+            objectName: "pages"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: view.selection
+
+            GeneralPrefsTab {
+                onManageProfiles: view.showProfiles = true
+            }
+            OriginalsPrefsTab {}
+            IntegrationPrefsTab {}
+            Rectangle {
+                color: view.p.bg
+                Loader {
+                    anchors.fill: parent
+                    source: SettingsViewModel.optionalView("WatchFoldersView.qml")
+                }
+            }
+            AdvancedPrefsTab {}
+        }
+    }
+
+    // The profile manager, made afresh (with a fresh model) every time it is shown.
+    Loader {
+        active: view.showProfiles
+        sourceComponent: Window {
+            id: sheet
+            objectName: "profilesSheet"
+            title: qsTr("Profiles")
+            transientParent: view.Window.window
+            modality: Qt.WindowModal
+            flags: Qt.Dialog
+            width: 700
+            height: 520
+            minimumWidth: 700
+            maximumWidth: 700
+            minimumHeight: 520
+            maximumHeight: 520
+            color: view.p.bg
+            visible: true
+            onClosing: view.showProfiles = false
+
+            ProfilesView {
+                anchors.fill: parent
+                radius: 0
+                model: SettingsViewModel.createProfilesModel()
+                onDone: view.showProfiles = false
+            }
+
+            Component.onCompleted: {
+                const host = view.Window.window
+                if (host) {
+                    x = host.x + (host.width - width) / 2
+                    y = host.y + (host.height - height) / 2
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zendrel
+import Zendrel.DesignSystem
+
+// The menu label of the settings tabs (an optional dot, the current choice, up-and-down chevrons) and its menu.
+// `entries` is asked for the items ({ value, label }) each time the menu opens, so lists read from files are
+// fresh; choosing one emits chosen(value). The items carry no check mark.
+Rectangle {
+    id: button
+
+    property string text
+    property bool showsDot: false
+    property var entries: function () { return [] }
+    signal chosen(var value)
+
+    readonly property VellPalette p: VellTheme.palette
+
+    implicitWidth: label.implicitWidth + 22
+    implicitHeight: label.implicitHeight + 12
+    radius: 8
+    color: p.control
+    border.width: 0.5
+    border.color: p.border
+
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: text
+
+    RowLayout {
+        id: label
+        anchors.centerIn: parent
+        spacing: 8
+        Rectangle {
+            visible: button.showsDot
+            Layout.preferredWidth: 8
+            Layout.preferredHeight: 8
+            radius: 4
+            color: button.p.goodDot
+        }
+        Text {
+            Layout.maximumWidth: 220
+            text: button.text
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font: VellAppearance.font(12.5)
+            color: button.p.text
+        }
+        AppIcon {
+            name: "chevron.up.chevron.down"
+            size: 9
+            color: button.p.faint
+        }
+    }
+
+    TapHandler {
+        onTapped: {
+            items.model = button.entries()
+            menu.popup(button, 0, button.height + 2)
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "menu"
+        Instantiator {
+            id: items
+            model: []
+            delegate: MenuItem {
+                required property var modelData
+                text: modelData.label
+                onTriggered: button.chosen(modelData.value)
+            }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+        }
+    }
+}

@@ -1,0 +1,211 @@
+// The watch folders pane on a real manager, rendered offscreen in both palettes (written as a PNG for review): its
+// cards show the manager's states, its controls call the manager, and with no folders it shows its empty state.
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "shell/app_services.h"
+#include "vell_palette.h"
+#include "watch/watch_fixture_test.h"
+
+namespace zendrel::app::testing {
+namespace {
+
+const char* const kHarness = R"(
+import QtQuick
+import Zendrel
+import Zendrel.DesignSystem
+
+Row {
+    id: root
+    required property WatchFolderManager manager
+    Item {
+        objectName: "light"
+        VellTheme.palette: VellAppearance.light
+        width: 560
+        height: 560
+        WatchFoldersView { objectName: "pane"; anchors.fill: parent; manager: root.manager }
+    }
+    Item {
+        objectName: "dark"
+        VellTheme.palette: VellAppearance.dark
+        width: 560
+        height: 560
+        WatchFoldersView { objectName: "pane"; anchors.fill: parent; manager: root.manager }
+    }
+}
+)";
+
+class WatchFoldersViewTest : public WatchFixture {
+ protected:
+  QQuickItem* render(const char* pngName) {
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    addQmlImports(*m_engine);
+    QQmlComponent component(m_engine.get());
+    component.setData(kHarness, QUrl(QStringLiteral("qrc:/watch_folders_harness.qml")));
+    QObject* object = component.createWithInitialProperties({{"manager", QVariant::fromValue(manager.get())}});
+    EXPECT_TRUE(object) << component.errorString().toStdString();
+    if (!object) return nullptr;
+    auto* root = qobject_cast<QQuickItem*>(object);
+    m_window = std::make_unique<QQuickWindow>();
+    root->setParentItem(m_window->contentItem());
+    m_window->resize(1120, 560);
+    m_window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    QTest::qWait(100);
+    m_image = m_window->grabWindow();
+    m_image.save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/") + pngName);
+    return root;
+  }
+
+  void TearDown() override {
+    m_window.reset();
+    m_engine.reset();
+    WatchFixture::TearDown();
+  }
+
+  // The visible items of that name below `root` in the item tree, in tree order (Repeater delegates are items
+  // of the tree but not QObject children of it).
+  static QList<QQuickItem*> named(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> found;
+    for (QQuickItem* item : root->childItems()) {
+      if (!item->isVisible()) continue;
+      if (item->objectName() == name) found << item;
+      found += named(item, name);
+    }
+    return found;
+  }
+
+  static QQuickItem* one(QQuickItem* root, const QString& name) {
+    const QList<QQuickItem*> found = named(root, name);
+    return found.isEmpty() ? nullptr : found.front();
+  }
+
+  void click(QQuickItem* item) {
+    ASSERT_TRUE(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre.toPoint());
+  }
+
+  QColor pixelAt(QQuickItem* item) const {
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return m_image.pixelColor(static_cast<int>(centre.x()), static_cast<int>(centre.y()));
+  }
+
+  std::unique_ptr<QQmlApplicationEngine> m_engine;
+  std::unique_ptr<QQuickWindow> m_window;
+  QImage m_image;
+};
+
+bool near(const QColor& a, const QColor& b) {
+  return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+         std::abs(a.blue() - b.blue()) <= 8;
+}
+
+TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
+  engine.script = [](const std::string& p) {
+    if (p.ends_with("broken.png")) return zendrel::FileResult(p, 10, 10, "", std::string("could not decode"));
+    return zendrel::FileResult(p, 2'400'000, 1'500'000, "pngopt", std::nullopt);
+  };
+  WatchFolderManager& m = makeManager();
+  const QString deep = path("Client work/2024/Campaign assets with a very long folder name/exports/final");
+  for (const QString& dir : {path("Screenshots"), path("Broken"), path("Paused"), deep})
+    ASSERT_TRUE(QDir().mkpath(dir));
+  const QUuid shots = watch(path("Screenshots"));
+  const QUuid broken = watch(path("Broken"));
+  const QUuid paused = watch(path("Paused"), WatchOutputMode::overwrite);
+  const QUuid busy = watch(deep);
+  m.setProfile(busy, "Web light");
+  writeFile(path("Screenshots/Screen Shot 2024-05-02 at 10.41.13.png"), "png");
+  writeFile(path("Broken/broken.png"), "png");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return historyCount() == 1 && !m.activity(broken).isEmpty(); }, 5000));
+  QTest::qWait(100);
+  m.setEnabled(paused, false);
+  engine.holdBatches = true;
+  writeFile(deep + "/hero.jpg", "jpeg");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.processingCount() == 1; }, 5000));
+
+  QQuickItem* root = render("watch_folders_pane.png");
+  ASSERT_TRUE(root);
+  for (const char* paletteName : {"light", "dark"}) {
+    SCOPED_TRACE(paletteName);
+    QQuickItem* pane = one(root, paletteName);
+    ASSERT_TRUE(pane);
+    const QList<QQuickItem*> cards = named(pane, "folderCard");
+    ASSERT_EQ(cards.size(), 4);
+    EXPECT_TRUE(named(pane, "emptyState").isEmpty());
+
+    struct Expected {
+      QString label;
+      const char* colour;
+      QString activity;
+    };
+    const std::vector<Expected> expected = {
+        {"Watching", "goodDot", QString::fromUtf8("Screen Shot 2024-05-02 at 10.41.13.png \u00B7 \u221238% \u00B7 2.4 MB \u2192 1.5 MB")},
+        {"Error", "error", "broken.png \u00B7 Error: could not decode"},
+        {"Paused", "faint", ""},
+        {QString::fromUtf8("Processing\u2026"), "accent", ""},
+    };
+    const auto* themePalette = one(pane, "pane")->property("p").value<VellPalette*>();
+    ASSERT_TRUE(themePalette);
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      QQuickItem* card = cards[i];
+      EXPECT_EQ(named(card, "stateLabel").front()->property("text").toString(), expected[i].label);
+      const QColor dot = themePalette->property(expected[i].colour).value<QColor>();
+      EXPECT_TRUE(near(pixelAt(named(card, "statusDot").front()), dot)) << expected[i].colour;
+      const QList<QQuickItem*> activity = named(card, "activityText");
+      if (expected[i].activity.isEmpty()) {
+        EXPECT_TRUE(activity.isEmpty());
+      } else {
+        ASSERT_EQ(activity.size(), 1);
+        EXPECT_EQ(activity.front()->property("text").toString(), expected[i].activity);
+      }
+    }
+    // The long path stays on one line, cut in the middle.
+    QQuickItem* longPath = named(cards[3], "folderPath").front();
+    EXPECT_EQ(longPath->property("lineCount").toInt(), 1);
+    EXPECT_TRUE(longPath->property("truncated").toBool());
+    EXPECT_EQ(named(cards[3], "pickerText").front()->property("text").toString(), "Web light");
+    EXPECT_EQ(named(cards[2], "pickerText")[1]->property("text").toString(), "Overwrite originals");
+  }
+  engine.release();
+
+  // The switch and the remove button call the manager; the cards follow.
+  QQuickItem* light = one(root, "light");
+  click(named(named(light, "folderCard")[0], "enabledSwitch").front());
+  EXPECT_FALSE(m.folders()[0].isEnabled);
+  EXPECT_EQ(m.state(shots), WatchFolderState::idle());
+  click(named(named(light, "folderCard")[1], "removeButton").front());
+  EXPECT_EQ(m.folders().size(), 3);
+  QTest::qWait(50);
+  EXPECT_EQ(named(light, "folderCard").size(), 3);
+  EXPECT_EQ(named(named(light, "folderCard")[0], "stateLabel").front()->property("text").toString(), "Paused");
+}
+
+TEST_F(WatchFoldersViewTest, WithoutFoldersThePaneShowsItsEmptyState) {
+  makeManager();
+  QQuickItem* root = render("watch_folders_pane_empty.png");
+  ASSERT_TRUE(root);
+  for (const char* paletteName : {"light", "dark"}) {
+    SCOPED_TRACE(paletteName);
+    QQuickItem* pane = one(root, paletteName);
+    EXPECT_EQ(named(pane, "emptyState").size(), 1);
+    EXPECT_TRUE(named(pane, "folderCard").isEmpty());
+    EXPECT_EQ(named(pane, "addFolderButton").size(), 1);
+  }
+  pickers.folderAnswers = {std::nullopt, this->root};
+  click(named(one(root, "light"), "addFolderButton").front());
+  QTest::qWait(50);
+  EXPECT_TRUE(manager->folders().isEmpty());
+  click(named(one(root, "light"), "addFolderButton").front());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->folders().size() == 1; }, 1000));
+  QTest::qWait(50);
+  EXPECT_TRUE(named(one(root, "dark"), "emptyState").isEmpty());
+  EXPECT_EQ(named(one(root, "dark"), "folderCard").size(), 1);
+}
+
+}  // namespace
+}  // namespace zendrel::app::testing
