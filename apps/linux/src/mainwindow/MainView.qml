@@ -158,13 +158,14 @@ Item {
         }
     }
 
-    AboutView {
-        id: about
+    SheetPopup {
         objectName: "aboutSheet"
-        parent: Overlay.overlay
+        shown: root.showAbout
         onClosed: root.showAbout = false
+        component: Component {
+            AboutView {}
+        }
     }
-    onShowAboutChanged: showAbout ? about.open() : about.close()
 
     SheetPopup {
         objectName: "savingsHistorySheet"

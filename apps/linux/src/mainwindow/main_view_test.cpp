@@ -48,6 +48,7 @@ class MainViewTest : public ::testing::Test {
     OutputSettings::provide(*qml, *settings);
     OutputPanelPrefs::provide(*qml, *preferences);
     QQmlComponent component(qml.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/MainView.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     view.reset(qobject_cast<QQuickItem*>(
         component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model.get())}})));
     ASSERT_TRUE(view) << component.errorString().toStdString();
