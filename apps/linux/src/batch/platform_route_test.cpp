@@ -475,10 +475,8 @@ TEST_F(PlatformBatchTest, CancelStopsBeforeTheNextFile) {
 TEST_F(PlatformBatchTest, AServicesRequestRunsHeicAndHeifThroughTheChain) {
   TrashWriter trash(path("data/Trash"));
   BatchLaunchChain::Hooks hooks;
-  hooks.ownWrites = &ownWrites;
-  hooks.jobs = &jobs;
   hooks.launchPlatform = &PlatformCodecRoute::launchFromChain;
-  model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, *preferences, trash, hooks));
+  model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, trash, hooks));
 
   const QString heic = touch("h.heic", fixtures::heicOf(fixtures::gradientImage(120, 80)));
   const QString heif = touch("k.heif", fixtures::heicOf(fixtures::gradientImage(120, 80)));
