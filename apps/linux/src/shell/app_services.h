@@ -5,12 +5,15 @@
 #include <functional>
 #include <memory>
 
+#include "batch/service_router.h"
 #include "batch/source_folder_access.h"
+#include "history/history_recorder.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "settings/settings_view_model.h"
+#include "platform/trash/trash_writer.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
@@ -37,11 +40,23 @@ struct AppServices {
   std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
   std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
   std::unique_ptr<SettingsViewModel> settings;             // needs engine, pickers and workspace
+  // The savings history the batches record into (needs the engine and the preferences).
+  std::unique_ptr<SavingsHistory> history;
+  // The trash that originals are copied into before a batch replaces them.
+  std::unique_ptr<TrashWriter> trash = std::make_unique<TrashWriter>();
+  // Hands Services batches and opened files to the main window's model, keeping them until one registers.
+  ServiceRouter router;
 };
 
 // Builds the preferences store on `preferencesPath`, the bookmark store, and, when the seams they need exist, the
 // output settings, the source-folder access and the settings window's model.
 void makePreferenceServices(AppServices& services, const QString& preferencesPath);
+
+class MainViewModel;
+
+// A main window's model with the full launch chain over these services; `activateMainWindow` brings its window
+// forward for a routed batch.
+[[nodiscard]] MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow);
 
 // What the production seams need of the program's frame.
 struct ShellHooks {

@@ -1,7 +1,6 @@
 #include "shell/zendrel_app.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -38,6 +37,18 @@ QList<QUrl> actionFiles(const QVariantList& parameters) {
 
 }  // namespace
 
+namespace {
+
+// What every main window is given besides its model.
+QVariantMap mainWindowPropertiesOf(AppServices& services) {
+  QVariantMap properties;
+  if (services.outputSettings)
+    properties.insert(QStringLiteral("settings"), QVariant::fromValue<QObject*>(services.outputSettings.get()));
+  return properties;
+}
+
+}  // namespace
+
 ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
     : QObject(parent),
       m_instance(instance),
@@ -58,7 +69,12 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
   if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
 
-  m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{[this] { return makeMainModel(); }, {}});
+  m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{[this] { return makeMainModel(); },
+                                                                              [this](QObject* model) {
+                                                                                m_services->router.registerModel(
+                                                                                    qobject_cast<MainViewModel*>(model));
+                                                                              },
+                                                                              mainWindowPropertiesOf(*m_services)});
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
   m_updates.setActivation([this] { bringMainWindowForward(); });
 
@@ -120,11 +136,11 @@ void ZendrelApp::wireBus() {
 }
 
 QObject* ZendrelApp::makeMainModel() {
-  return new MainViewModel(*m_services->engine, *m_services->prompter, *m_services->pickers, *m_services->workspace);
+  return makeMainViewModel(*m_services, [this] { bringMainWindowForward(); });
 }
 
 void ZendrelApp::handOn(const QList<QUrl>& files, bool overwriteInPlace) {
-  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->ingestFromService(files, overwriteInPlace);
+  m_services->router.handle(files, overwriteInPlace);
 }
 
 void ZendrelApp::lastWindowClosed() {
@@ -148,13 +164,10 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
 }
 
 int ZendrelApp::finish(int status) {
-  const QDeadlineTimer deadline(kQuitWait);
-  bool ended = true;
-  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) {
-    ended = model->cancelAndWait(std::chrono::milliseconds(deadline.remainingTime()));
-  }
-  ended = m_services->jobs.cancelAllAndWait(std::chrono::milliseconds(deadline.remainingTime())) && ended;
-  if (!ended) {
+  // The window's batch ends as a Cancel would end it; then every batch, route and watched-file job registered with
+  // the services' job registry is cancelled and waited for.
+  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->cancel();
+  if (!m_services->jobs.cancelAllAndWait(kQuitWait)) {
     qCCritical(zrIngest, "salida: quedan trabajos en curso; el proceso termina sin esperar más");
     std::fflush(nullptr);
     std::_Exit(status);
