@@ -53,6 +53,10 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
   OutputPanelPrefs::provide(qml, *services->preferences);
+  services->history = std::make_unique<SavingsHistory>(*services->engine, *services->preferences);
+  services->watchFolders = std::make_unique<WatchFolderManager>(
+      WatchFolderManager::Services{*services->preferences, *services->bookmarks, *services->engine,
+                                   *services->ownWrites, *services->history, *services->pickers});
   return services;
 }
 
@@ -74,7 +78,7 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
 MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow) {
   auto* model = new MainViewModel(MainViewModelServices{*services.engine, *services.prompter, *services.pickers,
                                                         *services.workspace, *services.preferences, services.jobs,
-                                                        *services.ownWrites});
+                                                        *services.ownWrites, services.history.get()});
   BatchLaunchChain::Hooks hooks;
   if (services.outputSettings && services.sourceFolderAccess)
     hooks = BatchLaunchChain::productionHooks(*services.outputSettings, *services.bookmarks,

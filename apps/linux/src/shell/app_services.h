@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "batch/service_router.h"
+#include "history/history_recorder.h"
 #include "batch/source_folder_access.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
@@ -18,6 +19,7 @@
 #include "seams/prompter.h"
 #include "seams/running_jobs.h"
 #include "seams/workspace.h"
+#include "watch/watch_folder_manager.h"
 
 class QQmlEngine;
 class QQuickWindow;
@@ -43,6 +45,10 @@ struct AppServices {
   std::unique_ptr<TrashWriter> trash = std::make_unique<TrashWriter>();
   // Hands Services batches and opened files to the main window's model, keeping them until one registers.
   ServiceRouter router;
+  // The savings history that batches and watched-file jobs record into.
+  std::unique_ptr<SavingsHistory> history;
+  // The watched folders, made at start-up so that the stored folders are watched without any window open.
+  std::unique_ptr<WatchFolderManager> watchFolders;
 };
 
 // Builds the preferences store on `preferencesPath`, the bookmark store, and, when the seams they need exist, the
