@@ -102,6 +102,7 @@ Item {
             id: recompressMenu
             objectName: "recompressMenu"
             title: qsTr("Recompress with")
+            iconName: "arrow.clockwise"
             enabled: !results.model.isRunning && contextMenu.ids.length > 0
 
             Repeater {

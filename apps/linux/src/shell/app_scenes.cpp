@@ -1,6 +1,5 @@
 #include "shell/app_scenes.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -14,11 +13,6 @@ namespace {
 const QString kModulePath = QStringLiteral(":/qt/qml/Zendrel/");
 
 QUrl moduleUrl(const QString& file) { return QUrl(QStringLiteral("qrc") + kModulePath + file); }
-
-// A view of the module, when the program has it.
-QUrl optionalView(const QString& file) {
-  return QFile::exists(kModulePath + file) ? moduleUrl(file) : QUrl();
-}
 
 }  // namespace
 
@@ -107,8 +101,7 @@ void AppScenes::reopen() {
 void AppScenes::openSettings() {
   if (m_quitting) return;
   if (!m_settings) {
-    QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("SettingsWindow.qml")),
-                                        {{QStringLiteral("contentUrl"), optionalView(QStringLiteral("PreferencesView.qml"))}});
+    QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("SettingsWindow.qml")), {});
     if (!window) return;
     m_settings = window;
     m_settingsPositioned = false;

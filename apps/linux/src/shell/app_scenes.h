@@ -4,8 +4,7 @@
 //   opened and destroyed with its model when it is closed, so a reopened window starts empty;
 // - the settings window (objectName "settings", 600 x 500), one at a time, centred over the main window the first
 //   time it becomes active during each opening while a main window exists.
-// The main window's model goes in as the window's required property `model`; the settings window's content comes
-// from the view registered as PreferencesView when the program has one.
+// The main window's model goes in as the window's required property `model`.
 
 #include <QObject>
 #include <QPointer>

@@ -5,6 +5,7 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 #include "batch/main_view_model.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
+#include "seams/running_jobs.h"
 #include "shell/app_menus.h"
 #include "shell/app_notifications.h"
 #include "shell/app_services.h"
@@ -29,6 +33,10 @@ struct ScenesFixture {
   testing::FakePrompter prompter;
   testing::FakePickers pickers;
   testing::FakeWorkspace workspace;
+  QTemporaryDir folder;
+  PreferencesStore preferences{folder.filePath(QStringLiteral("preferences.json"))};
+  RunningJobs jobs;
+  OwnWrites ownWrites;
   testing::RecordingShell shell;
   AppNotifications notifications;
   DoziduUpdates updates{QString(), nullptr};
@@ -42,7 +50,8 @@ struct ScenesFixture {
     addQmlImports(engine);
     AppScenes::MainModelHooks hooks;
     hooks.make = [this] {
-      auto* model = new MainViewModel(fakeEngine, prompter, pickers, workspace);
+      auto* model = new MainViewModel(
+          MainViewModelServices{fakeEngine, prompter, pickers, workspace, preferences, jobs, ownWrites, nullptr});
       model->setObjectName(QStringLiteral("model%1").arg(++modelsMade));
       return model;
     };

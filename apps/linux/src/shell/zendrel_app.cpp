@@ -1,7 +1,6 @@
 #include "shell/zendrel_app.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -165,11 +164,10 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
 }
 
 int ZendrelApp::finish(int status) {
-  const QDeadlineTimer deadline(kQuitWait);
-  bool ended = true;
+  // The window's batch ends as a Cancel would end it; then every batch, route and watched-file job registered with
+  // the services' job registry is cancelled and waited for.
   if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->cancel();
-  ended = m_services->jobs.cancelAllAndWait(std::chrono::milliseconds(deadline.remainingTime())) && ended;
-  if (!ended) {
+  if (!m_services->jobs.cancelAllAndWait(kQuitWait)) {
     qCCritical(zrIngest, "salida: quedan trabajos en curso; el proceso termina sin esperar más");
     std::fflush(nullptr);
     std::_Exit(status);
