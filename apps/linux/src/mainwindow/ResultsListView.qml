@@ -37,6 +37,7 @@ Item {
         reuseItems: true
         cacheBuffer: 400
         Accessible.role: Accessible.List
+        //: Spoken name of the list of files being compressed.
         Accessible.name: qsTr("Files")
 
         ScrollBar.vertical: ScrollBar {}

@@ -215,8 +215,8 @@ TEST_F(MainViewTest, ChipAndPopoverReadTheOutputSettings) {
   QObject* popover = view->findChild<QObject*>(QStringLiteral("outputPopover"));
   ASSERT_TRUE(popover);
   ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }, 2000));
-  auto* overwrite = popover->property("contentItem").value<QQuickItem*>()->findChild<QQuickItem*>(
-      QStringLiteral("overwriteRow"));
+  auto* overwrite =
+      popover->property("contentItem").value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("overwriteRow"));
   ASSERT_TRUE(overwrite);
   EXPECT_EQ(overwrite->property("detail").toString(), QStringLiteral("No copy is kept"));
 

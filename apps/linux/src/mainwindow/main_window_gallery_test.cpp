@@ -205,8 +205,7 @@ TEST_P(MainWindowGalleryTest, RowContextMenu) {
   QQuickItem* second = nullptr;
   QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 2));
   ASSERT_TRUE(second);
-  QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier,
-                    second->mapToScene(QPointF(300, 20)).toPoint());
+  QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, second->mapToScene(QPointF(300, 20)).toPoint());
   auto* menu = root->findChild<QObject*>(QStringLiteral("rowMenu"));
   ASSERT_TRUE(menu);
   ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));

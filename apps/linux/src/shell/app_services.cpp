@@ -52,8 +52,12 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
                    [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
-  services->history = std::make_unique<SavingsHistory>(*services->engine, *services->preferences);
   OutputPanelPrefs::provide(qml, *services->preferences);
+  services->history = std::make_unique<SavingsHistory>(*services->engine, *services->preferences);
+  services->watchFolders = std::make_unique<WatchFolderManager>(
+      WatchFolderManager::Services{*services->preferences, *services->bookmarks, *services->engine,
+                                   *services->ownWrites, *services->history, *services->pickers,
+                                   services->jobs});
   return services;
 }
 

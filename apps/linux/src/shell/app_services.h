@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "batch/service_router.h"
+#include "history/history_recorder.h"
 #include "batch/source_folder_access.h"
 #include "history/history_recorder.h"
 #include "output/output_settings.h"
@@ -19,6 +20,7 @@
 #include "seams/prompter.h"
 #include "seams/running_jobs.h"
 #include "seams/workspace.h"
+#include "watch/watch_folder_manager.h"
 
 class QQmlEngine;
 class QQuickWindow;
@@ -40,12 +42,14 @@ struct AppServices {
   std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
   std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
   std::unique_ptr<SettingsViewModel> settings;             // needs engine, pickers and workspace
-  // The savings history the batches record into (needs the engine and the preferences).
-  std::unique_ptr<SavingsHistory> history;
   // The trash that originals are copied into before a batch replaces them.
   std::unique_ptr<TrashWriter> trash = std::make_unique<TrashWriter>();
   // Hands Services batches and opened files to the main window's model, keeping them until one registers.
   ServiceRouter router;
+  // The savings history that batches and watched-file jobs record into.
+  std::unique_ptr<SavingsHistory> history;
+  // The watched folders, made at start-up so that the stored folders are watched without any window open.
+  std::unique_ptr<WatchFolderManager> watchFolders;
 };
 
 // Builds the preferences store on `preferencesPath`, the bookmark store, and, when the seams they need exist, the

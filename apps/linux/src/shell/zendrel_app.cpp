@@ -37,18 +37,6 @@ QList<QUrl> actionFiles(const QVariantList& parameters) {
 
 }  // namespace
 
-namespace {
-
-// What every main window is given besides its model.
-QVariantMap mainWindowPropertiesOf(AppServices& services) {
-  QVariantMap properties;
-  if (services.outputSettings)
-    properties.insert(QStringLiteral("settings"), QVariant::fromValue<QObject*>(services.outputSettings.get()));
-  return properties;
-}
-
-}  // namespace
-
 ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
     : QObject(parent),
       m_instance(instance),
@@ -69,12 +57,14 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
   if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
 
-  m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{[this] { return makeMainModel(); },
-                                                                              [this](QObject* model) {
-                                                                                m_services->router.registerModel(
-                                                                                    qobject_cast<MainViewModel*>(model));
-                                                                              },
-                                                                              mainWindowPropertiesOf(*m_services)});
+  AppScenes::MainModelHooks modelHooks;
+  modelHooks.make = [this] { return makeMainModel(); };
+  modelHooks.made = [this](QObject* model) { m_services->router.registerModel(qobject_cast<MainViewModel*>(model)); };
+  if (m_services->outputSettings) {
+    modelHooks.properties.insert(QStringLiteral("settings"),
+                                 QVariant::fromValue<QObject*>(m_services->outputSettings.get()));
+  }
+  m_scenes = std::make_unique<AppScenes>(m_qml, std::move(modelHooks));
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
   m_updates.setActivation([this] { bringMainWindowForward(); });
 
@@ -100,7 +90,14 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   m_delegate = std::make_unique<AppDelegate>(std::move(hooks));
   wireBus();
 
-  m_tray = std::make_unique<TrayIcon>(*m_menus, [] { return WatchCounts{}; });
+  WatchFolderManager* watch = m_services->watchFolders.get();
+  m_tray = std::make_unique<TrayIcon>(*m_menus, [watch] {
+    return WatchCounts{watch->enabledCount(), watch->processingCount(), watch->watcherCount()};
+  });
+  for (auto change : {&WatchFolderManager::foldersChanged, &WatchFolderManager::statesChanged,
+                      &WatchFolderManager::watchersChanged}) {
+    connect(watch, change, m_tray.get(), &TrayIcon::refresh);
+  }
   // Closing the last window quits only when no tray icon keeps the program reachable.
   QApplication::setQuitOnLastWindowClosed(false);
   connect(qApp, &QGuiApplication::lastWindowClosed, this, &ZendrelApp::lastWindowClosed);
