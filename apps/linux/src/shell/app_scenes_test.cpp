@@ -187,5 +187,23 @@ TEST(AppScenes, TheMenuBarIsBuiltFromTheMenuDataAndItsShortcutsReachTheShell) {
             std::vector<QString>({"openSettings", "bringMainWindowForward", "quit"}));
 }
 
+TEST(AppScenes, AboutFromTheMenuOpensTheAboutSheetInTheMainWindow) {
+  ScenesFixture fixture;
+  QQuickWindow* window = fixture.scenes->openMainWindow();
+  ASSERT_TRUE(window);
+  QObject* sheet = nullptr;
+  for (QObject* object : window->findChildren<QObject*>()) {
+    if (object->objectName() == QLatin1String("aboutSheet")) sheet = object;
+  }
+  ASSERT_TRUE(sheet);
+  // The notification the menus send reaches the view through QML's singleton: one and the same object.
+  ASSERT_EQ(AppNotifications::instance(), &fixture.notifications);
+  fixture.menus.trigger(QStringLiteral("about"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  auto* content = sheet->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->implicitWidth(), 424);
+}
+
 }  // namespace
 }  // namespace zendrel::app
