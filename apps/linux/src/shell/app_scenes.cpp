@@ -16,7 +16,7 @@ QUrl moduleUrl(const QString& file) { return QUrl(QStringLiteral("qrc") + kModul
 
 }  // namespace
 
-AppScenes::AppScenes(QQmlEngine& engine, MainModelHooks hooks, QObject* parent)
+AppScenes::AppScenes(QQmlEngine& engine, Hooks hooks, QObject* parent)
     : QObject(parent), m_engine(engine), m_hooks(std::move(hooks)) {
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &AppScenes::focusWindowChanged);
 }
@@ -47,7 +47,7 @@ QQuickWindow* AppScenes::openMainWindow() {
     return m_main;
   }
   QObject* model = m_hooks.make ? m_hooks.make() : nullptr;
-  QVariantMap properties = m_hooks.properties;
+  QVariantMap properties = m_hooks.mainProperties;
   if (model) properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
   QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("Main.qml")), properties);
   if (!window) {
@@ -101,7 +101,7 @@ void AppScenes::reopen() {
 void AppScenes::openSettings() {
   if (m_quitting) return;
   if (!m_settings) {
-    QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("SettingsWindow.qml")), {});
+    QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("SettingsWindow.qml")), m_hooks.settingsProperties);
     if (!window) return;
     m_settings = window;
     m_settingsPositioned = false;

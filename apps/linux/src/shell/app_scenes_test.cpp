@@ -48,7 +48,7 @@ struct ScenesFixture {
 
   ScenesFixture() {
     addQmlImports(engine);
-    AppScenes::MainModelHooks hooks;
+    AppScenes::Hooks hooks;
     hooks.make = [this] {
       auto* model = new MainViewModel(
           MainViewModelServices{fakeEngine, prompter, pickers, workspace, preferences, jobs, ownWrites, nullptr});
