@@ -6,6 +6,10 @@
 #include <QScreen>
 #include <QVariantMap>
 
+#include <optional>
+
+#include "shell/app_windows.h"
+
 namespace zendrel::app {
 
 namespace {
@@ -138,18 +142,11 @@ void AppScenes::positionSettings() {
 
 void AppScenes::center(QWindow* window, const QWindow* host) {
   // Client areas: a window not yet on screen has no frame, and both windows wear the same decorations.
-  const QRect hostArea = host->geometry();
-  const QSize size = window->size();
-  int x = hostArea.x() + (hostArea.width() - size.width()) / 2;
-  int y = hostArea.y() + (hostArea.height() - size.height()) / 2;
   const QScreen* screen = host->screen() ? host->screen() : window->screen();
-  if (screen) {
-    const QRect area = screen->availableGeometry();
-    // The right and the top edge are applied last: a window larger than the area keeps its title bar reachable.
-    x = std::min(std::max(x, area.left()), area.right() + 1 - size.width());
-    y = std::max(std::min(y, area.bottom() + 1 - size.height()), area.top());
-  }
-  window->setPosition(x, y);
+  std::optional<QRectF> visible;
+  if (screen) visible = QRectF(screen->availableGeometry());
+  const QPointF origin = AppWindows::centeredOrigin(QRectF(host->geometry()), QSizeF(window->size()), visible);
+  window->setPosition(origin.toPoint());
 }
 
 void AppScenes::hideAll() {
