@@ -3,19 +3,17 @@
 namespace zendrel::app {
 
 IntakeSort Intake::sort(const QList<QUrl>& expanded, const QList<FileItem>& rows) {
+  // The first listed row of each path decides, as a walk of the list would find it.
+  QHash<QString, FileStatus> firstStatus;
+  firstStatus.reserve(rows.size());
+  for (const FileItem& row : rows)
+    if (!firstStatus.contains(row.path())) firstStatus.insert(row.path(), row.status);
   IntakeSort sorted;
   for (const QUrl& url : expanded) {
-    const QString path = url.toLocalFile();
-    const FileItem* listed = nullptr;
-    for (const FileItem& row : rows) {
-      if (row.path() == path) {
-        listed = &row;
-        break;
-      }
-    }
-    if (!listed)
+    const auto listed = firstStatus.constFind(url.toLocalFile());
+    if (listed == firstStatus.constEnd())
       sorted.fresh << url;
-    else if (listed->status != FileStatus::Compressing)
+    else if (*listed != FileStatus::Compressing)
       sorted.reprocess << url;
   }
   return sorted;

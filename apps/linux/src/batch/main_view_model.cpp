@@ -7,6 +7,7 @@
 #include <QVariantAnimation>
 #include <QVariantMap>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -27,6 +28,12 @@
 #include "seams/workspace.h"
 
 namespace zendrel::app {
+
+struct MainViewModel::ThreadCount {
+  std::mutex lock;
+  std::condition_variable changed;
+  int running = 0;
+};
 
 namespace {
 
@@ -49,7 +56,8 @@ MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* par
       m_services(services),
       m_launch(std::make_unique<DirectLaunch>(*this)),
       m_items(new FileItemListModel(this)),
-      m_percentAnimation(new QVariantAnimation(this)) {
+      m_percentAnimation(new QVariantAnimation(this)),
+      m_threads(std::make_shared<ThreadCount>()) {
   const auto rowsChanged = [this] { emit totalsChanged(); };
   connect(m_items, &QAbstractItemModel::dataChanged, this, rowsChanged);
   connect(m_items, &QAbstractItemModel::rowsInserted, this, rowsChanged);
@@ -66,7 +74,30 @@ MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* par
   applyDefaultsFromPreferences();
 }
 
-MainViewModel::~MainViewModel() = default;
+namespace {
+
+// Stand-ins for a model made without services: nothing stored, nothing registered. Never destroyed, so batch
+// threads of such a model may still use them at exit.
+MainViewModelServices standInServices(EngineApi& engine, Prompter& prompter, Pickers& pickers, Workspace& workspace) {
+  static auto* preferences = new PreferencesStore(QString());
+  static auto* jobs = new RunningJobs();
+  static auto* ownWrites = new OwnWrites();
+  return MainViewModelServices{engine, prompter, pickers, workspace, *preferences, *jobs, *ownWrites, nullptr};
+}
+
+}  // namespace
+
+MainViewModel::MainViewModel(EngineApi& engine, Prompter& prompter, Pickers& pickers, Workspace& workspace,
+                             QObject* parent)
+    : MainViewModel(standInServices(engine, prompter, pickers, workspace), parent) {
+  m_joinThreadsOnDestruction = true;
+}
+
+MainViewModel::~MainViewModel() {
+  if (!m_joinThreadsOnDestruction) return;
+  std::unique_lock lock(m_threads->lock);
+  m_threads->changed.wait(lock, [this] { return m_threads->running == 0; });
+}
 
 // ---- Published state ----
 
@@ -566,13 +597,31 @@ void MainViewModel::revealInFinder() {
 
 void MainViewModel::runOnBatchThread(std::function<void()> cancel, std::function<void()> work) {
   RunningJobs::Ticket ticket = m_services.jobs.add(std::move(cancel));
-  std::thread([ticket = std::move(ticket), work = std::move(work)]() mutable {
+  {
+    std::lock_guard lock(m_threads->lock);
+    ++m_threads->running;
+  }
+  std::thread([ticket = std::move(ticket), threads = m_threads, work = std::move(work)]() mutable {
     RunningJobs::Ticket held = std::move(ticket);
     std::function<void()> body = std::move(work);
     body();
     body = nullptr;  // what the work holds goes before the job counts as ended
+    {
+      std::lock_guard lock(threads->lock);
+      --threads->running;
+    }
+    threads->changed.notify_all();
   }).detach();
 }
+
+bool MainViewModel::cancelAndWait(std::chrono::milliseconds bound) {
+  m_jobHandles.cancelAll();
+  cancel();
+  std::unique_lock lock(m_threads->lock);
+  return m_threads->changed.wait_for(lock, bound, [this] { return m_threads->running == 0; });
+}
+
+void MainViewModel::runOnBatchThread(std::function<void()> work) { runOnBatchThread([] {}, std::move(work)); }
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -120,6 +121,10 @@ class MainViewModel : public QObject {
   Q_ENUM(AppView)
 
   explicit MainViewModel(const MainViewModelServices& services, QObject* parent = nullptr);
+  // A model without stored preferences (defaults throughout), quit registration, own-write tracking or history:
+  // for tests of the parts that need none of them. As no registry waits for its batch threads, its destructor does.
+  MainViewModel(EngineApi& engine, Prompter& prompter, Pickers& pickers, Workspace& workspace,
+                QObject* parent = nullptr);
   ~MainViewModel() override;
 
   // ---- Published state ----
@@ -184,7 +189,10 @@ class MainViewModel : public QObject {
   void setLaunchChain(std::unique_ptr<LaunchChain> chain);
   [[nodiscard]] LaunchChain& launchChain() { return *m_launch; }
   [[nodiscard]] const MainViewModelServices& services() const { return m_services; }
+  [[nodiscard]] EngineApi& engine() { return m_services.engine; }
+  [[nodiscard]] Prompter& prompter() { return m_services.prompter; }
   [[nodiscard]] Pickers& pickers() { return m_services.pickers; }
+  [[nodiscard]] Workspace& workspace() { return m_services.workspace; }
 
   [[nodiscard]] const QList<FileItem>& rows() const { return m_items->items(); }
   [[nodiscard]] std::optional<FileItem> row(const QUuid& id) const;
@@ -212,6 +220,11 @@ class MainViewModel : public QObject {
   // the main thread while the work runs) and waits for the work to end. Everything `work` captures is released
   // before the job counts as ended.
   void runOnBatchThread(std::function<void()> cancel, std::function<void()> work);
+  // The same for work that stops by itself once its generation is over (quitting only waits for it).
+  void runOnBatchThread(std::function<void()> work);
+  // Cancels this model's running engine batches (and its open rows) and waits at most `bound` for the threads it
+  // started. True when none of them is left running.
+  bool cancelAndWait(std::chrono::milliseconds bound);
 
   // The commands behind the QML ones.
   void startJob();
@@ -296,6 +309,10 @@ class MainViewModel : public QObject {
   BatchRecords m_records;
   SavingsTally m_historyTally;
   JobHandleRegistry m_jobHandles;
+  // The threads this model started that are still running; shared with them, as they may outlive the model.
+  struct ThreadCount;
+  std::shared_ptr<ThreadCount> m_threads;
+  bool m_joinThreadsOnDestruction = false;
 };
 
 }  // namespace zendrel::app

@@ -27,8 +27,6 @@ namespace zendrel::app {
 
 namespace {
 
-constexpr auto kRunStopWait = std::chrono::seconds(2);
-
 QList<QUuid> idsOf(const QList<FileItem>& rows) {
   QList<QUuid> ids;
   ids.reserve(rows.size());
@@ -66,7 +64,9 @@ BatchLaunchChain::BatchLaunchChain(MainViewModel& model, const TrashWriter& tras
 
 BatchLaunchChain::~BatchLaunchChain() {
   for (const QMetaObject::Connection& connection : m_connections) QObject::disconnect(connection);
-  stopRuns(kRunStopWait);
+  // The runs end before their next row: they cannot report to a model that is gone. Quitting waits for them
+  // through the job registry; closing a window does not.
+  for (const auto& run : m_runs) run->requestStop();
   for (const QStringList& paths : std::as_const(m_writing))
     for (const QString& path : paths) m_model.services().ownWrites.end(path);
 }

@@ -305,10 +305,4 @@ void PlatformCodecRoute::launch(MainViewModel& model, const QList<FileItem>& row
   });
 }
 
-void PlatformCodecRoute::launchFromChain(MainViewModel& model, const QList<FileItem>& rows,
-                                         const zendrel::OutputMode& output, std::optional<zendrel::Format>,
-                                         zendrel::CollisionPolicy collision, const zendrel::Profile& profile) {
-  launch(model, rows, output, collision, profile);
-}
-
 }  // namespace zendrel::app

@@ -91,6 +91,7 @@ Rectangle {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
+                            //: Title of the sheet that converts files to another format.
                             text: qsTr("Convert")
                             textFormat: Text.PlainText
                             font: VellAppearance.font(12.5, Font.DemiBold)
@@ -149,6 +150,7 @@ Rectangle {
                     Layout.topMargin: 14
                     spacing: 14
                     Text {
+                        //: Label before the pattern of the converted files' names, e.g. {name}.webp.
                         text: qsTr("Naming")
                         textFormat: Text.PlainText
                         font: VellAppearance.font(12)

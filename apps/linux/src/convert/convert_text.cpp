@@ -3,38 +3,26 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QVariantMap>
-#include <algorithm>
+#include <optional>
+
+#include "batch/file_item.h"
 
 namespace zendrel::app {
 
 namespace {
 
-struct TargetInfo {
-  zendrel::Format format;
-  const char* display;
-  const char* extension;
-};
-
-constexpr TargetInfo kTargets[] = {
-    {zendrel::Format::png, "PNG", "png"},    {zendrel::Format::jpeg, "JPEG", "jpg"},
-    {zendrel::Format::webP, "WebP", "webp"}, {zendrel::Format::avif, "AVIF", "avif"},
-    {zendrel::Format::heic, "HEIC", "heic"}, {zendrel::Format::jxl, "JPEG XL", "jxl"},
-};
-
-const TargetInfo* find(int format) {
-  const auto* it = std::find_if(std::begin(kTargets), std::end(kTargets),
-                                [format](const TargetInfo& t) { return static_cast<int>(t.format) == format; });
-  return it == std::end(kTargets) ? nullptr : it;
+// One of the offered targets, by the engine format's case number; nullopt for any other number.
+std::optional<zendrel::Format> target(int format) {
+  for (const zendrel::Format candidate : convertTargets())
+    if (static_cast<int>(candidate) == format) return candidate;
+  return std::nullopt;
 }
 
 }  // namespace
 
 const std::vector<zendrel::Format>& convertTargets() {
-  static const std::vector<zendrel::Format> targets = [] {
-    std::vector<zendrel::Format> list;
-    for (const TargetInfo& t : kTargets) list.push_back(t.format);
-    return list;
-  }();
+  static const std::vector<zendrel::Format> targets{zendrel::Format::png,  zendrel::Format::jpeg, zendrel::Format::webP,
+                                                    zendrel::Format::avif, zendrel::Format::heic, zendrel::Format::jxl};
   return targets;
 }
 
@@ -49,10 +37,9 @@ QVariantList ConvertText::targets() const {
   QVariantList list;
   for (const zendrel::Format format : zendrel::app::convertTargets()) {
     const int number = static_cast<int>(format);
-    const auto* info = zendrel::app::find(number);
     list << QVariantMap{{QStringLiteral("format"), number},
-                        {QStringLiteral("display"), QString::fromLatin1(info->display)},
-                        {QStringLiteral("extension"), QString::fromLatin1(info->extension)},
+                        {QStringLiteral("display"), zendrel::app::formatDisplay(format)},
+                        {QStringLiteral("extension"), zendrel::app::formatFileExtension(format)},
                         {QStringLiteral("label"), targetLabel(number)},
                         {QStringLiteral("lossless"), zendrel::app::convertIsLossless(format)}};
   }
@@ -60,13 +47,13 @@ QVariantList ConvertText::targets() const {
 }
 
 QString ConvertText::namePattern(int format) const {
-  const auto* info = zendrel::app::find(format);
-  return info ? QStringLiteral("{name}.") + QString::fromLatin1(info->extension) : QString();
+  const auto chosen = zendrel::app::target(format);
+  return chosen ? QStringLiteral("{name}.") + zendrel::app::formatFileExtension(*chosen) : QString();
 }
 
 QString ConvertText::targetLabel(int format) const {
-  const auto* info = zendrel::app::find(format);
-  return info ? QString::fromLatin1(info->extension).toUpper() : QString();
+  const auto chosen = zendrel::app::target(format);
+  return chosen ? zendrel::app::formatFileExtension(*chosen).toUpper() : QString();
 }
 
 bool ConvertText::isLossless(int format) const {

@@ -21,6 +21,7 @@ Item {
     readonly property bool reduceMotion: VellAppearance.reduceMotion
     readonly property string output: model ? model.output : "keepCopy"
     readonly property var pills: {
+        //: Pill: the selected profile re-encodes with loss ("Lossy") or keeps every pixel ("Lossless").
         const list = [zone.profileLossy ? qsTr("Lossy") : qsTr("Lossless")]
         if (settings) {
             const metadata = settings.metadataChoices.find(choice => choice.value === settings.metadata)
@@ -198,6 +199,7 @@ Item {
                     objectName: "changeLink"
                     topPadding: 3
                     bottomPadding: 3
+                    //: Link that opens the output settings popover.
                     text: qsTr("Change…")
                     font: VellAppearance.font(12, Font.Medium)
                     onClicked: zone.model.showOutputPanel = true

@@ -179,6 +179,7 @@ Rectangle {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                //: State of a file waiting for its turn.
                 text: qsTr("Queued")
                 textFormat: Text.PlainText
                 font: VellAppearance.font(11, Font.Medium)
@@ -213,6 +214,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 width: Math.max(62, implicitWidth)
                 horizontalAlignment: Text.AlignRight
+                //: State of a file being made smaller right now.
                 text: qsTr("Compressing")
                 font: VellAppearance.font(11, Font.Medium)
                 color: row.p.subtext

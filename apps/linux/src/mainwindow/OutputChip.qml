@@ -45,6 +45,7 @@ T.AbstractButton {
     hoverEnabled: true
 
     Accessible.role: Accessible.Button
+    //: Spoken name of the toolbar control that says where results are saved.
     Accessible.name: qsTr("Output")
     Accessible.description: fullSummary
     ToolTip.visible: hovered && fullSummary.length > 0 && !popover.visible

@@ -37,6 +37,7 @@ Item {
         reuseItems: true
         cacheBuffer: 400
         Accessible.role: Accessible.List
+        //: Spoken name of the list of files being compressed.
         Accessible.name: qsTr("Files")
 
         ScrollBar.vertical: ScrollBar {}
@@ -102,6 +103,7 @@ Item {
             id: recompressMenu
             objectName: "recompressMenu"
             title: qsTr("Recompress with")
+            iconName: "arrow.clockwise"
             enabled: !results.model.isRunning && contextMenu.ids.length > 0
 
             Repeater {

@@ -197,6 +197,7 @@ Rectangle {
             VellControlButton {
                 objectName: "cancelBatch"
                 visible: bar.isRunning
+                //: Button that stops the running batch.
                 text: qsTr("Cancel")
                 hoverEnabled: true
                 ToolTip.visible: hovered
@@ -229,6 +230,7 @@ Rectangle {
                 id: clearButton
                 objectName: "clearList"
                 enabled: !bar.isRunning
+                //: Button that empties the list of files.
                 text: qsTr("Clear")
                 hoverEnabled: true
                 // Disabled buttons get no hover, so the tooltip stays reachable through a handler of its own.

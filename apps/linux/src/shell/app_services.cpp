@@ -56,7 +56,8 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   services->history = std::make_unique<SavingsHistory>(*services->engine, *services->preferences);
   services->watchFolders = std::make_unique<WatchFolderManager>(
       WatchFolderManager::Services{*services->preferences, *services->bookmarks, *services->engine,
-                                   *services->ownWrites, *services->history, *services->pickers});
+                                   *services->ownWrites, *services->history, *services->pickers,
+                                   services->jobs});
   return services;
 }
 

@@ -8,6 +8,7 @@
 #include "batch/service_router.h"
 #include "history/history_recorder.h"
 #include "batch/source_folder_access.h"
+#include "history/history_recorder.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"

@@ -7,11 +7,11 @@ import Zendrel.DesignSystem
 
 // The Watch Folders pane of the settings window: every watched folder as a card with its live state, a switch, its
 // profile and output menus and its latest activity, and "Add Folder…". It keeps no state: everything shown comes
-// from the manager and every action is one call of it.
+// from the application's manager and every action is one call of it.
 Flickable {
     id: pane
 
-    required property WatchFolderManager manager
+    readonly property WatchFolderManager manager: WatchFolderManager
     readonly property VellPalette p: VellTheme.palette
 
     objectName: "watchFoldersPane"
@@ -87,7 +87,7 @@ Flickable {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    SymbolIcon {
+                    AppIcon {
                         name: "chevron.up.chevron.down"
                         size: 8
                         color: pane.p.faint
@@ -214,7 +214,7 @@ Flickable {
                     Accessible.name: qsTr("Remove folder")
                     onClicked: pane.manager.removeFolder(card.folderId)
                     contentItem: Item {
-                        SymbolIcon {
+                        AppIcon {
                             anchors.centerIn: parent
                             name: "trash"
                             size: 12
@@ -258,7 +258,7 @@ Flickable {
                 Layout.topMargin: 9
                 spacing: 6
 
-                SymbolIcon {
+                AppIcon {
                     name: "clock.arrow.circlepath"
                     size: 9
                     color: pane.p.faint
@@ -324,7 +324,7 @@ Flickable {
                 y: 18
                 width: parent.width - 28
                 spacing: 10
-                SymbolIcon {
+                AppIcon {
                     name: "folder.badge.gearshape"
                     size: 16
                     color: pane.p.faint
