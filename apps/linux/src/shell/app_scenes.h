@@ -23,17 +23,19 @@ class AppScenes : public QObject {
   Q_OBJECT
 
  public:
-  struct MainModelHooks {
+  struct Hooks {
     // Makes the model of a new main window; null for a window without one. The scenes own it and destroy it after
     // its window.
     std::function<QObject*()> make;
     // Called with each new model once its window is on screen (the router's registration).
     std::function<void(QObject*)> made;
-    // Further initial properties of every main window ("settings": the shared output settings).
-    QVariantMap properties;
+    // Further initial properties of every main window ("settings": the shared output settings) and of every
+    // settings window ("watchFolders": the watched folders' manager).
+    QVariantMap mainProperties;
+    QVariantMap settingsProperties;
   };
 
-  AppScenes(QQmlEngine& engine, MainModelHooks hooks, QObject* parent = nullptr);
+  AppScenes(QQmlEngine& engine, Hooks hooks, QObject* parent = nullptr);
   ~AppScenes() override;
 
   [[nodiscard]] QQuickWindow* mainWindow() const { return m_main; }
@@ -68,7 +70,7 @@ class AppScenes : public QObject {
   void positionSettings();
 
   QQmlEngine& m_engine;
-  MainModelHooks m_hooks;
+  Hooks m_hooks;
   QPointer<QQuickWindow> m_main;
   QPointer<QObject> m_mainModel;
   QPointer<QQuickWindow> m_settings;

@@ -48,7 +48,7 @@ struct ScenesFixture {
 
   ScenesFixture() {
     addQmlImports(engine);
-    AppScenes::MainModelHooks hooks;
+    AppScenes::Hooks hooks;
     hooks.make = [this] {
       auto* model = new MainViewModel(
           MainViewModelServices{fakeEngine, prompter, pickers, workspace, preferences, jobs, ownWrites, nullptr});
@@ -185,6 +185,24 @@ TEST(AppScenes, TheMenuBarIsBuiltFromTheMenuDataAndItsShortcutsReachTheShell) {
   QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(fixture.shell.calls,
             std::vector<QString>({"openSettings", "bringMainWindowForward", "quit"}));
+}
+
+TEST(AppScenes, AboutFromTheMenuOpensTheAboutSheetInTheMainWindow) {
+  ScenesFixture fixture;
+  QQuickWindow* window = fixture.scenes->openMainWindow();
+  ASSERT_TRUE(window);
+  QObject* sheet = nullptr;
+  for (QObject* object : window->findChildren<QObject*>()) {
+    if (object->objectName() == QLatin1String("aboutSheet")) sheet = object;
+  }
+  ASSERT_TRUE(sheet);
+  // The notification the menus send reaches the view through QML's singleton: one and the same object.
+  ASSERT_EQ(AppNotifications::instance(), &fixture.notifications);
+  fixture.menus.trigger(QStringLiteral("about"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  auto* content = sheet->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->implicitWidth(), 424);
 }
 
 }  // namespace

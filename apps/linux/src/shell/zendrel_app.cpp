@@ -57,13 +57,15 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
   if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
 
-  AppScenes::MainModelHooks modelHooks;
+  AppScenes::Hooks modelHooks;
   modelHooks.make = [this] { return makeMainModel(); };
   modelHooks.made = [this](QObject* model) { m_services->router.registerModel(qobject_cast<MainViewModel*>(model)); };
   if (m_services->outputSettings) {
-    modelHooks.properties.insert(QStringLiteral("settings"),
+    modelHooks.mainProperties.insert(QStringLiteral("settings"),
                                  QVariant::fromValue<QObject*>(m_services->outputSettings.get()));
   }
+  modelHooks.settingsProperties.insert(QStringLiteral("watchFolders"),
+                                       QVariant::fromValue<QObject*>(m_services->watchFolders.get()));
   m_scenes = std::make_unique<AppScenes>(m_qml, std::move(modelHooks));
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
   m_updates.setActivation([this] { bringMainWindowForward(); });
