@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "batch/intake.h"
 
 namespace zendrel::app {
@@ -33,11 +34,11 @@ QSet<QString> Intake::ownOutputs(const QList<FileItem>& rows, const QHash<QStrin
 
 Alert Intake::reprocessAlert(int count) {
   Alert alert;
-  alert.title = tr("Process these files again?");
-  alert.message = tr("%n file(s) are already in the list. Compress them again? The result is saved using your "
+  alert.title = QCoreApplication::translate("Zendrel", "Process these files again?");
+  alert.message = QCoreApplication::translate("Zendrel", "%n file(s) are already in the list. Compress them again? The result is saved using your "
                      "current output setting.",
                      nullptr, count);
-  alert.buttons = {tr("Process Again"), tr("Skip")};
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Process Again"), QCoreApplication::translate("Zendrel", "Skip")};
   alert.cancelButton = 1;
   alert.style = Alert::Style::Informational;
   return alert;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "batch/main_view_model_launch.h"
 
 #include <QDir>
@@ -291,7 +292,7 @@ ResolvedOutput BatchLaunchChain::resolveBatchOutput() {
     }
   }
   qCCritical(zrIngest, "carpeta de salida no disponible: se guarda una copia -min");
-  m_model.setOutputNotice(tr("The output folder isn’t available. Saving a copy next to each original instead."));
+  m_model.setOutputNotice(QCoreApplication::translate("Zendrel", "The output folder isn’t available. Saving a copy next to each original instead."));
   return {OutputChoice::KeepCopy, std::nullopt};
 }
 

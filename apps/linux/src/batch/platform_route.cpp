@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kReplacesSourceText =
     "conversion would overwrite the source file; use --out-dir or a different target format";
 
-QString conversionFailedText() { return QCoreApplication::translate("PlatformCodecRoute", "Conversion failed."); }
+QString conversionFailedText() { return QCoreApplication::translate("Zendrel", "Conversion failed."); }
 
 QString joined(const QString& folder, const QString& name) { return QDir::cleanPath(folder + QLatin1Char('/') + name); }
 

@@ -68,13 +68,13 @@ QStringList TrashBackup::doomedFiles(const QList<FileItem>& rows, const zendrel:
 
 Alert TrashBackup::proceedWithoutBackupAlert(int failed, int total) {
   Alert alert;
-  alert.title = tr("Some originals could not be backed up");
-  alert.message = tr("%1 of %2 files could not be copied to the Trash — the volume may not support it (network "
+  alert.title = QCoreApplication::translate("Zendrel", "Some originals could not be backed up");
+  alert.message = QCoreApplication::translate("Zendrel", "%1 of %2 files could not be copied to the Trash — the volume may not support it (network "
                      "share, USB drive…). If you continue, those files will be replaced with no way to restore "
                      "them.")
                       .arg(failed)
                       .arg(total);
-  alert.buttons = {tr("Cancel"), tr("Continue Anyway")};
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Cancel"), QCoreApplication::translate("Zendrel", "Continue Anyway")};
   alert.cancelButton = 0;
   alert.style = Alert::Style::Critical;
   return alert;

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "convert/convert_text.h"
 
 #include <QDir>
@@ -62,21 +63,21 @@ bool ConvertText::isLossless(int format) const {
 }
 
 QString ConvertText::lossText(int format) const {
-  return isLossless(format) ? tr("Lossless available") : tr("Lossy re-encode");
+  return isLossless(format) ? QCoreApplication::translate("Zendrel", "Lossless available") : QCoreApplication::translate("Zendrel", "Lossy re-encode");
 }
 
 QString ConvertText::countText(int count) const {
-  if (count <= 0) return tr("No images");
-  if (count == 1) return tr("1 image");
+  if (count <= 0) return QCoreApplication::translate("Zendrel", "No images");
+  if (count == 1) return QCoreApplication::translate("Zendrel", "1 image");
   //: Number of files listed for conversion (2 or more).
-  return tr("%n images", nullptr, count);
+  return QCoreApplication::translate("Zendrel", "%n images", nullptr, count);
 }
 
 QString ConvertText::buttonTitle(int count) const {
-  if (count <= 0) return tr("Convert");
-  if (count == 1) return tr("Convert 1 image");
+  if (count <= 0) return QCoreApplication::translate("Zendrel", "Convert");
+  if (count == 1) return QCoreApplication::translate("Zendrel", "Convert 1 image");
   //: The conversion sheet's button; %n is the number of files (2 or more).
-  return tr("Convert %n images", nullptr, count);
+  return QCoreApplication::translate("Zendrel", "Convert %n images", nullptr, count);
 }
 
 bool ConvertText::savesInFolder(const QString& output, bool folderUsable) const {
@@ -85,8 +86,8 @@ bool ConvertText::savesInFolder(const QString& output, bool folderUsable) const 
 
 QString ConvertText::destination(const QString& output, bool folderUsable, const QString& folderName) const {
   //: %1 is the output folder's name.
-  if (savesInFolder(output, folderUsable) && !folderName.isEmpty()) return tr("Saved in “%1”").arg(folderName);
-  return tr("Saved next to each original");
+  if (savesInFolder(output, folderUsable) && !folderName.isEmpty()) return QCoreApplication::translate("Zendrel", "Saved in “%1”").arg(folderName);
+  return QCoreApplication::translate("Zendrel", "Saved next to each original");
 }
 
 QString ConvertText::folderName(const QUrl& folder) const {
@@ -97,7 +98,7 @@ QString ConvertText::folderName(const QUrl& folder) const {
 QString ConvertText::folderUnavailableReason(const QString& output, bool folderUsable,
                                              const QString& folderName) const {
   if (output != QLatin1String("folder") || folderUsable) return {};
-  if (folderName.isEmpty()) return tr("The output folder isn’t available.");
+  if (folderName.isEmpty()) return QCoreApplication::translate("Zendrel", "The output folder isn’t available.");
   //: %1 is the output folder's name.
-  return tr("The output folder “%1” isn’t available.").arg(folderName);
+  return QCoreApplication::translate("Zendrel", "The output folder “%1” isn’t available.").arg(folderName);
 }

@@ -39,7 +39,7 @@ Rectangle {
         required property var modelData
         readonly property double saved: modelData.bytesSaved
         readonly property string amount: TextFormat.bytes(saved)
-        readonly property string filesText: qsTr("%n file(s)", "", modelData.files)
+        readonly property string filesText: qsTranslate("Zendrel", "%n file(s)", "", modelData.files)
 
         objectName: "card"
         Layout.fillWidth: true
@@ -54,7 +54,7 @@ Rectangle {
         Accessible.role: Accessible.StaticText
         Accessible.name: modelData.title
         //: A card of the savings history for screen readers: the amount saved, then the number of files.
-        Accessible.description: qsTr("%1 saved, %2 file(s)").arg(amount).arg(modelData.files)
+        Accessible.description: qsTranslate("Zendrel", "%1 saved, %2 file(s)").arg(amount).arg(modelData.files)
 
         ColumnLayout {
             id: cardColumn
@@ -83,7 +83,7 @@ Rectangle {
                 Accessible.ignored: true
             }
             Text {
-                text: qsTr("saved")
+                text: qsTranslate("Zendrel", "saved")
                 font: VellAppearance.font(11)
                 color: sheet.p.subtext
                 textFormat: Text.PlainText
@@ -154,7 +154,7 @@ Rectangle {
                     Layout.fillWidth: true
                     spacing: 3
                     Text {
-                        text: qsTr("Savings History")
+                        text: qsTranslate("Zendrel", "Savings History")
                         font: VellAppearance.font(17, Font.Bold)
                         color: sheet.p.text
                         textFormat: Text.PlainText
@@ -162,7 +162,7 @@ Rectangle {
                     }
                     Text {
                         Layout.fillWidth: true
-                        text: qsTr("Files processed and space saved on this computer.")
+                        text: qsTranslate("Zendrel", "Files processed and space saved on this computer.")
                         font: VellAppearance.font(12)
                         color: sheet.p.subtext
                         textFormat: Text.PlainText
@@ -195,7 +195,7 @@ Rectangle {
                 spacing: 8
 
                 Text {
-                    text: qsTr("Last 12 months").toLocaleUpperCase()
+                    text: qsTranslate("Zendrel", "Last 12 months").toLocaleUpperCase()
                     font: VellAppearance.font(10.5, Font.DemiBold, 0.4)
                     color: sheet.p.faint
                     textFormat: Text.PlainText
@@ -214,7 +214,7 @@ Rectangle {
                     visible: !sheet.model.hasHistory
                     Layout.fillWidth: true
                     Layout.preferredHeight: 150
-                    text: qsTr("Nothing yet. Compress some images and your savings will show up here.")
+                    text: qsTranslate("Zendrel", "Nothing yet. Compress some images and your savings will show up here.")
                     font: VellAppearance.font(12)
                     color: sheet.p.subtext
                     textFormat: Text.PlainText
@@ -251,7 +251,7 @@ Rectangle {
                     implicitWidth: recordingRow.implicitWidth
                     implicitHeight: recordingRow.implicitHeight
                     Accessible.role: Accessible.CheckBox
-                    Accessible.name: qsTr("Keep a savings history")
+                    Accessible.name: qsTranslate("Zendrel", "Keep a savings history")
                     Accessible.checkable: true
                     Accessible.checked: checked
                     onToggled: {
@@ -284,14 +284,14 @@ Rectangle {
                         ColumnLayout {
                             spacing: 2
                             Text {
-                                text: qsTr("Keep a savings history")
+                                text: qsTranslate("Zendrel", "Keep a savings history")
                                 font: VellAppearance.font(12.5, Font.Medium)
                                 color: sheet.p.text
                                 textFormat: Text.PlainText
                             }
                             Text {
                                 Layout.maximumWidth: 260
-                                text: qsTr("Stored only on this computer. Nothing is uploaded.")
+                                text: qsTranslate("Zendrel", "Stored only on this computer. Nothing is uploaded.")
                                 font: VellAppearance.font(11)
                                 color: sheet.p.subtext
                                 textFormat: Text.PlainText
@@ -305,14 +305,14 @@ Rectangle {
 
                 VellControlButton {
                     objectName: "clearButton"
-                    text: qsTr("Clear History…")
+                    text: qsTranslate("Zendrel", "Clear History…")
                     enabled: sheet.model.hasHistory
                     onClicked: sheet.model.requestClear()
                 }
 
                 VellPrimaryButton {
                     objectName: "doneButton"
-                    text: qsTr("Done")
+                    text: qsTranslate("Zendrel", "Done")
                     onClicked: sheet.dismissRequested()
                 }
             }

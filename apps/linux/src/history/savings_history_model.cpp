@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "history/savings_history_model.h"
 
 #include <QDate>
@@ -93,9 +94,9 @@ void SavingsHistoryModel::reload() {
 void SavingsHistoryModel::requestClear() {
   if (!m_services || !hasHistory()) return;
   Alert alert;
-  alert.title = tr("Clear the savings history?");
-  alert.message = tr("This deletes the totals of every month. Your images aren’t affected.");
-  alert.buttons = {tr("Clear History"), tr("Cancel")};
+  alert.title = QCoreApplication::translate("Zendrel", "Clear the savings history?");
+  alert.message = QCoreApplication::translate("Zendrel", "This deletes the totals of every month. Your images aren’t affected.");
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Clear History"), QCoreApplication::translate("Zendrel", "Cancel")};
   alert.cancelButton = 1;
   alert.style = Alert::Style::Warning;
   SavingsHistory* history = &m_services->history;
@@ -130,7 +131,7 @@ QString SavingsHistoryModel::sinceTextFor(std::int64_t since, const QLocale& loc
   const bool yearFirst = year >= 0 && month >= 0 && year < month;
   const QString text = locale.toString(date, yearFirst ? QStringLiteral("yyyy MMMM") : QStringLiteral("MMMM yyyy"));
   //: The caption of the all-time card; the argument is a month and a year, such as "March 2024".
-  return tr("Since %1").arg(text);
+  return QCoreApplication::translate("Zendrel", "Since %1").arg(text);
 }
 
 QList<double> SavingsHistoryModel::axisTicksFor(double largest) {
@@ -181,9 +182,9 @@ QVariantList SavingsHistoryModel::cards() const {
                        {QStringLiteral("caption"), caption}};
   };
   const bool has = m_overview.has_value();
-  return {card(tr("This month"), has ? &m_overview->thisMonth : nullptr, QString()),
-          card(tr("This year"), has ? &m_overview->thisYear : nullptr, QString()),
-          card(tr("All time"), has ? &m_overview->allTime : nullptr, sinceText())};
+  return {card(QCoreApplication::translate("Zendrel", "This month"), has ? &m_overview->thisMonth : nullptr, QString()),
+          card(QCoreApplication::translate("Zendrel", "This year"), has ? &m_overview->thisYear : nullptr, QString()),
+          card(QCoreApplication::translate("Zendrel", "All time"), has ? &m_overview->allTime : nullptr, sinceText())};
 }
 
 SavingsHistoryModel::ChartUnit SavingsHistoryModel::chartUnit() const {

@@ -46,7 +46,7 @@ T.AbstractButton {
 
     Accessible.role: Accessible.Button
     //: Spoken name of the toolbar control that says where results are saved.
-    Accessible.name: qsTr("Output")
+    Accessible.name: qsTranslate("Zendrel", "Output")
     Accessible.description: fullSummary
     ToolTip.visible: hovered && fullSummary.length > 0 && !popover.visible
     ToolTip.delay: 600

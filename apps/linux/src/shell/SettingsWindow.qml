@@ -14,7 +14,7 @@ Window {
     readonly property VellPalette p: VellTheme.palette
 
     objectName: "settings"
-    title: qsTr("Settings")
+    title: qsTranslate("Zendrel", "Settings")
     width: 600
     height: 500
     minimumWidth: 600

@@ -211,7 +211,7 @@ Flickable {
                     implicitWidth: 20
                     implicitHeight: 20
                     Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Remove folder")
+                    Accessible.name: qsTranslate("Zendrel", "Remove folder")
                     onClicked: pane.manager.removeFolder(card.folderId)
                     contentItem: Item {
                         AppIcon {
@@ -231,7 +231,7 @@ Flickable {
 
                 PickerMenu {
                     objectName: "profileMenu"
-                    title: qsTr("Profile")
+                    title: qsTranslate("Zendrel", "Profile")
                     currentText: card.profileDisplayName
                     onOpening: {
                         options = pane.manager.profileOptions().map(profile => ({
@@ -241,7 +241,7 @@ Flickable {
                 }
                 PickerMenu {
                     objectName: "outputMenu"
-                    title: qsTr("Output")
+                    title: qsTranslate("Zendrel", "Output")
                     currentText: card.outputLabel
                     onOpening: {
                         options = pane.manager.outputOptions().map(mode => ({ value: mode.value, text: mode.label }))
@@ -289,14 +289,14 @@ Flickable {
             Layout.fillWidth: true
             spacing: 4
             Text {
-                text: qsTr("Watch folders")
+                text: qsTranslate("Zendrel", "Watch folders")
                 font: VellAppearance.font(16, Font.Bold)
                 color: pane.p.text
                 textFormat: Text.PlainText
             }
             Text {
                 Layout.fillWidth: true
-                text: qsTr("Drop or save images into a watched folder and Zendrel compresses them automatically — on device, nothing uploaded.")
+                text: qsTranslate("Zendrel", "Drop or save images into a watched folder and Zendrel compresses them automatically — on device, nothing uploaded.")
                 font: VellAppearance.font(11.5)
                 color: pane.p.faint
                 textFormat: Text.PlainText
@@ -331,7 +331,7 @@ Flickable {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: qsTr("No folders watched yet.")
+                    text: qsTranslate("Zendrel", "No folders watched yet.")
                     font: VellAppearance.font(12.5)
                     color: pane.p.subtext
                     textFormat: Text.PlainText
@@ -356,7 +356,7 @@ Flickable {
 
             objectName: "addFolderButton"
             Layout.topMargin: 14
-            text: qsTr("Add Folder…")
+            text: qsTranslate("Zendrel", "Add Folder…")
             font: VellAppearance.font(12.5, Font.Medium)
             implicitWidth: addRow.implicitWidth + leftPadding + rightPadding
             onClicked: pane.manager.chooseFolder()

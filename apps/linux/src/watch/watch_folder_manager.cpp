@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "watch/watch_folder_manager.h"
 
 #include <QFile>
@@ -296,9 +297,9 @@ QVariantList WatchFolderManager::outputOptions() const {
 
 void WatchFolderManager::chooseFolder() {
   FolderRequest request;
-  request.message = tr("Choose a folder to watch for new images");
+  request.message = QCoreApplication::translate("Zendrel", "Choose a folder to watch for new images");
   //: The button of the folder chooser that starts watching the chosen folder.
-  request.prompt = tr("Watch");
+  request.prompt = QCoreApplication::translate("Zendrel", "Watch");
   request.canCreateFolders = true;
   m_services.pickers.chooseFolder(request, this, [this](std::optional<QString> path) {
     if (path && !path->isEmpty()) addFolder(*path);
