@@ -20,6 +20,7 @@
 #include "batch/progress_bridge.h"
 #include "batch/winner_description.h"
 #include "history/history_recorder.h"
+#include "output/output_settings.h"
 #include "platform/files/own_writes.h"
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
@@ -69,9 +70,14 @@ MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* par
   connect(m_percentAnimation, &QVariantAnimation::valueChanged, this,
           [this](const QVariant& value) { setDisplayedPercentValue(static_cast<int>(std::lround(value.toDouble()))); });
 
-  m_profiles = buildProfileList();
+  m_profiles = VellProfile::presets(m_services.engine);
   reloadProfiles();
   applyDefaultsFromPreferences();
+  // The window follows every later change of the shared destination.
+  if (m_services.outputSettings != nullptr) {
+    connect(m_services.outputSettings, &OutputSettings::destinationChanged, this,
+            [this] { setOutputChoice(m_services.outputSettings->destination()); });
+  }
 }
 
 namespace {
@@ -110,26 +116,15 @@ void MainViewModel::setSelection(const QStringList& ids) {
   emit selectionChanged();
 }
 
-QVariantList MainViewModel::profiles() const {
-  QVariantList list;
-  for (const ListedProfile& profile : m_profiles)
-    list << QVariantMap{{QStringLiteral("id"), profile.id.toString(QUuid::WithoutBraces)},
-                        {QStringLiteral("name"), profile.name},
-                        {QStringLiteral("displayName"), profile.name}};
-  return list;
-}
+QVariantList MainViewModel::profiles() const { return profileListForQml(m_profiles); }
 
 QString MainViewModel::selectedProfileName() const { return m_profiles.at(m_selectedProfile).name; }
 
 void MainViewModel::setSelectedProfileName(const QString& name) {
-  for (std::size_t i = 0; i < m_profiles.size(); ++i) {
-    if (m_profiles[i].name != name) continue;
-    if (i != m_selectedProfile) {
-      m_selectedProfile = i;
-      emit selectedProfileChanged();
-    }
-    return;
-  }
+  const int index = indexOfProfileNamed(m_profiles, name);
+  if (index < 0 || index == m_selectedProfile) return;
+  m_selectedProfile = index;
+  emit selectedProfileChanged();
 }
 
 const zendrel::Profile& MainViewModel::selectedProfile() const { return m_profiles.at(m_selectedProfile).core; }
@@ -295,77 +290,31 @@ int MainViewModel::rowForPath(const QString& path) const {
 
 // ---- Profiles ----
 
-std::vector<MainViewModel::ListedProfile> MainViewModel::buildProfileList() const {
-  // The three built-in presets, then the stored profiles whose names are not a preset's.
-  static const QUuid presetIds[] = {QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid()};
-  std::vector<ListedProfile> list;
-  zendrel::Profile lossless = m_services.engine.defaultProfile("Lossless");
-  zendrel::Profile webLight = m_services.engine.defaultProfile("Web light");
-  webLight.formats.png.lossy = true;
-  webLight.formats.png.quantize.colors = 256;
-  webLight.formats.png.quantize.dithering = 1.0F;
-  webLight.formats.jpeg.lossy = true;
-  webLight.formats.jpeg.quality = 82;
-  webLight.formats.webp.lossy = true;
-  webLight.formats.webp.quality = 80;
-  zendrel::Profile social = m_services.engine.defaultProfile("Social");
-  social.formats.png.lossy = true;
-  social.formats.png.quantize.colors = 128;
-  social.formats.png.quantize.dithering = 0.8F;
-  social.formats.jpeg.lossy = true;
-  social.formats.jpeg.quality = 72;
-  social.formats.webp.lossy = true;
-  social.formats.webp.quality = 70;
-  list.push_back({presetIds[0], QStringLiteral("Lossless"), lossless});
-  list.push_back({presetIds[1], QStringLiteral("Web light"), webLight});
-  list.push_back({presetIds[2], QStringLiteral("Social"), social});
-  for (const zendrel::Profile& stored : m_services.engine.loadProfiles()) {
-    const QString name = QString::fromStdString(stored.name);
-    if (name == QLatin1String("Lossless") || name == QLatin1String("Web light") || name == QLatin1String("Social"))
-      continue;
-    list.push_back({QUuid::createUuid(), name, stored});
-  }
-  return list;
-}
-
 void MainViewModel::reloadProfiles() {
-  const QString selected = m_profiles.empty() ? QString() : selectedProfileName();
-  m_profiles = buildProfileList();
-  std::size_t index = 0;
-  for (std::size_t i = 0; i < m_profiles.size(); ++i) {
-    if (m_profiles[i].name == selected) {
-      index = i;
-      break;
-    }
-  }
-  m_selectedProfile = index;
+  const QString selected = m_profiles.isEmpty() ? QString() : selectedProfileName();
+  m_profiles = buildProfileList(m_services.engine);
+  m_selectedProfile = std::max(0, indexOfProfileNamed(m_profiles, selected));
   emit profilesChanged();
   emit selectedProfileChanged();
 }
 
-QVariantList MainViewModel::recompressProfiles() const {
-  QVariantList list;
-  for (const ListedProfile& profile : buildProfileList())
-    list << QVariantMap{{QStringLiteral("id"), profile.id.toString(QUuid::WithoutBraces)},
-                        {QStringLiteral("name"), profile.name},
-                        {QStringLiteral("displayName"), profile.name}};
-  return list;
-}
+QVariantList MainViewModel::recompressProfiles() const { return profileListForQml(buildProfileList(m_services.engine)); }
 
 void MainViewModel::applyDefaultsFromPreferences() {
   if (const std::optional<QString> name = m_services.preferences.stringValue(kDefaultProfileKey)) {
-    for (std::size_t i = 0; i < m_profiles.size(); ++i) {
-      if (m_profiles[i].name == *name) {
-        m_selectedProfile = i;
-        emit selectedProfileChanged();
-        break;
-      }
+    const int index = indexOfProfileNamed(m_profiles, *name);
+    if (index >= 0 && index != m_selectedProfile) {
+      m_selectedProfile = index;
+      emit selectedProfileChanged();
     }
   }
   setOutputChoice(storedDestination());
 }
 
-OutputChoice MainViewModel::storedDestination() const { return OutputChoice::KeepCopy; }
+OutputChoice MainViewModel::storedDestination() const {
+  if (m_services.outputSettings != nullptr) return m_services.outputSettings->destination();
+  return OutputSettings::storedDestination(m_services.preferences);
+}
 
 std::optional<quint32> MainViewModel::threadBudget() const {
   const qint64 stored = m_services.preferences.intValue(kThreadBudgetKey).value_or(0);
@@ -400,12 +349,9 @@ void MainViewModel::convertTo(int format) {
 void MainViewModel::recompress(const QString& rowId, const QString& profileName) {
   const QUuid id(rowId);
   if (id.isNull()) return;
-  for (const ListedProfile& profile : buildProfileList()) {
-    if (profile.name == profileName) {
-      recompress(id, profile.core);
-      return;
-    }
-  }
+  const QList<VellProfile> listed = buildProfileList(m_services.engine);
+  const int index = indexOfProfileNamed(listed, profileName);
+  if (index >= 0) recompress(id, listed.at(index).core);
 }
 
 void MainViewModel::recompressRows(const QStringList& rowIds, const QString& profileName) {

@@ -3,8 +3,9 @@
 // choices, and the commands that start, cancel and clear batches. It lives on the main thread; engine batches run
 // on threads of their own, registered with RunningJobs so quitting can cancel them and wait; every callback hops
 // back here, where the batch generation is compared: work of an older generation (after Cancel, Clear, a new first
-// batch, Convert) changes nothing. Closing the window (destroying the model) does not stop a running batch: its
-// files are still written, and its callbacks find no model.
+// batch, Convert) changes nothing. Worker threads never touch the model: a callback carries a QPointer that is
+// read on the main thread only. Closing the window (destroying the model) does not stop a running batch: its files
+// are still written, and its callbacks find no model.
 //
 // Three layers:
 // - QML sees the properties and Q_INVOKABLEs below (names as the views bind them).
@@ -36,7 +37,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "batch/file_item.h"
 #include "batch/file_item_list_model.h"
@@ -44,6 +44,7 @@
 #include "batch/launch_chain.h"
 #include "batch/output_choice.h"
 #include "history/savings_tally.h"
+#include "profiles/vell_profile.h"
 #include "mirror_types.h"
 #include "seams/running_jobs.h"
 
@@ -52,6 +53,7 @@ class QVariantAnimation;
 namespace zendrel::app {
 
 class EngineApi;
+class OutputSettings;
 class OwnWrites;
 class Pickers;
 class PreferencesStore;
@@ -70,6 +72,8 @@ struct MainViewModelServices {
   OwnWrites& ownWrites;
   // Where finished batches record their savings; none records nothing.
   SavingsHistory* history = nullptr;
+  // The shared output settings, whose destination the window's output choice follows; none: the stored one.
+  OutputSettings* outputSettings = nullptr;
 };
 
 // What the model keeps about the batches it ran, beyond the rows. Main thread only.
@@ -175,7 +179,8 @@ class MainViewModel : public QObject {
   Q_INVOKABLE void recompress(const QString& rowId, const QString& profileName);
   // The "Recompress with" menu: only while no batch runs; advances the generation once, then recompresses each row.
   Q_INVOKABLE void recompressRows(const QStringList& rowIds, const QString& profileName);
-  // The profiles "Recompress with" offers, built afresh: [{id, name, displayName}].
+  // The profiles "Recompress with" offers, built afresh: [{id, name, displayName}] (names shown through
+  // displayName, localised for the presets).
   Q_INVOKABLE QVariantList recompressProfiles() const;
   Q_INVOKABLE void removeItems(const QStringList& ids);
   Q_INVOKABLE void revealSelected(const QStringList& ids);
@@ -273,13 +278,6 @@ class MainViewModel : public QObject {
   void displayedPercentChanged();
 
  private:
-  struct ListedProfile {
-    QUuid id;
-    QString name;
-    zendrel::Profile core;
-  };
-
-  [[nodiscard]] std::vector<ListedProfile> buildProfileList() const;
   void applyDefaultsFromPreferences();
   [[nodiscard]] OutputChoice storedDestination() const;
   void setDisplayedPercentValue(int value);
@@ -293,8 +291,8 @@ class MainViewModel : public QObject {
   AppView m_view = AppView::Empty;
   FileItemListModel* m_items;
   QStringList m_selection;
-  std::vector<ListedProfile> m_profiles;
-  std::size_t m_selectedProfile = 0;
+  QList<VellProfile> m_profiles;
+  qsizetype m_selectedProfile = 0;
   OutputChoice m_output = OutputChoice::KeepCopy;
   bool m_showOutputPanel = false;
   bool m_isDragging = false;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -15,6 +17,8 @@
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
 #include "history/history_recorder.h"
+#include "output/output_settings.h"
+#include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 
@@ -629,6 +633,55 @@ TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
   std::lock_guard lock(engine.mutex());
   ASSERT_EQ(engine.history.size(), 1u);
   EXPECT_EQ(engine.history[0].bytesAfter, 400u);
+}
+
+TEST_F(MainViewModelTest, TheOutputChoiceFollowsTheSharedSettingsAndReturnsAfterARoutedBatch) {
+  preferences->setString(QStringLiteral("zr.pref.general.defaultOutput"), QStringLiteral("overwrite"));
+  BookmarkStore bookmarks(*preferences);
+  OutputSettings settings(*preferences, bookmarks, pickers);
+  model = std::make_unique<MainViewModel>(MainViewModelServices{engine, prompter, pickers, workspace, *preferences,
+                                                                jobs, ownWrites, history.get(), &settings});
+  EXPECT_EQ(model->outputText(), QStringLiteral("overwrite"));
+  settings.select(OutputChoice::KeepCopy);
+  EXPECT_EQ(model->outputText(), QStringLiteral("keepCopy"));
+
+  // A routed in-place batch switched the window to overwrite; when it ends the stored choice returns.
+  model->records().outputToRestoreAfterBatch = OutputChoice::KeepCopy;
+  model->setOutputChoice(OutputChoice::Overwrite);
+  model->append({url(QStringLiteral("a.png"))});
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(model->outputChoice(), OutputChoice::KeepCopy);
+  EXPECT_EQ(model->records().outputToRestoreAfterBatch, std::nullopt);
+  model.reset();
+}
+
+TEST_F(MainViewModelTest, QmlBindsToTheModelAndItsRows) {
+  QQmlEngine qml;
+  QQmlComponent component(&qml);
+  component.setData(R"(
+    import QtQml
+    import Zendrel
+    QtObject {
+      required property MainViewModel model
+      property int rows: model.items.count
+      property bool empty: model.view === MainViewModel.Empty
+      property string output: model.output
+      property int percent: model.displayedPercent
+      property var firstProfile: model.profiles[0].displayName
+      property int cancelled: FileItemListModel.Cancelled
+    })",
+                    QUrl());
+  std::unique_ptr<QObject> view(
+      component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model.get())}}));
+  ASSERT_TRUE(view) << component.errorString().toStdString();
+  EXPECT_TRUE(view->property("empty").toBool());
+  EXPECT_EQ(view->property("output").toString(), QStringLiteral("keepCopy"));
+  EXPECT_EQ(view->property("firstProfile").toString(), QStringLiteral("Lossless"));
+  model->replaceRows({rowWith(FileStatus::Queued, 10, 0)});
+  model->setView(MainViewModel::AppView::Results);
+  EXPECT_EQ(view->property("rows").toInt(), 1);
+  EXPECT_FALSE(view->property("empty").toBool());
+  EXPECT_EQ(view->property("cancelled").toInt(), static_cast<int>(FileStatus::Cancelled));
 }
 
 TEST(JobHandleRegistry, ACancelBeforeAdoptStopsTheBatchAndOldGenerationsLeave) {

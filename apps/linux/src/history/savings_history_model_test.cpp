@@ -2,6 +2,8 @@
 // through the real history file: reload on every change, clearing only after confirmation, the recording switch.
 #include "history/savings_history_model.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/bridge_engine.h"
+#include "shell/app_services.h"
 
 namespace zendrel::app {
 namespace {
@@ -146,6 +149,30 @@ TEST_F(SavingsHistoryModelTest, ReloadsAtEveryChangeAndClearsOnlyAfterConfirmati
   model.requestClear();
   QTest::qWait(50);
   EXPECT_EQ(prompter.asked.size(), 2u);
+}
+
+TEST_F(SavingsHistoryModelTest, AModelMadeByQmlUsesTheServicesProvidedToItsEngine) {
+  record("gif", 5000, 1000, QDateTime::currentDateTime());
+  QQmlEngine qml;
+  addQmlImports(qml);
+  SavingsHistoryModel::provide(qml, {*history, *preferences, prompter});
+  QQmlComponent component(&qml);
+  component.setData("import Zendrel\nSavingsHistoryModel {}", QUrl(QStringLiteral("qrc:/model.qml")));
+  std::unique_ptr<QObject> object(component.create());
+  ASSERT_TRUE(object) << component.errorString().toStdString();
+  auto* model = qobject_cast<SavingsHistoryModel*>(object.get());
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(model->hasHistory());
+  EXPECT_EQ(model->cards()[2].toMap()["bytesSaved"].toDouble(), 4000);
+
+  // Without provided services: no overview.
+  QQmlEngine bare;
+  addQmlImports(bare);
+  QQmlComponent plain(&bare);
+  plain.setData("import Zendrel\nSavingsHistoryModel {}", QUrl(QStringLiteral("qrc:/model.qml")));
+  std::unique_ptr<QObject> lone(plain.create());
+  ASSERT_TRUE(lone) << plain.errorString().toStdString();
+  EXPECT_FALSE(qobject_cast<SavingsHistoryModel*>(lone.get())->hasOverview());
 }
 
 TEST_F(SavingsHistoryModelTest, TheRecordingSwitchIsTheStoredPreference) {

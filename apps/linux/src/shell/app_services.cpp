@@ -53,7 +53,6 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
   OutputPanelPrefs::provide(qml, *services->preferences);
-  services->history = std::make_unique<SavingsHistory>(*services->engine, *services->preferences);
   services->watchFolders = std::make_unique<WatchFolderManager>(
       WatchFolderManager::Services{*services->preferences, *services->bookmarks, *services->engine,
                                    *services->ownWrites, *services->history, *services->pickers,
@@ -64,6 +63,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
 void makePreferenceServices(AppServices& services, const QString& preferencesPath) {
   services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
   services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
+  if (services.engine) services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences);
   if (services.pickers) {
     services.outputSettings =
         std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);

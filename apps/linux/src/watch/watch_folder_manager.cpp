@@ -296,7 +296,6 @@ QVariantList WatchFolderManager::outputOptions() const {
 
 void WatchFolderManager::chooseFolder() {
   FolderRequest request;
-  request.title = tr("Watch Folder");
   request.message = tr("Choose a folder to watch for new images");
   //: The button of the folder chooser that starts watching the chosen folder.
   request.prompt = tr("Watch");

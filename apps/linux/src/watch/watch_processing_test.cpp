@@ -255,6 +255,21 @@ TEST_F(WatchProcessingTest, AFolderSwitchedOffOrRemovedWhileItsFileRunsIsNotShow
   EXPECT_EQ(jobCount(), 2u);
 }
 
+TEST_F(WatchProcessingTest, AFileInTwoWatchedTreesIsProcessedOnce) {
+  WatchFolderManager& m = makeManager();
+  engineWrites();
+  ASSERT_TRUE(QDir().mkpath(path("inner")));
+  const QUuid outer = watch(root);
+  const QUuid inner = watch(path("inner"));
+  writeFile(path("inner/shared.png"), QByteArray(2000, 's'));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path("inner/shared-min.png")); }, 5000));
+  QTest::qWait(1200);
+  EXPECT_EQ(jobPaths(), QStringList{path("inner/shared.png")});
+  EXPECT_EQ(filesBelow(path("inner")), QStringList({"shared-min.png", "shared.png"}));
+  // One line, in the log of whichever folder reported the file last.
+  EXPECT_EQ(m.activity(outer).size() + m.activity(inner).size(), 1);
+}
+
 TEST_F(WatchProcessingTest, TheActivityLogKeepsTheNewestTwelveLines) {
   WatchFolderManager& m = makeManager();
   const QUuid id = watch(root);
