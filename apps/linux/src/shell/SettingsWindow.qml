@@ -8,9 +8,6 @@ import Zendrel.DesignSystem
 Window {
     id: window
 
-    // The watched folders' manager, for the Watch Folders tab (reached as Window.window.watchFolders).
-    property QtObject watchFolders: null
-
     readonly property VellPalette p: VellTheme.palette
 
     objectName: "settings"

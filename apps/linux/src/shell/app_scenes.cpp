@@ -105,7 +105,7 @@ void AppScenes::reopen() {
 void AppScenes::openSettings() {
   if (m_quitting) return;
   if (!m_settings) {
-    QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("SettingsWindow.qml")), m_hooks.settingsProperties);
+    QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("SettingsWindow.qml")), {});
     if (!window) return;
     m_settings = window;
     m_settingsPositioned = false;

@@ -29,10 +29,8 @@ class AppScenes : public QObject {
     std::function<QObject*()> make;
     // Called with each new model once its window is on screen (the router's registration).
     std::function<void(QObject*)> made;
-    // Further initial properties of every main window ("settings": the shared output settings) and of every
-    // settings window ("watchFolders": the watched folders' manager).
+    // Further initial properties of every main window ("settings": the shared output settings).
     QVariantMap mainProperties;
-    QVariantMap settingsProperties;
   };
 
   AppScenes(QQmlEngine& engine, Hooks hooks, QObject* parent = nullptr);

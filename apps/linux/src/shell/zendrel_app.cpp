@@ -56,6 +56,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   m_services = makeProductionServices(m_qml, std::move(shellHooks));
   if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
   if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
+  WatchFolderManager::provide(m_qml, *m_services->watchFolders);
 
   AppScenes::Hooks modelHooks;
   modelHooks.make = [this] { return makeMainModel(); };
@@ -64,8 +65,6 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
     modelHooks.mainProperties.insert(QStringLiteral("settings"),
                                  QVariant::fromValue<QObject*>(m_services->outputSettings.get()));
   }
-  modelHooks.settingsProperties.insert(QStringLiteral("watchFolders"),
-                                       QVariant::fromValue<QObject*>(m_services->watchFolders.get()));
   m_scenes = std::make_unique<AppScenes>(m_qml, std::move(modelHooks));
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
   m_updates.setActivation([this] { bringMainWindowForward(); });
