@@ -35,7 +35,7 @@ Row {
         implicitWidth: 26
         implicitHeight: 24
         Accessible.role: Accessible.Button
-        Accessible.name: symbol === "minus" ? qsTr("Decrease") : qsTr("Increase")
+        Accessible.name: symbol === "minus" ? qsTranslate("Zendrel", "Decrease") : qsTranslate("Zendrel", "Increase")
 
         background: Rectangle {
             radius: 7

@@ -6,6 +6,7 @@ file(GLOB ZENDREL_TS_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/zendrel_*
 if(NOT ZENDREL_TS_FILES)
   return()
 endif()
+find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 set_source_files_properties(${ZENDREL_TS_FILES} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
 qt_add_lrelease(zendrel TS_FILES ${ZENDREL_TS_FILES} QM_FILES_OUTPUT_VARIABLE ZENDREL_QM_FILES)
 qt_add_lupdate(zendrel_app TS_FILES ${ZENDREL_TS_FILES} OPTIONS -no-obsolete -locations none)

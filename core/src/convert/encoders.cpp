@@ -9,16 +9,14 @@
 #include <memory>
 
 #include "convert/convert.h"
+#include "libjpeg/libjpeg.h"
 #include "pipelines/gif/gif.h"
 #include "pipelines/quantizer/quantizer.h"
 
 namespace zendrel_core::convert {
 namespace {
 
-struct TjFree {
-  void operator()(void* handle) const { tjDestroy(handle); }
-};
-using TjHandle = std::unique_ptr<void, TjFree>;
+using TjHandle = libjpeg::Handle;
 
 std::string size_text(const RgbaImage& image) {
   return std::to_string(image.width) + "x" + std::to_string(image.height);
@@ -43,7 +41,7 @@ result<Bytes> encode_jpeg(const RgbaImage& image) {
   const int rc = tjCompress2(handle.get(), rgb.data(), static_cast<int>(image.width),
                              static_cast<int>(image.width * 3), static_cast<int>(image.height), TJPF_RGB, &out,
                              &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT);
-  std::unique_ptr<unsigned char, void (*)(unsigned char*)> owned(out, [](unsigned char* p) { tjFree(p); });
+  const libjpeg::TjBuffer owned(out);
   if (rc != 0) return make_error(std::string("turbojpeg failed: ") + tjGetErrorStr2(handle.get()));
   return Bytes(out, out + out_size);
 }

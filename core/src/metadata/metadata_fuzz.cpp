@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "metadata/jpeg_transform.h"
+#include "libjpeg/transform.h"
 #include "metadata/metadata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,11 +4,13 @@
 
 #include <string>
 
-#include "metadata/jpeg_transform.h"
+#include "libjpeg/transform.h"
 #include "metadata/test_jpeg_fixture.h"
 
 namespace zendrel_core::metadata {
 namespace {
+
+using libjpeg::orient_jpeg;
 
 Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
 

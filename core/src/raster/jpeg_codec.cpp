@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "libjpeg/libjpeg.h"
 #include "raster/internal.h"
 #include "raster/raster.h"
 
@@ -10,14 +11,7 @@ namespace zendrel_core::raster {
 namespace {
 
 // A fresh handle for every operation: a TurboJPEG handle carries state from one call into the next.
-struct TjDestroy {
-  void operator()(void* handle) const noexcept { tjDestroy(handle); }
-};
-using TjHandle = std::unique_ptr<void, TjDestroy>;
-
-struct TjFree {
-  void operator()(unsigned char* buffer) const noexcept { tjFree(buffer); }
-};
+using TjHandle = libjpeg::Handle;
 
 Error tj_error(tjhandle handle) { return detail::invalid(tjGetErrorStr2(handle)); }
 
@@ -91,7 +85,7 @@ result<Bytes> encode_jpeg(const Image& image, const JpegEncodeOptions& options) 
   const int rc = tjCompress2(handle.get(), image.pixels.data(), static_cast<int>(image.width), 0,
                              static_cast<int>(image.height), gray ? TJPF_GRAY : TJPF_RGB, &out, &size, subsamp,
                              options.quality, TJFLAG_ACCURATEDCT);  // 2.1.5 picks the fast DCT below q96
-  std::unique_ptr<unsigned char, TjFree> owned(out);
+  const libjpeg::TjBuffer owned(out);
   if (rc != 0) return tj_error(handle.get());
   try {
     return Bytes(out, out + size);

@@ -7,7 +7,7 @@
 
 #include "atomic_file/path_rules.h"
 #include "format/format.h"
-#include "metadata/jpeg_transform.h"
+#include "libjpeg/transform.h"
 #include "metadata/metadata.h"
 #include "orchestrator/convert_file.h"
 #include "orchestrator/dispatch.h"
@@ -66,7 +66,7 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
   if (format == Format::Jpeg) {
     const auto orientation = metadata::jpeg_exif_orientation(original);
     if (orientation && *orientation >= 2 && *orientation <= 8) {
-      if (auto transformed = metadata::orient_jpeg(original, *orientation); transformed.ok()) {
+      if (auto transformed = libjpeg::orient_jpeg(original, *orientation); transformed.ok()) {
         oriented = std::move(transformed).value();
       } else {
         keep_orientation = *orientation;

@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLoggingCategory>
 #include <QSet>
 #include <QSocketNotifier>
 #include <QThread>
@@ -22,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-Q_LOGGING_CATEGORY(zrWatcher, "org.zendrel.Zendrel.ingest")
+#include "platform/logging/log.h"
 
 namespace zendrel::app {
 
@@ -230,7 +229,7 @@ class TreeWatch {
   }
 
   static void logFailure(const QByteArray& path, int error) {
-    qCCritical(zrWatcher).noquote() << QStringLiteral("vigilancia de carpetas: no se puede vigilar %1: %2")
+    qCCritical(zrIngest).noquote() << QStringLiteral("vigilancia de carpetas: no se puede vigilar %1: %2")
                                            .arg(QFile::decodeName(path), describe(error));
   }
 

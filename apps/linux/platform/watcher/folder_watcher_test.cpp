@@ -191,11 +191,14 @@ TEST_F(FolderWatcherTest, ReportsNothingForMetadataLinksRemovalsAndFolders) {
   std::this_thread::sleep_for(1200ms);
   EXPECT_TRUE(batches.batches().empty()) << batches.allPaths().join(", ").toStdString();
 
-  // The watcher is alive: a real write after all that is reported, alone.
+  // The watcher is alive: a real write after all that is reported, alone (its creation and its end of writing
+  // may come in two batches).
   writeFile(root + "/made/below/sentinel.png");
   ASSERT_TRUE(batches.waitForAll({root + "/made/below/sentinel.png"}));
   std::this_thread::sleep_for(700ms);
-  EXPECT_EQ(batches.allPaths(), QStringList{root + "/made/below/sentinel.png"});
+  QStringList reported = batches.allPaths();
+  reported.removeDuplicates();
+  EXPECT_EQ(reported, QStringList{root + "/made/below/sentinel.png"});
 }
 
 TEST_F(FolderWatcherTest, DeliversAtMostOneBatchPerLatency) {

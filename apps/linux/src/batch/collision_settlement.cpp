@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "batch/collision_settlement.h"
 
 #include <QFileInfo>
@@ -43,22 +44,22 @@ Alert CollisionSettlement::collisionAlert(int count, CollisionKind kind) {
   Alert alert;
   switch (kind) {
     case CollisionKind::Suffix:
-      alert.title = tr("A \"-min\" copy already exists");
-      alert.message = tr("%n file(s) already have a \"-min\" copy.", nullptr, count);
+      alert.title = QCoreApplication::translate("Zendrel", "A \"-min\" copy already exists");
+      alert.message = QCoreApplication::translate("Zendrel", "%n file(s) already have a \"-min\" copy.", nullptr, count);
       break;
     case CollisionKind::Folder:
-      alert.title = tr("A file with that name already exists");
+      alert.title = QCoreApplication::translate("Zendrel", "A file with that name already exists");
       alert.message =
-          tr("%n file(s) already exist in the output folder. “Keep both” numbers the new files instead.", nullptr, count);
+          QCoreApplication::translate("Zendrel", "%n file(s) already exist in the output folder. “Keep both” numbers the new files instead.", nullptr, count);
       break;
     case CollisionKind::Conversion:
-      alert.title = tr("A file with that name already exists");
-      alert.message = tr("%n converted image(s) would replace a file that already exists. “Keep both” numbers the "
+      alert.title = QCoreApplication::translate("Zendrel", "A file with that name already exists");
+      alert.message = QCoreApplication::translate("Zendrel", "%n converted image(s) would replace a file that already exists. “Keep both” numbers the "
                          "new files instead.",
                          nullptr, count);
       break;
   }
-  alert.buttons = {tr("Keep both"), tr("Replace"), tr("Cancel")};
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Keep both"), QCoreApplication::translate("Zendrel", "Replace"), QCoreApplication::translate("Zendrel", "Cancel")};
   alert.cancelButton = 2;
   alert.style = Alert::Style::Warning;
   return alert;

@@ -1,21 +1,20 @@
+#include <QCoreApplication>
 #include "batch/intake.h"
 
 namespace zendrel::app {
 
 IntakeSort Intake::sort(const QList<QUrl>& expanded, const QList<FileItem>& rows) {
+  // The first listed row of each path decides, as a walk of the list would find it.
+  QHash<QString, FileStatus> firstStatus;
+  firstStatus.reserve(rows.size());
+  for (const FileItem& row : rows)
+    if (!firstStatus.contains(row.path())) firstStatus.insert(row.path(), row.status);
   IntakeSort sorted;
   for (const QUrl& url : expanded) {
-    const QString path = url.toLocalFile();
-    const FileItem* listed = nullptr;
-    for (const FileItem& row : rows) {
-      if (row.path() == path) {
-        listed = &row;
-        break;
-      }
-    }
-    if (!listed)
+    const auto listed = firstStatus.constFind(url.toLocalFile());
+    if (listed == firstStatus.constEnd())
       sorted.fresh << url;
-    else if (listed->status != FileStatus::Compressing)
+    else if (*listed != FileStatus::Compressing)
       sorted.reprocess << url;
   }
   return sorted;
@@ -35,11 +34,11 @@ QSet<QString> Intake::ownOutputs(const QList<FileItem>& rows, const QHash<QStrin
 
 Alert Intake::reprocessAlert(int count) {
   Alert alert;
-  alert.title = tr("Process these files again?");
-  alert.message = tr("%n file(s) are already in the list. Compress them again? The result is saved using your "
+  alert.title = QCoreApplication::translate("Zendrel", "Process these files again?");
+  alert.message = QCoreApplication::translate("Zendrel", "%n file(s) are already in the list. Compress them again? The result is saved using your "
                      "current output setting.",
                      nullptr, count);
-  alert.buttons = {tr("Process Again"), tr("Skip")};
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Process Again"), QCoreApplication::translate("Zendrel", "Skip")};
   alert.cancelButton = 1;
   alert.style = Alert::Style::Informational;
   return alert;

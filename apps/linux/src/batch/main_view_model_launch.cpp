@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "batch/main_view_model_launch.h"
 
 #include <QDir>
@@ -8,21 +9,24 @@
 #include "batch/intake.h"
 #include "batch/main_view_model.h"
 #include "batch/output_prediction.h"
+#include "batch/platform_route.h"
 #include "batch/route_split.h"
+#include "batch/source_folder_access.h"
 #include "batch/service_provider.h"
 #include "batch/temp_folder_route.h"
 #include "batch/trash_backup.h"
 #include "platform/files/own_writes.h"
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
+#include "output/output_settings.h"
+#include "output/preference_choices.h"
 #include "platform/trash/trash_writer.h"
 #include "seams/pickers.h"
+#include "seams/prompter.h"
 
 namespace zendrel::app {
 
 namespace {
-
-constexpr auto kRunStopWait = std::chrono::seconds(2);
 
 QList<QUuid> idsOf(const QList<FileItem>& rows) {
   QList<QUuid> ids;
@@ -33,13 +37,18 @@ QList<QUuid> idsOf(const QList<FileItem>& rows) {
 
 }  // namespace
 
-BatchLaunchChain::BatchLaunchChain(MainViewModel& model, PreferencesStore& preferences, const TrashWriter& trash,
-                                   Hooks hooks)
+BatchLaunchChain::BatchLaunchChain(MainViewModel& model, const TrashWriter& trash, Hooks hooks)
     : m_model(model),
-      m_preferences(preferences),
       m_trash(trash),
       m_hooks(std::move(hooks)),
-      m_guard(preferences, model.prompter()) {
+      m_guard(model.services().preferences, model.services().prompter) {
+  if (!m_hooks.launchPlatform) {
+    m_hooks.launchPlatform = [](MainViewModel& owner, const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                std::optional<zendrel::Format>, zendrel::CollisionPolicy collision,
+                                const zendrel::Profile& profile) {
+      PlatformCodecRoute::launch(owner, rows, output, collision, profile);
+    };
+  }
   FileItemListModel* items = model.items();
   const auto rowsChanged = [this](const QModelIndex& top, const QModelIndex& bottom) {
     if (m_writing.isEmpty()) return;
@@ -56,11 +65,11 @@ BatchLaunchChain::BatchLaunchChain(MainViewModel& model, PreferencesStore& prefe
 
 BatchLaunchChain::~BatchLaunchChain() {
   for (const QMetaObject::Connection& connection : m_connections) QObject::disconnect(connection);
-  stopRuns(kRunStopWait);
-  if (m_hooks.ownWrites) {
-    for (const QStringList& paths : std::as_const(m_writing))
-      for (const QString& path : paths) m_hooks.ownWrites->end(path);
-  }
+  // The runs end before their next row: they cannot report to a model that is gone. Quitting waits for them
+  // through the job registry; closing a window does not.
+  for (const auto& run : m_runs) run->requestStop();
+  for (const QStringList& paths : std::as_const(m_writing))
+    for (const QString& path : paths) m_model.services().ownWrites.end(path);
 }
 
 bool BatchLaunchChain::stopRuns(std::chrono::milliseconds bound) {
@@ -72,6 +81,46 @@ bool BatchLaunchChain::stopRuns(std::chrono::milliseconds bound) {
     allEnded = run->wait(std::max(left, std::chrono::milliseconds(0))) && allEnded;
   }
   return allEnded;
+}
+
+BatchLaunchChain::Hooks BatchLaunchChain::productionHooks(OutputSettings& outputSettings, BookmarkStore& bookmarks,
+                                                         SourceFolderAccess& sourceAccess,
+                                                         PreferencesStore& preferences) {
+  Hooks hooks;
+  QPointer<OutputSettings> settings(&outputSettings);
+  hooks.storedFolder = [settings]() -> std::optional<QString> {
+    return settings ? settings->folderPath() : std::nullopt;
+  };
+  hooks.beginFolderAccess = [settings]() -> std::optional<FolderAccess> {
+    return settings ? settings->beginFolderAccess() : std::nullopt;
+  };
+  hooks.stopFolderAccess = [&bookmarks](const FolderAccess& access) { bookmarks.stopAccess(access); };
+  QPointer<SourceFolderAccess> access(&sourceAccess);
+  hooks.ensureSourceAccess = [access](const QList<QUrl>& sources, std::function<void()> then) {
+    if (access)
+      access->ensureAccess(sources, std::move(then));
+    else
+      then();
+  };
+  QPointer<PreferencesStore> store(&preferences);
+  hooks.storedCollisionPolicy = [store]() -> std::optional<zendrel::CollisionPolicy> {
+    if (!store) return std::nullopt;
+    switch (storedCollisionPref(*store)) {
+      case CollisionPref::Replace:
+        return zendrel::CollisionPolicy::overwrite;
+      case CollisionPref::KeepBoth:
+        return zendrel::CollisionPolicy::keepBoth;
+      case CollisionPref::Ask:
+        break;
+    }
+    return std::nullopt;
+  };
+  hooks.applyStoredOutputOptions = [store](zendrel::Profile& profile) {
+    if (!store) return;
+    profile.global.metadata = metadataPolicy(OutputSettings::storedMetadata(*store));
+    profile.global.preserveDates = OutputSettings::storedPreserveDates(*store);
+  };
+  return hooks;
 }
 
 // ---- Intake ----------------------------------------------------------------------------------------------------
@@ -114,7 +163,7 @@ void BatchLaunchChain::intake(const QList<QUrl>& urls, std::optional<OutputChoic
     return;
   }
   QPointer<MainViewModel> model(&m_model);
-  m_model.prompter().ask(Intake::reprocessAlert(static_cast<int>(sorted.reprocess.size())), &m_model,
+  m_model.services().prompter.ask(Intake::reprocessAlert(static_cast<int>(sorted.reprocess.size())), &m_model,
                          [this, model, sorted, choice](AlertAnswer answer) {
                            if (!model) return;
                            appendResolved(sorted.fresh, answer.button == 0 ? sorted.reprocess : QList<QUrl>(),
@@ -185,7 +234,7 @@ void BatchLaunchChain::appendResolved(const QList<QUrl>& newUrls, const QList<QU
   }
   const CollisionKind kind = resolved.choice == OutputChoice::Folder ? CollisionKind::Folder : CollisionKind::Suffix;
   QPointer<MainViewModel> model(&m_model);
-  m_model.prompter().ask(
+  m_model.services().prompter.ask(
       CollisionSettlement::collisionAlert(againCollisions + newCollisions, kind), &m_model,
       [this, model, againIds, newIds, resolved, againCollisions, newCollisions, fresh, forGroup](AlertAnswer answer) {
         if (!model) return;
@@ -243,7 +292,7 @@ ResolvedOutput BatchLaunchChain::resolveBatchOutput() {
     }
   }
   qCCritical(zrIngest, "carpeta de salida no disponible: se guarda una copia -min");
-  m_model.setOutputNotice(tr("The output folder isn’t available. Saving a copy next to each original instead."));
+  m_model.setOutputNotice(QCoreApplication::translate("Zendrel", "The output folder isn’t available. Saving a copy next to each original instead."));
   return {OutputChoice::KeepCopy, std::nullopt};
 }
 
@@ -254,7 +303,7 @@ int BatchLaunchChain::existingOutputs(const QList<FileItem>& rows, const Resolve
 
 void BatchLaunchChain::settleCollisions(int count, CollisionKind kind,
                                         std::function<void(std::optional<zendrel::CollisionPolicy>)> done) {
-  CollisionSettlement::settle(count, kind, m_hooks.storedCollisionPolicy, m_model.prompter(), &m_model,
+  CollisionSettlement::settle(count, kind, m_hooks.storedCollisionPolicy, m_model.services().prompter, &m_model,
                               std::move(done));
 }
 
@@ -309,7 +358,7 @@ void BatchLaunchChain::performLaunch(const QList<FileItem>& rows, const zendrel:
                                     : QString();
   const QStringList doomed = TrashBackup::doomedFiles(rows, output, collision, convertFolder);
   QPointer<MainViewModel> model(&m_model);
-  TrashBackup::run(m_preferences, m_trash, m_model.prompter(), m_hooks.jobs, doomed, &m_model,
+  TrashBackup::run(m_model.services().preferences, m_trash, m_model.services().prompter, &m_model.services().jobs, doomed, &m_model,
                    [this, model, rows, output, collision, resetPlatformState, profile, emptyOnCancel](bool goOn) {
                      if (!model) return;
                      if (goOn)
@@ -370,28 +419,10 @@ void BatchLaunchChain::dispatchLaunch(const QList<FileItem>& rows, const zendrel
         records.reservedOutputs.insert(*predicted);
   }
   if (!split.engine.isEmpty()) m_model.launchCore(split.engine, output, collision, profile);
-  if (!split.platform.isEmpty()) {
-    if (m_hooks.launchPlatform)
-      m_hooks.launchPlatform(m_model, split.platform, output, target, collision, profile);
-    else
-      failPlatformRows(m_model, split.platform, target);
-  }
+  if (!split.platform.isEmpty()) m_hooks.launchPlatform(m_model, split.platform, output, target, collision, profile);
   if (!split.tempFolder.isEmpty())
     launchViaTempFolder(split.tempFolder, target, convertFolder, intoFolder, collision, profile);
-  registerWrites(current, output);
-}
-
-void BatchLaunchChain::failPlatformRows(MainViewModel& model, const QList<FileItem>& rows,
-                                        std::optional<zendrel::Format> target) {
-  for (const FileItem& row : rows) {
-    const PlatformInput input = platformInput(row.url);
-    const QString error = input == PlatformInput::Raw ? tr("Could not read this RAW file.")
-                          : input == PlatformInput::None && target == zendrel::Format::heic
-                              ? tr("Could not encode the image.")
-                              : tr("Could not read the image.");
-    model.markDone(zendrel::FileResult(row.path().toStdString(), FileItem::fileSize(row.url), 0, std::string(),
-                                       error.toStdString()));
-  }
+  registerWrites(split.platform + split.tempFolder, output);
 }
 
 void BatchLaunchChain::launchViaTempFolder(const QList<FileItem>& rows, std::optional<zendrel::Format> target,
@@ -418,23 +449,22 @@ void BatchLaunchChain::launchViaTempFolder(const QList<FileItem>& rows, std::opt
                         }};
   std::erase_if(m_runs, [](const std::shared_ptr<RouteRun>& run) { return run->isFinished(); });
   m_runs.push_back(RouteRun::start(&m_model, std::move(hooks),
-                                   TempFolderRoute::items(m_model.engine(), work, target, profile, tempNextToSource),
-                                   m_hooks.jobs));
+                                   TempFolderRoute::items(m_model.services().engine, work, target, profile, tempNextToSource),
+                                   &m_model.services().jobs));
 }
 
 // ---- Own writes ------------------------------------------------------------------------------------------------
 
 void BatchLaunchChain::registerWrites(const QList<FileItem>& rows, const zendrel::OutputMode& output) {
-  if (!m_hooks.ownWrites) return;
+  OwnWrites& ownWrites = m_model.services().ownWrites;
   for (const FileItem& row : rows) {
     QStringList paths;
     if (const auto recorded = m_model.records().outputPaths.constFind(row.id);
         recorded != m_model.records().outputPaths.constEnd())
       paths << *recorded;
     if (output.kind() == zendrel::OutputMode::Case::inPlace && !paths.contains(row.path())) paths << row.path();
-    for (const QString& path : paths) m_hooks.ownWrites->begin(path);
-    QStringList& held = m_writing[row.id];
-    held += paths;
+    for (const QString& path : paths) ownWrites.begin(path);
+    m_writing[row.id] += paths;
   }
   releaseFinishedWrites();
 }
@@ -442,11 +472,12 @@ void BatchLaunchChain::registerWrites(const QList<FileItem>& rows, const zendrel
 void BatchLaunchChain::releaseWrites(const QUuid& id, const std::optional<QString>& endedWith) {
   const auto it = m_writing.find(id);
   if (it == m_writing.end()) return;
-  for (const QString& path : std::as_const(*it)) m_hooks.ownWrites->end(path);
+  OwnWrites& ownWrites = m_model.services().ownWrites;
+  for (const QString& path : std::as_const(*it)) ownWrites.end(path);
   // The output the row ended with, when it is not a path registered at launch.
   if (endedWith && !it->contains(*endedWith)) {
-    m_hooks.ownWrites->begin(*endedWith);
-    m_hooks.ownWrites->end(*endedWith);
+    ownWrites.begin(*endedWith);
+    ownWrites.end(*endedWith);
   }
   m_writing.erase(it);
 }

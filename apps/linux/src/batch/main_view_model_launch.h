@@ -12,8 +12,8 @@
 //   the end), and a keep-both output never takes the name of a file that existed at launch, so an existing file
 //   is never stamped as the model's own output.
 // - The Trash copies are made off the UI thread; when they are done, only rows still listed and still queued run.
-// - Every path the batch will write (its recorded outputs, and the sources of an in-place batch) is registered as
-//   an own write at launch, and released when the row reaches a final state or leaves the list.
+// - The outputs of the temporary-folder and platform routes are registered as own writes at launch and released
+//   when their row reaches a final state or leaves the list (the engine route registers its own).
 //
 // Main thread only. Every answer of a dialog or of the backup holds the model weakly and does nothing when it is
 // gone.
@@ -39,10 +39,10 @@
 namespace zendrel::app {
 
 class MainViewModel;
-class OwnWrites;
+class OutputSettings;
 class PreferencesStore;
 class RouteRun;
-class RunningJobs;
+class SourceFolderAccess;
 class TrashWriter;
 
 class BatchLaunchChain final : public LaunchChain {
@@ -58,8 +58,6 @@ class BatchLaunchChain final : public LaunchChain {
 
   // What the chain needs of the rest of the program. Hooks left empty fall back as noted.
   struct Hooks {
-    OwnWrites* ownWrites = nullptr;
-    RunningJobs* jobs = nullptr;
     // The chosen output folder's path (none: no folder chosen).
     std::function<std::optional<QString>()> storedFolder;
     // Opens the chosen output folder for a batch; none when it cannot be used (empty hook: never usable).
@@ -73,11 +71,17 @@ class BatchLaunchChain final : public LaunchChain {
     std::function<void(zendrel::Profile&)> applyStoredOutputOptions;
     // Brings the main window to the front for a routed batch.
     std::function<void()> activateMainWindow;
-    // The platform codec route (empty hook: its rows end with the route's error text).
+    // The platform codec route (empty hook: PlatformCodecRoute::launch).
     PlatformLauncher launchPlatform;
   };
 
-  BatchLaunchChain(MainViewModel& model, PreferencesStore& preferences, const TrashWriter& trash, Hooks hooks);
+  // The hooks of the running program: the output settings' folder, the bookmark store, the source folders' access
+  // and the stored preferences.
+  [[nodiscard]] static Hooks productionHooks(OutputSettings& outputSettings, BookmarkStore& bookmarks,
+                                             SourceFolderAccess& sourceAccess, PreferencesStore& preferences);
+
+  // The preferences, the own-writes registry and the job registry come from the model's services.
+  BatchLaunchChain(MainViewModel& model, const TrashWriter& trash, Hooks hooks);
   ~BatchLaunchChain() override;
 
   void append(const QList<QUrl>& urls) override;
@@ -101,10 +105,6 @@ class BatchLaunchChain final : public LaunchChain {
   // Stops the temporary-folder runs before their next row and waits at most `bound` for them.
   bool stopRuns(std::chrono::milliseconds bound);
 
-  // The rows of the platform route while that route is not built: each ends with its error text.
-  static void failPlatformRows(MainViewModel& model, const QList<FileItem>& rows,
-                               std::optional<zendrel::Format> target);
-
  private:
   void intake(const QList<QUrl>& urls, std::optional<OutputChoice> choice);
   void ingest(const QList<QUrl>& urls, std::optional<OutputChoice> choice);
@@ -125,7 +125,6 @@ class BatchLaunchChain final : public LaunchChain {
   void releaseFinishedWrites();
 
   MainViewModel& m_model;
-  PreferencesStore& m_preferences;
   const TrashWriter& m_trash;
   Hooks m_hooks;
   OverwriteGuard m_guard;

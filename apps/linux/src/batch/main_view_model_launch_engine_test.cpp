@@ -47,15 +47,14 @@ class EngineLaunchTest : public ::testing::Test {
     workspace.reduceMotionValue = true;
     preferences = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("preferences.json")));
     trash = std::make_unique<TrashWriter>(m_dir.filePath(QStringLiteral("Trash")));
-    model = std::make_unique<MainViewModel>(engine, prompter, pickers, workspace);
-    hooks.ownWrites = &ownWrites;
-    hooks.jobs = &running;
+    model = std::make_unique<MainViewModel>(
+        MainViewModelServices{engine, prompter, pickers, workspace, *preferences, running, ownWrites});
   }
   void TearDown() override {
     running.cancelAllAndWait(std::chrono::seconds(10));
     model.reset();
   }
-  void install() { model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, *preferences, *trash, hooks)); }
+  void install() { model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, *trash, hooks)); }
 
   QString path(const QString& name) const { return m_dir.filePath(name); }
   // A PNG stored without compression, which the engine always makes smaller without changing a pixel.

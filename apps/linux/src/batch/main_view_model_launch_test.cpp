@@ -56,9 +56,8 @@ class LaunchTest : public ::testing::Test {
     workspace.reduceMotionValue = true;
     preferences = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("config/preferences.json")));
     trash = std::make_unique<TrashWriter>(m_dir.filePath(QStringLiteral("data/Trash")));
-    model = std::make_unique<MainViewModel>(engine, prompter, pickers, workspace);
-    hooks.ownWrites = &ownWrites;
-    hooks.jobs = &running;
+    model = std::make_unique<MainViewModel>(
+        MainViewModelServices{engine, prompter, pickers, workspace, *preferences, running, ownWrites});
     install();
   }
 
@@ -73,7 +72,7 @@ class LaunchTest : public ::testing::Test {
 
   // Installs a chain with the current hooks.
   void install() {
-    auto made = std::make_unique<BatchLaunchChain>(*model, *preferences, *trash, hooks);
+    auto made = std::make_unique<BatchLaunchChain>(*model, *trash, hooks);
     chain = made.get();
     model->setLaunchChain(std::move(made));
   }
@@ -549,12 +548,18 @@ TEST_F(LaunchTest, AnInPlaceRequestSwitchesToOverwriteUntilItsBatchEnds) {
   EXPECT_EQ(model->rows().at(1).outputPath, path(QStringLiteral("b-min.png")));
 }
 
-TEST_F(LaunchTest, PlatformInputsEndWithTheRoutesErrorUntilItRuns) {
-  model->append({file(QStringLiteral("x.heic")), file(QStringLiteral("a.png"))});
-  ASSERT_TRUE(waitForEnd());
-  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Error, FileStatus::Done}));
-  EXPECT_EQ(model->rows().at(0).errorMessage, QStringLiteral("Could not read the image."));
-  ASSERT_EQ(jobs().size(), 1u);
+TEST_F(LaunchTest, PlatformInputsGoToThePlatformRoute) {
+  QStringList platformRows;
+  hooks.launchPlatform = [&](MainViewModel&, const QList<FileItem>& rows, const OutputMode& output,
+                             std::optional<zendrel::Format> target, CollisionPolicy, const zendrel::Profile&) {
+    for (const FileItem& row : rows) platformRows << row.displayName;
+    EXPECT_EQ(output.kind(), Case::copyWithSuffix);
+    EXPECT_FALSE(target.has_value());
+  };
+  install();
+  model->append({file(QStringLiteral("x.heic")), file(QStringLiteral("a.png")), file(QStringLiteral("y.HEIF"))});
+  ASSERT_TRUE(waitForJobs(1));
+  EXPECT_EQ(platformRows, (QStringList{QStringLiteral("x.heic"), QStringLiteral("y.HEIF")}));
   EXPECT_EQ(jobPaths(jobs()[0]), QStringList{QStringLiteral("a.png")});
 }
 

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "batch/overwrite_guard.h"
 
 #include <QPointer>
@@ -11,18 +12,18 @@ OverwriteGuard::OverwriteGuard(PreferencesStore& preferences, Prompter& prompter
 
 Alert OverwriteGuard::overwriteAlert(bool backupToTrash) {
   Alert alert;
-  alert.title = tr("Overwrite the original images?");
+  alert.title = QCoreApplication::translate("Zendrel", "Overwrite the original images?");
   alert.message =
       backupToTrash
-          ? tr("The originals will be replaced in place. Zendrel will first try to move a copy of each original to "
+          ? QCoreApplication::translate("Zendrel", "The originals will be replaced in place. Zendrel will first try to move a copy of each original to "
                "the Trash; if any copy cannot be made, you will be told before anything is overwritten.")
-          : tr("The originals will be replaced in place — no copy of the previous image is kept. To keep the "
+          : QCoreApplication::translate("Zendrel", "The originals will be replaced in place — no copy of the previous image is kept. To keep the "
                "originals, switch the output mode to “Keep a copy (-min)”.");
-  alert.buttons = {tr("Overwrite"), tr("Cancel")};
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Overwrite"), QCoreApplication::translate("Zendrel", "Cancel")};
   alert.cancelButton = 1;
   alert.style = Alert::Style::Warning;
   alert.showsSuppression = true;
-  alert.suppressionText = tr("Don’t ask again");
+  alert.suppressionText = QCoreApplication::translate("Zendrel", "Don’t ask again");
   return alert;
 }
 

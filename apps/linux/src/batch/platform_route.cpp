@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kReplacesSourceText =
     "conversion would overwrite the source file; use --out-dir or a different target format";
 
-QString conversionFailedText() { return QCoreApplication::translate("PlatformCodecRoute", "Conversion failed."); }
+QString conversionFailedText() { return QCoreApplication::translate("Zendrel", "Conversion failed."); }
 
 QString joined(const QString& folder, const QString& name) { return QDir::cleanPath(folder + QLatin1Char('/') + name); }
 
@@ -303,12 +303,6 @@ void PlatformCodecRoute::launch(MainViewModel& model, const QList<FileItem>& row
       deliver([result = std::move(result)](MainViewModel& m) { m.markDone(result); });
     }
   });
-}
-
-void PlatformCodecRoute::launchFromChain(MainViewModel& model, const QList<FileItem>& rows,
-                                         const zendrel::OutputMode& output, std::optional<zendrel::Format>,
-                                         zendrel::CollisionPolicy collision, const zendrel::Profile& profile) {
-  launch(model, rows, output, collision, profile);
 }
 
 }  // namespace zendrel::app

@@ -69,11 +69,6 @@ class PlatformCodecRoute {
   // kept-dates choices.
   static void launch(MainViewModel& model, const QList<FileItem>& rows, const zendrel::OutputMode& output,
                      zendrel::CollisionPolicy collision, const zendrel::Profile& profile);
-  // The same, in the form of the launch chain's platform hook (BatchLaunchChain::Hooks::launchPlatform); the
-  // target is the one the mode carries.
-  static void launchFromChain(MainViewModel& model, const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                              std::optional<zendrel::Format> target, zendrel::CollisionPolicy collision,
-                              const zendrel::Profile& profile);
 
   // The route of a row: whether it is a platform input (HEIC/HEIF or RAW) and the conversion target, if any.
   [[nodiscard]] static PlatformRouteChoice routeFor(bool platformInput, std::optional<zendrel::Format> convertTarget);

@@ -474,11 +474,8 @@ TEST_F(PlatformBatchTest, CancelStopsBeforeTheNextFile) {
 // The whole road: a routed request through the launch chain, its route split and this route.
 TEST_F(PlatformBatchTest, AServicesRequestRunsHeicAndHeifThroughTheChain) {
   TrashWriter trash(path("data/Trash"));
-  BatchLaunchChain::Hooks hooks;
-  hooks.ownWrites = &ownWrites;
-  hooks.jobs = &jobs;
-  hooks.launchPlatform = &PlatformCodecRoute::launchFromChain;
-  model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, *preferences, trash, hooks));
+  // The chain's own platform hook: this route.
+  model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, trash, BatchLaunchChain::Hooks{}));
 
   const QString heic = touch("h.heic", fixtures::heicOf(fixtures::gradientImage(120, 80)));
   const QString heif = touch("k.heif", fixtures::heicOf(fixtures::gradientImage(120, 80)));

@@ -14,6 +14,9 @@
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
 #include "fakes/log_capture.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
+#include "seams/running_jobs.h"
 
 namespace zendrel::app {
 namespace {
@@ -23,12 +26,7 @@ const QString kIngest = QStringLiteral("org.zendrel.Zendrel.ingest");
 class RouterTest : public ::testing::Test {
  protected:
   void SetUp() override { workspace.reduceMotionValue = true; }
-  void TearDown() override {
-    for (int i = 0; i < 200 && engine.runningJobs > 0; ++i) {
-      QCoreApplication::processEvents();
-      QThread::msleep(5);
-    }
-  }
+  void TearDown() override { running.cancelAllAndWait(std::chrono::seconds(5)); }
   QUrl file(const QString& name) {
     QFile out(m_dir.filePath(name));
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
@@ -36,17 +34,19 @@ class RouterTest : public ::testing::Test {
     return QUrl::fromLocalFile(m_dir.filePath(name));
   }
   std::unique_ptr<MainViewModel> makeModel() {
-    return std::make_unique<MainViewModel>(engine, prompter, pickers, workspace);
+    return std::make_unique<MainViewModel>(
+        MainViewModelServices{engine, prompter, pickers, workspace, preferences, running, ownWrites});
   }
 
   testing::FakeEngine engine;
   testing::FakePrompter prompter;
   testing::FakePickers pickers;
   testing::FakeWorkspace workspace;
-  ServiceRouter router;
-
- private:
   QTemporaryDir m_dir;
+  PreferencesStore preferences{m_dir.filePath(QStringLiteral("preferences.json"))};
+  RunningJobs running;
+  OwnWrites ownWrites;
+  ServiceRouter router;
 };
 
 TEST_F(RouterTest, BatchesWaitForAModelAndArriveAsSeparateIntakesInOrder) {

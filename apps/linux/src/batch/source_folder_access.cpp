@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "batch/source_folder_access.h"
 
 #include <QDir>
@@ -81,9 +82,9 @@ void SourceFolderAccess::grantNext(QStringList folders, int index, std::function
 
   const QString folder = folders.at(index);
   FolderRequest request;
-  request.message = tr("Grant Zendrel access to “%1” so it can save the compressed images there.")
+  request.message = QCoreApplication::translate("Zendrel", "Grant Zendrel access to “%1” so it can save the compressed images there.")
                         .arg(QFileInfo(folder).fileName());
-  request.prompt = tr("Grant Access");
+  request.prompt = QCoreApplication::translate("Zendrel", "Grant Access");
   request.startFolder = folder;
   request.canCreateFolders = false;
   m_pickers.chooseFolder(request, this,

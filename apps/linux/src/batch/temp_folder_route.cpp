@@ -147,8 +147,6 @@ class ResultBox final : public zendrel::ProgressListener {
   std::optional<zendrel::FileResult> m_value;
 };
 
-QString tr(const char* text) { return QCoreApplication::translate("TempFolderRoute", text); }
-
 std::string native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 std::uint64_t fileSize(const QString& path) {
@@ -211,20 +209,20 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
     return failure(source, before, error);
 
   const auto answer = coreRunOne(engine, native(staged), zendrel::OutputMode::convertTo(target), profile);
-  if (!answer) return failure(source, before, tr("Conversion failed."));
+  if (!answer) return failure(source, before, QCoreApplication::translate("Zendrel", "Conversion failed."));
   if (answer->error && !answer->error->empty())
     return failure(source, before, QString::fromStdString(*answer->error));
 
   QString produced = joined(*folder, stemOf(staged) + QLatin1Char('.') + formatFileExtension(target));
-  if (!files::itemExists(produced)) return failure(source, before, tr("Conversion failed."));
+  if (!files::itemExists(produced)) return failure(source, before, QCoreApplication::translate("Zendrel", "Conversion failed."));
   if (sameFile(produced, source)) {
     // The engine left the staged link as it was: place a copy, never a second name of the source.
     const QString copy = joined(*folder, files::stagingName(QFileInfo(produced).fileName()));
-    if (!files::copyFile(produced, copy, &error)) return failure(source, before, tr("Could not write the converted image."));
+    if (!files::copyFile(produced, copy, &error)) return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the converted image."));
     produced = copy;
   }
   if (!files::placeFile(produced, destination, &error))
-    return failure(source, before, tr("Could not write the converted image."));
+    return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the converted image."));
   if (profile.global.preserveDates) files::copyDates(source, destination);
   return zendrel::FileResult(native(source), before, fileSize(destination), answer->winner, std::nullopt);
 }
@@ -240,12 +238,12 @@ zendrel::FileResult TempFolderRoute::compressItemIntoFreeName(EngineApi& engine,
 
   const auto answer =
       coreRunOne(engine, native(source), zendrel::OutputMode::intoFolder(native(*folder)), profile);
-  if (!answer) return failure(source, before, tr("Could not write the image."));
+  if (!answer) return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the image."));
   if (answer->error && !answer->error->empty()) return *answer;
 
   const QString written = joined(*folder, QFileInfo(source).fileName());
   if (files::itemExists(written)) {
-    if (!files::moveFile(written, destination, &error)) return failure(source, before, tr("Could not write the image."));
+    if (!files::moveFile(written, destination, &error)) return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the image."));
     if (profile.global.preserveDates) files::copyDates(source, destination);
   }
   return *answer;

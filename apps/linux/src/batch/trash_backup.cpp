@@ -1,11 +1,13 @@
 #include "batch/trash_backup.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
 #include <thread>
 
 #include "batch/output_prediction.h"
+#include "batch/platform_route.h"
 #include "batch/overwrite_guard.h"
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
@@ -18,25 +20,14 @@ namespace {
 
 bool exists(const QString& path) { return QFileInfo::exists(path); }
 
-// The HEIC file the platform codec route writes for `row` when it is not the row's own file, under "overwrite".
+// The file the platform codec route replaces for `row` under "overwrite", when it is not the source itself.
 std::optional<QString> platformReplacement(const FileItem& row, const zendrel::OutputMode& output) {
-  if (platformInput(row.url) == PlatformInput::None) return std::nullopt;
-  const QFileInfo info(row.path());
-  const bool heic = pathExtension(info.fileName()).compare(QLatin1String("heic"), Qt::CaseInsensitive) == 0;
-  const QString beside = info.absolutePath() + QLatin1Char('/') + pathStem(info.fileName());
-  switch (output.kind()) {
-    case zendrel::OutputMode::Case::inPlace:
-      if (heic) return std::nullopt;  // the source itself, backed up anyway
-      return beside + QStringLiteral(".heic");
-    case zendrel::OutputMode::Case::copyWithSuffix:
-      return suffixedCandidate(row);
-    case zendrel::OutputMode::Case::intoFolder:
-      if (const auto candidate = folderCandidate(row, QString::fromStdString(output.text()))) return candidate;
-      return beside + QStringLiteral("-min.heic");
-    case zendrel::OutputMode::Case::convertTo:
-      break;
-  }
-  return std::nullopt;
+  if (platformInput(row.url) == PlatformInput::None || output.kind() == zendrel::OutputMode::Case::convertTo)
+    return std::nullopt;
+  const PlatformOutputCandidate candidate =
+      PlatformCodecRoute::outputCandidate(row, zendrel::Format::heic, output, std::nullopt);
+  if (QDir::cleanPath(candidate.path) == QDir::cleanPath(row.path())) return std::nullopt;
+  return candidate.path;
 }
 
 }  // namespace
@@ -77,13 +68,13 @@ QStringList TrashBackup::doomedFiles(const QList<FileItem>& rows, const zendrel:
 
 Alert TrashBackup::proceedWithoutBackupAlert(int failed, int total) {
   Alert alert;
-  alert.title = tr("Some originals could not be backed up");
-  alert.message = tr("%1 of %2 files could not be copied to the Trash — the volume may not support it (network "
+  alert.title = QCoreApplication::translate("Zendrel", "Some originals could not be backed up");
+  alert.message = QCoreApplication::translate("Zendrel", "%1 of %2 files could not be copied to the Trash — the volume may not support it (network "
                      "share, USB drive…). If you continue, those files will be replaced with no way to restore "
                      "them.")
                       .arg(failed)
                       .arg(total);
-  alert.buttons = {tr("Cancel"), tr("Continue Anyway")};
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Cancel"), QCoreApplication::translate("Zendrel", "Continue Anyway")};
   alert.cancelButton = 0;
   alert.style = Alert::Style::Critical;
   return alert;

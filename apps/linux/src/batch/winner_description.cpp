@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "batch/winner_description.h"
 
 #include <QStringList>
@@ -29,17 +30,17 @@ QString WinnerDescription::describe(const QString& winner) {
   const qsizetype arrow = winner.lastIndexOf(kArrow);
   if (arrow >= 0) return converted(winner.mid(arrow + kArrow.size()));
   if (winner.startsWith(kConvertPrefix)) return converted(winner.mid(kConvertPrefix.size()));
-  if (isLosslessTool(winner)) return tr("Lossless");
-  if (winner == QLatin1String("jpegtran:progressive")) return tr("Lossless \u00b7 progressive");
-  if (winner.startsWith(QLatin1String("quantizer+"))) return tr("Fewer colors");
-  if (winner == QLatin1String("resized")) return tr("Resized");
+  if (isLosslessTool(winner)) return QCoreApplication::translate("Zendrel", "Lossless");
+  if (winner == QLatin1String("jpegtran:progressive")) return QCoreApplication::translate("Zendrel", "Lossless \u00b7 progressive");
+  if (winner.startsWith(QLatin1String("quantizer+"))) return QCoreApplication::translate("Zendrel", "Fewer colors");
+  if (winner == QLatin1String("resized")) return QCoreApplication::translate("Zendrel", "Resized");
   if (const std::optional<int> q = quality(winner)) {
     //: The caption of a file re-encoded at a lossy quality, for example "Quality 82".
-    return tr("Quality %1").arg(*q);
+    return QCoreApplication::translate("Zendrel", "Quality %1").arg(*q);
   }
   if (winner.startsWith(QLatin1String("ImageIO:")) || winner.startsWith(QLatin1String("CoreImage:")))
-    return tr("Re-encoded");
-  return tr("Optimized");
+    return QCoreApplication::translate("Zendrel", "Re-encoded");
+  return QCoreApplication::translate("Zendrel", "Optimized");
 }
 
 bool WinnerDescription::isConversion(const QString& winner) {
@@ -96,7 +97,7 @@ QString WinnerDescription::converted(const QString& target) {
   const QStringList pieces = rest.split(QLatin1Char(':'), Qt::SkipEmptyParts);
   if (!pieces.isEmpty()) rest = pieces.first();
   //: The caption of a converted file, for example "Converted to WebP".
-  return tr("Converted to %1").arg(formatName(rest));
+  return QCoreApplication::translate("Zendrel", "Converted to %1").arg(formatName(rest));
 }
 
 }  // namespace zendrel::app

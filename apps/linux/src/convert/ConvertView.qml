@@ -91,7 +91,8 @@ Rectangle {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Convert")
+                            //: Title of the sheet that converts files to another format.
+                            text: qsTranslate("Zendrel", "Convert")
                             textFormat: Text.PlainText
                             font: VellAppearance.font(12.5, Font.DemiBold)
                             color: sheet.p.accentText
@@ -128,7 +129,7 @@ Rectangle {
                 spacing: 0
 
                 VellSectionHeader {
-                    title: qsTr("Convert to")
+                    title: qsTranslate("Zendrel", "Convert to")
                     Layout.bottomMargin: 10
                 }
                 FlowRow {
@@ -149,7 +150,8 @@ Rectangle {
                     Layout.topMargin: 14
                     spacing: 14
                     Text {
-                        text: qsTr("Naming")
+                        //: Label before the pattern of the converted files' names, e.g. {name}.webp.
+                        text: qsTranslate("Zendrel", "Naming")
                         textFormat: Text.PlainText
                         font: VellAppearance.font(12)
                         color: sheet.p.subtext
@@ -350,14 +352,14 @@ Rectangle {
                 }
                 Text {
                     Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("No images to convert")
+                    text: qsTranslate("Zendrel", "No images to convert")
                     textFormat: Text.PlainText
                     font: VellAppearance.font(13, Font.Medium)
                     color: sheet.p.subtext
                 }
                 Text {
                     Layout.alignment: Qt.AlignHCenter
-                    text: qsTr("Add files to the window first, then convert the set.")
+                    text: qsTranslate("Zendrel", "Add files to the window first, then convert the set.")
                     textFormat: Text.PlainText
                     font: VellAppearance.font(11.5)
                     color: sheet.p.faint
@@ -394,13 +396,13 @@ Rectangle {
                     clip: true
                     Text {
                         visible: sheet.count > 0
-                        text: qsTr("Lossy where needed.") + " "
+                        text: qsTranslate("Zendrel", "Lossy where needed.") + " "
                         textFormat: Text.PlainText
                         font: VellAppearance.font(12, Font.Bold)
                         color: sheet.p.text
                     }
                     Text {
-                        text: sheet.count > 0 ? qsTr("Originals kept.") : qsTr("Add images to enable conversion.")
+                        text: sheet.count > 0 ? qsTranslate("Zendrel", "Originals kept.") : qsTranslate("Zendrel", "Add images to enable conversion.")
                         textFormat: Text.PlainText
                         font: VellAppearance.font(12)
                         color: sheet.count > 0 ? sheet.p.text : sheet.p.subtext
@@ -408,7 +410,7 @@ Rectangle {
                 }
                 VellControlButton {
                     objectName: "cancelButton"
-                    text: qsTr("Cancel")
+                    text: qsTranslate("Zendrel", "Cancel")
                     onClicked: sheet.dismissRequested()
                 }
                 VellPrimaryButton {

@@ -1,40 +1,29 @@
+#include <QCoreApplication>
 #include "convert/convert_text.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QVariantMap>
-#include <algorithm>
+#include <optional>
+
+#include "batch/file_item.h"
 
 namespace zendrel::app {
 
 namespace {
 
-struct TargetInfo {
-  zendrel::Format format;
-  const char* display;
-  const char* extension;
-};
-
-constexpr TargetInfo kTargets[] = {
-    {zendrel::Format::png, "PNG", "png"},    {zendrel::Format::jpeg, "JPEG", "jpg"},
-    {zendrel::Format::webP, "WebP", "webp"}, {zendrel::Format::avif, "AVIF", "avif"},
-    {zendrel::Format::heic, "HEIC", "heic"}, {zendrel::Format::jxl, "JPEG XL", "jxl"},
-};
-
-const TargetInfo* find(int format) {
-  const auto* it = std::find_if(std::begin(kTargets), std::end(kTargets),
-                                [format](const TargetInfo& t) { return static_cast<int>(t.format) == format; });
-  return it == std::end(kTargets) ? nullptr : it;
+// One of the offered targets, by the engine format's case number; nullopt for any other number.
+std::optional<zendrel::Format> target(int format) {
+  for (const zendrel::Format candidate : convertTargets())
+    if (static_cast<int>(candidate) == format) return candidate;
+  return std::nullopt;
 }
 
 }  // namespace
 
 const std::vector<zendrel::Format>& convertTargets() {
-  static const std::vector<zendrel::Format> targets = [] {
-    std::vector<zendrel::Format> list;
-    for (const TargetInfo& t : kTargets) list.push_back(t.format);
-    return list;
-  }();
+  static const std::vector<zendrel::Format> targets{zendrel::Format::png,  zendrel::Format::jpeg, zendrel::Format::webP,
+                                                    zendrel::Format::avif, zendrel::Format::heic, zendrel::Format::jxl};
   return targets;
 }
 
@@ -49,10 +38,9 @@ QVariantList ConvertText::targets() const {
   QVariantList list;
   for (const zendrel::Format format : zendrel::app::convertTargets()) {
     const int number = static_cast<int>(format);
-    const auto* info = zendrel::app::find(number);
     list << QVariantMap{{QStringLiteral("format"), number},
-                        {QStringLiteral("display"), QString::fromLatin1(info->display)},
-                        {QStringLiteral("extension"), QString::fromLatin1(info->extension)},
+                        {QStringLiteral("display"), zendrel::app::formatDisplay(format)},
+                        {QStringLiteral("extension"), zendrel::app::formatFileExtension(format)},
                         {QStringLiteral("label"), targetLabel(number)},
                         {QStringLiteral("lossless"), zendrel::app::convertIsLossless(format)}};
   }
@@ -60,13 +48,13 @@ QVariantList ConvertText::targets() const {
 }
 
 QString ConvertText::namePattern(int format) const {
-  const auto* info = zendrel::app::find(format);
-  return info ? QStringLiteral("{name}.") + QString::fromLatin1(info->extension) : QString();
+  const auto chosen = zendrel::app::target(format);
+  return chosen ? QStringLiteral("{name}.") + zendrel::app::formatFileExtension(*chosen) : QString();
 }
 
 QString ConvertText::targetLabel(int format) const {
-  const auto* info = zendrel::app::find(format);
-  return info ? QString::fromLatin1(info->extension).toUpper() : QString();
+  const auto chosen = zendrel::app::target(format);
+  return chosen ? zendrel::app::formatFileExtension(*chosen).toUpper() : QString();
 }
 
 bool ConvertText::isLossless(int format) const {
@@ -75,21 +63,21 @@ bool ConvertText::isLossless(int format) const {
 }
 
 QString ConvertText::lossText(int format) const {
-  return isLossless(format) ? tr("Lossless available") : tr("Lossy re-encode");
+  return isLossless(format) ? QCoreApplication::translate("Zendrel", "Lossless available") : QCoreApplication::translate("Zendrel", "Lossy re-encode");
 }
 
 QString ConvertText::countText(int count) const {
-  if (count <= 0) return tr("No images");
-  if (count == 1) return tr("1 image");
+  if (count <= 0) return QCoreApplication::translate("Zendrel", "No images");
+  if (count == 1) return QCoreApplication::translate("Zendrel", "1 image");
   //: Number of files listed for conversion (2 or more).
-  return tr("%n images", nullptr, count);
+  return QCoreApplication::translate("Zendrel", "%n images", nullptr, count);
 }
 
 QString ConvertText::buttonTitle(int count) const {
-  if (count <= 0) return tr("Convert");
-  if (count == 1) return tr("Convert 1 image");
+  if (count <= 0) return QCoreApplication::translate("Zendrel", "Convert");
+  if (count == 1) return QCoreApplication::translate("Zendrel", "Convert 1 image");
   //: The conversion sheet's button; %n is the number of files (2 or more).
-  return tr("Convert %n images", nullptr, count);
+  return QCoreApplication::translate("Zendrel", "Convert %n images", nullptr, count);
 }
 
 bool ConvertText::savesInFolder(const QString& output, bool folderUsable) const {
@@ -98,8 +86,8 @@ bool ConvertText::savesInFolder(const QString& output, bool folderUsable) const 
 
 QString ConvertText::destination(const QString& output, bool folderUsable, const QString& folderName) const {
   //: %1 is the output folder's name.
-  if (savesInFolder(output, folderUsable) && !folderName.isEmpty()) return tr("Saved in “%1”").arg(folderName);
-  return tr("Saved next to each original");
+  if (savesInFolder(output, folderUsable) && !folderName.isEmpty()) return QCoreApplication::translate("Zendrel", "Saved in “%1”").arg(folderName);
+  return QCoreApplication::translate("Zendrel", "Saved next to each original");
 }
 
 QString ConvertText::folderName(const QUrl& folder) const {
@@ -110,7 +98,7 @@ QString ConvertText::folderName(const QUrl& folder) const {
 QString ConvertText::folderUnavailableReason(const QString& output, bool folderUsable,
                                              const QString& folderName) const {
   if (output != QLatin1String("folder") || folderUsable) return {};
-  if (folderName.isEmpty()) return tr("The output folder isn’t available.");
+  if (folderName.isEmpty()) return QCoreApplication::translate("Zendrel", "The output folder isn’t available.");
   //: %1 is the output folder's name.
-  return tr("The output folder “%1” isn’t available.").arg(folderName);
+  return QCoreApplication::translate("Zendrel", "The output folder “%1” isn’t available.").arg(folderName);
 }

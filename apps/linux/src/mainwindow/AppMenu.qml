@@ -6,6 +6,8 @@ import Zendrel.DesignSystem
 T.Menu {
     id: menu
 
+    // The symbol of this menu's entry when it is a submenu.
+    property string iconName
     readonly property VellPalette p: VellTheme.palette
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -9,7 +9,8 @@ import Zendrel.DesignSystem
 T.MenuItem {
     id: item
 
-    property string iconName
+    // A submenu's entry shows the submenu's own symbol.
+    property string iconName: subMenu && subMenu.iconName !== undefined ? subMenu.iconName : ""
     property bool destructive: false
 
     readonly property VellPalette p: VellTheme.palette

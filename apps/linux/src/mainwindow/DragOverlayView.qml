@@ -75,7 +75,7 @@ Item {
             spacing: 4
             Text {
                 //: Before the name of the profile a drop will use.
-                text: qsTr("Profile:")
+                text: qsTranslate("Zendrel", "Profile:")
                 textFormat: Text.PlainText
                 font: VellAppearance.font(13)
                 color: overlay.p.subtext

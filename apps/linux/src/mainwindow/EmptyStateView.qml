@@ -21,12 +21,13 @@ Item {
     readonly property bool reduceMotion: VellAppearance.reduceMotion
     readonly property string output: model ? model.output : "keepCopy"
     readonly property var pills: {
-        const list = [zone.profileLossy ? qsTr("Lossy") : qsTr("Lossless")]
+        //: Pill: the selected profile re-encodes with loss ("Lossy") or keeps every pixel ("Lossless").
+        const list = [zone.profileLossy ? qsTranslate("Zendrel", "Lossy") : qsTranslate("Zendrel", "Lossless")]
         if (settings) {
             const metadata = settings.metadataChoices.find(choice => choice.value === settings.metadata)
             list.push(settings.summaryDestination(output))
             list.push(metadata ? metadata.summary : "")
-            if (settings.preserveDates) list.push(qsTr("Original dates"))
+            if (settings.preserveDates) list.push(qsTranslate("Zendrel", "Original dates"))
         }
         return list
     }
@@ -129,7 +130,7 @@ Item {
             objectName: "emptyTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Drop images to compress")
+            text: qsTranslate("Zendrel", "Drop images to compress")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: VellAppearance.font(21, Font.Bold, -0.3)
@@ -140,7 +141,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             //: Under the drop title: images are processed on this computer and never sent anywhere.
-            text: qsTr("On-device · nothing uploaded")
+            text: qsTranslate("Zendrel", "On-device · nothing uploaded")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: VellAppearance.font(13)
@@ -150,8 +151,8 @@ Item {
         VellControlButton {
             objectName: "chooseFilesButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("or choose files…")
-            Accessible.description: qsTr("Open a file picker to choose images to compress")
+            text: qsTranslate("Zendrel", "or choose files…")
+            Accessible.description: qsTranslate("Zendrel", "Open a file picker to choose images to compress")
             onClicked: zone.chooseRequested()
         }
         Item { width: 1; height: 30 }
@@ -161,11 +162,11 @@ Item {
             width: Math.min(parent.width, 520)
             spacing: 9
             Accessible.role: Accessible.Grouping
-            Accessible.name: qsTr("When you drop")
+            Accessible.name: qsTranslate("Zendrel", "When you drop")
 
             VellSectionHeader {
                 anchors.horizontalCenter: parent.horizontalCenter
-                title: qsTr("When you drop")
+                title: qsTranslate("Zendrel", "When you drop")
             }
             PillFlow {
                 id: pillFlow
@@ -198,7 +199,8 @@ Item {
                     objectName: "changeLink"
                     topPadding: 3
                     bottomPadding: 3
-                    text: qsTr("Change…")
+                    //: Link that opens the output settings popover.
+                    text: qsTranslate("Zendrel", "Change…")
                     font: VellAppearance.font(12, Font.Medium)
                     onClicked: zone.model.showOutputPanel = true
                 }

@@ -179,7 +179,8 @@ Rectangle {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Queued")
+                //: State of a file waiting for its turn.
+                text: qsTranslate("Zendrel", "Queued")
                 textFormat: Text.PlainText
                 font: VellAppearance.font(11, Font.Medium)
                 color: row.p.faint
@@ -213,7 +214,8 @@ Rectangle {
                 textFormat: Text.PlainText
                 width: Math.max(62, implicitWidth)
                 horizontalAlignment: Text.AlignRight
-                text: qsTr("Compressing")
+                //: State of a file being made smaller right now.
+                text: qsTranslate("Zendrel", "Compressing")
                 font: VellAppearance.font(11, Font.Medium)
                 color: row.p.subtext
             }
@@ -228,7 +230,7 @@ Rectangle {
                 Accessible.name: FileRowText.cancelName(row.displayName)
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
-                ToolTip.text: qsTr("Cancel this file")
+                ToolTip.text: qsTranslate("Zendrel", "Cancel this file")
                 onClicked: row.cancelRequested()
                 contentItem: Item {
                     AppIcon {
@@ -314,7 +316,7 @@ Rectangle {
         id: skippedCluster
         Text {
             objectName: "skipped"
-            text: qsTr("Already optimal")
+            text: qsTranslate("Zendrel", "Already optimal")
             textFormat: Text.PlainText
             font: VellAppearance.font(12, Font.Medium)
             color: row.p.faint
@@ -362,7 +364,7 @@ Rectangle {
         id: cancelledCluster
         Text {
             objectName: "cancelled"
-            text: qsTr("Cancelled")
+            text: qsTranslate("Zendrel", "Cancelled")
             textFormat: Text.PlainText
             font: VellAppearance.font(12, Font.Medium)
             color: row.p.faint

@@ -146,10 +146,12 @@ Item {
         properties: ({ model: root.model, settings: root.settings })
     }
 
+    // The profile manager, with a fresh model for every presentation.
     SheetPopup {
         objectName: "profilesSheet"
         shown: root.showProfiles
         fileName: "ProfilesView.qml"
+        onAboutToShow: properties = { model: SettingsViewModel.createProfilesModel() }
         onClosed: {
             root.showProfiles = false
             root.model.reloadProfiles()
@@ -160,7 +162,9 @@ Item {
         objectName: "aboutSheet"
         shown: root.showAbout
         onClosed: root.showAbout = false
-        fileName: "AboutView.qml"
+        component: Component {
+            AboutView {}
+        }
     }
 
     SheetPopup {

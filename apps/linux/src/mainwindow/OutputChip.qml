@@ -45,7 +45,8 @@ T.AbstractButton {
     hoverEnabled: true
 
     Accessible.role: Accessible.Button
-    Accessible.name: qsTr("Output")
+    //: Spoken name of the toolbar control that says where results are saved.
+    Accessible.name: qsTranslate("Zendrel", "Output")
     Accessible.description: fullSummary
     ToolTip.visible: hovered && fullSummary.length > 0 && !popover.visible
     ToolTip.delay: 600

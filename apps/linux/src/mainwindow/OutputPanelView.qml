@@ -43,10 +43,10 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 2
             Accessible.role: Accessible.Grouping
-            Accessible.name: qsTr("Where to save")
+            Accessible.name: qsTranslate("Zendrel", "Where to save")
 
             VellSectionHeader {
-                title: qsTr("Where to save")
+                title: qsTranslate("Zendrel", "Where to save")
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 Layout.bottomMargin: 6
@@ -54,23 +54,23 @@ Rectangle {
             VellRadioRow {
                 objectName: "keepCopyRow"
                 Layout.fillWidth: true
-                title: qsTr("Keep a copy")
-                detail: qsTr("photo.jpg → photo-min.jpg")
+                title: qsTranslate("Zendrel", "Keep a copy")
+                detail: qsTranslate("Zendrel", "photo.jpg → photo-min.jpg")
                 selected: panel.destination === "keepCopy"
                 onClicked: panel.settings.select("keepCopy")
             }
             VellRadioRow {
                 objectName: "overwriteRow"
                 Layout.fillWidth: true
-                title: qsTr("Overwrite originals")
-                detail: panel.backupToTrash ? qsTr("With a copy in the Trash") : qsTr("No copy is kept")
+                title: qsTranslate("Zendrel", "Overwrite originals")
+                detail: panel.backupToTrash ? qsTranslate("Zendrel", "With a copy in the Trash") : qsTranslate("Zendrel", "No copy is kept")
                 selected: panel.destination === "overwrite"
                 onClicked: panel.settings.select("overwrite")
             }
             VellRadioRow {
                 objectName: "folderRow"
                 Layout.fillWidth: true
-                title: qsTr("In a folder…")
+                title: qsTranslate("Zendrel", "In a folder…")
                 selected: panel.destination === "folder"
                 onClicked: panel.settings.select("folder")
             }
@@ -99,7 +99,7 @@ Rectangle {
                     color: panel.p.faint
                 }
                 LinkButton {
-                    text: qsTr("Change Folder…")
+                    text: qsTranslate("Zendrel", "Change Folder…")
                     font: VellAppearance.font(11.5)
                     onClicked: panel.settings.chooseFolder()
                 }
@@ -114,10 +114,10 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 2
             Accessible.role: Accessible.Grouping
-            Accessible.name: qsTr("Metadata")
+            Accessible.name: qsTranslate("Zendrel", "Metadata")
 
             VellSectionHeader {
-                title: qsTr("Metadata")
+                title: qsTranslate("Zendrel", "Metadata")
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 Layout.bottomMargin: 6
@@ -142,8 +142,8 @@ Rectangle {
             Layout.fillWidth: true
             Layout.leftMargin: 10
             Layout.rightMargin: 10
-            title: qsTr("Keep original dates")
-            note: qsTr("Creation and modification, as in the original")
+            title: qsTranslate("Zendrel", "Keep original dates")
+            note: qsTranslate("Zendrel", "Creation and modification, as in the original")
             checked: panel.settings ? panel.settings.preserveDates : false
             onToggled: {
                 panel.settings.preserveDates = checked

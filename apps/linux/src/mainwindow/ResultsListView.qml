@@ -37,7 +37,8 @@ Item {
         reuseItems: true
         cacheBuffer: 400
         Accessible.role: Accessible.List
-        Accessible.name: qsTr("Files")
+        //: Spoken name of the list of files being compressed.
+        Accessible.name: qsTranslate("Zendrel", "Files")
 
         ScrollBar.vertical: ScrollBar {}
 
@@ -94,14 +95,15 @@ Item {
 
         AppMenuItem {
             objectName: "revealItem"
-            text: qsTr("Show in File Manager")
+            text: qsTranslate("Zendrel", "Show in File Manager")
             iconName: "folder"
             onTriggered: results.model.revealSelected(contextMenu.ids)
         }
         AppMenu {
             id: recompressMenu
             objectName: "recompressMenu"
-            title: qsTr("Recompress with")
+            title: qsTranslate("Zendrel", "Recompress with")
+            iconName: "arrow.clockwise"
             enabled: !results.model.isRunning && contextMenu.ids.length > 0
 
             Repeater {
@@ -124,8 +126,8 @@ Item {
         AppMenuItem {
             objectName: "removeItem"
             //: Context menu of the results; %n is the number of selected rows (2 or more).
-            text: contextMenu.ids.length < 2 ? qsTr("Remove from list")
-                                             : qsTr("Remove %n from list", "", contextMenu.ids.length)
+            text: contextMenu.ids.length < 2 ? qsTranslate("Zendrel", "Remove from list")
+                                             : qsTranslate("Zendrel", "Remove %n from list", "", contextMenu.ids.length)
             iconName: "trash"
             destructive: true
             onTriggered: results.model.removeItems(contextMenu.ids)

@@ -3,13 +3,14 @@ import QtQuick.Controls
 
 // A sheet of the main window: a modal popup centred in the window's overlay that dims the window and takes the
 // keyboard focus. Its content is built afresh every time it opens and destroyed when it closes; Escape closes it,
-// and so does the content's dismissRequested() signal. `shown` opens and closes it; whoever binds it sets its flag
-// back to false on closed().
+// and so does the content's dismissRequested() or done() signal. `shown` opens and closes it; whoever binds it
+// sets its flag back to false on closed().
 Popup {
     id: sheet
 
     property bool shown: false
-    // Either a component or a QML file of the application module (by file name), with its initial properties.
+    // Either a component or a QML file of the application module (by file name), with its initial properties
+    // (they may be set in aboutToShow, before the content is made).
     property Component component
     property string fileName
     property var properties: ({})
@@ -42,7 +43,8 @@ Popup {
         sourceComponent: sheet.component
         onLoaded: {
             if (sheet.component) {
-                for (const key in sheet.properties) item[key] = sheet.properties[key]
+                const properties = sheet.properties
+                for (const key in properties) item[key] = properties[key]
             }
             item.focus = true
         }
@@ -51,6 +53,7 @@ Popup {
             target: loader.item
             ignoreUnknownSignals: true
             function onDismissRequested() { sheet.close() }
+            function onDone() { sheet.close() }
         }
     }
 }

@@ -197,21 +197,22 @@ Rectangle {
             VellControlButton {
                 objectName: "cancelBatch"
                 visible: bar.isRunning
-                text: qsTr("Cancel")
+                //: Button that stops the running batch.
+                text: qsTranslate("Zendrel", "Cancel")
                 hoverEnabled: true
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
-                ToolTip.text: qsTr("Stops queued files. Files already being written may still finish.")
+                ToolTip.text: qsTranslate("Zendrel", "Stops queued files. Files already being written may still finish.")
                 onClicked: bar.model.cancel()
             }
 
             VellControlButton {
                 objectName: "savingsHistory"
                 hoverEnabled: true
-                Accessible.name: qsTr("Savings History")
+                Accessible.name: qsTranslate("Zendrel", "Savings History")
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
-                ToolTip.text: qsTr("Savings History")
+                ToolTip.text: qsTranslate("Zendrel", "Savings History")
                 contentItem: Item {
                     implicitWidth: 14
                     implicitHeight: 14
@@ -229,7 +230,8 @@ Rectangle {
                 id: clearButton
                 objectName: "clearList"
                 enabled: !bar.isRunning
-                text: qsTr("Clear")
+                //: Button that empties the list of files.
+                text: qsTranslate("Zendrel", "Clear")
                 hoverEnabled: true
                 // Disabled buttons get no hover, so the tooltip stays reachable through a handler of its own.
                 HoverHandler { id: clearHover }
@@ -259,7 +261,7 @@ Rectangle {
                 objectName: "revealAll"
                 enabled: bar.model ? bar.model.revealFolderCount === 1 : false
                 opacity: enabled ? 1 : 0.45
-                text: qsTr("Show in File Manager")
+                text: qsTranslate("Zendrel", "Show in File Manager")
                 HoverHandler { id: revealHover }
                 ToolTip.visible: revealHover.hovered
                 ToolTip.delay: 600

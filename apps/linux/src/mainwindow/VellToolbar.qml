@@ -57,7 +57,7 @@ Rectangle {
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
             Accessible.role: Accessible.ButtonMenu
             //: Spoken name of the profile menu; %1 is the profile's name.
-            Accessible.name: qsTr("Active profile: %1").arg(bar.selectedDisplayName)
+            Accessible.name: qsTranslate("Zendrel", "Active profile: %1").arg(bar.selectedDisplayName)
 
             onClicked: profileMenu.open()
 
@@ -111,7 +111,7 @@ Rectangle {
                     }
                 }
                 AppMenuItem {
-                    text: qsTr("Edit Profiles…")
+                    text: qsTranslate("Zendrel", "Edit Profiles…")
                     onTriggered: bar.profilesRequested()
                 }
             }
@@ -142,12 +142,12 @@ Rectangle {
             implicitHeight: 28
             hoverEnabled: true
             opacity: down ? 0.7 : 1
-            text: qsTr("Convert")
+            text: qsTranslate("Zendrel", "Convert")
             Accessible.role: Accessible.Button
             Accessible.name: text
             ToolTip.visible: hovered
             ToolTip.delay: 600
-            ToolTip.text: qsTr("Convert (Ctrl+K)")
+            ToolTip.text: qsTranslate("Zendrel", "Convert (Ctrl+K)")
 
             onClicked: bar.convertRequested()
 
@@ -174,7 +174,7 @@ Rectangle {
             id: addButton
             objectName: "addFilesButton"
             iconName: "plus"
-            help: qsTr("Add files (Ctrl+O)")
+            help: qsTranslate("Zendrel", "Add files (Ctrl+O)")
             onClicked: bar.openRequested()
         }
 
@@ -182,7 +182,7 @@ Rectangle {
             id: settingsButton
             objectName: "settingsButton"
             iconName: "gearshape"
-            help: qsTr("Settings (Ctrl+,)")
+            help: qsTranslate("Zendrel", "Settings (Ctrl+,)")
             onClicked: bar.settingsRequested()
         }
     }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "mainwindow/chip_fit.h"
 
 #include <QStringList>
@@ -17,7 +18,7 @@ QVariantList ChipFit::outputCandidates(const QString& destination, const QString
                                        const QString& metadata, bool keepsDates) const {
   QStringList fullest{destination, metadata};
   //: Output chip part shown while files keep their original dates.
-  if (keepsDates) fullest << tr("dates");
+  if (keepsDates) fullest << QCoreApplication::translate("Zendrel", "dates");
   return {fullest, QStringList{destination, metadata}, QStringList{shortDestination, metadata},
           QStringList{shortDestination}};
 }

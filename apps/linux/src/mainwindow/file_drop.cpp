@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "mainwindow/file_drop.h"
 
 namespace zendrel::app {
@@ -13,12 +14,12 @@ QList<QUrl> droppedFileUrls(const QList<QUrl>& urls) {
 }  // namespace zendrel::app
 
 QString FileDrop::title(int count) const {
-  if (count == 1) return tr("Drop 1 image to compress");
-  if (count <= 0) return tr("Drop images to compress");
+  if (count == 1) return QCoreApplication::translate("Zendrel", "Drop 1 image to compress");
+  if (count <= 0) return QCoreApplication::translate("Zendrel", "Drop images to compress");
   return spokenTitle(count);
 }
 
 QString FileDrop::spokenTitle(int count) const {
   //: Title over the window while files are dragged onto it; %n is the number of items.
-  return tr("Drop %n images to compress", nullptr, count);
+  return QCoreApplication::translate("Zendrel", "Drop %n images to compress", nullptr, count);
 }

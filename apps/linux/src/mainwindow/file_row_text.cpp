@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "mainwindow/file_row_text.h"
 
 namespace zendrel::app {
@@ -14,7 +15,7 @@ QString FileRowText::toolText(int status, const QString& caption) const {
       return caption;
     case RowStatus::Skipped:
       //: Tool line of a file that could not be made smaller.
-      return tr("already minimal");
+      return QCoreApplication::translate("Zendrel", "already minimal");
     default:
       return {};
   }
@@ -24,7 +25,7 @@ QString FileRowText::toolHelp(const QString& winner) const {
   const QString trimmed = winner.trimmed();
   if (trimmed.isEmpty() || trimmed == QLatin1String("original")) return {};
   //: Tooltip naming the encoder that produced the result, e.g. "Tool: libwebp:lossless".
-  return tr("Tool: %1").arg(trimmed);
+  return QCoreApplication::translate("Zendrel", "Tool: %1").arg(trimmed);
 }
 
 bool FileRowText::grew(double bytesBefore, double bytesAfter) const {
@@ -43,17 +44,17 @@ QString FileRowText::percentToken(double bytesBefore, double bytesAfter, int per
 
 QString FileRowText::errorText(const QString& errorMessage) const {
   //: Shown in place of a failed file's error message when it has none.
-  return errorMessage.isEmpty() ? tr("Error") : errorMessage;
+  return errorMessage.isEmpty() ? QCoreApplication::translate("Zendrel", "Error") : errorMessage;
 }
 
 QString FileRowText::cancelName(const QString& displayName) const {
   //: Spoken name of a row's cancel button; %1 is the file name.
-  return tr("Cancel %1").arg(displayName);
+  return QCoreApplication::translate("Zendrel", "Cancel %1").arg(displayName);
 }
 
 QString FileRowText::unknownError() const {
   //: Spoken in place of the error message of a failed file that has none.
-  return tr("unknown");
+  return QCoreApplication::translate("Zendrel", "unknown");
 }
 
 QString FileRowText::spokenText(int status, const QString& displayName, const QString& formatLabel,
@@ -63,25 +64,25 @@ QString FileRowText::spokenText(int status, const QString& displayName, const QS
   switch (static_cast<RowStatus>(status)) {
     case RowStatus::Queued:
       //: Spoken row; %1 is the file name.
-      return tr("%1, queued").arg(displayName);
+      return QCoreApplication::translate("Zendrel", "%1, queued").arg(displayName);
     case RowStatus::Compressing:
-      return tr("%1, compressing").arg(displayName);
+      return QCoreApplication::translate("Zendrel", "%1, compressing").arg(displayName);
     case RowStatus::Done:
       if (zendrel::app::rowGrew(bytesBefore, bytesAfter)) {
         //: Spoken row of a file that grew: name, format, size before, size after, percent, tool caption.
-        return tr("%1, %2, from %3 to %4, %5 percent larger, %6")
+        return QCoreApplication::translate("Zendrel", "%1, %2, from %3 to %4, %5 percent larger, %6")
             .arg(displayName, formatLabel, bytesBeforeText, bytesAfterText, QString::number(percentGrown), caption);
       }
       //: Spoken row of a finished file: name, format, size before, size after, percent saved, tool caption.
-      return tr("%1, %2, from %3 to %4, saved %5 percent, %6")
+      return QCoreApplication::translate("Zendrel", "%1, %2, from %3 to %4, saved %5 percent, %6")
           .arg(displayName, formatLabel, bytesBeforeText, bytesAfterText, QString::number(percentSaved), caption);
     case RowStatus::Skipped:
-      return tr("%1, already optimal").arg(displayName);
+      return QCoreApplication::translate("Zendrel", "%1, already optimal").arg(displayName);
     case RowStatus::Error:
       //: Spoken row of a failed file; %2 is the error message.
-      return tr("%1, error: %2").arg(displayName, errorMessage.isEmpty() ? unknownError() : errorMessage);
+      return QCoreApplication::translate("Zendrel", "%1, error: %2").arg(displayName, errorMessage.isEmpty() ? unknownError() : errorMessage);
     case RowStatus::Cancelled:
-      return tr("%1, cancelled").arg(displayName);
+      return QCoreApplication::translate("Zendrel", "%1, cancelled").arg(displayName);
   }
   return displayName;
 }

@@ -27,8 +27,10 @@ QStringList ListSelection::click(QAbstractItemModel* model, const QStringList& s
   if (clicked.isEmpty()) return selection;
   const bool extend = modifiers & Qt::ControlModifier;
   if ((modifiers & Qt::ShiftModifier) && anchorRow >= 0 && anchorRow < model->rowCount()) {
+    const int role = rowIdRole(model);
     QStringList range;
-    for (int r = std::min(anchorRow, row); r <= std::max(anchorRow, row); ++r) range << rowId(model, r);
+    for (int r = std::min(anchorRow, row); r <= std::max(anchorRow, row); ++r)
+      range << model->index(r, 0).data(role).toString();
     if (!extend) return range;
     QStringList merged = selection;
     for (const QString& id : range) {

@@ -48,6 +48,7 @@ class MainViewTest : public ::testing::Test {
     OutputSettings::provide(*qml, *settings);
     OutputPanelPrefs::provide(*qml, *preferences);
     QQmlComponent component(qml.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/MainView.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     view.reset(qobject_cast<QQuickItem*>(
         component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model.get())}})));
     ASSERT_TRUE(view) << component.errorString().toStdString();
@@ -191,6 +192,18 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
       5000));
 }
 
+TEST_F(MainViewTest, AboutRequestOpensTheAboutSheetUntilEscape) {
+  AppNotifications notifications;
+  QObject* about = view->findChild<QObject*>(QStringLiteral("aboutSheet"));
+  ASSERT_TRUE(about);
+  emit AppNotifications::instance()->about();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return about->property("opened").toBool(); }, 2000));
+  EXPECT_TRUE(view->property("showAbout").toBool());
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !about->property("visible").toBool(); }, 2000));
+  EXPECT_FALSE(view->property("showAbout").toBool());
+}
+
 TEST_F(MainViewTest, ChipAndPopoverReadTheOutputSettings) {
   auto* chipLine = view->findChild<QQuickItem*>(QStringLiteral("chipLine"));
   ASSERT_TRUE(chipLine);
@@ -202,8 +215,8 @@ TEST_F(MainViewTest, ChipAndPopoverReadTheOutputSettings) {
   QObject* popover = view->findChild<QObject*>(QStringLiteral("outputPopover"));
   ASSERT_TRUE(popover);
   ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }, 2000));
-  auto* overwrite = popover->property("contentItem").value<QQuickItem*>()->findChild<QQuickItem*>(
-      QStringLiteral("overwriteRow"));
+  auto* overwrite =
+      popover->property("contentItem").value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("overwriteRow"));
   ASSERT_TRUE(overwrite);
   EXPECT_EQ(overwrite->property("detail").toString(), QStringLiteral("No copy is kept"));
 

@@ -194,6 +194,25 @@ TEST_P(MainWindowGalleryTest, ConversionSheet) {
   EXPECT_TRUE(sheet->property("visible").toBool());
 }
 
+TEST_P(MainWindowGalleryTest, RowContextMenu) {
+  for (int i = 0; i < 4; ++i)
+    addRow(row(QStringLiteral("photo-%1.png").arg(i), QStringLiteral("PNG"), 2, 1'000'000, 600'000,
+               {{QStringLiteral("percentSaved"), 40}}));
+  model->setProperty("selection", QStringList{QStringLiteral("r1"), QStringLiteral("r2")});
+  QTest::qWait(50);
+  auto* list = find(QStringLiteral("resultsList"));
+  ASSERT_TRUE(list);
+  QQuickItem* second = nullptr;
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 2));
+  ASSERT_TRUE(second);
+  QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, second->mapToScene(QPointF(300, 20)).toPoint());
+  auto* menu = root->findChild<QObject*>(QStringLiteral("rowMenu"));
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
+  EXPECT_EQ(menu->property("ids").toStringList(), QStringList({QStringLiteral("r1"), QStringLiteral("r2")}));
+  grab(QStringLiteral("menu"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, MainWindowGalleryTest, ::testing::Values("light", "dark"));
 
 }  // namespace

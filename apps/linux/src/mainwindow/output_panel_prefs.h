@@ -4,9 +4,10 @@
 // composition root hands the preferences store to the QML engine with provide(). Without one (views made alone,
 // in tests) the answer is the key's default, true.
 
+#include <QtQml/qqmlregistration.h>
+
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include "platform/preferences/preferences_store.h"
 

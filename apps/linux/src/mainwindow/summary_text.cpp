@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "mainwindow/summary_text.h"
 
 #include "mainwindow/file_row_text.h"
@@ -7,7 +8,7 @@ bool SummaryText::grew(double totalBefore, double totalAfter) const {
 }
 
 QString SummaryText::caption(double totalBefore, double totalAfter) const {
-  return grew(totalBefore, totalAfter) ? tr("Total change") : tr("Total saved");
+  return grew(totalBefore, totalAfter) ? QCoreApplication::translate("Zendrel", "Total change") : QCoreApplication::translate("Zendrel", "Total saved");
 }
 
 QString SummaryText::percentText(double totalBefore, double totalAfter, int grownPercent, int displayedPercent) const {
@@ -26,26 +27,26 @@ QString SummaryText::bytesPrefix(double totalBefore, double totalAfter) const {
 
 QString SummaryText::countText(int doneCount, int rowCount) const {
   //: Finished rows of all rows, e.g. "3 of 10 done".
-  return tr("%1 of %2 done").arg(doneCount).arg(rowCount);
+  return QCoreApplication::translate("Zendrel", "%1 of %2 done").arg(doneCount).arg(rowCount);
 }
 
 QString SummaryText::clearHelp(bool isRunning) const {
-  return isRunning ? tr("Available when the batch finishes") : tr("Clear the list");
+  return isRunning ? QCoreApplication::translate("Zendrel", "Available when the batch finishes") : QCoreApplication::translate("Zendrel", "Clear the list");
 }
 
 QString SummaryText::revealHelp(int revealFolderCount) const {
-  if (revealFolderCount < 2) return tr("Show in File Manager");
-  return tr("Results are in several folders — use Reveal on each row.");
+  if (revealFolderCount < 2) return QCoreApplication::translate("Zendrel", "Show in File Manager");
+  return QCoreApplication::translate("Zendrel", "Results are in several folders — use Reveal on each row.");
 }
 
 QString SummaryText::spokenText(double totalBefore, double totalAfter, int totalPercent, int grownPercent,
                                 const QString& deltaText, int doneCount, int rowCount) const {
   if (grew(totalBefore, totalAfter)) {
     //: Spoken summary of a list that grew: percent, bytes grown, finished rows, all rows.
-    return tr("Total grew %1 percent, %2. %3 of %4 done.")
+    return QCoreApplication::translate("Zendrel", "Total grew %1 percent, %2. %3 of %4 done.")
         .arg(QString::number(grownPercent), deltaText, QString::number(doneCount), QString::number(rowCount));
   }
   //: Spoken summary: percent saved, bytes saved, finished rows, all rows.
-  return tr("Total saved %1 percent, %2. %3 of %4 done.")
+  return QCoreApplication::translate("Zendrel", "Total saved %1 percent, %2. %3 of %4 done.")
       .arg(QString::number(totalPercent), deltaText, QString::number(doneCount), QString::number(rowCount));
 }

@@ -46,13 +46,13 @@ zendrel::MetadataPolicy metadataPolicy(MetadataPref value) {
 QString title(MetadataPref value) {
   switch (value) {
     case MetadataPref::StripAll:
-      return QCoreApplication::translate("MetadataPref", "Remove location and camera data");
+      return QCoreApplication::translate("Zendrel", "Remove location and camera data");
     case MetadataPref::KeepColor:
-      return QCoreApplication::translate("MetadataPref", "Keep only the color profile");
+      return QCoreApplication::translate("Zendrel", "Keep only the color profile");
     case MetadataPref::KeepCopyright:
-      return QCoreApplication::translate("MetadataPref", "Keep copyright");
+      return QCoreApplication::translate("Zendrel", "Keep copyright");
     case MetadataPref::KeepAll:
-      return QCoreApplication::translate("MetadataPref", "Keep everything");
+      return QCoreApplication::translate("Zendrel", "Keep everything");
   }
   return {};
 }
@@ -60,13 +60,13 @@ QString title(MetadataPref value) {
 QString detail(MetadataPref value) {
   switch (value) {
     case MetadataPref::StripAll:
-      return QCoreApplication::translate("MetadataPref", "Recommended for publishing");
+      return QCoreApplication::translate("Zendrel", "Recommended for publishing");
     case MetadataPref::KeepColor:
-      return QCoreApplication::translate("MetadataPref", "Colors stay the same");
+      return QCoreApplication::translate("Zendrel", "Colors stay the same");
     case MetadataPref::KeepCopyright:
-      return QCoreApplication::translate("MetadataPref", "Author and rights");
+      return QCoreApplication::translate("Zendrel", "Author and rights");
     case MetadataPref::KeepAll:
-      return QCoreApplication::translate("MetadataPref", "For archiving photos");
+      return QCoreApplication::translate("Zendrel", "For archiving photos");
   }
   return {};
 }
@@ -74,13 +74,13 @@ QString detail(MetadataPref value) {
 QString summary(MetadataPref value) {
   switch (value) {
     case MetadataPref::StripAll:
-      return QCoreApplication::translate("MetadataPref", "Location and camera data removed");
+      return QCoreApplication::translate("Zendrel", "Location and camera data removed");
     case MetadataPref::KeepColor:
-      return QCoreApplication::translate("MetadataPref", "Color profile kept");
+      return QCoreApplication::translate("Zendrel", "Color profile kept");
     case MetadataPref::KeepCopyright:
-      return QCoreApplication::translate("MetadataPref", "Copyright kept");
+      return QCoreApplication::translate("Zendrel", "Copyright kept");
     case MetadataPref::KeepAll:
-      return QCoreApplication::translate("MetadataPref", "All metadata kept");
+      return QCoreApplication::translate("Zendrel", "All metadata kept");
   }
   return {};
 }
@@ -89,13 +89,13 @@ QString chipText(MetadataPref value) {
   switch (value) {
     case MetadataPref::StripAll:
       //: Short label on the output chip: location and camera data are removed
-      return QCoreApplication::translate("MetadataPref", "no GPS");
+      return QCoreApplication::translate("Zendrel", "no GPS");
     case MetadataPref::KeepColor:
-      return QCoreApplication::translate("MetadataPref", "color only");
+      return QCoreApplication::translate("Zendrel", "color only");
     case MetadataPref::KeepCopyright:
-      return QCoreApplication::translate("MetadataPref", "copyright kept");
+      return QCoreApplication::translate("Zendrel", "copyright kept");
     case MetadataPref::KeepAll:
-      return QCoreApplication::translate("MetadataPref", "all metadata");
+      return QCoreApplication::translate("Zendrel", "all metadata");
   }
   return {};
 }

@@ -137,7 +137,7 @@ void OutputSettings::select(const QString& choice) {
 
 void OutputSettings::chooseFolder() {
   FolderRequest request;
-  request.prompt = tr("Choose");
+  request.prompt = QCoreApplication::translate("Zendrel", "Choose");
   request.startFolder = m_folderPath.value_or(QString());
   request.canCreateFolders = true;
   QPointer<OutputSettings> self(this);
@@ -201,17 +201,17 @@ QString OutputSettings::displayPath(const QString& path, const QString& home) {
 QString OutputSettings::folderName() const { return m_folderPath ? QFileInfo(*m_folderPath).fileName() : QString(); }
 
 QString OutputSettings::folderPhrase() const {
-  if (!m_folderPath) return tr("In a folder…");
+  if (!m_folderPath) return QCoreApplication::translate("Zendrel", "In a folder…");
   //: The output goes into the folder of this name
-  return tr("In “%1”").arg(folderName());
+  return QCoreApplication::translate("Zendrel", "In “%1”").arg(folderName());
 }
 
 QString OutputSettings::summaryDestination(OutputChoice choice) const {
   switch (choice) {
     case OutputChoice::KeepCopy:
-      return tr("Copy with -min");
+      return QCoreApplication::translate("Zendrel", "Copy with -min");
     case OutputChoice::Overwrite:
-      return tr("Replaces the originals");
+      return QCoreApplication::translate("Zendrel", "Replaces the originals");
     case OutputChoice::Folder:
       return folderPhrase();
   }
@@ -221,9 +221,9 @@ QString OutputSettings::summaryDestination(OutputChoice choice) const {
 QString OutputSettings::chipDestination(OutputChoice choice) const {
   switch (choice) {
     case OutputChoice::KeepCopy:
-      return tr("Copy -min");
+      return QCoreApplication::translate("Zendrel", "Copy -min");
     case OutputChoice::Overwrite:
-      return tr("Overwrite");
+      return QCoreApplication::translate("Zendrel", "Overwrite");
     case OutputChoice::Folder:
       return folderPhrase();
   }
@@ -233,18 +233,18 @@ QString OutputSettings::chipDestination(OutputChoice choice) const {
 QString OutputSettings::chipDestinationMinimal(OutputChoice choice) const {
   switch (choice) {
     case OutputChoice::KeepCopy:
-      return tr("Copy");
+      return QCoreApplication::translate("Zendrel", "Copy");
     case OutputChoice::Overwrite:
-      return tr("Overwrite");
+      return QCoreApplication::translate("Zendrel", "Overwrite");
     case OutputChoice::Folder:
-      return m_folderPath ? folderName() : tr("In a folder…");
+      return m_folderPath ? folderName() : QCoreApplication::translate("Zendrel", "In a folder…");
   }
   return {};
 }
 
 QString OutputSettings::fullSummary(OutputChoice choice) const {
   QStringList pieces{summaryDestination(choice), summary(m_metadata)};
-  if (m_preserveDates) pieces.append(tr("Original dates"));
+  if (m_preserveDates) pieces.append(QCoreApplication::translate("Zendrel", "Original dates"));
   return pieces.join(QStringLiteral(" · "));
 }
 

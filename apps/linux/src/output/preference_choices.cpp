@@ -97,11 +97,11 @@ std::optional<LanguagePref> languagePrefFromRawValue(const QString& text) {
 QString title(CollisionPref value) {
   switch (value) {
     case CollisionPref::Ask:
-      return QCoreApplication::translate("CollisionPref", "Ask");
+      return QCoreApplication::translate("Zendrel", "Ask");
     case CollisionPref::Replace:
-      return QCoreApplication::translate("CollisionPref", "Replace");
+      return QCoreApplication::translate("Zendrel", "Replace");
     case CollisionPref::KeepBoth:
-      return QCoreApplication::translate("CollisionPref", "Keep both");
+      return QCoreApplication::translate("Zendrel", "Keep both");
   }
   return {};
 }
@@ -109,20 +109,20 @@ QString title(CollisionPref value) {
 QString detail(CollisionPref value) {
   switch (value) {
     case CollisionPref::Ask:
-      return QCoreApplication::translate("CollisionPref", "One warning with the three choices, once per batch");
+      return QCoreApplication::translate("Zendrel", "One warning with the three choices, once per batch");
     case CollisionPref::Replace:
-      return QCoreApplication::translate("CollisionPref", "The new file is written over the old one");
+      return QCoreApplication::translate("Zendrel", "The new file is written over the old one");
     case CollisionPref::KeepBoth:
-      return QCoreApplication::translate("CollisionPref", "photo-min.jpg → photo-min1.jpg, photo-min2.jpg…");
+      return QCoreApplication::translate("Zendrel", "photo-min.jpg → photo-min1.jpg, photo-min2.jpg…");
   }
   return {};
 }
 
 QString label(LanguagePref value) {
   switch (value) {
-    case LanguagePref::System: return QCoreApplication::translate("LanguagePref", "System default");
-    case LanguagePref::En: return QCoreApplication::translate("LanguagePref", "English");
-    case LanguagePref::Es: return QCoreApplication::translate("LanguagePref", "Español");
+    case LanguagePref::System: return QCoreApplication::translate("Zendrel", "System default");
+    case LanguagePref::En: return QCoreApplication::translate("Zendrel", "English");
+    case LanguagePref::Es: return QCoreApplication::translate("Zendrel", "Español");
     case LanguagePref::Fr: return QStringLiteral("Français");
     case LanguagePref::De: return QStringLiteral("Deutsch");
     case LanguagePref::It: return QStringLiteral("Italiano");

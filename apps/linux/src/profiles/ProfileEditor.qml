@@ -45,13 +45,13 @@ Flickable {
         id: actionRow
         property int stored
         signal picked(int value)
-        label: qsTr("Action")
+        label: qsTranslate("Zendrel", "Action")
         labelWidth: 140
         divider: true
         Segments {
             objectName: "actionSegments"
             enabled: panel.editor.editable
-            options: [{ value: 0, label: qsTr("Optimize") }, { value: 1, label: qsTr("Skip") }]
+            options: [{ value: 0, label: qsTranslate("Zendrel", "Optimize") }, { value: 1, label: qsTranslate("Zendrel", "Skip") }]
             stored: actionRow.stored
             onPicked: value => actionRow.picked(value)
         }
@@ -61,13 +61,13 @@ Flickable {
         id: modeRow
         property int stored
         signal picked(int value)
-        label: qsTr("Mode")
+        label: qsTranslate("Zendrel", "Mode")
         labelWidth: 140
         divider: true
         Segments {
             objectName: "modeSegments"
             enabled: panel.editor.editable
-            options: [{ value: 0, label: qsTr("Lossless") }, { value: 1, label: qsTr("Lossy") }]
+            options: [{ value: 0, label: qsTranslate("Zendrel", "Lossless") }, { value: 1, label: qsTranslate("Zendrel", "Lossy") }]
             stored: modeRow.stored
             onPicked: value => modeRow.picked(value)
         }
@@ -78,7 +78,7 @@ Flickable {
         property int stored
         property bool detail
         signal picked(int value)
-        label: qsTr("Colors")
+        label: qsTranslate("Zendrel", "Colors")
         labelWidth: 140
         divider: true
         VellStepper {
@@ -97,7 +97,7 @@ Flickable {
         }
         Text {
             Layout.leftMargin: 20
-            text: qsTr("lossy only")
+            text: qsTranslate("Zendrel", "lossy only")
             textFormat: Text.PlainText
             font: VellAppearance.font(10.5)
             color: panel.p.faint
@@ -135,7 +135,7 @@ Flickable {
         }
         Text {
             Layout.leftMargin: 20
-            text: qsTr("always on")
+            text: qsTranslate("Zendrel", "always on")
             textFormat: Text.PlainText
             font: VellAppearance.font(10.5)
             color: panel.p.faint
@@ -175,7 +175,7 @@ Flickable {
             }
             Text {
                 Layout.alignment: Qt.AlignBaseline
-                text: qsTr("per-format settings")
+                text: qsTranslate("Zendrel", "per-format settings")
                 textFormat: Text.PlainText
                 font: VellAppearance.font(11.5)
                 color: panel.p.subtext
@@ -240,7 +240,7 @@ Flickable {
             SliderRow {
                 objectName: "dithering"
                 Layout.fillWidth: true
-                label: qsTr("Dithering")
+                label: qsTranslate("Zendrel", "Dithering")
                 upper: 1
                 stored: panel.editor.pngDithering
                 storedText: panel.editor.pngDitheringText
@@ -249,7 +249,7 @@ Flickable {
             }
             VellFieldRow {
                 Layout.fillWidth: true
-                label: qsTr("Zopfli max effort")
+                label: qsTranslate("Zendrel", "Zopfli max effort")
                 labelWidth: 140
                 VellSwitch {
                     id: zopfli
@@ -264,7 +264,7 @@ Flickable {
                 }
             }
             EngineNote {
-                text: qsTr("Lossless mode uses pngopt (Zopfli squeezes a bit more, slower). Lossy quantizes the palette with Zendrel’s own quantizer.")
+                text: qsTranslate("Zendrel", "Lossless mode uses pngopt (Zopfli squeezes a bit more, slower). Lossy quantizes the palette with Zendrel’s own quantizer.")
             }
         }
 
@@ -288,7 +288,7 @@ Flickable {
             SliderRow {
                 objectName: "jpegQuality"
                 Layout.fillWidth: true
-                label: qsTr("Quality")
+                label: qsTranslate("Zendrel", "Quality")
                 stored: panel.editor.jpegQuality
                 storedText: panel.editor.jpegQualityText
                 detail: panel.editor.jpegDetail
@@ -296,7 +296,7 @@ Flickable {
             }
             VellFieldRow {
                 Layout.fillWidth: true
-                label: qsTr("Chroma subsampling")
+                label: qsTranslate("Zendrel", "Chroma subsampling")
                 labelWidth: 140
                 divider: true
                 Segments {
@@ -309,10 +309,10 @@ Flickable {
             }
             AlwaysOnRow {
                 Layout.fillWidth: true
-                label: qsTr("Progressive")
+                label: qsTranslate("Zendrel", "Progressive")
             }
             EngineNote {
-                text: qsTr("Lossless mode uses jpegtran — no quality change. Lossy re-encodes at the chosen quality and chroma subsampling.")
+                text: qsTranslate("Zendrel", "Lossless mode uses jpegtran — no quality change. Lossy re-encodes at the chosen quality and chroma subsampling.")
             }
         }
 
@@ -335,7 +335,7 @@ Flickable {
             }
             SliderRow {
                 Layout.fillWidth: true
-                label: qsTr("Quality")
+                label: qsTranslate("Zendrel", "Quality")
                 stored: panel.editor.webpQuality
                 storedText: panel.editor.webpQualityText
                 detail: panel.editor.webpDetail
@@ -343,7 +343,7 @@ Flickable {
             }
             VellFieldRow {
                 Layout.fillWidth: true
-                label: qsTr("Effort")
+                label: qsTranslate("Zendrel", "Effort")
                 labelWidth: 140
                 Segments {
                     objectName: "webpEffort"
@@ -354,7 +354,7 @@ Flickable {
                 }
             }
             EngineNote {
-                text: qsTr("Encoded with libwebp. Effort (method) trades encode time for a smaller file.")
+                text: qsTranslate("Zendrel", "Encoded with libwebp. Effort (method) trades encode time for a smaller file.")
             }
         }
 
@@ -372,7 +372,7 @@ Flickable {
             }
             SliderRow {
                 Layout.fillWidth: true
-                label: qsTr("Quality")
+                label: qsTranslate("Zendrel", "Quality")
                 lastRow: true
                 stored: panel.editor.avifQuality
                 storedText: panel.editor.avifQualityText
@@ -380,7 +380,7 @@ Flickable {
                 onPicked: value => panel.editor.avifQuality = value
             }
             EngineNote {
-                text: qsTr("Converting to AVIF uses this quality (libavif).")
+                text: qsTranslate("Zendrel", "Converting to AVIF uses this quality (libavif).")
             }
         }
 
@@ -409,10 +409,10 @@ Flickable {
             }
             AlwaysOnRow {
                 Layout.fillWidth: true
-                label: qsTr("Inter-frame")
+                label: qsTranslate("Zendrel", "Inter-frame")
             }
             EngineNote {
-                text: qsTr("Lossless re-encode with inter-frame optimization. Lossy quantizes still, opaque GIFs to the chosen colors.")
+                text: qsTranslate("Zendrel", "Lossless re-encode with inter-frame optimization. Lossy quantizes still, opaque GIFs to the chosen colors.")
             }
         }
 
@@ -429,7 +429,7 @@ Flickable {
                 onPicked: value => panel.editor.svgAction = value
             }
             EngineNote {
-                text: qsTr("Cleaned with svgnorm (normalizes and minifies).")
+                text: qsTranslate("Zendrel", "Cleaned with svgnorm (normalizes and minifies).")
             }
         }
 
@@ -454,7 +454,7 @@ Flickable {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: qsTr("Presets are read-only. Duplicate to make an editable copy.")
+                    text: qsTranslate("Zendrel", "Presets are read-only. Duplicate to make an editable copy.")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: VellAppearance.font(12)

@@ -48,7 +48,7 @@ Rectangle {
                 spacing: 12
 
                 Text {
-                    text: qsTr("Profiles")
+                    text: qsTranslate("Zendrel", "Profiles")
                     textFormat: Text.PlainText
                     font: VellAppearance.font(13, Font.DemiBold)
                     color: view.p.text
@@ -62,12 +62,12 @@ Rectangle {
                 }
                 VellControlButton {
                     objectName: "duplicateButton"
-                    text: qsTr("Duplicate")
+                    text: qsTranslate("Zendrel", "Duplicate")
                     onClicked: view.model.duplicateSelected()
                 }
                 VellPrimaryButton {
                     objectName: "doneButton"
-                    text: qsTr("Done")
+                    text: qsTranslate("Zendrel", "Done")
                     onClicked: view.finish()
                 }
             }
@@ -112,7 +112,7 @@ Rectangle {
                             Layout.leftMargin: 8
                             Layout.rightMargin: 8
                             Layout.bottomMargin: 4
-                            title: qsTr("Profiles")
+                            title: qsTranslate("Zendrel", "Profiles")
                         }
 
                         Repeater {
@@ -163,7 +163,7 @@ Rectangle {
                                             color: view.p.text
                                         }
                                         Text {
-                                            text: row.isPreset ? qsTr("Preset") : qsTr("Custom")
+                                            text: row.isPreset ? qsTranslate("Zendrel", "Preset") : qsTranslate("Zendrel", "Custom")
                                             textFormat: Text.PlainText
                                             font: VellAppearance.font(10)
                                             color: view.p.faint
@@ -231,7 +231,7 @@ Rectangle {
                                 Text {
                                     id: newText
                                     Layout.fillWidth: true
-                                    text: qsTr("New profile")
+                                    text: qsTranslate("Zendrel", "New profile")
                                     textFormat: Text.PlainText
                                     font: VellAppearance.font(11.5)
                                     color: view.p.faint

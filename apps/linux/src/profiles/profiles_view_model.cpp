@@ -130,7 +130,7 @@ void ProfilesViewModel::append(ProfileDraft draft) {
 void ProfilesViewModel::addProfile() {
   // The selected draft is stored first, as a row click would: its edits must not be lost with the selection.
   saveSelected();
-  const QString name = uniqueName(QCoreApplication::translate("ProfilesViewModel", "New profile"));
+  const QString name = uniqueName(QCoreApplication::translate("Zendrel", "New profile"));
   zendrel::Profile profile = m_engine.defaultProfile(name.toStdString());
   profile.formats.png.lossy = true;
   profile.formats.jpeg.lossy = true;
@@ -143,7 +143,7 @@ void ProfilesViewModel::duplicateSelected() {
   if (!source) return;
   saveSelected();
   //: The name of a duplicated profile; %1 is the name of the profile it copies
-  const QString base = QCoreApplication::translate("ProfilesViewModel", "%1 copy")
+  const QString base = QCoreApplication::translate("Zendrel", "%1 copy")
                            .arg(VellProfile::displayName(QString::fromStdString(source->core.name)));
   zendrel::Profile profile = source->core;
   profile.name = uniqueName(base).toStdString();
@@ -203,8 +203,8 @@ bool ProfilesViewModel::canDelete() const {
 
 QString ProfilesViewModel::deleteButtonTitle() const {
   if (m_selectedId && selectedIndex() && m_unsaved.contains(*m_selectedId))
-    return QCoreApplication::translate("ProfilesViewModel", "Cancel");
-  return QCoreApplication::translate("ProfilesViewModel", "Delete");
+    return QCoreApplication::translate("Zendrel", "Cancel");
+  return QCoreApplication::translate("Zendrel", "Delete");
 }
 
 void ProfilesViewModel::setSelectedId(std::optional<QUuid> id) {

@@ -48,9 +48,9 @@ QStringList VellProfile::presetNames() { return {kLossless, kWebLight, kSocial};
 bool VellProfile::isPresetName(const QString& name) { return presetNames().contains(name); }
 
 QString VellProfile::displayName(const QString& name) {
-  if (name == kLossless) return QCoreApplication::translate("VellProfile", "Lossless");
-  if (name == kWebLight) return QCoreApplication::translate("VellProfile", "Web light");
-  if (name == kSocial) return QCoreApplication::translate("VellProfile", "Social");
+  if (name == kLossless) return QCoreApplication::translate("Zendrel", "Lossless");
+  if (name == kWebLight) return QCoreApplication::translate("Zendrel", "Web light");
+  if (name == kSocial) return QCoreApplication::translate("Zendrel", "Social");
   return name;
 }
 

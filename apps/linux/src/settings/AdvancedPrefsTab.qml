@@ -10,11 +10,11 @@ PrefsScaffold {
 
     VellSectionHeader {
         Layout.bottomMargin: 4
-        title: qsTr("Performance")
+        title: qsTranslate("Zendrel", "Performance")
     }
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("Thread budget")
+        title: qsTranslate("Zendrel", "Thread budget")
         subtitle: SettingsViewModel.threadSubtitle
         Row {
             spacing: 8
@@ -45,7 +45,7 @@ PrefsScaffold {
                         border.width: 0.5
                         border.color: tab.p.border
                         Accessible.role: Accessible.Button
-                        Accessible.name: modelData.up ? qsTr("Increase") : qsTr("Decrease")
+                        Accessible.name: modelData.up ? qsTranslate("Zendrel", "Increase") : qsTranslate("Zendrel", "Decrease")
                         AppIcon {
                             anchors.centerIn: parent
                             name: arrow.modelData.symbol

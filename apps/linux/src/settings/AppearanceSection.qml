@@ -16,13 +16,13 @@ ColumnLayout {
 
     VellSectionHeader {
         Layout.bottomMargin: 4
-        title: qsTr("Appearance")
+        title: qsTranslate("Zendrel", "Appearance")
     }
 
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("Theme")
-        subtitle: qsTr("Match the system or force light/dark")
+        title: qsTranslate("Zendrel", "Theme")
+        subtitle: qsTranslate("Zendrel", "Match the system or force light/dark")
         VellSegmented {
             id: theme
             objectName: "themePicker"
@@ -37,8 +37,8 @@ ColumnLayout {
 
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("Language")
-        subtitle: qsTr("Requires relaunch to apply")
+        title: qsTranslate("Zendrel", "Language")
+        subtitle: qsTranslate("Zendrel", "Requires relaunch to apply")
         topDivider: true
         SettingsMenuButton {
             objectName: "languageMenu"
@@ -73,7 +73,7 @@ ColumnLayout {
             }
             Text {
                 Layout.fillWidth: true
-                text: qsTr("Relaunch to apply the new language")
+                text: qsTranslate("Zendrel", "Relaunch to apply the new language")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: VellAppearance.font(12)
@@ -81,7 +81,7 @@ ColumnLayout {
             }
             VellPrimaryButton {
                 Layout.leftMargin: 10
-                text: qsTr("Relaunch")
+                text: qsTranslate("Zendrel", "Relaunch")
                 onClicked: SettingsViewModel.relaunch()
             }
         }

@@ -15,7 +15,7 @@ PrefsScaffold {
 
     VellSectionHeader {
         Layout.bottomMargin: 10
-        title: qsTr("Output mode")
+        title: qsTranslate("Zendrel", "Output mode")
     }
 
     ColumnLayout {
@@ -26,14 +26,14 @@ PrefsScaffold {
         VellRadioRow {
             objectName: "output.overwrite"
             Layout.fillWidth: true
-            title: qsTr("Overwrite originals in place")
+            title: qsTranslate("Zendrel", "Overwrite originals in place")
             selected: tab.output.destination === "overwrite"
             onClicked: tab.output.select("overwrite")
         }
         VellRadioRow {
             objectName: "output.keepCopy"
             Layout.fillWidth: true
-            title: qsTr("Keep a copy")
+            title: qsTranslate("Zendrel", "Keep a copy")
             trailing: "(-min)"
             selected: tab.output.destination === "keepCopy"
             onClicked: tab.output.select("keepCopy")
@@ -41,7 +41,7 @@ PrefsScaffold {
         VellRadioRow {
             objectName: "output.folder"
             Layout.fillWidth: true
-            title: qsTr("In a folder…")
+            title: qsTranslate("Zendrel", "In a folder…")
             detail: tab.output.folderDisplayPath
             selected: tab.output.destination === "folder"
             onClicked: tab.output.select("folder")
@@ -50,7 +50,7 @@ PrefsScaffold {
             objectName: "changeFolder"
             visible: tab.output.folderUrl.toString().length > 0
             Layout.leftMargin: 36
-            text: qsTr("Change Folder…")
+            text: qsTranslate("Zendrel", "Change Folder…")
             textFormat: Text.PlainText
             font: VellAppearance.font(12)
             color: tab.p.accent
@@ -62,8 +62,8 @@ PrefsScaffold {
 
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("Default profile")
-        subtitle: qsTr("Applied to new drops")
+        title: qsTranslate("Zendrel", "Default profile")
+        subtitle: qsTranslate("Zendrel", "Applied to new drops")
         SettingsMenuButton {
             objectName: "profileMenu"
             showsDot: true
@@ -76,12 +76,12 @@ PrefsScaffold {
 
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("Profiles")
-        subtitle: qsTr("Edit per-format compression presets")
+        title: qsTranslate("Zendrel", "Profiles")
+        subtitle: qsTranslate("Zendrel", "Edit per-format compression presets")
         topDivider: true
         VellControlButton {
             objectName: "editProfiles"
-            text: qsTr("Edit Profiles…")
+            text: qsTranslate("Zendrel", "Edit Profiles…")
             onClicked: tab.manageProfiles()
         }
     }

@@ -9,12 +9,12 @@ PrefsScaffold {
 
     VellSectionHeader {
         Layout.bottomMargin: 8
-        title: qsTr("File manager integration")
+        title: qsTranslate("Zendrel", "File manager integration")
     }
     Text {
         Layout.fillWidth: true
         Layout.bottomMargin: 6
-        text: qsTr("Right-click images or folders in your file manager to compress them without opening the app first.")
+        text: qsTranslate("Zendrel", "Right-click images or folders in your file manager to compress them without opening the app first.")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: VellAppearance.font(12)
@@ -22,25 +22,25 @@ PrefsScaffold {
     }
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("Compress with Zendrel")
-        subtitle: qsTr("In the file manager’s context menu · keeps a copy or uses your default output")
+        title: qsTranslate("Zendrel", "Compress with Zendrel")
+        subtitle: qsTranslate("Zendrel", "In the file manager’s context menu · keeps a copy or uses your default output")
     }
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("Compress in place with Zendrel")
-        subtitle: qsTr("In the file manager’s context menu · overwrites the originals")
+        title: qsTranslate("Zendrel", "Compress in place with Zendrel")
+        subtitle: qsTranslate("Zendrel", "In the file manager’s context menu · overwrites the originals")
         topDivider: true
     }
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("Don’t see them in your file manager?")
-        subtitle: qsTr("The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.")
+        title: qsTranslate("Zendrel", "Don’t see them in your file manager?")
+        subtitle: qsTranslate("Zendrel", "The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.")
         topDivider: true
     }
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("From other programs")
-        subtitle: qsTr("Run zendrel --compress or zendrel --compress-in-place with files or folders, or call the org.zendrel.Zendrel service on the session bus.")
+        title: qsTranslate("Zendrel", "From other programs")
+        subtitle: qsTranslate("Zendrel", "Run zendrel --compress or zendrel --compress-in-place with files or folders, or call the org.zendrel.Zendrel service on the session bus.")
         topDivider: true
     }
 }

@@ -10,12 +10,12 @@ PrefsScaffold {
 
     VellSectionHeader {
         Layout.bottomMargin: 4
-        title: qsTr("When overwriting originals")
+        title: qsTranslate("Zendrel", "When overwriting originals")
     }
     Text {
         Layout.fillWidth: true
         Layout.bottomMargin: 2
-        text: qsTr("When the output is “Overwrite originals”.")
+        text: qsTranslate("Zendrel", "When the output is “Overwrite originals”.")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: VellAppearance.font(11.5)
@@ -23,8 +23,8 @@ PrefsScaffold {
     }
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("Move a copy to the Trash first")
-        subtitle: qsTr("If something goes wrong, the original is still in the Trash")
+        title: qsTranslate("Zendrel", "Move a copy to the Trash first")
+        subtitle: qsTranslate("Zendrel", "If something goes wrong, the original is still in the Trash")
         VellSwitch {
             objectName: "backupSwitch"
             checked: SettingsViewModel.backupOriginalsToTrash
@@ -36,8 +36,8 @@ PrefsScaffold {
     }
     VellSettingRow {
         Layout.fillWidth: true
-        title: qsTr("Warn before the first batch")
-        subtitle: qsTr("Once per session. The warning says whether a copy goes to the Trash")
+        title: qsTranslate("Zendrel", "Warn before the first batch")
+        subtitle: qsTranslate("Zendrel", "Once per session. The warning says whether a copy goes to the Trash")
         topDivider: true
         VellSwitch {
             objectName: "warnSwitch"
@@ -52,12 +52,12 @@ PrefsScaffold {
     VellSectionHeader {
         Layout.topMargin: 22
         Layout.bottomMargin: 4
-        title: qsTr("If the output file already exists")
+        title: qsTranslate("Zendrel", "If the output file already exists")
     }
     Text {
         Layout.fillWidth: true
         Layout.bottomMargin: 8
-        text: qsTr("For example, photo-min.jpg from an earlier run, or photo.webp when converting.")
+        text: qsTranslate("Zendrel", "For example, photo-min.jpg from an earlier run, or photo.webp when converting.")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: VellAppearance.font(11.5)
@@ -67,7 +67,7 @@ PrefsScaffold {
         Layout.fillWidth: true
         spacing: 2
         Accessible.role: Accessible.Grouping
-        Accessible.name: qsTr("If the output file already exists")
+        Accessible.name: qsTranslate("Zendrel", "If the output file already exists")
         Repeater {
             model: SettingsViewModel.collisionChoices
             delegate: VellRadioRow {
@@ -103,7 +103,7 @@ PrefsScaffold {
             }
             Text {
                 Layout.fillWidth: true
-                text: qsTr("Watch Folders always keep both: they work unattended and never replace.")
+                text: qsTranslate("Zendrel", "Watch Folders always keep both: they work unattended and never replace.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: VellAppearance.font(11.5)

@@ -15,11 +15,11 @@ Rectangle {
 
     readonly property VellPalette p: VellTheme.palette
     readonly property var tabs: [
-        { label: qsTr("General"), icon: "slider.horizontal.3" },
-        { label: qsTr("Originals"), icon: "photo.on.rectangle" },
-        { label: qsTr("Integration"), icon: "puzzlepiece" },
-        { label: qsTr("Watch Folders"), icon: "folder.badge.gearshape" },
-        { label: qsTr("Advanced"), icon: "bolt" }
+        { label: qsTranslate("Zendrel", "General"), icon: "slider.horizontal.3" },
+        { label: qsTranslate("Zendrel", "Originals"), icon: "photo.on.rectangle" },
+        { label: qsTranslate("Zendrel", "Integration"), icon: "puzzlepiece" },
+        { label: qsTranslate("Zendrel", "Watch Folders"), icon: "folder.badge.gearshape" },
+        { label: qsTranslate("Zendrel", "Advanced"), icon: "bolt" }
     ]
 
     implicitWidth: 600
@@ -114,7 +114,7 @@ Rectangle {
         sourceComponent: Window {
             id: sheet
             objectName: "profilesSheet"
-            title: qsTr("Profiles")
+            title: qsTranslate("Zendrel", "Profiles")
             transientParent: view.Window.window
             modality: Qt.WindowModal
             flags: Qt.Dialog

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include "settings/settings_view_model.h"
 
 #include <QFile>
@@ -74,9 +75,9 @@ void SettingsViewModel::setAppearance(const QString& raw) {
 }
 
 QVariantList SettingsViewModel::appearanceChoices() {
-  return {QVariantMap{{"value", rawValue(AppearancePref::System)}, {"label", tr("System")}},
-          QVariantMap{{"value", rawValue(AppearancePref::Light)}, {"label", tr("Light")}},
-          QVariantMap{{"value", rawValue(AppearancePref::Dark)}, {"label", tr("Dark")}}};
+  return {QVariantMap{{"value", rawValue(AppearancePref::System)}, {"label", QCoreApplication::translate("Zendrel", "System")}},
+          QVariantMap{{"value", rawValue(AppearancePref::Light)}, {"label", QCoreApplication::translate("Zendrel", "Light")}},
+          QVariantMap{{"value", rawValue(AppearancePref::Dark)}, {"label", QCoreApplication::translate("Zendrel", "Dark")}}};
 }
 
 QString SettingsViewModel::language() const { return rawValue(storedLanguagePref(m_preferences)); }
@@ -157,14 +158,14 @@ int SettingsViewModel::processorCount() {
 // Budgets below 1 leave the thread count to the engine, so they read as automatic.
 QString SettingsViewModel::threadBudgetText() const {
   const int budget = threadBudget();
-  return budget < 1 ? tr("Auto") : QString::number(budget);
+  return budget < 1 ? QCoreApplication::translate("Zendrel", "Auto") : QString::number(budget);
 }
 
 QString SettingsViewModel::threadSubtitle() const {
   const int budget = threadBudget();
-  if (budget < 1) return tr("Automatic — uses all %1 logical cores").arg(processorCount());
-  if (budget == 1) return tr("Limit the batch to 1 thread");
-  return tr("Limit the batch to %1 threads").arg(budget);
+  if (budget < 1) return QCoreApplication::translate("Zendrel", "Automatic — uses all %1 logical cores").arg(processorCount());
+  if (budget == 1) return QCoreApplication::translate("Zendrel", "Limit the batch to 1 thread");
+  return QCoreApplication::translate("Zendrel", "Limit the batch to %1 threads").arg(budget);
 }
 
 bool SettingsViewModel::relaunch() { return AppRelauncher::relaunch(m_workspace); }

@@ -136,7 +136,7 @@ Item {
                     Text {
                         Layout.alignment: Qt.AlignHCenter
                         Layout.topMargin: 12
-                        text: qsTr("Your images, lighter. Effortlessly.")
+                        text: qsTranslate("Zendrel", "Your images, lighter. Effortlessly.")
                         font: VellAppearance.font(13, Font.Medium)
                         color: sheet.p.text
                     }
@@ -147,7 +147,7 @@ Item {
                         Layout.topMargin: 7
                         Layout.leftMargin: 30
                         Layout.rightMargin: 30
-                        text: qsTr("Native image compression for Linux. Lossless by default, with modern formats and reusable profiles — 100% on this computer.")
+                        text: qsTranslate("Zendrel", "Native image compression for Linux. Lossless by default, with modern formats and reusable profiles — 100% on this computer.")
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         lineHeightMode: Text.FixedHeight
@@ -162,7 +162,7 @@ Item {
                         spacing: 7
 
                         Repeater {
-                            model: [qsTr("On-device"), qsTr("No cloud"), qsTr("No tracking")]
+                            model: [qsTranslate("Zendrel", "On-device"), qsTranslate("Zendrel", "No cloud"), qsTranslate("Zendrel", "No tracking")]
 
                             Rectangle {
                                 required property string modelData
@@ -203,9 +203,9 @@ Item {
 
                     Repeater {
                         model: [
-                            { title: qsTr("Website"), url: AboutInfo.websiteUrl },
-                            { title: qsTr("Privacy"), url: AboutInfo.privacyUrl },
-                            { title: qsTr("Report a problem"), url: AboutInfo.supportUrl }
+                            { title: qsTranslate("Zendrel", "Website"), url: AboutInfo.websiteUrl },
+                            { title: qsTranslate("Zendrel", "Privacy"), url: AboutInfo.privacyUrl },
+                            { title: qsTranslate("Zendrel", "Report a problem"), url: AboutInfo.supportUrl }
                         ]
 
                         RowLayout {
@@ -261,7 +261,7 @@ Item {
                     spacing: 5
 
                     Text {
-                        text: qsTr("Acknowledgements")
+                        text: qsTranslate("Zendrel", "Acknowledgements")
                         font: VellAppearance.font(12, Font.Medium)
                         color: sheet.p.accent
                     }
@@ -280,7 +280,7 @@ Item {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Acknowledgements")
+                    Accessible.name: qsTranslate("Zendrel", "Acknowledgements")
                     onClicked: sheet.showCredits = !sheet.showCredits
                 }
             }
@@ -316,7 +316,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         Layout.bottomMargin: 8
-                        text: qsTr("Built with these open-source components:")
+                        text: qsTranslate("Zendrel", "Built with these open-source components:")
                         wrapMode: Text.Wrap
                         font: VellAppearance.font(11)
                         color: sheet.p.subtext
@@ -371,7 +371,7 @@ Item {
                     id: footer
                     anchors.centerIn: parent
                     width: parent.width - 40
-                    text: qsTr("All processing stays on your device.")
+                    text: qsTranslate("Zendrel", "All processing stays on your device.")
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     font: VellAppearance.font(10.5)
@@ -393,7 +393,7 @@ Item {
             border.width: 0.5
             border.color: sheet.p.border
             Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Close")
+            Accessible.name: qsTranslate("Zendrel", "Close")
 
             AppIcon {
                 anchors.centerIn: parent

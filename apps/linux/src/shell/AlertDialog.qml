@@ -18,7 +18,7 @@ Popup {
     property bool showsSuppression: false
     property string suppressionText
 
-    readonly property var buttonTitles: buttons.length > 0 ? buttons : [qsTr("OK")]
+    readonly property var buttonTitles: buttons.length > 0 ? buttons : [qsTranslate("Zendrel", "OK")]
     property bool answeredOnce: false
 
     signal answered(int button, bool suppressed)
@@ -113,7 +113,7 @@ Popup {
                 visible: dialog.showsSuppression
                 Layout.fillWidth: true
                 title: dialog.suppressionText.length > 0 ? dialog.suppressionText
-                                                         : qsTr("Do not show this message again")
+                                                         : qsTranslate("Zendrel", "Do not show this message again")
             }
 
             RowLayout {

@@ -5,9 +5,9 @@ import QtQuick.Dialogs
 FileDialog {
     fileMode: FileDialog.OpenFiles
     //: The open panel's confirm button
-    acceptLabel: qsTr("Compress")
+    acceptLabel: qsTranslate("Zendrel", "Compress")
     nameFilters: [
-        qsTr("Images") + " (*.jpg *.jpeg *.jpe *.png *.gif *.webp *.svg *.avif *.heic *.heif *.jxl *.tif *.tiff *.bmp *.ico"
+        qsTranslate("Zendrel", "Images") + " (*.jpg *.jpeg *.jpe *.png *.gif *.webp *.svg *.avif *.heic *.heif *.jxl *.tif *.tiff *.bmp *.ico"
             + " *.JPG *.JPEG *.JPE *.PNG *.GIF *.WEBP *.SVG *.AVIF *.HEIC *.HEIF *.JXL *.TIF *.TIFF *.BMP *.ICO)"
     ]
 }

@@ -8,13 +8,10 @@ import Zendrel.DesignSystem
 Window {
     id: window
 
-    // The settings view; empty while the program has none.
-    property url contentUrl
-
     readonly property VellPalette p: VellTheme.palette
 
     objectName: "settings"
-    title: qsTr("Settings")
+    title: qsTranslate("Zendrel", "Settings")
     width: 600
     height: 500
     minimumWidth: 600
@@ -28,10 +25,8 @@ Window {
         onActivated: AppMenus.trigger("quit")
     }
 
-    Loader {
-        id: content
+    PreferencesView {
         objectName: "content"
         anchors.fill: parent
-        source: window.contentUrl
     }
 }

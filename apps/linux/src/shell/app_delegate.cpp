@@ -14,7 +14,7 @@ AppDelegate::AppDelegate(Hooks hooks, QObject* parent) : QObject(parent), m_hook
 }
 
 QString AppDelegate::noImagesText() {
-  return QCoreApplication::translate("AppDelegate", "No images found to compress.");
+  return QCoreApplication::translate("Zendrel", "No images found to compress.");
 }
 
 void AppDelegate::applicationDidFinishLaunching() {

@@ -52,18 +52,18 @@ MenuCommand AppMenus::checkForUpdatesItem() const {
 
 std::vector<MenuSection> AppMenus::menuBar() const {
   std::vector<MenuSection> sections;
-  sections.push_back({tr("&File"),
-                      {item("open", tr("Open…"), "Ctrl+O"),
-                       item("convert", tr("Convert…"), "Ctrl+K"),
-                       item("profiles", tr("Edit Profiles…"), "Ctrl+Shift+P"),
+  sections.push_back({QCoreApplication::translate("Zendrel", "&File"),
+                      {item("open", QCoreApplication::translate("Zendrel", "Open…"), "Ctrl+O"),
+                       item("convert", QCoreApplication::translate("Zendrel", "Convert…"), "Ctrl+K"),
+                       item("profiles", QCoreApplication::translate("Zendrel", "Edit Profiles…"), "Ctrl+Shift+P"),
                        separator(),
-                       item("settings", tr("Settings…"), "Ctrl+,"),
+                       item("settings", QCoreApplication::translate("Zendrel", "Settings…"), "Ctrl+,"),
                        separator(),
-                       item("quit", tr("Quit Zendrel"), "Ctrl+Q")}});
-  sections.push_back({tr("&Window"),
-                      {item("mainWindow", tr("Zendrel Window"), "Ctrl+0"),
-                       item("savingsHistory", tr("Savings History"))}});
-  MenuSection help{tr("&Help"), {item("about", tr("About Zendrel"))}};
+                       item("quit", QCoreApplication::translate("Zendrel", "Quit Zendrel"), "Ctrl+Q")}});
+  sections.push_back({QCoreApplication::translate("Zendrel", "&Window"),
+                      {item("mainWindow", QCoreApplication::translate("Zendrel", "Zendrel Window"), "Ctrl+0"),
+                       item("savingsHistory", QCoreApplication::translate("Zendrel", "Savings History"))}});
+  MenuSection help{QCoreApplication::translate("Zendrel", "&Help"), {item("about", QCoreApplication::translate("Zendrel", "About Zendrel"))}};
   if (updatesShown()) help.items.push_back(checkForUpdatesItem());
   sections.push_back(std::move(help));
   return sections;
@@ -73,13 +73,13 @@ std::vector<MenuCommand> AppMenus::trayMenu() const {
   std::vector<MenuCommand> items{
       item("status", {}),
       separator(),
-      item("openMain", tr("Open Zendrel")),
-      item("compressFiles", tr("Compress Files…")),
-      item("watchFolders", tr("Watch Folders…")),
+      item("openMain", QCoreApplication::translate("Zendrel", "Open Zendrel")),
+      item("compressFiles", QCoreApplication::translate("Zendrel", "Compress Files…")),
+      item("watchFolders", QCoreApplication::translate("Zendrel", "Watch Folders…")),
   };
   if (updatesShown()) items.push_back(checkForUpdatesItem());
   items.push_back(separator());
-  items.push_back(item("quit", tr("Quit Zendrel"), "Ctrl+Q"));
+  items.push_back(item("quit", QCoreApplication::translate("Zendrel", "Quit Zendrel"), "Ctrl+Q"));
   return items;
 }
 

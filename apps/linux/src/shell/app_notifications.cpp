@@ -21,7 +21,7 @@ AppNotifications::~AppNotifications() = default;
 
 AppNotifications* AppNotifications::instance() { return current(); }
 
-AppNotifications* AppNotifications::create(QQmlEngine*, QJSEngine*) {
+AppNotifications* AppNotificationsSingleton::create(QQmlEngine*, QJSEngine*) {
   AppNotifications* notifications = current();
   // Views made without a composition root (tests of single views) still get a receiver that reaches nothing.
   if (!notifications) notifications = new AppNotifications(QCoreApplication::instance());

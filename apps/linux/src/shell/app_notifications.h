@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -15,16 +16,13 @@ namespace zendrel::app {
 
 class AppNotifications : public QObject {
   Q_OBJECT
-  QML_ELEMENT
-  QML_SINGLETON
 
  public:
   explicit AppNotifications(QObject* parent = nullptr);
   ~AppNotifications() override;
 
-  // The instance the composition root made; QML's singleton is this object.
+  // The instance the composition root made (the first one made), which QML's singleton is.
   static AppNotifications* instance();
-  static AppNotifications* create(QQmlEngine*, QJSEngine*);
 
  signals:
   void open();
@@ -32,6 +30,18 @@ class AppNotifications : public QObject {
   void profiles();
   void about();
   void savingsHistory();
+};
+
+// QML's `AppNotifications` singleton. Registered through this wrapper because QML makes a singleton of its own for a
+// type it can construct, and every window must reach the one instance the menus send through.
+struct AppNotificationsSingleton {
+  Q_GADGET
+  QML_FOREIGN(zendrel::app::AppNotifications)
+  QML_SINGLETON
+  QML_NAMED_ELEMENT(AppNotifications)
+
+ public:
+  static AppNotifications* create(QQmlEngine*, QJSEngine*);
 };
 
 }  // namespace zendrel::app

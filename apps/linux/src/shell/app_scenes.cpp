@@ -1,11 +1,14 @@
 #include "shell/app_scenes.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScreen>
 #include <QVariantMap>
+
+#include <optional>
+
+#include "shell/app_windows.h"
 
 namespace zendrel::app {
 
@@ -15,14 +18,9 @@ const QString kModulePath = QStringLiteral(":/qt/qml/Zendrel/");
 
 QUrl moduleUrl(const QString& file) { return QUrl(QStringLiteral("qrc") + kModulePath + file); }
 
-// A view of the module, when the program has it.
-QUrl optionalView(const QString& file) {
-  return QFile::exists(kModulePath + file) ? moduleUrl(file) : QUrl();
-}
-
 }  // namespace
 
-AppScenes::AppScenes(QQmlEngine& engine, MainModelHooks hooks, QObject* parent)
+AppScenes::AppScenes(QQmlEngine& engine, Hooks hooks, QObject* parent)
     : QObject(parent), m_engine(engine), m_hooks(std::move(hooks)) {
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &AppScenes::focusWindowChanged);
 }
@@ -53,7 +51,7 @@ QQuickWindow* AppScenes::openMainWindow() {
     return m_main;
   }
   QObject* model = m_hooks.make ? m_hooks.make() : nullptr;
-  QVariantMap properties = m_hooks.properties;
+  QVariantMap properties = m_hooks.mainProperties;
   if (model) properties.insert(QStringLiteral("model"), QVariant::fromValue(model));
   QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("Main.qml")), properties);
   if (!window) {
@@ -107,8 +105,7 @@ void AppScenes::reopen() {
 void AppScenes::openSettings() {
   if (m_quitting) return;
   if (!m_settings) {
-    QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("SettingsWindow.qml")),
-                                        {{QStringLiteral("contentUrl"), optionalView(QStringLiteral("PreferencesView.qml"))}});
+    QQuickWindow* window = createWindow(moduleUrl(QStringLiteral("SettingsWindow.qml")), {});
     if (!window) return;
     m_settings = window;
     m_settingsPositioned = false;
@@ -145,18 +142,11 @@ void AppScenes::positionSettings() {
 
 void AppScenes::center(QWindow* window, const QWindow* host) {
   // Client areas: a window not yet on screen has no frame, and both windows wear the same decorations.
-  const QRect hostArea = host->geometry();
-  const QSize size = window->size();
-  int x = hostArea.x() + (hostArea.width() - size.width()) / 2;
-  int y = hostArea.y() + (hostArea.height() - size.height()) / 2;
   const QScreen* screen = host->screen() ? host->screen() : window->screen();
-  if (screen) {
-    const QRect area = screen->availableGeometry();
-    // The right and the top edge are applied last: a window larger than the area keeps its title bar reachable.
-    x = std::min(std::max(x, area.left()), area.right() + 1 - size.width());
-    y = std::max(std::min(y, area.bottom() + 1 - size.height()), area.top());
-  }
-  window->setPosition(x, y);
+  std::optional<QRectF> visible;
+  if (screen) visible = QRectF(screen->availableGeometry());
+  const QPointF origin = AppWindows::centeredOrigin(QRectF(host->geometry()), QSizeF(window->size()), visible);
+  window->setPosition(origin.toPoint());
 }
 
 void AppScenes::hideAll() {

@@ -4,8 +4,7 @@
 //   opened and destroyed with its model when it is closed, so a reopened window starts empty;
 // - the settings window (objectName "settings", 600 x 500), one at a time, centred over the main window the first
 //   time it becomes active during each opening while a main window exists.
-// The main window's model goes in as the window's required property `model`; the settings window's content comes
-// from the view registered as PreferencesView when the program has one.
+// The main window's model goes in as the window's required property `model`.
 
 #include <QObject>
 #include <QPointer>
@@ -24,17 +23,17 @@ class AppScenes : public QObject {
   Q_OBJECT
 
  public:
-  struct MainModelHooks {
+  struct Hooks {
     // Makes the model of a new main window; null for a window without one. The scenes own it and destroy it after
     // its window.
     std::function<QObject*()> make;
     // Called with each new model once its window is on screen (the router's registration).
     std::function<void(QObject*)> made;
     // Further initial properties of every main window ("settings": the shared output settings).
-    QVariantMap properties;
+    QVariantMap mainProperties;
   };
 
-  AppScenes(QQmlEngine& engine, MainModelHooks hooks, QObject* parent = nullptr);
+  AppScenes(QQmlEngine& engine, Hooks hooks, QObject* parent = nullptr);
   ~AppScenes() override;
 
   [[nodiscard]] QQuickWindow* mainWindow() const { return m_main; }
@@ -69,7 +68,7 @@ class AppScenes : public QObject {
   void positionSettings();
 
   QQmlEngine& m_engine;
-  MainModelHooks m_hooks;
+  Hooks m_hooks;
   QPointer<QQuickWindow> m_main;
   QPointer<QObject> m_mainModel;
   QPointer<QQuickWindow> m_settings;

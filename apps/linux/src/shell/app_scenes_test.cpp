@@ -5,6 +5,7 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 #include "batch/main_view_model.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
+#include "seams/running_jobs.h"
 #include "shell/app_menus.h"
 #include "shell/app_notifications.h"
 #include "shell/app_services.h"
@@ -29,6 +33,10 @@ struct ScenesFixture {
   testing::FakePrompter prompter;
   testing::FakePickers pickers;
   testing::FakeWorkspace workspace;
+  QTemporaryDir folder;
+  PreferencesStore preferences{folder.filePath(QStringLiteral("preferences.json"))};
+  RunningJobs jobs;
+  OwnWrites ownWrites;
   testing::RecordingShell shell;
   AppNotifications notifications;
   DoziduUpdates updates{QString(), nullptr};
@@ -40,9 +48,10 @@ struct ScenesFixture {
 
   ScenesFixture() {
     addQmlImports(engine);
-    AppScenes::MainModelHooks hooks;
+    AppScenes::Hooks hooks;
     hooks.make = [this] {
-      auto* model = new MainViewModel(fakeEngine, prompter, pickers, workspace);
+      auto* model = new MainViewModel(
+          MainViewModelServices{fakeEngine, prompter, pickers, workspace, preferences, jobs, ownWrites, nullptr});
       model->setObjectName(QStringLiteral("model%1").arg(++modelsMade));
       return model;
     };
@@ -176,6 +185,24 @@ TEST(AppScenes, TheMenuBarIsBuiltFromTheMenuDataAndItsShortcutsReachTheShell) {
   QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(fixture.shell.calls,
             std::vector<QString>({"openSettings", "bringMainWindowForward", "quit"}));
+}
+
+TEST(AppScenes, AboutFromTheMenuOpensTheAboutSheetInTheMainWindow) {
+  ScenesFixture fixture;
+  QQuickWindow* window = fixture.scenes->openMainWindow();
+  ASSERT_TRUE(window);
+  QObject* sheet = nullptr;
+  for (QObject* object : window->findChildren<QObject*>()) {
+    if (object->objectName() == QLatin1String("aboutSheet")) sheet = object;
+  }
+  ASSERT_TRUE(sheet);
+  // The notification the menus send reaches the view through QML's singleton: one and the same object.
+  ASSERT_EQ(AppNotifications::instance(), &fixture.notifications);
+  fixture.menus.trigger(QStringLiteral("about"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  auto* content = sheet->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->implicitWidth(), 424);
 }
 
 }  // namespace

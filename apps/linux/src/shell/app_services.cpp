@@ -5,6 +5,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "platform/appearance/desktop_appearance.h"
+#include "batch/main_view_model.h"
+#include "batch/main_view_model_launch.h"
 #include "seams/bridge_engine.h"
 #include "mainwindow/output_panel_prefs.h"
 #include "seams/desktop_workspace.h"
@@ -51,6 +53,10 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
   OutputPanelPrefs::provide(qml, *services->preferences);
+  services->watchFolders = std::make_unique<WatchFolderManager>(
+      WatchFolderManager::Services{*services->preferences, *services->bookmarks, *services->engine,
+                                   *services->ownWrites, *services->history, *services->pickers,
+                                   services->jobs});
   return services;
 }
 
@@ -68,6 +74,19 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
                                               *services.outputSettings, *VellAppearance::instance());
     }
   }
+}
+
+MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow) {
+  auto* model = new MainViewModel(MainViewModelServices{*services.engine, *services.prompter, *services.pickers,
+                                                        *services.workspace, *services.preferences, services.jobs,
+                                                        *services.ownWrites, services.history.get()});
+  BatchLaunchChain::Hooks hooks;
+  if (services.outputSettings && services.sourceFolderAccess)
+    hooks = BatchLaunchChain::productionHooks(*services.outputSettings, *services.bookmarks,
+                                              *services.sourceFolderAccess, *services.preferences);
+  hooks.activateMainWindow = std::move(activateMainWindow);
+  model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, *services.trash, std::move(hooks)));
+  return model;
 }
 
 void addQmlImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "batch/service_router.h"
+#include "history/history_recorder.h"
 #include "batch/source_folder_access.h"
 #include "history/history_recorder.h"
 #include "output/output_settings.h"
@@ -12,11 +14,13 @@
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "settings/settings_view_model.h"
+#include "platform/trash/trash_writer.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
 #include "seams/running_jobs.h"
 #include "seams/workspace.h"
+#include "watch/watch_folder_manager.h"
 
 class QQmlEngine;
 class QQuickWindow;
@@ -38,13 +42,25 @@ struct AppServices {
   std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
   std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
   std::unique_ptr<SettingsViewModel> settings;             // needs engine, pickers and workspace
-  // The savings history's recorder (batches and watched folders record through it; the history sheet reads it).
-  std::unique_ptr<SavingsHistory> history;                 // needs engine
+  // The trash that originals are copied into before a batch replaces them.
+  std::unique_ptr<TrashWriter> trash = std::make_unique<TrashWriter>();
+  // Hands Services batches and opened files to the main window's model, keeping them until one registers.
+  ServiceRouter router;
+  // The savings history that batches and watched-file jobs record into.
+  std::unique_ptr<SavingsHistory> history;
+  // The watched folders, made at start-up so that the stored folders are watched without any window open.
+  std::unique_ptr<WatchFolderManager> watchFolders;
 };
 
 // Builds the preferences store on `preferencesPath`, the bookmark store, and, when the seams they need exist, the
 // output settings, the source-folder access and the settings window's model.
 void makePreferenceServices(AppServices& services, const QString& preferencesPath);
+
+class MainViewModel;
+
+// A main window's model with the full launch chain over these services; `activateMainWindow` brings its window
+// forward for a routed batch.
+[[nodiscard]] MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow);
 
 // What the production seams need of the program's frame.
 struct ShellHooks {

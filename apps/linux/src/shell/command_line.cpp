@@ -14,22 +14,22 @@ namespace {
 
 QCommandLineOption compressOption() {
   return QCommandLineOption(QStringLiteral("compress"),
-                            QCoreApplication::translate("CommandLine", "Compress the files with the current output setting."));
+                            QCoreApplication::translate("Zendrel", "Compress the files with the current output setting."));
 }
 
 QCommandLineOption inPlaceOption() {
   return QCommandLineOption(QStringLiteral("compress-in-place"),
-                            QCoreApplication::translate("CommandLine", "Compress the files, replacing the originals."));
+                            QCoreApplication::translate("Zendrel", "Compress the files, replacing the originals."));
 }
 
 void prepare(QCommandLineParser& parser) {
   parser.setApplicationDescription(
-      QCoreApplication::translate("CommandLine", "Makes image files smaller and converts them between formats."));
+      QCoreApplication::translate("Zendrel", "Makes image files smaller and converts them between formats."));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption(compressOption());
   parser.addOption(inPlaceOption());
-  parser.addPositionalArgument(QStringLiteral("files"), QCoreApplication::translate("CommandLine", "Image files or folders."),
+  parser.addPositionalArgument(QStringLiteral("files"), QCoreApplication::translate("Zendrel", "Image files or folders."),
                                QStringLiteral("[FILES...]"));
 }
 
@@ -64,7 +64,7 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
   const bool compress = parser.isSet(compressOption());
   const bool inPlace = parser.isSet(inPlaceOption());
   if (compress && inPlace) {
-    request.error = QCoreApplication::translate("CommandLine", "--compress and --compress-in-place exclude each other.");
+    request.error = QCoreApplication::translate("Zendrel", "--compress and --compress-in-place exclude each other.");
     return request;
   }
   request.kind = inPlace ? LaunchRequest::Kind::CompressInPlace

@@ -15,15 +15,15 @@
 namespace zendrel::app {
 
 QString trayStatusLine(const WatchCounts& counts) {
-  if (counts.enabled == 0) return QCoreApplication::translate("TrayIcon", "No watch folders enabled");
+  if (counts.enabled == 0) return QCoreApplication::translate("Zendrel", "No watch folders enabled");
   if (counts.processing >= 1) {
     //: The tray menu's status while watch folders are being processed: folders watched · folders processing.
-    return QCoreApplication::translate("TrayIcon", "Watching %1 · processing %2…")
+    return QCoreApplication::translate("Zendrel", "Watching %1 · processing %2…")
         .arg(counts.watchers)
         .arg(counts.processing);
   }
-  if (counts.watchers == 1) return QCoreApplication::translate("TrayIcon", "Watching 1 folder");
-  return QCoreApplication::translate("TrayIcon", "Watching %1 folders").arg(counts.watchers);
+  if (counts.watchers == 1) return QCoreApplication::translate("Zendrel", "Watching 1 folder");
+  return QCoreApplication::translate("Zendrel", "Watching %1 folders").arg(counts.watchers);
 }
 
 TrayIcon::TrayIcon(AppMenus& menus, std::function<WatchCounts()> counts, QObject* parent)

@@ -1,7 +1,6 @@
 #include "shell/zendrel_app.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -57,8 +56,16 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   m_services = makeProductionServices(m_qml, std::move(shellHooks));
   if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
   if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
+  WatchFolderManager::provide(m_qml, *m_services->watchFolders);
 
-  m_scenes = std::make_unique<AppScenes>(m_qml, AppScenes::MainModelHooks{[this] { return makeMainModel(); }, {}});
+  AppScenes::Hooks modelHooks;
+  modelHooks.make = [this] { return makeMainModel(); };
+  modelHooks.made = [this](QObject* model) { m_services->router.registerModel(qobject_cast<MainViewModel*>(model)); };
+  if (m_services->outputSettings) {
+    modelHooks.mainProperties.insert(QStringLiteral("settings"),
+                                 QVariant::fromValue<QObject*>(m_services->outputSettings.get()));
+  }
+  m_scenes = std::make_unique<AppScenes>(m_qml, std::move(modelHooks));
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
   m_updates.setActivation([this] { bringMainWindowForward(); });
 
@@ -84,7 +91,14 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   m_delegate = std::make_unique<AppDelegate>(std::move(hooks));
   wireBus();
 
-  m_tray = std::make_unique<TrayIcon>(*m_menus, [] { return WatchCounts{}; });
+  WatchFolderManager* watch = m_services->watchFolders.get();
+  m_tray = std::make_unique<TrayIcon>(*m_menus, [watch] {
+    return WatchCounts{watch->enabledCount(), watch->processingCount(), watch->watcherCount()};
+  });
+  for (auto change : {&WatchFolderManager::foldersChanged, &WatchFolderManager::statesChanged,
+                      &WatchFolderManager::watchersChanged}) {
+    connect(watch, change, m_tray.get(), &TrayIcon::refresh);
+  }
   // Closing the last window quits only when no tray icon keeps the program reachable.
   QApplication::setQuitOnLastWindowClosed(false);
   connect(qApp, &QGuiApplication::lastWindowClosed, this, &ZendrelApp::lastWindowClosed);
@@ -120,11 +134,11 @@ void ZendrelApp::wireBus() {
 }
 
 QObject* ZendrelApp::makeMainModel() {
-  return new MainViewModel(*m_services->engine, *m_services->prompter, *m_services->pickers, *m_services->workspace);
+  return makeMainViewModel(*m_services, [this] { bringMainWindowForward(); });
 }
 
 void ZendrelApp::handOn(const QList<QUrl>& files, bool overwriteInPlace) {
-  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->ingestFromService(files, overwriteInPlace);
+  m_services->router.handle(files, overwriteInPlace);
 }
 
 void ZendrelApp::lastWindowClosed() {
@@ -148,13 +162,10 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
 }
 
 int ZendrelApp::finish(int status) {
-  const QDeadlineTimer deadline(kQuitWait);
-  bool ended = true;
-  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) {
-    ended = model->cancelAndWait(std::chrono::milliseconds(deadline.remainingTime()));
-  }
-  ended = m_services->jobs.cancelAllAndWait(std::chrono::milliseconds(deadline.remainingTime())) && ended;
-  if (!ended) {
+  // The window's batch ends as a Cancel would end it; then every batch, route and watched-file job registered with
+  // the services' job registry is cancelled and waited for.
+  if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->cancel();
+  if (!m_services->jobs.cancelAllAndWait(kQuitWait)) {
     qCCritical(zrIngest, "salida: quedan trabajos en curso; el proceso termina sin esperar más");
     std::fflush(nullptr);
     std::_Exit(status);

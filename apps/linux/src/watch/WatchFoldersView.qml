@@ -7,11 +7,11 @@ import Zendrel.DesignSystem
 
 // The Watch Folders pane of the settings window: every watched folder as a card with its live state, a switch, its
 // profile and output menus and its latest activity, and "Add Folder…". It keeps no state: everything shown comes
-// from the manager and every action is one call of it.
+// from the application's manager and every action is one call of it.
 Flickable {
     id: pane
 
-    required property WatchFolderManager manager
+    readonly property WatchFolderManager manager: WatchFolderManager
     readonly property VellPalette p: VellTheme.palette
 
     objectName: "watchFoldersPane"
@@ -87,7 +87,7 @@ Flickable {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    SymbolIcon {
+                    AppIcon {
                         name: "chevron.up.chevron.down"
                         size: 8
                         color: pane.p.faint
@@ -211,10 +211,10 @@ Flickable {
                     implicitWidth: 20
                     implicitHeight: 20
                     Accessible.role: Accessible.Button
-                    Accessible.name: qsTr("Remove folder")
+                    Accessible.name: qsTranslate("Zendrel", "Remove folder")
                     onClicked: pane.manager.removeFolder(card.folderId)
                     contentItem: Item {
-                        SymbolIcon {
+                        AppIcon {
                             anchors.centerIn: parent
                             name: "trash"
                             size: 12
@@ -231,7 +231,7 @@ Flickable {
 
                 PickerMenu {
                     objectName: "profileMenu"
-                    title: qsTr("Profile")
+                    title: qsTranslate("Zendrel", "Profile")
                     currentText: card.profileDisplayName
                     onOpening: {
                         options = pane.manager.profileOptions().map(profile => ({
@@ -241,7 +241,7 @@ Flickable {
                 }
                 PickerMenu {
                     objectName: "outputMenu"
-                    title: qsTr("Output")
+                    title: qsTranslate("Zendrel", "Output")
                     currentText: card.outputLabel
                     onOpening: {
                         options = pane.manager.outputOptions().map(mode => ({ value: mode.value, text: mode.label }))
@@ -258,7 +258,7 @@ Flickable {
                 Layout.topMargin: 9
                 spacing: 6
 
-                SymbolIcon {
+                AppIcon {
                     name: "clock.arrow.circlepath"
                     size: 9
                     color: pane.p.faint
@@ -289,14 +289,14 @@ Flickable {
             Layout.fillWidth: true
             spacing: 4
             Text {
-                text: qsTr("Watch folders")
+                text: qsTranslate("Zendrel", "Watch folders")
                 font: VellAppearance.font(16, Font.Bold)
                 color: pane.p.text
                 textFormat: Text.PlainText
             }
             Text {
                 Layout.fillWidth: true
-                text: qsTr("Drop or save images into a watched folder and Zendrel compresses them automatically — on device, nothing uploaded.")
+                text: qsTranslate("Zendrel", "Drop or save images into a watched folder and Zendrel compresses them automatically — on device, nothing uploaded.")
                 font: VellAppearance.font(11.5)
                 color: pane.p.faint
                 textFormat: Text.PlainText
@@ -324,14 +324,14 @@ Flickable {
                 y: 18
                 width: parent.width - 28
                 spacing: 10
-                SymbolIcon {
+                AppIcon {
                     name: "folder.badge.gearshape"
                     size: 16
                     color: pane.p.faint
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: qsTr("No folders watched yet.")
+                    text: qsTranslate("Zendrel", "No folders watched yet.")
                     font: VellAppearance.font(12.5)
                     color: pane.p.subtext
                     textFormat: Text.PlainText
@@ -356,7 +356,7 @@ Flickable {
 
             objectName: "addFolderButton"
             Layout.topMargin: 14
-            text: qsTr("Add Folder…")
+            text: qsTranslate("Zendrel", "Add Folder…")
             font: VellAppearance.font(12.5, Font.Medium)
             implicitWidth: addRow.implicitWidth + leftPadding + rightPadding
             onClicked: pane.manager.chooseFolder()

@@ -9,14 +9,14 @@ namespace zendrel::app {
 QString watchDetailText(const zendrel::FileResult& result) {
   if (result.error && !result.error->empty())
     //: An activity line of a watched folder; the argument is the engine's error text.
-    return QCoreApplication::translate("WatchFolders", "Error: %1").arg(QString::fromStdString(*result.error));
+    return QCoreApplication::translate("Zendrel", "Error: %1").arg(QString::fromStdString(*result.error));
   if (result.bytesAfter != 0 && result.bytesAfter < result.bytesBefore) {
     // Rounded, so a tiny saving reads "−0%": the sign says the file did get smaller.
     return QStringLiteral("\u2212%1% \u00B7 %2 \u2192 %3")
         .arg(savedPercent(result.bytesBefore, result.bytesAfter))
         .arg(byteText(result.bytesBefore), byteText(result.bytesAfter));
   }
-  return QCoreApplication::translate("WatchFolders", "Already optimal");
+  return QCoreApplication::translate("Zendrel", "Already optimal");
 }
 
 }  // namespace zendrel::app

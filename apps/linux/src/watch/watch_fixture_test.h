@@ -20,6 +20,7 @@
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
+#include "seams/running_jobs.h"
 #include "watch/watch_folder_manager.h"
 #include "watch/watch_folder_store.h"
 
@@ -59,7 +60,7 @@ class WatchFixture : public ::testing::Test {
 
   WatchFolderManager& makeManager() {
     manager = std::make_unique<WatchFolderManager>(
-        WatchFolderManager::Services{*preferences, *bookmarks, engine, ownWrites, *history, pickers});
+        WatchFolderManager::Services{*preferences, *bookmarks, engine, ownWrites, *history, pickers, runningJobs});
     return *manager;
   }
 
@@ -126,6 +127,7 @@ class WatchFixture : public ::testing::Test {
   FakeEngine engine;
   FakePickers pickers;
   OwnWrites ownWrites;
+  RunningJobs runningJobs;
   std::unique_ptr<PreferencesStore> preferences;
   std::unique_ptr<BookmarkStore> bookmarks;
   std::unique_ptr<SavingsHistory> history;

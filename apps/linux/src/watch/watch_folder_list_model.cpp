@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "watch/watch_folder_manager.h"
-#include "watch/watch_job_settings.h"
+#include "profiles/vell_profile.h"
 
 namespace zendrel::app {
 
@@ -31,7 +31,7 @@ QVariant WatchFolderListModel::data(const QModelIndex& index, int role) const {
     case ProfileNameRole:
       return folder.profileName;
     case ProfileDisplayNameRole:
-      return WatchJobSettings::displayName(folder.profileName);
+      return VellProfile::displayName(folder.profileName);
     case OutputRole:
       return watchOutputModeRawValue(folder.output);
     case OutputLabelRole:

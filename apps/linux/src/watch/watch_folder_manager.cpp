@@ -1,23 +1,29 @@
+#include <QCoreApplication>
 #include "watch/watch_folder_manager.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QQmlEngine>
 #include <QTimer>
 #include <QVariantMap>
 
 #include <sys/stat.h>
 
 #include "batch/file_item.h"
+#include "batch/progress_bridge.h"
 #include "history/history_recorder.h"
 #include "history/savings_tally.h"
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
+#include "output/metadata_pref.h"
+#include "output/output_settings.h"
+#include "output/preference_keys.h"
 #include "platform/watcher/folder_watcher.h"
-#include "progress_listener.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
+#include "seams/running_jobs.h"
 #include "watch/watch_detail.h"
 #include "watch/watch_folder_list_model.h"
 #include "watch/watch_folder_store.h"
@@ -27,23 +33,8 @@ namespace zendrel::app {
 
 namespace {
 
-const QString kDefaultProfileKey = QStringLiteral("zr.pref.general.defaultProfile");
 const QString kCopySuffix = QStringLiteral("-min");
-
-// The listener of one watched file's job: the file's result and the batch's end, each handed on at once.
-class JobListener final : public zendrel::ProgressListener {
- public:
-  JobListener(std::function<void(const zendrel::FileResult&)> onDone, std::function<void()> onAll)
-      : m_done(std::move(onDone)), m_all(std::move(onAll)) {}
-
-  void onFileStart(const std::string&) override {}
-  void onFileDone(const zendrel::FileResult& result) override { m_done(result); }
-  void onAllDone(const zendrel::BatchSummary&) override { m_all(); }
-
- private:
-  std::function<void(const zendrel::FileResult&)> m_done;
-  std::function<void()> m_all;
-};
+const char* const kEngineProperty = "_zendrel_watchFolderManager";
 
 QUuid uuidFromText(const QString& text) { return QUuid::fromString(text); }
 
@@ -71,9 +62,19 @@ WatchFolderManager::WatchFolderManager(Services services, QObject* parent)
     : QObject(parent),
       m_services(services),
       m_model(new WatchFolderListModel(*this, this)),
-      m_jobs(std::make_unique<WatchJobRunner>(services.engine, WatchJobRunner::defaultThreads())) {
+      m_jobs(std::make_unique<WatchJobRunner>(WatchJobRunner::defaultThreads())) {
   m_folders = WatchFolderStore::load(m_services.preferences);
   syncWatchers();
+}
+
+WatchFolderManager* WatchFolderManager::create(QQmlEngine* engine, QJSEngine*) {
+  auto* manager = qobject_cast<WatchFolderManager*>(engine->property(kEngineProperty).value<QObject*>());
+  if (manager) QJSEngine::setObjectOwnership(manager, QJSEngine::CppOwnership);
+  return manager;
+}
+
+void WatchFolderManager::provide(QQmlEngine& engine, WatchFolderManager& manager) {
+  engine.setProperty(kEngineProperty, QVariant::fromValue<QObject*>(&manager));
 }
 
 WatchFolderManager::~WatchFolderManager() {
@@ -116,12 +117,16 @@ bool WatchFolderManager::isWatching(const QUuid& id) const {
   return found != m_watchers.end() && found->second->status() == FolderWatcher::Status::Watching;
 }
 
-std::vector<WatchProfile> WatchFolderManager::availableProfiles() const {
-  return WatchJobSettings::availableProfiles(m_services.engine);
+QList<VellProfile> WatchFolderManager::availableProfiles() const { return buildProfileList(m_services.engine); }
+
+VellProfile WatchFolderManager::profileNamed(const QString& name) const {
+  const QList<VellProfile> profiles = availableProfiles();
+  const int index = indexOfProfileNamed(profiles, name);
+  return profiles.at(index >= 0 ? index : 0);
 }
 
 std::optional<std::uint32_t> WatchFolderManager::threadBudget() const {
-  return WatchJobSettings::threadBudget(m_services.preferences);
+  return zendrel::app::threadBudget(m_services.preferences);
 }
 
 void WatchFolderManager::save() { WatchFolderStore::save(m_services.preferences, m_folders); }
@@ -210,7 +215,7 @@ void WatchFolderManager::addFolder(const QString& path) {
   const std::optional<QByteArray> bookmark = makeBookmark(path);
   if (!bookmark) return;
   const QString profileName =
-      m_services.preferences.stringValue(kDefaultProfileKey).value_or(WatchJobSettings::firstPresetName());
+      storedDefaultProfileName(m_services.preferences).value_or(VellProfile::presetNames().front());
   const int row = folderCount();
   m_model->beginInsertRows({}, row, row);
   m_folders.append(WatchedFolder{QUuid::createUuid(), *bookmark, path, profileName, WatchOutputMode::keepCopy, true});
@@ -276,9 +281,9 @@ void WatchFolderManager::setOutput(const QString& id, const QString& rawMode) {
 
 QVariantList WatchFolderManager::profileOptions() const {
   QVariantList options;
-  for (const WatchProfile& profile : availableProfiles())
+  for (const VellProfile& profile : availableProfiles())
     options.append(QVariantMap{{QStringLiteral("name"), profile.name},
-                               {QStringLiteral("displayName"), WatchJobSettings::displayName(profile.name)}});
+                               {QStringLiteral("displayName"), VellProfile::displayName(profile.name)}});
   return options;
 }
 
@@ -292,10 +297,9 @@ QVariantList WatchFolderManager::outputOptions() const {
 
 void WatchFolderManager::chooseFolder() {
   FolderRequest request;
-  request.title = tr("Watch Folder");
-  request.message = tr("Choose a folder to watch for new images");
+  request.message = QCoreApplication::translate("Zendrel", "Choose a folder to watch for new images");
   //: The button of the folder chooser that starts watching the chosen folder.
-  request.prompt = tr("Watch");
+  request.prompt = QCoreApplication::translate("Zendrel", "Watch");
   request.canCreateFolders = true;
   m_services.pickers.chooseFolder(request, this, [this](std::optional<QString> path) {
     if (path && !path->isEmpty()) addFolder(*path);
@@ -397,25 +401,32 @@ bool WatchFolderManager::process(const QString& path, const QUuid& folderId) {
                                        ? zendrel::OutputMode::inPlace()
                                        : zendrel::OutputMode::copyWithSuffix(kCopySuffix.toStdString());
 
-  zendrel::Profile profile = WatchJobSettings::profileNamed(m_services.engine, watched.profileName).core;
-  profile.global.metadata = WatchJobSettings::storedMetadata(m_services.preferences);
-  profile.global.preserveDates = WatchJobSettings::storedPreserveDates(m_services.preferences);
+  zendrel::Profile profile = profileNamed(watched.profileName).core;
+  profile.global.metadata = metadataPolicy(OutputSettings::storedMetadata(m_services.preferences));
+  profile.global.preserveDates = OutputSettings::storedPreserveDates(m_services.preferences);
   zendrel::Job job({QFile::encodeName(path).toStdString()}, std::move(profile), mode, threadBudget(),
                    zendrel::CollisionPolicy::keepBoth);
   const QString fileName = QFileInfo(path).fileName();
 
-  m_jobs->submit([this, job = std::move(job), output, folderId, fileName](const JobHandleRef& handle) {
+  // Quitting cancels the job through its handle and waits for it; the ticket ends with the job.
+  const JobHandleRef handle = m_services.engine.makeJobHandle();
+  auto ticket = std::make_shared<RunningJobs::Ticket>(m_services.jobs.add([handle] { handle->cancel(); }));
+  m_jobs->submit(handle, [this, job = std::move(job), output, folderId, fileName, handle, ticket] {
     // On a job thread. This object outlives every job thread (its destructor joins them); results still queued
     // when it goes are dropped with it.
-    auto listener = std::make_shared<JobListener>(
+    auto listener = std::make_shared<ProgressBridge>(
+        [](const std::string&) {},
         [this, folderId, fileName](const zendrel::FileResult& result) {
           QMetaObject::invokeMethod(
               this, [this, folderId, fileName, result] { didFinish(folderId, fileName, result); },
               Qt::QueuedConnection);
         },
-        [this, folderId] { QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection); });
+        [this, folderId](const zendrel::BatchSummary&) {
+          QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
+        });
     m_services.engine.runJob(job, listener, handle);
     m_services.ownWrites.end(output);
+    ticket->finish();
   });
   return true;
 }

@@ -2,8 +2,9 @@
 // The one owner of the watched folders: their stored list, one folder watcher per enabled folder, their states and
 // activity logs, and the road of every watched file from the watcher's batch to the engine and the savings history.
 //
-// Made once by the composition root and handed to the views that show it (the watch folders pane, the tray). Main
-// thread only: watcher batches and job callbacks hop to it before they touch anything.
+// Made once by the composition root, which hands it to the tray and provides it to QML (provide()), where the watch
+// folders pane reads it as the singleton WatchFolderManager. Main thread only: watcher batches and job callbacks
+// hop to it before they touch anything.
 //
 // The road of a watched file: a watcher batch -> handleEvents (the folder must still be listed and enabled) ->
 // shouldConsider (not hidden below the folder, an existing non-directory with a known extension, not one of our own
@@ -31,9 +32,11 @@
 #include <vector>
 
 #include "mirror_types.h"
-#include "watch/watch_job_settings.h"
+#include "profiles/vell_profile.h"
 #include "watch/watch_records.h"
 
+class QJSEngine;
+class QQmlEngine;
 class QTimer;
 
 namespace zendrel::app {
@@ -44,6 +47,7 @@ class FolderWatcher;
 class OwnWrites;
 class Pickers;
 class PreferencesStore;
+class RunningJobs;
 class SavingsHistory;
 class WatchFolderListModel;
 class WatchJobRunner;
@@ -51,7 +55,7 @@ class WatchJobRunner;
 class WatchFolderManager : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("Made by the application at start-up")
+  QML_SINGLETON
 
   Q_PROPERTY(WatchFolderListModel* folders READ folderModel CONSTANT FINAL)
   Q_PROPERTY(int folderCount READ folderCount NOTIFY foldersChanged FINAL)
@@ -67,11 +71,16 @@ class WatchFolderManager : public QObject {
     OwnWrites& ownWrites;
     SavingsHistory& history;
     Pickers& pickers;
+    RunningJobs& jobs;
   };
 
   // Loads the stored folders and starts watching the enabled ones.
   explicit WatchFolderManager(Services services, QObject* parent = nullptr);
   ~WatchFolderManager() override;
+
+  // The instance `engine` was provided with (null when none was).
+  static WatchFolderManager* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+  static void provide(QQmlEngine& engine, WatchFolderManager& manager);
 
   static constexpr std::chrono::milliseconds kSettlePollInterval{350};
   static constexpr int kSettleMaxPolls = 12;
@@ -97,7 +106,8 @@ class WatchFolderManager : public QObject {
   [[nodiscard]] int watcherCount() const { return static_cast<int>(m_watchers.size()); }
   // Whether the folder's watcher has its watches in place (they are put in place off the main thread).
   [[nodiscard]] bool isWatching(const QUuid& id) const;
-  [[nodiscard]] std::vector<WatchProfile> availableProfiles() const;
+  // The presets, then the stored profiles whose names are not a preset's; read afresh (at every processed file).
+  [[nodiscard]] QList<VellProfile> availableProfiles() const;
   [[nodiscard]] std::optional<std::uint32_t> threadBudget() const;
 
   // Adds a folder the user chose; nothing when its path is listed already or no bookmark can be made of it.
@@ -167,6 +177,8 @@ class WatchFolderManager : public QObject {
   void cancelSettle(const QString& path);
   // False when the folder is gone or switched off, and nothing was started.
   bool process(const QString& path, const QUuid& folderId);
+  // The first available profile of exactly that name; the first preset when none.
+  VellProfile profileNamed(const QString& name) const;
   void didFinish(const QUuid& folderId, const QString& fileName, const zendrel::FileResult& result);
   void batchEnded(const QUuid& folderId);
   void appendActivity(const QUuid& id, const WatchActivity& line);

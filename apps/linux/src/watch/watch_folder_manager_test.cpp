@@ -140,7 +140,7 @@ TEST_F(WatchFolderManagerTest, ProfilesComeFromThePresetsAndTheStoredOnes) {
   WatchFolderManager& m = makeManager();
 
   QStringList names;
-  for (const WatchProfile& profile : m.availableProfiles()) names << profile.name;
+  for (const VellProfile& profile : m.availableProfiles()) names << profile.name;
   EXPECT_EQ(names, QStringList({"Lossless", "Web light", "Social", "Mine", "social"}));
 
   // The folder's profile is looked up at every job; an unknown name falls back to the first preset.

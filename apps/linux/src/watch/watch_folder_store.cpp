@@ -28,25 +28,6 @@ std::optional<QUuid> strictUuid(const QString& text) {
   return id;
 }
 
-bool isBase64Letter(QChar c) {
-  return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-         (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('/');
-}
-
-// Standard Base64 as written by the encoder: the RFC 4648 alphabet, padded with "=" to a multiple of four, no white
-// space. QByteArray::fromBase64 takes missing padding and (without the abort flag) skips foreign characters.
-std::optional<QByteArray> strictBase64(const QString& text) {
-  if (text.size() % 4 != 0) return std::nullopt;
-  qsizetype padding = 0;
-  while (padding < 2 && padding < text.size() && text.at(text.size() - 1 - padding) == QLatin1Char('='))
-    ++padding;
-  for (qsizetype i = 0; i < text.size() - padding; ++i)
-    if (!isBase64Letter(text.at(i))) return std::nullopt;
-  auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-  if (!decoded) return std::nullopt;
-  return *decoded;
-}
-
 std::optional<WatchedFolder> decodeFolder(const QJsonValue& value) {
   if (!value.isObject()) return std::nullopt;
   const QJsonObject object = value.toObject();
@@ -60,7 +41,7 @@ std::optional<WatchedFolder> decodeFolder(const QJsonValue& value) {
       !output.isString() || !isEnabled.isBool())
     return std::nullopt;
   const auto uuid = strictUuid(id.toString());
-  const auto bytes = strictBase64(bookmark.toString());
+  const auto bytes = PreferencesStore::decodeBase64(bookmark.toString());
   const auto mode = watchOutputModeFromRawValue(output.toString());
   if (!uuid || !bytes || !mode) return std::nullopt;
   return WatchedFolder{*uuid, *bytes, displayPath.toString(), profileName.toString(), *mode, isEnabled.toBool()};

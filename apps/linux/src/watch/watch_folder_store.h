@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include "output/preference_keys.h"
 #include "watch/watch_records.h"
 
 namespace zendrel::app {
@@ -21,7 +22,7 @@ class PreferencesStore;
 
 class WatchFolderStore {
  public:
-  static inline const QString key = QStringLiteral("zr.watchfolders.v1");
+  static inline const QString& key = PrefKey::watchFolders;
 
   // Never fails: every problem gives an empty list.
   [[nodiscard]] static QList<WatchedFolder> load(const PreferencesStore& store);

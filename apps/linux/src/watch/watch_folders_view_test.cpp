@@ -19,21 +19,19 @@ import Zendrel
 import Zendrel.DesignSystem
 
 Row {
-    id: root
-    required property WatchFolderManager manager
     Item {
         objectName: "light"
         VellTheme.palette: VellAppearance.light
         width: 560
         height: 560
-        WatchFoldersView { objectName: "pane"; anchors.fill: parent; manager: root.manager }
+        WatchFoldersView { objectName: "pane"; anchors.fill: parent }
     }
     Item {
         objectName: "dark"
         VellTheme.palette: VellAppearance.dark
         width: 560
         height: 560
-        WatchFoldersView { objectName: "pane"; anchors.fill: parent; manager: root.manager }
+        WatchFoldersView { objectName: "pane"; anchors.fill: parent }
     }
 }
 )";
@@ -43,9 +41,10 @@ class WatchFoldersViewTest : public WatchFixture {
   QQuickItem* render(const char* pngName) {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     addQmlImports(*m_engine);
+    WatchFolderManager::provide(*m_engine, *manager);
     QQmlComponent component(m_engine.get());
     component.setData(kHarness, QUrl(QStringLiteral("qrc:/watch_folders_harness.qml")));
-    QObject* object = component.createWithInitialProperties({{"manager", QVariant::fromValue(manager.get())}});
+    QObject* object = component.create();
     EXPECT_TRUE(object) << component.errorString().toStdString();
     if (!object) return nullptr;
     auto* root = qobject_cast<QQuickItem*>(object);

@@ -4,8 +4,7 @@
 
 namespace zendrel::app {
 
-WatchJobRunner::WatchJobRunner(EngineApi& engine, int maxThreads)
-    : m_engine(engine), m_maxThreads(std::max(1, maxThreads)) {}
+WatchJobRunner::WatchJobRunner(int maxThreads) : m_maxThreads(std::max(1, maxThreads)) {}
 
 WatchJobRunner::~WatchJobRunner() {
   {
@@ -23,10 +22,10 @@ int WatchJobRunner::defaultThreads() {
   return std::clamp(cores / 2, 1, 4);
 }
 
-void WatchJobRunner::submit(Job job) {
+void WatchJobRunner::submit(JobHandleRef handle, std::function<void()> job) {
   std::lock_guard lock(m_mutex);
   if (m_stopping) return;
-  m_pending.push_back(std::move(job));
+  m_pending.push_back(Job{std::move(handle), std::move(job)});
   if (m_idle == 0 && static_cast<int>(m_threads.size()) < m_maxThreads)
     m_threads.emplace_back([this] { work(); });
   else
@@ -42,12 +41,12 @@ void WatchJobRunner::work() {
     if (m_stopping) return;
     Job job = std::move(m_pending.front());
     m_pending.pop_front();
-    JobHandleRef handle = m_engine.makeJobHandle();
-    m_running.push_back(handle);
+    m_running.push_back(job.handle);
     lock.unlock();
-    job(handle);
+    job.run();
+    job.run = nullptr;  // whatever the job holds goes before the runner counts it as ended
     lock.lock();
-    std::erase(m_running, handle);
+    std::erase(m_running, job.handle);
   }
 }
 

@@ -4,7 +4,7 @@
 // at once queues ten thousand jobs, not ten thousand threads. Jobs run in the order they were handed over.
 //
 // Destroying the runner drops the jobs not yet started, cancels the running ones through their handles and waits
-// for their threads.
+// for their threads. (Quitting cancels them earlier, through the process's running-jobs registry.)
 
 #include <condition_variable>
 #include <deque>
@@ -19,15 +19,13 @@ namespace zendrel::app {
 
 class WatchJobRunner {
  public:
-  // A job: runs on a runner thread; the handle is the job's own, cancelled only when the runner goes.
-  using Job = std::function<void(const JobHandleRef& handle)>;
-
-  WatchJobRunner(EngineApi& engine, int maxThreads);
+  explicit WatchJobRunner(int maxThreads);
   ~WatchJobRunner();
   WatchJobRunner(const WatchJobRunner&) = delete;
   WatchJobRunner& operator=(const WatchJobRunner&) = delete;
 
-  void submit(Job job);
+  // `job` runs on a runner thread; `handle` is its engine batch's handle, cancelled when the runner goes.
+  void submit(JobHandleRef handle, std::function<void()> job);
 
   // The default number of threads: half the cores, at least 1 and at most 4.
   [[nodiscard]] static int defaultThreads();
@@ -35,7 +33,11 @@ class WatchJobRunner {
  private:
   void work();
 
-  EngineApi& m_engine;
+  struct Job {
+    JobHandleRef handle;
+    std::function<void()> run;
+  };
+
   const int m_maxThreads;
   std::mutex m_mutex;
   std::condition_variable m_wake;

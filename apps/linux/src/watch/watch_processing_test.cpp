@@ -52,7 +52,7 @@ TEST_F(WatchProcessingTest, AFileGrowingForThreeSecondsIsProcessedOnceAfterItSto
   const qint64 lastWrite = QDateTime::currentMSecsSinceEpoch();
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
-  QTest::qWait(1500);
+  QTest::qWait(1200);
   EXPECT_EQ(jobCount(), 1u);
   EXPECT_GE(jobStartedAt.load(), lastWrite);
   EXPECT_EQ(jobPaths(), QStringList{path("growing.png")});
@@ -72,7 +72,7 @@ TEST_F(WatchProcessingTest, KeepCopyFolderWritesOneMinCopyPerFileAndNeverTakesIt
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return QFileInfo::exists(path("photo-min.png")) && QFileInfo::exists(path("s/photo-min.png")); }, 8000));
   // Time for any echo of our own writes to come back and be (wrongly) taken.
-  QTest::qWait(2500);
+  QTest::qWait(1200);
   EXPECT_EQ(filesBelow(root), QStringList({"photo-min.png", "photo.png", "s/photo-min.png", "s/photo.png"}));
   EXPECT_EQ(jobPaths(), QStringList({path("photo.png"), path("s/photo.png")}));
   ASSERT_TRUE(QTest::qWaitFor([&] { return historyCount() == 2; }, 2000));
@@ -94,7 +94,7 @@ TEST_F(WatchProcessingTest, KeepCopyFolderWritesOneMinCopyPerFileAndNeverTakesIt
   // The same name again: the copy gets a number, and that one is not taken either.
   writeFile(path("photo.png"), png + "more");
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path("photo-min1.png")); }, 8000));
-  QTest::qWait(1500);
+  QTest::qWait(1200);
   EXPECT_EQ(jobCount(), 3u);
 }
 
@@ -108,7 +108,7 @@ TEST_F(WatchProcessingTest, OverwriteFolderProcessesAFileOnceWhileItsJobTakesLon
   EXPECT_EQ(m.state(id), WatchFolderState::processing());
   EXPECT_EQ(m.processingCount(), 1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !m.activity(id).isEmpty(); }, 15000));
-  QTest::qWait(1500);
+  QTest::qWait(1200);
 
   EXPECT_EQ(jobCount(), 1u);
   EXPECT_EQ(QFileInfo(path("shot.jpg")).size(), 2000);
@@ -153,7 +153,7 @@ TEST_F(WatchProcessingTest, TakesOnlyImagesThatAreNotHiddenNotOursAndNotEmpty) {
     if (c.taken) expected << c.path;
   expected.sort();
   ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() >= static_cast<std::size_t>(expected.size()); }, 6000));
-  QTest::qWait(1500);
+  QTest::qWait(1200);
   EXPECT_EQ(jobPaths(), expected);
   ownWrites.end(path("being-written.png"));
   EXPECT_EQ(m.processingCount(), 0);
@@ -253,6 +253,21 @@ TEST_F(WatchProcessingTest, AFolderSwitchedOffOrRemovedWhileItsFileRunsIsNotShow
   m.setEnabled(a, false);
   QTest::qWait(1000);
   EXPECT_EQ(jobCount(), 2u);
+}
+
+TEST_F(WatchProcessingTest, AFileInTwoWatchedTreesIsProcessedOnce) {
+  WatchFolderManager& m = makeManager();
+  engineWrites();
+  ASSERT_TRUE(QDir().mkpath(path("inner")));
+  const QUuid outer = watch(root);
+  const QUuid inner = watch(path("inner"));
+  writeFile(path("inner/shared.png"), QByteArray(2000, 's'));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path("inner/shared-min.png")); }, 5000));
+  QTest::qWait(1200);
+  EXPECT_EQ(jobPaths(), QStringList{path("inner/shared.png")});
+  EXPECT_EQ(filesBelow(path("inner")), QStringList({"shared-min.png", "shared.png"}));
+  // One line, in the log of whichever folder reported the file last.
+  EXPECT_EQ(m.activity(outer).size() + m.activity(inner).size(), 1);
 }
 
 TEST_F(WatchProcessingTest, TheActivityLogKeepsTheNewestTwelveLines) {

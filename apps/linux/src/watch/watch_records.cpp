@@ -23,9 +23,9 @@ std::optional<WatchOutputMode> watchOutputModeFromRawValue(const QString& raw) {
 QString watchOutputModeLabel(WatchOutputMode mode) {
   switch (mode) {
     case WatchOutputMode::keepCopy:
-      return QCoreApplication::translate("WatchFolders", "Keep a copy (-min)");
+      return QCoreApplication::translate("Zendrel", "Keep a copy (-min)");
     case WatchOutputMode::overwrite:
-      return QCoreApplication::translate("WatchFolders", "Overwrite originals");
+      return QCoreApplication::translate("Zendrel", "Overwrite originals");
   }
   return {};
 }
@@ -34,13 +34,13 @@ QString WatchFolderState::label() const {
   switch (m_kind) {
     case Kind::idle:
       //: A watched folder that is switched off.
-      return QCoreApplication::translate("WatchFolders", "Paused");
+      return QCoreApplication::translate("Zendrel", "Paused");
     case Kind::watching:
-      return QCoreApplication::translate("WatchFolders", "Watching");
+      return QCoreApplication::translate("Zendrel", "Watching");
     case Kind::processing:
-      return QCoreApplication::translate("WatchFolders", "Processing…");
+      return QCoreApplication::translate("Zendrel", "Processing…");
     case Kind::error:
-      return QCoreApplication::translate("WatchFolders", "Error");
+      return QCoreApplication::translate("Zendrel", "Error");
   }
   return {};
 }

@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
-#include "metadata/jpeg_transform.h"
-#include "metadata/libjpeg_support.h"
+#include "libjpeg/transform.h"
+#include "libjpeg/libjpeg.h"
 #include "metadata/metadata.h"
 #include "pipelines/jpeg/transcode.h"
 #include "thread_pool/thread_pool.h"
@@ -14,7 +14,7 @@
 namespace zendrel_core::pipelines::jpeg {
 namespace {
 
-namespace lj = metadata::libjpeg;
+namespace lj = libjpeg;
 
 constexpr std::uint64_t mebibyte = 1'048'576;
 
@@ -85,7 +85,7 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
   };
   if (rgb_bytes > decoded_limit_bytes) return too_large(rgb_bytes);
   // A progressive (multi-scan) source is decoded through a whole-image coefficient buffer besides the pixels.
-  if (const auto frame = metadata::read_jpeg_frame(data); frame && frame->multi_scan &&
+  if (const auto frame = libjpeg::read_jpeg_frame(data); frame && frame->multi_scan &&
                                                           rgb_bytes + frame->coefficient_bytes >
                                                               decoded_limit_bytes) {
     return too_large(rgb_bytes + frame->coefficient_bytes);

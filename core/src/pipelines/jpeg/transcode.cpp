@@ -5,14 +5,14 @@
 #include <cstring>
 #include <memory>
 
-#include "metadata/jpeg_transform.h"
-#include "metadata/libjpeg_support.h"
+#include "libjpeg/transform.h"
+#include "libjpeg/libjpeg.h"
 #include "thread_pool/thread_pool.h"
 
 namespace zendrel_core::pipelines::jpeg {
 namespace {
 
-namespace lj = metadata::libjpeg;
+namespace lj = libjpeg;
 
 // A growing malloc'd output buffer that this code owns throughout. (libjpeg's memory destination frees the
 // buffer it hands out when it grows and reports the new one only on success, so a failure part-way through
@@ -167,7 +167,7 @@ LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg, bool spare
   read_raw(raw.get());
 
   if (raw->too_large) {
-    auto budget = metadata::check_coefficient_budget({raw->width, raw->height, raw->coefficient_bytes}, 1);
+    auto budget = libjpeg::check_coefficient_budget({raw->width, raw->height, raw->coefficient_bytes}, 1);
     return {budget.error(), budget.error()};
   }
   if (!raw->read_ok) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "metadata/libjpeg_support.h"
+#include "libjpeg/libjpeg.h"
 #include "metadata/metadata.h"
 #include "metadata/test_jpeg_fixture.h"
 #include "pipelines/jpeg/jpeg.h"
@@ -13,7 +13,7 @@
 namespace zendrel_core::pipelines::jpeg {
 namespace {
 
-namespace lj = metadata::libjpeg;
+namespace lj = libjpeg;
 
 struct RawWrite {
   jpeg_compress_struct info;

@@ -150,135 +150,149 @@ Reduced make_image(const Pixels& px, ColorType color, unsigned depth, std::strin
   return r;
 }
 
-// Truecolour and grey forms of an 8-bit canonical image.
-void truecolor_forms8(const Pixels& px, const Analysis& a, const ReduceOptions& opt, std::vector<Reduced>& out) {
-  const std::size_t w = px.width;
-  const View8 view{px.rgba8.data(), opt.optimize_alpha};
-  const bool gray = a.gray && opt.allow_gray;
-  if (!gray && !opt.allow_color) return;
-
-  if (gray) {
-    std::array<bool, 256> used{};
+// The grey level transparent pixels take in a grey image with a tRNS key, and the depth that fits it beside
+// the opaque levels (`depth` comes in as the depth of every level used and may grow). None when no level is free
+// or the transparent pixels' colour cannot be kept.
+std::optional<unsigned> gray_key(const Pixels& px, const Analysis& a, const ReduceOptions& opt, unsigned& depth) {
+  std::optional<unsigned> key;  // in 8-bit units
+  if (opt.optimize_alpha) {
+    // Opaque values only: transparent pixels may take any free level.
+    std::array<bool, 256> opaque_used{};
     for (std::size_t i = 0, n = px.count(); i < n; ++i) {
-      std::uint8_t p[4];
-      view.get(i, p);
-      if (p[3] != 0 || !opt.optimize_alpha) used[p[0]] = true;
+      const std::uint8_t* p = px.rgba8.data() + i * 4;
+      if (p[3] != 0) opaque_used[p[0]] = true;
     }
-    if (a.opaque || (a.binary_alpha && a.any_transparent)) {
-      unsigned depth = gray_depth(used);
-      std::optional<unsigned> key;  // in 8-bit units
-      if (!a.opaque) {
-        if (opt.optimize_alpha) {
-          // Opaque values only: transparent pixels may take any free level.
-          std::array<bool, 256> opaque_used{};
-          for (std::size_t i = 0, n = px.count(); i < n; ++i) {
-            const std::uint8_t* p = px.rgba8.data() + i * 4;
-            if (p[3] != 0) opaque_used[p[0]] = true;
-          }
-          depth = gray_depth(opaque_used);
-          for (; !key; depth = depth == 8 ? 9 : depth * 2) {
-            if (depth > 8) break;
-            const unsigned step = 255 / ((1u << depth) - 1);
-            for (unsigned v = 0; v < 256; v += step) {
-              if (!opaque_used[v]) {
-                key = v;
-                break;
-              }
-            }
-            if (key) break;
-          }
-        } else if (a.transparent_uniform) {
-          const unsigned v = a.transparent_color >> 24;
-          const bool is_gray = ((a.transparent_color >> 16) & 0xFF) == v && ((a.transparent_color >> 8) & 0xFF) == v;
-          bool clash = false;
-          for (std::size_t i = 0, n = px.count(); i < n && !clash; ++i) {
-            const std::uint8_t* p = px.rgba8.data() + i * 4;
-            clash = p[3] != 0 && p[0] == v;
-          }
-          if (is_gray && !clash) key = v;  // depth already covers v: used[] included transparent pixels
-        }
-      }
-      if (a.opaque || key) {
-        Reduced r = make_image(px, ColorType::Gray, depth, "gray" + std::to_string(depth));
-        const unsigned step = 255 / ((1u << depth) - 1);
-        if (key) r.image.key = std::array<std::uint16_t, 3>{static_cast<std::uint16_t>(*key / step), 0, 0};
-        for (std::uint32_t y = 0; y < px.height; ++y) {
-          std::uint8_t* row = r.image.data.data() + y * r.image.row_bytes();
-          for (std::size_t x = 0; x < w; ++x) {
-            const std::uint8_t* p = px.rgba8.data() + (y * w + x) * 4;
-            const unsigned v = (p[3] == 0 && key) ? *key : p[0];
-            if (depth == 8) {
-              row[x] = static_cast<std::uint8_t>(v);
-            } else {
-              put_bits(row, x, depth, v / step);
-            }
-          }
-        }
-        out.push_back(std::move(r));
-        return;
-      }
-    }
-    Reduced r = make_image(px, ColorType::GrayAlpha, 8, "gray-alpha8");
-    for (std::size_t i = 0, n = px.count(); i < n; ++i) {
-      std::uint8_t p[4];
-      view.get(i, p);
-      r.image.data[i * 2] = p[0];
-      r.image.data[i * 2 + 1] = p[3];
-    }
-    out.push_back(std::move(r));
-    return;
-  }
-
-  std::optional<std::uint32_t> key;  // 0xRRGGBB00
-  if (!a.opaque && a.binary_alpha) {
-    if (opt.optimize_alpha) {
-      // A handful of likely-free colours; the first one no visible pixel uses becomes the key.
-      static constexpr std::uint32_t tries[] = {0x00000000, 0xFFFFFF00, 0x01010100, 0xFEFEFE00, 0x00000100,
-                                                0x00010000, 0x01000000, 0x02020200, 0xFD00FD00, 0x00FE0100,
-                                                0x7F7F7F00, 0x80808000, 0x01020300, 0xFF00FF00, 0x00FFFF00, 0xFFFF0000};
-      std::array<bool, std::size(tries)> taken{};
-      for (std::size_t i = 0, n = px.count(); i < n; ++i) {
-        const std::uint8_t* p = px.rgba8.data() + i * 4;
-        if (p[3] == 0) continue;
-        const std::uint32_t c = pack(p) & 0xFFFFFF00u;
-        for (std::size_t t = 0; t < std::size(tries); ++t) taken[t] = taken[t] || tries[t] == c;
-      }
-      for (std::size_t t = 0; t < std::size(tries); ++t) {
-        if (!taken[t]) {
-          key = tries[t];
+    depth = gray_depth(opaque_used);
+    for (; !key; depth = depth == 8 ? 9 : depth * 2) {
+      if (depth > 8) break;
+      const unsigned step = 255 / ((1u << depth) - 1);
+      for (unsigned v = 0; v < 256; v += step) {
+        if (!opaque_used[v]) {
+          key = v;
           break;
         }
       }
-    } else if (a.transparent_uniform) {
-      bool clash = false;
-      for (std::size_t i = 0, n = px.count(); i < n && !clash; ++i) {
-        const std::uint8_t* p = px.rgba8.data() + i * 4;
-        clash = p[3] != 0 && (pack(p) & 0xFFFFFF00u) == a.transparent_color;
+      if (key) break;
+    }
+  } else if (a.transparent_uniform) {
+    const unsigned v = a.transparent_color >> 24;
+    const bool is_gray = ((a.transparent_color >> 16) & 0xFF) == v && ((a.transparent_color >> 8) & 0xFF) == v;
+    bool clash = false;
+    for (std::size_t i = 0, n = px.count(); i < n && !clash; ++i) {
+      const std::uint8_t* p = px.rgba8.data() + i * 4;
+      clash = p[3] != 0 && p[0] == v;
+    }
+    if (is_gray && !clash) key = v;  // depth already covers v: used[] included transparent pixels
+  }
+  return key;
+}
+
+// A grey image at `depth`, transparent pixels at `key` when there is one.
+Reduced gray_image(const Pixels& px, unsigned depth, std::optional<unsigned> key) {
+  const std::size_t w = px.width;
+  Reduced r = make_image(px, ColorType::Gray, depth, "gray" + std::to_string(depth));
+  const unsigned step = 255 / ((1u << depth) - 1);
+  if (key) r.image.key = std::array<std::uint16_t, 3>{static_cast<std::uint16_t>(*key / step), 0, 0};
+  for (std::uint32_t y = 0; y < px.height; ++y) {
+    std::uint8_t* row = r.image.data.data() + y * r.image.row_bytes();
+    for (std::size_t x = 0; x < w; ++x) {
+      const std::uint8_t* p = px.rgba8.data() + (y * w + x) * 4;
+      const unsigned v = (p[3] == 0 && key) ? *key : p[0];
+      if (depth == 8) {
+        row[x] = static_cast<std::uint8_t>(v);
+      } else {
+        put_bits(row, x, depth, v / step);
       }
-      if (!clash) key = a.transparent_color;
     }
   }
-  if (a.opaque || key) {
-    Reduced r = make_image(px, ColorType::Rgb, 8, key ? "rgb8+trns" : "rgb8");
-    if (key) {
-      r.image.key = std::array<std::uint16_t, 3>{static_cast<std::uint16_t>(*key >> 24),
-                                                 static_cast<std::uint16_t>((*key >> 16) & 0xFF),
-                                                 static_cast<std::uint16_t>((*key >> 8) & 0xFF)};
-    }
+  return r;
+}
+
+// The grey form of an image whose pixels are all grey: grey at the smallest depth (with a tRNS key when alpha is
+// only on or off and a key can be found), else grey with alpha.
+Reduced gray_form8(const Pixels& px, const Analysis& a, const ReduceOptions& opt, const View8& view) {
+  std::array<bool, 256> used{};
+  for (std::size_t i = 0, n = px.count(); i < n; ++i) {
+    std::uint8_t p[4];
+    view.get(i, p);
+    if (p[3] != 0 || !opt.optimize_alpha) used[p[0]] = true;
+  }
+  if (a.opaque || (a.binary_alpha && a.any_transparent)) {
+    unsigned depth = gray_depth(used);
+    std::optional<unsigned> key;
+    if (!a.opaque) key = gray_key(px, a, opt, depth);
+    if (a.opaque || key) return gray_image(px, depth, key);
+  }
+  Reduced r = make_image(px, ColorType::GrayAlpha, 8, "gray-alpha8");
+  for (std::size_t i = 0, n = px.count(); i < n; ++i) {
+    std::uint8_t p[4];
+    view.get(i, p);
+    r.image.data[i * 2] = p[0];
+    r.image.data[i * 2 + 1] = p[3];
+  }
+  return r;
+}
+
+// The colour (0xRRGGBB00) transparent pixels take in an RGB image with a tRNS key; none when alpha is not only
+// on or off, or no colour is free.
+std::optional<std::uint32_t> rgb_key(const Pixels& px, const Analysis& a, const ReduceOptions& opt) {
+  std::optional<std::uint32_t> key;
+  if (a.opaque || !a.binary_alpha) return key;
+  if (opt.optimize_alpha) {
+    // A handful of likely-free colours; the first one no visible pixel uses becomes the key.
+    static constexpr std::uint32_t tries[] = {0x00000000, 0xFFFFFF00, 0x01010100, 0xFEFEFE00, 0x00000100,
+                                              0x00010000, 0x01000000, 0x02020200, 0xFD00FD00, 0x00FE0100,
+                                              0x7F7F7F00, 0x80808000, 0x01020300, 0xFF00FF00, 0x00FFFF00, 0xFFFF0000};
+    std::array<bool, std::size(tries)> taken{};
     for (std::size_t i = 0, n = px.count(); i < n; ++i) {
       const std::uint8_t* p = px.rgba8.data() + i * 4;
-      std::uint8_t* o = r.image.data.data() + i * 3;
-      if (p[3] == 0 && key) {
-        o[0] = static_cast<std::uint8_t>(*key >> 24);
-        o[1] = static_cast<std::uint8_t>(*key >> 16);
-        o[2] = static_cast<std::uint8_t>(*key >> 8);
-      } else {
-        std::memcpy(o, p, 3);
+      if (p[3] == 0) continue;
+      const std::uint32_t c = pack(p) & 0xFFFFFF00u;
+      for (std::size_t t = 0; t < std::size(tries); ++t) taken[t] = taken[t] || tries[t] == c;
+    }
+    for (std::size_t t = 0; t < std::size(tries); ++t) {
+      if (!taken[t]) {
+        key = tries[t];
+        break;
       }
     }
-    out.push_back(std::move(r));
-    return;
+  } else if (a.transparent_uniform) {
+    bool clash = false;
+    for (std::size_t i = 0, n = px.count(); i < n && !clash; ++i) {
+      const std::uint8_t* p = px.rgba8.data() + i * 4;
+      clash = p[3] != 0 && (pack(p) & 0xFFFFFF00u) == a.transparent_color;
+    }
+    if (!clash) key = a.transparent_color;
   }
+  return key;
+}
+
+// An RGB image, transparent pixels at `key` when there is one.
+Reduced rgb_image(const Pixels& px, std::optional<std::uint32_t> key) {
+  Reduced r = make_image(px, ColorType::Rgb, 8, key ? "rgb8+trns" : "rgb8");
+  if (key) {
+    r.image.key = std::array<std::uint16_t, 3>{static_cast<std::uint16_t>(*key >> 24),
+                                               static_cast<std::uint16_t>((*key >> 16) & 0xFF),
+                                               static_cast<std::uint16_t>((*key >> 8) & 0xFF)};
+  }
+  for (std::size_t i = 0, n = px.count(); i < n; ++i) {
+    const std::uint8_t* p = px.rgba8.data() + i * 4;
+    std::uint8_t* o = r.image.data.data() + i * 3;
+    if (p[3] == 0 && key) {
+      o[0] = static_cast<std::uint8_t>(*key >> 24);
+      o[1] = static_cast<std::uint8_t>(*key >> 16);
+      o[2] = static_cast<std::uint8_t>(*key >> 8);
+    } else {
+      std::memcpy(o, p, 3);
+    }
+  }
+  return r;
+}
+
+// The RGBA image, and with alpha variants a second one whose transparent pixels repeat the pixel above.
+void rgba_forms8(const Pixels& px, const Analysis& a, const ReduceOptions& opt, const View8& view,
+                 std::vector<Reduced>& out) {
+  const std::size_t w = px.width;
   Reduced r = make_image(px, ColorType::Rgba, 8, "rgba8");
   for (std::size_t i = 0, n = px.count(); i < n; ++i) view.get(i, r.image.data.data() + i * 4);
   out.push_back(r);
@@ -297,6 +311,23 @@ void truecolor_forms8(const Pixels& px, const Analysis& a, const ReduceOptions& 
     }
     out.push_back(std::move(r));
   }
+}
+
+// Truecolour and grey forms of an 8-bit canonical image.
+void truecolor_forms8(const Pixels& px, const Analysis& a, const ReduceOptions& opt, std::vector<Reduced>& out) {
+  const View8 view{px.rgba8.data(), opt.optimize_alpha};
+  const bool gray = a.gray && opt.allow_gray;
+  if (!gray && !opt.allow_color) return;
+  if (gray) {
+    out.push_back(gray_form8(px, a, opt, view));
+    return;
+  }
+  const std::optional<std::uint32_t> key = rgb_key(px, a, opt);
+  if (a.opaque || key) {
+    out.push_back(rgb_image(px, key));
+    return;
+  }
+  rgba_forms8(px, a, opt, view, out);
 }
 
 // The palette forms: one image per requested order.

@@ -1,11 +1,11 @@
-#include "metadata/jpeg_transform.h"
+#include "libjpeg/transform.h"
 
 #include <cstring>
 #include <string>
 
-#include "metadata/libjpeg_support.h"
+#include "libjpeg/libjpeg.h"
 
-namespace zendrel_core::metadata {
+namespace zendrel_core::libjpeg {
 namespace {
 
 struct RawFrame {
@@ -16,10 +16,10 @@ struct RawFrame {
 };
 
 // Only trivially destructible locals live here: error_exit long-jumps back into this frame.
-bool read_frame_raw(const unsigned char* data, unsigned long size, RawFrame* frame, libjpeg::ErrorManager* errors) {
+bool read_frame_raw(const unsigned char* data, unsigned long size, RawFrame* frame, ErrorManager* errors) {
   jpeg_decompress_struct info;
   std::memset(&info, 0, sizeof info);
-  libjpeg::install(*errors, reinterpret_cast<j_common_ptr>(&info));
+  install(*errors, reinterpret_cast<j_common_ptr>(&info));
   if (setjmp(errors->jump) != 0) {
     jpeg_destroy_decompress(&info);
     return false;
@@ -30,7 +30,7 @@ bool read_frame_raw(const unsigned char* data, unsigned long size, RawFrame* fra
   jpeg_read_header(&info, TRUE);
   frame->width = info.image_width;
   frame->height = info.image_height;
-  frame->coefficient_bytes = libjpeg::coefficient_bytes(info);
+  frame->coefficient_bytes = coefficient_bytes(info);
   frame->multi_scan = info.progressive_mode || info.comps_in_scan < info.num_components;
   jpeg_destroy_decompress(&info);
   return true;
@@ -52,10 +52,10 @@ int transform_op(std::uint16_t orientation) {
 }  // namespace
 
 result<JpegFrame> read_jpeg_frame(std::span<const std::uint8_t> jpeg) {
-  libjpeg::ErrorManager errors;
+  ErrorManager errors;
   RawFrame frame{};
   if (!read_frame_raw(jpeg.data(), static_cast<unsigned long>(jpeg.size()), &frame, &errors)) {
-    return make_error(libjpeg::error_text(errors.message), ErrorKind::InvalidData);
+    return make_error(error_text(errors.message), ErrorKind::InvalidData);
   }
   return JpegFrame{frame.width, frame.height, frame.coefficient_bytes, frame.multi_scan};
 }
@@ -78,8 +78,8 @@ result<std::vector<std::uint8_t>> orient_jpeg(std::span<const std::uint8_t> jpeg
   const bool in_place = orientation == 2 || orientation == 4;
   if (auto budget = check_coefficient_budget(*frame, in_place ? 1 : 2); !budget) return budget.error();
 
-  const libjpeg::Handle handle(tjInitTransform());
-  if (!handle) return make_error(libjpeg::tj_error(nullptr));
+  const Handle handle(tjInitTransform());
+  if (!handle) return make_error(tj_error(nullptr));
   tjtransform transform{};
   transform.op = op;
   transform.options = TJXOPT_PERFECT | TJXOPT_COPYNONE;
@@ -88,9 +88,9 @@ result<std::vector<std::uint8_t>> orient_jpeg(std::span<const std::uint8_t> jpeg
   // A warning means damaged data: the transform would bake the damage into a whole-looking file.
   const int rc = tjTransform(handle.get(), jpeg.data(), static_cast<unsigned long>(jpeg.size()), 1, &out, &out_size,
                              &transform, TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING);
-  const libjpeg::TjBuffer owned(out);
-  if (rc != 0 || out == nullptr || out_size == 0) return make_error(libjpeg::tj_error(handle.get()));
+  const TjBuffer owned(out);
+  if (rc != 0 || out == nullptr || out_size == 0) return make_error(tj_error(handle.get()));
   return std::vector<std::uint8_t>(out, out + out_size);
 }
 
-}  // namespace zendrel_core::metadata
+}  // namespace zendrel_core::libjpeg

@@ -8,7 +8,7 @@
 #include "util/bytes.h"
 #include "util/result.h"
 
-namespace zendrel_core::metadata {
+namespace zendrel_core::libjpeg {
 
 // A JPEG's frame as libjpeg reads it: size, and the bytes of DCT coefficients a lossless re-coding holds in
 // memory (every component padded to whole MCUs, 128 bytes a block).
@@ -31,4 +31,4 @@ struct JpegFrame {
 [[nodiscard]] result<std::vector<std::uint8_t>> orient_jpeg(std::span<const std::uint8_t> jpeg,
                                                             std::uint16_t orientation);
 
-}  // namespace zendrel_core::metadata
+}  // namespace zendrel_core::libjpeg

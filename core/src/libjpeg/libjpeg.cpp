@@ -1,6 +1,6 @@
-#include "metadata/libjpeg_support.h"
+#include "libjpeg/libjpeg.h"
 
-namespace zendrel_core::metadata::libjpeg {
+namespace zendrel_core::libjpeg {
 namespace {
 
 [[noreturn]] void fail(j_common_ptr info) {
@@ -70,9 +70,9 @@ std::string tj_error(void* handle) {
   return error_text(reason.c_str());
 }
 
-}  // namespace zendrel_core::metadata::libjpeg
+}  // namespace zendrel_core::libjpeg
 
-namespace zendrel_core::metadata::libjpeg {
+namespace zendrel_core::libjpeg {
 
 std::uint64_t coefficient_bytes(const jpeg_decompress_struct& info) {
   std::uint64_t total = 0;
@@ -87,4 +87,4 @@ std::uint64_t coefficient_bytes(const jpeg_decompress_struct& info) {
   return total;
 }
 
-}  // namespace zendrel_core::metadata::libjpeg
+}  // namespace zendrel_core::libjpeg

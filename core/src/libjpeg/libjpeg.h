@@ -17,7 +17,7 @@ extern "C" {
 #include <jerror.h>
 }
 
-namespace zendrel_core::metadata::libjpeg {
+namespace zendrel_core::libjpeg {
 
 // Progressive files with more scans than this are refused: each scan costs a pass over the whole image.
 inline constexpr int max_scans = 500;
@@ -37,7 +37,7 @@ jpeg_error_mgr* install(ErrorManager& manager, j_common_ptr info);
 // "TurboJPEG error: " and the library's text, the form every library failure takes in our error texts.
 [[nodiscard]] std::string error_text(const char* library_text);
 
-// A TurboJPEG handle, destroyed at the end of its one operation.
+// A TurboJPEG handle, destroyed at the end of its one operation. The one handle type of the engine.
 struct HandleDeleter {
   void operator()(void* handle) const noexcept { tjDestroy(handle); }
 };
@@ -52,11 +52,11 @@ using TjBuffer = std::unique_ptr<unsigned char, TjFree>;
 // The text of the last failure on `handle` (or of a failed handle creation when it is null).
 [[nodiscard]] std::string tj_error(void* handle);
 
-}  // namespace zendrel_core::metadata::libjpeg
+}  // namespace zendrel_core::libjpeg
 
-namespace zendrel_core::metadata::libjpeg {
+namespace zendrel_core::libjpeg {
 
 // Bytes of the whole-image coefficient arrays libjpeg allocates for `info` after jpeg_read_header.
 [[nodiscard]] std::uint64_t coefficient_bytes(const jpeg_decompress_struct& info);
 
-}  // namespace zendrel_core::metadata::libjpeg
+}  // namespace zendrel_core::libjpeg

@@ -1,0 +1,164 @@
+// The Services interface of the real program, called with gdbus on a session bus of the test's own: a copy, an
+// in-place replacement with its original left in the Trash, and a request with nothing usable in it.
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(20)) {
+  const auto end = std::chrono::steady_clock::now() + bound;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ServicesOverTheBus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_program = QStringLiteral(ZENDREL_APP_BINARY_DIR) + QStringLiteral("/zendrel");
+    m_gdbus = QStandardPaths::findExecutable(QStringLiteral("gdbus"));
+    if (!QFileInfo(m_program).isExecutable() || m_gdbus.isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+      GTEST_SKIP() << "needs the built program, gdbus and dbus-daemon";
+
+    m_bus.start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(m_bus.waitForStarted(5000));
+    while (m_address.isEmpty() && m_bus.waitForReadyRead(5000))
+      m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+    ASSERT_FALSE(m_address.isEmpty());
+
+    QDir().mkpath(path(QStringLiteral("config/Zendrel")));
+    QDir().mkpath(path(QStringLiteral("data")));
+    QDir().mkpath(path(QStringLiteral("images")));
+    QFile preferences(path(QStringLiteral("config/Zendrel/preferences.json")));
+    ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
+    preferences.write(R"({"zr.pref.general.warnOverwriteOriginals": false})");
+    preferences.close();
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    environment.insert(QStringLiteral("HOME"), m_dir.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+    m_app.setProcessEnvironment(environment);
+    m_app.setProcessChannelMode(QProcess::MergedChannels);
+    m_app.start(m_program, {});
+    ASSERT_TRUE(m_app.waitForStarted(5000));
+
+    QDBusConnection probe = QDBusConnection::connectToBus(m_address, QStringLiteral("zendrel-services-probe"));
+    ASSERT_TRUE(probe.isConnected());
+    ASSERT_TRUE(waitUntil([&] { return probe.interface()->isServiceRegistered(QStringLiteral("org.zendrel.Zendrel")); }))
+        << m_app.readAll().toStdString();
+    QDBusConnection::disconnectFromBus(QStringLiteral("zendrel-services-probe"));
+  }
+
+  void TearDown() override {
+    if (m_app.state() != QProcess::NotRunning) {
+      m_app.terminate();
+      if (!m_app.waitForFinished(10000)) m_app.kill();
+      m_app.waitForFinished(3000);
+    }
+    if (m_bus.state() != QProcess::NotRunning) {
+      m_bus.kill();
+      m_bus.waitForFinished(3000);
+    }
+  }
+
+  QString path(const QString& relative) const { return m_dir.filePath(relative); }
+
+  // An uncompressed PNG, which the engine always makes smaller.
+  QString image(const QString& name) const {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 6, y * 8, 120));
+    const QString file = path(QStringLiteral("images/") + name);
+    EXPECT_TRUE(picture.save(file, "PNG", 100));
+    return file;
+  }
+
+  struct Call {
+    int status;
+    QString output;
+  };
+  Call call(const QString& method, const QStringList& paths) {
+    QStringList quoted;
+    for (const QString& p : paths) quoted << QLatin1Char('\'') + p + QLatin1Char('\'');
+    QProcess gdbus;
+    gdbus.setProcessChannelMode(QProcess::MergedChannels);
+    gdbus.start(m_gdbus, {QStringLiteral("call"), QStringLiteral("--address"), m_address, QStringLiteral("--dest"),
+                          QStringLiteral("org.zendrel.Zendrel"), QStringLiteral("--object-path"),
+                          QStringLiteral("/ZendrelDozidu"), QStringLiteral("--method"),
+                          QStringLiteral("org.zendrel.Zendrel.Services.") + method,
+                          QLatin1Char('[') + quoted.join(QLatin1Char(',')) + QLatin1Char(']')});
+    gdbus.waitForFinished(15000);
+    return {gdbus.exitStatus() == QProcess::NormalExit ? gdbus.exitCode() : -1, QString::fromUtf8(gdbus.readAll())};
+  }
+
+  QByteArray log() {
+    m_log += m_app.readAll();
+    return m_log;
+  }
+
+ private:
+  QTemporaryDir m_dir;
+  QString m_program;
+  QString m_gdbus;
+  QProcess m_bus;
+  QString m_address;
+  QProcess m_app;
+  QByteArray m_log;
+};
+
+TEST_F(ServicesOverTheBus, CompressAndCompressInPlaceReachTheBatch) {
+  const QString a = image(QStringLiteral("a.png"));
+  const Call copy = call(QStringLiteral("Compress"), {a});
+  ASSERT_EQ(copy.status, 0) << copy.output.toStdString();
+  const QString copyPath = path(QStringLiteral("images/a-min.png"));
+  const QString history = path(QStringLiteral("data/Zendrel/history.jsonl"));
+  ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(history); })) << log().toStdString();
+  EXPECT_LT(QFileInfo(copyPath).size(), QFileInfo(a).size());
+  EXPECT_EQ(readFile(history).count('\n'), 1);
+  EXPECT_TRUE(log().contains("router: entrega 1 URL(s) al modelo")) << log().toStdString();
+
+  const QString b = image(QStringLiteral("b.png"));
+  const QByteArray original = readFile(b);
+  const Call inPlace = call(QStringLiteral("CompressInPlace"), {b});
+  ASSERT_EQ(inPlace.status, 0) << inPlace.output.toStdString();
+  ASSERT_TRUE(waitUntil([&] { return readFile(history).count('\n') == 2; })) << log().toStdString();
+  EXPECT_LT(QFileInfo(b).size(), original.size());
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("images/b-min.png"))));
+  EXPECT_EQ(readFile(path(QStringLiteral("data/Trash/files/b.png"))), original);
+
+  const Call nothing = call(QStringLiteral("Compress"), {path(QStringLiteral("images/notes.txt"))});
+  EXPECT_NE(nothing.status, 0);
+  EXPECT_TRUE(nothing.output.contains(QStringLiteral("No images found to compress."))) << nothing.output.toStdString();
+}
+
+}  // namespace

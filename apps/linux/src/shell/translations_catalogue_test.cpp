@@ -1,0 +1,167 @@
+// The translation catalogues as shipped: every entry of every language finished, each placeholder of the English
+// text kept, and the compiled catalogues turning the main window's texts into Spanish and Japanese.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <memory>
+
+#include "batch/main_view_model.h"
+#include "fakes/fake_engine.h"
+#include "fakes/fake_seams.h"
+#include "mainwindow/output_panel_prefs.h"
+#include "output/output_settings.h"
+#include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
+#include "seams/running_jobs.h"
+#include "shell/app_services.h"
+
+namespace zendrel::app {
+namespace {
+
+const QStringList kLanguages = {"es", "fr", "de", "it", "pt_PT", "nl", "ja", "zh_CN", "ko", "pt_BR", "zh_TW",
+                                "ru", "tr", "pl"};
+
+QStringList placeholders(const QString& text) {
+  static const QRegularExpression pattern(QStringLiteral("%(?:L?\\d+|n)"));
+  QStringList found;
+  for (auto it = pattern.globalMatch(text); it.hasNext();) found << it.next().captured();
+  found.removeDuplicates();
+  return found;
+}
+
+struct Problem {
+  QString source;
+  QString what;
+};
+
+// Reads one .ts file and lists what is unfinished or drops a placeholder.
+std::vector<Problem> checkCatalogue(const QString& path, int* messages) {
+  std::vector<Problem> problems;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {{path, QStringLiteral("cannot be read")}};
+  QXmlStreamReader xml(&file);
+  QString source;
+  QStringList forms;
+  QString translationType;
+  bool inMessage = false;
+  bool inTranslation = false;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      const auto name = xml.name();
+      if (name == QLatin1String("message")) {
+        inMessage = true;
+        source.clear();
+        forms.clear();
+        translationType.clear();
+      } else if (inMessage && name == QLatin1String("source")) {
+        source = xml.readElementText();
+      } else if (inMessage && name == QLatin1String("translation")) {
+        translationType = xml.attributes().value(QLatin1String("type")).toString();
+        inTranslation = true;
+      } else if (inMessage && name == QLatin1String("numerusform")) {
+        forms << xml.readElementText();
+      }
+    } else if (xml.isEndElement() && xml.name() == QLatin1String("translation")) {
+      inTranslation = false;
+    } else if (xml.isCharacters() && inTranslation && forms.isEmpty() && !xml.isWhitespace()) {
+      // The text of a plain <translation>.
+      forms << xml.text().toString();
+    } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+      inMessage = false;
+      ++*messages;
+      if (!translationType.isEmpty()) problems.push_back({source, translationType});
+      if (forms.isEmpty() || std::any_of(forms.begin(), forms.end(), [](const QString& f) { return f.isEmpty(); }))
+        problems.push_back({source, QStringLiteral("empty translation")});
+      for (const QString& placeholder : placeholders(source))
+        for (const QString& form : forms)
+          if (!form.contains(placeholder)) problems.push_back({source, QStringLiteral("drops ") + placeholder});
+    }
+  }
+  if (xml.hasError()) problems.push_back({path, xml.errorString()});
+  return problems;
+}
+
+TEST(TranslationCatalogues, EveryLanguageIsFinishedAndKeepsThePlaceholders) {
+  const QDir folder(QStringLiteral(ZENDREL_APP_SOURCE_DIR "/i18n"));
+  int reference = -1;
+  for (const QString& language : kLanguages) {
+    SCOPED_TRACE(language.toStdString());
+    int messages = 0;
+    const auto problems = checkCatalogue(folder.filePath(QStringLiteral("zendrel_%1.ts").arg(language)), &messages);
+    for (const Problem& problem : problems)
+      ADD_FAILURE() << problem.source.toStdString() << ": " << problem.what.toStdString();
+    EXPECT_GT(messages, 0);
+    if (reference < 0) reference = messages;
+    EXPECT_EQ(messages, reference) << "every catalogue holds the same texts";
+  }
+}
+
+// Every item's "text" under `item`, depth first.
+void collectTexts(QQuickItem* item, QStringList& texts) {
+  const QVariant text = item->property("text");
+  if (text.isValid()) texts << text.toString();
+  for (QQuickItem* child : item->childItems()) collectTexts(child, texts);
+}
+
+TEST(TranslationCatalogues, TheEmptyMainWindowSpeaksTheLoadedLanguage) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString english = QStringLiteral("Drop images to compress");
+  for (const QString& language : {QStringLiteral("es"), QStringLiteral("ja")}) {
+    SCOPED_TRACE(language.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("zendrel_") + language,
+                                QStringLiteral(ZENDREL_APP_BINARY_DIR "/translations")));
+    QCoreApplication::installTranslator(&translator);
+    const QString translated = QCoreApplication::translate("Zendrel", "Drop images to compress");
+    EXPECT_NE(translated, english);
+
+    testing::FakeEngine engine;
+    testing::FakePrompter prompter;
+    testing::FakePickers pickers;
+    testing::FakeWorkspace workspace;
+    RunningJobs jobs;
+    OwnWrites ownWrites;
+    PreferencesStore preferences(dir.filePath(language + QStringLiteral(".json")));
+    BookmarkStore bookmarks(preferences);
+    OutputSettings settings(preferences, bookmarks, pickers);
+    MainViewModel model(
+        MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites, nullptr});
+    {
+      QQmlApplicationEngine qml;
+      addQmlImports(qml);
+      OutputSettings::provide(qml, settings);
+      OutputPanelPrefs::provide(qml, preferences);
+      QQmlComponent component(&qml, QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/MainView.qml")));
+      ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+      std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(
+          component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(&model)}})));
+      ASSERT_TRUE(view);
+      QQuickWindow window;
+      view->setParentItem(window.contentItem());
+      window.resize(880, 600);
+      view->setSize(QSizeF(880, 600));
+      QStringList texts;
+      collectTexts(view.get(), texts);
+      EXPECT_TRUE(texts.contains(translated)) << texts.join(QLatin1String(" | ")).toStdString();
+      EXPECT_FALSE(texts.contains(english));
+    }
+    QCoreApplication::removeTranslator(&translator);
+  }
+}
+
+}  // namespace
+}  // namespace zendrel::app

@@ -1,0 +1,136 @@
+// Watched folders with the real engine: images copied into a keep-copy folder and a new subfolder of it get one
+// "-min" copy each and one history line each, and nothing more; an overwrite folder rewrites a copied JPEG once.
+#include <QDirIterator>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine.h"
+#include "fakes/fake_seams.h"
+#include "history/history_recorder.h"
+#include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/own_writes.h"
+#include "platform/preferences/preferences_store.h"
+#include "seams/bridge_engine.h"
+#include "seams/running_jobs.h"
+#include "watch/watch_folder_manager.h"
+
+namespace zendrel::app {
+namespace {
+
+// A picture that every encoder can make smaller than the generous form saved here.
+QImage picture() {
+  QImage image(96, 64, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient gradient(0, 0, 96, 64);
+  gradient.setColorAt(0, QColor(30, 90, 200));
+  gradient.setColorAt(1, QColor(240, 200, 60));
+  painter.fillRect(image.rect(), gradient);
+  painter.setPen(Qt::white);
+  painter.drawEllipse(20, 10, 40, 40);
+  return image;
+}
+
+ino_t inodeOf(const QString& path) {
+  struct stat info {};
+  return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+QStringList filesBelow(const QString& dir) {
+  QStringList names;
+  QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) names << QDir(dir).relativeFilePath(it.next());
+  names.sort();
+  return names;
+}
+
+class WatchEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath("data")));
+    zendrel::ensureEngineInitialized();
+    preferences = std::make_unique<PreferencesStore>(m_dir.filePath("preferences.json"));
+    bookmarks = std::make_unique<BookmarkStore>(*preferences);
+    history = std::make_unique<SavingsHistory>(engine, *preferences);
+    manager = std::make_unique<WatchFolderManager>(
+        WatchFolderManager::Services{*preferences, *bookmarks, engine, ownWrites, *history, pickers, jobs});
+  }
+
+  void TearDown() override {
+    manager.reset();
+    history.reset();
+    qunsetenv("XDG_DATA_HOME");
+  }
+
+  QUuid watch(const QString& path, WatchOutputMode mode) {
+    EXPECT_TRUE(QDir().mkpath(path));
+    manager->addFolder(path);
+    const QUuid id = manager->folders().back().id;
+    manager->setOutput(id, mode);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->isWatching(id); }, 5000));
+    return id;
+  }
+
+  int historyLines() const {
+    QFile file(*SavingsHistory::storePath());
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    return static_cast<int>(file.readAll().count('\n'));
+  }
+
+  QTemporaryDir m_dir;
+  BridgeEngine engine;
+  OwnWrites ownWrites;
+  RunningJobs jobs;
+  testing::FakePickers pickers;
+  std::unique_ptr<PreferencesStore> preferences;
+  std::unique_ptr<BookmarkStore> bookmarks;
+  std::unique_ptr<SavingsHistory> history;
+  std::unique_ptr<WatchFolderManager> manager;
+};
+
+TEST_F(WatchEndToEndTest, KeepCopyFolderAndANewSubfolderGetOneMinCopyEach) {
+  const QString folder = m_dir.filePath("W");
+  watch(folder, WatchOutputMode::keepCopy);
+  const QImage image = picture();
+  ASSERT_TRUE(image.save(folder + "/photo.png", "PNG", 100));
+  ASSERT_TRUE(QDir().mkpath(folder + "/s"));
+  ASSERT_TRUE(image.save(folder + "/s/photo.png", "PNG", 100));
+
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QFileInfo::exists(folder + "/photo-min.png") && QFileInfo::exists(folder + "/s/photo-min.png"); },
+      8000))
+      << filesBelow(folder).join(", ").toStdString();
+  QTest::qWait(2000);
+  EXPECT_EQ(filesBelow(folder), QStringList({"photo-min.png", "photo.png", "s/photo-min.png", "s/photo.png"}));
+  EXPECT_LT(QFileInfo(folder + "/photo-min.png").size(), QFileInfo(folder + "/photo.png").size());
+  history->waitForWrites();
+  EXPECT_EQ(historyLines(), 2);
+  EXPECT_EQ(manager->activity(manager->folders().front().id).size(), 2);
+}
+
+TEST_F(WatchEndToEndTest, OverwriteFolderRewritesACopiedJpegOnce) {
+  const QString folder = m_dir.filePath("O");
+  const QUuid id = watch(folder, WatchOutputMode::overwrite);
+  const QString source = m_dir.filePath("shot.jpg");
+  ASSERT_TRUE(picture().save(source, "JPG", 100));
+  const QString target = folder + "/shot.jpg";
+  ASSERT_TRUE(QFile::copy(source, target));
+  const ino_t copied = inodeOf(target);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, 8000));
+  const ino_t rewritten = inodeOf(target);
+  EXPECT_NE(rewritten, copied);
+  EXPECT_LT(QFileInfo(target).size(), QFileInfo(source).size());
+  QTest::qWait(2000);
+  EXPECT_EQ(inodeOf(target), rewritten);
+  EXPECT_EQ(manager->activity(id).size(), 1);
+  EXPECT_EQ(filesBelow(folder), QStringList{"shot.jpg"});
+}
+
+}  // namespace
+}  // namespace zendrel::app
