@@ -79,7 +79,8 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
 MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow) {
   auto* model = new MainViewModel(MainViewModelServices{*services.engine, *services.prompter, *services.pickers,
                                                         *services.workspace, *services.preferences, services.jobs,
-                                                        *services.ownWrites, services.history.get()});
+                                                        *services.ownWrites, services.history.get(),
+                                                        services.outputSettings.get()});
   BatchLaunchChain::Hooks hooks;
   if (services.outputSettings && services.sourceFolderAccess)
     hooks = BatchLaunchChain::productionHooks(*services.outputSettings, *services.bookmarks,

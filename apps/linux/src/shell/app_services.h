@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "batch/service_router.h"
-#include "history/history_recorder.h"
 #include "batch/source_folder_access.h"
 #include "history/history_recorder.h"
 #include "output/output_settings.h"
