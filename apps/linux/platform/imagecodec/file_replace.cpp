@@ -1,9 +1,10 @@
 #include "platform/imagecodec/file_replace.h"
 
+#include "platform/files/file_ops.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,8 +17,6 @@
 namespace zendrel::app {
 
 namespace {
-
-constexpr qsizetype kMaxNameBytes = 255;
 
 bool writeAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
@@ -35,7 +34,7 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 // Fills a staging file beside `destination` with `fill` and renames it over the destination.
 bool replaceWith(const QString& destination, const std::function<bool(int fd)>& fill) {
   const QFileInfo target(destination);
-  const QString staging = QDir(target.absolutePath()).filePath(stagingFileName(target.fileName()));
+  const QString staging = QDir(target.absolutePath()).filePath(files::stagingName(target.fileName()));
   const QByteArray stagingPath = QFile::encodeName(staging);
   const QByteArray destinationPath = QFile::encodeName(target.absoluteFilePath());
 
@@ -53,18 +52,6 @@ bool replaceWith(const QString& destination, const std::function<bool(int fd)>& 
 }
 
 }  // namespace
-
-QString stagingFileName(const QString& fileName) {
-  const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-  const QString suffix = QLatin1Char('.') + uuid + QLatin1String(".tmp");
-  QString name = fileName;
-  const auto bytes = [](const QString& text) { return QFile::encodeName(text).size(); };
-  while (!name.isEmpty() && 1 + bytes(name) + bytes(suffix) > kMaxNameBytes) {
-    name.chop(1);
-    if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);
-  }
-  return QLatin1Char('.') + name + suffix;
-}
 
 bool writeFileReplacing(const QString& destination, const QByteArray& bytes) {
   return replaceWith(destination, [&](int fd) {

@@ -15,8 +15,4 @@ namespace zendrel::app {
 // The content of the file at `source` (read to its end; not a FIFO or device).
 [[nodiscard]] bool copyFileReplacing(const QString& source, const QString& destination);
 
-// The staging name for a destination's file name: ".<name>.<UUID>.tmp", with the name shortened (at a
-// character boundary) so that the whole stays within the 255 bytes a file name may have.
-[[nodiscard]] QString stagingFileName(const QString& fileName);
-
 }  // namespace zendrel::app

@@ -1,3 +1,4 @@
+#include "platform/files/file_ops.h"
 #include "platform/imagecodec/file_replace.h"
 
 #include <QDir>
@@ -76,15 +77,15 @@ TEST_F(FileReplaceTest, AFailedCopyLeavesTheExistingFileAndNoStagingFile) {
 }
 
 TEST(StagingFileNameTest, HiddenUniqueAndWithinTheNameLimit) {
-  const QString name = stagingFileName(QStringLiteral("photo.heic"));
+  const QString name = files::stagingName(QStringLiteral("photo.heic"));
   EXPECT_TRUE(name.startsWith(QLatin1String(".photo.heic.")));
   EXPECT_TRUE(name.endsWith(QLatin1String(".tmp")));
   EXPECT_EQ(name.size(), 1 + 10 + 1 + 36 + 4);
-  EXPECT_NE(name, stagingFileName(QStringLiteral("photo.heic")));
+  EXPECT_NE(name, files::stagingName(QStringLiteral("photo.heic")));
 
   // 120 two-byte characters: 240 bytes of name, shortened so the staging name still fits 255 bytes.
   const QString longName = QString(120, QChar(0x00e9)) + QLatin1String(".heic");
-  const QString staged = stagingFileName(longName);
+  const QString staged = files::stagingName(longName);
   EXPECT_LE(QFile::encodeName(staged).size(), 255);
   EXPECT_TRUE(staged.startsWith(QLatin1Char('.') + QString(10, QChar(0x00e9))));
   EXPECT_TRUE(staged.endsWith(QLatin1String(".tmp")));
