@@ -84,6 +84,7 @@ def engine_run(probe, paths):
 
 class App:
     def __init__(self, program, home, platform):
+        home.mkdir(parents=True)
         self.home = home
         env = dict(os.environ)
         env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"), XDG_DATA_HOME=str(home / ".local/share"),
@@ -152,30 +153,35 @@ def inner(args):
             sys.exit(f"build first: {binary} is missing")
     sources = small_images(pathlib.Path(args.corpus).resolve())
     work = pathlib.Path(tempfile.mkdtemp(prefix="zendrel-appbench-"))
+    platform = "offscreen" if args.offscreen else "xcb"
     try:
-        home = work / "home"
-        home.mkdir()
-        app = App(program, home, "offscreen" if args.offscreen else "xcb")
+        # Each measurement in a program of its own, started in a fresh home: a batch never joins the rows of another.
+        app = App(program, work / "idle-home", platform)
         try:
             time.sleep(3)
             baseline = min(activate_wait() for _ in range(5))
             idle_before = app.process_cpu()
             time.sleep(10)
             idle = (app.process_cpu() - idle_before) / 10
-            print(f"idle: {100 * idle:.1f}% of a core on the empty window; an Activate call takes "
-                  f"{1000 * baseline:.0f} ms when nothing runs")
-            print(f"{'files':>6} {'engine s':>9} {'engine cpu':>10} {'app s':>8} {'ratio':>6} {'app cpu':>8} "
-                  f"{'UI cpu':>7} {'UI/eng':>7} {'max wait s':>10}")
-            for size in args.sizes:
-                engine_paths = prepare(sources, size, work / "engine")
-                engine_wall, engine_cpu = engine_run(probe, engine_paths)
-                app_paths = prepare(sources, size, work / "app")
-                app_wall, ui_cpu, app_cpu, longest = app.run(app_paths)
-                print(f"{size:6d} {engine_wall:9.2f} {engine_cpu:10.2f} {app_wall:8.2f} "
-                      f"{app_wall / engine_wall:6.2f} {app_cpu:8.2f} {ui_cpu:7.2f} {ui_cpu / max(engine_cpu, 1e-9):7.3f} "
-                      f"{longest:10.3f}", flush=True)
         finally:
             app.stop()
+        print(f"idle: {100 * idle:.1f}% of a core on the empty window; an Activate call takes "
+              f"{1000 * baseline:.0f} ms when nothing runs")
+        print(f"{'files':>6} {'engine s':>9} {'engine cpu':>10} {'app s':>8} {'ratio':>6} {'app cpu':>8} "
+              f"{'UI cpu':>7} {'UI/eng':>7} {'max wait s':>10}")
+        for size in args.sizes:
+            engine_paths = prepare(sources, size, work / "engine")
+            engine_wall, engine_cpu = engine_run(probe, engine_paths)
+            app_paths = prepare(sources, size, work / "app")
+            app = App(program, work / f"home-{size}", platform)
+            try:
+                time.sleep(2)
+                app_wall, ui_cpu, app_cpu, longest = app.run(app_paths)
+            finally:
+                app.stop()
+            print(f"{size:6d} {engine_wall:9.2f} {engine_cpu:10.2f} {app_wall:8.2f} "
+                  f"{app_wall / engine_wall:6.2f} {app_cpu:8.2f} {ui_cpu:7.2f} {ui_cpu / max(engine_cpu, 1e-9):7.3f} "
+                  f"{longest:10.3f}", flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

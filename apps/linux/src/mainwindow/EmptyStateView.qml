@@ -87,13 +87,15 @@ Item {
             width: 74
             height: 74
             Accessible.ignored: true
-            // Breathes between 1 and 1.04 while on screen; still under reduced motion.
+            // Breathes between 1 and 1.04 while someone can see it: the window shown and active (every frame of the
+            // pulse redraws the window). Still under reduced motion.
             property real tileScale: 1
             scale: zone.reduceMotion ? 1 : tileScale
 
             SequentialAnimation on tileScale {
                 id: pulse
                 running: !zone.reduceMotion && zone.visible
+                paused: running && !zone.Window.active
                 loops: Animation.Infinite
                 NumberAnimation { from: 1; to: 1.04; duration: 2600; easing.type: Easing.InOutQuad }
                 NumberAnimation { from: 1.04; to: 1; duration: 2600; easing.type: Easing.InOutQuad }
