@@ -2,8 +2,8 @@
 """The application against its engine on the same files.
 
 For each batch size the same small real images (copied under distinct names) run twice: through the engine alone
-(`zendrel-probe run --mode suffix:-min`) and through the running application (its D-Bus Services method
-Compress, in a window on a virtual X server (or offscreen with --offscreen), on a private session bus, in a
+(`zendrel-probe run --mode suffix:-min` with the files) and through the running application (its D-Bus Services
+method Compress with their folder, in a window on a virtual X server (or offscreen with --offscreen), on a private session bus, in a
 temporary HOME). For the application it reports the wall time
 from the call to the savings-history line its finished batch writes, the UI thread's CPU seconds, and the longest
 time an org.freedesktop.Application.Activate call waited during the batch (calls are made one after the other,
@@ -112,7 +112,7 @@ class App:
         except OSError:
             return 0
 
-    def run(self, paths):
+    def run(self, folder):
         lines = self.history_lines()
         ui_before, all_before = self.ui_cpu(), self.process_cpu()
         waits, done = [], threading.Event()
@@ -125,7 +125,7 @@ class App:
         pinger = threading.Thread(target=ping)
         start = time.perf_counter()
         reply = gdbus("--dest", BUS_NAME, "--object-path", "/ZendrelDozidu", "--method",
-                      "org.zendrel.Zendrel.Services.Compress", "[" + ",".join(repr(p) for p in paths) + "]",
+                      "org.zendrel.Zendrel.Services.Compress", f"[{str(folder)!r}]",
                       timeout=600)
         if reply.returncode != 0:
             sys.exit(f"Compress failed: {reply.stderr.strip()}")
@@ -172,11 +172,11 @@ def inner(args):
         for size in args.sizes:
             engine_paths = prepare(sources, size, work / "engine")
             engine_wall, engine_cpu = engine_run(probe, engine_paths)
-            app_paths = prepare(sources, size, work / "app")
+            prepare(sources, size, work / "app")
             app = App(program, work / f"home-{size}", platform)
             try:
                 time.sleep(2)
-                app_wall, ui_cpu, app_cpu, longest = app.run(app_paths)
+                app_wall, ui_cpu, app_cpu, longest = app.run(work / "app")
             finally:
                 app.stop()
             print(f"{size:6d} {engine_wall:9.2f} {engine_cpu:10.2f} {app_wall:8.2f} "
@@ -201,7 +201,12 @@ def main():
     command = ["dbus-run-session", "--", sys.executable, __file__, "--inner", *sys.argv[1:]]
     if not args.offscreen:
         command = ["xvfb-run", "-a", "-s", "-screen 0 1280x800x24", *command]
-    sys.exit(subprocess.call(command, stderr=subprocess.DEVNULL))
+    # dbus-daemon's own complaints (an fd limit it may not raise) are not ours to show.
+    child = subprocess.run(command, stderr=subprocess.PIPE, text=True)
+    for line in child.stderr.splitlines():
+        if not line.startswith("dbus-daemon["):
+            print(line, file=sys.stderr)
+    sys.exit(child.returncode)
 
 
 if __name__ == "__main__":
