@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "batch/file_item.h"
 #include "batch/progress_bridge.h"
 #include "history/history_recorder.h"
@@ -48,6 +51,12 @@ bool hasHiddenComponent(const QString& path, const QString& root) {
   for (const QStringView component : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
     if (component.startsWith(QLatin1Char('.'))) return true;
   return false;
+}
+
+// Whether a job's result says it wrote a smaller file (in place: over its source).
+bool wroteResult(const zendrel::FileResult& result) {
+  const bool failed = result.error && !result.error->empty();
+  return !failed && result.winner != "cancelled" && result.bytesAfter != 0 && result.bytesAfter < result.bytesBefore;
 }
 
 }  // namespace
@@ -186,14 +195,59 @@ void WatchFolderManager::startWatcher(const WatchedFolder& watched) {
   }
   m_access.insert(watched.id, Access{access->path, access->didStart});
   const QUuid id = watched.id;
-  auto watcher = std::make_unique<FolderWatcher>(access->path, kWatcherLatencySeconds, [this, id](const QStringList& paths) {
-    // On the watcher's thread: hand the batch over and return. A batch still queued when this object goes is
-    // dropped with it.
-    QMetaObject::invokeMethod(this, [this, id, paths] { handleEvents(id, paths); }, Qt::QueuedConnection);
-  });
+  const quint64 ticket = ++m_nextWatcherTicket;
+  m_watcherTickets.insert(id, ticket);
+  auto watcher = std::make_unique<FolderWatcher>(
+      access->path, kWatcherLatencySeconds,
+      [this, id](const QStringList& paths) {
+        // On the watcher's thread: hand the batch over and return. A batch still queued when this object goes is
+        // dropped with it.
+        QMetaObject::invokeMethod(this, [this, id, paths] { handleEvents(id, paths); }, Qt::QueuedConnection);
+      },
+      [this, id, ticket](int error) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, ticket, error] {
+              if (m_watcherTickets.value(id) == ticket) handleWatchFailure(id, error);
+            },
+            Qt::QueuedConnection);
+      });
   watcher->start();
   m_watchers[id] = std::move(watcher);
   setState(id, WatchFolderState::watching());
+}
+
+void WatchFolderManager::handleWatchFailure(const QUuid& folderId, int error) {
+  if (m_watchers.count(folderId) == 0) return;
+  const bool counted = !m_watchFailures.contains(folderId);
+  m_watchFailures.insert(folderId, error);
+  setState(folderId, WatchFolderState::notWatched(watchFailureText(error)));
+  if (counted) emit watchersChanged();
+}
+
+QString WatchFolderManager::watchFailureText(int error) {
+  switch (error) {
+    case ENOSPC:
+      //: Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.
+      return QCoreApplication::translate(
+          "Zendrel", "The system's limit of watched folders is reached (fs.inotify.max_user_watches).");
+    case EMFILE:
+      //: Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.
+      return QCoreApplication::translate(
+          "Zendrel", "Too many programs are watching folders (fs.inotify.max_user_instances).");
+    case EACCES:
+    case EPERM:
+      //: Why a watched folder is not watched.
+      return QCoreApplication::translate("Zendrel", "No permission to read this folder.");
+    case ENOENT:
+    case ENOTDIR:
+      //: Why a watched folder is not watched.
+      return QCoreApplication::translate("Zendrel", "The folder no longer exists.");
+    default:
+      //: Why a watched folder is not watched; %1 is the system's error message.
+      return QCoreApplication::translate("Zendrel", "The folder cannot be watched: %1")
+          .arg(QString::fromLocal8Bit(std::strerror(error)));
+  }
 }
 
 void WatchFolderManager::stopWatcher(const QUuid& id) {
@@ -201,6 +255,8 @@ void WatchFolderManager::stopWatcher(const QUuid& id) {
     found->second->stop();
     m_watchers.erase(found);
   }
+  m_watcherTickets.remove(id);
+  m_watchFailures.remove(id);
   if (const auto found = m_access.constFind(id); found != m_access.cend()) {
     m_services.bookmarks.stopAccess(FolderAccess{found->path, found->didStart});
     m_access.erase(found);
@@ -334,7 +390,9 @@ WatchFolderManager::Signature WatchFolderManager::fileSignature(const QString& p
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
   return {static_cast<quint64>(info.st_size),
-          static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+          static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+          static_cast<qint64>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec,
+          static_cast<quint64>(info.st_ino), static_cast<quint64>(info.st_dev)};
 }
 
 void WatchFolderManager::scheduleSettle(const QString& path, const QUuid& folderId) {
@@ -364,10 +422,13 @@ void WatchFolderManager::pollSettle(const QString& path) {
   if (current.size != 0 && current == found->previous) {
     const QUuid folderId = found->folderId;
     cancelSettle(path);
-    // A late report of a write that was already processed: nothing changed since.
+    // A late report of a write that was already processed: nothing changed since. Our own replacement of the
+    // file may have become known while it settled.
     const auto processed = m_processed.constFind(path);
     if (processed != m_processed.cend() && processed->signature == current) return;
-    if (process(path, folderId)) m_processed.insert(path, Processed{current, std::chrono::steady_clock::now()});
+    if (m_services.ownWrites.isOwnWrite(path)) return;
+    if (process(path, folderId, current))
+      m_processed.insert(path, Processed{current, std::chrono::steady_clock::now()});
     return;
   }
   if (found->unsettledPolls == kSettleMaxPolls - 1) {
@@ -388,54 +449,71 @@ QString WatchFolderManager::outputPath(const QString& path, WatchOutputMode mode
   return output;
 }
 
-bool WatchFolderManager::process(const QString& path, const QUuid& folderId) {
+bool WatchFolderManager::process(const QString& path, const QUuid& folderId, const Signature& settled) {
   const WatchedFolder* listed = folder(folderId);
   if (!listed || !listed->isEnabled) return false;
   const WatchedFolder watched = *listed;
   setState(folderId, WatchFolderState::processing());
 
-  // The output (in place: the source itself) is ours from now until 8 s after the job ends, however long it runs.
-  const QString output = outputPath(path, watched.output);
-  m_services.ownWrites.begin(output);
-  const zendrel::OutputMode mode = watched.output == WatchOutputMode::overwrite
-                                       ? zendrel::OutputMode::inPlace()
-                                       : zendrel::OutputMode::copyWithSuffix(kCopySuffix.toStdString());
+  // A "-min" copy is ours from now until 8 s after the job ends, however long it runs. In place, the source becomes
+  // ours only when the job has replaced it: until then, every write to it is the user's.
+  const bool inPlace = watched.output == WatchOutputMode::overwrite;
+  const QString copy = inPlace ? QString() : outputPath(path, watched.output);
+  m_services.ownWrites.begin(copy);
+  const zendrel::OutputMode mode = inPlace ? zendrel::OutputMode::inPlace()
+                                           : zendrel::OutputMode::copyWithSuffix(kCopySuffix.toStdString());
 
   zendrel::Profile profile = profileNamed(watched.profileName).core;
   profile.global.metadata = metadataPolicy(OutputSettings::storedMetadata(m_services.preferences));
   profile.global.preserveDates = OutputSettings::storedPreserveDates(m_services.preferences);
   zendrel::Job job({QFile::encodeName(path).toStdString()}, std::move(profile), mode, threadBudget(),
                    zendrel::CollisionPolicy::keepBoth);
-  const QString fileName = QFileInfo(path).fileName();
 
   // Quitting cancels the job through its handle and waits for it; the ticket ends with the job.
   const JobHandleRef handle = m_services.engine.makeJobHandle();
   auto ticket = std::make_shared<RunningJobs::Ticket>(m_services.jobs.add([handle] { handle->cancel(); }));
-  m_jobs->submit(handle, [this, job = std::move(job), output, folderId, fileName, handle, ticket] {
+  m_jobs->submit(handle, [this, job = std::move(job), path, copy, inPlace, settled, folderId, handle, ticket] {
     // On a job thread. This object outlives every job thread (its destructor joins them); results still queued
     // when it goes are dropped with it.
     auto listener = std::make_shared<ProgressBridge>(
         [](const std::string&) {},
-        [this, folderId, fileName](const zendrel::FileResult& result) {
+        [this, folderId, path, settled, inPlace](const zendrel::FileResult& result) {
+          // The replacement is on disk now: its echo must not start a second job.
+          if (inPlace && wroteResult(result)) {
+            m_services.ownWrites.begin(path);
+            m_services.ownWrites.end(path);
+          }
           QMetaObject::invokeMethod(
-              this, [this, folderId, fileName, result] { didFinish(folderId, fileName, result); },
+              this,
+              [this, folderId, path, settled, inPlace, result] { didFinish(folderId, path, settled, inPlace, result); },
               Qt::QueuedConnection);
         },
         [this, folderId](const zendrel::BatchSummary&) {
           QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
         });
     m_services.engine.runJob(job, listener, handle);
-    m_services.ownWrites.end(output);
+    m_services.ownWrites.end(copy);
     ticket->finish();
   });
   return true;
 }
 
-void WatchFolderManager::didFinish(const QUuid& folderId, const QString& fileName, const zendrel::FileResult& result) {
+void WatchFolderManager::didFinish(const QUuid& folderId, const QString& path, const Signature& settled, bool inPlace,
+                                   const zendrel::FileResult& result) {
   const bool failed = result.error && !result.error->empty();
   if (failed && folder(folderId)) setState(folderId, WatchFolderState::error(QString::fromStdString(*result.error)));
-  appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(), fileName,
+  appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(), QFileInfo(path).fileName(),
                                          watchDetailText(result)});
+
+  const Signature now = fileSignature(path);
+  if (inPlace && wroteResult(result)) {
+    // The file as the job left it: a report of it after the 8 s of our own write is still no new file.
+    m_processed.insert(path, Processed{now, std::chrono::steady_clock::now()});
+  } else if (failed && now.size != 0 && !(now == settled) && !m_settleTasks.contains(path)) {
+    // The job read the file while something was still writing it: the file as it is now gets its own turn.
+    const WatchedFolder* listed = folder(folderId);
+    if (listed && listed->isEnabled && shouldConsider(path, *listed)) scheduleSettle(path, folderId);
+  }
 
   if (failed || result.winner == "cancelled" || result.bytesBefore == 0) return;
   const QString sourceName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(result.path))).fileName();
@@ -448,8 +526,12 @@ void WatchFolderManager::didFinish(const QUuid& folderId, const QString& fileNam
 
 void WatchFolderManager::batchEnded(const QUuid& folderId) {
   // Only a folder that is still watched goes back to watching: one switched off meanwhile stays paused, one
-  // removed stays gone.
+  // removed stays gone, one whose watcher failed stays not watched.
   if (m_watchers.count(folderId) == 0) return;
+  if (const auto failure = m_watchFailures.constFind(folderId); failure != m_watchFailures.cend()) {
+    setState(folderId, WatchFolderState::notWatched(watchFailureText(*failure)));
+    return;
+  }
   if (state(folderId).kind() == WatchFolderState::Kind::error) return;
   setState(folderId, WatchFolderState::watching());
 }
