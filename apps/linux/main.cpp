@@ -5,6 +5,7 @@
 
 #include "platform/dbus/session_instance.h"
 #include "platform/preferences/preferences_store.h"
+#include "platform/signals/termination_signals.h"
 #include "shell/command_line.h"
 #include "shell/logo_icon.h"
 #include "shell/translations.h"
@@ -45,7 +46,11 @@ int main(int argc, char* argv[]) {
     zendrel::app::installTranslations(app, preferences);
   }
   QApplication::setWindowIcon(zendrel::app::programIcon());
+  // SIGTERM, SIGINT and SIGHUP take the Quit path: running batches are cancelled and waited for. One that arrives
+  // before the event loop runs waits in the pipe until it does.
+  zendrel::app::TerminationSignals termination;
   zendrel::app::ZendrelApp zendrel(claim == zendrel::dbus::SessionInstance::Claim::Owned ? &instance : nullptr);
+  QObject::connect(&termination, &zendrel::app::TerminationSignals::received, &zendrel, [&zendrel] { zendrel.quit(); });
   if (const auto status = zendrel.start(request)) return *status;
   return zendrel.finish(QApplication::exec());
 }
