@@ -62,6 +62,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
 
 void makePreferenceServices(AppServices& services, const QString& preferencesPath) {
   services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
+  services.damagedPreferencesKeptAs = services.preferences->setAsideDamagedFile();
   services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
   if (services.engine) services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences);
   if (services.pickers) {

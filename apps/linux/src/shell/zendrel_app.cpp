@@ -15,6 +15,7 @@
 #include "shell/app_scenes.h"
 #include "shell/app_services.h"
 #include "shell/command_line.h"
+#include "shell/damaged_preferences_notice.h"
 #include "shell/tray_icon.h"
 #include "vell_appearance.h"
 
@@ -158,6 +159,7 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
   if (!m_scenes->openMainWindow()) return 1;
   if (request.kind == LaunchRequest::Kind::Open && !request.paths.isEmpty()) m_delegate->openUrls(request.fileUrls());
   m_tray->show();
+  noticeDamagedPreferences(*m_services->prompter, m_services->damagedPreferencesKeptAs, this);
   return std::nullopt;
 }
 
