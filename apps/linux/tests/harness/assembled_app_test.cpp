@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,12 +22,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "harness/assembled_app.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
 #include "shell/tray_icon.h"
 #include "shell/zendrel_app.h"
+#include "vell_palette.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -95,13 +98,29 @@ void expectOpensAndCloses(AssembledApp& program, const QString& id, const std::f
   }
 }
 
-// Opens and closes every menu (a Qt Quick Menu) under `root`.
+bool isMenu(const QObject* object) { return object->inherits("QQuickMenu"); }
+
+bool isSubmenu(const QObject* menu) {
+  for (const QObject* parent = menu->parent(); parent; parent = parent->parent()) {
+    if (isMenu(parent)) return true;
+  }
+  return false;
+}
+
+// Opens and closes every menu (a Qt Quick Menu) under `root`; a submenu while its menu is open, as a user reaches it.
 void openEveryMenu(QObject* root) {
   for (QObject* menu : root->findChildren<QObject*>()) {
-    if (!menu->inherits("QQuickMenu")) continue;
+    if (!isMenu(menu) || isSubmenu(menu)) continue;
     SCOPED_TRACE(menu->objectName().toStdString());
     QMetaObject::invokeMethod(menu, "open");
     EXPECT_TRUE(AssembledApp::waitOpened(menu));
+    for (QObject* submenu : menu->findChildren<QObject*>()) {
+      if (!isMenu(submenu)) continue;
+      SCOPED_TRACE(submenu->objectName().toStdString());
+      QMetaObject::invokeMethod(submenu, "open");
+      EXPECT_TRUE(AssembledApp::waitOpened(submenu));
+      EXPECT_TRUE(AssembledApp::closePopup(submenu));
+    }
     EXPECT_TRUE(AssembledApp::closePopup(menu));
   }
 }
@@ -329,6 +348,9 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   EXPECT_LT(QFileInfo(copy).size(), originalSize);
   EXPECT_FALSE(QImage(copy).isNull());
 
+  // The results' menus (the row menu and its submenu) open and close like every other.
+  openEveryMenu(program.mainWindow());
+
   // The summary bar's history button shows the file just recorded.
   QQuickItem* historyButton = AssembledApp::findItem(program.mainWindow(), QStringLiteral("savingsHistory"));
   ASSERT_TRUE(historyButton);
@@ -338,6 +360,23 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   auto* content = sheet->property("content").value<QQuickItem*>();
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return cardTexts(content, QStringLiteral("files")).value(0) == QLatin1String("1 file(s)"); }));
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+// What the harness offers later tests that lay the program out in every language and both palettes: the stored
+// choices reach the windows as a user's would.
+TEST(AssembledProgram, TheChosenLanguageAndPaletteReachTheWindows) {
+  AssembledOptions options;
+  options.language = QStringLiteral("es");
+  options.appearance = QStringLiteral("dark");
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  QObject* bar = program.mainWindow()->property("menuBar").value<QObject*>();
+  ASSERT_TRUE(bar);
+  const QQmlListReference menus(bar, "menus");
+  ASSERT_GT(menus.count(), 0);
+  EXPECT_EQ(menus.at(0)->property("title").toString(), QStringLiteral("&Archivo"));
+  EXPECT_EQ(program.mainWindow()->color(), VellPalette::dark()->bg());
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
