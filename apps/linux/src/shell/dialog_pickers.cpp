@@ -5,7 +5,11 @@
 #include <QFileDialog>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QPalette>
 #include <QWindow>
+
+#include "vell_appearance.h"
+#include "vell_palette.h"
 
 namespace zendrel::app {
 
@@ -45,7 +49,40 @@ class DialogSession : public QObject {
 const char* const kImagePatterns[] = {"jpg", "jpeg", "jpe", "png", "gif",  "webp", "svg", "avif",
                                       "heic", "heif", "jxl", "tif", "tiff", "bmp",  "ico"};
 
+QColor token(const VellPalette& palette, const char* name) { return palette.property(name).value<QColor>(); }
+
 }  // namespace
+
+QPalette DialogPickers::widgetPalette(const VellPalette& p) {
+  QPalette palette;
+  const QColor text = token(p, "text");
+  const QColor faint = token(p, "faint");
+  const QColor control = token(p, "control");
+  const QColor border = token(p, "border");
+  palette.setColor(QPalette::Window, p.bg());
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Base, control);
+  palette.setColor(QPalette::AlternateBase, token(p, "control2"));
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::PlaceholderText, faint);
+  palette.setColor(QPalette::Button, token(p, "toolbar"));
+  palette.setColor(QPalette::ButtonText, text);
+  palette.setColor(QPalette::BrightText, p.accentText());
+  palette.setColor(QPalette::Highlight, token(p, "accent"));
+  palette.setColor(QPalette::HighlightedText, p.accentText());
+  palette.setColor(QPalette::Link, token(p, "accent"));
+  palette.setColor(QPalette::ToolTipBase, token(p, "menu"));
+  palette.setColor(QPalette::ToolTipText, text);
+  palette.setColor(QPalette::Light, control.lighter(115));
+  palette.setColor(QPalette::Midlight, control);
+  palette.setColor(QPalette::Mid, border);
+  palette.setColor(QPalette::Dark, border.darker(130));
+  palette.setColor(QPalette::Shadow, border.darker(200));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, faint);
+  }
+  return palette;
+}
 
 DialogPickers::DialogPickers(std::function<QQuickWindow*()> hostWindow) : m_hostWindow(std::move(hostWindow)) {}
 
@@ -62,6 +99,9 @@ QString DialogPickers::imageNameFilter() {
 
 void DialogPickers::show(QFileDialog* dialog, QObject* context, std::function<void(QFileDialog*, bool)> answer) {
   new DialogSession(dialog, context, std::move(answer));
+  // Qt's own dialog draws with the widget palette: it takes the program's, so a dark window never opens a bright
+  // dialog. A desktop chooser draws itself and ignores it.
+  dialog->setPalette(widgetPalette(*VellAppearance::instance()->palette()));
   QQuickWindow* host = m_hostWindow ? m_hostWindow() : nullptr;
   if (host) {
     // A dialog without a parent widget belongs to the window it is transient for; the native choosers are placed

@@ -18,6 +18,8 @@
 
 #include "harness/assembled_app.h"
 #include "shell/dialog_pickers.h"
+#include "vell_appearance.h"
+#include "vell_palette.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -126,6 +128,25 @@ TEST(DialogPickers, TheDialogGoesUnansweredWithItsCaller) {
   EXPECT_TRUE(QTest::qWaitFor([] { return AssembledApp::waitForFileDialog(0) == nullptr; }));
   QTest::qWait(50);
   EXPECT_FALSE(answered);
+}
+
+// A dark window never opens a bright dialog: Qt's own dialog draws with the program's palette of the moment.
+TEST(DialogPickers, QtsOwnDialogTakesTheProgramsPalette) {
+  DialogPickers pickers([] { return nullptr; });
+  QObject context;
+  VellAppearance* appearance = VellAppearance::instance();
+  for (const auto& [choice, expected] : {std::pair{"dark", VellPalette::dark()}, std::pair{"light", VellPalette::light()}}) {
+    SCOPED_TRACE(choice);
+    appearance->setChoice(QString::fromLatin1(choice));
+    pickers.openImages(&context, [](QList<QUrl>) {});
+    QFileDialog* dialog = AssembledApp::waitForFileDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), expected->bg());
+    EXPECT_EQ(dialog->palette().color(QPalette::Text), expected->property("text").value<QColor>());
+    EXPECT_EQ(dialog->palette().color(QPalette::Highlight), expected->property("accent").value<QColor>());
+    EXPECT_TRUE(AssembledApp::cancelFileDialogs());
+  }
+  appearance->setChoice(QStringLiteral("system"));
 }
 
 }  // namespace
