@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QPalette>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QPalette>
 #include <QWindow>
 
 #include "vell_appearance.h"
@@ -34,9 +34,10 @@ class DialogSession : public QObject {
 
  private:
   void finish(bool accepted) {
+    // Hidden before the answer, which may open the next dialog (one folder after another).
+    if (m_dialog) m_dialog->hide();
     auto answer = std::exchange(m_answer, nullptr);
     if (answer && m_dialog && (m_context || !m_hasContext)) answer(m_dialog, accepted);
-    if (m_dialog) m_dialog->hide();
     deleteLater();
   }
 
