@@ -67,6 +67,8 @@ class ServicesOverTheBus : public ::testing::Test {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+    // The program's info lines are off unless asked for; this test reads the router's.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("org.zendrel.*=true"));
     m_app.setProcessEnvironment(environment);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
     m_app.start(m_program, {});

@@ -10,7 +10,7 @@
 #include "seams/bridge_engine.h"
 #include "mainwindow/output_panel_prefs.h"
 #include "seams/desktop_workspace.h"
-#include "shell/qml_pickers.h"
+#include "shell/dialog_pickers.h"
 #include "shell/qml_prompter.h"
 #include "transport.h"
 #include "vell_appearance.h"
@@ -42,7 +42,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   auto services = std::make_unique<AppServices>();
   services->engine = std::make_unique<BridgeEngine>();
   services->prompter = std::make_unique<QmlPrompter>(qml, hooks.hostWindow);
-  services->pickers = std::make_unique<QmlPickers>(qml, hooks.hostWindow);
+  services->pickers = std::make_unique<DialogPickers>(hooks.hostWindow);
   auto workspace = std::make_unique<DesktopWorkspace>();
   workspace->setRelaunchSteps(
       {.release = hooks.releaseInstance, .reclaim = hooks.reclaimInstance, .start = {}, .quit = hooks.quit});

@@ -80,8 +80,19 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
 QString launchHelpText() {
   QCommandLineParser parser;
   prepare(parser);
-  return parser.helpText();
+  QString text = parser.helpText();
+  // Qt names the program by the path it was started with ("./build/apps/linux/zendrel"); users type its name.
+  const QStringList arguments = QCoreApplication::arguments();
+  const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+  if (!arguments.isEmpty() && !arguments.constFirst().isEmpty() && lineEnd > 0) {
+    QString usage = text.left(lineEnd);
+    usage.replace(arguments.constFirst(), QStringLiteral("zendrel"));
+    text.replace(0, lineEnd, usage);
+  }
+  return text;
 }
+
+QString usageErrorText(const QString& error) { return QStringLiteral("zendrel: %1\n").arg(error); }
 
 int forwardToRunningInstance(const QDBusConnection& bus, const LaunchRequest& request) {
   std::optional<dbus::BusError> error;

@@ -1,7 +1,8 @@
 #pragma once
 // The command line: `zendrel [FILES...]` opens files (a second instance forwards them to the running one and
 // exits), `zendrel --compress FILES...` and `zendrel --compress-in-place FILES...` are the file-manager actions.
-// Paths are made absolute against the caller's working folder before they travel to another process.
+// Paths are made absolute against the caller's working folder before they travel to another process. The texts are
+// translated when they are made, so the catalogues are installed before the command line is read.
 
 #include <QDBusConnection>
 #include <QList>
@@ -24,7 +25,10 @@ struct LaunchRequest {
 };
 
 LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& workingFolder);
+// The help, in the installed language, naming the program "zendrel" whatever path started it.
 QString launchHelpText();
+// A usage error as printed: "zendrel: <error>" and a line end.
+QString usageErrorText(const QString& error);
 
 // The second instance's whole run: hands the request to the running instance, writes a failure's text to standard
 // error, and returns the exit status (0 on success, 1 on failure).

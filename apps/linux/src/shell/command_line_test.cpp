@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include "shell/about_info.h"
@@ -34,6 +36,14 @@ TEST(LaunchRequest, ReadsTheModeAndMakesEveryPathAbsolute) {
 TEST(LaunchRequest, RefusesUnknownOptionsAndBothModesAtOnce) {
   EXPECT_FALSE(parseLaunchRequest({"zendrel", "--shred", "a.png"}, "/tmp").error.isEmpty());
   EXPECT_FALSE(parseLaunchRequest({"zendrel", "--compress", "--compress-in-place", "a.png"}, "/tmp").error.isEmpty());
+}
+
+// Qt names the program by the path that started it (here the test's own); the help names it as users type it.
+TEST(LaunchRequest, TheHelpAndUsageErrorsNameTheProgramZendrel) {
+  const QString help = launchHelpText();
+  EXPECT_TRUE(help.startsWith(QLatin1String("Usage: zendrel [options] [FILES...]\n"))) << help.toStdString();
+  EXPECT_FALSE(help.contains(QCoreApplication::arguments().constFirst())) << help.toStdString();
+  EXPECT_EQ(usageErrorText(QStringLiteral("Unknown option 'shred'.")), QStringLiteral("zendrel: Unknown option 'shred'.\n"));
 }
 
 TEST(AboutInfo, VersionLineFallsBackForAMissingVersionOrBuild) {

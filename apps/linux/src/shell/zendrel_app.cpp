@@ -9,6 +9,7 @@
 #include "output/preference_choices.h"
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
+#include "history/savings_history_model.h"
 #include "platform/dbus/session_instance.h"
 #include "platform/logging/log.h"
 #include "shell/app_delegate.h"
@@ -58,6 +59,9 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
   if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
   WatchFolderManager::provide(m_qml, *m_services->watchFolders);
+  if (m_services->history) {
+    SavingsHistoryModel::provide(m_qml, {*m_services->history, *m_services->preferences, *m_services->prompter});
+  }
 
   AppScenes::Hooks modelHooks;
   modelHooks.make = [this] { return makeMainModel(); };

@@ -57,6 +57,7 @@ class ZendrelApp final : public QObject, public ShellActions {
 
   [[nodiscard]] AppScenes& scenes() { return *m_scenes; }
   [[nodiscard]] AppServices& services() { return *m_services; }
+  [[nodiscard]] TrayIcon& tray() { return *m_tray; }
 
  private:
   QQuickWindow* hostWindow() const;
