@@ -61,7 +61,7 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
   PreferencesStore preferences(dir.filePath(QStringLiteral("preferences.json")));
   RunningJobs jobs;
   OwnWrites ownWrites;
-  SavingsHistory history(engine, preferences);
+  SavingsHistory history(engine, preferences, jobs);
   MainViewModel model(MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites,
                                             &history});
 

@@ -542,22 +542,21 @@ void MainViewModel::revealInFinder() {
 // ---- The engine route and the row state machine ----
 
 void MainViewModel::runOnBatchThread(std::function<void()> cancel, std::function<void()> work) {
-  RunningJobs::Ticket ticket = m_services.jobs.add(std::move(cancel));
   {
     std::lock_guard lock(m_threads->lock);
     ++m_threads->running;
   }
-  std::thread([ticket = std::move(ticket), threads = m_threads, work = std::move(work)]() mutable {
-    RunningJobs::Ticket held = std::move(ticket);
-    std::function<void()> body = std::move(work);
-    body();
-    body = nullptr;  // what the work holds goes before the job counts as ended
-    {
-      std::lock_guard lock(threads->lock);
-      --threads->running;
-    }
-    threads->changed.notify_all();
-  }).detach();
+  m_services.jobs.run(
+      [threads = m_threads, work = std::move(work)]() mutable {
+        work();
+        work = nullptr;  // what the work holds goes before the job counts as ended
+        {
+          std::lock_guard lock(threads->lock);
+          --threads->running;
+        }
+        threads->changed.notify_all();
+      },
+      std::move(cancel));
 }
 
 bool MainViewModel::cancelAndWait(std::chrono::milliseconds bound) {

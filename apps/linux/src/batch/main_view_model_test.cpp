@@ -50,7 +50,7 @@ class MainViewModelTest : public ::testing::Test {
     ASSERT_TRUE(m_dir.isValid());
     workspace.reduceMotionValue = true;
     preferences = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("preferences.json")));
-    history = std::make_unique<SavingsHistory>(engine, *preferences);
+    history = std::make_unique<SavingsHistory>(engine, *preferences, jobs);
     makeModel();
   }
 

@@ -80,8 +80,7 @@ bool onUiThread(const QPointer<QObject>& model, RouteRun::State& state, std::fun
 std::shared_ptr<RouteRun> RouteRun::start(QObject* context, Hooks hooks, QList<Item> items, RunningJobs* jobs) {
   auto state = std::make_shared<State>();
   QPointer<QObject> model(context);
-  RunningJobs::Ticket ticket = jobs ? jobs->add([state] { state->stop = true; }) : RunningJobs::Ticket();
-  std::thread([ticket = std::move(ticket), state, model, hooks = std::move(hooks), items = std::move(items)]() mutable {
+  auto body = [state, model, hooks = std::move(hooks), items = std::move(items)]() mutable {
     for (Item& item : items) {
       if (state->stop) break;
       const QString path = item.path;
@@ -106,8 +105,11 @@ std::shared_ptr<RouteRun> RouteRun::start(QObject* context, Hooks hooks, QList<I
       state->finished = true;
     }
     state->changed.notify_all();
-    ticket.finish();
-  }).detach();
+  };
+  if (jobs)
+    jobs->run(std::move(body), [state] { state->stop = true; });
+  else
+    std::thread(std::move(body)).detach();
   return std::shared_ptr<RouteRun>(new RouteRun(std::move(state)));
 }
 

@@ -101,12 +101,15 @@ void TrashBackup::run(PreferencesStore& preferences, const TrashWriter& writer, 
     prompter.ask(proceedWithoutBackupAlert(failed, total), owner.data(),
                  [done](AlertAnswer answer) { done(answer.button == 1); });
   };
-  RunningJobs::Ticket ticket = jobs ? jobs->add([] {}) : RunningJobs::Ticket();
-  std::thread([ticket = std::move(ticket), writer, doomed, finish = std::move(finish)]() mutable {
+  auto body = [writer, doomed, finish = std::move(finish)]() mutable {
     const TrashBackupOutcome outcome = backup(writer, doomed);
     if (QCoreApplication* app = QCoreApplication::instance())
       QMetaObject::invokeMethod(app, [finish = std::move(finish), outcome] { finish(outcome); }, Qt::QueuedConnection);
-  }).detach();
+  };
+  if (jobs)
+    jobs->run(std::move(body));
+  else
+    std::thread(std::move(body)).detach();
 }
 
 }  // namespace zendrel::app

@@ -63,7 +63,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
 void makePreferenceServices(AppServices& services, const QString& preferencesPath) {
   services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
   services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
-  if (services.engine) services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences);
+  if (services.engine) services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences, services.jobs);
   if (services.pickers) {
     services.outputSettings =
         std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);

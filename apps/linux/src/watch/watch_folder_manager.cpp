@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "batch/file_item.h"
 #include "batch/progress_bridge.h"
 #include "history/history_recorder.h"
@@ -27,7 +30,6 @@
 #include "watch/watch_detail.h"
 #include "watch/watch_folder_list_model.h"
 #include "watch/watch_folder_store.h"
-#include "watch/watch_job_runner.h"
 
 namespace zendrel::app {
 
@@ -52,6 +54,11 @@ bool hasHiddenComponent(const QString& path, const QString& root) {
 
 }  // namespace
 
+int WatchFolderManager::jobThreads() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores / 2, 1, 4);
+}
+
 const QStringList& WatchFolderManager::supportedExtensions() {
   static const QStringList extensions = {"jpg", "jpeg", "jpe", "png",  "gif", "webp", "svg", "avif",
                                          "heic", "heif", "jxl", "tif", "tiff", "bmp", "ico"};
@@ -62,7 +69,7 @@ WatchFolderManager::WatchFolderManager(Services services, QObject* parent)
     : QObject(parent),
       m_services(services),
       m_model(new WatchFolderListModel(*this, this)),
-      m_jobs(std::make_unique<WatchJobRunner>(WatchJobRunner::defaultThreads())) {
+      m_jobLane(m_services.jobs.lane(jobThreads(), RunningJobs::OnQuit::drop)) {
   m_folders = WatchFolderStore::load(m_services.preferences);
   syncWatchers();
 }
@@ -80,7 +87,9 @@ void WatchFolderManager::provide(QQmlEngine& engine, WatchFolderManager& manager
 WatchFolderManager::~WatchFolderManager() {
   // Watchers and job threads call back into this object: they end before it does.
   for (auto& [id, watcher] : m_watchers) watcher->stop();
-  m_jobs.reset();
+  // Jobs not yet begun are dropped; running ones are cancelled and waited for.
+  for (const RunningJobs::Task& task : m_jobTasks) task.cancel();
+  for (const RunningJobs::Task& task : m_jobTasks) task.wait(std::chrono::minutes(1));
   for (auto it = m_access.cbegin(); it != m_access.cend(); ++it)
     m_services.bookmarks.stopAccess(FolderAccess{it->path, it->didStart});
 }
@@ -408,26 +417,31 @@ bool WatchFolderManager::process(const QString& path, const QUuid& folderId) {
                    zendrel::CollisionPolicy::keepBoth);
   const QString fileName = QFileInfo(path).fileName();
 
-  // Quitting cancels the job through its handle and waits for it; the ticket ends with the job.
+  // Quitting cancels the job through its handle and waits for it; the output stays ours until the job is over,
+  // whether it ran or was dropped unrun.
   const JobHandleRef handle = m_services.engine.makeJobHandle();
-  auto ticket = std::make_shared<RunningJobs::Ticket>(m_services.jobs.add([handle] { handle->cancel(); }));
-  m_jobs->submit(handle, [this, job = std::move(job), output, folderId, fileName, handle, ticket] {
-    // On a job thread. This object outlives every job thread (its destructor joins them); results still queued
-    // when it goes are dropped with it.
-    auto listener = std::make_shared<ProgressBridge>(
-        [](const std::string&) {},
-        [this, folderId, fileName](const zendrel::FileResult& result) {
-          QMetaObject::invokeMethod(
-              this, [this, folderId, fileName, result] { didFinish(folderId, fileName, result); },
-              Qt::QueuedConnection);
-        },
-        [this, folderId](const zendrel::BatchSummary&) {
-          QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
-        });
-    m_services.engine.runJob(job, listener, handle);
-    m_services.ownWrites.end(output);
-    ticket->finish();
+  const std::shared_ptr<void> writing(nullptr, [&ownWrites = m_services.ownWrites, output](void*) {
+    ownWrites.end(output);
   });
+  std::erase_if(m_jobTasks, [](const RunningJobs::Task& task) { return task.isFinished(); });
+  m_jobTasks.push_back(m_services.jobs.run(
+      m_jobLane,
+      [this, job = std::move(job), folderId, fileName, handle, writing] {
+        // On a job thread. This object outlives every job (its destructor waits for them); results still queued
+        // when it goes are dropped with it.
+        auto listener = std::make_shared<ProgressBridge>(
+            [](const std::string&) {},
+            [this, folderId, fileName](const zendrel::FileResult& result) {
+              QMetaObject::invokeMethod(
+                  this, [this, folderId, fileName, result] { didFinish(folderId, fileName, result); },
+                  Qt::QueuedConnection);
+            },
+            [this, folderId](const zendrel::BatchSummary&) {
+              QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
+            });
+        m_services.engine.runJob(job, listener, handle);
+      },
+      [handle] { handle->cancel(); }));
   return true;
 }
 

@@ -33,6 +33,7 @@
 
 #include "mirror_types.h"
 #include "profiles/vell_profile.h"
+#include "seams/running_jobs.h"
 #include "watch/watch_records.h"
 
 class QJSEngine;
@@ -47,10 +48,8 @@ class FolderWatcher;
 class OwnWrites;
 class Pickers;
 class PreferencesStore;
-class RunningJobs;
 class SavingsHistory;
 class WatchFolderListModel;
-class WatchJobRunner;
 
 class WatchFolderManager : public QObject {
   Q_OBJECT
@@ -89,6 +88,8 @@ class WatchFolderManager : public QObject {
   // How long a processed file's size and modification time are remembered: a batch that reports it again unchanged
   // (inotify reports the end of a write after its last change) does not start a second job.
   static constexpr std::chrono::seconds kProcessedMemory{60};
+  // How many watched-file jobs run at once: half the cores, at least 1 and at most 4.
+  [[nodiscard]] static int jobThreads();
 
   // The fifteen extensions a watched file may have, lower case.
   static const QStringList& supportedExtensions();
@@ -194,7 +195,10 @@ class WatchFolderManager : public QObject {
   QHash<QString, SettleTask> m_settleTasks;
   QHash<QString, Processed> m_processed;
   WatchFolderListModel* m_model = nullptr;
-  std::unique_ptr<WatchJobRunner> m_jobs;
+  // Watched-file jobs run a few at a time: a folder that receives ten thousand files queues ten thousand jobs, not
+  // ten thousand threads.
+  RunningJobs::Lane m_jobLane;
+  std::vector<RunningJobs::Task> m_jobTasks;
 };
 
 }  // namespace zendrel::app
