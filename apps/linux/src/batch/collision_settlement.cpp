@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "batch/output_prediction.h"
+#include "batch/platform_route.h"
 
 namespace zendrel::app {
 
@@ -20,9 +21,21 @@ QList<std::optional<QString>> CollisionSettlement::candidates(const QList<FileIt
     else if (resolved.choice == OutputChoice::Folder)
       out << (resolved.folder ? folderCandidate(row, *resolved.folder) : suffixedCandidate(row));
     else
-      out << std::nullopt;
+      out << inPlaceCandidate(row);
   }
   return out;
+}
+
+CollisionKind CollisionSettlement::kindFor(const ResolvedOutput& resolved) {
+  switch (resolved.choice) {
+    case OutputChoice::Folder:
+      return CollisionKind::Folder;
+    case OutputChoice::Overwrite:
+      return CollisionKind::Conversion;
+    case OutputChoice::KeepCopy:
+      break;
+  }
+  return CollisionKind::Suffix;
 }
 
 int CollisionSettlement::count(const QList<std::optional<QString>>& candidates, const QSet<QString>& ignoring) {

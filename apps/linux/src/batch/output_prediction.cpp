@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "batch/platform_route.h"
 #include "platform/imagecodec/platform_image_codec.h"
 
 namespace zendrel::app {
@@ -53,6 +54,14 @@ std::optional<QString> folderCandidate(const FileItem& row, const QString& folde
     candidate = joined(folder, name);
   if (candidate == QDir::cleanPath(row.path())) return std::nullopt;
   return candidate;
+}
+
+std::optional<QString> inPlaceCandidate(const FileItem& row) {
+  if (platformInput(row.url) == PlatformInput::None) return std::nullopt;
+  const PlatformOutputCandidate written =
+      PlatformCodecRoute::outputCandidate(row, zendrel::Format::heic, zendrel::OutputMode::inPlace(), std::nullopt);
+  if (written.path == QDir::cleanPath(QFileInfo(row.path()).absoluteFilePath())) return std::nullopt;
+  return written.path;
 }
 
 QString conversionCandidate(const FileItem& row, zendrel::Format target, const QString& convertFolder) {

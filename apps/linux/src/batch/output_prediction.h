@@ -27,6 +27,9 @@ enum class PlatformInput { None, Raw, Heic };
 [[nodiscard]] std::optional<QString> suffixedCandidate(const FileItem& row);
 // <folder>/<file name>; nullopt when that is the row's own file.
 [[nodiscard]] std::optional<QString> folderCandidate(const FileItem& row, const QString& folder);
+// In place: the file written for `row` when that is not its source (a HEIF or camera RAW input's <stem>.heic beside
+// it, as the platform route names it); none for every other row.
+[[nodiscard]] std::optional<QString> inPlaceCandidate(const FileItem& row);
 // <conversion folder, or the source's folder when empty>/<stem>.<target's extension>.
 [[nodiscard]] QString conversionCandidate(const FileItem& row, zendrel::Format target, const QString& convertFolder);
 

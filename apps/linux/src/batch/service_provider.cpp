@@ -1,12 +1,16 @@
 #include "batch/service_provider.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 #include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
+
+#include "seams/running_jobs.h"
 
 namespace zendrel::app {
 
@@ -99,7 +103,7 @@ QList<QUrl> ServiceProvider::expandFolder(const QUrl& folder) {
   return found;
 }
 
-QList<QUrl> ServiceProvider::expand(const QList<QUrl>& urls) {
+ImageFiles ServiceProvider::expand(const QList<QUrl>& urls) {
   QList<QUrl> result;
   QSet<QString> seen;
   auto take = [&](const QUrl& url) {
@@ -119,7 +123,23 @@ QList<QUrl> ServiceProvider::expand(const QList<QUrl>& urls) {
       take(url);
     }
   }
-  return result;
+  return ImageFiles(std::move(result));
+}
+
+void ServiceProvider::expandLater(RunningJobs& jobs, const QList<QUrl>& urls, QObject* receiver,
+                                  std::function<void(ImageFiles)> done) {
+  QPointer<QObject> guard(receiver);
+  jobs.run([urls, guard, done = std::move(done)] {
+    ImageFiles files = expand(urls);
+    // The receiver is looked at on the UI thread only, when the files arrive there.
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(
+          app,
+          [guard, done, files = std::move(files)] {
+            if (guard) done(files);
+          },
+          Qt::QueuedConnection);
+  });
 }
 
 }  // namespace zendrel::app

@@ -27,6 +27,7 @@ class Tree {
     ASSERT_TRUE(QFile::link(target, path(relative))) << relative.toStdString();
   }
   // The expansion's paths relative to the tree, for readable comparisons.
+  QStringList relative(const zendrel::app::ImageFiles& files) const { return relative(files.urls()); }
   QStringList relative(const QList<QUrl>& urls) const {
     QStringList out;
     for (const QUrl& url : urls) out << QDir(m_dir.path()).relativeFilePath(url.toLocalFile());
@@ -72,13 +73,13 @@ TEST(Expansion, KeepsGivenOrderFoldersInPlaceAndTheFirstOfEachPath) {
       QUrl(QStringLiteral("https://example.org/p.png")),
       tree.url(QStringLiteral("z.gif")),
   };
-  const QList<QUrl> expanded = ServiceProvider::expand(given);
+  const QList<QUrl> expanded = ServiceProvider::expand(given).urls();
   EXPECT_EQ(tree.relative(expanded),
             (QStringList{QStringLiteral("z.gif"), QStringLiteral("a/b/x.png"), QStringLiteral("a/b/y.jpg")}));
 
   // Given the other way round, the URL as first written is kept.
   const QList<QUrl> reversed =
-      ServiceProvider::expand({tree.url(QStringLiteral("a/b/../b/y.jpg")), tree.url(QStringLiteral("a/b"))});
+      ServiceProvider::expand({tree.url(QStringLiteral("a/b/../b/y.jpg")), tree.url(QStringLiteral("a/b"))}).urls();
   ASSERT_EQ(reversed.size(), 2);
   EXPECT_EQ(reversed[0], tree.url(QStringLiteral("a/b/../b/y.jpg")));
   EXPECT_TRUE(ServiceProvider::expand({tree.url(QStringLiteral("missing.png"))}).isEmpty());
@@ -160,7 +161,7 @@ TEST(Expansion, TenThousandFilesInOneFolder) {
     ASSERT_GE(fd, 0);
     ::close(fd);
   }
-  const QList<QUrl> expanded = ServiceProvider::expand({tree.url(QStringLiteral("many"))});
+  const QList<QUrl> expanded = ServiceProvider::expand({tree.url(QStringLiteral("many"))}).urls();
   ASSERT_EQ(expanded.size(), 10000);
   EXPECT_EQ(tree.relative({expanded.front(), expanded.back()}),
             (QStringList{QStringLiteral("many/f00000.png"), QStringLiteral("many/f09999.png")}));

@@ -4,128 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+
+#include <mutex>
 
 #include "batch/file_item.h"
 #include "platform/files/file_ops.h"
 
 namespace zendrel::app {
-
-// ---- RouteRun ------------------------------------------------------------------------------------------------
-
-struct RouteRun::State {
-  std::mutex lock;
-  std::condition_variable changed;
-  bool finished = false;
-  std::atomic<bool> stop{false};
-};
-
-namespace {
-
-constexpr std::chrono::milliseconds kStopPoll{50};
-
-// The answer of one call on the UI thread; false when the call was dropped without running (the application
-// ended first), which the guard's destructor reports.
-struct Answer {
-  std::mutex lock;
-  std::condition_variable changed;
-  std::optional<bool> value;
-
-  void set(bool v) {
-    {
-      std::lock_guard guard(lock);
-      if (value) return;
-      value = v;
-    }
-    changed.notify_all();
-  }
-};
-
-class AnswerGuard {
- public:
-  explicit AnswerGuard(std::shared_ptr<Answer> answer) : m_answer(std::move(answer)) {}
-  AnswerGuard(const AnswerGuard&) = delete;
-  AnswerGuard& operator=(const AnswerGuard&) = delete;
-  ~AnswerGuard() { m_answer->set(false); }
-  void set(bool value) { m_answer->set(value); }
-
- private:
-  std::shared_ptr<Answer> m_answer;
-};
-
-// Runs `step` on the UI thread when the model still exists and waits for its answer, or for the run's stop flag.
-bool onUiThread(const QPointer<QObject>& model, RouteRun::State& state, std::function<bool()> step) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (!app) return false;
-  auto answer = std::make_shared<Answer>();
-  auto guard = std::make_shared<AnswerGuard>(answer);
-  QMetaObject::invokeMethod(
-      app, [model, step = std::move(step), guard] { guard->set(model ? step() : false); },
-      Qt::QueuedConnection);
-  guard.reset();
-  std::unique_lock lock(answer->lock);
-  while (!answer->value && !state.stop) answer->changed.wait_for(lock, kStopPoll);
-  return answer->value.value_or(false);
-}
-
-}  // namespace
-
-std::shared_ptr<RouteRun> RouteRun::start(QObject* context, Hooks hooks, QList<Item> items, RunningJobs* jobs) {
-  auto state = std::make_shared<State>();
-  QPointer<QObject> model(context);
-  auto body = [state, model, hooks = std::move(hooks), items = std::move(items)]() mutable {
-    for (Item& item : items) {
-      if (state->stop) break;
-      const QString path = item.path;
-      const bool started = onUiThread(model, *state, [hooks, path] {
-        if (!hooks.isCurrent()) return false;
-        hooks.markStart(path);
-        return true;
-      });
-      if (!started) break;
-      const zendrel::FileResult result = item.work();
-      const bool delivered = onUiThread(model, *state, [hooks, result] {
-        if (!hooks.isCurrent()) return false;
-        hooks.markDone(result);
-        return true;
-      });
-      if (!delivered) break;
-    }
-    items.clear();
-    hooks = {};
-    {
-      std::lock_guard lock(state->lock);
-      state->finished = true;
-    }
-    state->changed.notify_all();
-  };
-  if (jobs)
-    jobs->run(std::move(body), [state] { state->stop = true; });
-  else
-    std::thread(std::move(body)).detach();
-  return std::shared_ptr<RouteRun>(new RouteRun(std::move(state)));
-}
-
-void RouteRun::requestStop() {
-  m_state->stop = true;
-}
-
-bool RouteRun::wait(std::chrono::milliseconds timeout) {
-  std::unique_lock lock(m_state->lock);
-  return m_state->changed.wait_for(lock, timeout, [this] { return m_state->finished; });
-}
-
-bool RouteRun::isFinished() const {
-  std::lock_guard lock(m_state->lock);
-  return m_state->finished;
-}
 
 // ---- The route's file work -----------------------------------------------------------------------------------
 
@@ -294,10 +182,10 @@ QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows
   return work;
 }
 
-QList<RouteRun::Item> TempFolderRoute::items(EngineApi& engine, const QList<Work>& work,
+QList<RouteItem> TempFolderRoute::items(EngineApi& engine, const QList<Work>& work,
                                              std::optional<zendrel::Format> target, const zendrel::Profile& profile,
                                              bool tempNextToSource) {
-  QList<RouteRun::Item> items;
+  QList<RouteItem> items;
   for (const Work& one : work) {
     if (target) {
       items.append({one.source, [&engine, one, target = *target, profile, tempNextToSource] {

@@ -1,157 +1,77 @@
-#include "batch/main_view_model_launch.h"
+// A batch's road through its run, driven as the program drives it (drops, routed requests, Convert, Recompress)
+// over a fake engine: the intake, the output resolution, collisions, the overwrite question, the Trash copies, the
+// route split, cancellation and the savings record; and the faults a batch whose state lived in several places had.
 
-#include <QCoreApplication>
+#include "batch/batch_run.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <functional>
 
-#include "batch/main_view_model.h"
+#include "batch/batch_fixture_test.h"
+#include "batch/overwrite_guard.h"
 #include "batch/trash_backup.h"
-#include "fakes/fake_engine.h"
-#include "fakes/fake_seams.h"
 #include "fakes/log_capture.h"
-#include "platform/files/own_writes.h"
-#include "seams/running_jobs.h"
-#include "platform/preferences/preferences_store.h"
-#include "platform/trash/trash_writer.h"
+#include "output/preference_choices.h"
+#include "output/preference_keys.h"
+#include "platform/imagecodec/codec_fixtures_test.h"
 
 namespace zendrel::app {
 namespace {
 
 using std::chrono::milliseconds;
+using testing::drain;
+using testing::waitUntil;
 using zendrel::CollisionPolicy;
 using zendrel::OutputMode;
 using Case = zendrel::OutputMode::Case;
+namespace fixtures = zendrel::app::testing;
 
-bool waitUntil(const std::function<bool()>& done, milliseconds bound = milliseconds(5000)) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
-
-void drain() {
-  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-}
-
-struct ManualClock {
-  std::chrono::steady_clock::time_point now{std::chrono::steady_clock::time_point{} + std::chrono::hours(1)};
-};
-
-class LaunchTest : public ::testing::Test {
+class BatchRunTest : public testing::BatchFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_dir.isValid());
-    workspace.reduceMotionValue = true;
-    preferences = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("config/preferences.json")));
-    trash = std::make_unique<TrashWriter>(m_dir.filePath(QStringLiteral("data/Trash")));
-    model = std::make_unique<MainViewModel>(
-        MainViewModelServices{engine, prompter, pickers, workspace, *preferences, running, ownWrites});
-    install();
+  void storeCollisionChoice(CollisionPref choice) { preferences->setString(PrefKey::ifExists, rawValue(choice)); }
+  void noQuestionsBeforeOverwriting(bool backup) {
+    preferences->setBool(kWarnOverwriteOriginalsKey, false);
+    preferences->setBool(kBackupOriginalsToTrashKey, backup);
   }
-
-  void TearDown() override {
-    engine.release();
-    if (chain) chain->stopRuns(std::chrono::seconds(5));
-    running.cancelAllAndWait(std::chrono::seconds(5));
-    waitUntil([this] { return engine.runningJobs == 0; });
-    drain();
-    model.reset();
+  void chooseOutputFolder(const QString& folder) {
+    QDir().mkpath(folder);
+    pickers.folderAnswers.push_back(folder);
+    settings->chooseFolder();
+    ASSERT_TRUE(waitUntil([&] { return settings->folderPath() == folder; }));
+    ASSERT_EQ(model->outputText(), QStringLiteral("folder"));
   }
-
-  // Installs a chain with the current hooks.
-  void install() {
-    auto made = std::make_unique<BatchLaunchChain>(*model, *trash, hooks);
-    chain = made.get();
-    model->setLaunchChain(std::move(made));
+  QString heic(const QString& name, std::uint32_t side = 96) {
+    const QString at = path(name);
+    QDir().mkpath(QFileInfo(at).dir().path());
+    EXPECT_TRUE(fixtures::writeBytes(at, fixtures::heicOf(fixtures::gradientImage(side, side))));
+    return at;
   }
-
-  QString path(const QString& name) const { return m_dir.filePath(QStringLiteral("files/") + name); }
-  QUrl file(const QString& name, int size = 1000) const {
-    QDir().mkpath(QFileInfo(path(name)).dir().path());
-    QFile out(path(name));
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QByteArray(size, 'x'));
-    return QUrl::fromLocalFile(path(name));
-  }
-
-  // The engine writes its "-min" copies and folder outputs, half the size of the source.
-  void engineWritesOutputs() {
-    engine.jobScript = [](const zendrel::Job& job, const std::string& source) {
-      const QString input = QString::fromStdString(source);
-      const QFileInfo info(input);
-      const auto size = static_cast<std::uint64_t>(info.size());
-      QString written;
-      if (job.output.kind() == Case::copyWithSuffix)
-        written = info.dir().filePath(pathStem(info.fileName()) + QString::fromStdString(job.output.text()) +
-                                      QLatin1Char('.') + pathExtension(info.fileName()));
-      else if (job.output.kind() == Case::intoFolder)
-        written = QDir(QString::fromStdString(job.output.text())).filePath(info.fileName());
-      if (!written.isEmpty()) {
-        QFile out(written);
-        if (out.open(QIODevice::WriteOnly)) out.write(QByteArray(static_cast<int>(size / 2), 'm'));
-      }
-      return zendrel::FileResult(source, size, size / 2, "pngopt", std::nullopt);
-    };
-  }
-
-  std::vector<zendrel::Job> jobs() {
-    std::lock_guard lock(engine.mutex());
-    return engine.jobs;
-  }
-  bool waitForJobs(std::size_t count) {
-    return waitUntil([this, count] {
-      std::lock_guard lock(engine.mutex());
-      return engine.jobs.size() >= count && engine.runningJobs == 0;
-    });
-  }
-  bool waitForEnd() {
-    return waitUntil([this] { return model->allDone() && !model->isRunning() && engine.runningJobs == 0; });
-  }
-  static QStringList jobPaths(const zendrel::Job& job) {
-    QStringList out;
-    for (const std::string& p : job.paths) out << QFileInfo(QString::fromStdString(p)).fileName();
+  QList<QUrl> heics(const QString& stem, int count, std::uint32_t side) {
+    QList<QUrl> out;
+    for (int i = 0; i < count; ++i) out << QUrl::fromLocalFile(heic(QStringLiteral("%1%2.heic").arg(stem).arg(i), side));
     return out;
   }
-  QList<FileStatus> statuses() const {
-    QList<FileStatus> out;
-    for (const FileItem& row : model->rows()) out << row.status;
-    return out;
+  void routed(const QList<QUrl>& urls, bool inPlace) {
+    model->ingestFromService(ServiceProvider::expand(urls), inPlace);
   }
-
-  testing::FakeEngine engine;
-  testing::FakePrompter prompter;
-  testing::FakePickers pickers;
-  testing::FakeWorkspace workspace;
-  RunningJobs running;
-  ManualClock clock;
-  OwnWrites ownWrites{[this] { return clock.now; }};
-  std::unique_ptr<PreferencesStore> preferences;
-  std::unique_ptr<TrashWriter> trash;
-  std::unique_ptr<MainViewModel> model;
-  BatchLaunchChain::Hooks hooks;
-  BatchLaunchChain* chain = nullptr;
-
- private:
-  QTemporaryDir m_dir;
+  QStringList below(const QString& folder, const QString& pattern) const {
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+  }
 };
 
 // ---- Intake ------------------------------------------------------------------------------------------------------
 
-TEST_F(LaunchTest, AFirstDropStartsOneBatchALaterDropAddsToItInTheSameGeneration) {
+TEST_F(BatchRunTest, AFirstDropStartsOneBatchALaterDropAddsToItInTheSameGeneration) {
   const int generation = model->batchGeneration();
-  model->append({file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("a.png"))});
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("a.png"))});
   ASSERT_EQ(model->rows().size(), 2);
   EXPECT_EQ(model->batchGeneration(), generation + 1);
   EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
@@ -159,7 +79,7 @@ TEST_F(LaunchTest, AFirstDropStartsOneBatchALaterDropAddsToItInTheSameGeneration
   ASSERT_EQ(jobs().size(), 1u);
   EXPECT_EQ(jobPaths(jobs()[0]), (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
 
-  model->append({file(QStringLiteral("c.png"))});
+  drop({file(QStringLiteral("c.png"))});
   EXPECT_EQ(model->rows().size(), 3);
   EXPECT_EQ(model->batchGeneration(), generation + 1);
   ASSERT_TRUE(waitForJobs(2));
@@ -169,19 +89,24 @@ TEST_F(LaunchTest, AFirstDropStartsOneBatchALaterDropAddsToItInTheSameGeneration
   EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Done, FileStatus::Done}));
 }
 
-TEST_F(LaunchTest, FilesBeingCompressedAreNeitherAddedAgainNorAskedAbout) {
-  engine.holdBatches = true;
+TEST_F(BatchRunTest, FilesBeingCompressedAreNeitherAddedAgainNorAskedAbout) {
+  std::atomic<bool> finish{false};
+  engine.script = [&finish](const std::string& p) {
+    while (!finish) QThread::msleep(1);
+    return zendrel::FileResult(p, 1000, 500, "pngopt", std::nullopt);
+  };
   const QUrl a = file(QStringLiteral("a.png"));
-  model->append({a});
-  model->markStart(a.toLocalFile());  // the engine has started it
-  ASSERT_EQ(model->rows().at(0).status, FileStatus::Compressing);
-  model->append({a});
+  drop({a});
+  ASSERT_TRUE(waitUntil([this] { return model->rows().at(0).status == FileStatus::Compressing; }));
+  drop({a});
   drain();
   EXPECT_EQ(model->rows().size(), 1);
   EXPECT_TRUE(prompter.asked.empty());
+  finish = true;
+  ASSERT_TRUE(waitForEnd());
 }
 
-TEST_F(LaunchTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
+TEST_F(BatchRunTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
   struct Answer {
     const char* what;
     int button;
@@ -201,13 +126,13 @@ TEST_F(LaunchTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
     prompter.asked.clear();
     const QUrl a = file(QStringLiteral("a.png"));
     const QUrl b = file(QStringLiteral("b.png"));
-    model->append({a, b});
+    drop({a, b});
     ASSERT_TRUE(waitForEnd());
-    FileItem finished = model->rows().at(0);
+    const FileItem finished = model->rows().at(0);
     ASSERT_TRUE(finished.outputPath.has_value());
 
     prompter.answers.push_back({answer.button, false});
-    model->append({a, b, file(QStringLiteral("c.png"))});
+    drop({a, b, file(QStringLiteral("c.png"))});
     ASSERT_TRUE(waitForJobs(1 + static_cast<std::size_t>(answer.laterJobs.size())));
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(prompter.asked.size(), 1u);
@@ -228,14 +153,14 @@ TEST_F(LaunchTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
   }
 }
 
-TEST_F(LaunchTest, TheModelsOwnUnchangedOutputIsNoCollision) {
+TEST_F(BatchRunTest, TheWindowsOwnUnchangedOutputIsNoCollision) {
   engineWritesOutputs();
   const QUrl a = file(QStringLiteral("a.png"));
-  model->append({a});
+  drop({a});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a-min.png")));
 
-  model->append({a});  // Process Again (the fake prompter's default answer)
+  drop({a});  // Process Again (the fake prompter's default answer)
   ASSERT_TRUE(waitForJobs(2));
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(prompter.asked.size(), 1u) << "only the reprocess question";
@@ -246,7 +171,7 @@ TEST_F(LaunchTest, TheModelsOwnUnchangedOutputIsNoCollision) {
     edited.write("edited by the user");
   }
   prompter.answers = {{0, false}, {1, false}};  // Process Again, then Replace
-  model->append({a});
+  drop({a});
   ASSERT_TRUE(waitForJobs(3));
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(prompter.asked.size(), 3u);
@@ -254,15 +179,14 @@ TEST_F(LaunchTest, TheModelsOwnUnchangedOutputIsNoCollision) {
   EXPECT_EQ(jobs()[2].onCollision, CollisionPolicy::overwrite);
 }
 
-TEST_F(LaunchTest, AStoredKeepBothAppliesToTheGroupThatCollides) {
-  hooks.storedCollisionPolicy = [] { return std::optional(CollisionPolicy::keepBoth); };
-  install();
+TEST_F(BatchRunTest, AStoredKeepBothAppliesToTheGroupThatCollides) {
+  storeCollisionChoice(CollisionPref::KeepBoth);
   const QUrl a = file(QStringLiteral("a.png"));
-  model->append({a});
+  drop({a});
   ASSERT_TRUE(waitForEnd());
   const QUrl c = file(QStringLiteral("c.png"));
   file(QStringLiteral("c-min.png"));
-  model->append({a, c});
+  drop({a, c});
   ASSERT_TRUE(waitForJobs(3));
   const auto all = jobs();
   // The two groups' batches may reach the engine in either order.
@@ -272,23 +196,23 @@ TEST_F(LaunchTest, AStoredKeepBothAppliesToTheGroupThatCollides) {
   EXPECT_EQ(again.onCollision, CollisionPolicy::overwrite);
   EXPECT_EQ(jobPaths(fresh), QStringList{QStringLiteral("c.png")});
   EXPECT_EQ(fresh.onCollision, CollisionPolicy::keepBoth);
-  ASSERT_EQ(prompter.asked.size(), 1u) << "no collision dialog";
+  ASSERT_EQ(prompter.asked.size(), 1u) << "no collision question";
 }
 
-TEST_F(LaunchTest, CancelInTheCollisionDialogCancelsOnlyTheNewRows) {
-  model->append({file(QStringLiteral("a.png"))});
+TEST_F(BatchRunTest, CancelInTheCollisionQuestionCancelsOnlyTheNewRows) {
+  drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
   file(QStringLiteral("b-min.png"));
   prompter.answers.push_back({2, false});  // Cancel
-  model->append({file(QStringLiteral("b.png"))});
-  ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 1 && statuses().size() == 2 &&
-                                        statuses()[1] == FileStatus::Cancelled; }));
+  drop({file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitForQuiet());
+  ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Cancelled}));
   EXPECT_EQ(jobs().size(), 1u);
   EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
 }
 
-TEST_F(LaunchTest, ThePanelOffersFilesAndAddsTheChosenOnes) {
+TEST_F(BatchRunTest, ThePanelOffersFilesAndAddsTheChosenOnes) {
   pickers.imageAnswers.push_back({file(QStringLiteral("p.png"))});
   model->openPanel();
   ASSERT_TRUE(waitForJobs(1));
@@ -301,46 +225,10 @@ TEST_F(LaunchTest, ThePanelOffersFilesAndAddsTheChosenOnes) {
 
 // ---- Backing out -------------------------------------------------------------------------------------------------
 
-TEST_F(LaunchTest, BackingOutEmptiesOnlyAFirstBatchThatIsEntirelyQueued) {
-  struct Setup {
-    const char* what;
-    QList<FileStatus> listed;
-    QList<int> given;  // indexes into the listed rows
-    bool emptyOnCancel;
-    bool emptied;
-    QList<FileStatus> after;
-  };
-  using S = FileStatus;
-  const Setup cases[] = {
-      {"the whole first batch", {S::Queued, S::Queued}, {0, 1}, true, true, {}},
-      {"not asked to empty", {S::Queued, S::Queued}, {0, 1}, false, false, {S::Cancelled, S::Cancelled}},
-      {"some of the rows", {S::Queued, S::Queued}, {0}, true, false, {S::Cancelled, S::Queued}},
-      {"one row given twice", {S::Queued, S::Queued}, {0, 0}, true, false, {S::Cancelled, S::Queued}},
-      {"a finished row in the list", {S::Done, S::Queued}, {0, 1}, true, false, {S::Done, S::Cancelled}},
-  };
-  for (const Setup& c : cases) {
-    SCOPED_TRACE(c.what);
-    QList<FileItem> rows;
-    for (int i = 0; i < c.listed.size(); ++i) {
-      FileItem row = FileItem::make(file(QStringLiteral("r%1.png").arg(i)));
-      row.status = c.listed[i];
-      rows << row;
-    }
-    model->replaceRows(rows);
-    model->setView(MainViewModel::AppView::Results);
-    QList<FileItem> given;
-    for (int index : c.given) given << rows[index];
-    chain->cancelLaunch(given, c.emptyOnCancel);
-    EXPECT_EQ(model->rows().isEmpty(), c.emptied);
-    EXPECT_EQ(model->view() == MainViewModel::AppView::Empty, c.emptied);
-    EXPECT_EQ(statuses(), c.after);
-  }
-}
-
-TEST_F(LaunchTest, CancelInTheOverwriteWarningBacksOutAsTheCommandSays) {
+TEST_F(BatchRunTest, CancelInTheOverwriteQuestionBacksOutAsTheCommandSays) {
   model->setOutputChoice(OutputChoice::Overwrite);
   prompter.answers.push_back({1, false});  // Cancel
-  model->append({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitUntil([this] { return model->rows().isEmpty(); }));
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   ASSERT_EQ(prompter.asked.size(), 1u);
@@ -348,7 +236,7 @@ TEST_F(LaunchTest, CancelInTheOverwriteWarningBacksOutAsTheCommandSays) {
 
   // "Recompress with" backs out of its own row only.
   model->setOutputChoice(OutputChoice::KeepCopy);
-  model->append({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForEnd());
   model->setOutputChoice(OutputChoice::Overwrite);
   prompter.answers.push_back({1, false});
@@ -357,13 +245,13 @@ TEST_F(LaunchTest, CancelInTheOverwriteWarningBacksOutAsTheCommandSays) {
   EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Cancelled}));
 }
 
-// ---- Overwrite warning and Trash backup --------------------------------------------------------------------------
+// ---- Overwrite question and Trash copies --------------------------------------------------------------------------
 
-TEST_F(LaunchTest, TheOverwriteWarningIsAskedOnceAndCanBeSwitchedOff) {
+TEST_F(BatchRunTest, TheOverwriteQuestionIsAskedOnceAndCanBeSwitchedOff) {
   model->setOutputChoice(OutputChoice::Overwrite);
   preferences->setBool(kBackupOriginalsToTrashKey, false);
   prompter.answers.push_back({0, true});  // Overwrite, with "Don't ask again"
-  model->append({file(QStringLiteral("a.png"))});
+  drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_TRUE(prompter.asked[0].showsSuppression);
@@ -373,12 +261,12 @@ TEST_F(LaunchTest, TheOverwriteWarningIsAskedOnceAndCanBeSwitchedOff) {
   EXPECT_EQ(jobs()[0].output.kind(), Case::inPlace);
 
   preferences->setBool(kWarnOverwriteOriginalsKey, true);
-  model->append({file(QStringLiteral("b.png"))});
+  drop({file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForJobs(2));
-  EXPECT_EQ(prompter.asked.size(), 1u) << "accepted once in this model's life";
+  EXPECT_EQ(prompter.asked.size(), 1u) << "accepted once in this window's life";
 }
 
-TEST_F(LaunchTest, OverwriteWarningTable) {
+TEST_F(BatchRunTest, OverwriteQuestionTable) {
   struct Row {
     const char* what;
     OutputMode output;
@@ -419,20 +307,18 @@ TEST_F(LaunchTest, OverwriteWarningTable) {
   }
 }
 
-TEST_F(LaunchTest, AnInPlaceBatchPutsACopyOfEachOriginalInTheTrashFirst) {
-  preferences->setBool(kWarnOverwriteOriginalsKey, false);
+TEST_F(BatchRunTest, AnInPlaceBatchPutsACopyOfEachOriginalInTheTrashFirst) {
+  noQuestionsBeforeOverwriting(true);
   model->setOutputChoice(OutputChoice::Overwrite);
   engine.holdBatches = true;
-  model->append({file(QStringLiteral("a.png"), 10), file(QStringLiteral("b.png"), 20)});
-  ASSERT_TRUE(waitForJobs(0));
+  drop({file(QStringLiteral("a.png"), 10), file(QStringLiteral("b.png"), 20)});
   ASSERT_TRUE(waitUntil([this] { return engine.runningJobs == 1; }));
-  const QString trashFiles = trash->homeTrash() + QStringLiteral("/files");
-  EXPECT_EQ(QDir(trashFiles).entryList(QDir::Files), (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
-  EXPECT_EQ(QFileInfo(trashFiles + QStringLiteral("/b.png")).size(), 20);
+  EXPECT_EQ(trashed(), (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
+  EXPECT_EQ(QFileInfo(trashFiles() + QStringLiteral("/b.png")).size(), 20);
   EXPECT_TRUE(prompter.asked.empty());
 }
 
-TEST_F(LaunchTest, IncompleteBackupsAreLoggedAndTheUserDecides) {
+TEST_F(BatchRunTest, IncompleteCopiesAreLoggedAndTheUserDecides) {
   testing::LogCapture log;
   model->setOutputChoice(OutputChoice::Overwrite);
   {
@@ -450,16 +336,16 @@ TEST_F(LaunchTest, IncompleteBackupsAreLoggedAndTheUserDecides) {
   int round = 0;
   for (const Answer& answer : answers) {
     SCOPED_TRACE(answer.what);
-    model->clear();
-    model->records().overwriteWarnedThisSession = false;
+    makeModel();
+    model->setOutputChoice(OutputChoice::Overwrite);
     prompter.asked.clear();
     prompter.answers = {{0, false}, {answer.button, false}};  // Overwrite, then the backup question
     const std::size_t jobsBefore = jobs().size();
     const QString tag = QString::number(round++);
     QList<QUrl> urls;
     for (int i = 0; i < 5; ++i) urls << file(QStringLiteral("f%1-%2.png").arg(tag).arg(i));
-    model->append(urls);
-    // Two of the five vanish while the warning is open: they count in the total, never as failed.
+    drop(urls);
+    // Two of the five vanish while the question is open: they count in the total, never as failed.
     QFile::remove(urls[1].toLocalFile());
     QFile::remove(urls[3].toLocalFile());
     ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 2; }));
@@ -478,13 +364,14 @@ TEST_F(LaunchTest, IncompleteBackupsAreLoggedAndTheUserDecides) {
       ASSERT_TRUE(waitForJobs(jobsBefore + 1));
       ASSERT_TRUE(waitForEnd());
     } else {
+      ASSERT_TRUE(waitForQuiet());
       EXPECT_TRUE(model->rows().isEmpty()) << "the first batch backs out entirely";
       EXPECT_EQ(jobs().size(), jobsBefore);
     }
   }
 }
 
-TEST_F(LaunchTest, DoomedFilesByOutputAndPolicy) {
+TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
   for (const char* name : {"a.jpg", "a.png", "b.jpg", "shot.dng", "shot.heic", "pic.heic", "pic-min.heic", "c.png"})
     file(QString::fromLatin1(name));
   const auto rows = [this](const QStringList& names) {
@@ -516,83 +403,73 @@ TEST_F(LaunchTest, DoomedFilesByOutputAndPolicy) {
   };
   for (const Row& c : cases) {
     SCOPED_TRACE(c.what);
-    QStringList expected;
-    for (const QString& name : c.doomed) expected << path(name);
-    EXPECT_EQ(TrashBackup::doomedFiles(rows(c.rows), c.output, c.policy, QString()), expected);
+    const QList<FileItem> given = rows(c.rows);
+    QStringList found;
+    for (const DoomedFile& doomed : TrashBackup::doomedFiles(given, c.output, c.policy, QString())) {
+      found << QFileInfo(doomed.path).fileName();
+      EXPECT_TRUE(std::any_of(given.begin(), given.end(), [&](const FileItem& row) { return row.id == doomed.row; }));
+    }
+    EXPECT_EQ(found, c.doomed);
   }
 }
 
-// ---- Routed batches ----------------------------------------------------------------------------------------------
+// ---- Routed requests ---------------------------------------------------------------------------------------------
 
-TEST_F(LaunchTest, AnInPlaceRequestSwitchesToOverwriteUntilItsBatchEnds) {
+TEST_F(BatchRunTest, AnInPlaceRequestShowsOverwriteUntilItsBatchEnds) {
   testing::LogCapture log;
-  preferences->setBool(kWarnOverwriteOriginalsKey, false);
-  preferences->setBool(kBackupOriginalsToTrashKey, false);
+  noQuestionsBeforeOverwriting(false);
   engine.holdBatches = true;
-  model->ingestFromService({file(QStringLiteral("a.png"))}, true);
+  routed({file(QStringLiteral("a.png"))}, true);
   EXPECT_EQ(log.texts(QStringLiteral("org.zendrel.Zendrel.ingest"), QtInfoMsg),
             QStringList{QStringLiteral("modelo: ingestFromService con 1 URL(s), lista actual 0")});
+  EXPECT_EQ(activations, 1);
   EXPECT_EQ(model->outputText(), QStringLiteral("overwrite"));
   ASSERT_TRUE(waitUntil([this] { return jobs().size() == 1; }));
   EXPECT_EQ(jobs()[0].output.kind(), Case::inPlace);
 
-  // A copy request while the switch holds: it still gets its copy.
-  model->ingestFromService({file(QStringLiteral("b.png"))}, false);
+  // A copy request while it shows: it still gets its copy.
+  routed({file(QStringLiteral("b.png"))}, false);
   ASSERT_TRUE(waitUntil([this] { return jobs().size() == 2; }));
   EXPECT_EQ(jobs()[1].output.kind(), Case::copyWithSuffix);
   EXPECT_EQ(model->outputText(), QStringLiteral("overwrite"));
 
   engine.release();
   ASSERT_TRUE(waitForEnd());
-  EXPECT_EQ(model->outputText(), QStringLiteral("keepCopy")) << "the stored choice returns";
+  EXPECT_EQ(model->outputText(), QStringLiteral("keepCopy")) << "the chosen output returns";
   EXPECT_EQ(model->rows().at(1).outputPath, path(QStringLiteral("b-min.png")));
 }
 
-TEST_F(LaunchTest, PlatformInputsGoToThePlatformRoute) {
-  QStringList platformRows;
-  hooks.launchPlatform = [&](MainViewModel&, const QList<FileItem>& rows, const OutputMode& output,
-                             std::optional<zendrel::Format> target, CollisionPolicy, const zendrel::Profile&) {
-    for (const FileItem& row : rows) platformRows << row.displayName;
-    EXPECT_EQ(output.kind(), Case::copyWithSuffix);
-    EXPECT_FALSE(target.has_value());
-  };
-  install();
-  model->append({file(QStringLiteral("x.heic")), file(QStringLiteral("a.png")), file(QStringLiteral("y.HEIF"))});
-  ASSERT_TRUE(waitForJobs(1));
-  EXPECT_EQ(platformRows, (QStringList{QStringLiteral("x.heic"), QStringLiteral("y.HEIF")}));
+TEST_F(BatchRunTest, PlatformInputsGoToThePlatformRoute) {
+  drop({QUrl::fromLocalFile(heic(QStringLiteral("x.heic"))), file(QStringLiteral("a.png")),
+        QUrl::fromLocalFile(heic(QStringLiteral("y.HEIF")))});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(jobs().size(), 1u);
   EXPECT_EQ(jobPaths(jobs()[0]), QStringList{QStringLiteral("a.png")});
+  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("x-min.heic")));
+  EXPECT_EQ(model->rows().at(2).outputPath, path(QStringLiteral("y.heic")));
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("y.heic"))));
 }
 
 // ---- Output resolution -------------------------------------------------------------------------------------------
 
-TEST_F(LaunchTest, AnOpenFolderAccessIsReusedAndAnUnusableFolderFallsBackToCopies) {
+TEST_F(BatchRunTest, AnOpenFolderAccessIsReusedAndAnUnusableFolderFallsBackToCopies) {
   const QString out = path(QStringLiteral("out"));
-  QDir().mkpath(out);
-  int opened = 0;
-  bool usable = true;
-  hooks.storedFolder = [&] { return std::optional(out); };
-  hooks.beginFolderAccess = [&]() -> std::optional<FolderAccess> {
-    ++opened;
-    if (!usable) return std::nullopt;
-    return FolderAccess{out, true};
-  };
-  install();
-  model->setOutputChoice(OutputChoice::Folder);
+  chooseOutputFolder(out);
   engine.holdBatches = true;
-  model->append({file(QStringLiteral("a.png"))});
-  model->append({file(QStringLiteral("b.png"))});
+  drop({file(QStringLiteral("a.png"))});
+  drop({file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitUntil([this] { return jobs().size() == 2; }));
-  EXPECT_EQ(opened, 1) << "the open access is reused while the folder is there";
   EXPECT_EQ(jobs()[1].output.kind(), Case::intoFolder);
   EXPECT_EQ(QString::fromStdString(jobs()[1].output.text()), out);
+  EXPECT_TRUE(model->batchRecords().folderAccess.has_value());
   engine.release();
   ASSERT_TRUE(waitForEnd());
-  EXPECT_FALSE(chain->folderAccess().has_value()) << "closed when the batch ended";
+  EXPECT_FALSE(model->batchRecords().folderAccess.has_value()) << "closed when the batch ended";
 
   testing::LogCapture log;
-  usable = false;
+  ASSERT_TRUE(QDir(out).removeRecursively());
   model->clear();
-  model->append({file(QStringLiteral("c.png"))});
+  drop({file(QStringLiteral("c.png"))});
   ASSERT_TRUE(waitForJobs(3));
   EXPECT_EQ(jobs()[2].output.kind(), Case::copyWithSuffix);
   EXPECT_EQ(model->outputNotice(),
@@ -602,53 +479,28 @@ TEST_F(LaunchTest, AnOpenFolderAccessIsReusedAndAnUnusableFolderFallsBackToCopie
             QStringList{QStringLiteral("carpeta de salida no disponible: se guarda una copia -min")});
 }
 
-TEST_F(LaunchTest, KeepBothIntoAFolderGivesTakenNamesAFreeName) {
+TEST_F(BatchRunTest, KeepBothIntoAFolderGivesTakenNamesAFreeName) {
   engineWritesOutputs();
   const QString out = path(QStringLiteral("out"));
-  QDir().mkpath(out);
+  chooseOutputFolder(out);
   file(QStringLiteral("out/a.png"), 7);
-  hooks.storedFolder = [&] { return std::optional(out); };
-  hooks.beginFolderAccess = [&] { return std::optional(FolderAccess{out, true}); };
-  hooks.storedCollisionPolicy = [] { return std::optional(CollisionPolicy::keepBoth); };
-  install();
-  model->setOutputChoice(OutputChoice::Folder);
-  model->append({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  storeCollisionChoice(CollisionPref::KeepBoth);
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Done}));
   EXPECT_EQ(model->rows().at(0).outputPath, out + QStringLiteral("/a1.png"));
   EXPECT_EQ(model->rows().at(1).outputPath, out + QStringLiteral("/b.png"));
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a.png")).size(), 7) << "the existing file is kept";
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a1.png")).size(), 500);
-  EXPECT_FALSE(model->records().ownOutputStamps.contains(out + QStringLiteral("/a.png")));
-}
-
-// ---- Cancelling around the chain --------------------------------------------------------------------------------
-
-TEST_F(LaunchTest, RowsCancelledWhileTheirBackupRunsNeverStart) {
-  preferences->setBool(kWarnOverwriteOriginalsKey, false);
-  engine.holdBatches = true;
-  model->append({file(QStringLiteral("a.png"))});
-  ASSERT_TRUE(waitUntil([this] { return jobs().size() == 1; }));
-  model->setOutputChoice(OutputChoice::Overwrite);
-  model->append({file(QStringLiteral("b.png"))});  // its Trash copy is made off the UI thread
-  model->cancel();
-  engine.release();
-  ASSERT_TRUE(waitUntil([this] { return running.count() == 0; }));
-  drain();
-  EXPECT_TRUE(QFileInfo::exists(trash->homeTrash() + QStringLiteral("/files/b.png"))) << "the backup was made";
-  ASSERT_TRUE(waitUntil([this] { return engine.runningJobs == 0; }));
-  drain();
-  EXPECT_EQ(jobs().size(), 1u);
-  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Cancelled}));
+  EXPECT_FALSE(model->batchRecords().ownOutputStamps.contains(out + QStringLiteral("/a.png")));
 }
 
 // ---- Own writes --------------------------------------------------------------------------------------------------
 
-TEST_F(LaunchTest, OutputsAndInPlaceSourcesAreOwnWritesUntilTheirRowEnds) {
-  preferences->setBool(kWarnOverwriteOriginalsKey, false);
-  preferences->setBool(kBackupOriginalsToTrashKey, false);
+TEST_F(BatchRunTest, OutputsAndInPlaceSourcesAreOwnWritesUntilTheirRowEnds) {
+  noQuestionsBeforeOverwriting(false);
   engine.holdBatches = true;
-  model->append({file(QStringLiteral("a.png"))});
+  drop({file(QStringLiteral("a.png"))});
   const QString copy = path(QStringLiteral("a-min.png"));
   ASSERT_TRUE(waitUntil([this] { return jobs().size() == 1; }));
   clock.now += std::chrono::minutes(5);
@@ -656,7 +508,7 @@ TEST_F(LaunchTest, OutputsAndInPlaceSourcesAreOwnWritesUntilTheirRowEnds) {
   EXPECT_FALSE(ownWrites.isOwnWrite(path(QStringLiteral("a.png"))));
 
   model->setOutputChoice(OutputChoice::Overwrite);
-  model->append({file(QStringLiteral("b.png"))});
+  drop({file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitUntil([this] { return jobs().size() == 2; }));
   EXPECT_TRUE(ownWrites.isOwnWrite(path(QStringLiteral("b.png"))));
 
