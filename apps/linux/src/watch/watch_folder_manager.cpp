@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "batch/file_item.h"
+#include "batch/job_recipe.h"
 #include "batch/progress_bridge.h"
 #include "history/history_recorder.h"
 #include "history/savings_tally.h"
@@ -20,8 +21,6 @@
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
-#include "output/metadata_pref.h"
-#include "output/output_settings.h"
 #include "output/preference_keys.h"
 #include "platform/watcher/folder_watcher.h"
 #include "seams/engine_api.h"
@@ -387,42 +386,30 @@ void WatchFolderManager::pollSettle(const QString& path) {
   found->previous = current;
 }
 
-QString WatchFolderManager::outputPath(const QString& path, WatchOutputMode mode) {
-  if (mode == WatchOutputMode::overwrite) return path;
-  const QFileInfo info(path);
-  const QString name = info.fileName();
-  const QString extension = pathExtension(name);
-  QString output = info.path() + QLatin1Char('/') + pathStem(name) + kCopySuffix;
-  if (!extension.isEmpty()) output += QLatin1Char('.') + extension;
-  return output;
-}
-
 bool WatchFolderManager::process(const QString& path, const QUuid& folderId) {
   const WatchedFolder* listed = folder(folderId);
   if (!listed || !listed->isEnabled) return false;
   const WatchedFolder watched = *listed;
   setState(folderId, WatchFolderState::processing());
 
-  // The output (in place: the source itself) is ours from now until 8 s after the job ends, however long it runs.
-  const QString output = outputPath(path, watched.output);
-  m_services.ownWrites.begin(output);
+  // The job by the batches' own recipe: the folder's profile with the stored output options, keep-both, the
+  // predicted output (in place: the source itself) ours from now until 8 s after the job ends, however long it
+  // runs, and whether it ran or was dropped unrun.
   const zendrel::OutputMode mode = watched.output == WatchOutputMode::overwrite
                                        ? zendrel::OutputMode::inPlace()
                                        : zendrel::OutputMode::copyWithSuffix(kCopySuffix.toStdString());
-
-  zendrel::Profile profile = profileNamed(watched.profileName).core;
-  profile.global.metadata = metadataPolicy(OutputSettings::storedMetadata(m_services.preferences));
-  profile.global.preserveDates = OutputSettings::storedPreserveDates(m_services.preferences);
-  zendrel::Job job({QFile::encodeName(path).toStdString()}, std::move(profile), mode, threadBudget(),
-                   zendrel::CollisionPolicy::keepBoth);
+  const zendrel::CollisionPolicy collision = zendrel::CollisionPolicy::keepBoth;
+  QSet<QString> taken;
+  const QString output = JobRecipe::predictedOutput(path, mode, collision, taken);
+  const auto writing =
+      std::make_shared<OwnWriteLease>(JobRecipe::lease(m_services.ownWrites, path, output, mode));
+  zendrel::Job job = JobRecipe::job({QFile::encodeName(path).toStdString()},
+                                    JobRecipe::profile(profileNamed(watched.profileName).core, m_services.preferences),
+                                    mode, collision, m_services.preferences);
   const QString fileName = QFileInfo(path).fileName();
 
-  // Quitting cancels the job through its handle and waits for it; the output stays ours until the job is over,
-  // whether it ran or was dropped unrun.
+  // Quitting cancels the job through its handle and waits for it.
   const JobHandleRef handle = m_services.engine.makeJobHandle();
-  const std::shared_ptr<void> writing(nullptr, [&ownWrites = m_services.ownWrites, output](void*) {
-    ownWrites.end(output);
-  });
   std::erase_if(m_jobTasks, [](const RunningJobs::Task& task) { return task.isFinished(); });
   m_jobTasks.push_back(m_services.jobs.run(
       m_jobLane,
@@ -451,12 +438,10 @@ void WatchFolderManager::didFinish(const QUuid& folderId, const QString& fileNam
   appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(), fileName,
                                          watchDetailText(result)});
 
-  if (failed || result.winner == "cancelled" || result.bytesBefore == 0) return;
+  if (!JobRecipe::counts(result)) return;
   const QString sourceName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(result.path))).fileName();
-  QString format = uiFormatLabel(uiFormatFromExtension(pathExtension(sourceName))).toLower();
-  if (format == QLatin1String("img")) format = QStringLiteral("other");
   SavingsTally tally;
-  tally.add(format, result.bytesBefore, result.bytesAfter);
+  tally.add(JobRecipe::historyFormat(sourceName), result.bytesBefore, result.bytesAfter);
   m_services.history.record(tally, QDateTime::currentDateTime());
 }
 

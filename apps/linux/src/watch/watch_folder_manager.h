@@ -10,8 +10,9 @@
 // shouldConsider (not hidden below the folder, an existing non-directory with a known extension, not one of our own
 // "-min" outputs in a keep-copy folder, not a path this process is writing) -> a settle task that polls size and
 // modification time every 350 ms until two polls agree on a non-empty file (given up after 12 polls) -> process
-// (unless the file is unchanged since it was last processed; then a single-file engine job on a job thread, its output and, in place, its source marked as our own writes from
-// the job's start until 8 s after it ends) -> didFinish (activity line, state, one history record).
+// (unless the file is unchanged since it was last processed; then a single-file engine job made by the batches'
+// recipe (batch/job_recipe.h) on the runner's watched-file lane, its output and, in place, its source marked as our
+// own writes from the job's start until 8 s after it ends) -> didFinish (activity line, state, one history record).
 
 #include <QByteArray>
 #include <QDateTime>
@@ -184,7 +185,6 @@ class WatchFolderManager : public QObject {
   void batchEnded(const QUuid& folderId);
   void appendActivity(const QUuid& id, const WatchActivity& line);
   static Signature fileSignature(const QString& path);
-  static QString outputPath(const QString& path, WatchOutputMode mode);
 
   Services m_services;
   QList<WatchedFolder> m_folders;
