@@ -132,11 +132,17 @@ class BatchFixture : public ::testing::Test {
   }
   // The window's batch ended and every task of it is over (the runs have recorded what they wrote).
   bool waitForEnd() {
-    return waitUntil([this] { return model->allDone() && !model->isRunning() && running.count() == 0; }) &&
-           (drain(), true);
+    return waitUntil([this] { return model->allDone() && !model->isRunning(); }) && waitForQuiet();
   }
-  // Every task is over and every run has ended.
-  bool waitForQuiet() { return waitUntil([this] { return running.count() == 0; }) && (drain(), true); }
+  // Every task is over and every run has ended (an ending run may hand the runner its last work: wait again).
+  bool waitForQuiet() {
+    for (int round = 0; round < 10; ++round) {
+      if (!waitUntil([this] { return running.count() == 0; })) return false;
+      drain();
+      if (running.count() == 0) return true;
+    }
+    return false;
+  }
   std::vector<zendrel::HistoryEntry> recorded() {
     history->waitForWrites();
     std::lock_guard lock(engine.mutex());

@@ -521,5 +521,208 @@ TEST_F(BatchRunTest, OutputsAndInPlaceSourcesAreOwnWritesUntilTheirRowEnds) {
   EXPECT_FALSE(ownWrites.isOwnWrite(path(QStringLiteral("b.png"))));
 }
 
+// ---- A batch's life, owned by its run ------------------------------------------------------------------------------
+
+// A platform batch stops before its next file when another batch takes its rows' place, or its window goes.
+TEST_F(BatchRunTest, APlatformBatchStopsWhenItIsReplacedOrItsWindowCloses) {
+  struct Replacement {
+    const char* what;
+    std::function<void()> replace;
+  };
+  const Replacement replacements[] = {
+      {"Convert", [this] { model->convertTo(static_cast<int>(zendrel::Format::png)); }},
+      {"rows removed, files dropped",
+       [this] {
+         QStringList ids;
+         for (const FileItem& row : model->rows()) ids << row.id.toString();
+         model->removeItems(ids);
+         drop({file(QStringLiteral("new.png"))});
+       }},
+      {"window closed", [this] { model.reset(); }},
+  };
+  int round = 0;
+  for (const Replacement& replacement : replacements) {
+    SCOPED_TRACE(replacement.what);
+    makeModel();
+    const QString stem = QStringLiteral("r%1-").arg(round++);
+    drop(heics(stem, 10, 320));
+    ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 1; }));
+    const int doneBefore = model->doneCount();
+    replacement.replace();
+    ASSERT_TRUE(waitForQuiet());
+    const int written = static_cast<int>(below(path(QString()), stem + QStringLiteral("*-min.heic")).size());
+    EXPECT_LE(written, doneBefore + 2) << "the file written and the one in flight at most";
+    EXPECT_LT(written, 10);
+  }
+}
+
+// In place, a HEIF source is replaced by a <stem>.heic beside it: a file of that name is a collision.
+TEST_F(BatchRunTest, InPlaceTheHeicBesideAHeifSourceIsACollision) {
+  noQuestionsBeforeOverwriting(false);
+  const QString heif = heic(QStringLiteral("k.heif"));
+  const QString beside = path(QStringLiteral("k.heic"));
+  ASSERT_TRUE(fixtures::writeBytes(beside, "the user's own file"));
+  model->setOutputChoice(OutputChoice::Overwrite);
+
+  storeCollisionChoice(CollisionPref::KeepBoth);
+  drop({QUrl::fromLocalFile(heif)});
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_TRUE(prompter.asked.empty());
+  EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
+  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("k1.heic")));
+  EXPECT_EQ(fixtures::readBytes(beside), "the user's own file");
+
+  storeCollisionChoice(CollisionPref::Ask);
+  model->clear();
+  prompter.answers.push_back({2, false});  // Cancel
+  drop({QUrl::fromLocalFile(heif)});
+  ASSERT_TRUE(waitUntil([this] { return model->rows().isEmpty(); }));
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].title, QStringLiteral("A file with that name already exists"));
+  EXPECT_EQ(prompter.asked[0].message,
+            QStringLiteral("1 converted image(s) would replace a file that already exists. “Keep both” numbers the "
+                           "new files instead."));
+  EXPECT_EQ(fixtures::readBytes(beside), "the user's own file");
+}
+
+// While the Trash copies are made the batch runs: Cancel stops it, and a Convert then takes the rows alone.
+TEST_F(BatchRunTest, WhileTheTrashCopiesAreMadeTheBatchRunsAndCancelOrConvertReachIt) {
+  for (const bool convert : {false, true}) {
+    SCOPED_TRACE(convert ? "Convert" : "Cancel");
+    makeModel();
+    {
+      std::lock_guard lock(engine.mutex());
+      engine.jobs.clear();
+    }
+    noQuestionsBeforeOverwriting(true);
+    model->setOutputChoice(OutputChoice::Overwrite);
+    QList<QUrl> files;
+    for (int i = 0; i < 20; ++i) files << file(QStringLiteral("t%1-%2.png").arg(convert).arg(i), 100'000);
+    drop(files);
+    ASSERT_TRUE(model->isRunning()) << "running from the first copy on";
+    if (convert)
+      model->convertTo(static_cast<int>(zendrel::Format::webP));
+    else
+      model->cancel();
+    ASSERT_TRUE(waitForQuiet());
+    for (const zendrel::Job& job : jobs()) EXPECT_NE(job.output.kind(), Case::inPlace);
+    if (convert) {
+      ASSERT_EQ(jobs().size(), 1u);
+      EXPECT_EQ(jobs()[0].output.kind(), Case::convertTo);
+      EXPECT_EQ(model->doneCount(), 20);
+    } else {
+      EXPECT_TRUE(jobs().empty());
+      for (const FileItem& row : model->rows()) EXPECT_EQ(row.status, FileStatus::Cancelled);
+    }
+    EXPECT_TRUE(trashed().isEmpty()) << "no original was replaced: no copy stays";
+  }
+}
+
+// An in-place request keeps its mode through its questions, whatever ends meanwhile.
+TEST_F(BatchRunTest, AnInPlaceRequestStaysInPlaceWhenTheBatchBeforeItEndsFirst) {
+  noQuestionsBeforeOverwriting(false);
+  const QUrl a = file(QStringLiteral("a.png"));
+  drop({a});
+  ASSERT_TRUE(waitForEnd());
+  engine.holdBatches = true;
+  drop({file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(model->isRunning());
+
+  prompter.holdAnswers = true;
+  routed({a}, true);  // "Process these files again?" stays open
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  engine.release();
+  ASSERT_TRUE(waitUntil([this] { return model->allDone() && running.count() == 0; }));
+  drain();
+  prompter.holdAnswers = false;
+  prompter.answerHeld();  // Process Again
+  ASSERT_TRUE(waitForJobs(3));
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(jobPaths(jobs()[2]), QStringList{QStringLiteral("a.png")});
+  EXPECT_EQ(jobs()[2].output.kind(), Case::inPlace);
+}
+
+// A batch whose rows leave the window is cancelled; what its running files wrote is recorded.
+TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
+  struct Leaving {
+    const char* what;
+    std::function<void()> leave;
+  };
+  const Leaving cases[] = {
+      {"window closed", [this] { model.reset(); }},
+      {"Convert over it", [this] { model->convertTo(static_cast<int>(zendrel::Format::webP)); }},
+  };
+  int round = 0;
+  for (const Leaving& c : cases) {
+    SCOPED_TRACE(c.what);
+    makeModel();
+    {
+      std::lock_guard lock(engine.mutex());
+      engine.history.clear();
+    }
+    engineWritesOutputs();
+    engine.perFileDelay = milliseconds(40);
+    QList<QUrl> files;
+    const QString stem = QStringLiteral("w%1-").arg(round++);
+    for (int i = 0; i < 12; ++i) files << file(QStringLiteral("%1%2.png").arg(stem).arg(i), 2000);
+    drop(files);
+    ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 2; }));
+    c.leave();
+    ASSERT_TRUE(waitForQuiet());
+    const auto written = static_cast<std::uint64_t>(below(path(QString()), stem + QStringLiteral("*-min.png")).size());
+    EXPECT_LT(written, 12u);
+    const auto entries = recorded();
+    ASSERT_FALSE(entries.empty()) << "what was written is recorded";
+    EXPECT_EQ(entries[0].files, written);
+    EXPECT_EQ(entries[0].bytesBefore, 2000u * written);
+  }
+  engine.perFileDelay = milliseconds(0);
+}
+
+// Trash copies stay only for originals that were replaced.
+TEST_F(BatchRunTest, TrashCopiesOfOriginalsThatWereNotReplacedAreWithdrawn) {
+  noQuestionsBeforeOverwriting(true);
+  model->setOutputChoice(OutputChoice::Overwrite);
+  engineWritesOutputs();
+  const auto writes = engine.jobScript;
+  engine.jobScript = [writes](const zendrel::Job& job, const std::string& source) {
+    const QString name = QFileInfo(QString::fromStdString(source)).fileName();
+    if (name == QLatin1String("optimal.png")) return zendrel::FileResult(source, 1000, 1000, "original", std::nullopt);
+    if (name == QLatin1String("failing.png")) return zendrel::FileResult(source, 1000, 0, "", "permission denied");
+    return writes(job, source);
+  };
+  drop({file(QStringLiteral("smaller.png")), file(QStringLiteral("optimal.png")), file(QStringLiteral("failing.png"))});
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Skipped, FileStatus::Error}));
+  EXPECT_EQ(trashed(), QStringList{QStringLiteral("smaller.png")});
+  EXPECT_EQ(QDir(trash->homeTrash() + QStringLiteral("/info")).entryList(QDir::Files),
+            QStringList{QStringLiteral("smaller.png.trashinfo")});
+
+  // Cancel at "could not be backed up": the copies that were made go too.
+  makeModel();
+  model->setOutputChoice(OutputChoice::Overwrite);
+  const QString fifo = path(QStringLiteral("pipe.png"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  prompter.answers.push_back({0, false});  // Cancel
+  drop({file(QStringLiteral("d.png")), QUrl::fromLocalFile(fifo), file(QStringLiteral("e.png"))});
+  ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 1; }));
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Some originals could not be backed up"));
+  EXPECT_TRUE(model->rows().isEmpty());
+  EXPECT_EQ(trashed(), QStringList{QStringLiteral("smaller.png")});
+}
+
+// Backing out of an in-place request's first batch leaves the window showing what the next drop does.
+TEST_F(BatchRunTest, BackingOutOfAnInPlaceRequestLeavesTheWindowShowingWhatTheNextDropDoes) {
+  prompter.answers.push_back({1, false});  // Cancel at "Overwrite the original images?"
+  routed({file(QStringLiteral("a.png"))}, true);
+  ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 1 && model->rows().isEmpty(); }));
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_EQ(model->outputText(), QStringLiteral("keepCopy"));
+  drop({file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(jobs()[0].output.kind(), Case::copyWithSuffix);
+}
+
 }  // namespace
 }  // namespace zendrel::app

@@ -267,7 +267,11 @@ TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
   ASSERT_TRUE(waitForQuiet());
   const auto entries = recorded();
   ASSERT_EQ(entries.size(), 1u);
-  EXPECT_EQ(entries[0].files, static_cast<std::uint64_t>(model->doneCount()));
+  // The rows finished before the cancel, and the file in flight when it came (its row stays cancelled).
+  const auto done = static_cast<std::uint64_t>(model->doneCount());
+  EXPECT_GE(entries[0].files, done);
+  EXPECT_LE(entries[0].files, done + 1);
+  EXPECT_LT(entries[0].files, 6u);
   EXPECT_EQ(entries[0].bytesBefore, 1000u * entries[0].files);
 }
 
