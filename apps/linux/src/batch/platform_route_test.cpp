@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -274,6 +276,46 @@ TEST_F(PlatformItemTest, TheRouteEdgeList) {
   EXPECT_EQ(copy->width, 96u);
   EXPECT_EQ(copy->height, 64u);
   EXPECT_LT(PlatformImageCodec::fileSize(path("h-min.heic")), PlatformImageCodec::fileSize(path("h.heic")));
+}
+
+// A HEIC with transparency converted to JPEG is composited over white, as the engine's conversions are: the colour a
+// fully transparent pixel stored never shows.
+TEST_F(PlatformItemTest, TransparentPixelsBecomeWhiteInAJpeg) {
+  DecodedImage image;
+  image.width = 32;
+  image.height = 16;
+  image.hasAlpha = true;
+  image.pixels.resize(image.rowBytes() * image.height);
+  for (std::uint32_t y = 0; y < image.height; ++y) {
+    for (std::uint32_t x = 0; x < image.width; ++x) {
+      std::uint8_t* p = image.pixels.data() + image.rowBytes() * y + std::size_t{x} * 4;
+      const bool transparent = x < 16;
+      p[0] = transparent ? 220 : 0;  // a red no one sees, beside an opaque blue
+      p[1] = 0;
+      p[2] = transparent ? 0 : 200;
+      p[3] = transparent ? 0 : 255;
+    }
+  }
+  const QString source = touch("clear.heic", fixtures::heicOf(image));
+  const zendrel::FileResult result =
+      process(source, path("clear.jpg"), PlatformCodecRoute::routeFor(true, Format::jpeg));
+  ASSERT_FALSE(result.error.has_value()) << *result.error;
+  const auto written = PlatformImageCodec::decodeImage(path("clear.jpg"));
+  ASSERT_TRUE(written);
+  ASSERT_FALSE(written->hasAlpha);
+  const auto pixel = [&](std::uint32_t x, std::uint32_t y) {
+    const std::uint8_t* p = written->pixels.data() + written->rowBytes() * y + std::size_t{x} * 3;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const auto near = [](std::array<int, 3> got, std::array<int, 3> want) {
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(got[c] - want[c]) > 16) return false;
+    return true;
+  };
+  for (std::uint32_t y = 2; y < 14; ++y) {
+    EXPECT_TRUE(near(pixel(4, y), {255, 255, 255})) << "transparent, row " << y;
+    EXPECT_TRUE(near(pixel(26, y), {0, 0, 200})) << "opaque, row " << y;
+  }
 }
 
 TEST_F(PlatformItemTest, AConversionNeverReplacesItsOwnSource) {
