@@ -112,6 +112,9 @@ class BatchFixture : public ::testing::Test {
         written = QDir(QString::fromStdString(job.output.text())).filePath(info.fileName());
       else if (job.output.kind() == Case::inPlace)
         written = input;
+      else if (job.output.kind() == Case::convertTo)
+        written = info.dir().filePath(pathStem(info.fileName()) + QLatin1Char('.') +
+                                      formatFileExtension(job.output.target()));
       if (!written.isEmpty()) {
         QFile out(written);
         if (out.open(QIODevice::WriteOnly)) out.write(QByteArray(static_cast<int>(size / 2), 'm'));

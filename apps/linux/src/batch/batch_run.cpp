@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
 
@@ -21,6 +22,8 @@
 #include "output/output_settings.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/native_path.h"
 #include "platform/files/own_writes.h"
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
@@ -381,17 +384,24 @@ void BatchRun::performLaunch(const Leg& leg) {
   m_window->batchStarted();
   QStringList paths;
   QList<QUuid> owners;
+  int uncopyable = 0;
   for (const DoomedFile& file : doomed) {
+    if (!files::isTextPath(file.native)) {
+      if (files::itemExists(file.native)) ++uncopyable;
+      continue;
+    }
     paths << file.path;
     owners << file.row;
   }
   const TrashWriter& trash = *m_services.trash;
   const int total = static_cast<int>(doomed.size());
   startTask(
-      [this, &trash, paths, owners, total, leg, stop = m_stop] {
-        const TrashBackupOutcome outcome = TrashBackup::backup(trash, paths, stop.get());
+      [this, &trash, paths, owners, total, uncopyable, leg, stop = m_stop] {
+        TrashBackupOutcome outcome = TrashBackup::backup(trash, paths, stop.get());
         QList<QUuid> madeFor;
         for (const QString& path : outcome.backedUp) madeFor << owners.value(paths.indexOf(path));
+        // A name that is not text cannot be carried to the Trash writer: no copy of it can be made.
+        for (int i = 0; i < uncopyable; ++i) outcome.failed << QString();
         QMetaObject::invokeMethod(
             this, [this, leg, madeFor, total, outcome] { backupDone(leg, madeFor, total, outcome); },
             Qt::QueuedConnection);
@@ -524,8 +534,25 @@ void BatchRun::startTempFolder(const QList<FileItem>& rows, const zendrel::Outpu
   const std::optional<zendrel::Format> target = converting ? std::optional(output.target()) : std::nullopt;
   const QString convertFolder = converting ? m_convertFolder.value_or(QString()) : QString();
   const QString intoFolder = output.kind() == Mode::intoFolder ? QString::fromStdString(output.text()) : QString();
+  EngineApi& engine = m_services.engine;
+  QList<RouteItem> items;
   QList<TempFolderRoute::Row> named;
-  for (const FileItem& row : rows) named.append({row.id.toString(QUuid::WithoutBraces), row.path()});
+  for (const FileItem& row : rows) {
+    if (row.nameIsText()) {
+      named.append({row.id.toString(QUuid::WithoutBraces), row.path()});
+      continue;
+    }
+    // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes.
+    const QByteArray destination =
+        TempFolderRoute::nativeDestination(row, output, convertFolder, collision, m_nativeReserved);
+    const QString shown = QFile::decodeName(destination);
+    m_outputs.insert(row.id, shown);
+    m_leases[row.id] = JobRecipe::lease(m_services.ownWrites, row.path(), shown, output);
+    items.append({row.path(), [&engine, source = row.nativePath(), destination, output, profile,
+                               reported = row.path().toStdString()] {
+                    return TempFolderRoute::runUnderTextName(engine, source, destination, output, profile, reported);
+                  }});
+  }
   QHash<QString, QString> outputs;
   const QList<TempFolderRoute::Work> work = TempFolderRoute::nameOutputs(
       named, target, convertFolder, intoFolder, collision, m_window->batchState().reservedOutputs, outputs);
@@ -535,9 +562,9 @@ void BatchRun::startTempFolder(const QList<FileItem>& rows, const zendrel::Outpu
     m_outputs.insert(row.id, written);
     m_leases[row.id] = JobRecipe::lease(m_services.ownWrites, row.path(), written, output);
   }
-  if (work.isEmpty()) return;
   const bool tempNextToSource = target && convertFolder.isEmpty();
-  startOneByOne(TempFolderRoute::items(m_services.engine, work, target, profile, tempNextToSource));
+  items += TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
+  if (!items.isEmpty()) startOneByOne(std::move(items));
 }
 
 void BatchRun::startOneByOne(QList<RouteItem> items) {

@@ -229,6 +229,8 @@ class BatchRun final : public QObject {
   QList<QUuid> m_rows;
   QHash<QUuid, QString> m_sources;
   QHash<QUuid, QString> m_outputs;
+  // Names promised to rows whose names are not text (by their bytes).
+  QSet<QByteArray> m_nativeReserved;
   QSet<QUuid> m_resulted;
   QSet<QUuid> m_replaced;
   std::map<QUuid, OwnWriteLease> m_leases;

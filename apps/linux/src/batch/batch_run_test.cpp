@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -21,6 +23,7 @@
 #include "fakes/log_capture.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
+#include "platform/files/native_path.h"
 #include "platform/imagecodec/codec_fixtures_test.h"
 
 namespace zendrel::app {
@@ -722,6 +725,72 @@ TEST_F(BatchRunTest, BackingOutOfAnInPlaceRequestLeavesTheWindowShowingWhatTheNe
   drop({file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(jobs()[0].output.kind(), Case::copyWithSuffix);
+}
+
+// A name that is not valid UTF-8 cannot be given to the engine (its interface takes text paths): the file is run
+// under a text name and its result lands by the name's bytes, in each output mode.
+TEST_F(BatchRunTest, ANameThatIsNotValidUtf8IsWrittenByItsBytes) {
+  engineWritesOutputs();
+  noQuestionsBeforeOverwriting(false);
+  QDir().mkpath(path(QStringLiteral("odd")));
+  const QByteArray folder = QFile::encodeName(path(QStringLiteral("odd")));
+  const QByteArray source = folder + "/caf\xe9.png";
+  {
+    const int fd = ::open(source.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, QByteArray(1000, 'x').constData(), 1000), 1000);
+    ::close(fd);
+  }
+  const auto sizeOf = [](const QByteArray& at) -> qint64 {
+    struct stat info {};
+    return ::stat(at.constData(), &info) == 0 ? info.st_size : -1;
+  };
+  const auto engineSawOnlyText = [this, &source] {
+    for (const zendrel::Job& job : jobs())
+      for (const std::string& given : job.paths) {
+        const QByteArray bytes = QByteArray::fromStdString(given);
+        if (!files::isTextPath(bytes) || bytes == source) return false;
+      }
+    return true;
+  };
+
+  // A copy beside it, found by a walk of its folder.
+  drop({QUrl::fromLocalFile(path(QStringLiteral("odd")))});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(model->rows().size(), 1);
+  EXPECT_EQ(model->rows().at(0).nativePath(), source);
+  EXPECT_EQ(statusOf(0), FileStatus::Done);
+  EXPECT_EQ(sizeOf(folder + "/caf\xe9-min.png"), 500);
+  EXPECT_EQ(sizeOf(source), 1000);
+
+  // Converted beside it.
+  model->convertTo(static_cast<int>(zendrel::Format::webP));
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(statusOf(0), FileStatus::Done);
+  EXPECT_EQ(sizeOf(folder + "/caf\xe9.webp"), 500);
+
+  // In place: no copy of the original can go to the Trash under its name, so the user is asked first; then the
+  // source itself is replaced.
+  model->clear();
+  model->setOutputChoice(OutputChoice::Overwrite);
+  preferences->setBool(kBackupOriginalsToTrashKey, true);
+  prompter.answers.push_back({0, false});  // Cancel
+  drop({files::fileUrlOfNative(source)});
+  ASSERT_TRUE(waitForQuiet());
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Some originals could not be backed up"));
+  EXPECT_EQ(sizeOf(source), 1000);
+  preferences->setBool(kBackupOriginalsToTrashKey, false);
+  drop({files::fileUrlOfNative(source)});
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(statusOf(0), FileStatus::Done);
+  EXPECT_EQ(sizeOf(source), 500);
+
+  EXPECT_TRUE(engineSawOnlyText());
+  EXPECT_TRUE(below(path(QStringLiteral("odd")), QStringLiteral(".*")).isEmpty()) << "no staging left behind";
+  ::unlink((folder + "/caf\xe9-min.png").constData());
+  ::unlink((folder + "/caf\xe9.webp").constData());
+  ::unlink(source.constData());
 }
 
 }  // namespace

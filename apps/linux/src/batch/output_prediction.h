@@ -33,6 +33,12 @@ enum class PlatformInput { None, Raw, Heic };
 // <conversion folder, or the source's folder when empty>/<stem>.<target's extension>.
 [[nodiscard]] QString conversionCandidate(const FileItem& row, zendrel::Format target, const QString& convertFolder);
 
+// The output of a row whose name is not valid UTF-8, by its bytes (such a row never reaches the engine by name; the
+// temporary-folder route writes it here): the "-min" copy beside it, <folder>/<name> into a folder,
+// <conversion folder or its own>/<stem>.<ext> converted; none in place (the source itself).
+[[nodiscard]] std::optional<QByteArray> nativeCandidate(const FileItem& row, const zendrel::OutputMode& mode,
+                                                        const QString& convertFolder);
+
 // The path an engine batch writes a row's result to, from the batch's own output mode (never the window's current
 // choice, which may change while the batch runs). With keep-both, a "-min" copy whose plain name exists (or is in
 // `taken`) gets the first free numbered name, as the engine picks it; the file that was there is never recorded

@@ -12,8 +12,8 @@
 // - Duplicates are recognised by the lexically cleaned path ("." and ".." removed, links not resolved); the first
 //   occurrence wins and keeps its URL as written. Nothing is sorted across the given URLs; inside a folder the
 //   entries come in byte order of their names, depth first.
-// - A name that is not valid in the file-name encoding cannot be carried in a QString path; such entries are
-//   left out of a walk rather than turned into a path that names another file or none.
+// - A name that is not valid UTF-8 cannot be carried in a QString path: its URL carries its bytes instead
+//   (platform/files/native_path.h), so it is found and kept like any other, never turned into U+FFFD.
 
 #include <QList>
 #include <QObject>

@@ -8,10 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 #include "batch/file_item.h"
+#include "batch/output_prediction.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/native_path.h"
 
 namespace zendrel::app {
 
@@ -180,6 +184,80 @@ QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows
     work.append({row.id, row.path, destination});
   }
   return work;
+}
+
+QByteArray TempFolderRoute::nativeDestination(const FileItem& row, const zendrel::OutputMode& output,
+                                             const QString& convertFolder, zendrel::CollisionPolicy collision,
+                                             QSet<QByteArray>& reserved) {
+  const std::optional<QByteArray> candidate = nativeCandidate(row, output, convertFolder);
+  if (!candidate) return row.nativePath();  // in place
+  QByteArray destination = *candidate;
+  if (collision == zendrel::CollisionPolicy::keepBoth) {
+    const QByteArray folder = files::folderOf(*candidate);
+    const QByteArray name = files::nameOf(*candidate);
+    const QByteArray stem = files::stemOf(name);
+    const QByteArray extension = files::extensionOf(name);
+    for (int n = 1; files::itemExists(destination) || reserved.contains(destination); ++n) {
+      const QByteArray numbered = stem + QByteArray::number(n);
+      destination = files::joined(folder, extension.isEmpty() ? numbered : numbered + '.' + extension);
+    }
+  }
+  reserved.insert(destination);
+  return destination;
+}
+
+zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const QByteArray& source,
+                                                      const QByteArray& destination,
+                                                      const zendrel::OutputMode& output,
+                                                      const zendrel::Profile& profile,
+                                                      const std::string& reportedPath) {
+  const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
+  const auto failed = [&reportedPath](std::uint64_t before, const QString& text) {
+    return zendrel::FileResult(reportedPath, before, 0, std::string(), text.toStdString());
+  };
+  struct stat info {};
+  const std::uint64_t before =
+      ::stat(source.constData(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
+  QString error;
+  const auto folder = files::makeTempFolderNextTo(source, &error);
+  if (!folder) return failed(before, error);
+  const struct Cleanup {
+    QByteArray path;
+    ~Cleanup() { files::removeTree(path); }
+  } cleanup{*folder};
+
+  // The text name keeps the source's extension when that is text, as the engine may look at it.
+  const QByteArray extension = files::extensionOf(files::nameOf(source));
+  const QByteArray staged =
+      *folder + "/source" + (!extension.isEmpty() && files::isTextPath(extension) ? '.' + extension : QByteArray());
+  if (::link(source.constData(), staged.constData()) != 0 && !files::copyFile(source, staged, &error))
+    return failed(before, error);
+
+  const QByteArray written = *folder + "/out";
+  if (!converting && ::mkdir(written.constData(), 0700) != 0) return failed(before, QString::fromLocal8Bit(std::strerror(errno)));
+  const zendrel::OutputMode run =
+      converting ? output : zendrel::OutputMode::intoFolder(QFile::decodeName(written).toStdString());
+  const auto answer = coreRunOne(engine, QFile::decodeName(staged).toStdString(), run, profile);
+  const QString nothing = converting ? QCoreApplication::translate("Zendrel", "Conversion failed.")
+                                     : QCoreApplication::translate("Zendrel", "Could not write the image.");
+  if (!answer) return failed(before, nothing);
+  zendrel::FileResult result = *answer;
+  result.path = reportedPath;
+  if (result.error && !result.error->empty()) return result;
+
+  const QByteArray produced =
+      converting ? *folder + "/source." + QFile::encodeName(formatFileExtension(output.target()))
+                 : written + "/" + files::nameOf(staged);
+  if (!files::itemExists(produced)) {
+    if (converting) return failed(before, nothing);
+    return result;  // already optimal or ignored: nothing written
+  }
+  if (!files::placeFile(produced, destination, &error))
+    return failed(before, converting ? QCoreApplication::translate("Zendrel", "Could not write the converted image.")
+                                     : QCoreApplication::translate("Zendrel", "Could not write the image."));
+  if (profile.global.preserveDates) files::copyDates(source, destination);
+  if (converting && ::stat(destination.constData(), &info) == 0) result.bytesAfter = static_cast<std::uint64_t>(info.st_size);
+  return result;
 }
 
 QList<RouteItem> TempFolderRoute::items(EngineApi& engine, const QList<Work>& work,

@@ -10,9 +10,13 @@
 // - A converted file is never placed as a hard link of its source: when the engine left the staged link itself as
 //   its output, a copy is placed instead, so the output and the source stay two files.
 // - Every temporary folder is removed when its row's work ends, whatever the outcome.
+// - A source whose name is not valid UTF-8 cannot be handed to the engine by name: it is staged under a text name in
+//   a private folder beside it (hard link, else copy), run there, and what the engine wrote is placed at its
+//   destination by the name's bytes, in every output mode (a copy, in place, into a folder, a conversion).
 // - The batch run works through the items one after the other off the UI thread (BatchRun::startOneByOne) and
 //   stops before the next one once it is cancelled; an item's work never touches the UI.
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -21,6 +25,7 @@
 #include <functional>
 #include <optional>
 
+#include "batch/file_item.h"
 #include "mirror_types.h"
 #include "seams/engine_api.h"
 
@@ -69,6 +74,20 @@ class TempFolderRoute {
   [[nodiscard]] static std::optional<zendrel::FileResult> coreRunOne(EngineApi& engine, const std::string& path,
                                                                      const zendrel::OutputMode& output,
                                                                      const zendrel::Profile& profile);
+
+  // The destination of a source whose name is not valid UTF-8, by its bytes: nativeCandidate(), or with keep-both
+  // the first free numbered name from it (<stem>-min1, <stem>1, ...; in place the source itself), reserved in
+  // `reserved`.
+  [[nodiscard]] static QByteArray nativeDestination(const FileItem& row, const zendrel::OutputMode& output,
+                                                    const QString& convertFolder, zendrel::CollisionPolicy collision,
+                                                    QSet<QByteArray>& reserved);
+  // Runs the engine on such a source staged under a text name, then places what it wrote at `destination`. The
+  // result names the source as `reportedPath`. Blocks; never call it on the UI thread.
+  [[nodiscard]] static zendrel::FileResult runUnderTextName(EngineApi& engine, const QByteArray& source,
+                                                            const QByteArray& destination,
+                                                            const zendrel::OutputMode& output,
+                                                            const zendrel::Profile& profile,
+                                                            const std::string& reportedPath);
 
   // The items of a named work list: conversion when `target` is set, else optimisation into free names.
   [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<Work>& work,

@@ -6,6 +6,8 @@
 
 #include "batch/output_prediction.h"
 #include "batch/platform_route.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/native_path.h"
 
 namespace zendrel::app {
 
@@ -46,19 +48,26 @@ TrashBackupOutcome TrashBackup::backup(const TrashWriter& writer, const QStringL
 QList<DoomedFile> TrashBackup::doomedFiles(const QList<FileItem>& rows, const zendrel::OutputMode& output,
                                            zendrel::CollisionPolicy collision, const QString& convertFolder) {
   QList<DoomedFile> doomed;
-  auto add = [&doomed](const QString& path, const QUuid& row) {
+  auto add = [&doomed](const QByteArray& native, const QUuid& row) {
     for (const DoomedFile& listed : std::as_const(doomed))
-      if (listed.path == path) return;
-    doomed << DoomedFile{path, row};
+      if (listed.native == native) return;
+    doomed << DoomedFile{QFile::decodeName(native), row, native};
   };
   for (const FileItem& row : rows) {
-    if (output.kind() == zendrel::OutputMode::Case::inPlace) add(row.path(), row.id);
+    if (output.kind() == zendrel::OutputMode::Case::inPlace) add(row.nativePath(), row.id);
     if (collision != zendrel::CollisionPolicy::overwrite) continue;
+    if (!row.nameIsText()) {
+      // Only a conversion writes such a row anywhere but beside itself as a new copy.
+      if (output.kind() == zendrel::OutputMode::Case::convertTo)
+        if (const auto candidate = nativeCandidate(row, output, convertFolder); candidate && files::itemExists(*candidate))
+          add(*candidate, row.id);
+      continue;
+    }
     if (output.kind() == zendrel::OutputMode::Case::convertTo) {
       const QString candidate = conversionCandidate(row, output.target(), convertFolder);
-      if (exists(candidate)) add(candidate, row.id);
+      if (exists(candidate)) add(QFile::encodeName(candidate), row.id);
     } else if (const auto replaced = platformReplacement(row, output); replaced && exists(*replaced)) {
-      add(*replaced, row.id);
+      add(QFile::encodeName(*replaced), row.id);
     }
   }
   return doomed;

@@ -37,10 +37,13 @@ struct TrashBackupOutcome {
   QString lastError;                     // of the last failure; empty when none failed
 };
 
-// A file a batch is about to replace, and the row whose result replaces it.
+// A file a batch is about to replace, and the row whose result replaces it. `native` is its path in the file
+// system's bytes: a name that is not valid UTF-8 has no text path, and no copy of it can be made through the Trash
+// writer (it counts as a copy that failed).
 struct DoomedFile {
   QString path;
   QUuid row;
+  QByteArray native;
   bool operator==(const DoomedFile&) const = default;
 };
 
