@@ -63,8 +63,8 @@ class TaskEndNotice {
 BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice choice, bool routedInPlace)
     : m_services(services), m_window(&window), m_choice(choice), m_routedInPlace(routedInPlace) {}
 
-BatchRun* BatchRun::intake(const Services& services, BatchWindow& window, const ImageFiles& files,
-                           OutputChoice choice, bool routedInPlace) {
+BatchRun* BatchRun::intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
+                           bool routedInPlace) {
   auto* run = new BatchRun(services, window, choice, routedInPlace);
   run->m_firstStep = [run, files] { run->startIntake(files); };
   return run;
@@ -269,19 +269,20 @@ void BatchRun::startRecompress(const QUuid& id, const zendrel::Profile& profile)
   const ResolvedOutput resolved = resolveOutput();
   const int collisions =
       CollisionSettlement::count(CollisionSettlement::candidates({*listed}, resolved, std::nullopt), {});
-  settle(collisions, CollisionSettlement::kindFor(resolved), [this, id, profile, resolved](std::optional<Policy> policy) {
-    std::optional<FileItem> row = proceeding() && policy ? m_window->row(id) : std::nullopt;
-    if (!row) {
-      stepDone();
-      return;
-    }
-    row->reset();
-    row->recompressProfileName = QString::fromStdString(profile.name);
-    m_window->updateRow(*row);
-    adopt(row->id, row->path());
-    launch(Leg{{id}, resolved.outputMode(), *policy, false, profile, false});
-    stepDone();
-  });
+  settle(collisions, CollisionSettlement::kindFor(resolved),
+         [this, id, profile, resolved](std::optional<Policy> policy) {
+           std::optional<FileItem> row = proceeding() && policy ? m_window->row(id) : std::nullopt;
+           if (!row) {
+             stepDone();
+             return;
+           }
+           row->reset();
+           row->recompressProfileName = QString::fromStdString(profile.name);
+           m_window->updateRow(*row);
+           adopt(row->id, row->path());
+           launch(Leg{{id}, resolved.outputMode(), *policy, false, profile, false});
+           stepDone();
+         });
 }
 
 // ---- Output and collisions ---------------------------------------------------------------------------------------
@@ -312,12 +313,9 @@ ResolvedOutput BatchRun::resolveOutput() {
 
 std::optional<Policy> BatchRun::storedCollisionPolicy() const {
   switch (storedCollisionPref(m_services.preferences)) {
-    case CollisionPref::Replace:
-      return Policy::overwrite;
-    case CollisionPref::KeepBoth:
-      return Policy::keepBoth;
-    case CollisionPref::Ask:
-      break;
+    case CollisionPref::Replace: return Policy::overwrite;
+    case CollisionPref::KeepBoth: return Policy::keepBoth;
+    case CollisionPref::Ask: break;
   }
   return std::nullopt;
 }
@@ -424,17 +422,16 @@ void BatchRun::backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int to
   const int failed = static_cast<int>(outcome.failed.size());
   qCCritical(zrIngest, "backup a Papelera incompleto: %lld de %lld", static_cast<long long>(failed),
              static_cast<long long>(total));
-  m_services.prompter.ask(TrashBackup::proceedWithoutBackupAlert(failed, total), this,
-                          [this, leg](AlertAnswer answer) {
-                            if (!proceeding()) {
-                              stepDone();
-                            } else if (answer.button == 1) {
-                              dispatch(leg);
-                            } else {
-                              cancelLaunch(leg.rows, leg.emptyOnCancel);
-                              stepDone();
-                            }
-                          });
+  m_services.prompter.ask(TrashBackup::proceedWithoutBackupAlert(failed, total), this, [this, leg](AlertAnswer answer) {
+    if (!proceeding()) {
+      stepDone();
+    } else if (answer.button == 1) {
+      dispatch(leg);
+    } else {
+      cancelLaunch(leg.rows, leg.emptyOnCancel);
+      stepDone();
+    }
+  });
 }
 
 // Backing out: the first batch of an empty window vanishes when the command asked for that and nothing of the list
@@ -506,13 +503,13 @@ void BatchRun::startEngine(const QList<FileItem>& rows, const zendrel::OutputMod
             this, [this, path = QString::fromStdString(path)] { fileStarted(path); }, Qt::QueuedConnection);
       },
       [this](const zendrel::FileResult& result) {
-        QMetaObject::invokeMethod(this, [this, result] { fileDone(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, result] { fileDone(result); }, Qt::QueuedConnection);
       },
       [](const zendrel::BatchSummary&) {});
   EngineApi& engine = m_services.engine;
   const JobHandleRef handle = engine.makeJobHandle();
-  startTask([&engine, job, bridge, handle] { engine.runJob(job, bridge, handle); },
-            [handle] { handle->cancel(); });
+  startTask([&engine, job, bridge, handle] { engine.runJob(job, bridge, handle); }, [handle] { handle->cancel(); });
 }
 
 void BatchRun::startPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output, Policy collision,
@@ -572,7 +569,8 @@ void BatchRun::startOneByOne(QList<RouteItem> items) {
       [this, items = std::move(items), stop = m_stop] {
         for (const RouteItem& item : items) {
           if (*stop) return;
-          QMetaObject::invokeMethod(this, [this, path = item.path] { fileStarted(path); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              this, [this, path = item.path] { fileStarted(path); }, Qt::QueuedConnection);
           zendrel::FileResult result = item.work();
           // A file finished after a cancel was still written: it is recorded, though its row stays cancelled.
           QMetaObject::invokeMethod(
@@ -585,7 +583,8 @@ void BatchRun::startOneByOne(QList<RouteItem> items) {
 void BatchRun::startTask(std::function<void()> work, std::function<void()> cancel) {
   ++m_liveTasks;
   auto notice = std::make_shared<TaskEndNotice>([this] {
-    QMetaObject::invokeMethod(this, [this] { taskEnded(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { taskEnded(); }, Qt::QueuedConnection);
   });
   RunningJobs::Task task = m_services.jobs.run([work = std::move(work), notice] { work(); }, std::move(cancel));
   std::erase_if(m_tasks, [](const RunningJobs::Task& listed) { return listed.isFinished(); });
@@ -616,8 +615,8 @@ void BatchRun::fileDone(const zendrel::FileResult& result) {
   FileStatus status = FileStatus::Done;
   if (failed)
     status = FileStatus::Error;
-  else if (result.bytesAfter == 0 ||
-           (result.bytesAfter >= result.bytesBefore && !WinnerDescription::isConversion(QString::fromStdString(result.winner))))
+  else if (result.bytesAfter == 0 || (result.bytesAfter >= result.bytesBefore &&
+                                      !WinnerDescription::isConversion(QString::fromStdString(result.winner))))
     status = FileStatus::Skipped;
   const std::optional<QString> output =
       status == FileStatus::Done ? std::optional(m_outputs.contains(*id) ? m_outputs.value(*id) : fallbackOutput(*id))
@@ -683,7 +682,8 @@ void BatchRun::cancel() {
   *m_stop = true;
   for (const RunningJobs::Task& task : m_tasks) task.cancel();
   // Not at once: the caller may be walking the window's runs.
-  QMetaObject::invokeMethod(this, [this] { finishIfOver(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { finishIfOver(); }, Qt::QueuedConnection);
 }
 
 void BatchRun::detach() {

@@ -125,10 +125,10 @@ class BatchRun final : public QObject {
     PreferencesStore& preferences;
     RunningJobs& jobs;
     OwnWrites& ownWrites;
-    SavingsHistory* history = nullptr;             // none: nothing is recorded
-    OutputSettings* outputSettings = nullptr;      // none: no output folder can be used
-    SourceFolderAccess* sourceAccess = nullptr;    // none: source folders need no grant
-    const TrashWriter* trash = nullptr;            // none: no Trash copies (tests of other parts)
+    SavingsHistory* history = nullptr;           // none: nothing is recorded
+    OutputSettings* outputSettings = nullptr;    // none: no output folder can be used
+    SourceFolderAccess* sourceAccess = nullptr;  // none: source folders need no grant
+    const TrashWriter* trash = nullptr;          // none: no Trash copies (tests of other parts)
   };
 
   // The three kinds of batch. Each makes a run that does nothing until start(); the run deletes itself when over.
@@ -138,8 +138,7 @@ class BatchRun final : public QObject {
   static BatchRun* intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
                           bool routedInPlace);
   // Converts every listed row to `target`; `choice` is the window's, which decides the conversion's folder.
-  static BatchRun* convert(const Services& services, BatchWindow& window, zendrel::Format target,
-                           OutputChoice choice);
+  static BatchRun* convert(const Services& services, BatchWindow& window, zendrel::Format target, OutputChoice choice);
   // Runs one listed row again with `profile`.
   static BatchRun* recompress(const Services& services, BatchWindow& window, const QUuid& row,
                               const zendrel::Profile& profile, OutputChoice choice);
@@ -192,10 +191,10 @@ class BatchRun final : public QObject {
   void dispatch(const Leg& leg);
 
   // The routes.
-  void startEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                   zendrel::CollisionPolicy collision, const zendrel::Profile& profile);
-  void startPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                     zendrel::CollisionPolicy collision, const zendrel::Profile& profile);
+  void startEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
+                   const zendrel::Profile& profile);
+  void startPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
+                     const zendrel::Profile& profile);
   void startTempFolder(const QList<FileItem>& rows, const zendrel::OutputMode& output,
                        zendrel::CollisionPolicy collision, const zendrel::Profile& profile);
   // Works through `items` one after the other on the runner, reporting each file's start and result.

@@ -59,7 +59,8 @@ class BatchRunTest : public testing::BatchFixture {
   }
   QList<QUrl> heics(const QString& stem, int count, std::uint32_t side) {
     QList<QUrl> out;
-    for (int i = 0; i < count; ++i) out << QUrl::fromLocalFile(heic(QStringLiteral("%1%2.heic").arg(stem).arg(i), side));
+    for (int i = 0; i < count; ++i)
+      out << QUrl::fromLocalFile(heic(QStringLiteral("%1%2.heic").arg(stem).arg(i), side));
     return out;
   }
   void routed(const QList<QUrl>& urls, bool inPlace) {
@@ -116,8 +117,7 @@ TEST_F(BatchRunTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
     QList<QStringList> laterJobs;
   };
   const Answer answers[] = {
-      {"Skip", 1, {{"c.png"}}},
-      {"Process Again", 0, {{"a.png", "b.png"}, {"c.png"}}},  // sorted
+      {"Skip", 1, {{"c.png"}}}, {"Process Again", 0, {{"a.png", "b.png"}, {"c.png"}}},  // sorted
   };
   for (const Answer& answer : answers) {
     SCOPED_TRACE(answer.what);
@@ -300,7 +300,8 @@ TEST_F(BatchRunTest, OverwriteQuestionTable) {
     QObject context;
     std::optional<bool> answer;
     bool accepted = false;
-    guard.confirm(c.output, c.warnedThisSession, &context, [&] { accepted = true; }, [&](bool goOn) { answer = goOn; });
+    guard.confirm(
+        c.output, c.warnedThisSession, &context, [&] { accepted = true; }, [&](bool goOn) { answer = goOn; });
     waitUntil([&] { return answer.has_value(); }, milliseconds(1000));
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, c.goesOn);
@@ -390,17 +391,32 @@ TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
     QStringList doomed;
   };
   const Row cases[] = {
-      {"in place: every source", {"a.jpg", "gone.png", "c.png"}, OutputMode::inPlace(), CollisionPolicy::overwrite,
+      {"in place: every source",
+       {"a.jpg", "gone.png", "c.png"},
+       OutputMode::inPlace(),
+       CollisionPolicy::overwrite,
        {"a.jpg", "gone.png", "c.png"}},
-      {"converting with overwrite: existing targets", {"a.jpg", "b.jpg"}, OutputMode::convertTo(zendrel::Format::png),
-       CollisionPolicy::overwrite, {"a.png"}},
+      {"converting with overwrite: existing targets",
+       {"a.jpg", "b.jpg"},
+       OutputMode::convertTo(zendrel::Format::png),
+       CollisionPolicy::overwrite,
+       {"a.png"}},
       {"converting, keep both", {"a.jpg"}, OutputMode::convertTo(zendrel::Format::png), CollisionPolicy::keepBoth, {}},
       {"-min copies", {"a.png", "c.png"}, OutputMode::copyWithSuffix("-min"), CollisionPolicy::overwrite, {}},
-      {"a RAW file's HEIC beside it, in place", {"shot.dng"}, OutputMode::inPlace(), CollisionPolicy::overwrite,
+      {"a RAW file's HEIC beside it, in place",
+       {"shot.dng"},
+       OutputMode::inPlace(),
+       CollisionPolicy::overwrite,
        {"shot.dng", "shot.heic"}},
-      {"a RAW file's HEIC beside it, copy", {"shot.dng"}, OutputMode::copyWithSuffix("-min"),
-       CollisionPolicy::overwrite, {"shot.heic"}},
-      {"a HEIC file's -min copy", {"pic.heic"}, OutputMode::copyWithSuffix("-min"), CollisionPolicy::overwrite,
+      {"a RAW file's HEIC beside it, copy",
+       {"shot.dng"},
+       OutputMode::copyWithSuffix("-min"),
+       CollisionPolicy::overwrite,
+       {"shot.heic"}},
+      {"a HEIC file's -min copy",
+       {"pic.heic"},
+       OutputMode::copyWithSuffix("-min"),
+       CollisionPolicy::overwrite,
        {"pic-min.heic"}},
       {"platform outputs, keep both", {"shot.dng"}, OutputMode::copyWithSuffix("-min"), CollisionPolicy::keepBoth, {}},
   };

@@ -50,9 +50,8 @@ zendrel::Profile JobRecipe::profile(zendrel::Profile profile, const PreferencesS
   return profile;
 }
 
-zendrel::Job JobRecipe::job(std::vector<std::string> sources, zendrel::Profile profile,
-                            const zendrel::OutputMode& mode, zendrel::CollisionPolicy collision,
-                            const PreferencesStore& preferences) {
+zendrel::Job JobRecipe::job(std::vector<std::string> sources, zendrel::Profile profile, const zendrel::OutputMode& mode,
+                            zendrel::CollisionPolicy collision, const PreferencesStore& preferences) {
   return zendrel::Job(std::move(sources), std::move(profile), mode, threadBudget(preferences), collision);
 }
 

@@ -13,9 +13,9 @@
 #include "batch/winner_description.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
+#include "platform/format/text_format.h"
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
-#include "platform/format/text_format.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
 #include "seams/workspace.h"
@@ -259,7 +259,9 @@ void MainViewModel::reloadProfiles() {
   emit selectedProfileChanged();
 }
 
-QVariantList MainViewModel::recompressProfiles() const { return profileListForQml(buildProfileList(m_services.engine)); }
+QVariantList MainViewModel::recompressProfiles() const {
+  return profileListForQml(buildProfileList(m_services.engine));
+}
 
 void MainViewModel::applyDefaultsFromPreferences() {
   if (const std::optional<QString> name = m_services.preferences.stringValue(kDefaultProfileKey)) {
@@ -276,7 +278,6 @@ OutputChoice MainViewModel::storedDestination() const {
   if (m_services.outputSettings != nullptr) return m_services.outputSettings->destination();
   return OutputSettings::storedDestination(m_services.preferences);
 }
-
 
 // ---- Commands for QML ----
 
@@ -299,8 +300,8 @@ void MainViewModel::openPanel() {
 }
 
 void MainViewModel::ingestFromService(const ImageFiles& files, bool overwriteInPlace) {
-  qCInfo(zrIngest, "modelo: ingestFromService con %lld URL(s), lista actual %lld",
-         static_cast<long long>(files.size()), static_cast<long long>(rows().size()));
+  qCInfo(zrIngest, "modelo: ingestFromService con %lld URL(s), lista actual %lld", static_cast<long long>(files.size()),
+         static_cast<long long>(rows().size()));
   if (m_services.activateMainWindow) m_services.activateMainWindow();
   if (files.isEmpty()) return;
   if (overwriteInPlace && !m_inPlaceShown) {
@@ -429,8 +430,8 @@ void MainViewModel::revealInFinder() {
 // ---- The window's runs ----
 
 BatchRun::Services MainViewModel::runServices() const {
-  return BatchRun::Services{m_services.engine,   m_services.prompter,       m_services.preferences,
-                            m_services.jobs,     m_services.ownWrites,      m_services.history,
+  return BatchRun::Services{m_services.engine,         m_services.prompter,     m_services.preferences,
+                            m_services.jobs,           m_services.ownWrites,    m_services.history,
                             m_services.outputSettings, m_services.sourceAccess, m_services.trash};
 }
 

@@ -14,6 +14,7 @@
 //   rows have all left the list is cancelled too; closing the window cancels its runs. A cancelled run still
 //   records what its running files wrote.
 
+#include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -24,7 +25,6 @@
 #include <QUrl>
 #include <QUuid>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>

@@ -52,11 +52,21 @@ TEST_F(MainViewModelTest, TotalsCountOnlyDoneRows) {
     int percent, grown;
   };
   const Case cases[] = {
-      {"done and error", {{"a.png", result(1000, 500, "pngopt")}, {"b.png", result(800, 0, "", "failed")}}, 2, 1000,
-       500, 50, 0},
+      {"done and error",
+       {{"a.png", result(1000, 500, "pngopt")}, {"b.png", result(800, 0, "", "failed")}},
+       2,
+       1000,
+       500,
+       50,
+       0},
       {"only skipped", {{"a.png", result(1000, 1000, "original")}, {"b.png", result(10, 0, "pngopt")}}, 2, 0, 0, 0, 0},
-      {"a grown conversion", {{"a.png", result(1000, 1500, "convert:webp")}, {"b.png", result(1000, 755, "pngopt")}},
-       2, 2000, 2255, 0, 13},
+      {"a grown conversion",
+       {{"a.png", result(1000, 1500, "convert:webp")}, {"b.png", result(1000, 755, "pngopt")}},
+       2,
+       2000,
+       2255,
+       0,
+       13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,7 +146,8 @@ TEST_F(MainViewModelTest, DisplayedPercentCountsUpUnlessMotionIsReduced) {
 }
 
 TEST_F(MainViewModelTest, ABatchEndsWithErrorSkippedAndDoneRows) {
-  results({{"bad.png", result(0, 0, "", "could not read: broken")}, {"optimal.png", result(1000, 1000, "original")},
+  results({{"bad.png", result(0, 0, "", "could not read: broken")},
+           {"optimal.png", result(1000, 1000, "original")},
            {"a.png", result(1000, 600, "pngopt")}});
   drop({file(QStringLiteral("bad.png")), file(QStringLiteral("optimal.png")), file(QStringLiteral("a.png"))});
   EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
@@ -532,10 +543,12 @@ TEST_F(MainViewModelTest, StoredPreferencesSetTheProfileAndTheThreadBudget) {
 }
 
 TEST_F(MainViewModelTest, FinishedRowsAreRecordedOnceWhenTheBatchEnds) {
-  results({{"b.png", result(500, 0, "original")}, {"c.psd", result(300, 200, "pngopt")},
-           {"d.png", result(100, 0, "", "failed")}, {"a.png", result(1000, 600, "pngopt")}});
-  model->intake(ServiceProvider::expand({file(QStringLiteral("a.png")), file(QStringLiteral("b.png")),
-                                         file(QStringLiteral("d.png"))}));
+  results({{"b.png", result(500, 0, "original")},
+           {"c.psd", result(300, 200, "pngopt")},
+           {"d.png", result(100, 0, "", "failed")},
+           {"a.png", result(1000, 600, "pngopt")}});
+  model->intake(ServiceProvider::expand(
+      {file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("d.png"))}));
   ASSERT_TRUE(waitForEnd());
   const auto entries = recorded();
   ASSERT_EQ(entries.size(), 1u);

@@ -188,7 +188,8 @@ TEST_F(PlatformRouteTest, PredictionsNameWhatTheRouteWrites) {
       if (replaced == row.path()) continue;  // in place: the source, backed up as such
       ASSERT_TRUE(fixtures::writeBytes(replaced, "existing"));
       const QList<DoomedFile> doomed = TrashBackup::doomedFiles({row}, mode, zendrel::CollisionPolicy::overwrite, {});
-      EXPECT_TRUE(std::any_of(doomed.begin(), doomed.end(), [&](const DoomedFile& file) { return file.path == replaced; }));
+      EXPECT_TRUE(
+          std::any_of(doomed.begin(), doomed.end(), [&](const DoomedFile& file) { return file.path == replaced; }));
       if (mode.kind() == OutputMode::Case::inPlace) {
         EXPECT_EQ(inPlaceCandidate(row), replaced);
       }

@@ -234,7 +234,8 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
     return failed(before, error);
 
   const QByteArray written = *folder + "/out";
-  if (!converting && ::mkdir(written.constData(), 0700) != 0) return failed(before, QString::fromLocal8Bit(std::strerror(errno)));
+  if (!converting && ::mkdir(written.constData(), 0700) != 0)
+    return failed(before, QString::fromLocal8Bit(std::strerror(errno)));
   const zendrel::OutputMode run =
       converting ? output : zendrel::OutputMode::intoFolder(QFile::decodeName(written).toStdString());
   const auto answer = coreRunOne(engine, QFile::decodeName(staged).toStdString(), run, profile);
@@ -256,7 +257,8 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
     return failed(before, converting ? QCoreApplication::translate("Zendrel", "Could not write the converted image.")
                                      : QCoreApplication::translate("Zendrel", "Could not write the image."));
   if (profile.global.preserveDates) files::copyDates(source, destination);
-  if (converting && ::stat(destination.constData(), &info) == 0) result.bytesAfter = static_cast<std::uint64_t>(info.st_size);
+  if (converting && ::stat(destination.constData(), &info) == 0)
+    result.bytesAfter = static_cast<std::uint64_t>(info.st_size);
   return result;
 }
 

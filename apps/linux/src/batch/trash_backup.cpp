@@ -58,9 +58,10 @@ QList<DoomedFile> TrashBackup::doomedFiles(const QList<FileItem>& rows, const ze
     if (collision != zendrel::CollisionPolicy::overwrite) continue;
     if (!row.nameIsText()) {
       // Only a conversion writes such a row anywhere but beside itself as a new copy.
-      if (output.kind() == zendrel::OutputMode::Case::convertTo)
-        if (const auto candidate = nativeCandidate(row, output, convertFolder); candidate && files::itemExists(*candidate))
-          add(*candidate, row.id);
+      if (output.kind() == zendrel::OutputMode::Case::convertTo) {
+        const auto candidate = nativeCandidate(row, output, convertFolder);
+        if (candidate && files::itemExists(*candidate)) add(*candidate, row.id);
+      }
       continue;
     }
     if (output.kind() == zendrel::OutputMode::Case::convertTo) {

@@ -85,8 +85,8 @@ TEST(RunningJobs, CancellingATaskThatWaitsInItsLaneDropsItUnrun) {
   jobs.run(lane, [&release] {
     while (!release) std::this_thread::sleep_for(1ms);
   });
-  const RunningJobs::Task waiting =
-      jobs.run(lane, [&ran, held = std::make_shared<Held>(gone)] { ran = true; }, [&cancels] { ++cancels; });
+  const RunningJobs::Task waiting = jobs.run(
+      lane, [&ran, held = std::make_shared<Held>(gone)] { ran = true; }, [&cancels] { ++cancels; });
   waiting.cancel();
   EXPECT_TRUE(waiting.isFinished());
   EXPECT_TRUE(gone);
@@ -145,8 +145,7 @@ TEST(RunningJobs, ALaneRunsAtMostItsBoundInTheOrderGiven) {
       }
       const int now = ++running;
       int seen = most;
-      while (now > seen && !most.compare_exchange_weak(seen, now)) {
-      }
+      while (now > seen && !most.compare_exchange_weak(seen, now)) {}
       while (!release) std::this_thread::sleep_for(1ms);
       --running;
     });
