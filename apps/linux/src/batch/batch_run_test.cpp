@@ -698,6 +698,23 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
   engine.perFileDelay = milliseconds(0);
 }
 
+// Quitting as the program does (Cancel, the bounded wait, the last results delivered): what was written is
+// recorded, although the runner takes no more work by then.
+TEST_F(BatchRunTest, QuittingRecordsWhatTheCancelledBatchWrote) {
+  engine.perFileDelay = milliseconds(30);
+  QList<QUrl> files;
+  for (int i = 0; i < 12; ++i) files << file(QStringLiteral("q%1.png").arg(i));
+  drop(files);
+  ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 2; }));
+  model->cancel();
+  ASSERT_TRUE(running.cancelAllAndWait(std::chrono::seconds(10)));
+  QCoreApplication::sendPostedEvents();
+  std::lock_guard lock(engine.mutex());
+  ASSERT_EQ(engine.history.size(), 1u);
+  EXPECT_GE(engine.history[0].files, 2u);
+  EXPECT_LT(engine.history[0].files, 12u);
+}
+
 // Trash copies stay only for originals that were replaced.
 TEST_F(BatchRunTest, TrashCopiesOfOriginalsThatWereNotReplacedAreWithdrawn) {
   noQuestionsBeforeOverwriting(true);
