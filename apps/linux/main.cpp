@@ -64,8 +64,12 @@ int main(int argc, char* argv[]) {
   theme.reset();
   nameTheProgram();
   QApplication::setDesktopFileName(QStringLiteral("org.zendrel.Zendrel"));
+  // The arguments' own bytes too (QApplication has taken its options out of argv by now): a file name that is not
+  // valid UTF-8 would not survive being read as text.
+  QList<QByteArray> rawArguments;
+  for (int i = 0; i < argc; ++i) rawArguments << QByteArray(argv[i]);
   const zendrel::app::LaunchRequest request =
-      zendrel::app::parseLaunchRequest(QApplication::arguments(), QDir::currentPath());
+      zendrel::app::parseLaunchRequest(QApplication::arguments(), QDir::currentPath(), rawArguments);
 
   // One instance per session: a second one hands its request over and ends.
   zendrel::dbus::SessionInstance instance;

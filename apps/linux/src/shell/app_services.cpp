@@ -6,7 +6,6 @@
 
 #include "platform/appearance/desktop_appearance.h"
 #include "batch/main_view_model.h"
-#include "batch/main_view_model_launch.h"
 #include "seams/bridge_engine.h"
 #include "mainwindow/output_panel_prefs.h"
 #include "seams/desktop_workspace.h"
@@ -64,7 +63,7 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
   services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
   services.damagedPreferencesKeptAs = services.preferences->setAsideDamagedFile();
   services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
-  if (services.engine) services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences);
+  if (services.engine) services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences, services.jobs);
   if (services.pickers) {
     services.outputSettings =
         std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);
@@ -78,17 +77,11 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
 }
 
 MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow) {
-  auto* model = new MainViewModel(MainViewModelServices{*services.engine, *services.prompter, *services.pickers,
-                                                        *services.workspace, *services.preferences, services.jobs,
-                                                        *services.ownWrites, services.history.get(),
-                                                        services.outputSettings.get()});
-  BatchLaunchChain::Hooks hooks;
-  if (services.outputSettings && services.sourceFolderAccess)
-    hooks = BatchLaunchChain::productionHooks(*services.outputSettings, *services.bookmarks,
-                                              *services.sourceFolderAccess, *services.preferences);
-  hooks.activateMainWindow = std::move(activateMainWindow);
-  model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, *services.trash, std::move(hooks)));
-  return model;
+  return new MainViewModel(MainViewModelServices{
+      *services.engine, *services.prompter, *services.pickers, *services.workspace, *services.preferences,
+      services.jobs, *services.ownWrites, services.history.get(), services.outputSettings.get(),
+      services.sourceFolderAccess.get(), services.bookmarks.get(), services.trash.get(),
+      std::move(activateMainWindow)});
 }
 
 void addQmlImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }

@@ -59,8 +59,7 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
 
 class MainViewModel;
 
-// A main window's model with the full launch chain over these services; `activateMainWindow` brings its window
-// forward for a routed batch.
+// A main window's model over these services; `activateMainWindow` brings its window forward for a routed batch.
 [[nodiscard]] MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow);
 
 // What the production seams need of the program's frame.

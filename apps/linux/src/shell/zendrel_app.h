@@ -28,6 +28,7 @@ class SessionInstance;
 namespace zendrel::app {
 
 class AppDelegate;
+class ImageFiles;
 class AppScenes;
 struct AppServices;
 struct LaunchRequest;
@@ -63,7 +64,7 @@ class ZendrelApp final : public QObject, public ShellActions {
   QQuickWindow* hostWindow() const;
   void wireBus();
   QObject* makeMainModel();
-  void handOn(const QList<QUrl>& files, bool overwriteInPlace);
+  void handOn(const ImageFiles& files, bool overwriteInPlace);
   void lastWindowClosed();
 
   dbus::SessionInstance* m_instance;

@@ -58,7 +58,7 @@ class WatchEndToEndTest : public ::testing::Test {
     zendrel::ensureEngineInitialized();
     preferences = std::make_unique<PreferencesStore>(m_dir.filePath("preferences.json"));
     bookmarks = std::make_unique<BookmarkStore>(*preferences);
-    history = std::make_unique<SavingsHistory>(engine, *preferences);
+    history = std::make_unique<SavingsHistory>(engine, *preferences, jobs);
     manager = std::make_unique<WatchFolderManager>(
         WatchFolderManager::Services{*preferences, *bookmarks, engine, ownWrites, *history, pickers, jobs});
   }

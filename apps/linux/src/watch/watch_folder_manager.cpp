@@ -9,10 +9,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "batch/file_item.h"
+#include "batch/job_recipe.h"
 #include "batch/progress_bridge.h"
 #include "history/history_recorder.h"
 #include "history/savings_tally.h"
@@ -20,8 +23,6 @@
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
-#include "output/metadata_pref.h"
-#include "output/output_settings.h"
 #include "output/preference_keys.h"
 #include "platform/watcher/folder_watcher.h"
 #include "seams/engine_api.h"
@@ -30,7 +31,6 @@
 #include "watch/watch_detail.h"
 #include "watch/watch_folder_list_model.h"
 #include "watch/watch_folder_store.h"
-#include "watch/watch_job_runner.h"
 
 namespace zendrel::app {
 
@@ -61,6 +61,11 @@ bool wroteResult(const zendrel::FileResult& result) {
 
 }  // namespace
 
+int WatchFolderManager::jobThreads() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores / 2, 1, 4);
+}
+
 const QStringList& WatchFolderManager::supportedExtensions() {
   static const QStringList extensions = {"jpg", "jpeg", "jpe", "png",  "gif", "webp", "svg", "avif",
                                          "heic", "heif", "jxl", "tif", "tiff", "bmp", "ico"};
@@ -71,7 +76,7 @@ WatchFolderManager::WatchFolderManager(Services services, QObject* parent)
     : QObject(parent),
       m_services(services),
       m_model(new WatchFolderListModel(*this, this)),
-      m_jobs(std::make_unique<WatchJobRunner>(WatchJobRunner::defaultThreads())) {
+      m_jobLane(m_services.jobs.lane(jobThreads(), RunningJobs::OnQuit::drop)) {
   m_folders = WatchFolderStore::load(m_services.preferences);
   syncWatchers();
 }
@@ -89,7 +94,9 @@ void WatchFolderManager::provide(QQmlEngine& engine, WatchFolderManager& manager
 WatchFolderManager::~WatchFolderManager() {
   // Watchers and job threads call back into this object: they end before it does.
   for (auto& [id, watcher] : m_watchers) watcher->stop();
-  m_jobs.reset();
+  // Jobs not yet begun are dropped; running ones are cancelled and waited for.
+  for (const RunningJobs::Task& task : m_jobTasks) task.cancel();
+  for (const RunningJobs::Task& task : m_jobTasks) task.wait(std::chrono::minutes(1));
   for (auto it = m_access.cbegin(); it != m_access.cend(); ++it)
     m_services.bookmarks.stopAccess(FolderAccess{it->path, it->didStart});
 }
@@ -439,62 +446,57 @@ void WatchFolderManager::pollSettle(const QString& path) {
   found->previous = current;
 }
 
-QString WatchFolderManager::outputPath(const QString& path, WatchOutputMode mode) {
-  if (mode == WatchOutputMode::overwrite) return path;
-  const QFileInfo info(path);
-  const QString name = info.fileName();
-  const QString extension = pathExtension(name);
-  QString output = info.path() + QLatin1Char('/') + pathStem(name) + kCopySuffix;
-  if (!extension.isEmpty()) output += QLatin1Char('.') + extension;
-  return output;
-}
-
 bool WatchFolderManager::process(const QString& path, const QUuid& folderId, const Signature& settled) {
   const WatchedFolder* listed = folder(folderId);
   if (!listed || !listed->isEnabled) return false;
   const WatchedFolder watched = *listed;
   setState(folderId, WatchFolderState::processing());
 
-  // A "-min" copy is ours from now until 8 s after the job ends, however long it runs. In place, the source becomes
-  // ours only when the job has replaced it: until then, every write to it is the user's.
+  // The job by the batches' own recipe: the folder's profile with the stored output options and keep-both. A "-min"
+  // copy is ours from now until 8 s after the job ends, however long it runs. In place, the source becomes ours only
+  // when the job has replaced it: until then, every write to it is the user's.
   const bool inPlace = watched.output == WatchOutputMode::overwrite;
-  const QString copy = inPlace ? QString() : outputPath(path, watched.output);
-  m_services.ownWrites.begin(copy);
   const zendrel::OutputMode mode = inPlace ? zendrel::OutputMode::inPlace()
                                            : zendrel::OutputMode::copyWithSuffix(kCopySuffix.toStdString());
+  const zendrel::CollisionPolicy collision = zendrel::CollisionPolicy::keepBoth;
+  QSet<QString> taken;
+  const auto writing = std::make_shared<OwnWriteLease>(
+      inPlace ? OwnWriteLease()
+              : JobRecipe::lease(m_services.ownWrites, path, JobRecipe::predictedOutput(path, mode, collision, taken),
+                                 mode));
+  zendrel::Job job = JobRecipe::job({QFile::encodeName(path).toStdString()},
+                                    JobRecipe::profile(profileNamed(watched.profileName).core, m_services.preferences),
+                                    mode, collision, m_services.preferences);
 
-  zendrel::Profile profile = profileNamed(watched.profileName).core;
-  profile.global.metadata = metadataPolicy(OutputSettings::storedMetadata(m_services.preferences));
-  profile.global.preserveDates = OutputSettings::storedPreserveDates(m_services.preferences);
-  zendrel::Job job({QFile::encodeName(path).toStdString()}, std::move(profile), mode, threadBudget(),
-                   zendrel::CollisionPolicy::keepBoth);
-
-  // Quitting cancels the job through its handle and waits for it; the ticket ends with the job.
+  // Quitting cancels the job through its handle and waits for it.
   const JobHandleRef handle = m_services.engine.makeJobHandle();
-  auto ticket = std::make_shared<RunningJobs::Ticket>(m_services.jobs.add([handle] { handle->cancel(); }));
-  m_jobs->submit(handle, [this, job = std::move(job), path, copy, inPlace, settled, folderId, handle, ticket] {
-    // On a job thread. This object outlives every job thread (its destructor joins them); results still queued
-    // when it goes are dropped with it.
-    auto listener = std::make_shared<ProgressBridge>(
-        [](const std::string&) {},
-        [this, folderId, path, settled, inPlace](const zendrel::FileResult& result) {
-          // The replacement is on disk now: its echo must not start a second job.
-          if (inPlace && wroteResult(result)) {
-            m_services.ownWrites.begin(path);
-            m_services.ownWrites.end(path);
-          }
-          QMetaObject::invokeMethod(
-              this,
-              [this, folderId, path, settled, inPlace, result] { didFinish(folderId, path, settled, inPlace, result); },
-              Qt::QueuedConnection);
-        },
-        [this, folderId](const zendrel::BatchSummary&) {
-          QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
-        });
-    m_services.engine.runJob(job, listener, handle);
-    m_services.ownWrites.end(copy);
-    ticket->finish();
-  });
+  std::erase_if(m_jobTasks, [](const RunningJobs::Task& task) { return task.isFinished(); });
+  m_jobTasks.push_back(m_services.jobs.run(
+      m_jobLane,
+      [this, job = std::move(job), folderId, path, settled, inPlace, handle, writing] {
+        // On a job thread. This object outlives every job (its destructor waits for them); results still queued
+        // when it goes are dropped with it.
+        auto listener = std::make_shared<ProgressBridge>(
+            [](const std::string&) {},
+            [this, folderId, path, settled, inPlace](const zendrel::FileResult& result) {
+              // The replacement is on disk now: its echo must not start a second job.
+              if (inPlace && wroteResult(result)) {
+                m_services.ownWrites.begin(path);
+                m_services.ownWrites.end(path);
+              }
+              QMetaObject::invokeMethod(
+                  this,
+                  [this, folderId, path, settled, inPlace, result] {
+                    didFinish(folderId, path, settled, inPlace, result);
+                  },
+                  Qt::QueuedConnection);
+            },
+            [this, folderId](const zendrel::BatchSummary&) {
+              QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
+            });
+        m_services.engine.runJob(job, listener, handle);
+      },
+      [handle] { handle->cancel(); }));
   return true;
 }
 
@@ -515,12 +517,10 @@ void WatchFolderManager::didFinish(const QUuid& folderId, const QString& path, c
     if (listed && listed->isEnabled && shouldConsider(path, *listed)) scheduleSettle(path, folderId);
   }
 
-  if (failed || result.winner == "cancelled" || result.bytesBefore == 0) return;
+  if (!JobRecipe::counts(result)) return;
   const QString sourceName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(result.path))).fileName();
-  QString format = uiFormatLabel(uiFormatFromExtension(pathExtension(sourceName))).toLower();
-  if (format == QLatin1String("img")) format = QStringLiteral("other");
   SavingsTally tally;
-  tally.add(format, result.bytesBefore, result.bytesAfter);
+  tally.add(JobRecipe::historyFormat(sourceName), result.bytesBefore, result.bytesAfter);
   m_services.history.record(tally, QDateTime::currentDateTime());
 }
 

@@ -10,8 +10,9 @@
 // shouldConsider (not hidden below the folder, an existing non-directory with a known extension, not one of our own
 // "-min" outputs in a keep-copy folder, not a path this process is writing) -> a settle task that polls the file's
 // signature every 350 ms until two polls agree on a non-empty file (given up after 12 polls) -> process (unless the
-// file is unchanged since it was last processed, or is our own write by now) -> a single-file engine job on a job
-// thread -> didFinish (activity line, state, one history record).
+// file is unchanged since it was last processed, or is our own write by now) -> a single-file engine job made by the
+// batches' recipe (batch/job_recipe.h) on the runner's watched-file lane -> didFinish (activity line, state, one
+// history record).
 //
 // Rules a reader might get wrong:
 // - Our own writes. A "-min" copy is ours from the job's start until 8 s after it ends. In place, the source becomes
@@ -44,6 +45,7 @@
 
 #include "mirror_types.h"
 #include "profiles/vell_profile.h"
+#include "seams/running_jobs.h"
 #include "watch/watch_records.h"
 
 class QJSEngine;
@@ -58,10 +60,8 @@ class FolderWatcher;
 class OwnWrites;
 class Pickers;
 class PreferencesStore;
-class RunningJobs;
 class SavingsHistory;
 class WatchFolderListModel;
-class WatchJobRunner;
 
 class WatchFolderManager : public QObject {
   Q_OBJECT
@@ -100,6 +100,8 @@ class WatchFolderManager : public QObject {
   // How long a processed file's signature is remembered: a batch that reports it again unchanged (inotify reports the
   // end of a write after its last change) does not start a second job.
   static constexpr std::chrono::seconds kProcessedMemory{60};
+  // How many watched-file jobs run at once: half the cores, at least 1 and at most 4.
+  [[nodiscard]] static int jobThreads();
 
   // The fifteen extensions a watched file may have, lower case.
   static const QStringList& supportedExtensions();
@@ -203,7 +205,6 @@ class WatchFolderManager : public QObject {
   void batchEnded(const QUuid& folderId);
   void appendActivity(const QUuid& id, const WatchActivity& line);
   static Signature fileSignature(const QString& path);
-  static QString outputPath(const QString& path, WatchOutputMode mode);
 
   Services m_services;
   QList<WatchedFolder> m_folders;
@@ -219,7 +220,10 @@ class WatchFolderManager : public QObject {
   QHash<QString, SettleTask> m_settleTasks;
   QHash<QString, Processed> m_processed;
   WatchFolderListModel* m_model = nullptr;
-  std::unique_ptr<WatchJobRunner> m_jobs;
+  // Watched-file jobs run a few at a time: a folder that receives ten thousand files queues ten thousand jobs, not
+  // ten thousand threads.
+  RunningJobs::Lane m_jobLane;
+  std::vector<RunningJobs::Task> m_jobTasks;
 };
 
 }  // namespace zendrel::app

@@ -110,9 +110,11 @@ TEST_F(WatchFolderManagerTest, StoredFoldersStartWatchingOrShowWhyNot) {
   };
   WatchFolderStore::save(*preferences, stored);
   ASSERT_TRUE(QDir(path("gone")).removeRecursively());
-  // A new folder at the same path: the bookmark resolves as stale and is refreshed.
-  ASSERT_TRUE(QDir(path("replaced")).removeRecursively());
+  // A new folder at the same path: the bookmark resolves as stale and is refreshed. The old folder goes only once
+  // the new one exists, so the new one cannot get the old one's inode back.
+  ASSERT_TRUE(QDir().rename(path("replaced"), path("replaced-old")));
   ASSERT_TRUE(QDir().mkpath(path("replaced")));
+  ASSERT_TRUE(QDir(path("replaced-old")).removeRecursively());
 
   WatchFolderManager& m = makeManager();
   EXPECT_EQ(m.state(stored[0].id), WatchFolderState::watching());
