@@ -1,35 +1,75 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 
 #include "platform/dbus/session_instance.h"
+#include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
+#include "platform/signals/termination_signals.h"
 #include "shell/command_line.h"
+#include "shell/dialog_theme.h"
 #include "shell/logo_icon.h"
 #include "shell/translations.h"
 #include "shell/zendrel_app.h"
 #include "zendrel_version.h"
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Zendrel"));
-  QApplication::setApplicationVersion(QStringLiteral(ZENDREL_VERSION_STRING));
-  QApplication::setOrganizationDomain(QStringLiteral("zendrel.org"));
-  QApplication::setDesktopFileName(QStringLiteral("org.zendrel.Zendrel"));
+namespace {
 
+void nameTheProgram() {
+  QCoreApplication::setApplicationName(QStringLiteral("Zendrel"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ZENDREL_VERSION_STRING));
+  QCoreApplication::setOrganizationDomain(QStringLiteral("zendrel.org"));
+}
+
+void installStoredLanguage(QCoreApplication& app) {
+  const zendrel::app::PreferencesStore preferences(zendrel::app::PreferencesStore::defaultFilePath());
+  zendrel::app::installTranslations(app, preferences);
+}
+
+// Help, the version and usage errors are answered on the terminal, in the user's language, without a display: only
+// a plain application object exists while they are. nullopt when the program goes on to run.
+std::optional<int> answerOnTerminal(int& argc, char** argv) {
+  QCoreApplication terminal(argc, argv);
+  nameTheProgram();
+  installStoredLanguage(terminal);
   const zendrel::app::LaunchRequest request =
-      zendrel::app::parseLaunchRequest(QApplication::arguments(), QDir::currentPath());
+      zendrel::app::parseLaunchRequest(QCoreApplication::arguments(), QDir::currentPath());
   if (!request.error.isEmpty()) {
-    std::fprintf(stderr, "%s\n", qUtf8Printable(request.error));
+    std::fputs(qUtf8Printable(zendrel::app::usageErrorText(request.error)), stderr);
     return 2;
   }
-  if (request.showHelp || request.showVersion) {
-    const QString text = request.showHelp ? zendrel::app::launchHelpText()
-                                          : QStringLiteral("zendrel %1\n").arg(QApplication::applicationVersion());
-    std::fputs(qUtf8Printable(text), stdout);
+  if (request.showHelp) {
+    std::fputs(qUtf8Printable(zendrel::app::launchHelpText()), stdout);
     return 0;
   }
+  if (request.showVersion) {
+    std::fputs(qUtf8Printable(QStringLiteral("zendrel %1\n").arg(QCoreApplication::applicationVersion())), stdout);
+    return 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  zendrel::app::quietByDefault();
+  if (const auto status = answerOnTerminal(argc, argv)) return *status;
+
+  auto theme = std::make_unique<zendrel::app::DialogThemeChoice>();
+  QApplication app(argc, argv);
+  theme.reset();
+  nameTheProgram();
+  QApplication::setDesktopFileName(QStringLiteral("org.zendrel.Zendrel"));
+  // The arguments' own bytes too (QApplication has taken its options out of argv by now): a file name that is not
+  // valid UTF-8 would not survive being read as text.
+  QList<QByteArray> rawArguments;
+  for (int i = 0; i < argc; ++i) rawArguments << QByteArray(argv[i]);
+  const zendrel::app::LaunchRequest request =
+      zendrel::app::parseLaunchRequest(QApplication::arguments(), QDir::currentPath(), rawArguments);
 
   // One instance per session: a second one hands its request over and ends.
   zendrel::dbus::SessionInstance instance;
@@ -40,12 +80,13 @@ int main(int argc, char* argv[]) {
   }
 
   // The language is fixed for the whole run, before any window or text exists.
-  {
-    const zendrel::app::PreferencesStore preferences(zendrel::app::PreferencesStore::defaultFilePath());
-    zendrel::app::installTranslations(app, preferences);
-  }
+  installStoredLanguage(app);
   QApplication::setWindowIcon(zendrel::app::programIcon());
+  // SIGTERM, SIGINT and SIGHUP take the Quit path: running batches are cancelled and waited for. One that arrives
+  // before the event loop runs waits in the pipe until it does.
+  zendrel::app::TerminationSignals termination;
   zendrel::app::ZendrelApp zendrel(claim == zendrel::dbus::SessionInstance::Claim::Owned ? &instance : nullptr);
+  QObject::connect(&termination, &zendrel::app::TerminationSignals::received, &zendrel, [&zendrel] { zendrel.quit(); });
   if (const auto status = zendrel.start(request)) return *status;
   return zendrel.finish(QApplication::exec());
 }

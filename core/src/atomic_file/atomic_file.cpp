@@ -2,13 +2,18 @@
 
 #include "util/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
 #include <random>
 
 #include "atomic_file/path_rules.h"
@@ -16,6 +21,7 @@
 namespace zendrel_core::atomic_file {
 
 std::atomic<std::uint64_t> WRITE_SEQ{0};
+std::atomic<std::uint64_t> SYNCED_REPLACEMENTS{0};
 
 namespace {
 
@@ -77,6 +83,68 @@ std::string temporary_name(std::uint64_t seq, std::string_view name) {
   return out;
 }
 
+std::optional<long> temporary_name_pid(std::string_view name) {
+  constexpr std::string_view head = ".zendrel-";
+  constexpr std::string_view tail = ".tmp";
+  if (!name.starts_with(head) || !name.ends_with(tail)) return std::nullopt;
+  std::string_view rest = name.substr(head.size());
+  // <pid>-<seq>-<16 hex digits>-
+  const auto number = [&rest](bool hex, std::size_t exact) -> std::optional<unsigned long long> {
+    std::size_t length = 0;
+    unsigned long long value = 0;
+    while (length < rest.size() && length < 20) {
+      const char c = rest[length];
+      int digit = -1;
+      if (c >= '0' && c <= '9') digit = c - '0';
+      else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+      if (digit < 0) break;
+      value = value * (hex ? 16 : 10) + static_cast<unsigned long long>(digit);
+      ++length;
+    }
+    if (length == 0 || (exact != 0 && length != exact) || length >= rest.size() || rest[length] != '-') {
+      return std::nullopt;
+    }
+    rest.remove_prefix(length + 1);
+    return value;
+  };
+  const auto pid = number(false, 0);
+  if (!pid || *pid == 0 || *pid > 0x7fffffffull || !number(false, 0) || !number(true, 16)) return std::nullopt;
+  return static_cast<long>(*pid);
+}
+
+std::size_t remove_stale_temporaries(const std::string& folder, std::chrono::seconds age) {
+  struct CloseDir {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+  };
+  const std::unique_ptr<DIR, CloseDir> stream(::opendir(folder.c_str()));
+  if (!stream) return 0;
+  const long own = static_cast<long>(::getpid());
+  const std::time_t now = std::time(nullptr);
+  std::size_t removed = 0;
+  while (const dirent* entry = ::readdir(stream.get())) {
+    const std::optional<long> pid = temporary_name_pid(entry->d_name);
+    if (!pid || *pid == own) continue;
+    // A process that exists, ours to signal or not, may still be writing.
+    if (::kill(static_cast<pid_t>(*pid), 0) == 0 || errno != ESRCH) continue;
+    struct stat info {};
+    if (::fstatat(::dirfd(stream.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) {
+      continue;
+    }
+    // The status time: the modification time of a temporary is set to its source's when dates are kept.
+    if (now - info.st_ctim.tv_sec < age.count()) continue;
+    if (::unlinkat(::dirfd(stream.get()), entry->d_name, 0) == 0) ++removed;
+  }
+  return removed;
+}
+
+void TemporarySweep::before_writing_in(const std::string& folder) {
+  {
+    std::lock_guard lock(lock_);
+    if (!swept_.insert(folder).second) return;
+  }
+  (void)remove_stale_temporaries(folder.empty() ? std::string(".") : folder, age_);
+}
+
 namespace {
 
 timespec to_timespec(const std::optional<FileTime>& time) {
@@ -101,9 +169,11 @@ status atomic_write(const std::string& target, std::span<const std::uint8_t> byt
       target_name && paths::is_valid_utf8(*target_name) ? *target_name : FALLBACK_NAME;
 
   std::optional<mode_t> mode;
+  bool replaces_file = false;
   struct stat info {};
   if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
     mode = info.st_mode & 07777;
+    replaces_file = true;
   } else if (source && ::stat(source->c_str(), &info) == 0) {
     mode = info.st_mode & 0777;
   }
@@ -132,6 +202,16 @@ status atomic_write(const std::string& target, std::span<const std::uint8_t> byt
     // Creation dates cannot be set on Linux; access and modification dates are enough to keep.
     const timespec stamps[2] = {to_timespec(times->accessed), to_timespec(times->modified)};
     (void)::futimens(fd, stamps);
+  }
+  // The new content is on disk before the old file's name points at it. A file system that cannot sync at all
+  // (EINVAL, ENOTSUP) is no reason to refuse the write; any other failure means the bytes may not be there.
+  if (replaces_file) {
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) {
+      const Error error = last_os_error();
+      ::close(fd);
+      return give_up(error);
+    }
+    SYNCED_REPLACEMENTS.fetch_add(1);
   }
   // A delayed write error (network file systems report them here) must not let a damaged file replace the
   // target.

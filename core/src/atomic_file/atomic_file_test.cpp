@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -43,6 +44,14 @@ mode_t mode_of(const std::string& path) {
   struct stat info {};
   EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
   return info.st_mode & 07777;
+}
+
+// The id of a process that has ended and been reaped, so that nothing answers to it.
+pid_t dead_pid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
 }
 
 class AtomicWrite : public ::testing::Test {
@@ -173,6 +182,69 @@ TEST_F(AtomicWrite, LongAndOddTargetNamesStillWrite) {
   EXPECT_EQ(entries(dir).size(), 3u);
 }
 
+// The rename of an unsynced file can reach the disk before its data: only the replaced file has anything to lose.
+TEST_F(AtomicWrite, AReplacementIsSyncedBeforeItsRenameAndANewNameIsNot) {
+  write_text(dir + "/photo.jpg", "old");
+  write_text(dir + "/pointee", "pointee");
+  ASSERT_EQ(::symlink((dir + "/pointee").c_str(), (dir + "/link.jpg").c_str()), 0);
+  struct Case {
+    const char* name;
+    std::string target;
+    std::uint64_t syncs;
+  };
+  const Case cases[] = {
+      {"the source replaced in place", dir + "/photo.jpg", 1},
+      {"a new copy", dir + "/photo-min.jpg", 0},
+      {"a symbolic link replaced (the file it points to is untouched)", dir + "/link.jpg", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::uint64_t before = SYNCED_REPLACEMENTS.load();
+    ASSERT_TRUE(atomic_write(c.target, bytes_of("new")).ok());
+    EXPECT_EQ(SYNCED_REPLACEMENTS.load() - before, c.syncs);
+    EXPECT_EQ(read_text(c.target), "new");
+  }
+}
+
+TEST(StaleTemporaries, OnlyTheOldTemporariesOfProcessesThatAreGoneAreRemoved) {
+  const std::string dead = std::to_string(dead_pid());
+  const std::string own = std::to_string(::getpid());
+  const std::string parent = std::to_string(::getppid());
+  const std::string hex = "-7-0123456789abcdef-";
+  struct Case {
+    const char* name;
+    std::string file;
+    std::chrono::seconds age;
+    bool removed;
+    bool folder = false;
+  };
+  const Case cases[] = {
+      {"a process that is gone", ".zendrel-" + dead + hex + "photo.jpg.tmp", std::chrono::seconds(0), true},
+      {"a long name cut by the writer", ".zendrel-" + dead + hex + std::string(200, 'a') + ".tmp",
+       std::chrono::seconds(0), true},
+      {"this process", ".zendrel-" + own + hex + "photo.jpg.tmp", std::chrono::seconds(0), false},
+      {"a running process", ".zendrel-" + parent + hex + "photo.jpg.tmp", std::chrono::seconds(0), false},
+      {"fresh, of a process that is gone", ".zendrel-" + dead + hex + "photo.jpg.tmp", STALE_TEMPORARY_AGE, false},
+      {"a folder of that name", ".zendrel-" + dead + hex + "photo.jpg.tmp", std::chrono::seconds(0), false, true},
+      {"another hidden file", ".zendrel-" + dead + "-7-photo.jpg.tmp", std::chrono::seconds(0), false},
+      {"not ending in .tmp", ".zendrel-" + dead + hex + "photo.jpg", std::chrono::seconds(0), false},
+      {"the user's own file", "zendrel-" + dead + hex + "photo.jpg.tmp", std::chrono::seconds(0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zendrel_test::TempDir dir{"zendrel-stale"};
+    const std::string path = dir.path() + "/" + c.file;
+    if (c.folder) {
+      ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    } else {
+      write_text(path, "partial");
+    }
+    EXPECT_EQ(remove_stale_temporaries(dir.path(), c.age), c.removed ? 1u : 0u);
+    EXPECT_EQ(exists(path), !c.removed);
+  }
+  EXPECT_EQ(remove_stale_temporaries("/nonexistent-zendrel-folder", std::chrono::seconds(0)), 0u);
+}
+
 TEST(TemporaryName, FormIsFixedAndStaysWithinTheNameLimit) {
   const std::string name = temporary_name(7, "photo.jpg");
   const std::string head = ".zendrel-" + std::to_string(::getpid()) + "-7-";
@@ -181,6 +253,7 @@ TEST(TemporaryName, FormIsFixedAndStaysWithinTheNameLimit) {
   EXPECT_EQ(hex.find_first_not_of("0123456789abcdef"), std::string::npos) << name;
   EXPECT_EQ(name.substr(head.size() + 16), "-photo.jpg.tmp");
   EXPECT_NE(temporary_name(7, "x"), temporary_name(8, "x"));
+  EXPECT_EQ(temporary_name_pid(name), std::optional<long>(::getpid()));
 
   for (const std::string unit : {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) {
     SCOPED_TRACE(unit);

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <string>
 
 namespace zendrel_core::atomic_file::paths {
 
@@ -160,6 +161,14 @@ status create_dir_all(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return {};
   return os_error(error);
+}
+
+std::string damaged_copy_name(std::string_view path, long long unix_seconds, int attempt) {
+  std::string name(path);
+  name += ".damaged-";
+  name += std::to_string(unix_seconds);
+  if (attempt > 0) name += "-" + std::to_string(attempt);
+  return name;
 }
 
 }  // namespace zendrel_core::atomic_file::paths

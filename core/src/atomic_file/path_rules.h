@@ -40,6 +40,10 @@ namespace zendrel_core::atomic_file::paths {
 // when the name has none: "a/photo.jpeg" -> "a/photo.png", ".hidden" -> ".hidden.png", "photo." -> "photo.png".
 [[nodiscard]] std::string with_extension(std::string_view path, std::string_view extension);
 
+// Where a store's damaged file is kept: "<path>.damaged-<unix seconds>", then "-1", "-2", ... for the later
+// attempts of the same second.
+[[nodiscard]] std::string damaged_copy_name(std::string_view path, long long unix_seconds, int attempt);
+
 // True when bytes are well-formed UTF-8.
 [[nodiscard]] bool is_valid_utf8(std::string_view bytes) noexcept;
 

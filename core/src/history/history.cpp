@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -200,8 +201,12 @@ ReadResult read_all_lines(const std::string& path) {
   std::string current;  // never more than MAX_LINE_BYTES + 1 bytes
   bool too_long = false;
   const auto end_line = [&] {
-    if (!too_long) {
-      if (std::optional<Line> line = parse_line(current)) out.lines.push_back(std::move(*line));
+    if (too_long) {
+      ++out.skipped;
+    } else if (std::optional<Line> line = parse_line(current)) {
+      out.lines.push_back(std::move(*line));
+    } else if (!trim_ascii(current).empty()) {
+      ++out.skipped;
     }
     current.clear();
     too_long = false;
@@ -237,11 +242,59 @@ ReadResult read_all_lines(const std::string& path) {
 
 std::vector<Line> read_lines(const std::string& path) { return read_all_lines(path).lines; }
 
+namespace {
+
+// Copies the file at `from` to the new file `to` (which must not exist), streaming.
+status copy_to_new_file(const std::string& from, const std::string& to) {
+  auto opened = open_regular_for_reading(from);
+  if (!opened.ok()) return opened.error();
+  const UniqueFd in = std::move(opened).value();
+  UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (!out.valid()) return last_os_error();
+  std::vector<std::uint8_t> buffer(65536);
+  for (;;) {
+    const ssize_t got = ::read(in.get(), buffer.data(), buffer.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got == 0 && ::fsync(out.get()) == 0) return {};
+    if (got <= 0) {
+      const Error error = last_os_error();
+      ::unlink(to.c_str());
+      return error;
+    }
+    if (status written = write_all(out.get(), std::span(buffer.data(), static_cast<std::size_t>(got)));
+        !written.ok()) {
+      ::unlink(to.c_str());
+      return written;
+    }
+  }
+}
+
+// Keeps the file as it is under its damaged-copy name: a second name for it when the file system allows one (the
+// rewrite then replaces only the first), else a copy.
+status keep_damaged_copy(const std::string& path) {
+  const auto now = static_cast<long long>(std::time(nullptr));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string copy = atomic_file::paths::damaged_copy_name(path, now, attempt);
+    if (::link(path.c_str(), copy.c_str()) == 0) return {};
+    if (errno == EEXIST) continue;
+    const status copied = copy_to_new_file(path, copy);
+    if (copied.ok()) return {};
+    if (copied.error().kind == ErrorKind::AlreadyExists) continue;
+    return with_context("could not keep the damaged history lines", copied.error());
+  }
+  return make_error("could not keep the damaged history lines: too many earlier copies", ErrorKind::AlreadyExists);
+}
+
+}  // namespace
+
 status compact_locked(const std::string& path) {
   ReadResult read = read_all_lines(path);
   if (!read.complete) {
     // Rewriting from a partial read would drop every line after the failure: keep the file as it is.
     return make_error("could not read the whole history file", ErrorKind::Other);
+  }
+  if (read.skipped != 0) {
+    if (status kept = keep_damaged_copy(path); !kept.ok()) return kept;
   }
   struct Sums {
     std::uint64_t n = 0;

@@ -55,15 +55,19 @@ extern std::mutex LOCK;
 // Every valid line of the file in file order; an unreadable file reads as empty.
 [[nodiscard]] std::vector<Line> read_lines(const std::string& path);
 
-// read_lines, and whether reading reached the end of the file.
+// read_lines, whether reading reached the end of the file, and how many lines that were not blank it skipped
+// (damaged, too long, of another version, without files).
 struct ReadResult {
   std::vector<Line> lines;
   bool complete = false;
+  std::uint64_t skipped = 0;
 };
 [[nodiscard]] ReadResult read_all_lines(const std::string& path);
 
 // Rewrites the file as monthly aggregates. The caller must hold LOCK. The file is left untouched when it could
-// not be read to its end.
+// not be read to its end. When it has lines that could not be read, the file as it was is kept first as
+// "<path>.damaged-<unix seconds>" (as the profiles and preferences stores keep theirs): the rewrite drops those
+// lines, and what was not understood is not destroyed. When no copy can be kept, the file is left untouched.
 [[nodiscard]] status compact_locked(const std::string& path);
 
 // The stored form of a format name: a-z, 0-9, "+" and "-" only, at most 16 characters, else "other".

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <future>
 #include <limits>
@@ -338,6 +339,44 @@ TEST_F(HistoryFile, CompactionGroupsByUtcMonthAndFormat) {
     ASSERT_TRUE(compact_locked(path).ok());
   }
   EXPECT_EQ(read_text(path), once);
+}
+
+// Compaction drops the lines it cannot read; the file as it was stays beside it, like the other stores' damaged
+// files, so nothing the user had is destroyed.
+TEST_F(HistoryFile, CompactionKeepsACopyOfAFileWithLinesItCouldNotRead) {
+  const std::string good = line_text(make_line(at(2024, 3, 2), "jpeg", 1, 100, 50));
+  struct Case {
+    const char* name;
+    std::string text;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a damaged line", good + "{\"v\":1,\"t\":5,\n" + good, true},
+      {"a line of another version", good + R"({"v":2,"t":1,"f":"png","n":1,"b":1,"a":1})" "\n", true},
+      {"a line that is too long", good + std::string(5000, ' ') + "x\n", true},
+      {"good and blank lines only", good + "\n  \r\n" + good, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = dir + "/" + std::to_string(&c - cases);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    const std::string file = folder + "/history.jsonl";
+    write_text(file, c.text);
+    {
+      std::lock_guard guard(LOCK);
+      ASSERT_TRUE(compact_locked(file).ok());
+    }
+    std::vector<std::string> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename().string().starts_with("history.jsonl.damaged-")) copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), c.kept ? 1u : 0u);
+    if (c.kept) {
+      EXPECT_EQ(read_text(copies.front()), c.text);
+    }
+    EXPECT_EQ(read_lines(file).size(), 1u);
+    EXPECT_TRUE(read_lines(file).front().m);
+  }
 }
 
 TEST_F(HistoryFile, CompactionThatCannotReadLeavesThePathAlone) {

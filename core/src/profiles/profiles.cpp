@@ -136,9 +136,9 @@ Loaded load(const std::string& path) {
 
 // Moves a damaged file out of the way under a name that tells what it is and when it was found.
 status set_aside(const std::string& path) {
-  const std::string base = path + DAMAGED_SUFFIX + std::to_string(static_cast<long long>(std::time(nullptr)));
+  const auto now = static_cast<long long>(std::time(nullptr));
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string target = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+    const std::string target = paths::damaged_copy_name(path, now, attempt);
     if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return {};
     int error = errno;
     if (error == EINVAL || error == ENOSYS) {

@@ -14,9 +14,9 @@
 namespace zendrel_core::profiles {
 
 inline constexpr const char* FILE_NAME = "profiles.json";
-// A file that could not be read as a list is renamed to FILE_NAME + DAMAGED_SUFFIX + <unix seconds> before a
-// save replaces it, so that no profile the user still has on disk is silently lost.
-inline constexpr const char* DAMAGED_SUFFIX = ".damaged-";
+// A file that could not be read as a list is renamed to FILE_NAME + ".damaged-<unix seconds>"
+// (paths::damaged_copy_name) before a save replaces it, so that no profile the user still has on disk is silently
+// lost.
 
 // $ZENDREL_CONFIG_DIR/profiles.json when that variable is non-empty; else the application-data folder
 // ($XDG_DATA_HOME/Zendrel when XDG_DATA_HOME is absolute, else <home>/.local/share/Zendrel, home being HOME

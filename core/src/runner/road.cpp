@@ -22,6 +22,13 @@ namespace {
 constexpr std::string_view kDuplicateName =
     "duplicate output filename in --out-dir; refusing to overwrite (rename the inputs or use separate folders)";
 
+// The folder the result of `path` is written in: the output folder, else the source's own.
+std::string output_folder(const std::string& path, const OutputMode& output) {
+  if (const auto* folder = std::get_if<IntoFolder>(&output)) return folder->folder;
+  const std::optional<std::string_view> parent = atomic_file::paths::parent(path);
+  return parent && !parent->empty() ? std::string(*parent) : std::string(".");
+}
+
 FileResult finish(const RoadContext& context, FileResult result) {
   context.listener.on_file_done(result);
   return result;
@@ -111,6 +118,7 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
     return FileResult{path, size_read, size_read, "original", std::nullopt};
   }
 
+  context.sweep.before_writing_in(output_folder(path, context.output));
   const status written =
       orchestrator::write_output(path, winner->bytes, context.output, context.on_collision, times);
   if (!written.ok()) {
@@ -150,6 +158,7 @@ FileResult process_file(const std::string& path, const RoadContext& context, boo
 
   if (const auto* convert = std::get_if<ConvertTo>(&context.output)) {
     std::optional<FileResult> converted;
+    context.sweep.before_writing_in(output_folder(path, context.output));
     try {
       converted = orchestrator::convert_file(path, original, size_read, format, convert->target,
                                              context.formats.avif.quality, context.formats.avif.speed, times);

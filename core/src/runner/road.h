@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "atomic_file/atomic_file.h"
 #include "job/job.h"
 
 namespace zendrel_core::runner {
@@ -20,6 +21,8 @@ struct RoadContext {
   bool preserve_dates = true;
   const OutputMode& output;
   CollisionPolicy on_collision = CollisionPolicy::Overwrite;
+  // The batch's look through each output folder for temporaries that dead processes left, before its first write.
+  atomic_file::TemporarySweep& sweep;
 };
 
 // Processes one path and reports it (on_file_start, on_file_done); returns the result it reported. With

@@ -2,6 +2,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -160,6 +161,40 @@ TEST(Road, IgnoredFormatIsNeverTouchedAndResizedBmpIsWritten) {
   EXPECT_EQ(decoded->width, 32u);
   EXPECT_EQ(decoded->height, 16u);
   EXPECT_EQ(listener.done.at(big).bytes_after, fs::file_size(big));
+}
+
+// A temporary that a killed process left beside the user's file goes when a batch next writes in that folder, once
+// it is no longer fresh; one that is fresh stays (its writer may be alive where this host cannot see it).
+TEST(Road, AWriteRemovesTheOldTemporariesOfDeadProcessesFromItsFolder) {
+  TempDir dir;
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  const std::string leftover = dir.file(".zendrel-" + std::to_string(child) + "-3-0123456789abcdef-big.bmp.tmp");
+  const std::string big = dir.file("big.bmp");
+  const std::optional<config::ResizeSettings> resize = config::ResizeSettings{32, 32, true};
+  const config::Profile profile = default_profile("test");
+  const OutputMode output = InPlace{};
+  const std::set<std::string> none;
+  const auto handle = JobHandle::make();
+
+  struct Case {
+    const char* name;
+    std::chrono::seconds age;
+    bool removed;
+  };
+  const Case cases[] = {{"old", std::chrono::seconds(0), true}, {"fresh", atomic_file::STALE_TEMPORARY_AGE, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_bytes(big, bmp_of(64, 32));
+    write_bytes(leftover, Bytes(131072, 0x5A));
+    RecordingListener listener;
+    atomic_file::TemporarySweep sweep(c.age);
+    const runner::RoadContext context{*handle, listener, none, profile.formats, profile.global.metadata, resize,
+                                      false,   output,   CollisionPolicy::Overwrite, sweep};
+    EXPECT_EQ(runner::process_file(big, context).winner, "resized");
+    EXPECT_EQ(fs::exists(leftover), !c.removed);
+  }
 }
 
 TEST(Road, IgnoreEndsBeforeAnyWork) {

@@ -1,5 +1,8 @@
 #include "platform/dbus/application_object.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+
 namespace zendrel::dbus {
 
 ApplicationObject::ApplicationObject(QObject* parent) : QObject(parent) {}
@@ -19,13 +22,19 @@ void ApplicationObject::Open(const QStringList& uris, const QVariantMap&) {
 }
 
 void ApplicationObject::ActivateAction(const QString& actionName, const QVariantList& parameter, const QVariantMap&) {
-  std::optional<BusError> error;
-  if (onAction) {
-    error = onAction(actionName, parameter);
-  } else {
-    error = BusError{QStringLiteral("org.freedesktop.DBus.Error.NotSupported"), actionName};
+  if (!onAction) {
+    if (calledFromDBus())
+      sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NotSupported"), actionName);
+    return;
   }
-  if (error && calledFromDBus()) sendErrorReply(error->name, error->message);
+  if (!calledFromDBus()) {
+    onAction(actionName, parameter, [](const std::optional<BusError>&) {});
+    return;
+  }
+  setDelayedReply(true);
+  onAction(actionName, parameter, [call = message(), bus = connection()](const std::optional<BusError>& error) mutable {
+    bus.send(error ? call.createErrorReply(error->name, error->message) : call.createReply());
+  });
 }
 
 }  // namespace zendrel::dbus

@@ -34,8 +34,10 @@ class ApplicationObject : public QObject, protected QDBusContext {
   std::function<void()> onActivate;
   // Local files only: URIs of other schemes are left out before this is called.
   std::function<void(const QList<QUrl>& files)> onOpen;
-  // Returns an error to answer the caller with, or nullopt for success.
-  std::function<std::optional<BusError>(const QString& action, const QVariantList& parameters)> onAction;
+  // Answers the caller through `reply`, exactly once: an error, or nullopt for success. It may answer later (the
+  // compression actions walk their folders off the UI thread first).
+  using ActionReply = std::function<void(const std::optional<BusError>& error)>;
+  std::function<void(const QString& action, const QVariantList& parameters, ActionReply reply)> onAction;
 
  public slots:
   Q_SCRIPTABLE void Activate(const QVariantMap& platformData);

@@ -24,9 +24,9 @@ TEST(ServicesObject, OnlyAbsolutePathsBecomeFiles) {
 TEST(ServicesObject, AHandlerSeesTheModeOfEachMethod) {
   ServicesObject services;
   std::vector<bool> modes;
-  services.handler = [&modes](const QList<QUrl>&, bool inPlace) -> std::optional<QString> {
+  services.handler = [&modes](const QList<QUrl>&, bool inPlace, const ServicesObject::Reply& reply) {
     modes.push_back(inPlace);
-    return std::nullopt;
+    reply(std::nullopt);
   };
   services.Compress({"/a.png"});
   services.CompressInPlace({"/a.png"});

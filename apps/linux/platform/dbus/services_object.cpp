@@ -1,5 +1,7 @@
 #include "platform/dbus/services_object.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 
 #include "platform/dbus/bus_names.h"
@@ -11,6 +13,11 @@ ServicesObject::ServicesObject(QObject* parent) : QObject(parent) {}
 QList<QUrl> ServicesObject::fileUrls(const QStringList& paths) {
   QList<QUrl> urls;
   for (const QString& path : paths) {
+    if (path.startsWith(QLatin1String("file:"))) {
+      const QUrl url = QUrl::fromEncoded(path.toLatin1(), QUrl::StrictMode);
+      if (url.isValid() && url.isLocalFile() && url.path().startsWith(QLatin1Char('/'))) urls.append(url);
+      continue;
+    }
     if (path.isEmpty() || !QDir::isAbsolutePath(path)) continue;
     urls.append(QUrl::fromLocalFile(path));
   }
@@ -28,8 +35,15 @@ void ServicesObject::dispatch(const QStringList& paths, bool overwriteInPlace) {
     }
     return;
   }
-  const std::optional<QString> error = handler(fileUrls(paths), overwriteInPlace);
-  if (error && calledFromDBus()) sendErrorReply(QString(kNoImagesError), *error);
+  if (!calledFromDBus()) {
+    handler(fileUrls(paths), overwriteInPlace, [](const std::optional<QString>&) {});
+    return;
+  }
+  setDelayedReply(true);
+  handler(fileUrls(paths), overwriteInPlace,
+          [call = message(), bus = connection()](const std::optional<QString>& error) mutable {
+            bus.send(error ? call.createErrorReply(QString(kNoImagesError), *error) : call.createReply());
+          });
 }
 
 }  // namespace zendrel::dbus

@@ -1,9 +1,11 @@
 #pragma once
 // The file-manager compression service at /ZendrelDozidu, interface org.zendrel.Zendrel.Services: Compress(as) keeps
-// the window's output choice, CompressInPlace(as) overwrites the originals. Each call returns once the request has
-// been handed on (not when the batch ends); a request with nothing usable fails with
-// org.zendrel.Zendrel.Error.NoImages and the handler's message. Paths must be absolute: a relative one means
-// nothing to this process and is dropped.
+// the window's output choice, CompressInPlace(as) overwrites the originals. Each call is answered once the request
+// has been handed on (not when the batch ends): the handler answers later, after it walked the request's folders
+// off the UI thread, so the bus and the window stay responsive meanwhile. A request with nothing usable fails with
+// org.zendrel.Zendrel.Error.NoImages and the handler's message. Entries are absolute paths, or file URIs for names
+// that are not valid UTF-8 (a D-Bus string cannot carry them); anything else means nothing to this process and is
+// dropped.
 
 #include <QDBusContext>
 #include <QList>
@@ -24,10 +26,12 @@ class ServicesObject : public QObject, protected QDBusContext {
  public:
   explicit ServicesObject(QObject* parent = nullptr);
 
-  // Hands the request on; returns the text of the NoImages error when nothing usable was found, else nullopt.
-  std::function<std::optional<QString>(const QList<QUrl>& files, bool overwriteInPlace)> handler;
+  // The handler's answer: the text of the NoImages error when nothing usable was found, else nullopt.
+  using Reply = std::function<void(const std::optional<QString>& error)>;
+  // Hands the request on and answers through `reply`, exactly once.
+  std::function<void(const QList<QUrl>& files, bool overwriteInPlace, Reply reply)> handler;
 
-  // The absolute paths of `paths` as file URLs, in order; other entries are left out.
+  // The entries as file URLs, in order: absolute paths, and file URIs with an absolute path; others are left out.
   [[nodiscard]] static QList<QUrl> fileUrls(const QStringList& paths);
 
  public slots:

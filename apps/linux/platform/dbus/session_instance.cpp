@@ -93,11 +93,11 @@ std::optional<BusError> forwardOpen(const QDBusConnection& bus, const QList<QUrl
                       {QVariant::fromValue(uris), QVariant::fromValue(QVariantMap())});
 }
 
-std::optional<BusError> forwardCompress(const QDBusConnection& bus, const QStringList& absolutePaths,
+std::optional<BusError> forwardCompress(const QDBusConnection& bus, const QStringList& entries,
                                         bool overwriteInPlace) {
   return callInstance(bus, kServicesPath, kServicesInterface,
                       overwriteInPlace ? QStringLiteral("CompressInPlace") : QStringLiteral("Compress"),
-                      {QVariant::fromValue(absolutePaths)});
+                      {QVariant::fromValue(entries)});
 }
 
 }  // namespace zendrel::dbus

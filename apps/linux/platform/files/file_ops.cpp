@@ -1,5 +1,7 @@
 #include "platform/files/file_ops.h"
 
+#include <dirent.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +13,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 #include <vector>
+
+#include "platform/files/native_path.h"
 
 namespace zendrel::app::files {
 
@@ -47,6 +53,8 @@ bool fail(QString* error, const QString& what, int code) {
   return false;
 }
 
+bool fail(QString* error, const QByteArray& what, int code) { return fail(error, QFile::decodeName(what), code); }
+
 QString folderOf(const QString& path) { return QFileInfo(path).dir().path(); }
 
 QString newUuidText() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
@@ -76,9 +84,11 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 
 }  // namespace
 
-bool itemExists(const QString& path) {
+bool itemExists(const QString& path) { return !path.isEmpty() && itemExists(native(path)); }
+
+bool itemExists(const QByteArray& path) {
   struct stat st {};
-  return !path.isEmpty() && ::stat(native(path).constData(), &st) == 0;
+  return !path.isEmpty() && ::stat(path.constData(), &st) == 0;
 }
 
 bool isDirectory(const QString& path) {
@@ -101,17 +111,33 @@ QString stagingPathFor(const QString& destination) {
   return QDir(folderOf(destination)).filePath(stagingName(QFileInfo(destination).fileName()));
 }
 
+QByteArray stagingPathFor(const QByteArray& destination) {
+  if (isTextPath(destination)) return native(stagingPathFor(QFile::decodeName(destination)));
+  const QByteArray uuid = newUuidText().toLatin1();
+  QByteArray embedded = nameOf(destination);
+  embedded.truncate(std::max<qsizetype>(0, kNameMax - (1 + 1 + uuid.size() + 4)));
+  return joined(files::folderOf(destination), '.' + embedded + '.' + uuid + ".tmp");
+}
+
 bool copyDates(const QString& from, const QString& to, QString* error) {
+  return copyDates(native(from), native(to), error);
+}
+
+bool copyDates(const QByteArray& from, const QByteArray& to, QString* error) {
   struct stat st {};
-  if (::stat(native(from).constData(), &st) != 0) return fail(error, from, errno);
+  if (::stat(from.constData(), &st) != 0) return fail(error, from, errno);
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
-  if (::utimensat(AT_FDCWD, native(to).constData(), times, 0) != 0) return fail(error, to, errno);
+  if (::utimensat(AT_FDCWD, to.constData(), times, 0) != 0) return fail(error, to, errno);
   return true;
 }
 
 bool copyFile(const QString& from, const QString& to, QString* error) {
+  return copyFile(native(from), native(to), error);
+}
+
+bool copyFile(const QByteArray& from, const QByteArray& to, QString* error) {
   // O_NONBLOCK so that opening a FIFO cannot hang; the type is checked before anything is read.
-  Fd in(::open(native(from).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  Fd in(::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!in.valid()) return fail(error, from, errno);
   struct stat st {};
   if (::fstat(in.get(), &st) != 0) return fail(error, from, errno);
@@ -119,7 +145,7 @@ bool copyFile(const QString& from, const QString& to, QString* error) {
   const int flags = ::fcntl(in.get(), F_GETFL);
   if (flags >= 0) ::fcntl(in.get(), F_SETFL, flags & ~O_NONBLOCK);
 
-  const QByteArray target = native(to);
+  const QByteArray& target = to;
   Fd out(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (!out.valid()) return fail(error, to, errno);
 
@@ -148,8 +174,12 @@ bool copyFile(const QString& from, const QString& to, QString* error) {
 }
 
 bool moveFile(const QString& from, const QString& to, QString* error) {
-  const QByteArray source = native(from);
-  const QByteArray target = native(to);
+  return moveFile(native(from), native(to), error);
+}
+
+bool moveFile(const QByteArray& from, const QByteArray& to, QString* error) {
+  const QByteArray& source = from;
+  const QByteArray& target = to;
   const int code = renameNoReplace(source, target);
   if (code == 0) return true;
   if (code != EXDEV) return fail(error, to, code);
@@ -157,10 +187,10 @@ bool moveFile(const QString& from, const QString& to, QString* error) {
   struct stat st {};
   if (::lstat(source.constData(), &st) != 0) return fail(error, from, errno);
   if (!S_ISREG(st.st_mode)) return fail(error, from, EXDEV);
-  const QString staged = stagingPathFor(to);
+  const QByteArray staged = stagingPathFor(to);
   if (!copyFile(from, staged, error)) return false;
-  if (const int placed = renameNoReplace(native(staged), target); placed != 0) {
-    ::unlink(native(staged).constData());
+  if (const int placed = renameNoReplace(staged, target); placed != 0) {
+    ::unlink(staged.constData());
     return fail(error, to, placed);
   }
   // The destination is complete; a source that cannot be unlinked stays as a spare copy rather than failing a
@@ -170,24 +200,28 @@ bool moveFile(const QString& from, const QString& to, QString* error) {
 }
 
 bool placeFile(const QString& produced, const QString& destination, QString* error) {
+  return placeFile(native(produced), native(destination), error);
+}
+
+bool placeFile(const QByteArray& produced, const QByteArray& destination, QString* error) {
   if (!itemExists(destination)) {
     QString moveError;
     if (moveFile(produced, destination, &moveError)) return true;
     // Something appeared at the destination meanwhile (or a dangling link sits there): replace it below.
     struct stat st {};
-    if (::lstat(native(destination).constData(), &st) != 0) {
+    if (::lstat(destination.constData(), &st) != 0) {
       if (error) *error = moveError;
       return false;
     }
   }
-  const QString staged = stagingPathFor(destination);
+  const QByteArray staged = stagingPathFor(destination);
   if (!moveFile(produced, staged, error)) return false;
   struct stat old {};
-  if (::stat(native(destination).constData(), &old) == 0 && S_ISREG(old.st_mode))
-    ::chmod(native(staged).constData(), old.st_mode & 07777);
-  if (::rename(native(staged).constData(), native(destination).constData()) != 0) {
+  if (::stat(destination.constData(), &old) == 0 && S_ISREG(old.st_mode))
+    ::chmod(staged.constData(), old.st_mode & 07777);
+  if (::rename(staged.constData(), destination.constData()) != 0) {
     const int code = errno;
-    ::unlink(native(staged).constData());
+    ::unlink(staged.constData());
     return fail(error, destination, code);
   }
   return true;
@@ -218,6 +252,40 @@ std::optional<QString> makeTempFolderNextTo(const QString& file, QString* error)
     if (::mkdir(native(path).constData(), 0700) == 0) return path;
   }
   return makeTempFolder(error);
+}
+
+std::optional<QByteArray> makeTempFolderNextTo(const QByteArray& file, QString* error) {
+  if (isTextPath(file)) {
+    const auto made = makeTempFolderNextTo(QFile::decodeName(file), error);
+    if (!made) return std::nullopt;
+    return native(*made);
+  }
+  // A folder whose own name is not text: the hidden folder beside the file, whatever the file system.
+  const QByteArray path = joined(files::folderOf(file), ".Zendrel-" + newUuidText().toLatin1());
+  if (::mkdir(path.constData(), 0700) != 0) {
+    fail(error, path, errno);
+    return std::nullopt;
+  }
+  return path;
+}
+
+void removeTree(const QByteArray& path) {
+  struct stat st {};
+  if (path.isEmpty() || ::lstat(path.constData(), &st) != 0) return;
+  if (!S_ISDIR(st.st_mode)) {
+    ::unlink(path.constData());
+    return;
+  }
+  if (DIR* dir = ::opendir(path.constData())) {
+    std::vector<QByteArray> entries;
+    while (const dirent* entry = ::readdir(dir)) {
+      const QByteArray name(entry->d_name);
+      if (name != "." && name != "..") entries.push_back(path + '/' + name);
+    }
+    ::closedir(dir);
+    for (const QByteArray& entry : entries) removeTree(entry);
+  }
+  ::rmdir(path.constData());
 }
 
 void removeTree(const QString& path) {

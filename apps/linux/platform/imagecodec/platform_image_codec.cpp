@@ -25,6 +25,7 @@
 #include "platform/imagecodec/heif_codec.h"
 #include "platform/imagecodec/image_decoder.h"
 #include "platform/imagecodec/raw_decoder.h"
+#include "convert/convert.h"
 #include "raster/raster.h"
 
 namespace zendrel::app {
@@ -137,12 +138,15 @@ std::optional<QByteArray> encodeJpeg(const DecodedImage& image, int quality) {
   // A fresh handle for every image: TurboJPEG handles keep state between calls.
   std::unique_ptr<void, TurboJpegDestroy> handle(tjInitCompress());
   if (!handle) return std::nullopt;
+  // Alpha has no place in a JPEG: the image is composited over white as the engine's own conversions do, so a
+  // fully transparent pixel comes out white whatever colour it stored.
+  const zendrel_core::Bytes flattened =
+      image.hasAlpha ? zendrel_core::convert::flatten_on_white(image.pixels) : zendrel_core::Bytes();
+  const std::uint8_t* rgb = image.hasAlpha ? flattened.data() : image.pixels.data();
   unsigned char* out = nullptr;
   unsigned long size = 0;
-  // Alpha has no place in a JPEG: the fourth sample is skipped.
-  const int status = tjCompress2(handle.get(), image.pixels.data(), static_cast<int>(image.width), 0,
-                                 static_cast<int>(image.height), image.hasAlpha ? TJPF_RGBX : TJPF_RGB, &out, &size,
-                                 TJSAMP_420, std::clamp(quality, 1, 100), 0);
+  const int status = tjCompress2(handle.get(), rgb, static_cast<int>(image.width), 0, static_cast<int>(image.height),
+                                 TJPF_RGB, &out, &size, TJSAMP_420, std::clamp(quality, 1, 100), 0);
   std::unique_ptr<unsigned char, decltype(&tjFree)> owned(out, &tjFree);
   if (status != 0 || out == nullptr || size == 0) return std::nullopt;
   return QByteArray(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));

@@ -20,5 +20,23 @@ TEST(Log, LinesCarryTheCategoryAndLevelTheyWereWrittenAt) {
             QStringList{QStringLiteral("sin clave")});
 }
 
+// The program's filter: every category of ours, wherever it is declared, keeps its warnings and errors and loses its
+// info and debug lines; other libraries' categories are left alone.
+TEST(Log, TheProgramsFilterSilencesOnlyOurInfoAndDebugLines) {
+  const QLoggingCategory preferences("org.zendrel.Zendrel.preferences");
+  const QLoggingCategory other("org.example.other");
+  quietByDefault();
+  for (const QLoggingCategory* category : {&zrIngest(), &zrUpdates(), &preferences}) {
+    SCOPED_TRACE(category->categoryName());
+    EXPECT_FALSE(category->isDebugEnabled());
+    EXPECT_FALSE(category->isInfoEnabled());
+    EXPECT_TRUE(category->isWarningEnabled());
+    EXPECT_TRUE(category->isCriticalEnabled());
+  }
+  EXPECT_TRUE(other.isInfoEnabled());
+  QLoggingCategory::setFilterRules(QString());
+  EXPECT_TRUE(zrIngest().isInfoEnabled());
+}
+
 }  // namespace
 }  // namespace zendrel::app

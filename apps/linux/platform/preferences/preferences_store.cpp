@@ -203,24 +203,30 @@ bool PreferencesStore::store(const QString& key, const QJsonValue& value) {
   return written;
 }
 
+QString PreferencesStore::moveDamagedAside() {
+  const QString aside = m_filePath + QStringLiteral(".damaged-") + QString::number(QDateTime::currentSecsSinceEpoch());
+  if (!QFile::rename(m_filePath, aside)) {
+    qCWarning(lcPreferences) << "cannot move the damaged preferences file aside to" << aside;
+    return QString();
+  }
+  m_damaged = false;
+  return aside;
+}
+
+QString PreferencesStore::setAsideDamagedFile() {
+  if (!m_damaged || !QFile::exists(m_filePath)) return QString();
+  return moveDamagedAside();
+}
+
 bool PreferencesStore::writeFile() {
   const QFileInfo info(m_filePath);
   if (!QDir().mkpath(info.absolutePath())) {
     qCWarning(lcPreferences) << "cannot create" << info.absolutePath();
     return false;
   }
-  if (m_damaged) {
-    if (QFile::exists(m_filePath)) {
-      const QString aside =
-          m_filePath + QStringLiteral(".damaged-") + QString::number(QDateTime::currentSecsSinceEpoch());
-      if (!QFile::rename(m_filePath, aside)) {
-        // Never write over what we could not move aside.
-        qCWarning(lcPreferences) << "cannot move the damaged preferences file aside to" << aside;
-        return false;
-      }
-    }
-    m_damaged = false;
-  }
+  // Never write over what could not be moved aside.
+  if (m_damaged && QFile::exists(m_filePath) && moveDamagedAside().isEmpty()) return false;
+  m_damaged = false;
   QSaveFile file(m_filePath);
   if (!file.open(QIODevice::WriteOnly)) {
     qCWarning(lcPreferences) << "cannot write" << m_filePath << file.errorString();

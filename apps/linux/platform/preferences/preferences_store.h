@@ -7,7 +7,8 @@
 //   bool, 1.5 is not an int, an array holding a number is not a string list.
 // - The file is read once, at construction; later writes replace the whole file atomically from memory. A file that
 //   does not parse (or whose top level is not an object) is renamed aside to "preferences.json.damaged-<unix
-//   seconds>" before the first write, so nothing the user had is destroyed. Keys this program does not know are
+//   seconds>" before the first write, so nothing the user had is destroyed; the program's own store sets it aside
+//   at start (setAsideDamagedFile) so that the user can be told where it went. Keys this program does not know are
 //   kept as they were.
 // - Main thread only.
 
@@ -33,6 +34,11 @@ class PreferencesStore : public QObject {
   static QString defaultFilePath();
 
   [[nodiscard]] QString filePath() const { return m_filePath; }
+
+  // When the file read at construction was damaged: renames it aside now and returns the name it was kept as (the
+  // store runs on defaults; the next write makes a new file). Empty when the file was not damaged or is already
+  // aside, and when it could not be renamed (then no write replaces it either).
+  QString setAsideDamagedFile();
 
   [[nodiscard]] bool contains(const QString& key) const;
   [[nodiscard]] std::optional<bool> boolValue(const QString& key) const;
@@ -70,6 +76,8 @@ class PreferencesStore : public QObject {
   void load();
   bool store(const QString& key, const QJsonValue& value);
   bool writeFile();
+  // Renames the damaged file to its damaged-copy name; the new path, or empty when that failed.
+  QString moveDamagedAside();
 
   QString m_filePath;
   QJsonObject m_values;

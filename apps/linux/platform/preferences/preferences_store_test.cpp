@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonArray>
@@ -203,6 +204,28 @@ TEST_F(PreferencesStoreTest, AFileThatDoesNotParseIsMovedAsideBeforeTheNextWrite
     ASSERT_TRUE(store.setBool("zr.d", true));
     EXPECT_EQ(damagedCopies().size(), 1) << "only the damaged file is moved aside, once";
   }
+}
+
+// The program's own store sets a damaged file aside at start, so the user can be told at once where it went.
+TEST_F(PreferencesStoreTest, ADamagedFileSetAsideAtStartIsNamedOnceAndKeptWhole) {
+  const QByteArray content = R"({"AppleLanguages": ["de"], "zr.pref.general.warnOverwrite": )";
+  writeRaw(content);
+  PreferencesStore store(path());
+  const QString keptAs = store.setAsideDamagedFile();
+  ASSERT_FALSE(keptAs.isEmpty());
+  EXPECT_EQ(damagedCopies(), QStringList{QFileInfo(keptAs).fileName()});
+  EXPECT_EQ(readRaw(keptAs), content);
+  EXPECT_FALSE(QFile::exists(path()));
+  EXPECT_EQ(store.setAsideDamagedFile(), QString()) << "told once";
+
+  ASSERT_TRUE(store.setBool("zr.c", true));
+  EXPECT_EQ(damagedCopies().size(), 1);
+  // The next start finds a sound file: nothing to tell.
+  PreferencesStore next(path());
+  EXPECT_EQ(next.setAsideDamagedFile(), QString());
+  EXPECT_EQ(next.boolValue("zr.c"), true);
+  // A sound or missing file is never set aside.
+  EXPECT_EQ(PreferencesStore(m_dir.filePath("Zendrel/none.json")).setAsideDamagedFile(), QString());
 }
 
 TEST_F(PreferencesStoreTest, SignalsEachWriteThatChangesAValue) {

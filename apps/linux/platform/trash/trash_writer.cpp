@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -21,6 +25,7 @@ namespace {
 constexpr int kNameMax = 255;
 constexpr int kMaxAttempts = 10000;
 const QString kInfoSuffix = QStringLiteral(".trashinfo");
+constexpr char kStagingPrefix[] = ".zendrel-staging-";
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
@@ -109,6 +114,49 @@ QString candidateName(const QString& fileName, int n) {
   return stem + tail;
 }
 
+// ".zendrel-staging-<pid>-<16 hex digits>": the pid tells a later sweep whether the writer may still be at work.
+QString stagingName() {
+  return QStringLiteral("%1%2-%3")
+      .arg(QLatin1String(kStagingPrefix))
+      .arg(::getpid())
+      .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+// The pid a staging name carries; nullopt for any other name.
+std::optional<pid_t> stagingPid(const char* name) {
+  const std::size_t prefix = sizeof kStagingPrefix - 1;
+  if (std::strncmp(name, kStagingPrefix, prefix) != 0) return std::nullopt;
+  const char* digits = name + prefix;
+  const char* end = digits;
+  long long pid = 0;
+  while (*end >= '0' && *end <= '9' && pid < 1'000'000'000) pid = pid * 10 + (*end++ - '0');
+  if (end == digits || *end != '-' || pid <= 0) return std::nullopt;
+  return static_cast<pid_t>(pid);
+}
+
+// Whether a process with this id exists (one of another user counts: we may not signal it, but it is there).
+bool processAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// A regular file whose status last changed at least `age` ago. The status time, not the modification time: a
+// copy carries its original's modification time, and nobody can set the status time back.
+bool isStaleFile(int dirFd, const char* name, std::chrono::seconds age) {
+  struct stat st {};
+  if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return false;
+  return std::time(nullptr) - st.st_ctim.tv_sec >= age.count();
+}
+
+// Calls `visit` with every entry name of the folder and the folder's descriptor.
+template <typename Visit>
+void forEachEntry(const QString& folder, Visit visit) {
+  DIR* stream = ::opendir(native(folder).constData());
+  if (!stream) return;
+  while (const dirent* entry = ::readdir(stream)) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    visit(::dirfd(stream), entry->d_name);
+  }
+  ::closedir(stream);
+}
+
 bool writeAll(int fd, const QByteArray& bytes) {
   const char* data = bytes.constData();
   qsizetype left = bytes.size();
@@ -128,7 +176,8 @@ bool writeAll(int fd, const QByteArray& bytes) {
 
 TrashWriter::TrashWriter() : TrashWriter(defaultHomeTrash()) {}
 
-TrashWriter::TrashWriter(QString homeTrash) : m_homeTrash(std::move(homeTrash)) {}
+TrashWriter::TrashWriter(QString homeTrash, std::chrono::seconds debrisAge)
+    : m_homeTrash(std::move(homeTrash)), m_debrisAge(debrisAge) {}
 
 QString TrashWriter::defaultHomeTrash() {
   const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
@@ -214,45 +263,81 @@ TrashWriter::Result TrashWriter::trashCopy(const QString& path) const {
                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() +
                             QByteArrayLiteral("\n");
 
+  sweepDebris(location->trashDir);
+
   const QDir files(QDir(location->trashDir).filePath(QStringLiteral("files")));
   const QDir info(QDir(location->trashDir).filePath(QStringLiteral("info")));
+  // The copy is complete and on disk before any record can name it (copyFile syncs what it wrote).
+  const QString staged = files.filePath(stagingName());
+  if (!files::copyFile(original, staged, &result.error)) return result;
+  const auto abandon = [&](const QString& infoPath, const QString& error) {
+    if (!infoPath.isEmpty()) ::unlink(native(infoPath).constData());
+    ::unlink(native(staged).constData());
+    result.error = error;
+    return result;
+  };
+
   const QString fileName = QFileInfo(original).fileName();
   for (int n = 1; n <= kMaxAttempts; ++n) {
     const QString name = candidateName(fileName, n);
     const QString infoPath = info.filePath(name + kInfoSuffix);
     const QString trashedPath = files.filePath(name);
+    struct stat taken {};
+    if (::lstat(native(trashedPath).constData(), &taken) == 0) continue;  // a file without its record holds it
     const int fd = ::open(native(infoPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      result.error = reason(infoPath, errno);
-      return result;
+      return abandon(QString(), reason(infoPath, errno));
     }
     const bool written = writeAll(fd, record) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-      ::unlink(native(infoPath).constData());
-      result.error = reason(infoPath, written ? errno : writeError);
-      return result;
-    }
-    struct stat taken {};
-    if (::lstat(native(trashedPath).constData(), &taken) == 0) {  // a file without its record holds the name
-      ::unlink(native(infoPath).constData());
-      continue;
-    }
-    QString copyError;
-    if (!files::copyFile(original, trashedPath, &copyError)) {
-      ::unlink(native(infoPath).constData());
-      result.error = copyError;
-      return result;
+    if (!written || !closed) return abandon(infoPath, reason(infoPath, written ? errno : writeError));
+    QString moveError;
+    if (!files::moveFile(staged, trashedPath, &moveError)) {
+      // Another writer took the name since it was looked at: the record goes, and the next name is tried.
+      if (::lstat(native(trashedPath).constData(), &taken) == 0) {
+        ::unlink(native(infoPath).constData());
+        continue;
+      }
+      return abandon(infoPath, moveError);
     }
     result.ok = true;
     result.trashedPath = trashedPath;
     result.infoPath = infoPath;
     return result;
   }
-  result.error = reason(fileName, EEXIST);
-  return result;
+  return abandon(QString(), reason(fileName, EEXIST));
+}
+
+void TrashWriter::sweepDebris(const QString& trashDir) const {
+  {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(m_sweeps->lock);
+    const auto last = m_sweeps->at.constFind(trashDir);
+    if (last != m_sweeps->at.cend() && now - *last < kSweepInterval) return;
+    m_sweeps->at.insert(trashDir, now);
+  }
+  const QString filesDir = QDir(trashDir).filePath(QStringLiteral("files"));
+  const QString infoDir = QDir(trashDir).filePath(QStringLiteral("info"));
+  forEachEntry(filesDir, [&](int dirFd, const char* name) {
+    const auto pid = stagingPid(name);
+    if (!pid || *pid == ::getpid() || processAlive(*pid) || !isStaleFile(dirFd, name, m_debrisAge)) return;
+    // A file the user trashed under such a name has its record.
+    struct stat st {};
+    if (::lstat((native(infoDir) + '/' + name + native(kInfoSuffix)).constData(), &st) == 0) return;
+    ::unlinkat(dirFd, name, 0);
+  });
+  const QByteArray suffix = native(kInfoSuffix);
+  const QByteArray files = native(filesDir) + '/';
+  forEachEntry(infoDir, [&](int dirFd, const char* name) {
+    const QByteArray record(name);
+    if (!record.endsWith(suffix) || record.size() == suffix.size()) return;
+    struct stat st {};
+    const QByteArray trashed = files + record.chopped(suffix.size());
+    if (::lstat(trashed.constData(), &st) == 0 || errno != ENOENT) return;
+    if (isStaleFile(dirFd, name, m_debrisAge)) ::unlinkat(dirFd, name, 0);
+  });
 }
 
 }  // namespace zendrel::app

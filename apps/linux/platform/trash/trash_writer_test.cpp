@@ -7,8 +7,12 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
 
 namespace {
 
@@ -30,6 +34,26 @@ QStringList entries(const QString& folder) {
 }
 
 QString uid() { return QString::number(::getuid()); }
+
+// The id of a process that has ended (and been reaped), so nothing answers to it.
+pid_t deadPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// Every record of the trash names a file in files/ with exactly `contents`.
+void expectEveryRecordNamesACompleteCopy(const QString& trash, const QByteArray& contents) {
+  for (const QString& record : entries(trash + QStringLiteral("/info"))) {
+    SCOPED_TRACE(record.toStdString());
+    ASSERT_TRUE(record.endsWith(QStringLiteral(".trashinfo")));
+    const QString copy = trash + QStringLiteral("/files/") + record.chopped(10);
+    ASSERT_TRUE(QFileInfo::exists(copy)) << "a record without its file";
+    ASSERT_EQ(QFileInfo(copy).size(), contents.size()) << "a record naming a partial copy";
+    EXPECT_TRUE(readFile(copy) == contents);
+  }
+}
 
 TEST(TrashPath, EncodesEveryByteButUnreservedCharactersAndSlashes) {
   EXPECT_EQ(TrashWriter::encodePath("/home/a/My Photos/été #1.png"),
@@ -103,6 +127,104 @@ TEST(TrashWriter, TakenNamesGetANumberAndEachCopyItsOwnRecord) {
     EXPECT_EQ(QFileInfo(result.trashedPath).fileName(), c.expectedName);
     EXPECT_EQ(readFile(result.trashedPath), c.contents);
     EXPECT_TRUE(readFile(result.infoPath).contains("Path=" + QFile::encodeName(c.path)));
+  }
+}
+
+// The process dies (SIGKILL) while the original is being copied: whatever it leaves, no record names a partial or
+// missing file, and the next write into that trash removes the leftovers.
+TEST(TrashWriter, AKillDuringTheCopyLeavesNoRecordNamingAPartialFile) {
+  QTemporaryDir dir;
+  const QString trash = dir.filePath(QStringLiteral("Trash"));
+  const QString original = dir.filePath(QStringLiteral("big.png"));
+  QByteArray contents(64 << 20, '\0');
+  for (int i = 0; i < contents.size(); i += 4096) contents[i] = static_cast<char>(i / 4096);
+  writeFile(original, contents);
+  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/files")));
+  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/info")));
+
+  bool killedMidCopy = false;
+  for (int attempt = 0; attempt < 5 && !killedMidCopy; ++attempt) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const bool ok = TrashWriter(trash).trashCopy(original).ok;
+      ::_exit(ok ? 0 : 1);
+    }
+    // Watch files/ and kill the writer as soon as any copy there is part-written.
+    for (bool running = true; running && !killedMidCopy;) {
+      for (const QString& name : entries(trash + QStringLiteral("/files"))) {
+        const qint64 size = QFileInfo(trash + QStringLiteral("/files/") + name).size();
+        if (size > 0 && size < contents.size()) {
+          ::kill(child, SIGKILL);
+          killedMidCopy = true;
+          break;
+        }
+      }
+      running = ::waitpid(child, nullptr, WNOHANG) == 0;
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    expectEveryRecordNamesACompleteCopy(trash, contents);
+  }
+  ASSERT_TRUE(killedMidCopy) << "the copy always finished before it could be interrupted";
+
+  // The next write (debris of any age counts as old here) leaves only whole copies with their records.
+  const QString small = dir.filePath(QStringLiteral("small.png"));
+  writeFile(small, "small");
+  ASSERT_TRUE(TrashWriter(trash, std::chrono::seconds(0)).trashCopy(small).ok);
+  for (const QString& name : entries(trash + QStringLiteral("/files"))) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << "a staged copy was left";
+    EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo")));
+  }
+  EXPECT_EQ(readFile(trash + QStringLiteral("/files/small.png")), "small");
+}
+
+TEST(TrashWriter, TheNextWriteRemovesOnlyTheDebrisOfDeadWriters) {
+  const QString dead = QString::number(deadPid());
+  const QString alive = QString::number(::getppid());
+  struct Case {
+    const char* name;
+    QString file;    // in files/, empty for none
+    QString record;  // in info/, empty for none
+    std::chrono::seconds age;
+    bool removed;
+  };
+  const Case cases[] = {
+      {"a staged copy of a dead process", ".zendrel-staging-" + dead + "-00ff00ff00ff00ff", "", std::chrono::seconds(0),
+       true},
+      {"a staged copy of a live process", ".zendrel-staging-" + alive + "-00ff00ff00ff00ff", "",
+       std::chrono::seconds(0), false},
+      {"a fresh staged copy of a dead process", ".zendrel-staging-" + dead + "-00ff00ff00ff00ff", "",
+       TrashWriter::kDebrisAge, false},
+      {"a trashed file that only looks staged", ".zendrel-staging-" + dead + "-1",
+       ".zendrel-staging-" + dead + "-1.trashinfo", std::chrono::seconds(0), false},
+      {"a record without its file", "", "gone.png.trashinfo", std::chrono::seconds(0), true},
+      {"a fresh record without its file (another program between its steps)", "", "gone.png.trashinfo",
+       TrashWriter::kDebrisAge, false},
+      {"a record with its file", "kept.png", "kept.png.trashinfo", std::chrono::seconds(0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString trash = dir.filePath(QStringLiteral("Trash"));
+    ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/files")));
+    ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/info")));
+    const QString file = c.file.isEmpty() ? QString() : trash + QStringLiteral("/files/") + c.file;
+    const QString record = c.record.isEmpty() ? QString() : trash + QStringLiteral("/info/") + c.record;
+    if (!file.isEmpty()) writeFile(file, "partial");
+    if (!record.isEmpty()) writeFile(record, "[Trash Info]\nPath=/x/gone.png\nDeletionDate=2024-01-01T00:00:00\n");
+    const QString original = dir.filePath(QStringLiteral("photo.png"));
+    writeFile(original, "pixels");
+
+    ASSERT_TRUE(TrashWriter(trash, c.age).trashCopy(original).ok);
+    if (!file.isEmpty()) {
+      EXPECT_EQ(QFileInfo::exists(file), !c.removed);
+    }
+    if (!record.isEmpty()) {
+      EXPECT_EQ(QFileInfo::exists(record), !c.removed);
+    }
+    EXPECT_EQ(readFile(trash + QStringLiteral("/files/photo.png")), "pixels");
   }
 }
 

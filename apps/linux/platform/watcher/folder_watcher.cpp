@@ -73,7 +73,7 @@ class TreeWatch {
   bool begin() {
     m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_fd < 0) {
-      logFailure(m_root, errno);
+      fail(m_root, errno);
       return false;
     }
     if (!watchTree(m_root, false)) return false;
@@ -83,6 +83,8 @@ class TreeWatch {
   }
 
   [[nodiscard]] bool failed() const { return m_failed; }
+  // The system's error number of the failure.
+  [[nodiscard]] int error() const { return m_error; }
 
  private:
   // Watches `top` and every directory below it (symbolic links are not followed). When `report` is set, the
@@ -218,6 +220,7 @@ class TreeWatch {
   void fail(const QByteArray& path, int error) {
     logFailure(path, error);
     m_failed = true;
+    m_error = error;
     m_notifier.reset();
     m_timer.stop();
     m_kept.clear();
@@ -238,6 +241,7 @@ class TreeWatch {
   const FolderWatcher::PathsHandler& m_onPaths;
   int m_fd = -1;
   bool m_failed = false;
+  int m_error = 0;
   std::unordered_map<int, QByteArray> m_directories;  // watch descriptor -> directory path
   std::unique_ptr<QSocketNotifier> m_notifier;
   QStringList m_kept;
@@ -251,32 +255,34 @@ class TreeWatch {
 class FolderWatcher::Worker final : public QThread {
  public:
   Worker(QByteArray root, std::chrono::milliseconds latency, const PathsHandler& onPaths,
-         std::atomic<Status>& status)
-      : m_root(std::move(root)), m_latency(latency), m_onPaths(onPaths), m_status(status) {}
+         const FailureHandler& onFailed, std::atomic<Status>& status)
+      : m_root(std::move(root)), m_latency(latency), m_onPaths(onPaths), m_onFailed(onFailed), m_status(status) {}
 
  protected:
   void run() override {
     TreeWatch tree(m_root, m_latency, m_onPaths);
-    if (!tree.begin()) {
-      if (!isInterruptionRequested()) m_status = Status::Failed;
-      return;
+    if (tree.begin()) {
+      m_status = Status::Watching;
+      exec();
     }
-    m_status = Status::Watching;
-    exec();
-    if (tree.failed()) m_status = Status::Failed;
+    if (!tree.failed()) return;
+    m_status = Status::Failed;
+    if (m_onFailed && !isInterruptionRequested()) m_onFailed(tree.error());
   }
 
  private:
   QByteArray m_root;
   std::chrono::milliseconds m_latency;
   const PathsHandler& m_onPaths;
+  const FailureHandler& m_onFailed;
   std::atomic<Status>& m_status;
 };
 
-FolderWatcher::FolderWatcher(QString path, double latencySeconds, PathsHandler onPaths)
+FolderWatcher::FolderWatcher(QString path, double latencySeconds, PathsHandler onPaths, FailureHandler onFailed)
     : m_path(std::move(path)),
       m_latency(latencySeconds),
       m_onPaths(std::move(onPaths)),
+      m_onFailed(std::move(onFailed)),
       m_label(QStringLiteral("org.zendrel.Zendrel.folderwatcher.") +
               QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()) {}
 
@@ -293,7 +299,7 @@ void FolderWatcher::start() {
   const auto latency = std::chrono::milliseconds(
       std::isfinite(m_latency) && m_latency > 0 ? static_cast<std::int64_t>(std::llround(m_latency * 1000)) : 0);
   m_status = Status::Starting;
-  m_worker = std::make_unique<Worker>(std::move(root), latency, m_onPaths, m_status);
+  m_worker = std::make_unique<Worker>(std::move(root), latency, m_onPaths, m_onFailed, m_status);
   m_worker->setObjectName(m_label);
   m_worker->start();
 }

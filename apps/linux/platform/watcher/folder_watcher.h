@@ -12,9 +12,11 @@
 // its socket notifier and the gathering timer; onPaths runs there, never on the caller's thread, and must only hand
 // the paths on. start() and stop() belong to the owner's thread. After stop() returns, onPaths is not called again.
 //
-// Failures: when the tree cannot be watched (no inotify instance, the folder is not a directory, or the per-user
-// watch limit is reached, at start or later), the watcher stops delivering anything, writes one log line and stays
-// failed; the owner is not told. A queue overflow of the kernel loses events without a rescan.
+// Failures: when the tree cannot be watched (no inotify instance, the folder is not a directory or may not be read,
+// or the per-user watch limit is reached, at start or later), the watcher stops delivering anything, writes one log
+// line, stays failed and tells its owner once through onFailed with the system's error number (ENOSPC for the watch
+// limit, EMFILE for the instance limit, EACCES, ENOENT, ENOTDIR, ...), on the worker thread; a stop() that is under
+// way is not reported. A queue overflow of the kernel loses events without a rescan.
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,7 @@ namespace zendrel::app {
 class FolderWatcher {
  public:
   using PathsHandler = std::function<void(const QStringList& paths)>;
+  using FailureHandler = std::function<void(int error)>;
 
   enum class Status {
     Created,   // start() not called yet
@@ -37,7 +40,7 @@ class FolderWatcher {
     Stopped,   // stop() was called
   };
 
-  FolderWatcher(QString path, double latencySeconds, PathsHandler onPaths);
+  FolderWatcher(QString path, double latencySeconds, PathsHandler onPaths, FailureHandler onFailed = {});
   ~FolderWatcher();
 
   FolderWatcher(const FolderWatcher&) = delete;
@@ -61,6 +64,7 @@ class FolderWatcher {
   QString m_path;
   double m_latency;
   PathsHandler m_onPaths;
+  FailureHandler m_onFailed;
   QString m_label;
   std::atomic<Status> m_status{Status::Created};  // written by the worker too
   std::unique_ptr<Worker> m_worker;

@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -261,19 +262,33 @@ TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedFailsAndIsLogged) {
   });
 
   writeFile(root + "/plain.png");
+  ASSERT_TRUE(QDir().mkpath(root + "/locked"));
+  ASSERT_EQ(::chmod(QFile::encodeName(root + "/locked").constData(), 0), 0);
   struct Case {
     const char* name;
     QString path;
+    int error;
   };
-  for (const Case& c : {Case{"a file", root + "/plain.png"}, Case{"missing", root + "/nowhere"}}) {
+  std::vector<Case> cases = {{"a file", root + "/plain.png", ENOTDIR}, {"missing", root + "/nowhere", ENOENT}};
+  // Permissions do not hold for the superuser.
+  if (::geteuid() != 0) cases.push_back({"no permission", root + "/locked", EACCES});
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     logged.clear();
-    FolderWatcher watcher(c.path, 0.5, batches.handler());
+    std::mutex mutex;
+    std::vector<int> reported;
+    FolderWatcher watcher(c.path, 0.5, batches.handler(), [&](int error) {
+      std::lock_guard lock(mutex);
+      reported.push_back(error);
+    });
     watcher.start();
     EXPECT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Failed));
+    watcher.stop();  // the report, if any, came before the worker ended
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].contains(c.path)) << logged[0].toStdString();
+    EXPECT_EQ(reported, std::vector<int>{c.error});
   }
+  ::chmod(QFile::encodeName(root + "/locked").constData(), 0700);
   qInstallMessageHandler(previous);
 
   // Starting again later works once the folder exists.

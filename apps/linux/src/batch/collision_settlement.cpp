@@ -1,43 +1,69 @@
 #include <QCoreApplication>
 #include "batch/collision_settlement.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "batch/output_prediction.h"
+#include "batch/platform_route.h"
+#include "platform/files/file_ops.h"
 
 namespace zendrel::app {
 
-QList<std::optional<QString>> CollisionSettlement::candidates(const QList<FileItem>& rows,
-                                                              const ResolvedOutput& resolved,
-                                                              std::optional<zendrel::Format> convertTarget) {
-  QList<std::optional<QString>> out;
+QList<std::optional<QByteArray>> CollisionSettlement::candidates(const QList<FileItem>& rows,
+                                                                 const ResolvedOutput& resolved,
+                                                                 std::optional<zendrel::Format> convertTarget) {
+  const auto bytes = [](const std::optional<QString>& path) -> std::optional<QByteArray> {
+    if (!path) return std::nullopt;
+    return QFile::encodeName(*path);
+  };
+  QList<std::optional<QByteArray>> out;
   out.reserve(rows.size());
   for (const FileItem& row : rows) {
-    if (convertTarget)
-      out << conversionCandidate(row, *convertTarget, resolved.folder.value_or(QString()));
-    else if (resolved.choice == OutputChoice::KeepCopy)
-      out << suffixedCandidate(row);
-    else if (resolved.choice == OutputChoice::Folder)
-      out << (resolved.folder ? folderCandidate(row, *resolved.folder) : suffixedCandidate(row));
-    else
-      out << std::nullopt;
+    if (!row.nameIsText()) {
+      const zendrel::OutputMode mode = convertTarget ? zendrel::OutputMode::convertTo(*convertTarget)
+                                                     : resolved.outputMode();
+      out << nativeCandidate(row, mode, resolved.folder.value_or(QString()));
+    } else if (convertTarget) {
+      out << bytes(conversionCandidate(row, *convertTarget, resolved.folder.value_or(QString())));
+    } else if (resolved.choice == OutputChoice::KeepCopy) {
+      out << bytes(suffixedCandidate(row));
+    } else if (resolved.choice == OutputChoice::Folder) {
+      out << bytes(resolved.folder ? folderCandidate(row, *resolved.folder) : suffixedCandidate(row));
+    } else {
+      out << bytes(inPlaceCandidate(row));
+    }
   }
   return out;
 }
 
-int CollisionSettlement::count(const QList<std::optional<QString>>& candidates, const QSet<QString>& ignoring) {
-  QSet<QString> seen;
+int CollisionSettlement::count(const QList<std::optional<QByteArray>>& candidates, const QSet<QString>& ignoring) {
+  QSet<QByteArray> ignored;
+  for (const QString& path : ignoring) ignored.insert(QFile::encodeName(path));
+  QSet<QByteArray> seen;
   int collisions = 0;
-  for (const std::optional<QString>& candidate : candidates) {
-    if (!candidate || ignoring.contains(*candidate)) continue;
+  for (const std::optional<QByteArray>& candidate : candidates) {
+    if (!candidate || ignored.contains(*candidate)) continue;
     if (seen.contains(*candidate)) {
       ++collisions;
       continue;
     }
     seen.insert(*candidate);
-    if (QFileInfo::exists(*candidate)) ++collisions;
+    if (files::itemExists(*candidate)) ++collisions;
   }
   return collisions;
+}
+
+CollisionKind CollisionSettlement::kindFor(const ResolvedOutput& resolved) {
+  switch (resolved.choice) {
+    case OutputChoice::Folder:
+      return CollisionKind::Folder;
+    case OutputChoice::Overwrite:
+      return CollisionKind::Conversion;
+    case OutputChoice::KeepCopy:
+      break;
+  }
+  return CollisionKind::Suffix;
 }
 
 Alert CollisionSettlement::collisionAlert(int count, CollisionKind kind) {

@@ -4,7 +4,11 @@
 //
 // Counting: candidates are walked in order; a path in `ignoring` never counts (the model's own unchanged outputs);
 // the first time a path is seen it counts when something exists there (through symbolic links, so a dangling
-// link counts as free); every later time it counts without looking at the disk.
+// link counts as free); every later time it counts without looking at the disk. Candidates are the file system's
+// bytes, so that the outputs of names that are not valid UTF-8 are counted too.
+//
+// In place, a source is replaced by design and never counts; but a HEIF or camera RAW source is replaced by a
+// <stem>.heic beside it, another file that may exist: that output is a candidate like any copy's.
 
 #include <QCoreApplication>
 #include <QList>
@@ -16,7 +20,7 @@
 #include <optional>
 
 #include "batch/file_item.h"
-#include "batch/launch_chain.h"
+#include "batch/output_choice.h"
 #include "mirror_types.h"
 #include "seams/prompter.h"
 
@@ -30,12 +34,16 @@ class CollisionSettlement {
   using StoredPolicy = std::function<std::optional<zendrel::CollisionPolicy>()>;
   using Answer = std::function<void(std::optional<zendrel::CollisionPolicy>)>;
 
-  // The predicted output of each row (none for a row without one, and for every row of an in-place batch).
-  [[nodiscard]] static QList<std::optional<QString>> candidates(const QList<FileItem>& rows,
-                                                                const ResolvedOutput& resolved,
-                                                                std::optional<zendrel::Format> convertTarget);
-  [[nodiscard]] static int count(const QList<std::optional<QString>>& candidates, const QSet<QString>& ignoring);
+  // The predicted output of each row (none for a row without one, and for an in-place row that replaces only its
+  // own source).
+  [[nodiscard]] static QList<std::optional<QByteArray>> candidates(const QList<FileItem>& rows,
+                                                                   const ResolvedOutput& resolved,
+                                                                   std::optional<zendrel::Format> convertTarget);
+  [[nodiscard]] static int count(const QList<std::optional<QByteArray>>& candidates, const QSet<QString>& ignoring);
 
+  // The question's kind for a batch that is no conversion: folder for a folder output, conversion in place (the
+  // only collisions there are HEIC files written beside HEIF and RAW sources), else the "-min" copy's.
+  [[nodiscard]] static CollisionKind kindFor(const ResolvedOutput& resolved);
   [[nodiscard]] static Alert collisionAlert(int count, CollisionKind kind);
   // "Keep both" gives keepBoth, "Replace" overwrite, anything else (Cancel, dismissed) nullopt.
   [[nodiscard]] static std::optional<zendrel::CollisionPolicy> policyFromAnswer(const AlertAnswer& answer);

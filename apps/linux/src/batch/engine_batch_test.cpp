@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "batch/main_view_model.h"
+#include "batch/service_provider.h"
+#include "output/preference_choices.h"
+#include "output/preference_keys.h"
 #include "batch/winner_description.h"
 #include "fakes/fake_seams.h"
 #include "history/history_recorder.h"
@@ -61,19 +64,16 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
   PreferencesStore preferences(dir.filePath(QStringLiteral("preferences.json")));
   RunningJobs jobs;
   OwnWrites ownWrites;
-  SavingsHistory history(engine, preferences);
+  SavingsHistory history(engine, preferences, jobs);
   MainViewModel model(MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites,
                                             &history});
 
-  const QList<FileItem> rows{FileItem::make(QUrl::fromLocalFile(png)), FileItem::make(QUrl::fromLocalFile(svg)),
-                             FileItem::make(QUrl::fromLocalFile(gone))};
+  const ImageFiles files =
+      ServiceProvider::expand({QUrl::fromLocalFile(png), QUrl::fromLocalFile(svg), QUrl::fromLocalFile(gone)});
   ASSERT_TRUE(QFile::remove(gone));
-  model.replaceRows(rows);
-  model.setRunning(true);
-  model.launchCore(rows, zendrel::OutputMode::copyWithSuffix("-min"), zendrel::CollisionPolicy::overwrite,
-                   model.selectedProfile());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone(); }, 30000));
-  ASSERT_TRUE(jobs.cancelAllAndWait(std::chrono::milliseconds(10000)));
+  model.intake(files);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone() && jobs.count() == 0; }, 30000));
+  QCoreApplication::processEvents();
 
   const FileItem smaller = model.rows().at(0);
   EXPECT_EQ(smaller.status, FileStatus::Done);
@@ -82,7 +82,7 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
   EXPECT_EQ(smaller.outputPath, output);
   EXPECT_EQ(static_cast<quint64>(QFileInfo(output).size()), smaller.bytesAfter);
   EXPECT_FALSE(WinnerDescription::describe(smaller.winner).isEmpty());
-  EXPECT_TRUE(model.records().ownOutputStamps.contains(output));
+  EXPECT_TRUE(model.batchRecords().ownOutputStamps.contains(output));
   // Lossless: the same pixels.
   EXPECT_EQ(QImage(output).convertToFormat(QImage::Format_RGB32), image);
 
@@ -133,21 +133,18 @@ TEST(EngineBatch, KeepBothBesideAnExistingCopyRecordsTheNumberedOutput) {
   PreferencesStore preferences(dir.filePath(QStringLiteral("preferences.json")));
   RunningJobs jobs;
   OwnWrites ownWrites;
+  preferences.setString(PrefKey::ifExists, rawValue(CollisionPref::KeepBoth));
   MainViewModel model(MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites});
-  const FileItem row = FileItem::make(QUrl::fromLocalFile(png));
-  model.replaceRows({row});
-  model.setRunning(true);
-  model.launchCore({row}, zendrel::OutputMode::copyWithSuffix("-min"), zendrel::CollisionPolicy::keepBoth,
-                   model.selectedProfile());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone(); }, 30000));
-  ASSERT_TRUE(jobs.cancelAllAndWait(std::chrono::milliseconds(10000)));
+  model.intake(ServiceProvider::expand({QUrl::fromLocalFile(png)}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone() && jobs.count() == 0; }, 30000));
+  QCoreApplication::processEvents();
 
   const QString numbered = dir.filePath(QStringLiteral("photo-min1.png"));
   EXPECT_EQ(model.rows().at(0).status, FileStatus::Done);
   EXPECT_EQ(model.rows().at(0).outputPath, numbered);
   EXPECT_EQ(static_cast<quint64>(QFileInfo(numbered).size()), model.rows().at(0).bytesAfter);
-  EXPECT_TRUE(model.records().ownOutputStamps.contains(numbered));
-  EXPECT_FALSE(model.records().ownOutputStamps.contains(kept));
+  EXPECT_TRUE(model.batchRecords().ownOutputStamps.contains(numbered));
+  EXPECT_FALSE(model.batchRecords().ownOutputStamps.contains(kept));
   QFile original(kept);
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   EXPECT_EQ(original.readAll(), QByteArray("the user's own file"));

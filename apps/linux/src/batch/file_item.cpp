@@ -6,6 +6,8 @@
 #include <array>
 #include <sys/stat.h>
 
+#include "platform/files/native_path.h"
+
 #include "platform/format/text_format.h"
 
 namespace zendrel::app {
@@ -125,10 +127,15 @@ FileItem FileItem::make(const QUrl& url) {
 }
 
 quint64 FileItem::fileSize(const QUrl& url) {
-  const QFileInfo info(url.toLocalFile());
-  if (!info.exists() || !info.isFile()) return 0;
-  return static_cast<quint64>(info.size());
+  struct stat info {};
+  const QByteArray native = files::nativePath(url);
+  if (native.isEmpty() || ::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return static_cast<quint64>(info.st_size);
 }
+
+QByteArray FileItem::nativePath() const { return files::nativePath(url); }
+
+bool FileItem::nameIsText() const { return files::isTextPath(nativePath()); }
 
 void FileItem::reset() {
   status = FileStatus::Queued;

@@ -59,7 +59,11 @@ struct FileItem {
   // Back to a queued row with the file's current size; id, url, name, tag and the recompress profile stay.
   void reset();
 
+  // The source as text (a name that is not valid UTF-8 shows U+FFFD here), and as the file system's bytes.
   [[nodiscard]] QString path() const { return url.toLocalFile(); }
+  [[nodiscard]] QByteArray nativePath() const;
+  // Whether the source's name is valid UTF-8: only such names can be handed to the engine by name.
+  [[nodiscard]] bool nameIsText() const;
   [[nodiscard]] bool isOpen() const { return status == FileStatus::Queued || status == FileStatus::Compressing; }
   [[nodiscard]] int percentSaved() const;
   [[nodiscard]] int percentGrown() const;

@@ -7,63 +7,43 @@
 #include <QVariantAnimation>
 #include <QVariantMap>
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <limits>
 
-#include "batch/output_prediction.h"
-#include "batch/progress_bridge.h"
 #include "batch/winner_description.h"
-#include "history/history_recorder.h"
 #include "output/output_settings.h"
-#include "platform/files/own_writes.h"
+#include "platform/bookmarks/bookmark_store.h"
+#include "platform/format/text_format.h"
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
-#include "platform/format/text_format.h"
 #include "seams/engine_api.h"
+#include "seams/pickers.h"
 #include "seams/workspace.h"
 
 namespace zendrel::app {
-
-struct MainViewModel::ThreadCount {
-  std::mutex lock;
-  std::condition_variable changed;
-  int running = 0;
-};
 
 namespace {
 
 constexpr int kCountUpMilliseconds = 450;
 const QString kDefaultProfileKey = QStringLiteral("zr.pref.general.defaultProfile");
-const QString kThreadBudgetKey = QStringLiteral("zr.pref.adv.threadBudget");
 
 QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
-
-// The format text the savings history shows for a row.
-QString historyFormat(UIFormat format) {
-  const QString label = uiFormatLabel(format).toLower();
-  return label == QLatin1String("img") ? QStringLiteral("other") : label;
-}
 
 }  // namespace
 
 MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* parent)
     : QObject(parent),
       m_services(services),
-      m_launch(std::make_unique<DirectLaunch>(*this)),
       m_items(new FileItemListModel(this)),
-      m_percentAnimation(new QVariantAnimation(this)),
-      m_threads(std::make_shared<ThreadCount>()) {
+      m_percentAnimation(new QVariantAnimation(this)) {
   const auto rowsChanged = [this] { emit totalsChanged(); };
   connect(m_items, &QAbstractItemModel::dataChanged, this, rowsChanged);
   connect(m_items, &QAbstractItemModel::rowsInserted, this, rowsChanged);
   connect(m_items, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
   connect(m_items, &QAbstractItemModel::modelReset, this, rowsChanged);
+  // A batch whose rows have all left the list writes nothing more.
+  connect(m_items, &QAbstractItemModel::rowsRemoved, this, [this] { retireOrphanedRuns(); });
+  connect(m_items, &QAbstractItemModel::modelReset, this, [this] { retireOrphanedRuns(); });
 
   m_percentAnimation->setDuration(kCountUpMilliseconds);
   m_percentAnimation->setEasingCurve(QEasingCurve::OutCubic);
@@ -80,29 +60,11 @@ MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* par
   }
 }
 
-namespace {
-
-// Stand-ins for a model made without services: nothing stored, nothing registered. Never destroyed, so batch
-// threads of such a model may still use them at exit.
-MainViewModelServices standInServices(EngineApi& engine, Prompter& prompter, Pickers& pickers, Workspace& workspace) {
-  static auto* preferences = new PreferencesStore(QString());
-  static auto* jobs = new RunningJobs();
-  static auto* ownWrites = new OwnWrites();
-  return MainViewModelServices{engine, prompter, pickers, workspace, *preferences, *jobs, *ownWrites, nullptr};
-}
-
-}  // namespace
-
-MainViewModel::MainViewModel(EngineApi& engine, Prompter& prompter, Pickers& pickers, Workspace& workspace,
-                             QObject* parent)
-    : MainViewModel(standInServices(engine, prompter, pickers, workspace), parent) {
-  m_joinThreadsOnDestruction = true;
-}
-
 MainViewModel::~MainViewModel() {
-  if (!m_joinThreadsOnDestruction) return;
-  std::unique_lock lock(m_threads->lock);
-  m_threads->changed.wait(lock, [this] { return m_threads->running == 0; });
+  for (const QPointer<BatchRun>& run : QList<QPointer<BatchRun>>(m_runs))
+    if (run) run->detach();
+  m_runs.clear();
+  if (m_batchState.folderAccess && m_services.bookmarks) m_services.bookmarks->stopAccess(*m_batchState.folderAccess);
 }
 
 // ---- Published state ----
@@ -133,10 +95,22 @@ void MainViewModel::setOutputText(const QString& text) {
   if (const std::optional<OutputChoice> choice = outputChoiceFromText(text)) setOutputChoice(*choice);
 }
 
+OutputChoice MainViewModel::outputChoice() const { return m_inPlaceShown ? OutputChoice::Overwrite : m_output; }
+
+// A choice of the user (or of the shared settings) also ends the "overwrite" an in-place request showed.
 void MainViewModel::setOutputChoice(OutputChoice choice) {
-  if (choice == m_output) return;
+  const OutputChoice shown = outputChoice();
   m_output = choice;
-  emit outputChanged();
+  m_inPlaceShown = false;
+  if (outputChoice() != shown) emit outputChanged();
+}
+
+void MainViewModel::refreshOutputShown() {
+  if (!m_inPlaceShown) return;
+  for (const QPointer<BatchRun>& run : m_runs)
+    if (run && run->routedInPlace() && !run->isCancelled() && !run->isOver()) return;
+  m_inPlaceShown = false;
+  if (m_output != OutputChoice::Overwrite) emit outputChanged();
 }
 
 void MainViewModel::setShowOutputPanel(bool show) {
@@ -255,8 +229,6 @@ std::optional<FileItem> MainViewModel::row(const QUuid& id) const {
   return rows().at(at);
 }
 
-void MainViewModel::replaceRows(QList<FileItem> rows) { m_items->replaceAll(std::move(rows)); }
-
 void MainViewModel::appendRow(const FileItem& row) { m_items->append(row); }
 
 void MainViewModel::updateRow(const FileItem& row) { m_items->update(m_items->indexOf(row.id), row); }
@@ -277,17 +249,6 @@ QSet<QUuid> MainViewModel::parseIds(const QStringList& ids) {
   return parsed;
 }
 
-int MainViewModel::rowForPath(const QString& path) const {
-  int any = -1;
-  for (int i = 0; i < rows().size(); ++i) {
-    const FileItem& item = rows().at(i);
-    if (item.path() != path) continue;
-    if (item.isOpen()) return i;
-    if (any < 0) any = i;
-  }
-  return any;
-}
-
 // ---- Profiles ----
 
 void MainViewModel::reloadProfiles() {
@@ -298,7 +259,9 @@ void MainViewModel::reloadProfiles() {
   emit selectedProfileChanged();
 }
 
-QVariantList MainViewModel::recompressProfiles() const { return profileListForQml(buildProfileList(m_services.engine)); }
+QVariantList MainViewModel::recompressProfiles() const {
+  return profileListForQml(buildProfileList(m_services.engine));
+}
 
 void MainViewModel::applyDefaultsFromPreferences() {
   if (const std::optional<QString> name = m_services.preferences.stringValue(kDefaultProfileKey)) {
@@ -316,34 +279,48 @@ OutputChoice MainViewModel::storedDestination() const {
   return OutputSettings::storedDestination(m_services.preferences);
 }
 
-std::optional<quint32> MainViewModel::threadBudget() const {
-  const qint64 stored = m_services.preferences.intValue(kThreadBudgetKey).value_or(0);
-  if (stored < 1) return std::nullopt;
-  // A budget beyond 32 bits cannot mean more threads than the largest 32-bit count.
-  return static_cast<quint32>(std::min<qint64>(stored, std::numeric_limits<quint32>::max()));
-}
-
 // ---- Commands for QML ----
 
 void MainViewModel::append(const QList<QUrl>& urls) {
-  QList<QUrl> files;
-  for (const QUrl& url : urls)
-    if (url.isLocalFile()) files << url;
-  if (!files.isEmpty()) m_launch->append(files);
+  // The request takes the output the window shows now, not when its folder walk ends.
+  const OutputChoice choice = outputChoice();
+  ServiceProvider::expandLater(m_services.jobs, urls, this,
+                               [this, choice](const ImageFiles& files) { intake(files, choice); });
 }
 
-void MainViewModel::openPanel() { m_launch->openPanel(); }
+void MainViewModel::intake(const ImageFiles& files, std::optional<OutputChoice> choice) {
+  if (files.isEmpty()) return;
+  begin(BatchRun::intake(runServices(), *this, files, choice.value_or(outputChoice()), false));
+}
 
-void MainViewModel::ingestFromService(const QList<QUrl>& urls, bool overwriteInPlace) {
-  QList<QUrl> files;
-  for (const QUrl& url : urls)
-    if (url.isLocalFile()) files << url;
-  m_launch->ingestFromService(files, overwriteInPlace);
+void MainViewModel::openPanel() {
+  m_services.pickers.openImages(this, [this](const QList<QUrl>& urls) {
+    if (!urls.isEmpty()) append(urls);
+  });
+}
+
+void MainViewModel::ingestFromService(const ImageFiles& files, bool overwriteInPlace) {
+  qCInfo(zrIngest, "modelo: ingestFromService con %lld URL(s), lista actual %lld", static_cast<long long>(files.size()),
+         static_cast<long long>(rows().size()));
+  if (m_services.activateMainWindow) m_services.activateMainWindow();
+  if (files.isEmpty()) return;
+  if (overwriteInPlace && !m_inPlaceShown) {
+    const OutputChoice shown = outputChoice();
+    m_inPlaceShown = true;
+    if (shown != OutputChoice::Overwrite) emit outputChanged();
+  }
+  begin(BatchRun::intake(runServices(), *this, files, overwriteInPlace ? OutputChoice::Overwrite : m_output,
+                         overwriteInPlace));
 }
 
 void MainViewModel::convertTo(int format) {
   if (format < static_cast<int>(zendrel::Format::jpeg) || format > static_cast<int>(zendrel::Format::svg)) return;
   convert(static_cast<zendrel::Format>(format));
+}
+
+void MainViewModel::convert(zendrel::Format target) {
+  if (rows().isEmpty()) return;
+  begin(BatchRun::convert(runServices(), *this, target, outputChoice()));
 }
 
 void MainViewModel::recompress(const QString& rowId, const QString& profileName) {
@@ -354,9 +331,14 @@ void MainViewModel::recompress(const QString& rowId, const QString& profileName)
   if (index >= 0) recompress(id, listed.at(index).core);
 }
 
+void MainViewModel::recompress(const QUuid& rowId, const zendrel::Profile& profile) {
+  if (!row(rowId)) return;
+  begin(BatchRun::recompress(runServices(), *this, rowId, profile, outputChoice()));
+}
+
 void MainViewModel::recompressRows(const QStringList& rowIds, const QString& profileName) {
   if (m_isRunning) return;
-  advanceBatchGeneration();
+  retireRuns(nullptr);
   for (const QString& id : rowIds) recompress(id, profileName);
 }
 
@@ -368,117 +350,26 @@ void MainViewModel::cancelRow(const QString& rowId) {
   if (const std::optional<FileItem> listed = row(QUuid(rowId))) cancelRow(*listed);
 }
 
-// ---- Batch commands ----
-
-void MainViewModel::setLaunchChain(std::unique_ptr<LaunchChain> chain) {
-  if (chain) m_launch = std::move(chain);
-}
-
-void MainViewModel::startJob() {
-  m_records.convertExtension.reset();
-  const ResolvedOutput resolved = m_launch->resolveBatchOutput();
-  const int collisions = m_launch->existingOutputs(rows(), resolved, std::nullopt, {});
-  const zendrel::OutputMode mode = resolved.outputMode();
-  const CollisionKind kind = resolved.choice == OutputChoice::Folder ? CollisionKind::Folder : CollisionKind::Suffix;
-  QPointer<MainViewModel> self(this);
-  m_launch->settleCollisions(collisions, kind, [self, mode](std::optional<zendrel::CollisionPolicy> policy) {
-    if (!self) return;
-    if (!policy) {
-      self->resetToEmpty();
-      return;
-    }
-    self->m_launch->launch(self->rows(), mode, *policy, true, std::nullopt, true);
-  });
-}
-
-void MainViewModel::convert(zendrel::Format target) {
-  if (rows().isEmpty()) return;
-  const ResolvedOutput resolved = m_launch->resolveBatchOutput();
-  const std::optional<QString> convertFolder =
-      resolved.choice == OutputChoice::Folder ? resolved.folder : std::nullopt;
-  const ResolvedOutput conversion{resolved.choice, convertFolder};
-  const int collisions = m_launch->existingOutputs(rows(), conversion, target, {});
-  QPointer<MainViewModel> self(this);
-  m_launch->settleCollisions(
-      collisions, CollisionKind::Conversion,
-      [self, target, convertFolder, collisions](std::optional<zendrel::CollisionPolicy> policy) {
-        if (!self) return;
-        if (!policy) {
-          self->m_launch->endFolderAccess();
-          return;
-        }
-        self->advanceBatchGeneration();
-        self->m_records.convertExtension = formatFileExtension(target);
-        self->m_records.convertFolder = convertFolder;
-        for (int i = 0; i < self->rows().size(); ++i) {
-          FileItem item = self->rows().at(i);
-          item.reset();
-          self->m_items->update(i, item);
-        }
-        self->setView(AppView::Results);
-        self->setAllDone(false);
-        self->resetDisplayedPercent();
-        const zendrel::CollisionPolicy effective = collisions == 0 ? zendrel::CollisionPolicy::overwrite : *policy;
-        self->m_launch->launch(self->rows(), zendrel::OutputMode::convertTo(target), effective, true, std::nullopt,
-                               false);
-      });
-}
-
-void MainViewModel::recompress(const QUuid& rowId, const zendrel::Profile& profile) {
-  const std::optional<FileItem> listed = row(rowId);
-  if (!listed) return;
-  m_records.convertExtension.reset();
-  const ResolvedOutput resolved = m_launch->resolveBatchOutput();
-  const int collisions = m_launch->existingOutputs({*listed}, resolved, std::nullopt, {});
-  const CollisionKind kind = resolved.choice == OutputChoice::Folder ? CollisionKind::Folder : CollisionKind::Suffix;
-  const zendrel::OutputMode mode = resolved.outputMode();
-  QPointer<MainViewModel> self(this);
-  m_launch->settleCollisions(collisions, kind,
-                             [self, rowId, profile, mode](std::optional<zendrel::CollisionPolicy> policy) {
-                               if (!self || !policy) return;
-                               std::optional<FileItem> again = self->row(rowId);
-                               if (!again) return;
-                               again->reset();
-                               again->recompressProfileName = QString::fromStdString(profile.name);
-                               self->updateRow(*again);
-                               self->m_launch->launch({*self->row(rowId)}, mode, *policy, false, profile, false);
-                             });
-}
-
-void MainViewModel::resetToEmpty() {
-  replaceRows({});
-  setSelection({});
-  setView(AppView::Empty);
-  setRunning(false);
-  setAllDone(false);
-  resetDisplayedPercent();
-  m_launch->endFolderAccess();
-}
-
 // ---- Cancellation and row commands ----
 
 void MainViewModel::cancel() {
   if (!m_isRunning) return;
-  m_jobHandles.cancel(m_batchGeneration);
-  advanceBatchGeneration();
-  for (int i = 0; i < rows().size(); ++i) {
-    FileItem item = rows().at(i);
+  retireRuns(nullptr);
+  for (FileItem item : QList<FileItem>(rows())) {
     if (!item.isOpen()) continue;
     item.status = FileStatus::Cancelled;
-    m_items->update(i, item);
+    updateRow(item);
   }
   setRunning(false);
-  flushHistory();
-  restoreOutputAfterBatch();
 }
 
 void MainViewModel::cancelRow(const FileItem& listed) {
-  for (int i = 0; i < rows().size(); ++i) {
-    if (!(rows().at(i) == listed)) continue;
+  for (const FileItem& item : rows()) {
+    if (!(item == listed)) continue;
     if (listed.isOpen()) {
-      FileItem item = listed;
-      item.status = FileStatus::Cancelled;
-      m_items->update(i, item);
+      FileItem cancelled = listed;
+      cancelled.status = FileStatus::Cancelled;
+      updateRow(cancelled);
       checkCompletion();
     }
     return;
@@ -487,19 +378,16 @@ void MainViewModel::cancelRow(const FileItem& listed) {
 
 void MainViewModel::clear() {
   if (m_isRunning) return;
-  m_jobHandles.cancel(m_batchGeneration);
-  advanceBatchGeneration();
-  flushHistory();
-  replaceRows({});
+  retireRuns(nullptr);
+  m_items->replaceAll({});
   setSelection({});
-  m_records.ownOutputStamps.clear();
+  m_batchState.ownOutputStamps.clear();
   setView(AppView::Empty);
   setRunning(false);
   setAllDone(false);
   resetDisplayedPercent();
   setOutputNotice(QString());
-  restoreOutputAfterBatch();
-  m_launch->endFolderAccess();
+  endFolderAccess();
 }
 
 void MainViewModel::removeItems(const QSet<QUuid>& ids) {
@@ -539,179 +427,80 @@ void MainViewModel::revealInFinder() {
   if (!paths.isEmpty()) m_services.workspace.reveal(paths);
 }
 
-// ---- The engine route and the row state machine ----
+// ---- The window's runs ----
 
-void MainViewModel::runOnBatchThread(std::function<void()> cancel, std::function<void()> work) {
-  RunningJobs::Ticket ticket = m_services.jobs.add(std::move(cancel));
-  {
-    std::lock_guard lock(m_threads->lock);
-    ++m_threads->running;
-  }
-  std::thread([ticket = std::move(ticket), threads = m_threads, work = std::move(work)]() mutable {
-    RunningJobs::Ticket held = std::move(ticket);
-    std::function<void()> body = std::move(work);
-    body();
-    body = nullptr;  // what the work holds goes before the job counts as ended
-    {
-      std::lock_guard lock(threads->lock);
-      --threads->running;
-    }
-    threads->changed.notify_all();
-  }).detach();
+BatchRun::Services MainViewModel::runServices() const {
+  return BatchRun::Services{m_services.engine,         m_services.prompter,     m_services.preferences,
+                            m_services.jobs,           m_services.ownWrites,    m_services.history,
+                            m_services.outputSettings, m_services.sourceAccess, m_services.trash};
 }
 
-bool MainViewModel::cancelAndWait(std::chrono::milliseconds bound) {
-  m_jobHandles.cancelAll();
-  cancel();
-  std::unique_lock lock(m_threads->lock);
-  return m_threads->changed.wait_for(lock, bound, [this] { return m_threads->running == 0; });
+void MainViewModel::begin(BatchRun* run) {
+  m_runs.removeAll(QPointer<BatchRun>());
+  m_runs << run;
+  run->start();
 }
 
-void MainViewModel::runOnBatchThread(std::function<void()> work) { runOnBatchThread([] {}, std::move(work)); }
-
-namespace {
-
-// The outputs an engine batch is writing, marked as the program's own from launch until each file's result (or the
-// batch's end) arrives. Called on the engine's workers.
-class PendingOwnWrites {
- public:
-  explicit PendingOwnWrites(OwnWrites& registry) : m_registry(registry) {}
-
-  void begin(const std::string& source, const QString& output) {
-    m_registry.begin(output);
-    std::lock_guard lock(m_lock);
-    m_pending.emplace(source, output);
-  }
-  void end(const std::string& source) {
-    QString output;
-    {
-      std::lock_guard lock(m_lock);
-      const auto it = m_pending.find(source);
-      if (it == m_pending.end()) return;
-      output = it->second;
-      m_pending.erase(it);
-    }
-    m_registry.end(output);
-  }
-  void endAll() {
-    std::multimap<std::string, QString> rest;
-    {
-      std::lock_guard lock(m_lock);
-      rest.swap(m_pending);
-    }
-    for (const auto& [source, output] : rest) m_registry.end(output);
-  }
-
- private:
-  OwnWrites& m_registry;
-  std::mutex m_lock;
-  std::multimap<std::string, QString> m_pending;
-};
-
-}  // namespace
-
-void MainViewModel::launchCore(const QList<FileItem>& batch, const zendrel::OutputMode& output,
-                               zendrel::CollisionPolicy collision, const zendrel::Profile& profile) {
-  const int gen = m_batchGeneration;
-  auto ownWrites = std::make_shared<PendingOwnWrites>(m_services.ownWrites);
-  std::vector<std::string> paths;
-  paths.reserve(static_cast<std::size_t>(batch.size()));
-  QSet<QString> taken = m_records.reservedOutputs;
-  for (const FileItem& item : batch) {
-    const std::string source = item.path().toStdString();
-    const QString expected = expectedEngineOutput(item, output, collision, taken);
-    paths.push_back(source);
-    m_records.outputPaths.insert(item.id, expected);
-    ownWrites->begin(source, expected);
-  }
-  const zendrel::Job job(std::move(paths), profile, output, threadBudget(), collision);
-
-  QPointer<MainViewModel> self(this);
-  // Each callback hops to the main thread; the model (which may be gone by then: closing its window does not stop
-  // the batch) and the generation are looked at there, when the call is delivered, never on the worker.
-  const auto deliver = [self, gen](auto step) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(
-          app,
-          [self, gen, step = std::move(step)] {
-            if (self && self->m_batchGeneration == gen) step(*self);
-          },
-          Qt::QueuedConnection);
-  };
-  auto bridge = std::make_shared<ProgressBridge>(
-      [deliver](const std::string& path) {
-        deliver([path = QString::fromStdString(path)](MainViewModel& model) { model.markStart(path); });
-      },
-      [deliver, ownWrites](const zendrel::FileResult& result) {
-        ownWrites->end(result.path);
-        deliver([result](MainViewModel& model) { model.markDone(result); });
-      },
-      [deliver](const zendrel::BatchSummary&) { deliver([](MainViewModel& model) { model.checkCompletion(); }); });
-
-  const JobHandleRef handle = m_services.engine.makeJobHandle();
-  m_jobHandles.adopt(handle, gen);
-  EngineApi& engine = m_services.engine;
-  runOnBatchThread([handle] { handle->cancel(); },
-                   [&engine, job, bridge, handle, ownWrites] {
-                     engine.runJob(job, bridge, handle);
-                     ownWrites->endAll();
-                   });
+void MainViewModel::retireRuns(const BatchRun* keep) {
+  ++m_batchGeneration;
+  for (const QPointer<BatchRun>& run : QList<QPointer<BatchRun>>(m_runs))
+    if (run && run != keep) run->cancel();
+  refreshOutputShown();
 }
 
-void MainViewModel::markStart(const QString& path) {
-  const int at = rowForPath(path);
-  if (at < 0) return;
-  FileItem item = rows().at(at);
-  if (!item.isOpen()) return;
-  item.status = FileStatus::Compressing;
-  m_items->update(at, item);
+void MainViewModel::retireOrphanedRuns() {
+  QSet<QUuid> listed;
+  for (const FileItem& item : rows()) listed.insert(item.id);
+  for (const QPointer<BatchRun>& run : QList<QPointer<BatchRun>>(m_runs))
+    if (run && run->lostAllRows(listed)) run->cancel();
+  refreshOutputShown();
 }
 
-void MainViewModel::markDone(const zendrel::FileResult& result) {
-  const int at = rowForPath(QString::fromStdString(result.path));
-  if (at < 0) return;
-  FileItem item = rows().at(at);
-  if (!item.isOpen()) return;
-  item.bytesBefore = result.bytesBefore;
-  item.bytesAfter = result.bytesAfter;
-  item.winner = QString::fromStdString(result.winner);
-  const bool failed = result.error && !result.error->empty();
-  if (failed) {
-    item.status = FileStatus::Error;
-    item.errorMessage = QString::fromStdString(*result.error);
-  } else if (item.bytesAfter == 0 ||
-             (item.bytesAfter >= item.bytesBefore && !WinnerDescription::isConversion(item.winner))) {
-    item.status = FileStatus::Skipped;
-  } else {
-    item.status = FileStatus::Done;
-    item.outputPath = m_records.outputPaths.contains(item.id) ? m_records.outputPaths.value(item.id)
-                                                              : resolveOutputPath(item.url);
-  }
-  m_items->update(at, item);
+void MainViewModel::runEnded(BatchRun& run) {
+  m_runs.removeAll(QPointer<BatchRun>(&run));
+  m_runs.removeAll(QPointer<BatchRun>());
+  refreshOutputShown();
+}
 
-  if (item.outputPath) {
-    if (const std::optional<OutputStamp> stamp = OutputStamp::of(*item.outputPath))
-      m_records.ownOutputStamps.insert(*item.outputPath, *stamp);
-    else
-      m_records.ownOutputStamps.remove(*item.outputPath);
-  }
-  const bool counted = (item.status == FileStatus::Done || item.status == FileStatus::Skipped) && !failed &&
-                       result.winner != "cancelled" && result.bytesBefore > 0;
-  if (counted) m_historyTally.add(historyFormat(item.uiFormat), result.bytesBefore, result.bytesAfter);
+// ---- What the runs tell the window ----
+
+void MainViewModel::beginWholeListBatch(BatchRun& by, std::optional<QList<FileItem>> newRows) {
+  retireRuns(&by);
+  if (!newRows) return;
+  setOutputNotice(QString());
+  m_items->replaceAll(std::move(*newRows));
+  setSelection({});
+  setView(AppView::Results);
+  setAllDone(false);
+  resetDisplayedPercent();
+}
+
+void MainViewModel::showResults(bool restartTotal) {
+  setView(AppView::Results);
+  setAllDone(false);
+  if (restartTotal) resetDisplayedPercent();
+}
+
+void MainViewModel::batchStarted() {
+  setRunning(true);
+  setAllDone(false);
+}
+
+void MainViewModel::backOutToEmpty() { resetToEmpty(); }
+
+void MainViewModel::resetToEmpty() {
+  m_items->replaceAll({});
+  setSelection({});
+  setView(AppView::Empty);
+  setRunning(false);
+  setAllDone(false);
+  resetDisplayedPercent();
+  endFolderAccess();
+}
+
+void MainViewModel::rowFinished() {
   countUpTotal();
   checkCompletion();
-}
-
-QString MainViewModel::resolveOutputPath(const QUrl& url) const {
-  const QFileInfo info(url.toLocalFile());
-  const QString folder = info.absolutePath();
-  const QString name = info.fileName();
-  const QString stem = pathStem(name);
-  const QString extension = pathExtension(name);
-  if (m_records.convertExtension) return folder + QLatin1Char('/') + stem + QLatin1Char('.') + *m_records.convertExtension;
-  if (m_output == OutputChoice::Overwrite || m_output == OutputChoice::Folder) return url.toLocalFile();
-  return folder + QLatin1Char('/') + stem + QStringLiteral("-min") +
-         (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
 }
 
 void MainViewModel::checkCompletion() {
@@ -720,22 +509,14 @@ void MainViewModel::checkCompletion() {
     if (item.isOpen()) return;
   setRunning(false);
   setAllDone(true);
-  flushHistory();
   countUpTotal();
-  restoreOutputAfterBatch();
-  m_launch->endFolderAccess();
+  endFolderAccess();
 }
 
-void MainViewModel::restoreOutputAfterBatch() {
-  if (!m_records.outputToRestoreAfterBatch) return;
-  m_records.outputToRestoreAfterBatch.reset();
-  setOutputChoice(storedDestination());
-}
-
-void MainViewModel::flushHistory() {
-  if (m_historyTally.isEmpty()) return;
-  if (m_services.history != nullptr) m_services.history->record(m_historyTally, QDateTime::currentDateTimeUtc());
-  m_historyTally = SavingsTally();
+void MainViewModel::endFolderAccess() {
+  if (m_isRunning || !m_batchState.folderAccess) return;
+  if (m_services.bookmarks) m_services.bookmarks->stopAccess(*m_batchState.folderAccess);
+  m_batchState.folderAccess.reset();
 }
 
 }  // namespace zendrel::app

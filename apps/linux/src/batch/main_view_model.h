@@ -1,26 +1,20 @@
 #pragma once
-// The main window's model: the rows of the current batch and their states, the totals, the profile and output
-// choices, and the commands that start, cancel and clear batches. It lives on the main thread; engine batches run
-// on threads of their own, registered with RunningJobs so quitting can cancel them and wait; every callback hops
-// back here, where the batch generation is compared: work of an older generation (after Cancel, Clear, a new first
-// batch, Convert) changes nothing. Worker threads never touch the model: a callback carries a QPointer that is
-// read on the main thread only. Closing the window (destroying the model) does not stop a running batch: its files
-// are still written, and its callbacks find no model.
+// The main window's model: its rows and their states, the totals, the profile and output choices, and the commands
+// that start, cancel and clear batches. It lives on the main thread. Each batch is a BatchRun (batch_run.h), which
+// owns it from the request to its completion; the model keeps the window's state and is told what happened.
 //
-// Three layers:
-// - QML sees the properties and Q_INVOKABLEs below (names as the views bind them).
-// - The batch API (public, not invokable) is for the launch chain and the routes: rows, state setters, the
-//   bookkeeping of a batch, and the row state machine markStart / markDone / checkCompletion, which every route
-//   must use to move rows.
-// - LaunchChain (launch_chain.h) is the front half of a batch, installed by the composition root.
-//
-// How a batch runs: a command (startJob, convert, recompress) resolves the output and settles collisions through
-// the chain, then calls LaunchChain::launch(rows, mode, policy, ...). The chain warns, backs up and splits the rows
-// between the routes; the engine route is launchCore(rows, mode, policy, profile), which records each row's output
-// path from that mode, registers the batch's cancellation handle under the current generation, marks the outputs
-// as the program's own writes and runs the engine on a thread of its own. Routes of the chain that run work off the
-// main thread use runOnBatchThread() so Quit can cancel and wait for them.
+// Rules a reader might get wrong:
+// - A request takes the output choice the window shows when it arrives and keeps it (a Services request its own:
+//   a copy request never runs in place, an in-place one always does); a later change of the window's choice never
+//   reaches a batch that has started.
+// - While an in-place Services request is live, the window shows "overwrite" (and a drop then runs in place too);
+//   the chosen output returns by itself when that request is over or the user picks an output.
+// - A new first batch, Convert, "Recompress with", Cancel and Clear advance the batch generation, and every run of
+//   the window that is not the new one is cancelled: nothing of an older batch changes a row again. A run whose
+//   rows have all left the list is cancelled too; closing the window cancels its runs. A cancelled run still
+//   records what its running files wrote.
 
+#include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -31,34 +25,33 @@
 #include <QUrl>
 #include <QUuid>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
-#include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 
+#include "batch/batch_run.h"
 #include "batch/file_item.h"
 #include "batch/file_item_list_model.h"
-#include "batch/job_handle_registry.h"
-#include "batch/launch_chain.h"
 #include "batch/output_choice.h"
-#include "history/savings_tally.h"
-#include "profiles/vell_profile.h"
+#include "batch/service_provider.h"
 #include "mirror_types.h"
-#include "seams/running_jobs.h"
+#include "profiles/vell_profile.h"
 
 class QVariantAnimation;
 
 namespace zendrel::app {
 
+class BookmarkStore;
 class EngineApi;
 class OutputSettings;
 class OwnWrites;
 class Pickers;
 class PreferencesStore;
 class Prompter;
+class RunningJobs;
 class SavingsHistory;
+class SourceFolderAccess;
+class TrashWriter;
 class Workspace;
 
 // What the model works with, all owned by the composition root and outliving the model.
@@ -72,28 +65,20 @@ struct MainViewModelServices {
   OwnWrites& ownWrites;
   // Where finished batches record their savings; none records nothing.
   SavingsHistory* history = nullptr;
-  // The shared output settings, whose destination the window's output choice follows; none: the stored one.
+  // The shared output settings, whose destination the window's output choice follows and whose folder a batch
+  // writes into; none: the stored destination, and no folder is ever usable.
   OutputSettings* outputSettings = nullptr;
+  // Write access to the sources' folders (sandboxed runs only); none: never needed.
+  SourceFolderAccess* sourceAccess = nullptr;
+  // Ends the output folder's access when no batch needs it; none: nothing to end.
+  BookmarkStore* bookmarks = nullptr;
+  // The trash originals are copied into before a batch replaces them; none: no copies are made.
+  const TrashWriter* trash = nullptr;
+  // Brings the main window forward for a routed batch.
+  std::function<void()> activateMainWindow = {};
 };
 
-// What the model keeps about the batches it ran, beyond the rows. Main thread only.
-struct BatchRecords {
-  // The extension of the running conversion's target; none outside a conversion.
-  std::optional<QString> convertExtension;
-  // The folder the latest conversion writes into; none for beside the sources.
-  std::optional<QString> convertFolder;
-  // Each row's output path, recorded when its batch starts from that batch's own mode.
-  QHash<QUuid, QString> outputPaths;
-  // Output paths promised to rows of the running batch (keep-both); never picked as free names.
-  QSet<QString> reservedOutputs;
-  // Fingerprints of outputs the model wrote, by path; a file still matching is not a collision when reprocessed.
-  QHash<QString, OutputStamp> ownOutputStamps;
-  // Set while a routed in-place request has switched the output choice; the stored choice returns afterwards.
-  std::optional<OutputChoice> outputToRestoreAfterBatch;
-  bool overwriteWarnedThisSession = false;
-};
-
-class MainViewModel : public QObject {
+class MainViewModel : public QObject, private BatchWindow {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application for its main window")
@@ -125,10 +110,7 @@ class MainViewModel : public QObject {
   Q_ENUM(AppView)
 
   explicit MainViewModel(const MainViewModelServices& services, QObject* parent = nullptr);
-  // A model without stored preferences (defaults throughout), quit registration, own-write tracking or history:
-  // for tests of the parts that need none of them. As no registry waits for its batch threads, its destructor does.
-  MainViewModel(EngineApi& engine, Prompter& prompter, Pickers& pickers, Workspace& workspace,
-                QObject* parent = nullptr);
+  // Closing the window cancels its batches; their running files still finish and are recorded.
   ~MainViewModel() override;
 
   // ---- Published state ----
@@ -140,7 +122,8 @@ class MainViewModel : public QObject {
   [[nodiscard]] QString selectedProfileName() const;
   // A name no listed profile has is ignored.
   void setSelectedProfileName(const QString& name);
-  [[nodiscard]] QString outputText() const { return outputChoiceText(m_output); }
+  // What the window shows: "overwrite" while an in-place Services request is live, else the chosen output.
+  [[nodiscard]] QString outputText() const { return outputChoiceText(outputChoice()); }
   // "keepCopy", "overwrite" or "folder"; any other text is ignored.
   void setOutputText(const QString& text);
   [[nodiscard]] bool showOutputPanel() const { return m_showOutputPanel; }
@@ -169,10 +152,10 @@ class MainViewModel : public QObject {
   [[nodiscard]] int revealFolderCount() const { return static_cast<int>(revealFolders().size()); }
 
   // ---- Commands for QML ----
-  // Files and folders from a drop or a routed request; only local files are taken.
+  // Files and folders from a drop or the open panel: expanded off the UI thread, then taken in with the output
+  // the window shows now. Only local files are taken.
   Q_INVOKABLE void append(const QList<QUrl>& urls);
   Q_INVOKABLE void openPanel();
-  Q_INVOKABLE void ingestFromService(const QList<QUrl>& urls, bool overwriteInPlace);
   // The engine Format's case number; targets that are not image formats (raw, unknown) are refused.
   Q_INVOKABLE void convertTo(int format);
   // One row again with a listed profile (by name); nothing for an unknown row or profile.
@@ -190,77 +173,30 @@ class MainViewModel : public QObject {
   Q_INVOKABLE void clear();
   Q_INVOKABLE void reloadProfiles();
 
-  // ---- Batch API (main thread) ----
-  void setLaunchChain(std::unique_ptr<LaunchChain> chain);
-  [[nodiscard]] LaunchChain& launchChain() { return *m_launch; }
-  [[nodiscard]] const MainViewModelServices& services() const { return m_services; }
-  [[nodiscard]] EngineApi& engine() { return m_services.engine; }
-  [[nodiscard]] Prompter& prompter() { return m_services.prompter; }
-  [[nodiscard]] Pickers& pickers() { return m_services.pickers; }
-  [[nodiscard]] Workspace& workspace() { return m_services.workspace; }
-
-  [[nodiscard]] const QList<FileItem>& rows() const { return m_items->items(); }
-  [[nodiscard]] std::optional<FileItem> row(const QUuid& id) const;
-  void replaceRows(QList<FileItem> rows);
-  void appendRow(const FileItem& row);
-  // Writes the row over the listed row with its id; nothing when it is not listed.
-  void updateRow(const FileItem& row);
-  [[nodiscard]] QList<FileItem> itemsFor(const QSet<QUuid>& ids) const;
-
-  void setView(AppView view);
-  void setRunning(bool running);
-  void setAllDone(bool done);
-  void setOutputNotice(const QString& notice);
-  [[nodiscard]] OutputChoice outputChoice() const { return m_output; }
-  void setOutputChoice(OutputChoice choice);
-  [[nodiscard]] const zendrel::Profile& selectedProfile() const;
-  // Sets displayedPercent at once (0 when a list starts or empties).
-  void resetDisplayedPercent();
-
-  [[nodiscard]] int batchGeneration() const { return m_batchGeneration; }
-  void advanceBatchGeneration() { ++m_batchGeneration; }
-  [[nodiscard]] BatchRecords& records() { return m_records; }
-  [[nodiscard]] JobHandleRegistry& jobHandles() { return m_jobHandles; }
-  // Runs `work` on a thread of its own, registered with RunningJobs: quitting calls `cancel` (quick, callable from
-  // the main thread while the work runs) and waits for the work to end. Everything `work` captures is released
-  // before the job counts as ended.
-  void runOnBatchThread(std::function<void()> cancel, std::function<void()> work);
-  // The same for work that stops by itself once its generation is over (quitting only waits for it).
-  void runOnBatchThread(std::function<void()> work);
-  // Cancels this model's running engine batches (and its open rows) and waits at most `bound` for the threads it
-  // started. True when none of them is left running.
-  bool cancelAndWait(std::chrono::milliseconds bound);
-
-  // The commands behind the QML ones.
-  void startJob();
+  // ---- For the program ----
+  // A batch routed from the Services interface or a file-manager open: a copy request keeps the window's chosen
+  // output (never "overwrite" shown for another request), an in-place request replaces the originals.
+  void ingestFromService(const ImageFiles& files, bool overwriteInPlace);
+  // The files of a drop or the open panel, expanded: they run with `choice`, the output the window showed when they
+  // came, or with the one it shows now.
+  void intake(const ImageFiles& files, std::optional<OutputChoice> choice = std::nullopt);
   void convert(zendrel::Format target);
   void recompress(const QUuid& rowId, const zendrel::Profile& profile);
   // Cancels the listed row equal to `row` in every field (a stale copy does nothing) while it is open.
   void cancelRow(const FileItem& row);
   void removeItems(const QSet<QUuid>& ids);
   void revealSelected(const QSet<QUuid>& ids);
-  // Back to the empty window: no rows, no selection, nothing running.
-  void resetToEmpty();
 
-  // The engine route: runs `rows` as one engine batch of the current generation.
-  void launchCore(const QList<FileItem>& rows, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
-                  const zendrel::Profile& profile);
-  // The row state machine every route moves rows through. A row that is done, skipped, failed or cancelled never
-  // changes here.
-  void markStart(const QString& path);
-  void markDone(const zendrel::FileResult& result);
-  // Ends the batch when no row is queued or compressing any more.
-  void checkCompletion();
+  [[nodiscard]] const QList<FileItem>& rows() const override { return m_items->items(); }
+  [[nodiscard]] std::optional<FileItem> row(const QUuid& id) const override;
+  [[nodiscard]] QList<FileItem> itemsFor(const QSet<QUuid>& ids) const;
+  [[nodiscard]] OutputChoice outputChoice() const;
+  void setOutputChoice(OutputChoice choice);
+  [[nodiscard]] const zendrel::Profile& selectedProfile() const override;
+  [[nodiscard]] int batchGeneration() const { return m_batchGeneration; }
+  [[nodiscard]] const WindowBatchState& batchRecords() const { return m_batchState; }
   // Brings displayedPercent to totalPercent (counting up over 0.45 s unless the desktop reduces motion).
   void countUpTotal();
-  // The stored thread budget; none means automatic.
-  [[nodiscard]] std::optional<quint32> threadBudget() const;
-  // The output path of a done row that has none recorded.
-  [[nodiscard]] QString resolveOutputPath(const QUrl& url) const;
-  // After a routed in-place batch: the window returns to the stored output choice.
-  void restoreOutputAfterBatch();
-  // Records the tally of the rows finished so far and starts a new one.
-  void flushHistory();
 
  signals:
   void viewChanged();
@@ -278,15 +214,40 @@ class MainViewModel : public QObject {
   void displayedPercentChanged();
 
  private:
+  // BatchWindow: what the runs tell the window.
+  void appendRow(const FileItem& row) override;
+  void updateRow(const FileItem& row) override;
+  void beginWholeListBatch(BatchRun& by, std::optional<QList<FileItem>> rows) override;
+  void showResults(bool restartTotal) override;
+  void setOutputNotice(const QString& notice) override;
+  void batchStarted() override;
+  void backOutToEmpty() override;
+  void rowFinished() override;
+  void checkCompletion() override;
+  void endFolderAccess() override;
+  [[nodiscard]] WindowBatchState& batchState() override { return m_batchState; }
+  void runEnded(BatchRun& run) override;
+
+  // Starts a run of this window.
+  void begin(BatchRun* run);
+  [[nodiscard]] BatchRun::Services runServices() const;
+  // Every live run of the window but `keep` is cancelled, and the generation advances.
+  void retireRuns(const BatchRun* keep);
+  // Runs whose rows have all left the list are cancelled.
+  void retireOrphanedRuns();
+  void refreshOutputShown();
+
+  void setView(AppView view);
+  void setRunning(bool running);
+  void setAllDone(bool done);
+  void resetDisplayedPercent();
+  void resetToEmpty();
   void applyDefaultsFromPreferences();
   [[nodiscard]] OutputChoice storedDestination() const;
   void setDisplayedPercentValue(int value);
-  // The open row for a path, else the first row with it (-1 for none).
-  [[nodiscard]] int rowForPath(const QString& path) const;
   [[nodiscard]] static QSet<QUuid> parseIds(const QStringList& ids);
 
   MainViewModelServices m_services;
-  std::unique_ptr<LaunchChain> m_launch;
 
   AppView m_view = AppView::Empty;
   FileItemListModel* m_items;
@@ -294,6 +255,8 @@ class MainViewModel : public QObject {
   QList<VellProfile> m_profiles;
   qsizetype m_selectedProfile = 0;
   OutputChoice m_output = OutputChoice::KeepCopy;
+  // "overwrite" is shown for a live in-place Services request (until it ends or the user picks an output).
+  bool m_inPlaceShown = false;
   bool m_showOutputPanel = false;
   bool m_isDragging = false;
   int m_dragCount = 0;
@@ -304,13 +267,8 @@ class MainViewModel : public QObject {
   QVariantAnimation* m_percentAnimation;
 
   int m_batchGeneration = 0;
-  BatchRecords m_records;
-  SavingsTally m_historyTally;
-  JobHandleRegistry m_jobHandles;
-  // The threads this model started that are still running; shared with them, as they may outlive the model.
-  struct ThreadCount;
-  std::shared_ptr<ThreadCount> m_threads;
-  bool m_joinThreadsOnDestruction = false;
+  WindowBatchState m_batchState;
+  QList<QPointer<BatchRun>> m_runs;
 };
 
 }  // namespace zendrel::app

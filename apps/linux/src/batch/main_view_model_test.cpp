@@ -1,143 +1,79 @@
+// The main window's model driven as the program drives it: files dropped into it run as batches through the
+// production road (batch runs with their routes) over a fake engine; rows, totals, commands and the history.
+
 #include "batch/main_view_model.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <functional>
 
-#include "fakes/fake_engine.h"
-#include "fakes/fake_seams.h"
-#include "history/history_recorder.h"
-#include "output/output_settings.h"
-#include "platform/bookmarks/bookmark_store.h"
-#include "platform/files/own_writes.h"
-#include "platform/preferences/preferences_store.h"
+#include "batch/batch_fixture_test.h"
+#include "output/preference_choices.h"
+#include "output/preference_keys.h"
 
 namespace zendrel::app {
 namespace {
 
-using testing::FakeEngine;
 using std::chrono::milliseconds;
+using testing::drain;
+using testing::waitUntil;
 
-bool waitUntil(const std::function<bool()>& done, milliseconds bound = milliseconds(5000)) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
-
-// Lets every callback already posted to the model be delivered.
-void drainEvents(const MainViewModel& model) {
-  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-  (void)model;
-}
-
-class MainViewModelTest : public ::testing::Test {
+class MainViewModelTest : public testing::BatchFixture {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_dir.isValid());
-    workspace.reduceMotionValue = true;
-    preferences = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("preferences.json")));
-    history = std::make_unique<SavingsHistory>(engine, *preferences);
-    makeModel();
+  // Results by file name; other files shrink to half.
+  void results(std::map<QString, zendrel::FileResult> byName) {
+    engine.script = [byName](const std::string& p) {
+      const QString name = QFileInfo(QString::fromStdString(p)).fileName();
+      if (const auto found = byName.find(name); found != byName.end()) {
+        zendrel::FileResult result = found->second;
+        result.path = p;
+        return result;
+      }
+      return zendrel::FileResult(p, 1000, 500, "pngopt", std::nullopt);
+    };
   }
-
-  void makeModel() {
-    model.reset();
-    model = std::make_unique<MainViewModel>(MainViewModelServices{engine, prompter, pickers, workspace, *preferences,
-                                                                  jobs, ownWrites, history.get()});
+  static zendrel::FileResult result(quint64 before, quint64 after, const char* winner,
+                                    std::optional<std::string> error = std::nullopt) {
+    return zendrel::FileResult("", before, after, winner, std::move(error));
   }
-
-  void TearDown() override {
-    engine.release();
-    EXPECT_TRUE(jobs.cancelAllAndWait(milliseconds(10000)));
-    model.reset();
-    history.reset();
-  }
-
-  QString file(const QString& name, int size) {
-    const QString path = m_dir.filePath(name);
-    QFile out(path);
-    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(QByteArray(size, 'x'));
-    return path;
-  }
-
-  QUrl url(const QString& name, int size = 1000) { return QUrl::fromLocalFile(file(name, size)); }
-
-  QString path(const QString& name) const { return m_dir.filePath(name); }
-
-  FileStatus statusOf(int row) const { return model->rows().at(row).status; }
-
-  // The engine has taken `jobs` batches and finished them all (a batch thread may not have started yet when asked).
-  bool waitForEngineIdle(std::size_t jobs) {
-    return waitUntil([this, jobs] {
-      std::lock_guard lock(engine.mutex());
-      return engine.jobs.size() == jobs && engine.runningJobs == 0;
-    });
-  }
-
-  bool waitForEnd() {
-    return waitUntil([this] { return !model->isRunning() && engine.runningJobs == 0; });
-  }
-
-  FakeEngine engine;
-  testing::FakePrompter prompter;
-  testing::FakePickers pickers;
-  testing::FakeWorkspace workspace;
-  RunningJobs jobs;
-  std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
-  OwnWrites ownWrites{[this] { return now; }};
-  std::unique_ptr<PreferencesStore> preferences;
-  std::unique_ptr<SavingsHistory> history;
-  std::unique_ptr<MainViewModel> model;
-
- private:
-  QTemporaryDir m_dir;
 };
-
-FileItem rowWith(FileStatus status, quint64 before, quint64 after) {
-  FileItem item = FileItem::make(QUrl::fromLocalFile(QStringLiteral("/nowhere/x.png")));
-  item.status = status;
-  item.bytesBefore = before;
-  item.bytesAfter = after;
-  return item;
-}
 
 TEST_F(MainViewModelTest, TotalsCountOnlyDoneRows) {
   struct Case {
     const char* what;
-    QList<FileItem> rows;
+    std::map<QString, zendrel::FileResult> results;
     int doneCount;
     quint64 before, after;
     int percent, grown;
   };
   const Case cases[] = {
       {"done and error",
-       {rowWith(FileStatus::Done, 1000, 500), rowWith(FileStatus::Error, 800, 0)}, 2, 1000, 500, 50, 0},
-      {"only skipped", {rowWith(FileStatus::Skipped, 1000, 1000), rowWith(FileStatus::Skipped, 10, 0)}, 2, 0, 0, 0, 0},
-      {"a grown conversion", {rowWith(FileStatus::Done, 1000, 1500)}, 1, 1000, 1500, 0, 50},
-      {"open and cancelled rows",
-       {rowWith(FileStatus::Queued, 5, 0), rowWith(FileStatus::Compressing, 5, 0),
-        rowWith(FileStatus::Cancelled, 5, 0), rowWith(FileStatus::Done, 1000, 755)},
-       1, 1000, 755, 25, 0},
-      {"empty", {}, 0, 0, 0, 0, 0},
+       {{"a.png", result(1000, 500, "pngopt")}, {"b.png", result(800, 0, "", "failed")}},
+       2,
+       1000,
+       500,
+       50,
+       0},
+      {"only skipped", {{"a.png", result(1000, 1000, "original")}, {"b.png", result(10, 0, "pngopt")}}, 2, 0, 0, 0, 0},
+      {"a grown conversion",
+       {{"a.png", result(1000, 1500, "convert:webp")}, {"b.png", result(1000, 755, "pngopt")}},
+       2,
+       2000,
+       2255,
+       0,
+       13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    model->replaceRows(c.rows);
+    model->clear();
+    results(c.results);
+    drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+    ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(model->doneCount(), c.doneCount);
     EXPECT_EQ(model->totalBytesBefore(), c.before);
     EXPECT_EQ(model->totalBytesAfter(), c.after);
@@ -145,27 +81,33 @@ TEST_F(MainViewModelTest, TotalsCountOnlyDoneRows) {
     EXPECT_EQ(model->totalGrownPercent(), c.grown);
     EXPECT_EQ(model->property("totalBytesBefore").toDouble(), static_cast<double>(c.before));
   }
+
+  // Open rows count for nothing.
+  model->clear();
+  engine.holdBatches = true;
+  drop({file(QStringLiteral("c.png"))});
+  ASSERT_TRUE(model->isRunning());
+  EXPECT_EQ(model->doneCount(), 0);
+  EXPECT_EQ(model->totalBytesBefore(), 0u);
 }
 
 TEST_F(MainViewModelTest, RowRolesAndOneRowNotifiedPerChange) {
-  FileItem first = rowWith(FileStatus::Queued, 1000, 0);
-  FileItem second = rowWith(FileStatus::Queued, 1000, 0);
-  second.url = QUrl::fromLocalFile(QStringLiteral("/nowhere/Y.JPG"));
-  second.displayName = QStringLiteral("Y.JPG");
-  second.uiFormat = UIFormat::Jpeg;
-  model->replaceRows({first, second});
-
+  results({{"Y.JPG", result(1000, 753, " libjpeg-turbo:q82\t")}});
+  engine.holdBatches = true;
+  drop({file(QStringLiteral("x.png")), file(QStringLiteral("Y.JPG"))});
   FileItemListModel* items = model->items();
   QSignalSpy changed(items, &QAbstractItemModel::dataChanged);
   QSignalSpy reset(items, &QAbstractItemModel::modelReset);
   QSignalSpy totals(model.get(), &MainViewModel::totalsChanged);
-  model->markDone(zendrel::FileResult("/nowhere/Y.JPG", 1000, 753, " libjpeg-turbo:q82\t", std::nullopt));
-  ASSERT_EQ(changed.count(), 1);
-  EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 1);
-  EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 1);
+  engine.release();
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_GE(changed.count(), 2);
+  for (const QList<QVariant>& change : changed)
+    EXPECT_EQ(change.at(0).toModelIndex().row(), change.at(1).toModelIndex().row());
   EXPECT_EQ(reset.count(), 0);
   EXPECT_GE(totals.count(), 1);
 
+  const FileItem second = model->rows().at(1);
   const QHash<int, QByteArray> names = items->roleNames();
   auto value = [&](const char* role) { return items->data(items->index(1), names.key(role)); };
   EXPECT_EQ(value("rowId").toString(), second.id.toString(QUuid::WithoutBraces));
@@ -178,45 +120,39 @@ TEST_F(MainViewModelTest, RowRolesAndOneRowNotifiedPerChange) {
   EXPECT_EQ(value("winner").toString(), QStringLiteral(" libjpeg-turbo:q82\t"));
   EXPECT_EQ(value("caption").toString(), QStringLiteral("Quality 82"));  // trimmed before describing
   EXPECT_EQ(value("errorMessage").toString(), QString());
-  EXPECT_EQ(value("outputPath").toString(), QStringLiteral("/nowhere/Y-min.JPG"));
+  EXPECT_EQ(value("outputPath").toString(), path(QStringLiteral("Y-min.JPG")));
   EXPECT_EQ(value("percentSaved").toInt(), 25);
   EXPECT_EQ(value("percentGrown").toInt(), 0);
   EXPECT_EQ(names.size(), 13);
 }
 
 TEST_F(MainViewModelTest, DisplayedPercentCountsUpUnlessMotionIsReduced) {
-  model->replaceRows({rowWith(FileStatus::Done, 1000, 400)});
-  model->countUpTotal();
+  results({{"a.png", result(1000, 400, "pngopt")}});
+  drop({file(QStringLiteral("a.png"))});
+  ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->displayedPercent(), 60);  // reduced motion: at once
 
   workspace.reduceMotionValue = false;
-  model->replaceRows({rowWith(FileStatus::Done, 1000, 100)});
+  model->clear();
+  EXPECT_EQ(model->displayedPercent(), 0);
+  results({{"a.png", result(1000, 100, "pngopt")}});
   QList<int> seen;
   QObject::connect(model.get(), &MainViewModel::displayedPercentChanged, model.get(),
-          [&] { seen << model->displayedPercent(); });
-  model->countUpTotal();
-  EXPECT_EQ(model->displayedPercent(), 60);
+                   [&] { seen << model->displayedPercent(); });
+  drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitUntil([&] { return model->displayedPercent() == 90; }));
-  ASSERT_FALSE(seen.isEmpty());
+  ASSERT_GT(seen.size(), 1);
   for (int i = 1; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
-
-  model->resetDisplayedPercent();
-  EXPECT_EQ(model->displayedPercent(), 0);
 }
 
 TEST_F(MainViewModelTest, ABatchEndsWithErrorSkippedAndDoneRows) {
-  engine.script = [](const std::string& p) {
-    const QString name = QFileInfo(QString::fromStdString(p)).fileName();
-    if (name == QLatin1String("bad.png")) return zendrel::FileResult(p, 0, 0, "", "could not read: broken");
-    if (name == QLatin1String("optimal.png")) return zendrel::FileResult(p, 1000, 1000, "original", std::nullopt);
-    return zendrel::FileResult(p, 1000, 600, "pngopt", std::nullopt);
-  };
-  QSignalSpy generation(model.get(), &MainViewModel::isRunningChanged);
-  model->append({url(QStringLiteral("bad.png")), url(QStringLiteral("optimal.png")), url(QStringLiteral("a.png"))});
+  results({{"bad.png", result(0, 0, "", "could not read: broken")},
+           {"optimal.png", result(1000, 1000, "original")},
+           {"a.png", result(1000, 600, "pngopt")}});
+  drop({file(QStringLiteral("bad.png")), file(QStringLiteral("optimal.png")), file(QStringLiteral("a.png"))});
   EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
   EXPECT_EQ(model->batchGeneration(), 1);
   ASSERT_TRUE(waitForEnd());
-  ASSERT_TRUE(waitUntil([&] { return model->allDone(); }));
 
   EXPECT_EQ(statusOf(0), FileStatus::Error);
   EXPECT_EQ(model->rows().at(0).errorMessage, QStringLiteral("could not read: broken"));
@@ -228,11 +164,10 @@ TEST_F(MainViewModelTest, ABatchEndsWithErrorSkippedAndDoneRows) {
   EXPECT_EQ(model->doneCount(), 3);
   EXPECT_EQ(model->displayedPercent(), 40);
 
-  std::lock_guard lock(engine.mutex());
-  ASSERT_EQ(engine.jobs.size(), 1u);
-  EXPECT_EQ(engine.jobs[0].output, zendrel::OutputMode::copyWithSuffix("-min"));
-  EXPECT_EQ(engine.jobs[0].profile.name, "Lossless");
-  EXPECT_EQ(engine.jobs[0].threads, std::nullopt);
+  ASSERT_EQ(jobs().size(), 1u);
+  EXPECT_EQ(jobs()[0].output, zendrel::OutputMode::copyWithSuffix("-min"));
+  EXPECT_EQ(jobs()[0].profile.name, "Lossless");
+  EXPECT_EQ(jobs()[0].threads, std::nullopt);
 }
 
 TEST_F(MainViewModelTest, ResultsDecideTheRowsFinalState) {
@@ -241,42 +176,44 @@ TEST_F(MainViewModelTest, ResultsDecideTheRowsFinalState) {
     zendrel::FileResult result;
     FileStatus status;
   };
-  const std::string p = path(QStringLiteral("a.png")).toStdString();
   const Case cases[] = {
-      {"smaller", zendrel::FileResult(p, 1000, 500, "pngopt", std::nullopt), FileStatus::Done},
-      {"larger conversion", zendrel::FileResult(p, 1000, 1500, "convert:webp", std::nullopt), FileStatus::Done},
-      {"larger optimisation", zendrel::FileResult(p, 1000, 1500, "pngopt", std::nullopt), FileStatus::Skipped},
-      {"nothing written", zendrel::FileResult(p, 1000, 0, "pngopt", std::nullopt), FileStatus::Skipped},
-      {"cancelled by the engine", zendrel::FileResult(p, 0, 0, "cancelled", std::nullopt), FileStatus::Skipped},
-      {"empty error text", zendrel::FileResult(p, 1000, 500, "pngopt", ""), FileStatus::Done},
-      {"error", zendrel::FileResult(p, 1000, 0, "", "failed"), FileStatus::Error},
+      {"smaller", result(1000, 500, "pngopt"), FileStatus::Done},
+      {"larger optimisation", result(1000, 1500, "pngopt"), FileStatus::Skipped},
+      {"nothing written", result(1000, 0, "pngopt"), FileStatus::Skipped},
+      {"cancelled by the engine", result(0, 0, "cancelled"), FileStatus::Skipped},
+      {"empty error text", zendrel::FileResult("", 1000, 500, "pngopt", ""), FileStatus::Done},
+      {"error", result(1000, 0, "", "failed"), FileStatus::Error},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    model->replaceRows({FileItem::make(url(QStringLiteral("a.png")))});
-    model->markDone(c.result);
-    EXPECT_EQ(statusOf(0), c.status);
-    // A final row never changes again.
-    model->markStart(QString::fromStdString(p));
-    model->markDone(zendrel::FileResult(p, 1, 1, "pngopt", "late"));
+    model->clear();
+    results({{"a.png", c.result}});
+    drop({file(QStringLiteral("a.png"))});
+    ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(statusOf(0), c.status);
   }
+  // A conversion that grew is done: its winner says it converted.
+  results({{"a.png", result(1000, 1500, "convert:webp")}});
+  model->convertTo(static_cast<int>(zendrel::Format::webP));
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(statusOf(0), FileStatus::Done);
 }
 
 TEST_F(MainViewModelTest, OutputPathsComeFromTheBatchsOwnModeNotTheWindowsLaterChoice) {
   engine.holdBatches = true;
-  model->append({url(QStringLiteral("a.png"))});
+  drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(model->isRunning());
   // The user switches the window to overwrite while the copy batch runs.
   model->setOutputChoice(OutputChoice::Overwrite);
   engine.release();
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a-min.png")));
-  EXPECT_NE(model->rows().at(0).outputPath, model->rows().at(0).path());
 }
 
 TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
-  const QString kept = file(QStringLiteral("a-min.png"), 10);
+  preferences->setString(PrefKey::ifExists, rawValue(CollisionPref::KeepBoth));
+  const QString kept = path(QStringLiteral("a-min.png"));
+  file(QStringLiteral("a-min.png"), 10);
   engine.script = [this](const std::string& p) {
     // The engine numbers the copy: a-min1.png.
     QFile out(path(QStringLiteral("a-min1.png")));
@@ -284,34 +221,29 @@ TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
     out.write("yy");
     return zendrel::FileResult(p, 1000, 2, "pngopt", std::nullopt);
   };
-  const FileItem row = FileItem::make(url(QStringLiteral("a.png")));
-  model->replaceRows({row});
-  model->setRunning(true);
-  model->launchCore({row}, zendrel::OutputMode::copyWithSuffix("-min"), zendrel::CollisionPolicy::keepBoth,
-                    model->selectedProfile());
+  drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
+  EXPECT_TRUE(prompter.asked.empty());
+  EXPECT_EQ(jobs()[0].onCollision, zendrel::CollisionPolicy::keepBoth);
   EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a-min1.png")));
-  EXPECT_FALSE(model->records().ownOutputStamps.contains(kept));
-  EXPECT_TRUE(model->records().ownOutputStamps.contains(path(QStringLiteral("a-min1.png"))));
+  EXPECT_FALSE(model->batchRecords().ownOutputStamps.contains(kept));
+  EXPECT_TRUE(model->batchRecords().ownOutputStamps.contains(path(QStringLiteral("a-min1.png"))));
 }
 
-TEST_F(MainViewModelTest, LateCallbacksAfterCancelChangeNothing) {
+TEST_F(MainViewModelTest, LateResultsAfterCancelChangeNoRow) {
   engine.holdBatches = true;
-  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png"))});
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   const int generation = model->batchGeneration();
   model->cancel();
   EXPECT_EQ(model->batchGeneration(), generation + 1);
-  EXPECT_EQ(statusOf(0), FileStatus::Cancelled);
-  EXPECT_EQ(statusOf(1), FileStatus::Cancelled);
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Cancelled}));
   EXPECT_FALSE(model->isRunning());
   EXPECT_FALSE(model->allDone());
 
-  // The engine batch still runs to its end and reports; none of it reaches the rows.
+  // The engine batch still reports to its end; none of it reaches the rows.
   engine.release();
-  ASSERT_TRUE(waitForEngineIdle(1));
-  drainEvents(*model);
-  EXPECT_EQ(statusOf(0), FileStatus::Cancelled);
-  EXPECT_EQ(statusOf(1), FileStatus::Cancelled);
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Cancelled}));
   EXPECT_FALSE(model->isRunning());
   EXPECT_FALSE(model->allDone());
 
@@ -320,37 +252,43 @@ TEST_F(MainViewModelTest, LateCallbacksAfterCancelChangeNothing) {
   EXPECT_EQ(model->batchGeneration(), generation + 1);
 }
 
-TEST_F(MainViewModelTest, CancelledBatchStopsInTheEngine) {
+TEST_F(MainViewModelTest, ACancelledBatchStopsInTheEngine) {
   std::atomic<int> processed{0};
   engine.script = [&processed](const std::string& p) {
     ++processed;
     return zendrel::FileResult(p, 10, 5, "pngopt", std::nullopt);
   };
   engine.holdBatches = true;
-  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png"))});
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   model->cancel();
   engine.release();
-  ASSERT_TRUE(waitForEngineIdle(1));
-  // The batch's handle was cancelled: the engine processed no file.
-  EXPECT_EQ(processed, 0);
-  EXPECT_EQ(model->jobHandles().handleCount(), 0);
-  EXPECT_TRUE(model->jobHandles().isCancelled(1));
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_EQ(processed, 0) << "the batch's handle was cancelled: the engine processed no file";
+  EXPECT_TRUE(recorded().empty());
 }
 
-TEST_F(MainViewModelTest, ClosingTheWindowLetsItsBatchFinishWithoutTheModel) {
-  engine.holdBatches = true;
-  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png"))});
-  model.reset();
-  engine.release();
-  ASSERT_TRUE(waitForEngineIdle(1));
-  QCoreApplication::processEvents();  // the batch's callbacks arrive and find no model
-  std::lock_guard lock(engine.mutex());
-  EXPECT_EQ(engine.jobs[0].paths.size(), 2u);
+TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
+  engine.perFileDelay = milliseconds(30);
+  results({{"f0.png", result(1000, 400, "pngopt")}, {"f1.png", result(1000, 400, "pngopt")}});
+  QList<QUrl> files;
+  for (int i = 0; i < 6; ++i) files << file(QStringLiteral("f%1.png").arg(i));
+  drop(files);
+  ASSERT_TRUE(waitUntil([&] { return model->doneCount() >= 2; }));
+  model->cancel();
+  ASSERT_TRUE(waitForQuiet());
+  const auto entries = recorded();
+  ASSERT_EQ(entries.size(), 1u);
+  // The rows finished before the cancel, and the file in flight when it came (its row stays cancelled).
+  const auto done = static_cast<std::uint64_t>(model->doneCount());
+  EXPECT_GE(entries[0].files, done);
+  EXPECT_LE(entries[0].files, done + 1);
+  EXPECT_LT(entries[0].files, 6u);
+  EXPECT_EQ(entries[0].bytesBefore, 1000u * entries[0].files);
 }
 
 TEST_F(MainViewModelTest, CancelRowLeavesTheBatchRunningAndIgnoresTheRowsResult) {
   engine.holdBatches = true;
-  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png"))});
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   const FileItem stale = model->rows().at(0);
   FileItem changed = stale;
   changed.bytesBefore += 1;
@@ -365,44 +303,66 @@ TEST_F(MainViewModelTest, CancelRowLeavesTheBatchRunningAndIgnoresTheRowsResult)
   EXPECT_EQ(statusOf(0), FileStatus::Cancelled);
   EXPECT_EQ(statusOf(1), FileStatus::Done);
   EXPECT_TRUE(model->allDone());
+  // The cancelled row's file was written all the same: it is recorded.
+  ASSERT_EQ(recorded().size(), 1u);
+  EXPECT_EQ(recorded()[0].files, 2u);
 }
 
-TEST_F(MainViewModelTest, CancellingTheLastOpenRowEndsTheBatch) {
-  FileItem done = rowWith(FileStatus::Done, 1000, 500);
-  FileItem open = rowWith(FileStatus::Compressing, 1000, 0);
-  model->replaceRows({done, open});
-  model->setRunning(true);
-  model->cancelRow(open);
-  EXPECT_FALSE(model->isRunning());
-  EXPECT_TRUE(model->allDone());
-  // A final row cannot be cancelled.
-  model->cancelRow(model->rows().at(0));
-  EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
+TEST_F(MainViewModelTest, CancellingOrRemovingTheLastOpenRowEndsTheBatch) {
+  for (const bool remove : {false, true}) {
+    SCOPED_TRACE(remove ? "remove" : "cancel");
+    model->clear();
+    engine.holdBatches = false;
+    results({{"a.png", result(1000, 500, "pngopt")}});
+    drop({file(QStringLiteral("a.png"))});
+    ASSERT_TRUE(waitForEnd());
+    engine.holdBatches = true;
+    drop({file(QStringLiteral("b.png"))});
+    ASSERT_TRUE(model->isRunning());
+    const FileItem open = model->rows().at(1);
+    if (remove)
+      model->removeItems(QStringList{open.id.toString()});
+    else
+      model->cancelRow(open);
+    EXPECT_FALSE(model->isRunning());
+    EXPECT_TRUE(model->allDone());
+    EXPECT_EQ(model->displayedPercent(), 50);
+    // A final row cannot be cancelled.
+    model->cancelRow(model->rows().at(0));
+    EXPECT_EQ(statusOf(0), FileStatus::Done);
+    engine.release();
+    ASSERT_TRUE(waitForQuiet());
+  }
 }
 
 TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
+  drop({file(QStringLiteral("a.png"))});
+  ASSERT_TRUE(waitForEnd());
+  engineWritesOutputs();
   engine.holdBatches = true;
-  model->append({url(QStringLiteral("a.png"))});
+  drop({file(QStringLiteral("b.png"))});
   model->clear();
-  EXPECT_EQ(model->rows().size(), 1);
+  EXPECT_EQ(model->rows().size(), 2);
   model->cancel();
-  model->records().ownOutputStamps.insert(QStringLiteral("/x"), OutputStamp{});
-  model->setOutputNotice(QStringLiteral("notice"));
   model->setSelection({model->rows().at(0).id.toString(QUuid::WithoutBraces)});
   const int generation = model->batchGeneration();
   model->clear();
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_TRUE(model->selection().isEmpty());
-  EXPECT_TRUE(model->records().ownOutputStamps.isEmpty());
+  EXPECT_TRUE(model->batchRecords().ownOutputStamps.isEmpty());
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   EXPECT_EQ(model->outputNotice(), QString());
   EXPECT_EQ(model->batchGeneration(), generation + 1);
-  engine.release();
 }
 
 TEST_F(MainViewModelTest, RemovingRowsDuringABatch) {
+  std::atomic<int> processed{0};
+  engine.script = [&processed](const std::string& p) {
+    ++processed;
+    return zendrel::FileResult(p, 10, 5, "pngopt", std::nullopt);
+  };
   engine.holdBatches = true;
-  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png")), url(QStringLiteral("c.png"))});
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("c.png"))});
   const QString a = model->rows().at(0).id.toString();
   const QString b = model->rows().at(1).id.toString();
   const QString c = model->rows().at(2).id.toString();
@@ -416,57 +376,33 @@ TEST_F(MainViewModelTest, RemovingRowsDuringABatch) {
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   EXPECT_FALSE(model->isRunning());
-  // The engine batch was not cancelled; its results find no row.
+  // Nothing of the batch can be seen any more: it is cancelled and writes nothing.
   engine.release();
-  ASSERT_TRUE(waitForEngineIdle(1));
-  drainEvents(*model);
+  ASSERT_TRUE(waitForQuiet());
   EXPECT_TRUE(model->rows().isEmpty());
-  EXPECT_FALSE(model->jobHandles().isCancelled(1));
-}
-
-TEST_F(MainViewModelTest, RemovingTheLastOpenRowsEndsTheBatch) {
-  model->replaceRows({rowWith(FileStatus::Done, 1000, 500), rowWith(FileStatus::Queued, 1000, 0)});
-  model->setRunning(true);
-  model->removeItems(QStringList{model->rows().at(1).id.toString()});
-  EXPECT_FALSE(model->isRunning());
-  EXPECT_TRUE(model->allDone());
-  EXPECT_EQ(model->displayedPercent(), 50);
-}
-
-TEST_F(MainViewModelTest, TheSameFileListedTwiceFinishesBothRows) {
-  const QUrl a = url(QStringLiteral("a.png"));
-  model->replaceRows({FileItem::make(a), FileItem::make(a)});
-  model->setRunning(true);
-  model->launchCore(model->rows(), zendrel::OutputMode::copyWithSuffix("-min"), zendrel::CollisionPolicy::overwrite,
-                    model->selectedProfile());
-  ASSERT_TRUE(waitForEnd());
-  EXPECT_EQ(statusOf(0), FileStatus::Done);
-  EXPECT_EQ(statusOf(1), FileStatus::Done);
+  EXPECT_EQ(processed, 0);
 }
 
 TEST_F(MainViewModelTest, RevealGoesToTheFileManager) {
-  FileItem done = rowWith(FileStatus::Done, 10, 5);
-  done.url = QUrl::fromLocalFile(QStringLiteral("/one/a.png"));
-  done.outputPath = QStringLiteral("/one/a-min.png");
-  FileItem doneInPlace = rowWith(FileStatus::Done, 10, 5);
-  doneInPlace.url = QUrl::fromLocalFile(QStringLiteral("/one/b.png"));
-  FileItem failed = rowWith(FileStatus::Error, 10, 0);
-  failed.url = QUrl::fromLocalFile(QStringLiteral("/two/c.png"));
-  model->replaceRows({done, doneInPlace, failed});
+  results({{"c.png", result(10, 0, "", "failed")}});
+  drop({file(QStringLiteral("one/a.png")), file(QStringLiteral("two/c.png"))});
+  ASSERT_TRUE(waitForEnd());
+  const FileItem done = model->rows().at(0);
+  const FileItem failed = model->rows().at(1);
+  const QString one = path(QStringLiteral("one"));
 
-  EXPECT_EQ(model->revealFolders(), QSet<QString>{QStringLiteral("/one")});
+  EXPECT_EQ(model->revealFolders(), QSet<QString>{one});
   model->revealInFinder();
   ASSERT_EQ(workspace.revealed.size(), 1u);
-  EXPECT_EQ(workspace.revealed[0], (QStringList{"/one/a-min.png", "/one/b.png"}));
+  EXPECT_EQ(workspace.revealed[0], QStringList{one + QStringLiteral("/a-min.png")});
 
   model->revealSelected(QStringList{failed.id.toString(), done.id.toString()});
   ASSERT_EQ(workspace.revealed.size(), 2u);
-  EXPECT_EQ(workspace.revealed[1], (QStringList{"/one/a-min.png", "/two/c.png"}));  // list order
+  EXPECT_EQ(workspace.revealed[1], (QStringList{one + QStringLiteral("/a-min.png"), failed.path()}));  // list order
 
   // Outputs in two folders: nothing.
-  FileItem elsewhere = rowWith(FileStatus::Done, 10, 5);
-  elsewhere.url = QUrl::fromLocalFile(QStringLiteral("/two/d.png"));
-  model->appendRow(elsewhere);
+  drop({file(QStringLiteral("two/d.png"))});
+  ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->revealFolderCount(), 2);
   model->revealInFinder();
   model->revealSelected(QStringList{});
@@ -474,38 +410,46 @@ TEST_F(MainViewModelTest, RevealGoesToTheFileManager) {
 }
 
 TEST_F(MainViewModelTest, ConvertResetsTheRowsAndConvertsBesideTheSources) {
-  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.jpeg"))});
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpeg"))});
   ASSERT_TRUE(waitForEnd());
   const int generation = model->batchGeneration();
   engine.script = [](const std::string& p) { return zendrel::FileResult(p, 1000, 1200, "convert:webp", std::nullopt); };
   model->convertTo(static_cast<int>(zendrel::Format::webP));
   EXPECT_EQ(model->batchGeneration(), generation + 1);
-  EXPECT_EQ(model->records().convertExtension, QStringLiteral("webp"));
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a.webp")));
   EXPECT_EQ(model->rows().at(1).outputPath, path(QStringLiteral("b.webp")));
   EXPECT_EQ(model->totalGrownPercent(), 20);
-  std::lock_guard lock(engine.mutex());
-  ASSERT_EQ(engine.jobs.size(), 2u);
-  EXPECT_EQ(engine.jobs[1].output, zendrel::OutputMode::convertTo(zendrel::Format::webP));
+  ASSERT_EQ(jobs().size(), 2u);
+  EXPECT_EQ(jobs()[1].output, zendrel::OutputMode::convertTo(zendrel::Format::webP));
 }
 
 TEST_F(MainViewModelTest, ConvertRefusesBadTargetsAndAnEmptyList) {
-  model->convertTo(static_cast<int>(zendrel::Format::webP));  // empty list: nothing, not even a resolution
-  model->setOutputNotice(QStringLiteral("kept"));
+  // An unusable output folder leaves a notice; an empty list converts nothing, not even a resolution.
+  model->setOutputChoice(OutputChoice::Folder);
+  drop({file(QStringLiteral("a.png"))});
+  ASSERT_TRUE(waitForEnd());
+  const QString notice = model->outputNotice();
+  ASSERT_FALSE(notice.isEmpty());
+  model->removeItems(QStringList{model->rows().at(0).id.toString()});
+  const int generation = model->batchGeneration();
   model->convertTo(static_cast<int>(zendrel::Format::webP));
-  EXPECT_EQ(model->outputNotice(), QStringLiteral("kept"));
-  model->append({url(QStringLiteral("a.png"))});
+  EXPECT_EQ(model->outputNotice(), notice);
+  EXPECT_EQ(model->batchGeneration(), generation);
+
+  model->setOutputChoice(OutputChoice::KeepCopy);
+  drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
   for (int bad : {-1, static_cast<int>(zendrel::Format::raw), static_cast<int>(zendrel::Format::unknown), 99})
     model->convertTo(bad);
-  EXPECT_EQ(model->batchGeneration(), 1);
-  EXPECT_EQ(model->records().convertExtension, std::nullopt);
+  drain();
+  EXPECT_EQ(model->batchGeneration(), generation + 1);
+  EXPECT_EQ(jobs().size(), 2u);
 }
 
 TEST_F(MainViewModelTest, RecompressRunsOneRowWithTheChosenProfile) {
-  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png"))});
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForEnd());
   const FileItem other = model->rows().at(1);
   model->recompressRows(QStringList{model->rows().at(0).id.toString()}, QStringLiteral("Social"));
@@ -514,20 +458,20 @@ TEST_F(MainViewModelTest, RecompressRunsOneRowWithTheChosenProfile) {
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(model->rows().at(1), other);
-  std::lock_guard lock(engine.mutex());
-  ASSERT_EQ(engine.jobs.size(), 2u);
-  EXPECT_EQ(engine.jobs[1].paths, std::vector<std::string>{path(QStringLiteral("a.png")).toStdString()});
-  EXPECT_EQ(engine.jobs[1].profile.name, "Social");
-  EXPECT_EQ(engine.jobs[1].profile.formats.jpeg.quality, 72);
+  ASSERT_EQ(jobs().size(), 2u);
+  EXPECT_EQ(jobs()[1].paths, std::vector<std::string>{path(QStringLiteral("a.png")).toStdString()});
+  EXPECT_EQ(jobs()[1].profile.name, "Social");
+  EXPECT_EQ(jobs()[1].profile.formats.jpeg.quality, 72);
 }
 
 TEST_F(MainViewModelTest, RecompressIgnoresUnknownRowsAndProfiles) {
-  model->append({url(QStringLiteral("a.png"))});
+  drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
   const FileItem before = model->rows().at(0);
   model->recompress(before.id.toString(), QStringLiteral("No such profile"));
   model->recompress(QUuid::createUuid().toString(), QStringLiteral("Social"));
   model->recompress(QStringLiteral("not an id"), QStringLiteral("Social"));
+  drain();
   EXPECT_EQ(model->rows().at(0), before);
   EXPECT_FALSE(model->isRunning());
 }
@@ -554,23 +498,24 @@ TEST_F(MainViewModelTest, ProfilesListPresetsFirstAndDropStoredPresetNames) {
 TEST_F(MainViewModelTest, QuittingCancelsRunningBatchesAndWaitsForThem) {
   engine.perFileDelay = milliseconds(20);
   QList<QUrl> many;
-  for (int i = 0; i < 50; ++i) many << url(QStringLiteral("f%1.png").arg(i));
-  model->append(many);
-  EXPECT_EQ(jobs.count(), 1);
+  for (int i = 0; i < 50; ++i) many << file(QStringLiteral("f%1.png").arg(i));
+  drop(many);
+  EXPECT_EQ(running.count(), 1);
   ASSERT_TRUE(waitUntil([&] { return engine.runningJobs == 1; }));
-  EXPECT_TRUE(jobs.cancelAllAndWait(milliseconds(10000)));
+  EXPECT_TRUE(running.cancelAllAndWait(milliseconds(10000)));
   EXPECT_EQ(engine.runningJobs, 0);
-  EXPECT_EQ(jobs.count(), 0);
+  EXPECT_EQ(running.count(), 0);
 }
 
 TEST_F(MainViewModelTest, OutputsAreOwnWritesUntilTheirResultArrives) {
   engine.holdBatches = true;
-  model->append({url(QStringLiteral("a.png"))});
+  drop({file(QStringLiteral("a.png"))});
   const QString output = path(QStringLiteral("a-min.png"));
+  clock.now += std::chrono::minutes(5);
   EXPECT_TRUE(ownWrites.isOwnWrite(output));
   engine.release();
   ASSERT_TRUE(waitForEnd());
-  now += std::chrono::seconds(9);
+  clock.now += std::chrono::seconds(9);
   EXPECT_FALSE(ownWrites.isOwnWrite(output));
 }
 
@@ -582,77 +527,58 @@ TEST_F(MainViewModelTest, StoredPreferencesSetTheProfileAndTheThreadBudget) {
   const Case cases[] = {{0, std::nullopt}, {-3, std::nullopt}, {4, 4u}, {1LL << 40, 0xFFFFFFFFu}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
-    preferences->setInt(QStringLiteral("zr.pref.adv.threadBudget"), c.stored);
-    EXPECT_EQ(model->threadBudget(), c.budget);
+    model->clear();
+    preferences->setInt(PrefKey::threadBudget, c.stored);
+    drop({file(QStringLiteral("a.png"))});
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(jobs().back().threads, c.budget);
   }
-  preferences->setString(QStringLiteral("zr.pref.adv.threadBudget"), QStringLiteral("4"));
-  EXPECT_EQ(model->threadBudget(), std::nullopt);
 
-  preferences->setString(QStringLiteral("zr.pref.general.defaultProfile"), QStringLiteral("Web light"));
+  preferences->setString(PrefKey::defaultProfile, QStringLiteral("Web light"));
   makeModel();
   EXPECT_EQ(model->selectedProfileName(), QStringLiteral("Web light"));
-  preferences->setString(QStringLiteral("zr.pref.general.defaultProfile"), QStringLiteral("Nobody"));
+  preferences->setString(PrefKey::defaultProfile, QStringLiteral("Nobody"));
   makeModel();
   EXPECT_EQ(model->selectedProfileName(), QStringLiteral("Lossless"));
 }
 
 TEST_F(MainViewModelTest, FinishedRowsAreRecordedOnceWhenTheBatchEnds) {
-  engine.script = [](const std::string& p) {
-    const QString name = QFileInfo(QString::fromStdString(p)).fileName();
-    if (name == QLatin1String("b.png")) return zendrel::FileResult(p, 500, 0, "original", std::nullopt);
-    if (name == QLatin1String("c.psd")) return zendrel::FileResult(p, 300, 200, "pngopt", std::nullopt);
-    if (name == QLatin1String("d.png")) return zendrel::FileResult(p, 100, 0, "", "failed");
-    return zendrel::FileResult(p, 1000, 600, "pngopt", std::nullopt);
-  };
-  model->append({url(QStringLiteral("a.png")), url(QStringLiteral("b.png")), url(QStringLiteral("c.psd")),
-                 url(QStringLiteral("d.png"))});
+  results({{"b.png", result(500, 0, "original")},
+           {"c.psd", result(300, 200, "pngopt")},
+           {"d.png", result(100, 0, "", "failed")},
+           {"a.png", result(1000, 600, "pngopt")}});
+  model->intake(ServiceProvider::expand(
+      {file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("d.png"))}));
   ASSERT_TRUE(waitForEnd());
-  history->waitForWrites();
-  std::lock_guard lock(engine.mutex());
-  ASSERT_EQ(engine.history.size(), 2u);
-  EXPECT_EQ(engine.history[0].format, "other");
-  EXPECT_EQ(engine.history[0].files, 1u);
-  EXPECT_EQ(engine.history[1].format, "png");
-  EXPECT_EQ(engine.history[1].files, 2u);  // the failed file does not count
-  EXPECT_EQ(engine.history[1].bytesBefore, 1500u);
-  EXPECT_EQ(engine.history[1].bytesAfter, 1100u);
-  EXPECT_EQ(engine.history[0].timestamp, engine.history[1].timestamp);
+  const auto entries = recorded();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].format, "png");
+  EXPECT_EQ(entries[0].files, 2u);  // the failed file does not count
+  EXPECT_EQ(entries[0].bytesBefore, 1500u);
+  EXPECT_EQ(entries[0].bytesAfter, 1100u);
 }
 
-TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
-  const std::string a = url(QStringLiteral("a.png")).toLocalFile().toStdString();
-  model->replaceRows({FileItem::make(QUrl::fromLocalFile(QString::fromStdString(a))),
-                      FileItem::make(url(QStringLiteral("b.png")))});
-  model->setRunning(true);
-  model->markDone(zendrel::FileResult(a, 1000, 400, "pngopt", std::nullopt));
-  model->cancel();
-  // A file the engine found cancelled is never counted.
-  model->markDone(zendrel::FileResult(path(QStringLiteral("b.png")).toStdString(), 0, 0, "cancelled", std::nullopt));
-  model->flushHistory();
-  history->waitForWrites();
-  std::lock_guard lock(engine.mutex());
-  ASSERT_EQ(engine.history.size(), 1u);
-  EXPECT_EQ(engine.history[0].bytesAfter, 400u);
-}
-
-TEST_F(MainViewModelTest, TheOutputChoiceFollowsTheSharedSettingsAndReturnsAfterARoutedBatch) {
-  preferences->setString(QStringLiteral("zr.pref.general.defaultOutput"), QStringLiteral("overwrite"));
-  BookmarkStore bookmarks(*preferences);
-  OutputSettings settings(*preferences, bookmarks, pickers);
-  model = std::make_unique<MainViewModel>(MainViewModelServices{engine, prompter, pickers, workspace, *preferences,
-                                                                jobs, ownWrites, history.get(), &settings});
+TEST_F(MainViewModelTest, TheOutputChoiceFollowsTheSharedSettings) {
+  preferences->setString(PrefKey::defaultOutput, QStringLiteral("overwrite"));
+  settings = std::make_unique<OutputSettings>(*preferences, *bookmarks, pickers);
+  makeModel();
   EXPECT_EQ(model->outputText(), QStringLiteral("overwrite"));
-  settings.select(OutputChoice::KeepCopy);
+  settings->select(OutputChoice::KeepCopy);
   EXPECT_EQ(model->outputText(), QStringLiteral("keepCopy"));
+}
 
-  // A routed in-place batch switched the window to overwrite; when it ends the stored choice returns.
-  model->records().outputToRestoreAfterBatch = OutputChoice::KeepCopy;
+TEST_F(MainViewModelTest, ADropIsExpandedOffTheUiThreadAndRunsWithTheOutputShownWhenItCame) {
+  const QString folder = path(QStringLiteral("dropped"));
+  file(QStringLiteral("dropped/a.png"));
+  file(QStringLiteral("dropped/notes.txt"));
+  file(QStringLiteral("dropped/.hidden.png"));
+  model->append({QUrl::fromLocalFile(folder), QUrl(QStringLiteral("https://example.org/b.png"))});
+  EXPECT_TRUE(model->rows().isEmpty()) << "nothing is listed before the walk ends";
   model->setOutputChoice(OutputChoice::Overwrite);
-  model->append({url(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
-  EXPECT_EQ(model->outputChoice(), OutputChoice::KeepCopy);
-  EXPECT_EQ(model->records().outputToRestoreAfterBatch, std::nullopt);
-  model.reset();
+  ASSERT_EQ(model->rows().size(), 1);
+  EXPECT_EQ(model->rows().at(0).displayName, QStringLiteral("a.png"));
+  EXPECT_EQ(jobs()[0].output.kind(), zendrel::OutputMode::Case::copyWithSuffix);
 }
 
 TEST_F(MainViewModelTest, QmlBindsToTheModelAndItsRows) {
@@ -677,32 +603,11 @@ TEST_F(MainViewModelTest, QmlBindsToTheModelAndItsRows) {
   EXPECT_TRUE(view->property("empty").toBool());
   EXPECT_EQ(view->property("output").toString(), QStringLiteral("keepCopy"));
   EXPECT_EQ(view->property("firstProfile").toString(), QStringLiteral("Lossless"));
-  model->replaceRows({rowWith(FileStatus::Queued, 10, 0)});
-  model->setView(MainViewModel::AppView::Results);
+  engine.holdBatches = true;
+  drop({file(QStringLiteral("a.png"))});
   EXPECT_EQ(view->property("rows").toInt(), 1);
   EXPECT_FALSE(view->property("empty").toBool());
   EXPECT_EQ(view->property("cancelled").toInt(), static_cast<int>(FileStatus::Cancelled));
-}
-
-TEST(JobHandleRegistry, ACancelBeforeAdoptStopsTheBatchAndOldGenerationsLeave) {
-  JobHandleRegistry registry;
-  auto early = std::make_shared<testing::FakeJobHandle>();
-  registry.cancel(7);
-  registry.adopt(early, 7);
-  EXPECT_TRUE(early->isCancelled());
-  EXPECT_EQ(registry.handleCount(), 0);
-
-  auto six = std::make_shared<testing::FakeJobHandle>();
-  auto eight = std::make_shared<testing::FakeJobHandle>();
-  registry.adopt(six, 6);
-  EXPECT_EQ(registry.handleCount(), 1);
-  registry.adopt(eight, 8);
-  EXPECT_EQ(registry.handleCount(), 1);  // generation 6 dropped
-  registry.cancel(6);
-  EXPECT_FALSE(six->isCancelled());
-  registry.cancel(8);
-  EXPECT_TRUE(eight->isCancelled());
-  EXPECT_EQ(registry.handleCount(), 0);
 }
 
 }  // namespace

@@ -21,4 +21,17 @@ std::optional<OutputChoice> outputChoiceFromText(const QString& text) {
   return std::nullopt;
 }
 
+zendrel::OutputMode ResolvedOutput::outputMode() const {
+  switch (choice) {
+    case OutputChoice::Overwrite:
+      return zendrel::OutputMode::inPlace();
+    case OutputChoice::Folder:
+      if (folder) return zendrel::OutputMode::intoFolder(folder->toStdString());
+      break;
+    case OutputChoice::KeepCopy:
+      break;
+  }
+  return zendrel::OutputMode::copyWithSuffix("-min");
+}
+
 }  // namespace zendrel::app

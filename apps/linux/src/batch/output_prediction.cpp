@@ -1,8 +1,11 @@
 #include "batch/output_prediction.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include "batch/platform_route.h"
+#include "platform/files/native_path.h"
 #include "platform/imagecodec/platform_image_codec.h"
 
 namespace zendrel::app {
@@ -55,9 +58,39 @@ std::optional<QString> folderCandidate(const FileItem& row, const QString& folde
   return candidate;
 }
 
+std::optional<QString> inPlaceCandidate(const FileItem& row) {
+  if (platformInput(row.url) == PlatformInput::None) return std::nullopt;
+  const PlatformOutputCandidate written =
+      PlatformCodecRoute::outputCandidate(row, zendrel::Format::heic, zendrel::OutputMode::inPlace(), std::nullopt);
+  if (written.path == QDir::cleanPath(QFileInfo(row.path()).absoluteFilePath())) return std::nullopt;
+  return written.path;
+}
+
 QString conversionCandidate(const FileItem& row, zendrel::Format target, const QString& convertFolder) {
   const QString folder = convertFolder.isEmpty() ? sourceFolder(row) : convertFolder;
   return joined(folder, pathStem(fileName(row)) + QLatin1Char('.') + formatFileExtension(target));
+}
+
+std::optional<QByteArray> nativeCandidate(const FileItem& row, const zendrel::OutputMode& mode,
+                                          const QString& convertFolder) {
+  const QByteArray source = row.nativePath();
+  const QByteArray name = files::nameOf(source);
+  const QByteArray extension = files::extensionOf(name);
+  switch (mode.kind()) {
+    case zendrel::OutputMode::Case::inPlace:
+      return std::nullopt;
+    case zendrel::OutputMode::Case::intoFolder:
+      return files::joined(QFile::encodeName(QString::fromStdString(mode.text())), name);
+    case zendrel::OutputMode::Case::convertTo: {
+      const QByteArray folder = convertFolder.isEmpty() ? files::folderOf(source) : QFile::encodeName(convertFolder);
+      return files::joined(folder, files::stemOf(name) + '.' + QFile::encodeName(formatFileExtension(mode.target())));
+    }
+    case zendrel::OutputMode::Case::copyWithSuffix: {
+      const QByteArray copy = files::stemOf(name) + QByteArray::fromStdString(mode.text());
+      return files::joined(files::folderOf(source), extension.isEmpty() ? copy : copy + '.' + extension);
+    }
+  }
+  return std::nullopt;
 }
 
 QString expectedEngineOutput(const FileItem& row, const zendrel::OutputMode& mode,

@@ -27,8 +27,17 @@ enum class PlatformInput { None, Raw, Heic };
 [[nodiscard]] std::optional<QString> suffixedCandidate(const FileItem& row);
 // <folder>/<file name>; nullopt when that is the row's own file.
 [[nodiscard]] std::optional<QString> folderCandidate(const FileItem& row, const QString& folder);
+// In place: the file written for `row` when that is not its source (a HEIF or camera RAW input's <stem>.heic beside
+// it, as the platform route names it); none for every other row.
+[[nodiscard]] std::optional<QString> inPlaceCandidate(const FileItem& row);
 // <conversion folder, or the source's folder when empty>/<stem>.<target's extension>.
 [[nodiscard]] QString conversionCandidate(const FileItem& row, zendrel::Format target, const QString& convertFolder);
+
+// The output of a row whose name is not valid UTF-8, by its bytes (such a row never reaches the engine by name; the
+// temporary-folder route writes it here): the "-min" copy beside it, <folder>/<name> into a folder,
+// <conversion folder or its own>/<stem>.<ext> converted; none in place (the source itself).
+[[nodiscard]] std::optional<QByteArray> nativeCandidate(const FileItem& row, const zendrel::OutputMode& mode,
+                                                        const QString& convertFolder);
 
 // The path an engine batch writes a row's result to, from the batch's own output mode (never the window's current
 // choice, which may change while the batch runs). With keep-both, a "-min" copy whose plain name exists (or is in

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
-#include <QPointer>
 
 #include <sys/stat.h>
 
@@ -16,7 +15,7 @@
 #include <mutex>
 #include <utility>
 
-#include "batch/main_view_model.h"
+#include "batch/temp_folder_route.h"
 #include "batch/progress_bridge.h"
 #include "platform/imagecodec/file_replace.h"
 #include "seams/engine_api.h"
@@ -253,17 +252,18 @@ zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const Q
 
 // ---- The batch ----------------------------------------------------------------------------------------------
 
-void PlatformCodecRoute::launch(MainViewModel& model, const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                zendrel::CollisionPolicy collision, const zendrel::Profile& profile) {
-  if (rows.isEmpty()) return;
+QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileItem>& rows,
+                                           const zendrel::OutputMode& output,
+                                           const std::optional<QString>& convertFolder,
+                                           zendrel::CollisionPolicy collision, const zendrel::Profile& profile,
+                                           QSet<QString>& reserved, QHash<QUuid, QString>& outputs) {
   const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
   const std::optional<zendrel::Format> convertTarget = converting ? std::optional(output.target()) : std::nullopt;
   const CarriedMetadata metadata = carriedMetadata(profile.global.metadata);
   const double heicQuality = storedQuality(profile.formats.heic.quality, 0.9);
   const double jpegQuality = storedQuality(profile.formats.jpeg.quality, 0.85);
 
-  BatchRecords& records = model.records();
-  QList<PlatformWorkItem> items;
+  QList<RouteItem> items;
   for (const FileItem& row : rows) {
     const QString source = row.path();
     const bool raw = PlatformImageCodec::isRaw(source);
@@ -271,38 +271,16 @@ void PlatformCodecRoute::launch(MainViewModel& model, const QList<FileItem>& row
     const PlatformRouteChoice route = routeFor(platformInput, convertTarget);
     const zendrel::Format format =
         route.kind == PlatformRouteChoice::Kind::core ? zendrel::Format::unknown : route.format;
-    const QString out = outputPath(row, format, output, records.convertFolder, collision, records.reservedOutputs);
-    records.outputPaths.insert(row.id, out);
+    const QString out = outputPath(row, format, output, convertFolder, collision, reserved);
+    outputs.insert(row.id, out);
     const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace &&
                          out == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
-    items.append(PlatformWorkItem{source, out, route, raw, inPlace});
+    const PlatformWorkItem item{source, out, route, raw, inPlace};
+    items.append({source, [&engine, item, metadata, heicQuality, jpegQuality, profile] {
+                    return processItem(engine, item, metadata, heicQuality, jpegQuality, profile);
+                  }});
   }
-
-  // Cancel and Clear cancel the handles of the generation before moving on, so the thread learns of them at once.
-  const int gen = model.batchGeneration();
-  EngineApi& engine = model.services().engine;
-  const JobHandleRef handle = engine.makeJobHandle();
-  model.jobHandles().adopt(handle, gen);
-  QPointer<MainViewModel> self(&model);
-  const auto deliver = [self, gen](auto step) {
-    if (QObject* target = self.data())
-      QMetaObject::invokeMethod(
-          target,
-          [self, gen, step = std::move(step)] {
-            if (self && self->batchGeneration() == gen) step(*self);
-          },
-          Qt::QueuedConnection);
-  };
-  model.runOnBatchThread([handle] { handle->cancel(); }, [&engine, items, handle, deliver, metadata, heicQuality, jpegQuality, profile] {
-    for (const PlatformWorkItem& item : items) {
-      if (handle->isCancelled()) return;
-      deliver([path = item.path](MainViewModel& m) { m.markStart(path); });
-      zendrel::FileResult result = processItem(engine, item, metadata, heicQuality, jpegQuality, profile);
-      // A file may have been written while the batch was cancelled; its row stays as Cancel left it.
-      if (handle->isCancelled()) return;
-      deliver([result = std::move(result)](MainViewModel& m) { m.markDone(result); });
-    }
-  });
+  return items;
 }
 
 }  // namespace zendrel::app

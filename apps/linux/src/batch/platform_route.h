@@ -2,7 +2,7 @@
 // The platform codec route: HEIC/HEIF and camera RAW inputs, and every conversion to HEIC, are decoded and encoded
 // by the platform codecs (platform/imagecodec) instead of the engine, one file after the other on a batch thread.
 // Conversions of such inputs to WebP, AVIF or JPEG XL go through a bridge: the codecs write a temporary PNG and a
-// single-file engine run converts it. Rows move only through the model's markStart / markDone.
+// single-file engine run converts it. The batch run works through the items one after the other off the UI thread.
 //
 // Rules a reader might get wrong:
 // - outputCandidate() is the one place that names a row's output: the route writes there (or, when keeping both
@@ -12,11 +12,12 @@
 // - Files are written through a staging file renamed over the destination; a failed write leaves what was there.
 // - Kept dates are read from the source before anything is written (an in-place write would change them).
 // - A conversion never replaces its own source (the engine's refusal text); only in-place output may.
-// - Cancel and Clear cancel the batch's handle before the generation moves on: the thread stops before its next
-//   file, and results of an old generation are dropped on the model's thread. The thread never waits for the UI.
+// - A cancelled batch stops before its next file; the file being encoded when the cancel came may still be written.
 
+#include <QHash>
 #include <QList>
 #include <QSet>
+#include <QUuid>
 #include <QString>
 
 #include <optional>
@@ -28,7 +29,7 @@
 namespace zendrel::app {
 
 class EngineApi;
-class MainViewModel;
+struct RouteItem;
 
 // How one row is processed.
 struct PlatformRouteChoice {
@@ -64,11 +65,13 @@ class PlatformCodecRoute {
  public:
   PlatformCodecRoute() = delete;
 
-  // Main thread: names the rows' outputs (recorded in the model's output paths), then runs them one after the
-  // other on a batch thread of the model's current generation. `profile` already carries the stored metadata and
-  // kept-dates choices.
-  static void launch(MainViewModel& model, const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                     zendrel::CollisionPolicy collision, const zendrel::Profile& profile);
+  // UI thread: names the rows' outputs (recorded in `outputs` by row, reserved in `reserved` when keeping both) and
+  // makes each row's work. `profile` already carries the stored metadata and kept-dates choices.
+  [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<FileItem>& rows,
+                                              const zendrel::OutputMode& output,
+                                              const std::optional<QString>& convertFolder,
+                                              zendrel::CollisionPolicy collision, const zendrel::Profile& profile,
+                                              QSet<QString>& reserved, QHash<QUuid, QString>& outputs);
 
   // The route of a row: whether it is a platform input (HEIC/HEIF or RAW) and the conversion target, if any.
   [[nodiscard]] static PlatformRouteChoice routeFor(bool platformInput, std::optional<zendrel::Format> convertTarget);

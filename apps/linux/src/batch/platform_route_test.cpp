@@ -11,22 +11,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
-#include "batch/main_view_model.h"
-#include "batch/main_view_model_launch.h"
+#include "batch/batch_fixture_test.h"
+#include "output/preference_choices.h"
+#include "output/preference_keys.h"
 #include "batch/output_prediction.h"
 #include "batch/trash_backup.h"
 #include "engine.h"
-#include "fakes/fake_engine.h"
-#include "fakes/fake_seams.h"
-#include "seams/running_jobs.h"
-#include "platform/files/own_writes.h"
 #include "platform/imagecodec/codec_fixtures_test.h"
-#include "platform/preferences/preferences_store.h"
-#include "platform/trash/trash_writer.h"
 
 namespace zendrel::app {
 namespace {
@@ -39,15 +36,6 @@ using Kind = PlatformRouteChoice::Kind;
 constexpr double kHeicQuality = 0.9;
 constexpr double kJpegQuality = 0.85;
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(30)) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
 
 TEST(PlatformRouteChoiceTest, InputAndTargetPickTheRoute) {
   struct Case {
@@ -199,7 +187,12 @@ TEST_F(PlatformRouteTest, PredictionsNameWhatTheRouteWrites) {
       const QString replaced = PlatformCodecRoute::outputCandidate(row, Format::heic, mode, {}).path;
       if (replaced == row.path()) continue;  // in place: the source, backed up as such
       ASSERT_TRUE(fixtures::writeBytes(replaced, "existing"));
-      EXPECT_TRUE(TrashBackup::doomedFiles({row}, mode, zendrel::CollisionPolicy::overwrite, {}).contains(replaced));
+      const QList<DoomedFile> doomed = TrashBackup::doomedFiles({row}, mode, zendrel::CollisionPolicy::overwrite, {});
+      EXPECT_TRUE(
+          std::any_of(doomed.begin(), doomed.end(), [&](const DoomedFile& file) { return file.path == replaced; }));
+      if (mode.kind() == OutputMode::Case::inPlace) {
+        EXPECT_EQ(inPlaceCandidate(row), replaced);
+      }
       QFile::remove(replaced);
     }
   }
@@ -284,6 +277,46 @@ TEST_F(PlatformItemTest, TheRouteEdgeList) {
   EXPECT_EQ(copy->width, 96u);
   EXPECT_EQ(copy->height, 64u);
   EXPECT_LT(PlatformImageCodec::fileSize(path("h-min.heic")), PlatformImageCodec::fileSize(path("h.heic")));
+}
+
+// A HEIC with transparency converted to JPEG is composited over white, as the engine's conversions are: the colour a
+// fully transparent pixel stored never shows.
+TEST_F(PlatformItemTest, TransparentPixelsBecomeWhiteInAJpeg) {
+  DecodedImage image;
+  image.width = 32;
+  image.height = 16;
+  image.hasAlpha = true;
+  image.pixels.resize(image.rowBytes() * image.height);
+  for (std::uint32_t y = 0; y < image.height; ++y) {
+    for (std::uint32_t x = 0; x < image.width; ++x) {
+      std::uint8_t* p = image.pixels.data() + image.rowBytes() * y + std::size_t{x} * 4;
+      const bool transparent = x < 16;
+      p[0] = transparent ? 220 : 0;  // a red no one sees, beside an opaque blue
+      p[1] = 0;
+      p[2] = transparent ? 0 : 200;
+      p[3] = transparent ? 0 : 255;
+    }
+  }
+  const QString source = touch("clear.heic", fixtures::heicOf(image));
+  const zendrel::FileResult result =
+      process(source, path("clear.jpg"), PlatformCodecRoute::routeFor(true, Format::jpeg));
+  ASSERT_FALSE(result.error.has_value()) << *result.error;
+  const auto written = PlatformImageCodec::decodeImage(path("clear.jpg"));
+  ASSERT_TRUE(written);
+  ASSERT_FALSE(written->hasAlpha);
+  const auto pixel = [&](std::uint32_t x, std::uint32_t y) {
+    const std::uint8_t* p = written->pixels.data() + written->rowBytes() * y + std::size_t{x} * 3;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const auto near = [](std::array<int, 3> got, std::array<int, 3> want) {
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(got[c] - want[c]) > 16) return false;
+    return true;
+  };
+  for (std::uint32_t y = 2; y < 14; ++y) {
+    EXPECT_TRUE(near(pixel(4, y), {255, 255, 255})) << "transparent, row " << y;
+    EXPECT_TRUE(near(pixel(26, y), {0, 0, 200})) << "opaque, row " << y;
+  }
 }
 
 TEST_F(PlatformItemTest, AConversionNeverReplacesItsOwnSource) {
@@ -384,50 +417,38 @@ TEST_F(PlatformItemTest, BridgeConvertsTheTemporaryPngWithTheEngine) {
     qputenv("TMPDIR", tmpBefore);
 }
 
-class PlatformBatchTest : public PlatformRouteTest {
+// Platform rows through the window's batches: the road a drop, a conversion and a routed request take.
+class PlatformBatchTest : public testing::BatchFixture {
  protected:
-  void SetUp() override {
-    workspace.reduceMotionValue = true;
-    preferences = std::make_unique<PreferencesStore>(path("config/preferences.json"));
-    model = std::make_unique<MainViewModel>(
-        MainViewModelServices{engine, prompter, pickers, workspace, *preferences, jobs, ownWrites, nullptr});
+  QString heic(const QString& name, std::uint32_t side = 96) {
+    const QString at = path(name);
+    QDir().mkpath(QFileInfo(at).dir().path());
+    EXPECT_TRUE(fixtures::writeBytes(at, fixtures::heicOf(fixtures::gradientImage(side, side))));
+    return at;
   }
-  void TearDown() override {
-    EXPECT_TRUE(jobs.cancelAllAndWait(std::chrono::seconds(30)));
-    model.reset();
+  void useProfile(const zendrel::Profile& profile) {
+    engine.storedProfiles = {profile};
+    model->reloadProfiles();
+    model->setSelectedProfileName(QString::fromStdString(profile.name));
   }
-
-  void list(const QStringList& files) {
-    QList<FileItem> rows;
-    for (const QString& file : files) rows << FileItem::make(QUrl::fromLocalFile(file));
-    model->replaceRows(rows);
-  }
-  void run(const OutputMode& mode, zendrel::CollisionPolicy collision, const zendrel::Profile& profile) {
-    model->setRunning(true);
-    model->setAllDone(false);
-    PlatformCodecRoute::launch(*model, model->rows(), mode, collision, profile);
-  }
-
-  fixtures::FakeEngine engine;
-  fixtures::FakePrompter prompter;
-  fixtures::FakePickers pickers;
-  fixtures::FakeWorkspace workspace;
-  std::unique_ptr<PreferencesStore> preferences;
-  RunningJobs jobs;
-  OwnWrites ownWrites;
-  std::unique_ptr<MainViewModel> model;
 };
 
 TEST_F(PlatformBatchTest, RowsFinishThroughTheModelWithTheProfilesQualities) {
-  const QString heic = touch("h.heic", fixtures::heicOf(fixtures::gradientImage(96, 64)));
-  const QString jpeg = touch("j.jpg", fixtures::jpegOf(fixtures::gradientImage(96, 64)));
-  const QString png = path("p.png");
+  const QString heicFile = heic(QStringLiteral("h.heic"));
+  const QString jpeg = path(QStringLiteral("j.jpg"));
+  ASSERT_TRUE(fixtures::writeBytes(jpeg, fixtures::jpegOf(fixtures::gradientImage(96, 64))));
+  const QString png = path(QStringLiteral("p.png"));
   ASSERT_TRUE(fixtures::writePng(png, fixtures::patternImage(8, 8, true)));
-  list({heic, jpeg, png});
   zendrel::Profile profile = zendrel::defaultProfile("Test");
   profile.formats.heic.quality = 0;  // the route's default, 0.9
-  run(OutputMode::convertTo(Format::heic), zendrel::CollisionPolicy::overwrite, profile);
-  ASSERT_TRUE(waitUntil([&] { return model->allDone(); }));
+  useProfile(profile);
+  drop({QUrl::fromLocalFile(heicFile), QUrl::fromLocalFile(jpeg), QUrl::fromLocalFile(png)});
+  ASSERT_TRUE(waitForEnd());
+  // h.heic collides with its own conversion: replacing is what the stored choice says, so no question waits.
+  preferences->setString(PrefKey::ifExists, rawValue(CollisionPref::Replace));
+  model->convertTo(static_cast<int>(Format::heic));
+  ASSERT_FALSE(model->allDone());
+  ASSERT_TRUE(waitForEnd());
 
   const QList<FileItem>& rows = model->rows();
   // Converting a HEIC to HEIC beside itself would replace it: refused as the engine refuses it.
@@ -436,65 +457,56 @@ TEST_F(PlatformBatchTest, RowsFinishThroughTheModelWithTheProfilesQualities) {
             QStringLiteral("conversion would overwrite the source file; use --out-dir or a different target format"));
   EXPECT_EQ(rows.at(1).status, FileStatus::Done);
   EXPECT_EQ(rows.at(1).winner, QString::fromUtf8("ImageIO:jpg\u2192heic:q90"));
-  EXPECT_EQ(rows.at(1).outputPath, path("j.heic"));
-  EXPECT_TRUE(QFileInfo::exists(path("j.heic")));
+  EXPECT_EQ(rows.at(1).outputPath, path(QStringLiteral("j.heic")));
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("j.heic"))));
   EXPECT_EQ(rows.at(2).status, FileStatus::Done);
   EXPECT_EQ(rows.at(2).winner, QString::fromUtf8("ImageIO:png\u2192heic:q90"));
-  const auto converted = PlatformImageCodec::decodeImage(path("p.heic"));
+  const auto converted = PlatformImageCodec::decodeImage(path(QStringLiteral("p.heic")));
   ASSERT_TRUE(converted);
   EXPECT_TRUE(converted->hasAlpha);
-  EXPECT_EQ(model->records().outputPaths.value(rows.at(1).id), path("j.heic"));
 }
 
 TEST_F(PlatformBatchTest, JpegQualityOfTheProfileNamesTheWinner) {
-  list({touch("h.heic", fixtures::heicOf(fixtures::gradientImage(64, 64)))});
   zendrel::Profile profile = zendrel::defaultProfile("Test");
   profile.formats.jpeg.quality = 80;
-  run(OutputMode::convertTo(Format::jpeg), zendrel::CollisionPolicy::keepBoth, profile);
-  ASSERT_TRUE(waitUntil([&] { return model->allDone(); }));
+  useProfile(profile);
+  drop({QUrl::fromLocalFile(heic(QStringLiteral("h.heic"), 64))});
+  ASSERT_TRUE(waitForEnd());
+  model->convertTo(static_cast<int>(Format::jpeg));
+  ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
   EXPECT_EQ(model->rows().at(0).winner, QString::fromUtf8("ImageIO:heic\u2192jpg:q80"));
-  EXPECT_EQ(model->rows().at(0).outputPath, path("h.jpg"));
+  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("h.jpg")));
 }
 
 TEST_F(PlatformBatchTest, CancelStopsBeforeTheNextFile) {
-  QStringList files;
-  for (int i = 0; i < 4; ++i)
-    files << touch(QStringLiteral("c%1.heic").arg(i), fixtures::heicOf(fixtures::gradientImage(256, 256)));
-  list(files);
-  run(OutputMode::copyWithSuffix("-min"), zendrel::CollisionPolicy::overwrite, zendrel::defaultProfile("Test"));
+  QList<QUrl> files;
+  for (int i = 0; i < 4; ++i) files << QUrl::fromLocalFile(heic(QStringLiteral("c%1.heic").arg(i), 256));
+  drop(files);
   model->cancel();
-  ASSERT_TRUE(jobs.cancelAllAndWait(std::chrono::seconds(30)));
-  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  ASSERT_TRUE(waitForQuiet());
   for (const FileItem& row : model->rows()) EXPECT_EQ(row.status, FileStatus::Cancelled);
   // The file being encoded when Cancel came may be written; none after it is started.
-  for (int i = 1; i < 4; ++i) EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("c%1-min.heic").arg(i)))) << i;
+  for (int i = 1; i < 4; ++i)
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("c%1-min.heic").arg(i)))) << i;
 }
 
-// The whole road: a routed request through the launch chain, its route split and this route.
-TEST_F(PlatformBatchTest, AServicesRequestRunsHeicAndHeifThroughTheChain) {
-  TrashWriter trash(path("data/Trash"));
-  // The chain's own platform hook: this route.
-  model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, trash, BatchLaunchChain::Hooks{}));
-
-  const QString heic = touch("h.heic", fixtures::heicOf(fixtures::gradientImage(120, 80)));
-  const QString heif = touch("k.heif", fixtures::heicOf(fixtures::gradientImage(120, 80)));
-  model->ingestFromService({QUrl::fromLocalFile(heic), QUrl::fromLocalFile(heif)}, false);
-  ASSERT_TRUE(waitUntil([&] { return model->allDone(); }));
-  {
-    std::lock_guard lock(engine.mutex());
-    EXPECT_TRUE(engine.jobs.empty()) << "nothing reaches the engine";
-  }
+TEST_F(PlatformBatchTest, AServicesRequestRunsHeicAndHeifThroughTheRun) {
+  const QString heicFile = heic(QStringLiteral("h.heic"), 120);
+  const QString heif = heic(QStringLiteral("k.heif"), 120);
+  model->ingestFromService(ServiceProvider::expand({QUrl::fromLocalFile(heicFile), QUrl::fromLocalFile(heif)}), false);
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_TRUE(jobs().empty()) << "nothing reaches the engine";
   ASSERT_EQ(model->rows().size(), 2);
   for (const FileItem& row : model->rows()) EXPECT_EQ(row.status, FileStatus::Done) << row.displayName.toStdString();
-  EXPECT_EQ(model->rows().at(0).outputPath, path("h-min.heic"));
-  EXPECT_EQ(model->rows().at(1).outputPath, path("k.heic"));
-  EXPECT_LT(PlatformImageCodec::fileSize(path("h-min.heic")), PlatformImageCodec::fileSize(heic));
-  const auto copy = PlatformImageCodec::decodeImage(path("h-min.heic"));
+  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("h-min.heic")));
+  EXPECT_EQ(model->rows().at(1).outputPath, path(QStringLiteral("k.heic")));
+  EXPECT_LT(PlatformImageCodec::fileSize(path(QStringLiteral("h-min.heic"))), PlatformImageCodec::fileSize(heicFile));
+  const auto copy = PlatformImageCodec::decodeImage(path(QStringLiteral("h-min.heic")));
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->width, 120u);
-  EXPECT_EQ(copy->height, 80u);
-  EXPECT_TRUE(PlatformImageCodec::decodeImage(path("k.heic")));
+  EXPECT_EQ(copy->height, 120u);
+  EXPECT_TRUE(PlatformImageCodec::decodeImage(path(QStringLiteral("k.heic"))));
 }
 
 }  // namespace

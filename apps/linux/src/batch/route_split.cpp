@@ -26,7 +26,7 @@ RouteSplit splitRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& o
   for (const FileItem& row : rows) {
     const bool isPlatform = isPlatformInput(row);
     platform << isPlatform;
-    if (isPlatform || toHeic) continue;
+    if (isPlatform || toHeic || !row.nameIsText()) continue;
     std::optional<QString> predicted;
     if (converting)
       predicted = conversionCandidate(row, output.target(), convertFolder);
@@ -45,6 +45,8 @@ RouteSplit splitRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& o
     const FileItem& row = rows.at(i);
     if (platform.at(i) || toHeic)
       split.platform << row;
+    else if (!row.nameIsText())
+      split.tempFolder << row;
     else if (converting && (!convertFolder.isEmpty() || (keepBoth && taken(row))))
       split.tempFolder << row;
     else if (intoFolder && keepBoth && taken(row))

@@ -6,6 +6,8 @@
 //   there, or two rows of the batch predict it);
 // - the engine: everything else. With "overwrite" clashes stay on the engine, which replaces existing files;
 //   "-min" copies never leave it (the engine numbers them itself when keeping both).
+// Except: a row whose name is not valid UTF-8 cannot be handed to the engine by name (its interface carries text
+// paths only); it goes to the temporary-folder route, which stages it under a text name.
 // A row is in exactly one list; each list keeps the rows' order.
 
 #include <QHash>

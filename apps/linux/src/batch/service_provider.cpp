@@ -1,12 +1,17 @@
 #include "batch/service_provider.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 
 #include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <vector>
+
+#include "platform/files/native_path.h"
+#include "seams/running_jobs.h"
 
 namespace zendrel::app {
 
@@ -52,16 +57,14 @@ std::vector<Entry> readFolder(const QByteArray& folder) {
   return entries;
 }
 
-void walk(const QString& folder, int level, QList<QUrl>& found) {
-  const QByteArray nativeFolder = QFile::encodeName(folder);
-  for (const Entry& entry : readFolder(nativeFolder)) {
-    const QString name = QFile::decodeName(entry.name);
-    if (QFile::encodeName(name) != entry.name) continue;
-    const QString path = folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+// Names keep their bytes: one that is not valid UTF-8 is found like any other and carried in its URL.
+void walk(const QByteArray& folder, int level, QList<QUrl>& found) {
+  for (const Entry& entry : readFolder(folder)) {
+    const QByteArray path = folder.endsWith('/') ? folder + entry.name : folder + '/' + entry.name;
     if (entry.kind == EntryKind::Folder) {
       if (level < ServiceProvider::kMaxFolderDepth) walk(path, level + 1, found);
-    } else if (entry.kind == EntryKind::File && ServiceProvider::hasSupportedExtension(name)) {
-      found.append(QUrl::fromLocalFile(path));
+    } else if (entry.kind == EntryKind::File && ServiceProvider::hasSupportedExtension(QFile::decodeName(entry.name))) {
+      found.append(files::fileUrlOfNative(path));
     }
   }
 }
@@ -95,31 +98,47 @@ bool ServiceProvider::hasSupportedExtension(const QString& path) {
 QList<QUrl> ServiceProvider::expandFolder(const QUrl& folder) {
   QList<QUrl> found;
   if (!folder.isLocalFile()) return found;
-  walk(folder.toLocalFile(), 1, found);
+  walk(files::nativePath(folder), 1, found);
   return found;
 }
 
-QList<QUrl> ServiceProvider::expand(const QList<QUrl>& urls) {
+ImageFiles ServiceProvider::expand(const QList<QUrl>& urls) {
   QList<QUrl> result;
-  QSet<QString> seen;
+  QSet<QByteArray> seen;
   auto take = [&](const QUrl& url) {
-    const QString key = QDir::cleanPath(url.toLocalFile());
+    const QByteArray key = files::cleanPath(files::nativePath(url));
     if (seen.contains(key)) return;
     seen.insert(key);
     result.append(url);
   };
   for (const QUrl& url : urls) {
     if (!url.isLocalFile()) continue;
-    const QString path = url.toLocalFile();
+    const QByteArray path = files::nativePath(url);
     struct stat st {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) continue;
+    if (path.isEmpty() || ::stat(path.constData(), &st) != 0) continue;
     if (S_ISDIR(st.st_mode)) {
       for (const QUrl& file : expandFolder(url)) take(file);
-    } else if (hasSupportedExtension(path)) {
+    } else if (hasSupportedExtension(QFile::decodeName(path))) {
       take(url);
     }
   }
-  return result;
+  return ImageFiles(std::move(result));
+}
+
+void ServiceProvider::expandLater(RunningJobs& jobs, const QList<QUrl>& urls, QObject* receiver,
+                                  std::function<void(ImageFiles)> done) {
+  QPointer<QObject> guard(receiver);
+  jobs.run([urls, guard, done = std::move(done)] {
+    ImageFiles files = expand(urls);
+    // The receiver is looked at on the UI thread only, when the files arrive there.
+    if (QCoreApplication* app = QCoreApplication::instance())
+      QMetaObject::invokeMethod(
+          app,
+          [guard, done, files = std::move(files)] {
+            if (guard) done(files);
+          },
+          Qt::QueuedConnection);
+  });
 }
 
 }  // namespace zendrel::app

@@ -1,6 +1,8 @@
 #pragma once
 // Turns the file URLs of any intake (a drop, the open panel, the command line, the Services interface) into the
-// list of image files the application accepts.
+// list of image files the application accepts: an ImageFiles, which only this expansion makes, so that the router,
+// the main window's model and the batch run take it as it is and never filter a list again. Every intake expands
+// once, at its edge, off the UI thread (a dropped home folder stats every file in it).
 //
 // Rules a reader might get wrong:
 // - A file given directly is accepted by its extension alone (hidden or not, regular file or not); a folder's
@@ -10,22 +12,45 @@
 // - Duplicates are recognised by the lexically cleaned path ("." and ".." removed, links not resolved); the first
 //   occurrence wins and keeps its URL as written. Nothing is sorted across the given URLs; inside a folder the
 //   entries come in byte order of their names, depth first.
-// - A name that is not valid in the file-name encoding cannot be carried in a QString path; such entries are
-//   left out of a walk rather than turned into a path that names another file or none.
+// - A name that is not valid UTF-8 cannot be carried in a QString path: its URL carries its bytes instead
+//   (platform/files/native_path.h), so it is found and kept like any other, never turned into U+FFFD.
 
 #include <QList>
+#include <QObject>
 #include <QSet>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace zendrel::app {
+
+class RunningJobs;
+
+// The image files of one request, as the expansion found them: local, existing, accepted, each once, in order.
+class ImageFiles {
+ public:
+  ImageFiles() = default;
+
+  [[nodiscard]] const QList<QUrl>& urls() const { return m_urls; }
+  [[nodiscard]] bool isEmpty() const { return m_urls.isEmpty(); }
+  [[nodiscard]] qsizetype size() const { return m_urls.size(); }
+
+ private:
+  friend class ServiceProvider;
+  explicit ImageFiles(QList<QUrl> urls) : m_urls(std::move(urls)) {}
+  QList<QUrl> m_urls;
+};
 
 class ServiceProvider {
  public:
   // The expanded, de-duplicated list of accepted image files, in the order of `urls` with each folder's files in
   // place of the folder. Items that do not exist and URLs that are not local files are dropped. Blocks while it
   // walks folders; callable from any thread.
-  [[nodiscard]] static QList<QUrl> expand(const QList<QUrl>& urls);
+  [[nodiscard]] static ImageFiles expand(const QList<QUrl>& urls);
+  // expand() on the runner; `done` gets the files on the UI thread, unless `receiver` is gone by then.
+  static void expandLater(RunningJobs& jobs, const QList<QUrl>& urls, QObject* receiver,
+                          std::function<void(ImageFiles)> done);
   // The accepted files inside one folder (see above); nothing when it cannot be read.
   [[nodiscard]] static QList<QUrl> expandFolder(const QUrl& folder);
 

@@ -9,9 +9,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "batch/file_item.h"
+#include "platform/files/native_path.h"
+
 namespace {
 
+using zendrel::app::FileItem;
+using zendrel::app::ImageFiles;
 using zendrel::app::ServiceProvider;
+namespace files = zendrel::app::files;
 
 class Tree {
  public:
@@ -27,6 +33,7 @@ class Tree {
     ASSERT_TRUE(QFile::link(target, path(relative))) << relative.toStdString();
   }
   // The expansion's paths relative to the tree, for readable comparisons.
+  QStringList relative(const zendrel::app::ImageFiles& files) const { return relative(files.urls()); }
   QStringList relative(const QList<QUrl>& urls) const {
     QStringList out;
     for (const QUrl& url : urls) out << QDir(m_dir.path()).relativeFilePath(url.toLocalFile());
@@ -72,13 +79,13 @@ TEST(Expansion, KeepsGivenOrderFoldersInPlaceAndTheFirstOfEachPath) {
       QUrl(QStringLiteral("https://example.org/p.png")),
       tree.url(QStringLiteral("z.gif")),
   };
-  const QList<QUrl> expanded = ServiceProvider::expand(given);
+  const QList<QUrl> expanded = ServiceProvider::expand(given).urls();
   EXPECT_EQ(tree.relative(expanded),
             (QStringList{QStringLiteral("z.gif"), QStringLiteral("a/b/x.png"), QStringLiteral("a/b/y.jpg")}));
 
   // Given the other way round, the URL as first written is kept.
   const QList<QUrl> reversed =
-      ServiceProvider::expand({tree.url(QStringLiteral("a/b/../b/y.jpg")), tree.url(QStringLiteral("a/b"))});
+      ServiceProvider::expand({tree.url(QStringLiteral("a/b/../b/y.jpg")), tree.url(QStringLiteral("a/b"))}).urls();
   ASSERT_EQ(reversed.size(), 2);
   EXPECT_EQ(reversed[0], tree.url(QStringLiteral("a/b/../b/y.jpg")));
   EXPECT_TRUE(ServiceProvider::expand({tree.url(QStringLiteral("missing.png"))}).isEmpty());
@@ -129,24 +136,36 @@ TEST(Expansion, WalksFoldersEightLevelsDeepSkippingHiddenEntriesLinksAndSpecialF
   }
 }
 
-TEST(Expansion, LeavesOutNamesThatAreNotValidInTheFileNameEncoding) {
+// A name that is not valid UTF-8 is found and kept by its bytes (in its URL), given directly or found in a walk.
+TEST(Expansion, KeepsNamesThatAreNotValidUtf8ByTheirBytes) {
   Tree tree;
   tree.file(QStringLiteral("D/ok.png"));
-  tree.folder(QStringLiteral("D"));
   const QByteArray folder = QFile::encodeName(tree.path(QStringLiteral("D")));
-  const int fd = ::open((folder + "/caf\xe9.png").constData(), O_WRONLY | O_CREAT, 0600);  // Latin-1 bytes
+  const QByteArray latin1 = folder + "/caf\xe9.png";  // Latin-1 bytes
+  const QByteArray inner = folder + "/\xff\xfe/in.png";
+  const int fd = ::open(latin1.constData(), O_WRONLY | O_CREAT, 0600);
   ASSERT_GE(fd, 0);
   ::close(fd);
   ASSERT_EQ(::mkdir((folder + "/\xff\xfe").constData(), 0700), 0);
-  const int inner = ::open((folder + "/\xff\xfe/in.png").constData(), O_WRONLY | O_CREAT, 0600);
-  ASSERT_GE(inner, 0);
-  ::close(inner);
+  const int innerFd = ::open(inner.constData(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(innerFd, 0);
+  ::close(innerFd);
 
-  EXPECT_EQ(tree.relative(ServiceProvider::expand({tree.url(QStringLiteral("D"))})),
-            QStringList{QStringLiteral("D/ok.png")});
-  // Qt cannot name these either, so the temporary folder's clean-up needs a hand.
-  ::unlink((folder + "/caf\xe9.png").constData());
-  ::unlink((folder + "/\xff\xfe/in.png").constData());
+  QList<QByteArray> found;
+  const ImageFiles walked = ServiceProvider::expand({tree.url(QStringLiteral("D"))});
+  for (const QUrl& url : walked.urls()) found << files::nativePath(url);
+  EXPECT_EQ(found, (QList<QByteArray>{latin1, folder + "/ok.png", inner}));  // byte order of the names
+
+  // Given directly (as the command line and the bus hand it over), and once only.
+  const QUrl direct = files::fileUrlOfNative(latin1);
+  const ImageFiles given = ServiceProvider::expand({direct, files::fileUrlOfNative(folder + "/./caf\xe9.png")});
+  ASSERT_EQ(given.size(), 1);
+  EXPECT_EQ(files::nativePath(given.urls().at(0)), latin1);
+  EXPECT_EQ(FileItem::make(given.urls().at(0)).nativePath(), latin1);
+
+  // Qt cannot name these, so the temporary folder's clean-up needs a hand.
+  ::unlink(latin1.constData());
+  ::unlink(inner.constData());
   ::rmdir((folder + "/\xff\xfe").constData());
 }
 
@@ -160,7 +179,7 @@ TEST(Expansion, TenThousandFilesInOneFolder) {
     ASSERT_GE(fd, 0);
     ::close(fd);
   }
-  const QList<QUrl> expanded = ServiceProvider::expand({tree.url(QStringLiteral("many"))});
+  const QList<QUrl> expanded = ServiceProvider::expand({tree.url(QStringLiteral("many"))}).urls();
   ASSERT_EQ(expanded.size(), 10000);
   EXPECT_EQ(tree.relative({expanded.front(), expanded.back()}),
             (QStringList{QStringLiteral("many/f00000.png"), QStringLiteral("many/f09999.png")}));

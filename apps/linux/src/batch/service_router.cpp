@@ -7,14 +7,14 @@
 
 namespace zendrel::app {
 
-void ServiceRouter::handle(const QList<QUrl>& urls, bool overwriteInPlace) {
+void ServiceRouter::handle(const ImageFiles& files, bool overwriteInPlace) {
   if (MainViewModel* model = m_activeModel.data()) {
-    qCInfo(zrIngest, "router: entrega %lld URL(s) al modelo", static_cast<long long>(urls.size()));
-    model->ingestFromService(urls, overwriteInPlace);
+    qCInfo(zrIngest, "router: entrega %lld URL(s) al modelo", static_cast<long long>(files.size()));
+    model->ingestFromService(files, overwriteInPlace);
     return;
   }
-  qCInfo(zrIngest, "router: aparca %lld URL(s) (aún sin ventana)", static_cast<long long>(urls.size()));
-  m_pending.append({urls, overwriteInPlace});
+  qCInfo(zrIngest, "router: aparca %lld URL(s) (aún sin ventana)", static_cast<long long>(files.size()));
+  m_pending.append({files, overwriteInPlace});
 }
 
 void ServiceRouter::registerModel(MainViewModel* model) {
@@ -28,7 +28,7 @@ void ServiceRouter::registerModel(MainViewModel* model) {
       m_pending.append(batch);
       continue;
     }
-    m_activeModel->ingestFromService(batch.urls, batch.overwriteInPlace);
+    m_activeModel->ingestFromService(batch.files, batch.overwriteInPlace);
   }
 }
 

@@ -9,7 +9,8 @@
 
 #include <QList>
 #include <QPointer>
-#include <QUrl>
+
+#include "batch/service_provider.h"
 
 namespace zendrel::app {
 
@@ -19,14 +20,14 @@ class ServiceRouter {
  public:
   // Makes `model` the receiver (a later registration replaces an earlier one) and delivers the kept batches.
   void registerModel(MainViewModel* model);
-  // Delivers an already expanded batch, or keeps it while no model is registered.
-  void handle(const QList<QUrl>& urls, bool overwriteInPlace);
+  // Delivers an expanded batch, or keeps it while no model is registered.
+  void handle(const ImageFiles& files, bool overwriteInPlace);
 
   [[nodiscard]] int pendingCount() const { return static_cast<int>(m_pending.size()); }
 
  private:
   struct Pending {
-    QList<QUrl> urls;
+    ImageFiles files;
     bool overwriteInPlace = false;
   };
 

@@ -1,5 +1,6 @@
 // The Services interface of the real program, called with gdbus on a session bus of the test's own: a copy, an
-// in-place replacement with its original left in the Trash, and a request with nothing usable in it.
+// in-place replacement with its original left in the Trash, a request with nothing usable in it, and a name that is
+// not valid UTF-8.
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -14,11 +15,17 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
 
+#include "platform/files/native_path.h"
+
 namespace {
+
+namespace files = zendrel::app::files;
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(20)) {
   const auto end = std::chrono::steady_clock::now() + bound;
@@ -67,6 +74,8 @@ class ServicesOverTheBus : public ::testing::Test {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+    // The program's info lines are off unless asked for; this test reads the router's.
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("org.zendrel.*=true"));
     m_app.setProcessEnvironment(environment);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
     m_app.start(m_program, {});
@@ -159,6 +168,25 @@ TEST_F(ServicesOverTheBus, CompressAndCompressInPlaceReachTheBatch) {
   const Call nothing = call(QStringLiteral("Compress"), {path(QStringLiteral("images/notes.txt"))});
   EXPECT_NE(nothing.status, 0);
   EXPECT_TRUE(nothing.output.contains(QStringLiteral("No images found to compress."))) << nothing.output.toStdString();
+}
+
+// A file whose name is not valid UTF-8 reaches the engine from the bus (as a file URI, which a D-Bus string can
+// carry) and its copy is written beside it by the name's bytes.
+TEST_F(ServicesOverTheBus, ANameThatIsNotValidUtf8IsCompressedByItsBytes) {
+  const QByteArray folder = QFile::encodeName(path(QStringLiteral("images")));
+  const QByteArray latin1 = folder + "/caf\xe9.png";
+  ASSERT_EQ(::rename(QFile::encodeName(image(QStringLiteral("plain.png"))).constData(), latin1.constData()), 0);
+  const QString uri = QString::fromLatin1(files::fileUrlOfNative(latin1).toEncoded());
+  const Call copy = call(QStringLiteral("Compress"), {uri});
+  ASSERT_EQ(copy.status, 0) << copy.output.toStdString();
+  const QByteArray written = folder + "/caf\xe9-min.png";
+  struct stat source {};
+  struct stat output {};
+  ASSERT_TRUE(waitUntil([&] { return ::stat(written.constData(), &output) == 0; })) << log().toStdString();
+  ASSERT_EQ(::stat(latin1.constData(), &source), 0);
+  EXPECT_LT(output.st_size, source.st_size);
+  ::unlink(written.constData());
+  ::unlink(latin1.constData());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "batch/main_view_model.h"
+#include "batch/service_provider.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
 #include "fakes/log_capture.h"
@@ -26,7 +27,10 @@ const QString kIngest = QStringLiteral("org.zendrel.Zendrel.ingest");
 class RouterTest : public ::testing::Test {
  protected:
   void SetUp() override { workspace.reduceMotionValue = true; }
-  void TearDown() override { running.cancelAllAndWait(std::chrono::seconds(5)); }
+  void TearDown() override {
+    running.cancelAllAndWait(std::chrono::seconds(5));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  }
   QUrl file(const QString& name) {
     QFile out(m_dir.filePath(name));
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
@@ -51,8 +55,8 @@ class RouterTest : public ::testing::Test {
 
 TEST_F(RouterTest, BatchesWaitForAModelAndArriveAsSeparateIntakesInOrder) {
   testing::LogCapture log;
-  router.handle({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))}, false);
-  router.handle({file(QStringLiteral("c.png"))}, false);
+  router.handle(ServiceProvider::expand({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))}), false);
+  router.handle(ServiceProvider::expand({file(QStringLiteral("c.png"))}), false);
   EXPECT_EQ(router.pendingCount(), 2);
 
   auto model = makeModel();
@@ -74,22 +78,25 @@ TEST_F(RouterTest, BatchesWaitForAModelAndArriveAsSeparateIntakesInOrder) {
   EXPECT_EQ(log.texts(kIngest, QtInfoMsg),
             (QStringList{QStringLiteral("router: aparca 2 URL(s) (aún sin ventana)"),
                          QStringLiteral("router: aparca 1 URL(s) (aún sin ventana)"),
-                         QStringLiteral("router: drena 2 lote(s) aparcado(s)")}));
+                         QStringLiteral("router: drena 2 lote(s) aparcado(s)"),
+                         QStringLiteral("modelo: ingestFromService con 2 URL(s), lista actual 0"),
+                         QStringLiteral("modelo: ingestFromService con 1 URL(s), lista actual 2")}));
 }
 
 TEST_F(RouterTest, ARegisteredModelGetsBatchesAtOnceAndAGoneOneNoMore) {
   testing::LogCapture log;
   auto model = makeModel();
   router.registerModel(model.get());
-  router.handle({file(QStringLiteral("a.png"))}, true);
+  router.handle(ServiceProvider::expand({file(QStringLiteral("a.png"))}), true);
   EXPECT_EQ(model->rows().size(), 1);
   EXPECT_EQ(model->outputText(), QStringLiteral("overwrite"));
 
   model.reset();
-  router.handle({file(QStringLiteral("b.png"))}, false);
+  router.handle(ServiceProvider::expand({file(QStringLiteral("b.png"))}), false);
   EXPECT_EQ(router.pendingCount(), 1);
   EXPECT_EQ(log.texts(kIngest, QtInfoMsg),
             (QStringList{QStringLiteral("router: entrega 1 URL(s) al modelo"),
+                         QStringLiteral("modelo: ingestFromService con 1 URL(s), lista actual 0"),
                          QStringLiteral("router: aparca 1 URL(s) (aún sin ventana)")}));
 
   auto next = makeModel();

@@ -4,126 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
 
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
 #include "batch/file_item.h"
+#include "batch/output_prediction.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/native_path.h"
 
 namespace zendrel::app {
-
-// ---- RouteRun ------------------------------------------------------------------------------------------------
-
-struct RouteRun::State {
-  std::mutex lock;
-  std::condition_variable changed;
-  bool finished = false;
-  std::atomic<bool> stop{false};
-};
-
-namespace {
-
-constexpr std::chrono::milliseconds kStopPoll{50};
-
-// The answer of one call on the UI thread; false when the call was dropped without running (the application
-// ended first), which the guard's destructor reports.
-struct Answer {
-  std::mutex lock;
-  std::condition_variable changed;
-  std::optional<bool> value;
-
-  void set(bool v) {
-    {
-      std::lock_guard guard(lock);
-      if (value) return;
-      value = v;
-    }
-    changed.notify_all();
-  }
-};
-
-class AnswerGuard {
- public:
-  explicit AnswerGuard(std::shared_ptr<Answer> answer) : m_answer(std::move(answer)) {}
-  AnswerGuard(const AnswerGuard&) = delete;
-  AnswerGuard& operator=(const AnswerGuard&) = delete;
-  ~AnswerGuard() { m_answer->set(false); }
-  void set(bool value) { m_answer->set(value); }
-
- private:
-  std::shared_ptr<Answer> m_answer;
-};
-
-// Runs `step` on the UI thread when the model still exists and waits for its answer, or for the run's stop flag.
-bool onUiThread(const QPointer<QObject>& model, RouteRun::State& state, std::function<bool()> step) {
-  QCoreApplication* app = QCoreApplication::instance();
-  if (!app) return false;
-  auto answer = std::make_shared<Answer>();
-  auto guard = std::make_shared<AnswerGuard>(answer);
-  QMetaObject::invokeMethod(
-      app, [model, step = std::move(step), guard] { guard->set(model ? step() : false); },
-      Qt::QueuedConnection);
-  guard.reset();
-  std::unique_lock lock(answer->lock);
-  while (!answer->value && !state.stop) answer->changed.wait_for(lock, kStopPoll);
-  return answer->value.value_or(false);
-}
-
-}  // namespace
-
-std::shared_ptr<RouteRun> RouteRun::start(QObject* context, Hooks hooks, QList<Item> items, RunningJobs* jobs) {
-  auto state = std::make_shared<State>();
-  QPointer<QObject> model(context);
-  RunningJobs::Ticket ticket = jobs ? jobs->add([state] { state->stop = true; }) : RunningJobs::Ticket();
-  std::thread([ticket = std::move(ticket), state, model, hooks = std::move(hooks), items = std::move(items)]() mutable {
-    for (Item& item : items) {
-      if (state->stop) break;
-      const QString path = item.path;
-      const bool started = onUiThread(model, *state, [hooks, path] {
-        if (!hooks.isCurrent()) return false;
-        hooks.markStart(path);
-        return true;
-      });
-      if (!started) break;
-      const zendrel::FileResult result = item.work();
-      const bool delivered = onUiThread(model, *state, [hooks, result] {
-        if (!hooks.isCurrent()) return false;
-        hooks.markDone(result);
-        return true;
-      });
-      if (!delivered) break;
-    }
-    items.clear();
-    hooks = {};
-    {
-      std::lock_guard lock(state->lock);
-      state->finished = true;
-    }
-    state->changed.notify_all();
-    ticket.finish();
-  }).detach();
-  return std::shared_ptr<RouteRun>(new RouteRun(std::move(state)));
-}
-
-void RouteRun::requestStop() {
-  m_state->stop = true;
-}
-
-bool RouteRun::wait(std::chrono::milliseconds timeout) {
-  std::unique_lock lock(m_state->lock);
-  return m_state->changed.wait_for(lock, timeout, [this] { return m_state->finished; });
-}
-
-bool RouteRun::isFinished() const {
-  std::lock_guard lock(m_state->lock);
-  return m_state->finished;
-}
 
 // ---- The route's file work -----------------------------------------------------------------------------------
 
@@ -292,10 +186,86 @@ QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows
   return work;
 }
 
-QList<RouteRun::Item> TempFolderRoute::items(EngineApi& engine, const QList<Work>& work,
+QByteArray TempFolderRoute::nativeDestination(const FileItem& row, const zendrel::OutputMode& output,
+                                             const QString& convertFolder, zendrel::CollisionPolicy collision,
+                                             QSet<QByteArray>& reserved) {
+  const std::optional<QByteArray> candidate = nativeCandidate(row, output, convertFolder);
+  if (!candidate) return row.nativePath();  // in place
+  QByteArray destination = *candidate;
+  if (collision == zendrel::CollisionPolicy::keepBoth) {
+    const QByteArray folder = files::folderOf(*candidate);
+    const QByteArray name = files::nameOf(*candidate);
+    const QByteArray stem = files::stemOf(name);
+    const QByteArray extension = files::extensionOf(name);
+    for (int n = 1; files::itemExists(destination) || reserved.contains(destination); ++n) {
+      const QByteArray numbered = stem + QByteArray::number(n);
+      destination = files::joined(folder, extension.isEmpty() ? numbered : numbered + '.' + extension);
+    }
+  }
+  reserved.insert(destination);
+  return destination;
+}
+
+zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const QByteArray& source,
+                                                      const QByteArray& destination,
+                                                      const zendrel::OutputMode& output,
+                                                      const zendrel::Profile& profile,
+                                                      const std::string& reportedPath) {
+  const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
+  const auto failed = [&reportedPath](std::uint64_t before, const QString& text) {
+    return zendrel::FileResult(reportedPath, before, 0, std::string(), text.toStdString());
+  };
+  struct stat info {};
+  const std::uint64_t before =
+      ::stat(source.constData(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
+  QString error;
+  const auto folder = files::makeTempFolderNextTo(source, &error);
+  if (!folder) return failed(before, error);
+  const struct Cleanup {
+    QByteArray path;
+    ~Cleanup() { files::removeTree(path); }
+  } cleanup{*folder};
+
+  // The text name keeps the source's extension when that is text, as the engine may look at it.
+  const QByteArray extension = files::extensionOf(files::nameOf(source));
+  const QByteArray staged =
+      *folder + "/source" + (!extension.isEmpty() && files::isTextPath(extension) ? '.' + extension : QByteArray());
+  if (::link(source.constData(), staged.constData()) != 0 && !files::copyFile(source, staged, &error))
+    return failed(before, error);
+
+  const QByteArray written = *folder + "/out";
+  if (!converting && ::mkdir(written.constData(), 0700) != 0)
+    return failed(before, QString::fromLocal8Bit(std::strerror(errno)));
+  const zendrel::OutputMode run =
+      converting ? output : zendrel::OutputMode::intoFolder(QFile::decodeName(written).toStdString());
+  const auto answer = coreRunOne(engine, QFile::decodeName(staged).toStdString(), run, profile);
+  const QString nothing = converting ? QCoreApplication::translate("Zendrel", "Conversion failed.")
+                                     : QCoreApplication::translate("Zendrel", "Could not write the image.");
+  if (!answer) return failed(before, nothing);
+  zendrel::FileResult result = *answer;
+  result.path = reportedPath;
+  if (result.error && !result.error->empty()) return result;
+
+  const QByteArray produced =
+      converting ? *folder + "/source." + QFile::encodeName(formatFileExtension(output.target()))
+                 : written + "/" + files::nameOf(staged);
+  if (!files::itemExists(produced)) {
+    if (converting) return failed(before, nothing);
+    return result;  // already optimal or ignored: nothing written
+  }
+  if (!files::placeFile(produced, destination, &error))
+    return failed(before, converting ? QCoreApplication::translate("Zendrel", "Could not write the converted image.")
+                                     : QCoreApplication::translate("Zendrel", "Could not write the image."));
+  if (profile.global.preserveDates) files::copyDates(source, destination);
+  if (converting && ::stat(destination.constData(), &info) == 0)
+    result.bytesAfter = static_cast<std::uint64_t>(info.st_size);
+  return result;
+}
+
+QList<RouteItem> TempFolderRoute::items(EngineApi& engine, const QList<Work>& work,
                                              std::optional<zendrel::Format> target, const zendrel::Profile& profile,
                                              bool tempNextToSource) {
-  QList<RouteRun::Item> items;
+  QList<RouteItem> items;
   for (const Work& one : work) {
     if (target) {
       items.append({one.source, [&engine, one, target = *target, profile, tempNextToSource] {

@@ -1,8 +1,8 @@
 #pragma once
 // The temporary-folder route: rows whose output needs a name the engine cannot give (conversions into a chosen
 // folder; conversions and folder outputs that keep both while their name is taken or predicted twice). Each row
-// gets its destination first, on the UI thread; then one thread of the route's own runs the engine on one file at
-// a time inside a private temporary folder and moves the result to that name.
+// gets its destination first, on the UI thread; then the engine runs on one file at a time, off the UI thread, inside
+// a private temporary folder, and the result moves to that name.
 //
 // Rules a reader might get wrong:
 // - A destination that exists is only ever replaced by a rename from a staged name beside it; the source is never
@@ -10,58 +10,31 @@
 // - A converted file is never placed as a hard link of its source: when the engine left the staged link itself as
 //   its output, a copy is placed instead, so the output and the source stay two files.
 // - Every temporary folder is removed when its row's work ends, whatever the outcome.
-// - RouteRun hops to the UI thread before each row (is the batch still current? mark it started) and after it
-//   (still current? deliver the result); a batch that is no longer current ends the run before its next row, and a
-//   result that arrives for it is dropped. It never waits for the UI thread without also watching its stop flag,
-//   so a UI thread that waits for the run (at quit) cannot deadlock with it.
+// - A source whose name is not valid UTF-8 cannot be handed to the engine by name: it is staged under a text name in
+//   a private folder beside it (hard link, else copy), run there, and what the engine wrote is placed at its
+//   destination by the name's bytes, in every output mode (a copy, in place, into a folder, a conversion).
+// - The batch run works through the items one after the other off the UI thread (BatchRun::startOneByOne) and
+//   stops before the next one once it is cancelled; an item's work never touches the UI.
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QObject>
 #include <QSet>
 #include <QString>
 
-#include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 
+#include "batch/file_item.h"
 #include "mirror_types.h"
 #include "seams/engine_api.h"
-#include "seams/running_jobs.h"
 
 namespace zendrel::app {
 
-// Works through a list of files on a thread of its own, one after the other, reporting to the UI thread.
-class RouteRun {
- public:
-  struct Hooks {
-    std::function<bool()> isCurrent;                               // UI thread: is the batch still wanted?
-    std::function<void(const QString& path)> markStart;            // UI thread
-    std::function<void(const zendrel::FileResult& result)> markDone;  // UI thread
-  };
-  struct Item {
-    QString path;                              // the row's source, as markStart and the result name it
-    std::function<zendrel::FileResult()> work;  // runs on the run's thread
-  };
-
-  // Starts the thread. The hooks run on the UI thread only while `context` (the model) exists. With `jobs`, quitting
-  // stops the run and waits for it.
-  static std::shared_ptr<RouteRun> start(QObject* context, Hooks hooks, QList<Item> items,
-                                         RunningJobs* jobs = nullptr);
-
-  // Ends the run before its next row (the current row's work is not interrupted). Any thread.
-  void requestStop();
-  // Waits until the thread has ended; false when it is still running after `timeout`. Call requestStop() first
-  // when the run should not go on with further rows.
-  bool wait(std::chrono::milliseconds timeout);
-  [[nodiscard]] bool isFinished() const;
-
-  struct State;
-
- private:
-  explicit RouteRun(std::shared_ptr<State> state) : m_state(std::move(state)) {}
-  std::shared_ptr<State> m_state;
+// One row's work in a route that handles its rows one after the other (this one and the platform codec route).
+struct RouteItem {
+  QString path;                               // the row's source, as the result names it
+  std::function<zendrel::FileResult()> work;  // runs off the UI thread
 };
 
 class TempFolderRoute {
@@ -102,8 +75,22 @@ class TempFolderRoute {
                                                                      const zendrel::OutputMode& output,
                                                                      const zendrel::Profile& profile);
 
-  // The run items for a named work list: conversion when `target` is set, else optimisation into free names.
-  [[nodiscard]] static QList<RouteRun::Item> items(EngineApi& engine, const QList<Work>& work,
+  // The destination of a source whose name is not valid UTF-8, by its bytes: nativeCandidate(), or with keep-both
+  // the first free numbered name from it (<stem>-min1, <stem>1, ...; in place the source itself), reserved in
+  // `reserved`.
+  [[nodiscard]] static QByteArray nativeDestination(const FileItem& row, const zendrel::OutputMode& output,
+                                                    const QString& convertFolder, zendrel::CollisionPolicy collision,
+                                                    QSet<QByteArray>& reserved);
+  // Runs the engine on such a source staged under a text name, then places what it wrote at `destination`. The
+  // result names the source as `reportedPath`. Blocks; never call it on the UI thread.
+  [[nodiscard]] static zendrel::FileResult runUnderTextName(EngineApi& engine, const QByteArray& source,
+                                                            const QByteArray& destination,
+                                                            const zendrel::OutputMode& output,
+                                                            const zendrel::Profile& profile,
+                                                            const std::string& reportedPath);
+
+  // The items of a named work list: conversion when `target` is set, else optimisation into free names.
+  [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<Work>& work,
                                                    std::optional<zendrel::Format> target,
                                                    const zendrel::Profile& profile, bool tempNextToSource);
 };

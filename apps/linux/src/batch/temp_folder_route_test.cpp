@@ -2,10 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <fcntl.h>
 
@@ -20,7 +18,6 @@ namespace {
 using zendrel::CollisionPolicy;
 using zendrel::FileResult;
 using zendrel::Format;
-using zendrel::app::RouteRun;
 using zendrel::app::TempFolderRoute;
 using zendrel::app::testing::FakeEngine;
 
@@ -50,17 +47,6 @@ struct stat statOf(const QString& path) {
   struct stat st {};
   ::stat(QFile::encodeName(path).constData(), &st);
   return st;
-}
-
-bool spinUntil(const std::function<bool()>& done, int ms = 5000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return true;
 }
 
 // Points $TMPDIR at a folder of the test's own, so it can check that every temporary folder is gone.
@@ -280,78 +266,6 @@ TEST(TempFolderOptimisation, MovesASmallerFileToItsFreeNameOrWritesNothing) {
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("out/a.png"))), "taken");
     EXPECT_TRUE(leftovers(tmp.path()).isEmpty());
   }
-}
-
-// ---- the run ------------------------------------------------------------------------------------------------
-
-struct Recorder {
-  QStringList events;
-  int currentUntilDone = 1000;  // the batch stops being current after this many results
-  std::atomic<int> worked{0};
-  Qt::HANDLE uiThread = QThread::currentThreadId();
-  std::atomic<bool> workOffUi{true};
-
-  RouteRun::Hooks hooks() {
-    return {[this] { return currentUntilDone > 0; },
-            [this](const QString& path) { events << QStringLiteral("start ") + path; },
-            [this](const FileResult& result) {
-              events << QStringLiteral("done ") + QString::fromStdString(result.path);
-              --currentUntilDone;
-            }};
-  }
-  QList<RouteRun::Item> items(const QStringList& paths) {
-    QList<RouteRun::Item> out;
-    for (const QString& path : paths) {
-      out.append({path, [this, path] {
-                    ++worked;
-                    if (QThread::currentThreadId() == uiThread) workOffUi = false;
-                    return FileResult(path.toStdString(), 10, 5, "pngopt", std::nullopt);
-                  }});
-    }
-    return out;
-  }
-};
-
-TEST(RouteRuns, WorkOffTheUiThreadOneRowAfterTheOther) {
-  QObject model;
-  Recorder recorder;
-  auto run = RouteRun::start(&model, recorder.hooks(), recorder.items({"a", "b", "c"}));
-  ASSERT_TRUE(spinUntil([&] { return run->isFinished(); }));
-  EXPECT_EQ(recorder.events, (QStringList{"start a", "done a", "start b", "done b", "start c", "done c"}));
-  EXPECT_TRUE(recorder.workOffUi);
-}
-
-TEST(RouteRuns, ABatchThatIsNoLongerCurrentStartsNoFurtherRow) {
-  QObject model;
-  Recorder recorder;
-  recorder.currentUntilDone = 2;
-  auto run = RouteRun::start(&model, recorder.hooks(), recorder.items({"a", "b", "c", "d"}));
-  ASSERT_TRUE(spinUntil([&] { return run->isFinished(); }));
-  EXPECT_EQ(recorder.events, (QStringList{"start a", "done a", "start b", "done b"}));
-  EXPECT_EQ(recorder.worked, 2);
-}
-
-TEST(RouteRuns, EndWhenTheModelIsGone) {
-  auto model = std::make_unique<QObject>();
-  Recorder recorder;
-  auto hooks = recorder.hooks();
-  hooks.markDone = [&](const FileResult& result) {
-    recorder.events << QStringLiteral("done ") + QString::fromStdString(result.path);
-    model.reset();
-  };
-  auto run = RouteRun::start(model.get(), hooks, recorder.items({"a", "b"}));
-  ASSERT_TRUE(spinUntil([&] { return run->isFinished(); }));
-  EXPECT_EQ(recorder.events, (QStringList{"start a", "done a"}));
-}
-
-TEST(RouteRuns, AStoppedRunEndsWhileTheUiThreadWaitsForIt) {
-  QObject model;
-  Recorder recorder;
-  auto run = RouteRun::start(&model, recorder.hooks(), recorder.items({"a", "b"}));
-  run->requestStop();
-  // No event processing here: the run must not need the UI thread to end once it is told to stop.
-  EXPECT_TRUE(run->wait(std::chrono::seconds(3)));
-  QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -2,17 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPointer>
-
-#include <thread>
+#include <QFile>
 
 #include "batch/output_prediction.h"
 #include "batch/platform_route.h"
-#include "batch/overwrite_guard.h"
-#include "platform/logging/log.h"
-#include "platform/preferences/preferences_store.h"
-#include "platform/trash/trash_writer.h"
-#include "seams/running_jobs.h"
+#include "platform/files/file_ops.h"
+#include "platform/files/native_path.h"
 
 namespace zendrel::app {
 
@@ -32,13 +27,16 @@ std::optional<QString> platformReplacement(const FileItem& row, const zendrel::O
 
 }  // namespace
 
-TrashBackupOutcome TrashBackup::backup(const TrashWriter& writer, const QStringList& paths) {
+TrashBackupOutcome TrashBackup::backup(const TrashWriter& writer, const QStringList& paths,
+                                       const std::atomic<bool>* stop) {
   TrashBackupOutcome outcome;
   for (const QString& path : paths) {
+    if (stop && *stop) break;
     if (!exists(path)) continue;
     const TrashWriter::Result result = writer.trashCopy(path);
     if (result.ok) {
       outcome.backedUp << path;
+      outcome.entries << result;
     } else {
       outcome.failed << path;
       outcome.lastError = result.error;
@@ -47,20 +45,30 @@ TrashBackupOutcome TrashBackup::backup(const TrashWriter& writer, const QStringL
   return outcome;
 }
 
-QStringList TrashBackup::doomedFiles(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                     zendrel::CollisionPolicy collision, const QString& convertFolder) {
-  QStringList doomed;
-  auto add = [&doomed](const QString& path) {
-    if (!doomed.contains(path)) doomed << path;
+QList<DoomedFile> TrashBackup::doomedFiles(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                           zendrel::CollisionPolicy collision, const QString& convertFolder) {
+  QList<DoomedFile> doomed;
+  auto add = [&doomed](const QByteArray& native, const QUuid& row) {
+    for (const DoomedFile& listed : std::as_const(doomed))
+      if (listed.native == native) return;
+    doomed << DoomedFile{QFile::decodeName(native), row, native};
   };
   for (const FileItem& row : rows) {
-    if (output.kind() == zendrel::OutputMode::Case::inPlace) add(row.path());
+    if (output.kind() == zendrel::OutputMode::Case::inPlace) add(row.nativePath(), row.id);
     if (collision != zendrel::CollisionPolicy::overwrite) continue;
+    if (!row.nameIsText()) {
+      // Only a conversion writes such a row anywhere but beside itself as a new copy.
+      if (output.kind() == zendrel::OutputMode::Case::convertTo) {
+        const auto candidate = nativeCandidate(row, output, convertFolder);
+        if (candidate && files::itemExists(*candidate)) add(*candidate, row.id);
+      }
+      continue;
+    }
     if (output.kind() == zendrel::OutputMode::Case::convertTo) {
       const QString candidate = conversionCandidate(row, output.target(), convertFolder);
-      if (exists(candidate)) add(candidate);
+      if (exists(candidate)) add(QFile::encodeName(candidate), row.id);
     } else if (const auto replaced = platformReplacement(row, output); replaced && exists(*replaced)) {
-      add(*replaced);
+      add(QFile::encodeName(*replaced), row.id);
     }
   }
   return doomed;
@@ -80,33 +88,11 @@ Alert TrashBackup::proceedWithoutBackupAlert(int failed, int total) {
   return alert;
 }
 
-void TrashBackup::run(PreferencesStore& preferences, const TrashWriter& writer, Prompter& prompter,
-                      RunningJobs* jobs, const QStringList& doomed, QObject* context,
-                      std::function<void(bool)> done) {
-  if (preferences.boolValue(kBackupOriginalsToTrashKey) == false || doomed.isEmpty()) {
-    done(true);
-    return;
+void TrashBackup::withdraw(const QList<TrashWriter::Result>& entries) {
+  for (const TrashWriter::Result& entry : entries) {
+    if (!entry.trashedPath.isEmpty()) QFile::remove(entry.trashedPath);
+    if (!entry.infoPath.isEmpty()) QFile::remove(entry.infoPath);
   }
-  QPointer<QObject> owner(context);
-  auto finish = [owner, &prompter, total = static_cast<int>(doomed.size()),
-                 done = std::move(done)](const TrashBackupOutcome& outcome) {
-    if (!owner) return;
-    if (outcome.failed.isEmpty()) {
-      done(true);
-      return;
-    }
-    const int failed = static_cast<int>(outcome.failed.size());
-    qCCritical(zrIngest, "backup a Papelera incompleto: %lld de %lld", static_cast<long long>(failed),
-               static_cast<long long>(total));
-    prompter.ask(proceedWithoutBackupAlert(failed, total), owner.data(),
-                 [done](AlertAnswer answer) { done(answer.button == 1); });
-  };
-  RunningJobs::Ticket ticket = jobs ? jobs->add([] {}) : RunningJobs::Ticket();
-  std::thread([ticket = std::move(ticket), writer, doomed, finish = std::move(finish)]() mutable {
-    const TrashBackupOutcome outcome = backup(writer, doomed);
-    if (QCoreApplication* app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(app, [finish = std::move(finish), outcome] { finish(outcome); }, Qt::QueuedConnection);
-  }).detach();
 }
 
 }  // namespace zendrel::app

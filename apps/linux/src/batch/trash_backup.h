@@ -7,49 +7,63 @@
 // HEIF file's <stem>.heic beside it or in the output folder). "-min" copies and output-folder files the engine
 // writes are not backed up. Nothing is backed up when "zr.pref.general.backupOriginalsToTrash" is stored false.
 //
-// The copying runs on a thread of its own (large files must not freeze the window); the answer comes back on the
-// UI thread. When some copies fail, one error line goes to the log and the user decides whether to go on.
+// The batch run makes the copies off the UI thread (large files must not freeze the window) and stops before the
+// next copy when it is cancelled. When some copies fail, one error line goes to the log and the user decides
+// whether to go on.
+//
+// A copy is only worth keeping for a file that was then replaced: when the batch ends, the entries it made for
+// files it did not replace (already optimal, failed, cancelled, or the user backed out) are withdrawn, the copy
+// first and then its record, so that a trash never holds a file without its record.
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QList>
 #include <QStringList>
+#include <QUuid>
 
-#include <functional>
+#include <atomic>
 
 #include "batch/file_item.h"
 #include "mirror_types.h"
+#include "platform/trash/trash_writer.h"
 #include "seams/prompter.h"
 
 namespace zendrel::app {
 
-class PreferencesStore;
-class RunningJobs;
-class TrashWriter;
-
 struct TrashBackupOutcome {
-  QStringList backedUp;  // in the order given
-  QStringList failed;    // in the order given
-  QString lastError;     // of the last failure; empty when none failed
+  QStringList backedUp;                  // in the order given
+  QList<TrashWriter::Result> entries;    // the entries made, in the order of backedUp
+  QStringList failed;                    // in the order given
+  QString lastError;                     // of the last failure; empty when none failed
+};
+
+// A file a batch is about to replace, and the row whose result replaces it. `native` is its path in the file
+// system's bytes: a name that is not valid UTF-8 has no text path, and no copy of it can be made through the Trash
+// writer (it counts as a copy that failed).
+struct DoomedFile {
+  QString path;
+  QUuid row;
+  QByteArray native;
+  bool operator==(const DoomedFile&) const = default;
 };
 
 class TrashBackup {
   Q_DECLARE_TR_FUNCTIONS(TrashBackup)
 
  public:
-  // Copies each existing file into its trash; files that do not exist are in neither list. Blocks; any thread.
-  [[nodiscard]] static TrashBackupOutcome backup(const TrashWriter& writer, const QStringList& paths);
+  // Copies each existing file into its trash; files that do not exist are in neither list. Stops before the next
+  // file once `stop` is set. Blocks; any thread.
+  [[nodiscard]] static TrashBackupOutcome backup(const TrashWriter& writer, const QStringList& paths,
+                                                 const std::atomic<bool>* stop = nullptr);
 
-  // The files the batch is about to replace (see the banner), in row order, each once.
-  [[nodiscard]] static QStringList doomedFiles(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                               zendrel::CollisionPolicy collision, const QString& convertFolder);
+  // The files the batch is about to replace (see the banner), in row order, each once (with its first row).
+  [[nodiscard]] static QList<DoomedFile> doomedFiles(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                                     zendrel::CollisionPolicy collision, const QString& convertFolder);
 
   [[nodiscard]] static Alert proceedWithoutBackupAlert(int failed, int total);
 
-  // The launch chain's step: no backup when switched off or nothing is doomed (done(true) at once); otherwise the
-  // copies, then done(true) when all were made, else the log line and the question (done(true) only for
-  // "Continue Anyway"). `jobs`, when given, lets quitting wait for the copying.
-  static void run(PreferencesStore& preferences, const TrashWriter& writer, Prompter& prompter, RunningJobs* jobs,
-                  const QStringList& doomed, QObject* context, std::function<void(bool)> done);
+  // Takes entries back out of the trash: the copy, then its record. Blocks; any thread.
+  static void withdraw(const QList<TrashWriter::Result>& entries);
 };
 
 }  // namespace zendrel::app

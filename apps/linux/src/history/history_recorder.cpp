@@ -30,13 +30,14 @@ std::optional<QString> homeFolder() {
 
 }  // namespace
 
-SavingsHistory::SavingsHistory(EngineApi& engine, PreferencesStore& preferences, QObject* parent)
-    : QObject(parent), m_engine(engine), m_preferences(preferences) {
-  m_writers.setMaxThreadCount(1);
-  m_writers.setThreadPriority(QThread::LowPriority);
-}
+SavingsHistory::SavingsHistory(EngineApi& engine, PreferencesStore& preferences, RunningJobs& jobs, QObject* parent)
+    : QObject(parent),
+      m_engine(engine),
+      m_preferences(preferences),
+      m_jobs(jobs),
+      m_writers(jobs.lane(1, RunningJobs::OnQuit::finish)) {}
 
-SavingsHistory::~SavingsHistory() { m_writers.waitForDone(); }
+SavingsHistory::~SavingsHistory() { waitForWrites(); }
 
 bool SavingsHistory::isEnabled() const { return m_preferences.boolValue(kEnabledKey).value_or(true); }
 
@@ -63,14 +64,20 @@ void SavingsHistory::record(const SavingsTally& tally, const QDateTime& at) {
 
   QPointer<SavingsHistory> self(this);
   EngineApi& engine = m_engine;
-  m_writers.start([self, &engine, file = path->toStdString(), entries = std::move(entries)] {
+  auto write = [self, &engine, file = path->toStdString(), entries = std::move(entries)] {
     if (!engine.historyRecord(file, entries))
       qCCritical(zrIngest).noquote() << QStringLiteral("no se pudo grabar el historial de ahorro");
-    // The object outlives its writers (its destructor waits), so the queued call always has a receiver.
+    // The object outlives its writes (its destructor waits), so the queued call always has a receiver.
     QMetaObject::invokeMethod(self.data(), [self] {
       if (self) emit self->didChange();
     }, Qt::QueuedConnection);
-  });
+  };
+  if (m_jobs.shuttingDown()) {
+    write();
+    return;
+  }
+  std::erase_if(m_writes, [](const RunningJobs::Task& task) { return task.isFinished(); });
+  m_writes.push_back(m_jobs.run(m_writers, std::move(write)));
 }
 
 std::optional<zendrel::HistoryOverview> SavingsHistory::overview(const QDateTime& now, quint32 months) {
@@ -88,6 +95,9 @@ bool SavingsHistory::clear() {
   return removed;
 }
 
-void SavingsHistory::waitForWrites() { m_writers.waitForDone(); }
+void SavingsHistory::waitForWrites() {
+  for (const RunningJobs::Task& task : m_writes) task.wait(std::chrono::minutes(1));
+  m_writes.clear();
+}
 
 }  // namespace zendrel::app

@@ -4,8 +4,9 @@
 //
 // Rules a reader would get wrong:
 // - record() never blocks its caller on the file: it builds the entries (one per format, all with one timestamp)
-//   and hands the write to a worker of its own; didChange follows on this object's thread once the write is done,
-//   whether it succeeded or not. The destructor waits for writes still under way.
+//   and hands the write to the program's runner, one write at a time; didChange follows on this object's thread
+//   once the write is done, whether it succeeded or not. Writes are never dropped, not even when quitting: once
+//   the runner refuses work, record() writes on the caller's thread. The destructor waits for writes under way.
 // - clear() removes the file at once but announces it only after the event loop turns, never inside the call.
 // - The switch "zr.pref.history.enabled" and the file's location are read afresh at every call; a switch holding
 //   anything but a bool counts as on.
@@ -15,12 +16,13 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
 #include <optional>
+#include <vector>
 
 #include "history/savings_tally.h"
 #include "seams/engine_api.h"
+#include "seams/running_jobs.h"
 
 namespace zendrel::app {
 
@@ -30,7 +32,7 @@ class SavingsHistory : public QObject {
   Q_OBJECT
 
  public:
-  SavingsHistory(EngineApi& engine, PreferencesStore& preferences, QObject* parent = nullptr);
+  SavingsHistory(EngineApi& engine, PreferencesStore& preferences, RunningJobs& jobs, QObject* parent = nullptr);
   ~SavingsHistory() override;
 
   [[nodiscard]] bool isEnabled() const;
@@ -56,7 +58,9 @@ class SavingsHistory : public QObject {
  private:
   EngineApi& m_engine;
   PreferencesStore& m_preferences;
-  QThreadPool m_writers;
+  RunningJobs& m_jobs;
+  RunningJobs::Lane m_writers;
+  std::vector<RunningJobs::Task> m_writes;
 };
 
 }  // namespace zendrel::app

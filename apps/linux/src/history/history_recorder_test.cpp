@@ -1,4 +1,5 @@
 #include "history/history_recorder.h"
+#include "seams/running_jobs.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -65,6 +66,7 @@ class SavingsHistoryTest : public ::testing::Test {
   }
 
   BridgeEngine engine;
+  RunningJobs jobs;
   std::unique_ptr<PreferencesStore> preferences;
 
  private:
@@ -82,7 +84,7 @@ SavingsTally threeFormats() {
 }
 
 TEST_F(SavingsHistoryTest, RecordsEveryFormatWithOneTimestampThroughTheEngine) {
-  SavingsHistory history(engine, *preferences);
+  SavingsHistory history(engine, *preferences, jobs);
   ASSERT_EQ(SavingsHistory::storePath(), historyFile());
   QSignalSpy changed(&history, &SavingsHistory::didChange);
   history.record(threeFormats(), QDateTime::fromMSecsSinceEpoch(1'700'000'000'900LL, Qt::UTC));
@@ -110,7 +112,7 @@ TEST_F(SavingsHistoryTest, RecordsEveryFormatWithOneTimestampThroughTheEngine) {
 }
 
 TEST_F(SavingsHistoryTest, NothingIsRecordedForAnEmptyTallyOrWithRecordingOff) {
-  SavingsHistory history(engine, *preferences);
+  SavingsHistory history(engine, *preferences, jobs);
   QSignalSpy changed(&history, &SavingsHistory::didChange);
   history.record(SavingsTally(), QDateTime::currentDateTimeUtc());
   preferences->setBool(QStringLiteral("zr.pref.history.enabled"), false);
@@ -129,7 +131,7 @@ TEST_F(SavingsHistoryTest, NothingIsRecordedForAnEmptyTallyOrWithRecordingOff) {
 }
 
 TEST_F(SavingsHistoryTest, ClearAnnouncesOnlyAfterTheEventLoopTurns) {
-  SavingsHistory history(engine, *preferences);
+  SavingsHistory history(engine, *preferences, jobs);
   history.record(threeFormats(), QDateTime::currentDateTimeUtc());
   history.waitForWrites();
   QCoreApplication::processEvents();
@@ -147,7 +149,7 @@ TEST_F(SavingsHistoryTest, ClearAnnouncesOnlyAfterTheEventLoopTurns) {
 TEST_F(SavingsHistoryTest, AFailedWriteIsLoggedAndStillAnnouncedOnTheMainThread) {
   testing::FakeEngine failing;
   failing.historyWriteFails = true;
-  SavingsHistory history(failing, *preferences);
+  SavingsHistory history(failing, *preferences, jobs);
   testing::LogCapture log;
   QThread* announcedOn = nullptr;
   QObject::connect(&history, &SavingsHistory::didChange, &history, [&] { announcedOn = QThread::currentThread(); });
@@ -161,7 +163,7 @@ TEST_F(SavingsHistoryTest, AFailedWriteIsLoggedAndStillAnnouncedOnTheMainThread)
 
 TEST_F(SavingsHistoryTest, TheOverviewUsesTheOffsetInForceAtTheInstantAsked) {
   ScopedEnv zone("TZ", "Europe/Berlin");
-  SavingsHistory history(engine, *preferences);
+  SavingsHistory history(engine, *preferences, jobs);
   struct Case {
     const char* what;
     qint64 entry;

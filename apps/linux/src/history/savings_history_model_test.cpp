@@ -13,6 +13,7 @@
 #include "engine.h"
 #include "fakes/fake_seams.h"
 #include "history/history_recorder.h"
+#include "seams/running_jobs.h"
 #include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/bridge_engine.h"
@@ -84,7 +85,7 @@ class SavingsHistoryModelTest : public ::testing::Test {
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath("data")));
     zendrel::ensureEngineInitialized();
     preferences = std::make_unique<PreferencesStore>(m_dir.filePath("preferences.json"));
-    history = std::make_unique<SavingsHistory>(engine, *preferences);
+    history = std::make_unique<SavingsHistory>(engine, *preferences, jobs);
   }
 
   void TearDown() override {
@@ -101,6 +102,7 @@ class SavingsHistoryModelTest : public ::testing::Test {
 
   QTemporaryDir m_dir;
   BridgeEngine engine;
+  RunningJobs jobs;
   FakePrompter prompter;
   std::unique_ptr<PreferencesStore> preferences;
   std::unique_ptr<SavingsHistory> history;

@@ -62,6 +62,8 @@ class MainViewTest : public ::testing::Test {
 
   void TearDown() override {
     engine.release();
+    jobs.cancelAllAndWait(std::chrono::seconds(10));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     view.reset();
     window.reset();
     qml.reset();
@@ -128,7 +130,8 @@ TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
 
   drop();
   EXPECT_FALSE(model->isDragging());
-  ASSERT_EQ(model->rows().size(), 2);
+  // The dropped items are walked off the UI thread; the rows follow.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->rows().size() == 2; }, 5000));
   EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
   ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") != nullptr; }, 2000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return find("resultsList")->property("count").toInt() == 2; }, 2000));
@@ -168,7 +171,7 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
   AppNotifications notifications;
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
   drop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->allDone(); }, 5000));
   QObject* sheet = view->findChild<QObject*>(QStringLiteral("convertSheet"));
   ASSERT_TRUE(sheet);
 

@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,34 +14,37 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A worker that runs until cancelled, like an engine batch polling its handle between files.
-struct CancellableWorker {
+// Work that runs until cancelled, like an engine batch polling its handle between files.
+struct Stoppable {
   std::atomic<bool> cancelled{false};
   std::atomic<int> cancelCalls{0};
   std::atomic<bool> finished{false};
-  std::thread thread;
 
-  void start(RunningJobs& jobs) {
-    auto ticket = jobs.add([this] {
-      ++cancelCalls;
-      cancelled = true;
-    });
-    thread = std::thread([this, ticket = std::move(ticket)]() mutable {
-      while (!cancelled) std::this_thread::sleep_for(1ms);
-      std::this_thread::sleep_for(20ms);  // the file in flight is still written
-      finished = true;
-      ticket.finish();
-    });
-  }
-  ~CancellableWorker() {
-    if (thread.joinable()) thread.join();
+  RunningJobs::Task start(RunningJobs& jobs) {
+    return jobs.run(
+        [this] {
+          while (!cancelled) std::this_thread::sleep_for(1ms);
+          std::this_thread::sleep_for(20ms);  // the file in flight is still written
+          finished = true;
+        },
+        [this] {
+          ++cancelCalls;
+          cancelled = true;
+        });
   }
 };
 
-TEST(RunningJobs, QuitCancelsEveryJobOnceAndReturnsOnlyAfterTheyEnded) {
+// Sets a flag when destroyed: stands for whatever a task's work holds (a lease, a handle, a notice).
+struct Held {
+  explicit Held(std::atomic<bool>& gone) : m_gone(gone) {}
+  ~Held() { m_gone = true; }
+  std::atomic<bool>& m_gone;
+};
+
+TEST(RunningJobs, QuitCancelsEveryTaskOnceAndReturnsOnlyAfterTheyEnded) {
   RunningJobs jobs;
-  CancellableWorker a;
-  CancellableWorker b;
+  Stoppable a;
+  Stoppable b;
   a.start(jobs);
   b.start(jobs);
   ASSERT_EQ(jobs.count(), 2);
@@ -55,53 +61,148 @@ TEST(RunningJobs, QuitCancelsEveryJobOnceAndReturnsOnlyAfterTheyEnded) {
   EXPECT_EQ(a.cancelCalls, 1);
 }
 
-TEST(RunningJobs, AJobThatDoesNotStopMakesTheWaitGiveUp) {
+TEST(RunningJobs, ATaskCancelledByItsOwnerIsNotCancelledAgainAndEndsByItself) {
   RunningJobs jobs;
+  Stoppable a;
+  const RunningJobs::Task task = a.start(jobs);
+  task.cancel();
+  task.cancel();
+  EXPECT_TRUE(task.wait(5s));
+  EXPECT_TRUE(task.isFinished());
+  EXPECT_EQ(a.cancelCalls, 1);
+  task.cancel();  // after its end: nothing
+  EXPECT_EQ(a.cancelCalls, 1);
+  EXPECT_EQ(jobs.count(), 0);
+}
+
+TEST(RunningJobs, CancellingATaskThatWaitsInItsLaneDropsItUnrun) {
+  RunningJobs jobs;
+  const RunningJobs::Lane lane = jobs.lane(1, RunningJobs::OnQuit::finish);
   std::atomic<bool> release{false};
-  auto ticket = jobs.add([] {});
-  std::thread stubborn([&release, ticket = std::move(ticket)]() mutable {
+  std::atomic<bool> ran{false};
+  std::atomic<bool> gone{false};
+  std::atomic<int> cancels{0};
+  jobs.run(lane, [&release] {
     while (!release) std::this_thread::sleep_for(1ms);
   });
+  const RunningJobs::Task waiting = jobs.run(
+      lane, [&ran, held = std::make_shared<Held>(gone)] { ran = true; }, [&cancels] { ++cancels; });
+  waiting.cancel();
+  EXPECT_TRUE(waiting.isFinished());
+  EXPECT_TRUE(gone);
+  EXPECT_EQ(cancels, 0) << "it never ran, so there is nothing to stop";
+  release = true;
+  ASSERT_TRUE(jobs.waitForAll(5s));
+  EXPECT_FALSE(ran);
+}
 
+TEST(RunningJobs, AStubbornTaskMakesTheWaitGiveUp) {
+  RunningJobs jobs;
+  std::atomic<bool> release{false};
+  jobs.run([&release] {
+    while (!release) std::this_thread::sleep_for(1ms);
+  });
   EXPECT_FALSE(jobs.cancelAllAndWait(50ms));
   EXPECT_EQ(jobs.count(), 1);
   release = true;
-  stubborn.join();
-  EXPECT_EQ(jobs.count(), 0);
+  EXPECT_TRUE(jobs.waitForAll(5s));
 }
 
-TEST(RunningJobs, AJobAddedAfterShutdownBeganIsCancelledAtOnce) {
+TEST(RunningJobs, WhatTheWorkHoldsIsGoneWhenTheTaskCountsAsEnded) {
+  RunningJobs jobs;
+  std::atomic<bool> gone{false};
+  const RunningJobs::Task task = jobs.run([held = std::make_shared<Held>(gone)] { (void)held; });
+  ASSERT_TRUE(task.wait(5s));
+  EXPECT_TRUE(gone);
+}
+
+TEST(RunningJobs, WorkHandedOverWhileQuittingIsRefusedAndDestroyedUnrun) {
   RunningJobs jobs;
   ASSERT_TRUE(jobs.cancelAllAndWait(10ms));
-  int cancels = 0;
-  auto ticket = jobs.add([&cancels] { ++cancels; });
-  EXPECT_EQ(cancels, 1);
+  std::atomic<bool> ran{false};
+  std::atomic<bool> gone{false};
+  const RunningJobs::Task task = jobs.run([&ran, held = std::make_shared<Held>(gone)] { ran = true; });
+  EXPECT_FALSE(task.valid());
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(ran);
   EXPECT_TRUE(jobs.shuttingDown());
-}
-
-TEST(RunningJobs, AMovedTicketEndsItsJobOnce) {
-  RunningJobs jobs;
-  auto first = jobs.add([] {});
-  auto second = jobs.add([] {});
-  RunningJobs::Ticket moved = std::move(first);
-  EXPECT_FALSE(first.active());
-  EXPECT_EQ(jobs.count(), 2);
-  first.finish();  // the moved-from ticket ends nothing
-  EXPECT_EQ(jobs.count(), 2);
-  moved = std::move(second);  // assigning over a live ticket ends its job
-  EXPECT_EQ(jobs.count(), 1);
-  moved.finish();
   EXPECT_EQ(jobs.count(), 0);
 }
 
-TEST(RunningJobs, ATicketMayOutliveTheRegistry) {
-  RunningJobs::Ticket ticket;
+TEST(RunningJobs, ALaneRunsAtMostItsBoundInTheOrderGiven) {
+  RunningJobs jobs;
+  const RunningJobs::Lane lane = jobs.lane(2, RunningJobs::OnQuit::drop);
+  std::mutex lock;
+  std::vector<int> started;
+  std::atomic<int> running{0};
+  std::atomic<int> most{0};
+  std::atomic<bool> release{false};
+  for (int i = 0; i < 6; ++i) {
+    jobs.run(lane, [&, i] {
+      {
+        std::lock_guard guard(lock);
+        started.push_back(i);
+      }
+      const int now = ++running;
+      int seen = most;
+      while (now > seen && !most.compare_exchange_weak(seen, now)) {}
+      while (!release) std::this_thread::sleep_for(1ms);
+      --running;
+    });
+  }
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(running, 2);
+  EXPECT_EQ(jobs.count(), 6);
+  release = true;
+  ASSERT_TRUE(jobs.waitForAll(5s));
+  EXPECT_EQ(most, 2);
+  // Two threads take from the front: the order of starts is the order given, give or take a neighbour.
+  ASSERT_EQ(started.size(), 6u);
+  for (std::size_t i = 0; i < started.size(); ++i) EXPECT_LE(std::abs(started[i] - static_cast<int>(i)), 1);
+}
+
+TEST(RunningJobs, QuittingDropsWhatWaitsInADroppingLaneAndFinishesTheRest) {
+  struct Case {
+    const char* what;
+    RunningJobs::OnQuit onQuit;
+    int ran;
+  };
+  const Case cases[] = {{"drop", RunningJobs::OnQuit::drop, 1}, {"finish", RunningJobs::OnQuit::finish, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunningJobs jobs;
+    const RunningJobs::Lane lane = jobs.lane(1, c.onQuit);
+    std::atomic<bool> release{false};
+    std::atomic<int> ran{0};
+    std::atomic<bool> gone{false};
+    std::atomic<bool> started{false};
+    jobs.run(
+        lane,
+        [&] {
+          started = true;
+          while (!release) std::this_thread::sleep_for(1ms);
+          ++ran;
+        },
+        [&release] { release = true; });
+    jobs.run(lane, [&ran] { ++ran; });
+    jobs.run(lane, [&ran, held = std::make_shared<Held>(gone)] { ++ran; });
+    while (!started) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(jobs.cancelAllAndWait(5s));
+    EXPECT_EQ(ran, c.ran);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(jobs.count(), 0);
+  }
+}
+
+TEST(RunningJobs, AHandleMayOutliveTheRunner) {
+  RunningJobs::Task task;
   {
     RunningJobs jobs;
-    ticket = jobs.add([] {});
+    task = jobs.run([] {});
+    ASSERT_TRUE(task.wait(5s));
   }
-  ticket.finish();
-  EXPECT_FALSE(ticket.active());
+  EXPECT_TRUE(task.isFinished());
+  task.cancel();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/app_delegate.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include "platform/logging/log.h"
 
@@ -33,26 +34,43 @@ void AppDelegate::openUrls(const QList<QUrl>& urls) {
 
 void AppDelegate::flushDockOpenBuffer() {
   const QList<QUrl> taken = std::exchange(m_dockOpenBuffer, {});
-  const QList<QUrl> images = m_hooks.expand ? m_hooks.expand(taken) : taken;
-  qCInfo(zrIngest, "dock/open vacía buffer: %lld URL(s) → %lld imagen(es)", static_cast<long long>(taken.size()),
-         static_cast<long long>(images.size()));
-  if (images.isEmpty()) return;
-  if (m_hooks.bringMainWindowForward) m_hooks.bringMainWindowForward();
-  if (m_hooks.handOn) m_hooks.handOn(images, false);
+  expand(taken, [this, count = taken.size()](const ImageFiles& images) {
+    qCInfo(zrIngest, "dock/open vacía buffer: %lld URL(s) → %lld imagen(es)", static_cast<long long>(count),
+           static_cast<long long>(images.size()));
+    if (images.isEmpty()) return;
+    if (m_hooks.bringMainWindowForward) m_hooks.bringMainWindowForward();
+    if (m_hooks.handOn) m_hooks.handOn(images, false);
+  });
+}
+
+void AppDelegate::expand(const QList<QUrl>& urls, std::function<void(const ImageFiles&)> done) {
+  if (!m_hooks.expand) {
+    done(ImageFiles());
+    return;
+  }
+  QPointer<AppDelegate> self(this);
+  m_hooks.expand(urls, [self, done = std::move(done)](const ImageFiles& images) {
+    if (self) done(images);
+  });
 }
 
 void AppDelegate::reopen() {
   if (m_hooks.reopen) m_hooks.reopen();
 }
 
-std::optional<QString> AppDelegate::servicesRequest(const QList<QUrl>& files, bool overwriteInPlace) {
-  const QList<QUrl> images = m_hooks.expand ? m_hooks.expand(files) : files;
-  if (images.isEmpty()) return noImagesText();
-  // The caller gets its answer first; the batch is handed on from the event loop.
-  QTimer::singleShot(0, this, [this, images, overwriteInPlace] {
-    if (m_hooks.handOn) m_hooks.handOn(images, overwriteInPlace);
+void AppDelegate::servicesRequest(const QList<QUrl>& files, bool overwriteInPlace,
+                                  std::function<void(const std::optional<QString>&)> reply) {
+  expand(files, [this, overwriteInPlace, reply = std::move(reply)](const ImageFiles& images) {
+    if (images.isEmpty()) {
+      reply(noImagesText());
+      return;
+    }
+    // The caller gets its answer first; the batch is handed on from the event loop.
+    reply(std::nullopt);
+    QTimer::singleShot(0, this, [this, images, overwriteInPlace] {
+      if (m_hooks.handOn) m_hooks.handOn(images, overwriteInPlace);
+    });
   });
-  return std::nullopt;
 }
 
 }  // namespace zendrel::app

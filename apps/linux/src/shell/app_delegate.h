@@ -3,8 +3,8 @@
 // FILES`, the desktop's Open, the file manager's "Open With"), activation, and requests of the compression service.
 //
 // Opened files are gathered until 0.3 s pass without another open (a restartable timer), then expanded and handed
-// on in one batch in arrival order; each arrival and each hand-on writes its line to the "ingest" log. Everything
-// runs on the UI thread.
+// on in one batch in arrival order; each arrival and each hand-on writes its line to the "ingest" log. Requests are
+// expanded off the UI thread (the expand hook answers later); everything else runs on the UI thread.
 
 #include <QList>
 #include <QObject>
@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+#include "batch/service_provider.h"
+
 namespace zendrel::app {
 
 class AppDelegate : public QObject {
@@ -22,10 +24,11 @@ class AppDelegate : public QObject {
 
  public:
   struct Hooks {
-    // Folders into the image files inside, unsupported files dropped, duplicates removed.
-    std::function<QList<QUrl>(const QList<QUrl>&)> expand;
+    // Folders into the image files inside, unsupported files dropped, duplicates removed; off the UI thread, the
+    // files arriving through the callback on the UI thread.
+    std::function<void(const QList<QUrl>&, std::function<void(const ImageFiles&)>)> expand;
     // Gives expanded files to the main window's model (or parks them until one registers).
-    std::function<void(const QList<QUrl>&, bool overwriteInPlace)> handOn;
+    std::function<void(const ImageFiles&, bool overwriteInPlace)> handOn;
     // Raises the main window, making one when none is open.
     std::function<void()> bringMainWindowForward;
     // Activation: raises the program's windows, opening the main window when none is visible.
@@ -47,9 +50,10 @@ class AppDelegate : public QObject {
   void openUrls(const QList<QUrl>& urls);
   // The desktop activated the program (launcher click, a second `zendrel` without files).
   void reopen();
-  // A compression-service request: expands `files` and hands them on; returns the error text when nothing usable
-  // is left. Returns before the files are processed.
-  std::optional<QString> servicesRequest(const QList<QUrl>& files, bool overwriteInPlace);
+  // A compression-service request: expands `files`, answers `reply` with the error text when nothing usable is
+  // left (else nullopt), then hands them on from the event loop. Answers before the files are processed.
+  void servicesRequest(const QList<QUrl>& files, bool overwriteInPlace,
+                       std::function<void(const std::optional<QString>&)> reply);
 
   [[nodiscard]] int pendingOpens() const { return static_cast<int>(m_dockOpenBuffer.size()); }
 
@@ -57,6 +61,8 @@ class AppDelegate : public QObject {
 
  private:
   void flushDockOpenBuffer();
+  // The expand hook, answered only while this object lives.
+  void expand(const QList<QUrl>& urls, std::function<void(const ImageFiles&)> done);
 
   Hooks m_hooks;
   QList<QUrl> m_dockOpenBuffer;

@@ -1,13 +1,30 @@
 #include "shell/app_delegate.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "batch/service_provider.h"
 #include "fakes/log_capture.h"
 
 namespace zendrel::app {
 namespace {
+
+// Real files in a folder of the test's own: the hand-on gets what the expansion makes of them.
+QTemporaryDir& photos() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+QUrl file(const char* name) {
+  const QString path = photos().filePath(QLatin1String(name));
+  QFile out(path);
+  EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+  return QUrl::fromLocalFile(path);
+}
 
 struct DelegateFixture {
   std::vector<QList<QUrl>> handedOn;
@@ -18,16 +35,12 @@ struct DelegateFixture {
 
   AppDelegate::Hooks makeHooks() {
     AppDelegate::Hooks hooks;
-    // Only .png counts as an image here.
-    hooks.expand = [](const QList<QUrl>& urls) {
-      QList<QUrl> images;
-      for (const QUrl& url : urls) {
-        if (url.path().endsWith(QLatin1String(".png")) && !images.contains(url)) images.append(url);
-      }
-      return images;
+    // The expansion answers later, as the program's does after its walk off the UI thread.
+    hooks.expand = [](const QList<QUrl>& urls, std::function<void(const ImageFiles&)> done) {
+      QTimer::singleShot(0, [urls, done = std::move(done)] { done(ServiceProvider::expand(urls)); });
     };
-    hooks.handOn = [this](const QList<QUrl>& urls, bool overwrite) {
-      handedOn.push_back(urls);
+    hooks.handOn = [this](const ImageFiles& files, bool overwrite) {
+      handedOn.push_back(files.urls());
       inPlace.push_back(overwrite);
       order.emplace_back(QStringLiteral("handOn"));
     };
@@ -38,8 +51,6 @@ struct DelegateFixture {
     return hooks;
   }
 };
-
-QUrl file(const char* name) { return QUrl::fromLocalFile(QStringLiteral("/photos/") + QLatin1String(name)); }
 
 TEST(AppDelegate, OpensCloseTogetherAreGatheredIntoOneHandOnInArrivalOrder) {
   testing::LogCapture log;
@@ -81,12 +92,17 @@ TEST(AppDelegate, AHandOnWithNoImageLeftRaisesNothing) {
 
 TEST(AppDelegate, AServicesRequestAnswersBeforeTheBatchIsHandedOn) {
   DelegateFixture fixture;
-  const auto nothing = fixture.delegate.servicesRequest({file("notes.txt"), file("readme")}, false);
-  ASSERT_TRUE(nothing.has_value());
-  EXPECT_EQ(*nothing, QStringLiteral("No images found to compress."));
+  std::vector<std::optional<QString>> answers;
+  const auto answer = [&answers](const std::optional<QString>& error) { answers.push_back(error); };
+  fixture.delegate.servicesRequest({file("notes.txt"), file("readme")}, false, answer);
+  EXPECT_TRUE(answers.empty()) << "answered once the walk is over";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, 2000));
+  ASSERT_TRUE(answers[0].has_value());
+  EXPECT_EQ(*answers[0], QStringLiteral("No images found to compress."));
 
-  const auto accepted = fixture.delegate.servicesRequest({file("a.png"), file("a.png"), file("x.txt")}, true);
-  EXPECT_FALSE(accepted.has_value());
+  fixture.delegate.servicesRequest({file("a.png"), file("a.png"), file("x.txt")}, true, answer);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, 2000));
+  EXPECT_FALSE(answers[1].has_value());
   EXPECT_TRUE(fixture.handedOn.empty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.handedOn.empty(); }, 2000));
   EXPECT_EQ(fixture.handedOn[0], QList<QUrl>({file("a.png")}));

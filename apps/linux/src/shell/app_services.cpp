@@ -6,11 +6,10 @@
 
 #include "platform/appearance/desktop_appearance.h"
 #include "batch/main_view_model.h"
-#include "batch/main_view_model_launch.h"
 #include "seams/bridge_engine.h"
 #include "mainwindow/output_panel_prefs.h"
 #include "seams/desktop_workspace.h"
-#include "shell/qml_pickers.h"
+#include "shell/dialog_pickers.h"
 #include "shell/qml_prompter.h"
 #include "transport.h"
 #include "vell_appearance.h"
@@ -42,7 +41,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   auto services = std::make_unique<AppServices>();
   services->engine = std::make_unique<BridgeEngine>();
   services->prompter = std::make_unique<QmlPrompter>(qml, hooks.hostWindow);
-  services->pickers = std::make_unique<QmlPickers>(qml, hooks.hostWindow);
+  services->pickers = std::make_unique<DialogPickers>(hooks.hostWindow);
   auto workspace = std::make_unique<DesktopWorkspace>();
   workspace->setRelaunchSteps(
       {.release = hooks.releaseInstance, .reclaim = hooks.reclaimInstance, .start = {}, .quit = hooks.quit});
@@ -62,8 +61,9 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
 
 void makePreferenceServices(AppServices& services, const QString& preferencesPath) {
   services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
+  services.damagedPreferencesKeptAs = services.preferences->setAsideDamagedFile();
   services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
-  if (services.engine) services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences);
+  if (services.engine) services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences, services.jobs);
   if (services.pickers) {
     services.outputSettings =
         std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);
@@ -77,17 +77,11 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
 }
 
 MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow) {
-  auto* model = new MainViewModel(MainViewModelServices{*services.engine, *services.prompter, *services.pickers,
-                                                        *services.workspace, *services.preferences, services.jobs,
-                                                        *services.ownWrites, services.history.get(),
-                                                        services.outputSettings.get()});
-  BatchLaunchChain::Hooks hooks;
-  if (services.outputSettings && services.sourceFolderAccess)
-    hooks = BatchLaunchChain::productionHooks(*services.outputSettings, *services.bookmarks,
-                                              *services.sourceFolderAccess, *services.preferences);
-  hooks.activateMainWindow = std::move(activateMainWindow);
-  model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, *services.trash, std::move(hooks)));
-  return model;
+  return new MainViewModel(MainViewModelServices{
+      *services.engine, *services.prompter, *services.pickers, *services.workspace, *services.preferences,
+      services.jobs, *services.ownWrites, services.history.get(), services.outputSettings.get(),
+      services.sourceFolderAccess.get(), services.bookmarks.get(), services.trash.get(),
+      std::move(activateMainWindow)});
 }
 
 void addQmlImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }

@@ -37,6 +37,8 @@ struct AppServices {
   RunningJobs jobs;
   // The preferences and what is built on them; declared after the seams they use, so they go first.
   std::unique_ptr<PreferencesStore> preferences;
+  // The name a damaged preferences file was kept as at start (the user is told once); empty when it was sound.
+  QString damagedPreferencesKeptAs;
   std::unique_ptr<BookmarkStore> bookmarks;
   std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
   std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
@@ -51,14 +53,13 @@ struct AppServices {
   std::unique_ptr<WatchFolderManager> watchFolders;
 };
 
-// Builds the preferences store on `preferencesPath`, the bookmark store, and, when the seams they need exist, the
-// output settings, the source-folder access and the settings window's model.
+// Builds the preferences store on `preferencesPath` (setting a damaged file aside at once), the bookmark store, and,
+// when the seams they need exist, the output settings, the source-folder access and the settings window's model.
 void makePreferenceServices(AppServices& services, const QString& preferencesPath);
 
 class MainViewModel;
 
-// A main window's model with the full launch chain over these services; `activateMainWindow` brings its window
-// forward for a routed batch.
+// A main window's model over these services; `activateMainWindow` brings its window forward for a routed batch.
 [[nodiscard]] MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow);
 
 // What the production seams need of the program's frame.

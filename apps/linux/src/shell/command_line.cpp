@@ -3,10 +3,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 
 #include "platform/dbus/session_instance.h"
+#include "platform/files/native_path.h"
 
 namespace zendrel::app {
 
@@ -33,11 +35,29 @@ void prepare(QCommandLineParser& parser) {
                                QStringLiteral("[FILES...]"));
 }
 
-QString absolutePath(const QString& argument, const QString& workingFolder) {
-  QString path = argument;
-  if (argument.startsWith(QLatin1String("file:"))) path = QUrl(argument).toLocalFile();
+// The argument as an absolute path in bytes: a file URI gives its path, a relative path is taken from the working
+// folder.
+QByteArray absolutePath(const QByteArray& argument, const QString& workingFolder) {
+  QByteArray path = argument;
+  if (argument.startsWith("file:")) path = files::nativePath(QUrl::fromEncoded(argument));
   if (path.isEmpty()) return {};
-  return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(path));
+  if (!path.startsWith('/')) path = QFile::encodeName(workingFolder) + '/' + path;
+  return files::cleanPath(path);
+}
+
+// The positional arguments among the raw ones, in order: what is no option, and everything after "--".
+QList<QByteArray> rawPositionals(const QList<QByteArray>& rawArguments) {
+  QList<QByteArray> found;
+  bool optionsOver = false;
+  for (qsizetype i = 1; i < rawArguments.size(); ++i) {
+    const QByteArray& argument = rawArguments.at(i);
+    if (!optionsOver && argument == "--") {
+      optionsOver = true;
+    } else if (optionsOver || !argument.startsWith('-') || argument == "-") {
+      found << argument;
+    }
+  }
+  return found;
 }
 
 void printLine(const QString& text) { std::fprintf(stderr, "%s\n", qUtf8Printable(text)); }
@@ -46,12 +66,21 @@ void printLine(const QString& text) { std::fprintf(stderr, "%s\n", qUtf8Printabl
 
 QList<QUrl> LaunchRequest::fileUrls() const {
   QList<QUrl> urls;
-  urls.reserve(paths.size());
-  for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+  urls.reserve(nativePaths.size());
+  for (const QByteArray& path : nativePaths) urls.append(files::fileUrlOfNative(path));
   return urls;
 }
 
-LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& workingFolder) {
+QStringList LaunchRequest::busEntries() const {
+  QStringList entries;
+  for (const QByteArray& path : nativePaths)
+    entries << (files::isTextPath(path) ? QFile::decodeName(path)
+                                        : QString::fromLatin1(files::fileUrlOfNative(path).toEncoded()));
+  return entries;
+}
+
+LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& workingFolder,
+                                 const QList<QByteArray>& rawArguments) {
   LaunchRequest request;
   QCommandLineParser parser;
   prepare(parser);
@@ -70,9 +99,16 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
   request.kind = inPlace ? LaunchRequest::Kind::CompressInPlace
                  : compress ? LaunchRequest::Kind::Compress
                             : LaunchRequest::Kind::Open;
-  for (const QString& argument : parser.positionalArguments()) {
-    const QString path = absolutePath(argument, workingFolder);
-    if (!path.isEmpty()) request.paths.append(path);
+  QList<QByteArray> positionals = rawPositionals(rawArguments);
+  if (positionals.size() != parser.positionalArguments().size()) {
+    positionals.clear();
+    for (const QString& argument : parser.positionalArguments()) positionals << QFile::encodeName(argument);
+  }
+  for (const QByteArray& argument : positionals) {
+    const QByteArray path = absolutePath(argument, workingFolder);
+    if (path.isEmpty()) continue;
+    request.nativePaths.append(path);
+    request.paths.append(QFile::decodeName(path));
   }
   return request;
 }
@@ -80,8 +116,19 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
 QString launchHelpText() {
   QCommandLineParser parser;
   prepare(parser);
-  return parser.helpText();
+  QString text = parser.helpText();
+  // Qt names the program by the path it was started with ("./build/apps/linux/zendrel"); users type its name.
+  const QStringList arguments = QCoreApplication::arguments();
+  const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+  if (!arguments.isEmpty() && !arguments.constFirst().isEmpty() && lineEnd > 0) {
+    QString usage = text.left(lineEnd);
+    usage.replace(arguments.constFirst(), QStringLiteral("zendrel"));
+    text.replace(0, lineEnd, usage);
+  }
+  return text;
 }
+
+QString usageErrorText(const QString& error) { return QStringLiteral("zendrel: %1\n").arg(error); }
 
 int forwardToRunningInstance(const QDBusConnection& bus, const LaunchRequest& request) {
   std::optional<dbus::BusError> error;
@@ -91,7 +138,7 @@ int forwardToRunningInstance(const QDBusConnection& bus, const LaunchRequest& re
       break;
     case LaunchRequest::Kind::Compress:
     case LaunchRequest::Kind::CompressInPlace:
-      error = dbus::forwardCompress(bus, request.paths, request.kind == LaunchRequest::Kind::CompressInPlace);
+      error = dbus::forwardCompress(bus, request.busEntries(), request.kind == LaunchRequest::Kind::CompressInPlace);
       break;
   }
   if (!error) return 0;

@@ -1,7 +1,9 @@
 #pragma once
 // The command line: `zendrel [FILES...]` opens files (a second instance forwards them to the running one and
 // exits), `zendrel --compress FILES...` and `zendrel --compress-in-place FILES...` are the file-manager actions.
-// Paths are made absolute against the caller's working folder before they travel to another process.
+// Paths are made absolute against the caller's working folder before they travel to another process. A file name
+// keeps its bytes all the way: one that is not valid UTF-8 travels as a file URI, which carries every byte. The
+// texts are translated when they are made, so the catalogues are installed before the command line is read.
 
 #include <QDBusConnection>
 #include <QList>
@@ -15,16 +17,26 @@ struct LaunchRequest {
   enum class Kind { Open, Compress, CompressInPlace };
 
   Kind kind = Kind::Open;
-  QStringList paths;  // absolute, cleaned, in the order given
+  QStringList paths;               // absolute, cleaned, in the order given (as text: bytes that are not UTF-8 show
+                                   // as U+FFFD)
+  QList<QByteArray> nativePaths;   // the same paths as the file system's bytes
   bool showHelp = false;
   bool showVersion = false;
   QString error;      // a usage error; the program prints it and stops
 
   [[nodiscard]] QList<QUrl> fileUrls() const;
+  // The paths as the Services interface takes them: the path where it is text, a file URI where it is not.
+  [[nodiscard]] QStringList busEntries() const;
 };
 
-LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& workingFolder);
+// `rawArguments` are the same arguments as the bytes the program was given (argv), which keep names that are not
+// valid UTF-8; without them the text arguments are taken as they are.
+LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& workingFolder,
+                                 const QList<QByteArray>& rawArguments = {});
+// The help, in the installed language, naming the program "zendrel" whatever path started it.
 QString launchHelpText();
+// A usage error as printed: "zendrel: <error>" and a line end.
+QString usageErrorText(const QString& error);
 
 // The second instance's whole run: hands the request to the running instance, writes a failure's text to standard
 // error, and returns the exit status (0 on success, 1 on failure).

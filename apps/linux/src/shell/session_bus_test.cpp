@@ -15,6 +15,7 @@
 namespace zendrel::app {
 namespace {
 
+using dbus::ServicesObject;
 using dbus::SessionInstance;
 
 class SessionBus : public ::testing::Test {
@@ -62,12 +63,15 @@ struct RecordingInstance {
   RecordingInstance() {
     instance.application().onActivate = [this] { ++activations; };
     instance.application().onOpen = [this](const QList<QUrl>& files) { opened.push_back(files); };
-    instance.services().handler = [this](const QList<QUrl>& files, bool inPlace) -> std::optional<QString> {
+    instance.services().handler = [this](const QList<QUrl>& files, bool inPlace, const ServicesObject::Reply& reply) {
       bool any = false;
       for (const QUrl& file : files) any = any || file.path().endsWith(QLatin1String(".png"));
-      if (!any) return QStringLiteral("No images found to compress.");
+      if (!any) {
+        reply(QStringLiteral("No images found to compress."));
+        return;
+      }
       compressed.emplace_back(files, inPlace);
-      return std::nullopt;
+      reply(std::nullopt);
     };
   }
 };

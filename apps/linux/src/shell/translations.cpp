@@ -66,12 +66,11 @@ QStringList catalogueFolders() {
           QDir::cleanPath(programDir + QStringLiteral("/../share/zendrel/translations"))};
 }
 
-QString installTranslations(QCoreApplication& app, const PreferencesStore& preferences) {
-  const QString code = catalogueCode(preferredLanguages(preferences));
-  if (code.isEmpty()) return {};
+bool installCatalogues(const QString& code, QObject& owner) {
+  if (code.isEmpty()) return false;
   bool loaded = false;
   for (const QString& folder : catalogueFolders()) {
-    auto* ours = new QTranslator(&app);
+    auto* ours = new QTranslator(&owner);
     if (ours->load(QStringLiteral("zendrel_") + code, folder)) {
       QCoreApplication::installTranslator(ours);
       loaded = true;
@@ -79,13 +78,24 @@ QString installTranslations(QCoreApplication& app, const PreferencesStore& prefe
     }
     delete ours;
   }
-  if (!loaded) return {};
-  auto* qt = new QTranslator(&app);
-  if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qt);
-  else
-    delete qt;
-  return code;
+  if (!loaded) return false;
+  // "qt_<code>" names its parts (qtbase, for the widgets, standard buttons and command-line texts), which the
+  // translator loads with it; the QML controls' and dialogs' texts are a catalogue of their own.
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const QString& catalogue : {QStringLiteral("qt_"), QStringLiteral("qtdeclarative_")}) {
+    auto* qt = new QTranslator(&owner);
+    if (qt->load(catalogue + code, qtFolder)) {
+      QCoreApplication::installTranslator(qt);
+    } else {
+      delete qt;
+    }
+  }
+  return true;
+}
+
+QString installTranslations(QCoreApplication& app, const PreferencesStore& preferences) {
+  const QString code = catalogueCode(preferredLanguages(preferences));
+  return installCatalogues(code, app) ? code : QString();
 }
 
 }  // namespace zendrel::app

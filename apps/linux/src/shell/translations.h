@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QObject;
 
 namespace zendrel::app {
 
@@ -24,8 +25,14 @@ class PreferencesStore;
 // The folders searched for catalogues, in order.
 [[nodiscard]] QStringList catalogueFolders();
 
-// Loads the catalogue of the preferred language (and Qt's own, where Debian ships it) into `app`. Returns the code
-// loaded, empty when the program runs in English.
+// Loads the catalogues of `code` into the application: ours, then Qt's own where Debian ships them ("qt_", which
+// brings qtbase's texts of the widgets, standard buttons and command line, and "qtdeclarative_" for Qt Quick's).
+// Qt's is loaded only when ours was found, so a language we do not speak never mixes two languages. The translators
+// belong to `owner` and leave the application with it. Returns whether ours was found.
+bool installCatalogues(const QString& code, QObject& owner);
+
+// Loads the catalogues of the preferred language into `app` (which owns them). Returns the code loaded, empty when
+// the program runs in English.
 QString installTranslations(QCoreApplication& app, const PreferencesStore& preferences);
 
 }  // namespace zendrel::app

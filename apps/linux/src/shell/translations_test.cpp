@@ -1,5 +1,7 @@
 #include "shell/translations.h"
 
+#include <QCoreApplication>
+#include <QObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,27 @@ TEST(Translations, TheStoredChoiceComesBeforeTheStoredListAndTheSystem) {
   EXPECT_EQ(catalogueCode(zendrel::app::preferredLanguages(store)), QStringLiteral("pt_BR"));
   store.setString(QStringLiteral("zr.pref.general.language"), QStringLiteral("system"));
   EXPECT_EQ(zendrel::app::preferredLanguages(store), QStringList{QStringLiteral("ja")});
+}
+
+// Ours first, then Qt's own through its "qt_" catalogue: the standard buttons and widget dialogs (qtbase) and the
+// QML side (qtdeclarative) come with it. A language we have no catalogue for brings none of Qt's either.
+TEST(Translations, QtsOwnCataloguesComeWithOursAndLeaveWithTheirOwner) {
+  const auto tr = [](const char* context, const char* text) { return QCoreApplication::translate(context, text); };
+  {
+    QObject owner;
+    ASSERT_TRUE(zendrel::app::installCatalogues(QStringLiteral("es"), owner));
+    EXPECT_EQ(tr("Zendrel", "Compress"), QStringLiteral("Comprimir"));
+    EXPECT_EQ(tr("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    EXPECT_EQ(tr("QFileDialog", "Look in:"), QStringLiteral("Ver en:"));
+    EXPECT_EQ(tr("QQuickLoader", "setSource: value is not an object"), QStringLiteral("setSource: el valor no es un objeto"));
+  }
+  EXPECT_EQ(tr("Zendrel", "Compress"), QStringLiteral("Compress"));
+  EXPECT_EQ(tr("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+
+  QObject owner;
+  EXPECT_FALSE(zendrel::app::installCatalogues(QStringLiteral("sv"), owner));
+  EXPECT_FALSE(zendrel::app::installCatalogues(QString(), owner));
+  EXPECT_EQ(tr("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 }  // namespace

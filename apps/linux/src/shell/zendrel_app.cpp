@@ -1,6 +1,7 @@
 #include "shell/zendrel_app.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -9,12 +10,14 @@
 #include "output/preference_choices.h"
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
+#include "history/savings_history_model.h"
 #include "platform/dbus/session_instance.h"
 #include "platform/logging/log.h"
 #include "shell/app_delegate.h"
 #include "shell/app_scenes.h"
 #include "shell/app_services.h"
 #include "shell/command_line.h"
+#include "shell/damaged_preferences_notice.h"
 #include "shell/tray_icon.h"
 #include "vell_appearance.h"
 
@@ -57,6 +60,9 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
   if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
   WatchFolderManager::provide(m_qml, *m_services->watchFolders);
+  if (m_services->history) {
+    SavingsHistoryModel::provide(m_qml, {*m_services->history, *m_services->preferences, *m_services->prompter});
+  }
 
   AppScenes::Hooks modelHooks;
   modelHooks.make = [this] { return makeMainModel(); };
@@ -70,8 +76,10 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   m_updates.setActivation([this] { bringMainWindowForward(); });
 
   AppDelegate::Hooks hooks;
-  hooks.expand = &ServiceProvider::expand;
-  hooks.handOn = [this](const QList<QUrl>& files, bool overwriteInPlace) { handOn(files, overwriteInPlace); };
+  hooks.expand = [this](const QList<QUrl>& urls, std::function<void(const ImageFiles&)> done) {
+    ServiceProvider::expandLater(m_services->jobs, urls, this, std::move(done));
+  };
+  hooks.handOn = [this](const ImageFiles& files, bool overwriteInPlace) { handOn(files, overwriteInPlace); };
   hooks.bringMainWindowForward = [this] { bringMainWindowForward(); };
   hooks.reopen = [this] { m_scenes->reopen(); };
   hooks.applyStoredAppearance = [this] {
@@ -82,8 +90,9 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
     DoziduLaunch::didStart(
         [this] {
           if (!m_instance) return;
-          m_instance->services().handler = [this](const QList<QUrl>& files, bool inPlace) {
-            return m_delegate->servicesRequest(files, inPlace);
+          m_instance->services().handler = [this](const QList<QUrl>& files, bool inPlace,
+                                                  const dbus::ServicesObject::Reply& reply) {
+            m_delegate->servicesRequest(files, inPlace, reply);
           };
         },
         m_updates);
@@ -120,16 +129,19 @@ void ZendrelApp::wireBus() {
   dbus::ApplicationObject& application = m_instance->application();
   application.onActivate = [this] { m_delegate->reopen(); };
   application.onOpen = [this](const QList<QUrl>& files) { m_delegate->openUrls(files); };
-  application.onAction = [this](const QString& action,
-                                const QVariantList& parameters) -> std::optional<dbus::BusError> {
+  application.onAction = [this](const QString& action, const QVariantList& parameters,
+                                const dbus::ApplicationObject::ActionReply& reply) {
     const bool compress = action == QLatin1String("compress");
     if (!compress && action != QLatin1String("compress-in-place")) {
-      return dbus::BusError{QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), action};
+      reply(dbus::BusError{QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), action});
+      return;
     }
-    if (const auto error = m_delegate->servicesRequest(actionFiles(parameters), !compress)) {
-      return dbus::BusError{QStringLiteral("org.zendrel.Zendrel.Error.NoImages"), *error};
-    }
-    return std::nullopt;
+    m_delegate->servicesRequest(actionFiles(parameters), !compress, [reply](const std::optional<QString>& error) {
+      if (error)
+        reply(dbus::BusError{QStringLiteral("org.zendrel.Zendrel.Error.NoImages"), *error});
+      else
+        reply(std::nullopt);
+    });
   };
 }
 
@@ -137,7 +149,7 @@ QObject* ZendrelApp::makeMainModel() {
   return makeMainViewModel(*m_services, [this] { bringMainWindowForward(); });
 }
 
-void ZendrelApp::handOn(const QList<QUrl>& files, bool overwriteInPlace) {
+void ZendrelApp::handOn(const ImageFiles& files, bool overwriteInPlace) {
   m_services->router.handle(files, overwriteInPlace);
 }
 
@@ -149,15 +161,24 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
   m_delegate->applicationDidFinishLaunching();
 
   if (request.kind != LaunchRequest::Kind::Open) {
+    // No window exists yet: waiting here for the folder walk freezes nothing.
     const bool inPlace = request.kind == LaunchRequest::Kind::CompressInPlace;
-    if (const auto error = m_delegate->servicesRequest(request.fileUrls(), inPlace)) {
-      std::fprintf(stderr, "%s\n", qUtf8Printable(*error));
+    std::optional<std::optional<QString>> answer;
+    QEventLoop walking;
+    m_delegate->servicesRequest(request.fileUrls(), inPlace, [&answer, &walking](const std::optional<QString>& error) {
+      answer = error;
+      walking.quit();
+    });
+    if (!answer) walking.exec();
+    if (*answer) {
+      std::fprintf(stderr, "%s\n", qUtf8Printable(**answer));
       return 1;
     }
   }
   if (!m_scenes->openMainWindow()) return 1;
   if (request.kind == LaunchRequest::Kind::Open && !request.paths.isEmpty()) m_delegate->openUrls(request.fileUrls());
   m_tray->show();
+  noticeDamagedPreferences(*m_services->prompter, m_services->damagedPreferencesKeptAs, this);
   return std::nullopt;
 }
 
@@ -170,6 +191,8 @@ int ZendrelApp::finish(int status) {
     std::fflush(nullptr);
     std::_Exit(status);
   }
+  // The last results of the cancelled batches: what their running files wrote is recorded.
+  QCoreApplication::sendPostedEvents();
   m_scenes->closeAll();
   return status;
 }

@@ -28,6 +28,7 @@ class SessionInstance;
 namespace zendrel::app {
 
 class AppDelegate;
+class ImageFiles;
 class AppScenes;
 struct AppServices;
 struct LaunchRequest;
@@ -57,12 +58,13 @@ class ZendrelApp final : public QObject, public ShellActions {
 
   [[nodiscard]] AppScenes& scenes() { return *m_scenes; }
   [[nodiscard]] AppServices& services() { return *m_services; }
+  [[nodiscard]] TrayIcon& tray() { return *m_tray; }
 
  private:
   QQuickWindow* hostWindow() const;
   void wireBus();
   QObject* makeMainModel();
-  void handOn(const QList<QUrl>& files, bool overwriteInPlace);
+  void handOn(const ImageFiles& files, bool overwriteInPlace);
   void lastWindowClosed();
 
   dbus::SessionInstance* m_instance;

@@ -128,10 +128,12 @@ Flickable {
         required property int folderState
         required property string stateLabel
         required property string activityText
+        required property string stateDetail
 
         readonly property color stateColor: folderState === WatchFolderListModel.Watching ? pane.p.goodDot
                                           : folderState === WatchFolderListModel.Processing ? pane.p.accent
                                           : folderState === WatchFolderListModel.Error ? pane.p.error
+                                          : folderState === WatchFolderListModel.NotWatched ? pane.p.error
                                           : pane.p.faint
 
         objectName: "folderCard"
@@ -222,6 +224,18 @@ Flickable {
                         }
                     }
                 }
+            }
+
+            Text {
+                objectName: "stateDetail"
+                visible: card.stateDetail.length > 0
+                Layout.fillWidth: true
+                Layout.topMargin: 9
+                text: card.stateDetail
+                font: VellAppearance.font(10.5)
+                color: pane.p.error
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
             }
 
             RowLayout {

@@ -1,5 +1,7 @@
 // Watched folders with the real engine: images copied into a keep-copy folder and a new subfolder of it get one
-// "-min" copy each and one history line each, and nothing more; an overwrite folder rewrites a copied JPEG once.
+// "-min" copy each and one history line each, and nothing more; an overwrite folder rewrites a copied JPEG once, and
+// a PNG whose writer paused mid-file once it is whole.
+#include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
 #include <QPainter>
@@ -56,7 +58,7 @@ class WatchEndToEndTest : public ::testing::Test {
     zendrel::ensureEngineInitialized();
     preferences = std::make_unique<PreferencesStore>(m_dir.filePath("preferences.json"));
     bookmarks = std::make_unique<BookmarkStore>(*preferences);
-    history = std::make_unique<SavingsHistory>(engine, *preferences);
+    history = std::make_unique<SavingsHistory>(engine, *preferences, jobs);
     manager = std::make_unique<WatchFolderManager>(
         WatchFolderManager::Services{*preferences, *bookmarks, engine, ownWrites, *history, pickers, jobs});
   }
@@ -130,6 +132,39 @@ TEST_F(WatchEndToEndTest, OverwriteFolderRewritesACopiedJpegOnce) {
   EXPECT_EQ(inodeOf(target), rewritten);
   EXPECT_EQ(manager->activity(id).size(), 1);
   EXPECT_EQ(filesBelow(folder), QStringList{"shot.jpg"});
+}
+
+TEST_F(WatchEndToEndTest, OverwriteFolderRewritesAPngWhoseWriterPausedMidFileOnceItIsWhole) {
+  const QString folder = m_dir.filePath("P");
+  const QUuid id = watch(folder, WatchOutputMode::overwrite);
+  QByteArray png;
+  QBuffer buffer(&png);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(picture().save(&buffer, "PNG", 100));
+  const QString target = folder + "/download.png";
+
+  QFile writer(target);
+  ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+  writer.write(png.left(png.size() / 2));
+  ASSERT_TRUE(writer.flush());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, 8000));
+  EXPECT_TRUE(manager->activity(id).front().detail.startsWith("Error: "))
+      << manager->activity(id).front().detail.toStdString();
+  EXPECT_EQ(QFileInfo(target).size(), png.size() / 2);  // a failed job leaves the file alone
+  writer.write(png.mid(png.size() / 2));
+  writer.close();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->activity(id).size() == 2; }, 8000))
+      << "the rest of the file was never looked at";
+  EXPECT_FALSE(manager->activity(id).front().detail.startsWith("Error"))
+      << manager->activity(id).front().detail.toStdString();
+  EXPECT_LT(QFileInfo(target).size(), png.size());
+  QImage written;
+  EXPECT_TRUE(written.load(target));
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), picture());
+  QTest::qWait(2000);
+  EXPECT_EQ(manager->activity(id).size(), 2);
+  EXPECT_EQ(filesBelow(folder), QStringList{"download.png"});
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class WatchFixture : public ::testing::Test {
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath("data")));
     preferences = std::make_unique<PreferencesStore>(m_dir.filePath("preferences.json"));
     bookmarks = std::make_unique<BookmarkStore>(*preferences);
-    history = std::make_unique<SavingsHistory>(engine, *preferences);
+    history = std::make_unique<SavingsHistory>(engine, *preferences, runningJobs);
     root = m_dir.filePath("watched");
     ASSERT_TRUE(QDir().mkpath(root));
   }

@@ -48,10 +48,16 @@ QVariant WatchFolderListModel::data(const QModelIndex& index, int role) const {
           return Processing;
         case WatchFolderState::Kind::error:
           return Error;
+        case WatchFolderState::Kind::notWatched:
+          return NotWatched;
       }
       return Idle;
     case StateLabelRole:
       return m_manager.state(folder.id).label();
+    case StateDetailRole: {
+      const WatchFolderState state = m_manager.state(folder.id);
+      return state.kind() == WatchFolderState::Kind::notWatched ? state.message() : QString();
+    }
     case ActivityTextRole: {
       const QList<WatchActivity> lines = m_manager.activity(folder.id);
       if (lines.isEmpty()) return QString();
@@ -73,7 +79,8 @@ QHash<int, QByteArray> WatchFolderListModel::roleNames() const {
           {IsEnabledRole, "isEnabled"},
           {StateRole, "folderState"},
           {StateLabelRole, "stateLabel"},
-          {ActivityTextRole, "activityText"}};
+          {ActivityTextRole, "activityText"},
+          {StateDetailRole, "stateDetail"}};
 }
 
 QString WatchFolderListModel::abbreviatedPath(const QString& path) {

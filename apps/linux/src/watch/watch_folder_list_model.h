@@ -28,11 +28,12 @@ class WatchFolderListModel : public QAbstractListModel {
     StateRole,
     StateLabelRole,
     ActivityTextRole,
+    StateDetailRole,  // why the folder is not watched; empty otherwise
   };
   Q_ENUM(Role)
 
   // The state role's values, in this order.
-  enum State { Idle, Watching, Processing, Error };
+  enum State { Idle, Watching, Processing, Error, NotWatched };
   Q_ENUM(State)
 
   explicit WatchFolderListModel(const WatchFolderManager& manager, QObject* parent = nullptr);

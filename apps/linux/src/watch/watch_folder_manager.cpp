@@ -9,7 +9,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
 #include "batch/file_item.h"
+#include "batch/job_recipe.h"
 #include "batch/progress_bridge.h"
 #include "history/history_recorder.h"
 #include "history/savings_tally.h"
@@ -17,8 +23,6 @@
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
-#include "output/metadata_pref.h"
-#include "output/output_settings.h"
 #include "output/preference_keys.h"
 #include "platform/watcher/folder_watcher.h"
 #include "seams/engine_api.h"
@@ -27,7 +31,6 @@
 #include "watch/watch_detail.h"
 #include "watch/watch_folder_list_model.h"
 #include "watch/watch_folder_store.h"
-#include "watch/watch_job_runner.h"
 
 namespace zendrel::app {
 
@@ -50,7 +53,18 @@ bool hasHiddenComponent(const QString& path, const QString& root) {
   return false;
 }
 
+// Whether a job's result says it wrote a smaller file (in place: over its source).
+bool wroteResult(const zendrel::FileResult& result) {
+  const bool failed = result.error && !result.error->empty();
+  return !failed && result.winner != "cancelled" && result.bytesAfter != 0 && result.bytesAfter < result.bytesBefore;
+}
+
 }  // namespace
+
+int WatchFolderManager::jobThreads() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores / 2, 1, 4);
+}
 
 const QStringList& WatchFolderManager::supportedExtensions() {
   static const QStringList extensions = {"jpg", "jpeg", "jpe", "png",  "gif", "webp", "svg", "avif",
@@ -62,7 +76,7 @@ WatchFolderManager::WatchFolderManager(Services services, QObject* parent)
     : QObject(parent),
       m_services(services),
       m_model(new WatchFolderListModel(*this, this)),
-      m_jobs(std::make_unique<WatchJobRunner>(WatchJobRunner::defaultThreads())) {
+      m_jobLane(m_services.jobs.lane(jobThreads(), RunningJobs::OnQuit::drop)) {
   m_folders = WatchFolderStore::load(m_services.preferences);
   syncWatchers();
 }
@@ -80,7 +94,9 @@ void WatchFolderManager::provide(QQmlEngine& engine, WatchFolderManager& manager
 WatchFolderManager::~WatchFolderManager() {
   // Watchers and job threads call back into this object: they end before it does.
   for (auto& [id, watcher] : m_watchers) watcher->stop();
-  m_jobs.reset();
+  // Jobs not yet begun are dropped; running ones are cancelled and waited for.
+  for (const RunningJobs::Task& task : m_jobTasks) task.cancel();
+  for (const RunningJobs::Task& task : m_jobTasks) task.wait(std::chrono::minutes(1));
   for (auto it = m_access.cbegin(); it != m_access.cend(); ++it)
     m_services.bookmarks.stopAccess(FolderAccess{it->path, it->didStart});
 }
@@ -186,14 +202,59 @@ void WatchFolderManager::startWatcher(const WatchedFolder& watched) {
   }
   m_access.insert(watched.id, Access{access->path, access->didStart});
   const QUuid id = watched.id;
-  auto watcher = std::make_unique<FolderWatcher>(access->path, kWatcherLatencySeconds, [this, id](const QStringList& paths) {
-    // On the watcher's thread: hand the batch over and return. A batch still queued when this object goes is
-    // dropped with it.
-    QMetaObject::invokeMethod(this, [this, id, paths] { handleEvents(id, paths); }, Qt::QueuedConnection);
-  });
+  const quint64 ticket = ++m_nextWatcherTicket;
+  m_watcherTickets.insert(id, ticket);
+  auto watcher = std::make_unique<FolderWatcher>(
+      access->path, kWatcherLatencySeconds,
+      [this, id](const QStringList& paths) {
+        // On the watcher's thread: hand the batch over and return. A batch still queued when this object goes is
+        // dropped with it.
+        QMetaObject::invokeMethod(this, [this, id, paths] { handleEvents(id, paths); }, Qt::QueuedConnection);
+      },
+      [this, id, ticket](int error) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, ticket, error] {
+              if (m_watcherTickets.value(id) == ticket) handleWatchFailure(id, error);
+            },
+            Qt::QueuedConnection);
+      });
   watcher->start();
   m_watchers[id] = std::move(watcher);
   setState(id, WatchFolderState::watching());
+}
+
+void WatchFolderManager::handleWatchFailure(const QUuid& folderId, int error) {
+  if (m_watchers.count(folderId) == 0) return;
+  const bool counted = !m_watchFailures.contains(folderId);
+  m_watchFailures.insert(folderId, error);
+  setState(folderId, WatchFolderState::notWatched(watchFailureText(error)));
+  if (counted) emit watchersChanged();
+}
+
+QString WatchFolderManager::watchFailureText(int error) {
+  switch (error) {
+    case ENOSPC:
+      //: Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.
+      return QCoreApplication::translate(
+          "Zendrel", "The system's limit of watched folders is reached (fs.inotify.max_user_watches).");
+    case EMFILE:
+      //: Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.
+      return QCoreApplication::translate(
+          "Zendrel", "Too many programs are watching folders (fs.inotify.max_user_instances).");
+    case EACCES:
+    case EPERM:
+      //: Why a watched folder is not watched.
+      return QCoreApplication::translate("Zendrel", "No permission to read this folder.");
+    case ENOENT:
+    case ENOTDIR:
+      //: Why a watched folder is not watched.
+      return QCoreApplication::translate("Zendrel", "The folder no longer exists.");
+    default:
+      //: Why a watched folder is not watched; %1 is the system's error message.
+      return QCoreApplication::translate("Zendrel", "The folder cannot be watched: %1")
+          .arg(QString::fromLocal8Bit(std::strerror(error)));
+  }
 }
 
 void WatchFolderManager::stopWatcher(const QUuid& id) {
@@ -201,6 +262,8 @@ void WatchFolderManager::stopWatcher(const QUuid& id) {
     found->second->stop();
     m_watchers.erase(found);
   }
+  m_watcherTickets.remove(id);
+  m_watchFailures.remove(id);
   if (const auto found = m_access.constFind(id); found != m_access.cend()) {
     m_services.bookmarks.stopAccess(FolderAccess{found->path, found->didStart});
     m_access.erase(found);
@@ -334,7 +397,9 @@ WatchFolderManager::Signature WatchFolderManager::fileSignature(const QString& p
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
   return {static_cast<quint64>(info.st_size),
-          static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+          static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
+          static_cast<qint64>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec,
+          static_cast<quint64>(info.st_ino), static_cast<quint64>(info.st_dev)};
 }
 
 void WatchFolderManager::scheduleSettle(const QString& path, const QUuid& folderId) {
@@ -364,10 +429,13 @@ void WatchFolderManager::pollSettle(const QString& path) {
   if (current.size != 0 && current == found->previous) {
     const QUuid folderId = found->folderId;
     cancelSettle(path);
-    // A late report of a write that was already processed: nothing changed since.
+    // A late report of a write that was already processed: nothing changed since. Our own replacement of the
+    // file may have become known while it settled.
     const auto processed = m_processed.constFind(path);
     if (processed != m_processed.cend() && processed->signature == current) return;
-    if (process(path, folderId)) m_processed.insert(path, Processed{current, std::chrono::steady_clock::now()});
+    if (m_services.ownWrites.isOwnWrite(path)) return;
+    if (process(path, folderId, current))
+      m_processed.insert(path, Processed{current, std::chrono::steady_clock::now()});
     return;
   }
   if (found->unsettledPolls == kSettleMaxPolls - 1) {
@@ -378,78 +446,92 @@ void WatchFolderManager::pollSettle(const QString& path) {
   found->previous = current;
 }
 
-QString WatchFolderManager::outputPath(const QString& path, WatchOutputMode mode) {
-  if (mode == WatchOutputMode::overwrite) return path;
-  const QFileInfo info(path);
-  const QString name = info.fileName();
-  const QString extension = pathExtension(name);
-  QString output = info.path() + QLatin1Char('/') + pathStem(name) + kCopySuffix;
-  if (!extension.isEmpty()) output += QLatin1Char('.') + extension;
-  return output;
-}
-
-bool WatchFolderManager::process(const QString& path, const QUuid& folderId) {
+bool WatchFolderManager::process(const QString& path, const QUuid& folderId, const Signature& settled) {
   const WatchedFolder* listed = folder(folderId);
   if (!listed || !listed->isEnabled) return false;
   const WatchedFolder watched = *listed;
   setState(folderId, WatchFolderState::processing());
 
-  // The output (in place: the source itself) is ours from now until 8 s after the job ends, however long it runs.
-  const QString output = outputPath(path, watched.output);
-  m_services.ownWrites.begin(output);
-  const zendrel::OutputMode mode = watched.output == WatchOutputMode::overwrite
-                                       ? zendrel::OutputMode::inPlace()
-                                       : zendrel::OutputMode::copyWithSuffix(kCopySuffix.toStdString());
+  // The job by the batches' own recipe: the folder's profile with the stored output options and keep-both. A "-min"
+  // copy is ours from now until 8 s after the job ends, however long it runs. In place, the source becomes ours only
+  // when the job has replaced it: until then, every write to it is the user's.
+  const bool inPlace = watched.output == WatchOutputMode::overwrite;
+  const zendrel::OutputMode mode = inPlace ? zendrel::OutputMode::inPlace()
+                                           : zendrel::OutputMode::copyWithSuffix(kCopySuffix.toStdString());
+  const zendrel::CollisionPolicy collision = zendrel::CollisionPolicy::keepBoth;
+  QSet<QString> taken;
+  const auto writing = std::make_shared<OwnWriteLease>(
+      inPlace ? OwnWriteLease()
+              : JobRecipe::lease(m_services.ownWrites, path, JobRecipe::predictedOutput(path, mode, collision, taken),
+                                 mode));
+  zendrel::Job job = JobRecipe::job({QFile::encodeName(path).toStdString()},
+                                    JobRecipe::profile(profileNamed(watched.profileName).core, m_services.preferences),
+                                    mode, collision, m_services.preferences);
 
-  zendrel::Profile profile = profileNamed(watched.profileName).core;
-  profile.global.metadata = metadataPolicy(OutputSettings::storedMetadata(m_services.preferences));
-  profile.global.preserveDates = OutputSettings::storedPreserveDates(m_services.preferences);
-  zendrel::Job job({QFile::encodeName(path).toStdString()}, std::move(profile), mode, threadBudget(),
-                   zendrel::CollisionPolicy::keepBoth);
-  const QString fileName = QFileInfo(path).fileName();
-
-  // Quitting cancels the job through its handle and waits for it; the ticket ends with the job.
+  // Quitting cancels the job through its handle and waits for it.
   const JobHandleRef handle = m_services.engine.makeJobHandle();
-  auto ticket = std::make_shared<RunningJobs::Ticket>(m_services.jobs.add([handle] { handle->cancel(); }));
-  m_jobs->submit(handle, [this, job = std::move(job), output, folderId, fileName, handle, ticket] {
-    // On a job thread. This object outlives every job thread (its destructor joins them); results still queued
-    // when it goes are dropped with it.
-    auto listener = std::make_shared<ProgressBridge>(
-        [](const std::string&) {},
-        [this, folderId, fileName](const zendrel::FileResult& result) {
-          QMetaObject::invokeMethod(
-              this, [this, folderId, fileName, result] { didFinish(folderId, fileName, result); },
-              Qt::QueuedConnection);
-        },
-        [this, folderId](const zendrel::BatchSummary&) {
-          QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
-        });
-    m_services.engine.runJob(job, listener, handle);
-    m_services.ownWrites.end(output);
-    ticket->finish();
-  });
+  std::erase_if(m_jobTasks, [](const RunningJobs::Task& task) { return task.isFinished(); });
+  m_jobTasks.push_back(m_services.jobs.run(
+      m_jobLane,
+      [this, job = std::move(job), folderId, path, settled, inPlace, handle, writing] {
+        // On a job thread. This object outlives every job (its destructor waits for them); results still queued
+        // when it goes are dropped with it.
+        auto listener = std::make_shared<ProgressBridge>(
+            [](const std::string&) {},
+            [this, folderId, path, settled, inPlace](const zendrel::FileResult& result) {
+              // The replacement is on disk now: its echo must not start a second job.
+              if (inPlace && wroteResult(result)) {
+                m_services.ownWrites.begin(path);
+                m_services.ownWrites.end(path);
+              }
+              QMetaObject::invokeMethod(
+                  this,
+                  [this, folderId, path, settled, inPlace, result] {
+                    didFinish(folderId, path, settled, inPlace, result);
+                  },
+                  Qt::QueuedConnection);
+            },
+            [this, folderId](const zendrel::BatchSummary&) {
+              QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
+            });
+        m_services.engine.runJob(job, listener, handle);
+      },
+      [handle] { handle->cancel(); }));
   return true;
 }
 
-void WatchFolderManager::didFinish(const QUuid& folderId, const QString& fileName, const zendrel::FileResult& result) {
+void WatchFolderManager::didFinish(const QUuid& folderId, const QString& path, const Signature& settled, bool inPlace,
+                                   const zendrel::FileResult& result) {
   const bool failed = result.error && !result.error->empty();
   if (failed && folder(folderId)) setState(folderId, WatchFolderState::error(QString::fromStdString(*result.error)));
-  appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(), fileName,
+  appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(), QFileInfo(path).fileName(),
                                          watchDetailText(result)});
 
-  if (failed || result.winner == "cancelled" || result.bytesBefore == 0) return;
+  const Signature now = fileSignature(path);
+  if (inPlace && wroteResult(result)) {
+    // The file as the job left it: a report of it after the 8 s of our own write is still no new file.
+    m_processed.insert(path, Processed{now, std::chrono::steady_clock::now()});
+  } else if (failed && now.size != 0 && !(now == settled) && !m_settleTasks.contains(path)) {
+    // The job read the file while something was still writing it: the file as it is now gets its own turn.
+    const WatchedFolder* listed = folder(folderId);
+    if (listed && listed->isEnabled && shouldConsider(path, *listed)) scheduleSettle(path, folderId);
+  }
+
+  if (!JobRecipe::counts(result)) return;
   const QString sourceName = QFileInfo(QFile::decodeName(QByteArray::fromStdString(result.path))).fileName();
-  QString format = uiFormatLabel(uiFormatFromExtension(pathExtension(sourceName))).toLower();
-  if (format == QLatin1String("img")) format = QStringLiteral("other");
   SavingsTally tally;
-  tally.add(format, result.bytesBefore, result.bytesAfter);
+  tally.add(JobRecipe::historyFormat(sourceName), result.bytesBefore, result.bytesAfter);
   m_services.history.record(tally, QDateTime::currentDateTime());
 }
 
 void WatchFolderManager::batchEnded(const QUuid& folderId) {
   // Only a folder that is still watched goes back to watching: one switched off meanwhile stays paused, one
-  // removed stays gone.
+  // removed stays gone, one whose watcher failed stays not watched.
   if (m_watchers.count(folderId) == 0) return;
+  if (const auto failure = m_watchFailures.constFind(folderId); failure != m_watchFailures.cend()) {
+    setState(folderId, WatchFolderState::notWatched(watchFailureText(*failure)));
+    return;
+  }
   if (state(folderId).kind() == WatchFolderState::Kind::error) return;
   setState(folderId, WatchFolderState::watching());
 }

@@ -8,10 +8,22 @@
 //
 // The road of a watched file: a watcher batch -> handleEvents (the folder must still be listed and enabled) ->
 // shouldConsider (not hidden below the folder, an existing non-directory with a known extension, not one of our own
-// "-min" outputs in a keep-copy folder, not a path this process is writing) -> a settle task that polls size and
-// modification time every 350 ms until two polls agree on a non-empty file (given up after 12 polls) -> process
-// (unless the file is unchanged since it was last processed; then a single-file engine job on a job thread, its output and, in place, its source marked as our own writes from
-// the job's start until 8 s after it ends) -> didFinish (activity line, state, one history record).
+// "-min" outputs in a keep-copy folder, not a path this process is writing) -> a settle task that polls the file's
+// signature every 350 ms until two polls agree on a non-empty file (given up after 12 polls) -> process (unless the
+// file is unchanged since it was last processed, or is our own write by now) -> a single-file engine job made by the
+// batches' recipe (batch/job_recipe.h) on the runner's watched-file lane -> didFinish (activity line, state, one
+// history record).
+//
+// Rules a reader might get wrong:
+// - Our own writes. A "-min" copy is ours from the job's start until 8 s after it ends. In place, the source becomes
+//   ours only once the job has replaced it (its result says so), never at the start: a writer that pauses mid-file
+//   (a download, a network copy) fails the job on the half-written file, and its last writes must still be seen.
+//   The replaced file's signature is remembered as processed too, so a late report of the rename is no new file.
+// - A job that failed on a file that has changed since the job began looks at the file again.
+// - A signature is size, modification time, change time, inode and device: `cp -p` or `rsync -t` of another image
+//   with the same size and date over a processed file still changes the change time (and rsync the inode).
+// - A folder whose watcher could not watch its tree (the watch limit, a permission) shows "Not watched" with the
+//   reason, and does not count among the folders watched.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -33,6 +45,7 @@
 
 #include "mirror_types.h"
 #include "profiles/vell_profile.h"
+#include "seams/running_jobs.h"
 #include "watch/watch_records.h"
 
 class QJSEngine;
@@ -47,10 +60,8 @@ class FolderWatcher;
 class OwnWrites;
 class Pickers;
 class PreferencesStore;
-class RunningJobs;
 class SavingsHistory;
 class WatchFolderListModel;
-class WatchJobRunner;
 
 class WatchFolderManager : public QObject {
   Q_OBJECT
@@ -86,9 +97,11 @@ class WatchFolderManager : public QObject {
   static constexpr int kSettleMaxPolls = 12;
   static constexpr int kMaxActivityPerFolder = 12;
   static constexpr double kWatcherLatencySeconds = 0.5;
-  // How long a processed file's size and modification time are remembered: a batch that reports it again unchanged
-  // (inotify reports the end of a write after its last change) does not start a second job.
+  // How long a processed file's signature is remembered: a batch that reports it again unchanged (inotify reports the
+  // end of a write after its last change) does not start a second job.
   static constexpr std::chrono::seconds kProcessedMemory{60};
+  // How many watched-file jobs run at once: half the cores, at least 1 and at most 4.
+  [[nodiscard]] static int jobThreads();
 
   // The fifteen extensions a watched file may have, lower case.
   static const QStringList& supportedExtensions();
@@ -102,8 +115,8 @@ class WatchFolderManager : public QObject {
   [[nodiscard]] int folderCount() const { return static_cast<int>(m_folders.size()); }
   [[nodiscard]] int enabledCount() const;
   [[nodiscard]] int processingCount() const;
-  // The folders actually watched (a watcher that could not watch its tree counts too).
-  [[nodiscard]] int watcherCount() const { return static_cast<int>(m_watchers.size()); }
+  // The folders actually watched: a watcher that could not watch its tree does not count.
+  [[nodiscard]] int watcherCount() const { return static_cast<int>(m_watchers.size() - m_watchFailures.size()); }
   // Whether the folder's watcher has its watches in place (they are put in place off the main thread).
   [[nodiscard]] bool isWatching(const QUuid& id) const;
   // The presets, then the stored profiles whose names are not a preset's; read afresh (at every processed file).
@@ -134,6 +147,10 @@ class WatchFolderManager : public QObject {
 
   // Watcher batches arrive here (on the main thread); public so that tests can feed paths directly.
   void handleEvents(const QUuid& folderId, const QStringList& paths);
+  // A folder's watcher could not watch its tree (`error` is the system's error number); public for the same reason.
+  void handleWatchFailure(const QUuid& folderId, int error);
+  // What the pane says about a folder that is not watched, for the system's error number.
+  static QString watchFailureText(int error);
 
  signals:
   void foldersChanged();
@@ -149,6 +166,9 @@ class WatchFolderManager : public QObject {
   struct Signature {
     quint64 size = 0;
     qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
     bool operator==(const Signature&) const = default;
   };
   struct Processed {
@@ -175,26 +195,35 @@ class WatchFolderManager : public QObject {
   void scheduleSettle(const QString& path, const QUuid& folderId);
   void pollSettle(const QString& path);
   void cancelSettle(const QString& path);
-  // False when the folder is gone or switched off, and nothing was started.
-  bool process(const QString& path, const QUuid& folderId);
+  // False when the folder is gone or switched off, and nothing was started. `settled` is the file's signature the
+  // job starts from.
+  bool process(const QString& path, const QUuid& folderId, const Signature& settled);
   // The first available profile of exactly that name; the first preset when none.
   VellProfile profileNamed(const QString& name) const;
-  void didFinish(const QUuid& folderId, const QString& fileName, const zendrel::FileResult& result);
+  void didFinish(const QUuid& folderId, const QString& path, const Signature& settled, bool inPlace,
+                 const zendrel::FileResult& result);
   void batchEnded(const QUuid& folderId);
   void appendActivity(const QUuid& id, const WatchActivity& line);
   static Signature fileSignature(const QString& path);
-  static QString outputPath(const QString& path, WatchOutputMode mode);
 
   Services m_services;
   QList<WatchedFolder> m_folders;
   QHash<QUuid, WatchFolderState> m_states;
   QHash<QUuid, QList<WatchActivity>> m_activity;
   std::map<QUuid, std::unique_ptr<FolderWatcher>> m_watchers;
+  // Which start of a folder's watcher is current, so that a failure reported by an earlier one is dropped.
+  QHash<QUuid, quint64> m_watcherTickets;
+  quint64 m_nextWatcherTicket = 0;
+  // The system's error number of each folder whose watcher failed (only folders with a watcher).
+  QHash<QUuid, int> m_watchFailures;
   QHash<QUuid, Access> m_access;
   QHash<QString, SettleTask> m_settleTasks;
   QHash<QString, Processed> m_processed;
   WatchFolderListModel* m_model = nullptr;
-  std::unique_ptr<WatchJobRunner> m_jobs;
+  // Watched-file jobs run a few at a time: a folder that receives ten thousand files queues ten thousand jobs, not
+  // ten thousand threads.
+  RunningJobs::Lane m_jobLane;
+  std::vector<RunningJobs::Task> m_jobTasks;
 };
 
 }  // namespace zendrel::app

@@ -1,6 +1,10 @@
 // The manager's folders, watchers and states, on real folders.
 #include <QSignalSpy>
 
+#include <cerrno>
+#include <cstring>
+
+#include "shell/tray_icon.h"
 #include "watch/watch_fixture_test.h"
 #include "watch/watch_folder_list_model.h"
 
@@ -106,9 +110,11 @@ TEST_F(WatchFolderManagerTest, StoredFoldersStartWatchingOrShowWhyNot) {
   };
   WatchFolderStore::save(*preferences, stored);
   ASSERT_TRUE(QDir(path("gone")).removeRecursively());
-  // A new folder at the same path: the bookmark resolves as stale and is refreshed.
-  ASSERT_TRUE(QDir(path("replaced")).removeRecursively());
+  // A new folder at the same path: the bookmark resolves as stale and is refreshed. The old folder goes only once
+  // the new one exists, so the new one cannot get the old one's inode back.
+  ASSERT_TRUE(QDir().rename(path("replaced"), path("replaced-old")));
   ASSERT_TRUE(QDir().mkpath(path("replaced")));
+  ASSERT_TRUE(QDir(path("replaced-old")).removeRecursively());
 
   WatchFolderManager& m = makeManager();
   EXPECT_EQ(m.state(stored[0].id), WatchFolderState::watching());
@@ -129,6 +135,63 @@ TEST_F(WatchFolderManagerTest, StoredFoldersStartWatchingOrShowWhyNot) {
   m.setEnabled(stored[3].id, false);
   EXPECT_EQ(m.state(stored[1].id), WatchFolderState::watching());
   EXPECT_EQ(m.watcherCount(), 3);
+}
+
+// The watch limit reached, no permission: the folder says it is not watched and why, and the tray does not count it.
+TEST_F(WatchFolderManagerTest, AFolderThatCannotBeWatchedSaysWhyAndIsNotCountedAsWatched) {
+  WatchFolderManager& m = makeManager();
+  ASSERT_TRUE(QDir().mkpath(path("a")));
+  ASSERT_TRUE(QDir().mkpath(path("b")));
+  const QUuid a = watch(path("a"));
+  watch(path("b"));
+  WatchFolderListModel& model = *m.folderModel();
+  const QModelIndex row = model.index(0);
+  const auto trayLine = [&] { return trayStatusLine({m.enabledCount(), m.processingCount(), m.watcherCount()}); };
+  EXPECT_EQ(trayLine(), "Watching 2 folders");
+  EXPECT_EQ(model.data(row, WatchFolderListModel::StateDetailRole).toString(), "");
+  QSignalSpy watchers(&m, &WatchFolderManager::watchersChanged);
+
+  struct Case {
+    int error;
+    QString reason;
+  };
+  const std::vector<Case> cases = {
+      {ENOSPC, "The system's limit of watched folders is reached (fs.inotify.max_user_watches)."},
+      {EMFILE, "Too many programs are watching folders (fs.inotify.max_user_instances)."},
+      {EACCES, "No permission to read this folder."},
+      {ENOENT, "The folder no longer exists."},
+      {EIO, "The folder cannot be watched: " + QString::fromLocal8Bit(std::strerror(EIO))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    m.handleWatchFailure(a, c.error);
+    EXPECT_EQ(m.state(a), WatchFolderState::notWatched(c.reason));
+    EXPECT_EQ(model.data(row, WatchFolderListModel::StateLabelRole).toString(), "Not watched");
+    EXPECT_EQ(model.data(row, WatchFolderListModel::StateRole).toInt(), WatchFolderListModel::NotWatched);
+    EXPECT_EQ(model.data(row, WatchFolderListModel::StateDetailRole).toString(), c.reason);
+    EXPECT_EQ(m.watcherCount(), 1);
+    EXPECT_EQ(trayLine(), "Watching 1 folder");
+  }
+  EXPECT_EQ(watchers.count(), 1);
+
+  // A job of that folder that ends later leaves it not watched.
+  engine.holdBatches = true;
+  writeFile(path("a/late.png"), "x");
+  m.handleEvents(a, {path("a/late.png")});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+  engine.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(a).size() == 1; }, 5000));
+  QTest::qWait(200);
+  EXPECT_EQ(m.state(a).kind(), WatchFolderState::Kind::notWatched);
+
+  // Switching the folder off and on tries again with a new watcher.
+  m.setEnabled(a, false);
+  EXPECT_EQ(model.data(row, WatchFolderListModel::StateDetailRole).toString(), "");
+  m.setEnabled(a, true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.isWatching(a); }, 5000));
+  EXPECT_EQ(m.state(a), WatchFolderState::watching());
+  EXPECT_EQ(m.watcherCount(), 2);
+  EXPECT_EQ(trayLine(), "Watching 2 folders");
 }
 
 TEST_F(WatchFolderManagerTest, ProfilesComeFromThePresetsAndTheStoredOnes) {

@@ -1,6 +1,8 @@
 // The watch folders pane on a real manager, rendered offscreen in both palettes (written as a PNG for review): its
 // cards show the manager's states, its controls call the manager, and with no folders it shows its empty state.
 #include <QImage>
+
+#include <cerrno>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -182,6 +184,27 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
   QTest::qWait(50);
   EXPECT_EQ(named(light, "folderCard").size(), 3);
   EXPECT_EQ(named(named(light, "folderCard")[0], "stateLabel").front()->property("text").toString(), "Paused");
+}
+
+TEST_F(WatchFoldersViewTest, AFolderThatIsNotWatchedSaysWhyOnItsCard) {
+  WatchFolderManager& m = makeManager();
+  ASSERT_TRUE(QDir().mkpath(path("Downloads")));
+  const QUuid id = watch(path("Downloads"));
+  m.handleWatchFailure(id, ENOSPC);
+
+  QQuickItem* root = render("watch_folders_not_watched.png");
+  ASSERT_TRUE(root);
+  QQuickItem* pane = one(root, "light");
+  const QList<QQuickItem*> cards = named(pane, "folderCard");
+  ASSERT_EQ(cards.size(), 1);
+  EXPECT_EQ(named(cards[0], "stateLabel").front()->property("text").toString(), "Not watched");
+  const auto* themePalette = one(pane, "pane")->property("p").value<VellPalette*>();
+  ASSERT_TRUE(themePalette);
+  EXPECT_TRUE(near(pixelAt(named(cards[0], "statusDot").front()), themePalette->property("error").value<QColor>()));
+  const QList<QQuickItem*> detail = named(cards[0], "stateDetail");
+  ASSERT_EQ(detail.size(), 1);
+  EXPECT_EQ(detail.front()->property("text").toString(),
+            "The system's limit of watched folders is reached (fs.inotify.max_user_watches).");
 }
 
 TEST_F(WatchFoldersViewTest, WithoutFoldersThePaneShowsItsEmptyState) {

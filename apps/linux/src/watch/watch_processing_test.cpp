@@ -2,6 +2,9 @@
 // settle loop, own outputs never processed again, the job's settings, states, activity lines and history records.
 #include <QDirIterator>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <chrono>
 #include <thread>
 
@@ -116,6 +119,110 @@ TEST_F(WatchProcessingTest, OverwriteFolderProcessesAFileOnceWhileItsJobTakesLon
   EXPECT_EQ(jobs().front().output.kind(), zendrel::OutputMode::Case::inPlace);
   EXPECT_EQ(m.state(id), WatchFolderState::watching());
   EXPECT_EQ(m.processingCount(), 0);
+}
+
+// A download or a network copy that pauses mid-file: the job on the half-written file fails, and the rest of the
+// file, written after the pause, is still seen and processed (in place, the source is not our own write until the
+// job has replaced it).
+TEST_F(WatchProcessingTest, AnOverwriteFolderProcessesAFileWhoseWriterPausedMidFileOnceItIsWhole) {
+  WatchFolderManager& m = makeManager();
+  engine.script = [](const std::string& nativePath) {
+    const QString source = QFile::decodeName(QByteArray::fromStdString(nativePath));
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+      return zendrel::FileResult(nativePath, 0, 0, "", std::string("could not read"));
+    const QByteArray bytes = file.readAll();
+    const auto size = static_cast<std::uint64_t>(bytes.size());
+    if (!bytes.endsWith("END")) return zendrel::FileResult(nativePath, size, size, "", std::string("truncated image"));
+    replaceFile(source, bytes.left(bytes.size() / 2));
+    return zendrel::FileResult(nativePath, size, size / 2, "pngopt", std::nullopt);
+  };
+  const QUuid id = watch(root, WatchOutputMode::overwrite);
+
+  const QByteArray whole = QByteArray(3997, 'p') + "END";
+  QFile writer(path("download.png"));
+  ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+  writer.write(whole.left(1500));
+  ASSERT_TRUE(writer.flush());
+  // The pause outlasts the settle time: the half-written file is taken, and its job fails.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 1; }, 5000));
+  EXPECT_EQ(m.activity(id).front().detail, "Error: truncated image");
+  writer.write(whole.mid(1500));
+  writer.close();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path("download.png")).size() == whole.size() / 2; }, 8000))
+      << "the rest of the file was never looked at";
+  QTest::qWait(1200);  // time for the echo of our own replacement to come back and be (wrongly) taken
+  EXPECT_EQ(jobCount(), 2u);
+  ASSERT_EQ(m.activity(id).size(), 2);
+  EXPECT_EQ(m.activity(id).front().detail, QString::fromUtf8("\u221250% \u00B7 4 KB \u2192 2 KB"));
+  EXPECT_EQ(m.state(id), WatchFolderState::watching());
+}
+
+// A job that failed on a file that changed while it ran (here unseen by the watcher: a change of mode alone is not
+// reported) looks at the file again.
+TEST_F(WatchProcessingTest, AFailedJobLooksAgainAtAFileThatChangedWhileItRan) {
+  WatchFolderManager& m = makeManager();
+  engine.script = [](const std::string& p) { return zendrel::FileResult(p, 5, 5, "", std::string("decode failed")); };
+  const QUuid id = watch(root, WatchOutputMode::overwrite);
+  engine.holdBatches = true;
+  writeFile(path("late.png"), "bytes");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+  ASSERT_EQ(::chmod(QFile::encodeName(path("late.png")).constData(), 0640), 0);
+  engine.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 2; }, 5000));
+  // The second failure leaves the file as it was: no third look.
+  QTest::qWait(1200);
+  EXPECT_EQ(jobCount(), 2u);
+}
+
+// A different image copied over a processed one with the same size and modification time (cp -p, rsync -t) within
+// the minute a processed file is remembered is still a new file.
+TEST_F(WatchProcessingTest, ADifferentFileWithTheSameSizeAndDateIsProcessedAgain) {
+  WatchFolderManager& m = makeManager();
+  engineWrites();
+  const QUuid id = watch(root);
+  struct Case {
+    const char* name;
+    std::function<void(const QString& target, const QByteArray& bytes, const timespec& modified)> copy;
+  };
+  const std::vector<Case> cases = {
+      {"cp -p: the same file rewritten, its date put back",
+       [](const QString& target, const QByteArray& bytes, const timespec& modified) {
+         writeFile(target, bytes);
+         const timespec times[2] = {modified, modified};
+         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0), 0);
+       }},
+      {"rsync -t: a new file with that date renamed over it",
+       [](const QString& target, const QByteArray& bytes, const timespec& modified) {
+         const QString temporary = QFileInfo(target).path() + "/.rsync-temporary";
+         writeFile(temporary, bytes);
+         const timespec times[2] = {modified, modified};
+         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(temporary).constData(), times, 0), 0);
+         ASSERT_EQ(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()), 0);
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString target = path(QStringLiteral("photo%1.png").arg(++n));
+    const std::size_t before = jobCount();
+    writeFile(target, QByteArray(1000, 'a'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == before + 1; }, 5000));
+    struct stat first {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &first), 0);
+    QTest::qWait(500);
+
+    c.copy(target, QByteArray(1000, 'b'), first.st_mtim);
+    struct stat second {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &second), 0);
+    ASSERT_EQ(second.st_size, first.st_size);
+    ASSERT_EQ(second.st_mtim.tv_sec, first.st_mtim.tv_sec);
+    ASSERT_EQ(second.st_mtim.tv_nsec, first.st_mtim.tv_nsec);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jobCount() == before + 2; }, 5000)) << "the new image was skipped";
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 4; }, 3000));
 }
 
 TEST_F(WatchProcessingTest, TakesOnlyImagesThatAreNotHiddenNotOursAndNotEmpty) {

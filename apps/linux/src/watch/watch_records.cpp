@@ -41,6 +41,9 @@ QString WatchFolderState::label() const {
       return QCoreApplication::translate("Zendrel", "Processing…");
     case Kind::error:
       return QCoreApplication::translate("Zendrel", "Error");
+    case Kind::notWatched:
+      //: A watched folder that is switched on but cannot be watched; the reason is shown below it.
+      return QCoreApplication::translate("Zendrel", "Not watched");
   }
   return {};
 }

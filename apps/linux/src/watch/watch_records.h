@@ -26,17 +26,19 @@ enum class WatchOutputMode {
 
 class WatchFolderState {
  public:
-  enum class Kind { idle, watching, processing, error };
+  // notWatched: the folder is enabled, but its tree could not be watched (the message says why, localised).
+  enum class Kind { idle, watching, processing, error, notWatched };
 
   static WatchFolderState idle() { return WatchFolderState(Kind::idle, {}); }
   static WatchFolderState watching() { return WatchFolderState(Kind::watching, {}); }
   static WatchFolderState processing() { return WatchFolderState(Kind::processing, {}); }
   static WatchFolderState error(QString message) { return WatchFolderState(Kind::error, std::move(message)); }
+  static WatchFolderState notWatched(QString reason) { return WatchFolderState(Kind::notWatched, std::move(reason)); }
 
   [[nodiscard]] Kind kind() const { return m_kind; }
-  // The error's text; empty for the other states. Not part of the label.
+  // The error's text or the reason a folder is not watched; empty for the other states. Not part of the label.
   [[nodiscard]] const QString& message() const { return m_message; }
-  // "Paused", "Watching", "Processing…" or "Error", localised.
+  // "Paused", "Watching", "Processing…", "Error" or "Not watched", localised.
   [[nodiscard]] QString label() const;
 
   friend bool operator==(const WatchFolderState&, const WatchFolderState&) = default;

@@ -81,8 +81,9 @@ void FakeEngine::runJob(const zendrel::Job& job, std::shared_ptr<zendrel::Progre
     }
     listener->onFileStart(path);
     if (perFileDelay.count() > 0) std::this_thread::sleep_for(perFileDelay);
-    zendrel::FileResult result = run(path);
-    if (handle->isCancelled()) result = zendrel::FileResult(path, 0, 0, "cancelled", std::nullopt);
+    // As the engine does: a file found cancelled before it started is reported so; once its work ran (and wrote
+    // what the script writes), its own result is reported.
+    const zendrel::FileResult result = run(path);
     {
       std::lock_guard lock(totals);
       before += result.bytesBefore;

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "seams/pickers.h"
@@ -19,6 +20,8 @@ class FakePrompter final : public Prompter {
   std::vector<Alert> asked;
   // Answers in order; when none is left, the default (first) button.
   std::deque<AlertAnswer> answers;
+  // When set, questions stay open until answerHeld() (a user who takes their time).
+  bool holdAnswers = false;
 
   void ask(const Alert& alert, QObject* context, std::function<void(AlertAnswer)> done) override {
     asked.push_back(alert);
@@ -27,8 +30,27 @@ class FakePrompter final : public Prompter {
       answer = answers.front();
       answers.pop_front();
     }
+    if (holdAnswers) {
+      m_held.push_back({QPointer<QObject>(context), std::move(done), answer});
+      return;
+    }
     QTimer::singleShot(0, context, [done = std::move(done), answer] { done(answer); });
   }
+
+  // Answers every question held so far, in the order asked (not those whose context is gone).
+  void answerHeld() {
+    auto held = std::exchange(m_held, {});
+    for (Held& question : held)
+      if (question.context) question.done(question.answer);
+  }
+
+ private:
+  struct Held {
+    QPointer<QObject> context;
+    std::function<void(AlertAnswer)> done;
+    AlertAnswer answer;
+  };
+  std::vector<Held> m_held;
 };
 
 class FakePickers final : public Pickers {

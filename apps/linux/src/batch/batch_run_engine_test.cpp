@@ -1,4 +1,4 @@
-// Batches through the launch chain against the real engine: one run per route the chain owns.
+// Batches through their runs against the real engine: one batch per route the run starts.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +14,14 @@
 #include <functional>
 
 #include "batch/main_view_model.h"
-#include "batch/main_view_model_launch.h"
+#include "batch/overwrite_guard.h"
+#include "batch/service_provider.h"
+#include "batch/source_folder_access.h"
+#include "history/history_recorder.h"
+#include "output/output_settings.h"
+#include "output/preference_choices.h"
+#include "output/preference_keys.h"
+#include "platform/bookmarks/bookmark_store.h"
 #include "fakes/fake_seams.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
@@ -46,15 +53,20 @@ class EngineLaunchTest : public ::testing::Test {
     ASSERT_TRUE(m_dir.isValid());
     workspace.reduceMotionValue = true;
     preferences = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("preferences.json")));
+    bookmarks = std::make_unique<BookmarkStore>(*preferences);
+    settings = std::make_unique<OutputSettings>(*preferences, *bookmarks, pickers);
+    sourceAccess = std::make_unique<SourceFolderAccess>(*bookmarks, pickers);
     trash = std::make_unique<TrashWriter>(m_dir.filePath(QStringLiteral("Trash")));
-    model = std::make_unique<MainViewModel>(
-        MainViewModelServices{engine, prompter, pickers, workspace, *preferences, running, ownWrites});
+    model = std::make_unique<MainViewModel>(MainViewModelServices{
+        engine, prompter, pickers, workspace, *preferences, running, ownWrites, nullptr, settings.get(),
+        sourceAccess.get(), bookmarks.get(), trash.get()});
   }
   void TearDown() override {
     running.cancelAllAndWait(std::chrono::seconds(10));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     model.reset();
   }
-  void install() { model->setLaunchChain(std::make_unique<BatchLaunchChain>(*model, *trash, hooks)); }
+  void drop(const QList<QUrl>& urls) { model->intake(ServiceProvider::expand(urls)); }
 
   QString path(const QString& name) const { return m_dir.filePath(name); }
   // A PNG stored without compression, which the engine always makes smaller without changing a pixel.
@@ -88,18 +100,19 @@ class EngineLaunchTest : public ::testing::Test {
   OwnWrites ownWrites;
   RunningJobs running;
   std::unique_ptr<PreferencesStore> preferences;
+  std::unique_ptr<BookmarkStore> bookmarks;
+  std::unique_ptr<OutputSettings> settings;
+  std::unique_ptr<SourceFolderAccess> sourceAccess;
   std::unique_ptr<TrashWriter> trash;
   std::unique_ptr<MainViewModel> model;
-  BatchLaunchChain::Hooks hooks;
 
  private:
   QTemporaryDir m_dir;
 };
 
 TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
-  install();
   // An already optimal file: the engine's own output of a first run.
-  model->append({png(QStringLiteral("seed.png"), 3)});
+  drop({png(QStringLiteral("seed.png"), 3)});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(row(QStringLiteral("seed.png")).status, FileStatus::Done);
   QFile::copy(path(QStringLiteral("seed-min.png")), path(QStringLiteral("optimal.png")));
@@ -116,7 +129,7 @@ TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
     bad.write("not an image at all");
   }
   prompter.answers.push_back({0, false});  // "Keep both" for the existing kept-min.png
-  model->append({png(QStringLiteral("photo.png")), QUrl::fromLocalFile(path(QStringLiteral("optimal.png"))),
+  drop({png(QStringLiteral("photo.png")), QUrl::fromLocalFile(path(QStringLiteral("optimal.png"))),
                  QUrl::fromLocalFile(path(QStringLiteral("bad.png"))), QUrl::fromLocalFile(path(QStringLiteral("kept.png")))});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(prompter.asked.size(), 1u);
@@ -140,11 +153,11 @@ TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
   EXPECT_EQ(kept.outputPath, path(QStringLiteral("kept-min1.png")));
   EXPECT_EQ(readFile(path(QStringLiteral("kept-min.png"))), "the user's own file");
   EXPECT_TRUE(samePixels(path(QStringLiteral("kept.png")), path(QStringLiteral("kept-min1.png"))));
-  EXPECT_FALSE(model->records().ownOutputStamps.contains(path(QStringLiteral("kept-min.png"))));
+  EXPECT_FALSE(model->batchRecords().ownOutputStamps.contains(path(QStringLiteral("kept-min.png"))));
 
   // Processing it again: the user's kept-min.png is not the model's own output, so it is reported again.
   prompter.answers = {{0, false}, {2, false}};  // Process Again, then Cancel
-  model->append({QUrl::fromLocalFile(path(QStringLiteral("kept.png")))});
+  drop({QUrl::fromLocalFile(path(QStringLiteral("kept.png")))});
   ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 3; }, std::chrono::seconds(5)));
   EXPECT_EQ(prompter.asked[2].message, QStringLiteral("1 file(s) already have a \"-min\" copy."));
   EXPECT_EQ(readFile(path(QStringLiteral("kept-min.png"))), "the user's own file");
@@ -158,12 +171,11 @@ TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("already there");
   }
-  hooks.storedFolder = [out] { return std::optional(out); };
-  hooks.beginFolderAccess = [out] { return std::optional(FolderAccess{out, true}); };
-  hooks.storedCollisionPolicy = [] { return std::optional(zendrel::CollisionPolicy::keepBoth); };
-  install();
-  model->setOutputChoice(OutputChoice::Folder);
-  model->append({png(QStringLiteral("src/t.png")), png(QStringLiteral("src/u.png"), 5)});
+  pickers.folderAnswers.push_back(out);
+  settings->chooseFolder();
+  ASSERT_TRUE(waitUntil([&] { return settings->folderPath() == out; }));
+  preferences->setString(PrefKey::ifExists, rawValue(CollisionPref::KeepBoth));
+  drop({png(QStringLiteral("src/t.png")), png(QStringLiteral("src/u.png"), 5)});
   ASSERT_TRUE(waitForEnd());
 
   const FileItem& t = row(QStringLiteral("t.png"));
@@ -178,11 +190,10 @@ TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
 
 TEST_F(EngineLaunchTest, AnInPlaceBatchLeavesTheOriginalRestorableFromTheTrash) {
   preferences->setBool(kWarnOverwriteOriginalsKey, false);
-  install();
   model->setOutputChoice(OutputChoice::Overwrite);
   const QUrl source = png(QStringLiteral("inplace.png"), 11);
   const QByteArray original = readFile(source.toLocalFile());
-  model->append({source});
+  drop({source});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(row(QStringLiteral("inplace.png")).status, FileStatus::Done);
   EXPECT_LT(QFileInfo(source.toLocalFile()).size(), original.size());

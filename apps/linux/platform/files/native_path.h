@@ -1,0 +1,33 @@
+#pragma once
+// File names as the file system's bytes. Qt carries paths as text and decodes them as UTF-8: a name that is not
+// valid UTF-8 (made on another system, or by a program that wrote Latin-1) turns into U+FFFD there and names
+// another file, or none. A file URL can hold every byte (percent-encoded), so the program carries such names in the
+// URLs of its rows, from the edge (the command line, a folder walk, the bus) to the work on the file.
+//
+// The lexical rules here are those of pathStem/pathExtension and QDir::cleanPath, applied to bytes; they never look
+// at the disk.
+
+#include <QByteArray>
+#include <QUrl>
+
+namespace zendrel::app::files {
+
+// The path of a local file URL, byte for byte.
+[[nodiscard]] QByteArray nativePath(const QUrl& url);
+// The file URL of an absolute path given in bytes; nativePath() gives the same bytes back.
+[[nodiscard]] QUrl fileUrlOfNative(const QByteArray& path);
+// Whether a path survives being carried as text (it is valid UTF-8).
+[[nodiscard]] bool isTextPath(const QByteArray& path);
+
+// The folder part (before the last "/"), the name after it, and the name's stem and extension ("" when none: a
+// name whose only dot is its first or last character has no extension).
+[[nodiscard]] QByteArray folderOf(const QByteArray& path);
+[[nodiscard]] QByteArray nameOf(const QByteArray& path);
+[[nodiscard]] QByteArray stemOf(const QByteArray& name);
+[[nodiscard]] QByteArray extensionOf(const QByteArray& name);
+// "." and ".." removed, doubled slashes folded, as QDir::cleanPath does to text.
+[[nodiscard]] QByteArray cleanPath(const QByteArray& path);
+// `folder` + "/" + `name`, cleaned.
+[[nodiscard]] QByteArray joined(const QByteArray& folder, const QByteArray& name);
+
+}  // namespace zendrel::app::files

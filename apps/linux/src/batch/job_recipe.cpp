@@ -1,0 +1,82 @@
+#include "batch/job_recipe.h"
+
+#include <QDir>
+#include <QUrl>
+
+#include <utility>
+
+#include "batch/file_item.h"
+#include "batch/output_prediction.h"
+#include "output/metadata_pref.h"
+#include "output/output_settings.h"
+#include "output/preference_keys.h"
+#include "platform/files/own_writes.h"
+
+namespace zendrel::app {
+
+OwnWriteLease::OwnWriteLease(OwnWrites& registry, QStringList paths)
+    : m_registry(&registry), m_paths(std::move(paths)) {
+  m_paths.removeDuplicates();
+  for (const QString& path : std::as_const(m_paths)) m_registry->begin(path);
+}
+
+OwnWriteLease::OwnWriteLease(OwnWriteLease&& other) noexcept
+    : m_registry(std::exchange(other.m_registry, nullptr)), m_paths(std::move(other.m_paths)) {}
+
+OwnWriteLease& OwnWriteLease::operator=(OwnWriteLease&& other) noexcept {
+  if (this != &other) {
+    end();
+    m_registry = std::exchange(other.m_registry, nullptr);
+    m_paths = std::move(other.m_paths);
+  }
+  return *this;
+}
+
+OwnWriteLease::~OwnWriteLease() { end(); }
+
+void OwnWriteLease::end(const std::optional<QString>& endedWith) {
+  OwnWrites* registry = std::exchange(m_registry, nullptr);
+  if (!registry) return;
+  for (const QString& path : std::as_const(m_paths)) registry->end(path);
+  if (endedWith && !m_paths.contains(*endedWith)) {
+    registry->begin(*endedWith);
+    registry->end(*endedWith);
+  }
+}
+
+zendrel::Profile JobRecipe::profile(zendrel::Profile profile, const PreferencesStore& preferences) {
+  profile.global.metadata = metadataPolicy(OutputSettings::storedMetadata(preferences));
+  profile.global.preserveDates = OutputSettings::storedPreserveDates(preferences);
+  return profile;
+}
+
+zendrel::Job JobRecipe::job(std::vector<std::string> sources, zendrel::Profile profile, const zendrel::OutputMode& mode,
+                            zendrel::CollisionPolicy collision, const PreferencesStore& preferences) {
+  return zendrel::Job(std::move(sources), std::move(profile), mode, threadBudget(preferences), collision);
+}
+
+QString JobRecipe::predictedOutput(const QString& source, const zendrel::OutputMode& mode,
+                                   zendrel::CollisionPolicy collision, QSet<QString>& taken) {
+  FileItem row;
+  row.url = QUrl::fromLocalFile(source);
+  return expectedEngineOutput(row, mode, collision, taken);
+}
+
+OwnWriteLease JobRecipe::lease(OwnWrites& registry, const QString& source, const QString& output,
+                               const zendrel::OutputMode& mode) {
+  QStringList paths{output};
+  if (mode.kind() == zendrel::OutputMode::Case::inPlace) paths << QDir::cleanPath(source);
+  return OwnWriteLease(registry, paths);
+}
+
+QString JobRecipe::historyFormat(const QString& fileName) {
+  const QString label = uiFormatLabel(uiFormatFromExtension(pathExtension(fileName))).toLower();
+  return label == QLatin1String("img") ? QStringLiteral("other") : label;
+}
+
+bool JobRecipe::counts(const zendrel::FileResult& result) {
+  const bool failed = result.error && !result.error->empty();
+  return !failed && result.winner != "cancelled" && result.bytesBefore > 0;
+}
+
+}  // namespace zendrel::app

@@ -1,5 +1,0 @@
-import QtQuick
-import QtQuick.Dialogs
-
-// The folder chooser: exactly one folder.
-FolderDialog {}

@@ -1,0 +1,155 @@
+#include "shell/dialog_pickers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPalette>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QWindow>
+
+#include "vell_appearance.h"
+#include "vell_palette.h"
+
+namespace zendrel::app {
+
+namespace {
+
+// Waits for one dialog's end and answers once; owns the dialog.
+class DialogSession : public QObject {
+ public:
+  DialogSession(QFileDialog* dialog, QObject* context, std::function<void(QFileDialog*, bool)> answer)
+      : m_dialog(dialog), m_context(context), m_hasContext(context != nullptr), m_answer(std::move(answer)) {
+    connect(dialog, &QDialog::finished, this, [this](int result) { finish(result == QDialog::Accepted); });
+    // The caller went away: the dialog goes with it, unanswered.
+    if (context) {
+      connect(context, &QObject::destroyed, this, [this] {
+        m_answer = nullptr;
+        finish(false);
+      });
+    }
+  }
+
+  ~DialogSession() override { delete m_dialog.data(); }
+
+ private:
+  void finish(bool accepted) {
+    // Hidden before the answer, which may open the next dialog (one folder after another).
+    if (m_dialog) m_dialog->hide();
+    auto answer = std::exchange(m_answer, nullptr);
+    if (answer && m_dialog && (m_context || !m_hasContext)) answer(m_dialog, accepted);
+    deleteLater();
+  }
+
+  QPointer<QFileDialog> m_dialog;
+  QPointer<QObject> m_context;
+  bool m_hasContext;
+  std::function<void(QFileDialog*, bool)> m_answer;
+};
+
+const char* const kImagePatterns[] = {"jpg", "jpeg", "jpe", "png", "gif",  "webp", "svg", "avif",
+                                      "heic", "heif", "jxl", "tif", "tiff", "bmp",  "ico"};
+
+QColor token(const VellPalette& palette, const char* name) { return palette.property(name).value<QColor>(); }
+
+}  // namespace
+
+QPalette DialogPickers::widgetPalette(const VellPalette& p) {
+  QPalette palette;
+  const QColor text = token(p, "text");
+  const QColor faint = token(p, "faint");
+  const QColor control = token(p, "control");
+  const QColor border = token(p, "border");
+  palette.setColor(QPalette::Window, p.bg());
+  palette.setColor(QPalette::WindowText, text);
+  palette.setColor(QPalette::Base, control);
+  palette.setColor(QPalette::AlternateBase, token(p, "control2"));
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::PlaceholderText, faint);
+  palette.setColor(QPalette::Button, token(p, "toolbar"));
+  palette.setColor(QPalette::ButtonText, text);
+  palette.setColor(QPalette::BrightText, p.accentText());
+  palette.setColor(QPalette::Highlight, token(p, "accent"));
+  palette.setColor(QPalette::HighlightedText, p.accentText());
+  palette.setColor(QPalette::Link, token(p, "accent"));
+  palette.setColor(QPalette::ToolTipBase, token(p, "menu"));
+  palette.setColor(QPalette::ToolTipText, text);
+  palette.setColor(QPalette::Light, control.lighter(115));
+  palette.setColor(QPalette::Midlight, control);
+  palette.setColor(QPalette::Mid, border);
+  palette.setColor(QPalette::Dark, border.darker(130));
+  palette.setColor(QPalette::Shadow, border.darker(200));
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, faint);
+  }
+  return palette;
+}
+
+DialogPickers::DialogPickers(std::function<QQuickWindow*()> hostWindow) : m_hostWindow(std::move(hostWindow)) {}
+
+QString DialogPickers::imageNameFilter() {
+  QStringList lower;
+  QStringList upper;
+  for (const char* extension : kImagePatterns) {
+    lower.append(QStringLiteral("*.") + QLatin1String(extension));
+    upper.append(QStringLiteral("*.") + QString::fromLatin1(extension).toUpper());
+  }
+  return QCoreApplication::translate("Zendrel", "Images") + QStringLiteral(" (") + (lower + upper).join(QLatin1Char(' ')) +
+         QLatin1Char(')');
+}
+
+void DialogPickers::show(QFileDialog* dialog, QObject* context, std::function<void(QFileDialog*, bool)> answer) {
+  new DialogSession(dialog, context, std::move(answer));
+  // Qt's own dialog draws with the widget palette: it takes the program's, so a dark window never opens a bright
+  // dialog. A desktop chooser draws itself and ignores it.
+  dialog->setPalette(widgetPalette(*VellAppearance::instance()->palette()));
+  QQuickWindow* host = m_hostWindow ? m_hostWindow() : nullptr;
+  if (host) {
+    // A dialog without a parent widget belongs to the window it is transient for; the native choosers are placed
+    // over that window too.
+    dialog->winId();
+    dialog->windowHandle()->setTransientParent(host);
+    dialog->setWindowModality(Qt::WindowModal);
+  } else {
+    dialog->setWindowModality(Qt::ApplicationModal);
+  }
+  dialog->show();
+}
+
+void DialogPickers::openImages(QObject* context, std::function<void(QList<QUrl>)> done) {
+  auto* dialog = new QFileDialog;
+  dialog->setFileMode(QFileDialog::ExistingFiles);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  //: The open panel's confirm button
+  dialog->setLabelText(QFileDialog::Accept, QCoreApplication::translate("Zendrel", "Compress"));
+  dialog->setNameFilter(imageNameFilter());
+  show(dialog, context, [done = std::move(done)](QFileDialog* panel, bool accepted) {
+    QList<QUrl> files;
+    if (accepted) {
+      for (const QString& path : panel->selectedFiles()) files.append(QUrl::fromLocalFile(path));
+    }
+    done(files);
+  });
+}
+
+void DialogPickers::chooseFolder(const FolderRequest& request, QObject* context,
+                                 std::function<void(std::optional<QString>)> done) {
+  auto* dialog = new QFileDialog;
+  dialog->setFileMode(QFileDialog::Directory);
+  dialog->setOption(QFileDialog::ShowDirsOnly);
+  dialog->setOption(QFileDialog::ReadOnly, !request.canCreateFolders);
+  const QString title = request.title.isEmpty() ? request.message : request.title;
+  if (!title.isEmpty()) dialog->setWindowTitle(title);
+  if (!request.prompt.isEmpty()) dialog->setLabelText(QFileDialog::Accept, request.prompt);
+  if (!request.startFolder.isEmpty() && QDir(request.startFolder).exists()) dialog->setDirectory(request.startFolder);
+  show(dialog, context, [done = std::move(done)](QFileDialog* panel, bool accepted) {
+    const QStringList chosen = accepted ? panel->selectedFiles() : QStringList();
+    if (chosen.isEmpty() || chosen.constFirst().isEmpty()) {
+      done(std::nullopt);
+    } else {
+      done(QDir::cleanPath(chosen.constFirst()));
+    }
+  });
+}
+
+}  // namespace zendrel::app

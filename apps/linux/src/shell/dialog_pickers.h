@@ -1,0 +1,44 @@
+#pragma once
+// The production Pickers: Qt's file dialog. Where the platform theme offers the desktop's own chooser (the desktop
+// portal's, which dialog_theme picks at start when the session's portal answers, or GTK's under a GTK theme) the
+// dialog is that chooser; everywhere else it is Qt's own widget dialog. Both choose several files at once (Shift
+// extends the selection, Ctrl adds to it), which Qt Quick's own file dialog cannot in this Qt.
+//
+// Qt's own dialog takes the program's palette (light or dark) as it opens. A dialog is window-modal over the host
+// window when one is open, application-modal otherwise. Answers arrive after
+// the user closes the dialog; nothing arrives when the caller's context was destroyed first (the dialog closes with
+// it). A folder request without a title shows its message as the dialog's title: neither the portal nor Qt's dialog
+// has a place for a message, and the title is what every chooser shows.
+
+#include <functional>
+
+#include "seams/pickers.h"
+
+class QFileDialog;
+class QPalette;
+class VellPalette;
+class QQuickWindow;
+class QString;
+
+namespace zendrel::app {
+
+class DialogPickers final : public Pickers {
+ public:
+  explicit DialogPickers(std::function<QQuickWindow*()> hostWindow);
+
+  void openImages(QObject* context, std::function<void(QList<QUrl>)> done) override;
+  void chooseFolder(const FolderRequest& request, QObject* context,
+                    std::function<void(std::optional<QString>)> done) override;
+
+  // The name filter of the open panel: the image and SVG types the program reads, in both letter cases.
+  [[nodiscard]] static QString imageNameFilter();
+  // The widget palette of Qt's own dialog in the program's palette `p`.
+  [[nodiscard]] static QPalette widgetPalette(const VellPalette& p);
+
+ private:
+  void show(QFileDialog* dialog, QObject* context, std::function<void(QFileDialog*, bool)> answer);
+
+  std::function<QQuickWindow*()> m_hostWindow;
+};
+
+}  // namespace zendrel::app

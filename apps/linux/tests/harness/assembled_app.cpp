@@ -1,0 +1,223 @@
+#include "harness/assembled_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QMetaObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+
+#include "shell/app_menus.h"
+#include "shell/app_scenes.h"
+#include "shell/command_line.h"
+#include "shell/translations.h"
+#include "shell/zendrel_app.h"
+#include "vell_appearance.h"
+
+namespace zendrel::app::testing {
+
+namespace {
+
+const char* const kHomeVariables[] = {"HOME",           "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                      "XDG_CACHE_HOME", "XDG_STATE_HOME",  "XDG_RUNTIME_DIR"};
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Both trees: QObject children (popups, loaded content) and child items (delegates of repeaters and views, popups
+// shown in the overlay), which often have no QObject parent.
+void collect(QObject* root, const QString& name, QList<QObject*>& found, bool firstOnly) {
+  QSet<QObject*> seen{root};
+  QList<QObject*> queue{root};
+  while (!queue.isEmpty()) {
+    QObject* object = queue.takeFirst();
+    QList<QObject*> next = object->children();
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+      for (QQuickItem* child : item->childItems()) next.append(child);
+    }
+    if (auto* window = qobject_cast<QQuickWindow*>(object)) next.append(window->contentItem());
+    for (QObject* child : next) {
+      if (!child || seen.contains(child)) continue;
+      seen.insert(child);
+      if (child->objectName() == name) {
+        found.append(child);
+        if (firstOnly) return;
+      }
+      queue.append(child);
+    }
+  }
+}
+
+QList<QFileDialog*> shownDialogs() {
+  QList<QFileDialog*> dialogs;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<QFileDialog*>(widget);
+    if (dialog && dialog->isVisible()) dialogs.append(dialog);
+  }
+  return dialogs;
+}
+
+}  // namespace
+
+TemporaryHome::TemporaryHome() {
+  const QString root = m_folder.path();
+  const QStringList values = {root,
+                              root + QStringLiteral("/.config"),
+                              root + QStringLiteral("/.local/share"),
+                              root + QStringLiteral("/.cache"),
+                              root + QStringLiteral("/.local/state"),
+                              root + QStringLiteral("/runtime")};
+  for (qsizetype i = 0; i < values.size(); ++i) {
+    const char* name = kHomeVariables[i];
+    m_saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    QDir().mkpath(values[i]);
+    qputenv(name, QFile::encodeName(values[i]));
+  }
+  // Qt refuses a runtime folder that others may enter.
+  QFile::setPermissions(values.last(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TemporaryHome::~TemporaryHome() {
+  for (const auto& [name, value] : m_saved) {
+    if (value) {
+      qputenv(name.constData(), *value);
+    } else {
+      qunsetenv(name.constData());
+    }
+  }
+}
+
+QString TemporaryHome::configHome() const { return m_folder.path() + QStringLiteral("/.config"); }
+QString TemporaryHome::dataHome() const { return m_folder.path() + QStringLiteral("/.local/share"); }
+QString TemporaryHome::appDataFolder() const { return dataHome() + QStringLiteral("/Zendrel"); }
+QString TemporaryHome::preferencesPath() const { return configHome() + QStringLiteral("/Zendrel/preferences.json"); }
+
+QString TemporaryHome::folder(const QString& name) const {
+  const QString path = m_folder.filePath(name);
+  QDir().mkpath(path);
+  return path;
+}
+
+AssembledApp::AssembledApp(const AssembledOptions& options) {
+  QJsonObject preferences = options.preferences;
+  preferences.insert(QStringLiteral("zr.pref.general.appearance"), options.appearance);
+  if (!options.language.isEmpty()) preferences.insert(QStringLiteral("zr.pref.general.language"), options.language);
+  writeFile(m_home.preferencesPath(), QJsonDocument(preferences).toJson());
+  if (!options.historyLines.isEmpty()) {
+    QByteArray lines;
+    for (const QByteArray& line : options.historyLines) lines += line + '\n';
+    writeFile(m_home.appDataFolder() + QStringLiteral("/history.jsonl"), lines);
+  }
+  installCatalogues(options.language, m_translations);
+
+  m_log = std::make_unique<LogCapture>();
+  m_app = std::make_unique<ZendrelApp>(nullptr);
+  m_started = !m_app->start(LaunchRequest{}).has_value() && mainWindow() &&
+              QTest::qWaitForWindowExposed(mainWindow());
+}
+
+AssembledApp::~AssembledApp() {
+  cancelFileDialogs();
+  if (m_app) {
+    m_app->quit();
+    m_app->finish(0);
+    m_app.reset();
+  }
+  // Windows and models go with deferred deletes; let them go before the home does.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  m_log.reset();
+  VellAppearance::instance()->setChoice(QStringLiteral("system"));
+}
+
+QQuickWindow* AssembledApp::mainWindow() const { return m_app->scenes().mainWindow(); }
+
+QQuickWindow* AssembledApp::settingsWindow() const { return m_app->scenes().settingsWindow(); }
+
+QStringList AssembledApp::warnings() const {
+  QStringList texts;
+  // The offscreen platform, which tests run on, says so of every widget window it cannot size; no desktop does.
+  const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+  for (const LogLine& line : m_log->lines()) {
+    if (line.type == QtDebugMsg || line.type == QtInfoMsg) continue;
+    if (offscreen && line.text.startsWith(QLatin1String("This plugin does not support "))) continue;
+    texts.append(line.category + QStringLiteral(": ") + line.text);
+  }
+  return texts;
+}
+
+void AssembledApp::trigger(const QString& commandId) { AppMenus::instance()->trigger(commandId); }
+
+QObject* AssembledApp::openSheet(const QString& commandId, const QString& sheetName) {
+  trigger(commandId);
+  QObject* sheet = find(mainWindow(), sheetName);
+  return sheet && waitOpened(sheet) ? sheet : nullptr;
+}
+
+QQuickItem* AssembledApp::openSettingsTab(int index) {
+  trigger(QStringLiteral("settings"));
+  QQuickWindow* window = settingsWindow();
+  if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
+  QQuickItem* tab = findItem(window, QStringLiteral("tab.%1").arg(index));
+  if (!tab) return nullptr;
+  click(tab);
+  QCoreApplication::processEvents();
+  return findItem(window, QStringLiteral("pages"));
+}
+
+QObject* AssembledApp::find(QObject* root, const QString& name) {
+  if (!root) return nullptr;
+  QList<QObject*> found;
+  collect(root, name, found, true);
+  return found.isEmpty() ? nullptr : found.constFirst();
+}
+
+QQuickItem* AssembledApp::findItem(QObject* root, const QString& name) { return qobject_cast<QQuickItem*>(find(root, name)); }
+
+QList<QObject*> AssembledApp::findAll(QObject* root, const QString& name) {
+  QList<QObject*> found;
+  if (root) collect(root, name, found, false);
+  return found;
+}
+
+void AssembledApp::click(QQuickItem* item) {
+  if (!item || !item->window()) return;
+  const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+  QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+bool AssembledApp::closePopup(QObject* popup) {
+  if (!popup) return false;
+  QMetaObject::invokeMethod(popup, "close");
+  return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000);
+}
+
+bool AssembledApp::waitOpened(QObject* popup, int ms) {
+  return popup && QTest::qWaitFor([popup] { return popup->property("opened").toBool(); }, ms);
+}
+
+QFileDialog* AssembledApp::waitForFileDialog(int ms) {
+  QFileDialog* found = nullptr;
+  (void)QTest::qWaitFor(
+      [&found] {
+        const QList<QFileDialog*> dialogs = shownDialogs();
+        found = dialogs.isEmpty() ? nullptr : dialogs.constFirst();
+        return found != nullptr;
+      },
+      ms);
+  return found;
+}
+
+bool AssembledApp::cancelFileDialogs() {
+  for (QFileDialog* dialog : shownDialogs()) dialog->reject();
+  return QTest::qWaitFor([] { return shownDialogs().isEmpty(); }, 3000);
+}
+
+}  // namespace zendrel::app::testing

@@ -1,0 +1,128 @@
+#pragma once
+// The program as main.cpp assembles it, for tests: ZendrelApp with the production services, the real engine and the
+// real QML, started as a launch without arguments starts it, in a temporary home of its own and without a session
+// bus. Tests reach it through its windows: items by objectName, clicks at an item's centre, sheets opened the way
+// the menus open them, and Qt's file dialogs as the pickers show them.
+//
+// Rules a reader would get wrong:
+// - HOME and the XDG folders point into the temporary home from before the program is made until after it is gone,
+//   so nothing of the user's own settings, profiles, history or trash is read or written; the previous values come
+//   back when the AssembledApp goes.
+// - Every log line at warning level or above, of any category (QML's, Qt's, ours), is recorded from before the
+//   program is made: warnings() is what a test fails on. The one exception is the offscreen platform's own notice
+//   that it cannot size widget windows ("This plugin does not support ..."), which no desktop prints.
+// - The language is installed before the program is made, as main.cpp does; the appearance is the stored choice,
+//   which the program applies at launch. Both are undone when the AssembledApp goes, so several can run one after
+//   another in one process (one at a time).
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "fakes/log_capture.h"
+
+class QFileDialog;
+class QQuickItem;
+class QQuickWindow;
+
+namespace zendrel::app {
+class ZendrelApp;
+}
+
+namespace zendrel::app::testing {
+
+// HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_STATE_HOME and XDG_RUNTIME_DIR set to folders of a new
+// temporary folder while it lives.
+class TemporaryHome {
+ public:
+  TemporaryHome();
+  ~TemporaryHome();
+  TemporaryHome(const TemporaryHome&) = delete;
+  TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+  [[nodiscard]] QString path() const { return m_folder.path(); }
+  [[nodiscard]] QString configHome() const;
+  [[nodiscard]] QString dataHome() const;
+  // <data home>/Zendrel: the profiles and history.jsonl.
+  [[nodiscard]] QString appDataFolder() const;
+  // <config home>/Zendrel/preferences.json.
+  [[nodiscard]] QString preferencesPath() const;
+  // A folder inside the home for a test's own files (made when missing).
+  [[nodiscard]] QString folder(const QString& name) const;
+
+ private:
+  QTemporaryDir m_folder;
+  std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_saved;
+};
+
+struct AssembledOptions {
+  // A catalogue code ("es", "ja", "pt_BR"); empty for English.
+  QString language;
+  // The stored appearance choice: "light", "dark" or "system".
+  QString appearance = QStringLiteral("light");
+  // Further stored preferences, written before the program starts.
+  QJsonObject preferences;
+  // Lines of history.jsonl, written before the program starts.
+  QList<QByteArray> historyLines;
+};
+
+class AssembledApp {
+ public:
+  explicit AssembledApp(const AssembledOptions& options = {});
+  ~AssembledApp();
+  AssembledApp(const AssembledApp&) = delete;
+  AssembledApp& operator=(const AssembledApp&) = delete;
+
+  [[nodiscard]] const TemporaryHome& home() const { return m_home; }
+  [[nodiscard]] ZendrelApp& app() { return *m_app; }
+  // Whether the launch opened the main window.
+  [[nodiscard]] bool started() const { return m_started; }
+  [[nodiscard]] QQuickWindow* mainWindow() const;
+  [[nodiscard]] QQuickWindow* settingsWindow() const;
+
+  // "category: text" of every line at warning level or above written so far.
+  [[nodiscard]] QStringList warnings() const;
+
+  // Sends a menu command (an id of AppMenus: "open", "about", "savingsHistory", ...) as a menu item does.
+  void trigger(const QString& commandId);
+  // The main window's sheet `sheetName` ("aboutSheet", "savingsHistorySheet", ...) once opened after `commandId`
+  // was sent; null when it did not open.
+  [[nodiscard]] QObject* openSheet(const QString& commandId, const QString& sheetName);
+  // Opens the settings window on tab `index` (0 General ... 4 Advanced); null when it did not open.
+  [[nodiscard]] QQuickItem* openSettingsTab(int index);
+
+  // The first object named `name` under `root` (its QObject descendants, popups and loaded content included).
+  [[nodiscard]] static QObject* find(QObject* root, const QString& name);
+  [[nodiscard]] static QQuickItem* findItem(QObject* root, const QString& name);
+  // Every object named `name` under `root`.
+  [[nodiscard]] static QList<QObject*> findAll(QObject* root, const QString& name);
+  // Presses and releases the left button at the item's centre in its window.
+  static void click(QQuickItem* item);
+  // Closes a popup (sheet, popover, menu) and waits until it is closed.
+  static bool closePopup(QObject* popup);
+  // Whether a popup is open, waiting for it up to `ms`.
+  static bool waitOpened(QObject* popup, int ms = 3000);
+
+  // The file dialog the pickers show, once it is visible; null when none appeared within `ms`.
+  [[nodiscard]] static QFileDialog* waitForFileDialog(int ms = 3000);
+  // Cancels every file dialog shown and waits until none is left.
+  static bool cancelFileDialogs();
+
+ private:
+  TemporaryHome m_home;
+  QObject m_translations;
+  std::unique_ptr<LogCapture> m_log;
+  std::unique_ptr<ZendrelApp> m_app;
+  bool m_started = false;
+};
+
+}  // namespace zendrel::app::testing

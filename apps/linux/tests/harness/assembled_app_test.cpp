@@ -1,0 +1,384 @@
+// The program as it is assembled: the composition root of main.cpp with its real stores in a temporary home, the
+// real engine and the real QML. Every window, sheet, popover, menu and dialog a user reaches opens and closes without
+// a warning; the savings history sheet shows what is stored; a dropped file runs to its finished row.
+
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QQmlListReference>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "harness/assembled_app.h"
+#include "shell/app_menus.h"
+#include "shell/app_scenes.h"
+#include "shell/tray_icon.h"
+#include "shell/zendrel_app.h"
+#include "vell_palette.h"
+
+namespace zendrel::app::testing {
+namespace {
+
+QString joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
+
+// What a command of the menus or the tray opens: checked to be on screen, then closed again.
+enum class Opens { FileDialog, Sheet, SettingsWindow, MainWindow };
+
+struct Outcome {
+  Opens opens;
+  QString sheet;  // for Opens::Sheet
+};
+
+const std::map<QString, Outcome>& commandOutcomes() {
+  static const std::map<QString, Outcome> outcomes{
+      {QStringLiteral("open"), {Opens::FileDialog, {}}},
+      {QStringLiteral("compressFiles"), {Opens::FileDialog, {}}},
+      {QStringLiteral("convert"), {Opens::Sheet, QStringLiteral("convertSheet")}},
+      {QStringLiteral("profiles"), {Opens::Sheet, QStringLiteral("profilesSheet")}},
+      {QStringLiteral("about"), {Opens::Sheet, QStringLiteral("aboutSheet")}},
+      {QStringLiteral("savingsHistory"), {Opens::Sheet, QStringLiteral("savingsHistorySheet")}},
+      {QStringLiteral("settings"), {Opens::SettingsWindow, {}}},
+      {QStringLiteral("watchFolders"), {Opens::SettingsWindow, {}}},
+      {QStringLiteral("mainWindow"), {Opens::MainWindow, {}}},
+      {QStringLiteral("openMain"), {Opens::MainWindow, {}}},
+  };
+  return outcomes;
+}
+
+bool closeSettingsWindow(AssembledApp& program) {
+  QPointer<QQuickWindow> window = program.settingsWindow();
+  if (!window) return false;
+  window->close();
+  return QTest::qWaitFor([&] { return window.isNull(); }, 3000);
+}
+
+// Sends the command and checks that what it stands for opened, then closes it.
+void expectOpensAndCloses(AssembledApp& program, const QString& id, const std::function<void()>& send) {
+  SCOPED_TRACE(id.toStdString());
+  const auto outcome = commandOutcomes().find(id);
+  ASSERT_NE(outcome, commandOutcomes().end()) << "a command this test does not know: say what it opens";
+  send();
+  switch (outcome->second.opens) {
+    case Opens::FileDialog: {
+      QFileDialog* dialog = AssembledApp::waitForFileDialog();
+      ASSERT_TRUE(dialog) << "no open panel appeared";
+      EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+      EXPECT_TRUE(AssembledApp::cancelFileDialogs());
+      break;
+    }
+    case Opens::Sheet: {
+      QObject* sheet = AssembledApp::find(program.mainWindow(), outcome->second.sheet);
+      ASSERT_TRUE(AssembledApp::waitOpened(sheet)) << "the sheet did not open";
+      EXPECT_TRUE(sheet->property("content").value<QQuickItem*>());
+      EXPECT_TRUE(AssembledApp::closePopup(sheet));
+      break;
+    }
+    case Opens::SettingsWindow:
+      ASSERT_TRUE(program.settingsWindow() && program.settingsWindow()->isVisible());
+      EXPECT_TRUE(closeSettingsWindow(program));
+      break;
+    case Opens::MainWindow:
+      ASSERT_TRUE(program.mainWindow() && program.mainWindow()->isVisible());
+      break;
+  }
+}
+
+bool isMenu(const QObject* object) { return object->inherits("QQuickMenu"); }
+
+bool isSubmenu(const QObject* menu) {
+  for (const QObject* parent = menu->parent(); parent; parent = parent->parent()) {
+    if (isMenu(parent)) return true;
+  }
+  return false;
+}
+
+// Opens and closes every menu (a Qt Quick Menu) under `root`; a submenu while its menu is open, as a user reaches it.
+void openEveryMenu(QObject* root) {
+  for (QObject* menu : root->findChildren<QObject*>()) {
+    if (!isMenu(menu) || isSubmenu(menu)) continue;
+    SCOPED_TRACE(menu->objectName().toStdString());
+    QMetaObject::invokeMethod(menu, "open");
+    EXPECT_TRUE(AssembledApp::waitOpened(menu));
+    for (QObject* submenu : menu->findChildren<QObject*>()) {
+      if (!isMenu(submenu)) continue;
+      SCOPED_TRACE(submenu->objectName().toStdString());
+      QMetaObject::invokeMethod(submenu, "open");
+      EXPECT_TRUE(AssembledApp::waitOpened(submenu));
+      EXPECT_TRUE(AssembledApp::closePopup(submenu));
+    }
+    EXPECT_TRUE(AssembledApp::closePopup(menu));
+  }
+}
+
+void expectFolderChooser(QQuickItem* trigger, const QString& title, const QString& prompt) {
+  ASSERT_TRUE(trigger);
+  AssembledApp::click(trigger);
+  QFileDialog* dialog = AssembledApp::waitForFileDialog();
+  ASSERT_TRUE(dialog) << "no folder chooser appeared";
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+  if (!title.isEmpty()) {
+    EXPECT_EQ(dialog->windowTitle(), title);
+  }
+  EXPECT_EQ(dialog->labelText(QFileDialog::Accept), prompt);
+  EXPECT_TRUE(AssembledApp::cancelFileDialogs());
+}
+
+TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarning) {
+  AssembledApp program;
+  ASSERT_TRUE(program.started()) << joined(program.warnings()).toStdString();
+  QQuickWindow* main = program.mainWindow();
+
+  // The menu bar's menus, then every command in them and in the tray menu, sent as their items send them.
+  QObject* bar = main->property("menuBar").value<QObject*>();
+  ASSERT_TRUE(bar);
+  const QQmlListReference menus(bar, "menus");
+  ASSERT_EQ(menus.count(), 3);
+  for (qsizetype i = 0; i < menus.count(); ++i) {
+    QMetaObject::invokeMethod(menus.at(i), "open");
+    EXPECT_TRUE(AssembledApp::waitOpened(menus.at(i)));
+    EXPECT_TRUE(AssembledApp::closePopup(menus.at(i)));
+  }
+  for (const MenuSection& section : AppMenus::instance()->menuBar()) {
+    for (const MenuCommand& command : section.items) {
+      if (command.separator || command.id == QLatin1String("quit")) continue;
+      expectOpensAndCloses(program, command.id, [&] { program.trigger(command.id); });
+    }
+  }
+  QMenu* tray = program.app().tray().menu();
+  ASSERT_TRUE(tray);
+  QList<QAction*> actions;
+  for (QAction* action : tray->actions()) {
+    if (!action->isSeparator()) actions.append(action);
+  }
+  QList<MenuCommand> commands;
+  for (const MenuCommand& command : AppMenus::instance()->trayMenu()) {
+    if (!command.separator) commands.append(command);
+  }
+  ASSERT_EQ(actions.size(), commands.size());
+  for (qsizetype i = 0; i < commands.size(); ++i) {
+    const QString& id = commands[i].id;
+    if (id == QLatin1String("quit") || id == QLatin1String("status")) continue;
+    QAction* action = actions[i];
+    expectOpensAndCloses(program, id, [action] { action->trigger(); });
+  }
+
+  // The toolbar: the profile menu, the output popover and its folder chooser, Convert, Add and Settings.
+  QQuickItem* profileButton = AssembledApp::findItem(main, QStringLiteral("profileMenuButton"));
+  AssembledApp::click(profileButton);
+  QObject* profileMenu = AssembledApp::find(main, QStringLiteral("profileMenu"));
+  EXPECT_TRUE(AssembledApp::waitOpened(profileMenu));
+  EXPECT_TRUE(AssembledApp::closePopup(profileMenu));
+
+  AssembledApp::click(AssembledApp::findItem(main, QStringLiteral("outputChip")));
+  QObject* popover = AssembledApp::find(main, QStringLiteral("outputPopover"));
+  ASSERT_TRUE(AssembledApp::waitOpened(popover));
+  expectFolderChooser(AssembledApp::findItem(popover, QStringLiteral("folderRow")), {}, QStringLiteral("Choose"));
+  AssembledApp::closePopup(popover);
+
+  const std::pair<const char*, const char*> toolbarButtons[] = {
+      {"convertButton", "convert"}, {"addFilesButton", "open"}, {"settingsButton", "settings"}};
+  for (const auto& [button, command] : toolbarButtons) {
+    QQuickItem* item = AssembledApp::findItem(AssembledApp::find(main, QStringLiteral("toolbar")), button);
+    ASSERT_TRUE(item) << button;
+    expectOpensAndCloses(program, command, [item] { AssembledApp::click(item); });
+  }
+
+  // The empty state: its link and a click anywhere in the drop zone.
+  for (const char* name : {"chooseFilesButton", "zoneClick"}) {
+    QQuickItem* item = AssembledApp::findItem(main, name);
+    ASSERT_TRUE(item) << name;
+    expectOpensAndCloses(program, QStringLiteral("open"), [item] { AssembledApp::click(item); });
+  }
+
+  // The settings window: every tab and its menus, the General tab's folder chooser and profile manager, and the
+  // Watch Folders pane's chooser, which shows its message.
+  for (int tab = 0; tab < 5; ++tab) {
+    SCOPED_TRACE(tab);
+    ASSERT_TRUE(program.openSettingsTab(tab));
+    QQuickWindow* settings = program.settingsWindow();
+    openEveryMenu(settings);
+    if (tab == 0) {
+      expectFolderChooser(AssembledApp::findItem(settings, QStringLiteral("output.folder")), {},
+                          QStringLiteral("Choose"));
+      AssembledApp::click(AssembledApp::findItem(settings, QStringLiteral("editProfiles")));
+      QObject* sheet = AssembledApp::find(settings, QStringLiteral("profilesSheet"));
+      EXPECT_TRUE(AssembledApp::waitOpened(sheet) || QTest::qWaitFor([&] {
+                    return sheet && sheet->property("visible").toBool();
+                  }));
+      if (sheet) AssembledApp::closePopup(sheet);
+    }
+    if (tab == 3) {
+      expectFolderChooser(AssembledApp::findItem(settings, QStringLiteral("addFolderButton")),
+                          QStringLiteral("Choose a folder to watch for new images"), QStringLiteral("Watch"));
+    }
+    EXPECT_TRUE(closeSettingsWindow(program));
+  }
+
+  EXPECT_TRUE(program.mainWindow()->isVisible());
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+QByteArray historyLine(qint64 at, int files, int before, int after) {
+  return QStringLiteral(R"({"v":1,"t":%1,"f":"png","n":%2,"b":%3,"a":%4})")
+      .arg(at)
+      .arg(files)
+      .arg(before)
+      .arg(after)
+      .toUtf8();
+}
+
+QStringList cardTexts(QQuickItem* content, const QString& name) {
+  QStringList texts;
+  for (QObject* card : AssembledApp::findAll(content, QStringLiteral("card"))) {
+    texts.append(AssembledApp::find(card, name)->property("text").toString());
+  }
+  return texts;
+}
+
+QJsonObject storedPreferences(const AssembledApp& program) {
+  QFile file(program.home().preferencesPath());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+TEST(AssembledProgram, TheSavingsHistorySheetShowsTheStoredTotalsAndReachesTheStore) {
+  // Twenty files of this month, each 6,000 bytes smaller: 120 KB in every card.
+  AssembledOptions options;
+  const qint64 now = QDateTime::currentSecsSinceEpoch();
+  for (int i = 0; i < 20; ++i) options.historyLines.append(historyLine(now - i, 1, 10'000, 4'000));
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  const QString historyPath = program.home().appDataFolder() + QStringLiteral("/history.jsonl");
+
+  QObject* sheet = program.openSheet(QStringLiteral("savingsHistory"), QStringLiteral("savingsHistorySheet"));
+  ASSERT_TRUE(sheet);
+  auto* content = sheet->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(content);
+  EXPECT_EQ(cardTexts(content, QStringLiteral("amount")), QStringList({"120 KB", "120 KB", "120 KB"}));
+  EXPECT_EQ(cardTexts(content, QStringLiteral("files")), QStringList({"20 file(s)", "20 file(s)", "20 file(s)"}));
+  EXPECT_FALSE(AssembledApp::findItem(content, QStringLiteral("emptyText"))->isVisible());
+
+  // The recording switch writes the stored preference.
+  AssembledApp::click(AssembledApp::findItem(content, QStringLiteral("recordingCheck")));
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return storedPreferences(program).value(QStringLiteral("zr.pref.history.enabled")) == QJsonValue(false);
+  }));
+
+  // "Clear History…" asks, then removes the file; the sheet follows.
+  QQuickItem* clear = AssembledApp::findItem(content, QStringLiteral("clearButton"));
+  ASSERT_TRUE(clear && clear->isEnabled());
+  AssembledApp::click(clear);
+  QQuickItem* confirm = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (QObject* button : AssembledApp::findAll(program.mainWindow(), QStringLiteral("button0"))) {
+      if (button->property("text").toString() == QLatin1String("Clear History")) confirm = qobject_cast<QQuickItem*>(button);
+    }
+    return confirm && confirm->isVisible();
+  }));
+  QTest::qWait(300);  // the alert's opening transition
+  AssembledApp::click(confirm);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(historyPath); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return cardTexts(content, QStringLiteral("files")) == QStringList({"0 file(s)", "0 file(s)", "0 file(s)"});
+  }));
+  EXPECT_FALSE(clear->isEnabled());
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+// A PNG that the engine makes smaller: a few flat colours written by Qt's default encoder.
+QString writeCompressiblePng(const QString& path) {
+  QImage image(96, 64, QImage::Format_RGB32);
+  QPainter painter(&image);
+  painter.fillRect(image.rect(), Qt::white);
+  painter.fillRect(QRect(10, 10, 40, 30), QColor(200, 30, 30));
+  painter.fillRect(QRect(40, 20, 50, 40), QColor(30, 60, 200));
+  painter.end();
+  EXPECT_TRUE(image.save(path, "PNG", 100));
+  return path;
+}
+
+void dropFiles(QQuickWindow* window, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  const QPointF centre(window->width() / 2.0, window->height() / 2.0);
+  QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &enter);
+  QDragMoveEvent move(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &move);
+  QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &drop);
+}
+
+TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
+  AssembledApp program;
+  ASSERT_TRUE(program.started());
+  const QString folder = program.home().folder(QStringLiteral("pictures"));
+  const QString original = writeCompressiblePng(folder + QStringLiteral("/flat.png"));
+  const qint64 originalSize = QFileInfo(original).size();
+
+  dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
+  QQuickItem* done = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
+        return done && done->isVisible();
+      },
+      60'000))
+      << joined(program.warnings()).toStdString();
+
+  // Keep a copy, the default: the original stays, a smaller copy beside it.
+  const QString copy = folder + QStringLiteral("/flat-min.png");
+  EXPECT_EQ(QFileInfo(original).size(), originalSize);
+  ASSERT_TRUE(QFile::exists(copy));
+  EXPECT_LT(QFileInfo(copy).size(), originalSize);
+  EXPECT_FALSE(QImage(copy).isNull());
+
+  // The results' menus (the row menu and its submenu) open and close like every other.
+  openEveryMenu(program.mainWindow());
+
+  // The summary bar's history button shows the file just recorded.
+  QQuickItem* historyButton = AssembledApp::findItem(program.mainWindow(), QStringLiteral("savingsHistory"));
+  ASSERT_TRUE(historyButton);
+  AssembledApp::click(historyButton);
+  QObject* sheet = AssembledApp::find(program.mainWindow(), QStringLiteral("savingsHistorySheet"));
+  ASSERT_TRUE(AssembledApp::waitOpened(sheet));
+  auto* content = sheet->property("content").value<QQuickItem*>();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return cardTexts(content, QStringLiteral("files")).value(0) == QLatin1String("1 file(s)"); }));
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+// What the harness offers later tests that lay the program out in every language and both palettes: the stored
+// choices reach the windows as a user's would.
+TEST(AssembledProgram, TheChosenLanguageAndPaletteReachTheWindows) {
+  AssembledOptions options;
+  options.language = QStringLiteral("es");
+  options.appearance = QStringLiteral("dark");
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  QObject* bar = program.mainWindow()->property("menuBar").value<QObject*>();
+  ASSERT_TRUE(bar);
+  const QQmlListReference menus(bar, "menus");
+  ASSERT_GT(menus.count(), 0);
+  EXPECT_EQ(menus.at(0)->property("title").toString(), QStringLiteral("&Archivo"));
+  EXPECT_EQ(program.mainWindow()->color(), VellPalette::dark()->bg());
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+}  // namespace
+}  // namespace zendrel::app::testing

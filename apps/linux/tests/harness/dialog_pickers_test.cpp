@@ -1,0 +1,153 @@
+// The production pickers, with Qt's own dialog as every session without a desktop chooser gets it (offscreen has
+// none): several files at once, a Shift-click range included; a folder request's message, prompt and folder rule;
+// answers dropped when the caller is gone. Here rather than beside the pickers because the dialogs need a
+// QApplication, which only this test executable has.
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "harness/assembled_app.h"
+#include "shell/dialog_pickers.h"
+#include "vell_appearance.h"
+#include "vell_palette.h"
+
+namespace zendrel::app::testing {
+namespace {
+
+void touch(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+QStringList rowNames(QListView* list) {
+  QStringList names;
+  QAbstractItemModel* model = list->model();
+  for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+    names.append(model->index(row, 0, list->rootIndex()).data().toString());
+  }
+  return names;
+}
+
+QModelIndex indexOf(QListView* list, const QString& name) {
+  QAbstractItemModel* model = list->model();
+  const QModelIndex root = list->rootIndex();
+  for (int row = 0; row < model->rowCount(root); ++row) {
+    const QModelIndex index = model->index(row, 0, root);
+    if (index.data().toString() == name) return index;
+  }
+  return {};
+}
+
+void clickRow(QListView* list, const QString& name, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex index = indexOf(list, name);
+  ASSERT_TRUE(index.isValid()) << name.toStdString();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRect(index).center());
+}
+
+TEST(DialogPickers, AShiftClickChoosesEveryFileOfTheRangeAndCtrlAddsOne) {
+  QTemporaryDir folder;
+  for (const char* name : {"a.png", "b.jpg", "c.webp", "d.gif", "notes.txt"}) touch(folder.filePath(name));
+  DialogPickers pickers([] { return nullptr; });
+  QObject context;
+  std::optional<QList<QUrl>> answer;
+  pickers.openImages(&context, [&](QList<QUrl> files) { answer = files; });
+
+  QFileDialog* dialog = AssembledApp::waitForFileDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QStringLiteral("Compress"));
+  dialog->setDirectory(folder.path());
+  auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
+  ASSERT_TRUE(list);
+  // The directory is read and sorted on another thread; the filter leaves the text file out.
+  const QStringList images{"a.png", "b.jpg", "c.webp", "d.gif"};
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rowNames(list) == images; })) << rowNames(list).join(' ').toStdString();
+
+  clickRow(list, QStringLiteral("a.png"), Qt::NoModifier);
+  clickRow(list, QStringLiteral("c.webp"), Qt::ShiftModifier);
+  clickRow(list, QStringLiteral("d.gif"), Qt::ControlModifier);
+  QMetaObject::invokeMethod(dialog, "accept");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+  QStringList names;
+  for (const QUrl& url : *answer) names.append(QFileInfo(url.toLocalFile()).fileName());
+  names.sort();
+  EXPECT_EQ(names, QStringList({"a.png", "b.jpg", "c.webp", "d.gif"}));
+}
+
+TEST(DialogPickers, AFolderRequestShowsItsMessagePromptAndFolderAndAnswersTheChosenFolder) {
+  QTemporaryDir folder;
+  QDir(folder.path()).mkdir(QStringLiteral("inner"));
+  DialogPickers pickers([] { return nullptr; });
+  QObject context;
+  std::optional<std::optional<QString>> answer;
+  FolderRequest request;
+  request.message = QStringLiteral("Choose a folder to watch for new images");
+  request.prompt = QStringLiteral("Watch");
+  request.startFolder = folder.path();
+  request.canCreateFolders = false;
+  pickers.chooseFolder(request, &context, [&](std::optional<QString> chosen) { answer = chosen; });
+
+  QFileDialog* dialog = AssembledApp::waitForFileDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->windowTitle(), request.message);
+  EXPECT_EQ(dialog->labelText(QFileDialog::Accept), request.prompt);
+  EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+  EXPECT_TRUE(dialog->testOption(QFileDialog::ReadOnly));
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+  dialog->selectFile(folder.filePath(QStringLiteral("inner")));
+  QMetaObject::invokeMethod(dialog, "accept");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+  ASSERT_TRUE(answer->has_value());
+  EXPECT_EQ(QDir(**answer).canonicalPath(), QDir(folder.filePath(QStringLiteral("inner"))).canonicalPath());
+
+  // Cancelled: no folder.
+  answer.reset();
+  pickers.chooseFolder(FolderRequest{}, &context, [&](std::optional<QString> chosen) { answer = chosen; });
+  ASSERT_TRUE(AssembledApp::waitForFileDialog());
+  EXPECT_TRUE(AssembledApp::cancelFileDialogs());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+  EXPECT_FALSE(answer->has_value());
+}
+
+TEST(DialogPickers, TheDialogGoesUnansweredWithItsCaller) {
+  DialogPickers pickers([] { return nullptr; });
+  auto context = std::make_unique<QObject>();
+  bool answered = false;
+  pickers.openImages(context.get(), [&](QList<QUrl>) { answered = true; });
+  ASSERT_TRUE(AssembledApp::waitForFileDialog());
+  context.reset();
+  EXPECT_TRUE(QTest::qWaitFor([] { return AssembledApp::waitForFileDialog(0) == nullptr; }));
+  QTest::qWait(50);
+  EXPECT_FALSE(answered);
+}
+
+// A dark window never opens a bright dialog: Qt's own dialog draws with the program's palette of the moment.
+TEST(DialogPickers, QtsOwnDialogTakesTheProgramsPalette) {
+  DialogPickers pickers([] { return nullptr; });
+  QObject context;
+  VellAppearance* appearance = VellAppearance::instance();
+  for (const auto& [choice, expected] : {std::pair{"dark", VellPalette::dark()}, std::pair{"light", VellPalette::light()}}) {
+    SCOPED_TRACE(choice);
+    appearance->setChoice(QString::fromLatin1(choice));
+    pickers.openImages(&context, [](QList<QUrl>) {});
+    QFileDialog* dialog = AssembledApp::waitForFileDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->palette().color(QPalette::Window), expected->bg());
+    EXPECT_EQ(dialog->palette().color(QPalette::Text), expected->property("text").value<QColor>());
+    EXPECT_EQ(dialog->palette().color(QPalette::Highlight), expected->property("accent").value<QColor>());
+    EXPECT_TRUE(AssembledApp::cancelFileDialogs());
+  }
+  appearance->setChoice(QStringLiteral("system"));
+}
+
+}  // namespace
+}  // namespace zendrel::app::testing

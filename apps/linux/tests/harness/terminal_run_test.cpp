@@ -1,0 +1,99 @@
+// The real program on a terminal: help and usage errors in the stored language, naming the program "zendrel", with
+// no display at all; a compression request that finds nothing prints its error and nothing else unless the log is
+// asked for.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "harness/assembled_app.h"
+
+namespace zendrel::app::testing {
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+ProgramRun runProgram(const QStringList& arguments, const QStringList& extraEnvironment) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // No display, no session bus: a terminal somewhere, in the temporary home the caller set up.
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_LOGGING_RULES",
+                           "QT_FORCE_STDERR_LOGGING", "QT_MESSAGE_PATTERN"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+  for (const QString& entry : extraEnvironment) {
+    environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+  }
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), arguments);
+  EXPECT_TRUE(program.waitForStarted(5000));
+  if (!program.waitForFinished(30'000)) {
+    program.kill();
+    program.waitForFinished();
+  }
+  return ProgramRun{program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+             QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};
+}
+
+void storeLanguage(const TemporaryHome& home, const QString& language) {
+  QDir().mkpath(QFileInfo(home.preferencesPath()).absolutePath());
+  QFile file(home.preferencesPath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QStringLiteral(R"({"zr.pref.general.language": "%1"})").arg(language).toUtf8());
+}
+
+TEST(TerminalRun, HelpAndUsageErrorsSpeakTheStoredLanguageAndNameTheProgram) {
+  const TemporaryHome home;
+  storeLanguage(home, QStringLiteral("es"));
+
+  const ProgramRun help = runProgram({QStringLiteral("--help")}, {});
+  EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+  EXPECT_TRUE(help.out.startsWith(QLatin1String("Uso: zendrel [opciones] [FILES...]\n"))) << help.out.toStdString();
+  EXPECT_TRUE(help.out.contains(QLatin1String("--compress-in-place"))) << help.out.toStdString();
+  // Our own option texts are translated too.
+  EXPECT_FALSE(help.out.contains(QLatin1String("Compress the files with the current output setting.")))
+      << help.out.toStdString();
+  EXPECT_FALSE(help.out.contains(QLatin1String(ZENDREL_APP_BINARY_DIR))) << help.out.toStdString();
+  EXPECT_EQ(help.err, QString());
+
+  const ProgramRun unknown = runProgram({QStringLiteral("--shred")}, {});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_TRUE(unknown.err.startsWith(QLatin1String("zendrel: "))) << unknown.err.toStdString();
+  EXPECT_FALSE(unknown.err.contains(QLatin1String("Unknown option"))) << unknown.err.toStdString();
+  EXPECT_TRUE(unknown.err.contains(QLatin1String("shred"))) << unknown.err.toStdString();
+
+  const ProgramRun both = runProgram({QStringLiteral("--compress"), QStringLiteral("--compress-in-place"), QStringLiteral("a")}, {});
+  EXPECT_EQ(both.exitCode, 2);
+  EXPECT_TRUE(both.err.startsWith(QLatin1String("zendrel: "))) << both.err.toStdString();
+  EXPECT_FALSE(both.err.contains(QLatin1String("exclude each other"))) << both.err.toStdString();
+}
+
+TEST(TerminalRun, ACompressionRequestPrintsOnlyItsErrorUnlessTheLogIsAskedFor) {
+  const TemporaryHome home;
+  const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+  const QStringList request{QStringLiteral("--compress"), home.path() + QStringLiteral("/missing.png")};
+
+  const ProgramRun quiet = runProgram(request, offscreen);
+  EXPECT_EQ(quiet.exitCode, 1);
+  EXPECT_EQ(quiet.err, QStringLiteral("No images found to compress.\n"));
+  EXPECT_EQ(quiet.out, QString());
+
+  const ProgramRun asked = runProgram(request, offscreen + QStringList{QStringLiteral("QT_LOGGING_RULES=org.zendrel.*=true"),
+                                                                 QStringLiteral("QT_FORCE_STDERR_LOGGING=1")});
+  EXPECT_EQ(asked.exitCode, 1);
+  EXPECT_TRUE(asked.err.contains(QLatin1String("org.zendrel.Zendrel.updates: "))) << asked.err.toStdString();
+  EXPECT_TRUE(asked.err.endsWith(QLatin1String("No images found to compress.\n"))) << asked.err.toStdString();
+}
+
+}  // namespace
+}  // namespace zendrel::app::testing
