@@ -3,12 +3,17 @@
 
 For each batch size the same small real images (copied under distinct names) run twice: through the engine alone
 (`zendrel-probe run --mode suffix:-min` with the files) and through the running application (its D-Bus Services
-method Compress with their folder, in a window on a virtual X server (or offscreen with --offscreen), on a private session bus, in a
-temporary HOME). For the application it reports the wall time
-from the call to the savings-history line its finished batch writes, the UI thread's CPU seconds, and the longest
-time an org.freedesktop.Application.Activate call waited during the batch (calls are made one after the other,
-each timed from before `gdbus` starts to its return, so the figure includes gdbus's own start-up, shown as the
-idle baseline). Before the batches, the application's CPU over 10 s on its empty window.
+method Compress with their folder, in a window on a virtual X server (or offscreen with --offscreen), on a private
+session bus, in a temporary HOME). For the application it reports the wall time from the call to the
+savings-history line its finished batch writes, the UI thread's CPU seconds, the longest time an
+org.freedesktop.Application.Activate call waited during the batch and when, in seconds after the request, it was
+made (calls one after the other, 50 ms apart, over a bus connection the script holds open, so a call's time is the
+application's answer and not a client's start-up), and the application's CPU over the 5 s after its batch ended.
+Before the batches, the application's CPU over 10 s on its empty window, twice: while the window is not the active
+one, and after an Activate made it active (the empty state's logo then breathes, which draws frames).
+
+Under Xvfb the window is drawn by Mesa's software renderer, whose threads share the cores with the engine's: the
+program's frames cost CPU here that a graphics card would take on a desktop.
 
 Usage: bench/app_vs_engine.py [--sizes 300,1000,5000] [--corpus ../shared/corpus] [--build build] [--offscreen]
 Needs: dbus-run-session, gdbus and xvfb-run (packages dbus, libglib2.0-bin, xvfb).
@@ -17,6 +22,8 @@ import argparse
 import os
 import pathlib
 import shutil
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -66,11 +73,83 @@ def gdbus(*args, timeout=60):
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 
 
-def activate_wait():
-    start = time.perf_counter()
-    gdbus("--dest", BUS_NAME, "--object-path", "/org/zendrel/Zendrel", "--method",
-          "org.freedesktop.Application.Activate", "{}")
-    return time.perf_counter() - start
+def _pad(length, alignment):
+    return (alignment - length % alignment) % alignment
+
+
+class Bus:
+    """A session-bus connection of the script's own (the wire protocol's few pieces a method call needs)."""
+
+    def __init__(self):
+        address = os.environ["DBUS_SESSION_BUS_ADDRESS"].split(";")[0]
+        spec = dict(pair.split("=", 1) for pair in address.split(":", 1)[1].split(","))
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.connect(spec["path"] if "path" in spec else "\0" + spec["abstract"])
+        self.sock.sendall(b"\0AUTH EXTERNAL " + str(os.getuid()).encode().hex().encode() + b"\r\n")
+        answer = b""
+        while not answer.endswith(b"\r\n"):
+            answer += self.sock.recv(1)
+        if not answer.startswith(b"OK"):
+            sys.exit("the session bus refused the script's connection")
+        self.sock.sendall(b"BEGIN\r\n")
+        self.serial = 0
+        self.buffer = b""
+        self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello")
+
+    def _read(self, count):
+        while len(self.buffer) < count:
+            chunk = self.sock.recv(65536)
+            if not chunk:
+                sys.exit("the session bus closed the script's connection")
+            self.buffer += chunk
+        data, self.buffer = self.buffer[:count], self.buffer[count:]
+        return data
+
+    def call(self, destination, path, interface, member, signature="", body=b""):
+        """Sends a method call and returns once its reply (or error) is read; other messages are skipped."""
+        self.serial += 1
+        fields = b""
+        for code, kind, value in ((1, b"o", path), (2, b"s", interface), (3, b"s", member), (6, b"s", destination),
+                                  (8, b"g", signature)):
+            if not value:
+                continue
+            encoded = value.encode()
+            fields += b"\0" * _pad(len(fields), 8) + struct.pack("<B", code) + b"\x01" + kind + b"\0"
+            fields += (struct.pack("<B", len(encoded)) if kind == b"g" else struct.pack("<I", len(encoded)))
+            fields += encoded + b"\0"
+        header = struct.pack("<cBBBIII", b"l", 1, 0, 1, len(body), self.serial, len(fields)) + fields
+        self.sock.sendall(header + b"\0" * _pad(len(header), 8) + body)
+        while True:
+            fixed = self._read(16)
+            kind = fixed[1]
+            body_length, _, fields_length = struct.unpack("<III", fixed[4:16])
+            raw = self._read(fields_length + _pad(16 + fields_length, 8) + body_length)
+            reply_to, at = None, 0
+            while at < fields_length:
+                at += _pad(at, 8)
+                code, signature_length = raw[at], raw[at + 1]
+                field_type = raw[at + 2:at + 2 + signature_length]
+                at += 3 + signature_length
+                if field_type in (b"s", b"o"):
+                    at += _pad(at, 4)
+                    at += 4 + struct.unpack("<I", raw[at:at + 4])[0] + 1
+                elif field_type == b"g":
+                    at += 1 + raw[at] + 1
+                elif field_type == b"u":
+                    at += _pad(at, 4)
+                    if code == 5:
+                        reply_to = struct.unpack("<I", raw[at:at + 4])[0]
+                    at += 4
+                else:
+                    sys.exit(f"unexpected D-Bus header field of type {field_type!r}")
+            if kind in (2, 3) and reply_to == self.serial:
+                return kind == 2
+
+    def activate_wait(self):
+        """How long org.freedesktop.Application.Activate (empty platform data) takes to be answered."""
+        start = time.perf_counter()
+        self.call(BUS_NAME, "/org/zendrel/Zendrel", "org.freedesktop.Application", "Activate", "a{sv}", b"\0" * 8)
+        return time.perf_counter() - start
 
 
 def engine_run(probe, paths):
@@ -112,14 +191,20 @@ class App:
         except OSError:
             return 0
 
-    def run(self, folder):
+    def idle_cpu(self, seconds):
+        before = self.process_cpu()
+        time.sleep(seconds)
+        return (self.process_cpu() - before) / seconds
+
+    def run(self, folder, bus):
         lines = self.history_lines()
         ui_before, all_before = self.ui_cpu(), self.process_cpu()
         waits, done = [], threading.Event()
 
         def ping():
             while not done.is_set():
-                waits.append(activate_wait())
+                made = time.perf_counter() - start
+                waits.append((bus.activate_wait(), made))
                 time.sleep(0.05)
 
         pinger = threading.Thread(target=ping)
@@ -135,7 +220,8 @@ class App:
         wall = time.perf_counter() - start
         done.set()
         pinger.join()
-        return wall, self.ui_cpu() - ui_before, self.process_cpu() - all_before, max(waits, default=0.0)
+        ui_cpu, app_cpu = self.ui_cpu() - ui_before, self.process_cpu() - all_before
+        return wall, ui_cpu, app_cpu, max(waits, default=(0.0, 0.0)), self.idle_cpu(5)
 
     def stop(self):
         self.process.terminate()
@@ -155,20 +241,22 @@ def inner(args):
     work = pathlib.Path(tempfile.mkdtemp(prefix="zendrel-appbench-"))
     platform = "offscreen" if args.offscreen else "xcb"
     try:
+        bus = Bus()
         # Each measurement in a program of its own, started in a fresh home: a batch never joins the rows of another.
         app = App(program, work / "idle-home", platform)
         try:
             time.sleep(3)
-            baseline = min(activate_wait() for _ in range(5))
-            idle_before = app.process_cpu()
-            time.sleep(10)
-            idle = (app.process_cpu() - idle_before) / 10
+            idle_inactive = app.idle_cpu(10)
+            baseline = min(bus.activate_wait() for _ in range(5))
+            time.sleep(1)
+            idle_active = app.idle_cpu(10)
         finally:
             app.stop()
-        print(f"idle: {100 * idle:.1f}% of a core on the empty window; an Activate call takes "
-              f"{1000 * baseline:.0f} ms when nothing runs")
+        print(f"idle on the empty window: {100 * idle_inactive:.1f}% of a core while the window is not active, "
+              f"{100 * idle_active:.1f}% while it is the active one; an Activate call takes "
+              f"{1000 * baseline:.1f} ms when nothing runs")
         print(f"{'files':>6} {'engine s':>9} {'engine cpu':>10} {'app s':>8} {'ratio':>6} {'app cpu':>8} "
-              f"{'UI cpu':>7} {'UI/eng':>7} {'max wait s':>10}")
+              f"{'UI cpu':>7} {'UI/eng':>7} {'max wait s':>10} {'at s':>6} {'after %':>7}")
         for size in args.sizes:
             engine_paths = prepare(sources, size, work / "engine")
             engine_wall, engine_cpu = engine_run(probe, engine_paths)
@@ -176,12 +264,12 @@ def inner(args):
             app = App(program, work / f"home-{size}", platform)
             try:
                 time.sleep(2)
-                app_wall, ui_cpu, app_cpu, longest = app.run(work / "app")
+                app_wall, ui_cpu, app_cpu, (longest, at), after = app.run(work / "app", bus)
             finally:
                 app.stop()
             print(f"{size:6d} {engine_wall:9.2f} {engine_cpu:10.2f} {app_wall:8.2f} "
                   f"{app_wall / engine_wall:6.2f} {app_cpu:8.2f} {ui_cpu:7.2f} {ui_cpu / max(engine_cpu, 1e-9):7.3f} "
-                  f"{longest:10.3f}", flush=True)
+                  f"{longest:10.3f} {at:6.1f} {100 * after:7.1f}", flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
