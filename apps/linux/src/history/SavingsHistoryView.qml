@@ -250,6 +250,9 @@ Rectangle {
                     checked: sheet.model.recordingEnabled
                     implicitWidth: recordingRow.implicitWidth
                     implicitHeight: recordingRow.implicitHeight
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: { toggle(); toggled(); clicked() }
+                    Keys.onEnterPressed: { toggle(); toggled(); clicked() }
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: qsTranslate("Zendrel", "Keep a savings history")
                     Accessible.checkable: true
@@ -259,6 +262,12 @@ Rectangle {
                         checked = Qt.binding(() => sheet.model.recordingEnabled)
                     }
 
+                    background: Item {
+                        VellFocusRing {
+                            control: recording
+                            cornerRadius: 4
+                        }
+                    }
                     contentItem: RowLayout {
                         id: recordingRow
                         spacing: 9

@@ -164,6 +164,8 @@ Flickable {
             spacing: 10
             Layout.fillWidth: true
             Text {
+                // A name the user typed is cut at the end when long.
+                readonly property bool mayElide: true
                 objectName: "header"
                 Layout.alignment: Qt.AlignBaseline
                 Layout.maximumWidth: column.width - 150
