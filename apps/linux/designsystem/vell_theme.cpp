@@ -2,9 +2,38 @@
 
 #include "vell_appearance.h"
 
+#include <QPalette>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <utility>
+
+namespace {
+
+// A window's `palette` is a QQuickPalette, a private type reached through the meta-object: each colour role is a
+// property of it (for every colour group) and of its `disabled` group.
+void applyControlsPalette(QQuickWindow* window, const QPalette& colors) {
+  auto* target = window->property("palette").value<QObject*>();
+  if (!target) return;
+  static const std::pair<const char*, QPalette::ColorRole> roles[] = {
+      {"window", QPalette::Window},         {"windowText", QPalette::WindowText},
+      {"base", QPalette::Base},             {"alternateBase", QPalette::AlternateBase},
+      {"text", QPalette::Text},             {"button", QPalette::Button},
+      {"buttonText", QPalette::ButtonText}, {"brightText", QPalette::BrightText},
+      {"light", QPalette::Light},           {"midlight", QPalette::Midlight},
+      {"mid", QPalette::Mid},               {"dark", QPalette::Dark},
+      {"shadow", QPalette::Shadow},         {"highlight", QPalette::Highlight},
+      {"highlightedText", QPalette::HighlightedText}, {"link", QPalette::Link},
+      {"linkVisited", QPalette::LinkVisited}, {"toolTipBase", QPalette::ToolTipBase},
+      {"toolTipText", QPalette::ToolTipText}, {"placeholderText", QPalette::PlaceholderText}};
+  for (const auto& [name, role] : roles) target->setProperty(name, colors.color(QPalette::Active, role));
+  if (auto* disabled = target->property("disabled").value<QObject*>()) {
+    for (const auto& [name, role] : roles) disabled->setProperty(name, colors.color(QPalette::Disabled, role));
+  }
+}
+
+}  // namespace
 
 VellTheme::VellTheme(QObject* owner) : QObject(owner) {
   connect(VellAppearance::instance(), &VellAppearance::paletteChanged, this, &VellTheme::inherit);
@@ -68,6 +97,9 @@ void VellTheme::inherit() {
 void VellTheme::setEffective(VellPalette* palette) {
   if (palette == m_effective) return;
   m_effective = palette;
+  if (auto* window = qobject_cast<QQuickWindow*>(parent()); window && palette) {
+    applyControlsPalette(window, palette->controlsPalette());
+  }
   emit paletteChanged();
   propagateToDescendants();
 }

@@ -15,34 +15,16 @@
 // English, Spanish and Japanese are also written as PNGs in both palettes under <build>/apps/linux/layout/.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
-#include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
-
-#include <functional>
-#include <memory>
 
 #include "batch/collision_settlement.h"
 #include "batch/intake.h"
-#include "batch/main_view_model.h"
 #include "batch/overwrite_guard.h"
-#include "fakes/fake_engine.h"
-#include "fakes/fake_seams.h"
-#include "history/savings_history_model.h"
-#include "mainwindow/output_panel_prefs.h"
 #include "platform/imagecodec/platform_image_codec.h"
-#include "shell/app_menus.h"
-#include "shell/app_notifications.h"
-#include "shell/app_services.h"
-#include "shell/dozidu_updates.h"
-#include "shell/qml_prompter.h"
+#include "shell/program_fixture_test.h"
 #include "vell_appearance.h"
 
 namespace zendrel::app {
@@ -167,144 +149,25 @@ class TextAudit {
   QStringList m_problems;
 };
 
-// ---- The program's frame over fakes ----
-
-class NoShell final : public ShellActions {
- public:
-  void bringMainWindowForward() override {}
-  void openSettings() override {}
-  void quit() override {}
-};
-
-// What lives as long as the test run: the singletons QML finds (the first of each made is the one it gets).
-struct Frame {
-  AppNotifications notifications;
-  DoziduUpdates updates{QString(), nullptr};
-  NoShell shell;
-  AppMenus menus{shell, notifications, updates};
-};
-
-Frame& frame() {
-  static Frame* made = new Frame;
-  return *made;
+// Lays the window out as it stands, checks every text, and writes PNGs for the pictured languages.
+void audit(testing::TestProgram& program, QQuickWindow* window, const QString& scene) {
+  testing::TestProgram::settle();
+  const QStringList problems = TextAudit(window).run();
+  for (const QString& problem : problems) {
+    ADD_FAILURE() << program.language().toStdString() << ", " << scene.toStdString() << ": "
+                  << problem.toStdString();
+  }
+  if (!kPictured.contains(program.language())) return;
+  QDir().mkpath(QStringLiteral(ZENDREL_APP_BINARY_DIR "/layout"));
+  for (const char* palette : {"light", "dark"}) {
+    VellAppearance::instance()->setChoice(QLatin1String(palette));
+    testing::TestProgram::settle();
+    window->grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/layout/%1-%2-%3.png")
+                                  .arg(program.language(), QLatin1String(palette), scene));
+  }
+  VellAppearance::instance()->setChoice(QStringLiteral("light"));
+  testing::TestProgram::settle();
 }
-
-// The program in one language: catalogue, locale, services over fakes, the QML engine, both windows.
-class Program {
- public:
-  explicit Program(const QString& language) : m_language(language) {
-    frame();
-    if (language != QLatin1String("en")) {
-      EXPECT_TRUE(m_catalogue.load(QStringLiteral("zendrel_") + language,
-                                   QStringLiteral(ZENDREL_APP_BINARY_DIR "/translations")))
-          << language.toStdString();
-      QCoreApplication::installTranslator(&m_catalogue);
-    }
-    QLocale::setDefault(QLocale(language));
-    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
-
-    m_services.engine = std::make_unique<testing::FakeEngine>();
-    m_services.prompter = std::make_unique<QmlPrompter>(m_qml, [this] { return m_main.get(); });
-    m_services.pickers = std::make_unique<testing::FakePickers>();
-    auto workspace = std::make_unique<testing::FakeWorkspace>();
-    workspace->reduceMotionValue = true;
-    m_services.workspace = std::move(workspace);
-    makePreferenceServices(m_services, m_home.filePath(QStringLiteral("preferences.json")));
-    m_services.watchFolders = std::make_unique<WatchFolderManager>(WatchFolderManager::Services{
-        *m_services.preferences, *m_services.bookmarks, *m_services.engine, *m_services.ownWrites,
-        *m_services.history, *m_services.pickers, m_services.jobs});
-
-    addQmlImports(m_qml);
-    OutputSettings::provide(m_qml, *m_services.outputSettings);
-    OutputPanelPrefs::provide(m_qml, *m_services.preferences);
-    SettingsViewModel::provide(m_qml, *m_services.settings);
-    WatchFolderManager::provide(m_qml, *m_services.watchFolders);
-    SavingsHistoryModel::provide(m_qml, {*m_services.history, *m_services.preferences, *m_services.prompter});
-
-    m_model.reset(makeMainViewModel(m_services, [] {}));
-    m_main.reset(makeWindow(QStringLiteral("Main.qml"),
-                            {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_model.get())},
-                             {QStringLiteral("settings"),
-                              QVariant::fromValue<QObject*>(m_services.outputSettings.get())}}));
-    m_settings.reset(makeWindow(QStringLiteral("SettingsWindow.qml"), {}));
-  }
-
-  ~Program() {
-    m_settings.reset();
-    m_main.reset();
-    m_model.reset();
-    QCoreApplication::removeTranslator(&m_catalogue);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-  }
-
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-
-  QQuickWindow* main() const { return m_main.get(); }
-  QQuickWindow* settingsWindow() const { return m_settings.get(); }
-  MainViewModel& model() const { return *m_model; }
-  AppServices& services() { return m_services; }
-  QString home() const { return m_home.path(); }
-
-  QQuickItem* find(QQuickWindow* window, const QString& name) const { return find(window->contentItem(), name); }
-
-  static QQuickItem* find(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name && root->isVisible()) return root;
-    for (QQuickItem* child : root->childItems()) {
-      if (QQuickItem* found = find(child, name)) return found;
-    }
-    return nullptr;
-  }
-
-  // Lays `window` out as it stands, checks every text, and writes PNGs for the pictured languages.
-  void audit(QQuickWindow* window, const QString& scene) {
-    settle();
-    const QStringList problems = TextAudit(window).run();
-    for (const QString& problem : problems) {
-      ADD_FAILURE() << m_language.toStdString() << ", " << scene.toStdString() << ": " << problem.toStdString();
-    }
-    if (!kPictured.contains(m_language)) return;
-    QDir().mkpath(QStringLiteral(ZENDREL_APP_BINARY_DIR "/layout"));
-    for (const char* palette : {"light", "dark"}) {
-      VellAppearance::instance()->setChoice(QLatin1String(palette));
-      settle();
-      window->grabWindow().save(
-          QStringLiteral(ZENDREL_APP_BINARY_DIR "/layout/%1-%2-%3.png").arg(m_language, QLatin1String(palette), scene));
-    }
-    VellAppearance::instance()->setChoice(QStringLiteral("light"));
-    settle();
-  }
-
-  static void settle() {
-    // Layouts, loaders and flows settle over a few polish passes.
-    for (int i = 0; i < 4; ++i) QTest::qWait(15);
-  }
-
- private:
-  QQuickWindow* makeWindow(const QString& file, const QVariantMap& properties) {
-    QQmlComponent component(&m_qml, QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/") + file));
-    QObject* made = component.createWithInitialProperties(properties);
-    auto* window = qobject_cast<QQuickWindow*>(made);
-    EXPECT_TRUE(window) << file.toStdString() << ": " << component.errorString().toStdString();
-    if (!window) {
-      delete made;
-      return nullptr;
-    }
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    return window;
-  }
-
-  QString m_language;
-  QTranslator m_catalogue;
-  QTemporaryDir m_home;
-  QQmlApplicationEngine m_qml;
-  AppServices m_services;
-  std::unique_ptr<MainViewModel> m_model;
-  std::unique_ptr<QQuickWindow> m_main;
-  std::unique_ptr<QQuickWindow> m_settings;
-};
 
 // ---- The screens ----
 
@@ -336,17 +199,11 @@ void addRowsInEveryState(MainViewModel& model) {
   model.setView(MainViewModel::AppView::Results);
 }
 
-void showAlert(Program& program, const Alert& alert) {
+void showAlert(testing::TestProgram& program, const Alert& alert) {
   program.services().prompter->ask(alert, program.main(), [](AlertAnswer) {});
 }
 
-// Escape, as a user presses it: to the active window.
-void pressEscape(QQuickWindow* window) {
-  window->requestActivate();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-  QTest::keyClick(window, Qt::Key_Escape);
-  Program::settle();
-}
+void pressEscape(QQuickWindow* window) { testing::TestProgram::press(window, Qt::Key_Escape); }
 
 class TextLayout : public ::testing::TestWithParam<QString> {
  protected:
@@ -355,46 +212,46 @@ class TextLayout : public ::testing::TestWithParam<QString> {
 };
 
 TEST_P(TextLayout, MainWindowScreens) {
-  Program program(GetParam());
+  testing::TestProgram program(GetParam());
   QQuickWindow* window = program.main();
   ASSERT_TRUE(window);
   EXPECT_EQ(window->size(), QSize(880, 640));
   MainViewModel& model = program.model();
-  program.audit(window, QStringLiteral("empty"));
+  audit(program, window, QStringLiteral("empty"));
 
   model.setDragCount(3);
   model.setDragging(true);
-  program.audit(window, QStringLiteral("drag"));
+  audit(program, window, QStringLiteral("drag"));
   model.setDragging(false);
 
   // The output popover with a chosen folder whose path is long.
   const QString folder = program.home() + QStringLiteral("/Pictures/Exports for the client/2025");
   ASSERT_TRUE(QDir().mkpath(folder));
-  static_cast<testing::FakePickers&>(*program.services().pickers).folderAnswers.push_back(folder);
+  program.pickers().folderAnswers.push_back(folder);
   program.services().outputSettings->select(OutputChoice::Folder);
   ASSERT_TRUE(QTest::qWaitFor([&] { return program.services().outputSettings->folderPath().has_value(); }, 2000));
   model.setShowOutputPanel(true);
-  program.audit(window, QStringLiteral("popover"));
+  audit(program, window, QStringLiteral("popover"));
   model.setShowOutputPanel(false);
   program.services().outputSettings->select(OutputChoice::KeepCopy);
   model.setShowOutputPanel(true);
-  program.audit(window, QStringLiteral("popover-copy"));
+  audit(program, window, QStringLiteral("popover-copy"));
   model.setShowOutputPanel(false);
 
   QObject* profileMenu = program.find(window, QStringLiteral("toolbar"))->findChild<QObject*>(QStringLiteral("profileMenu"));
   ASSERT_TRUE(profileMenu);
   QMetaObject::invokeMethod(profileMenu, "open");
-  program.audit(window, QStringLiteral("profile-menu"));
+  audit(program, window, QStringLiteral("profile-menu"));
   QMetaObject::invokeMethod(profileMenu, "close");
 
   addRowsInEveryState(model);
   model.setRunning(true);
   model.setOutputNotice(QCoreApplication::translate(
       "Zendrel", "The output folder isn’t available. Saving a copy next to each original instead."));
-  program.audit(window, QStringLiteral("rows-running"));
+  audit(program, window, QStringLiteral("rows-running"));
   model.setRunning(false);
   model.setOutputNotice({});
-  program.audit(window, QStringLiteral("rows-done"));
+  audit(program, window, QStringLiteral("rows-done"));
 
   // The row menu, opened on the done row.
   QQuickItem* list = program.find(window, QStringLiteral("resultsList"));
@@ -403,7 +260,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, poster), Q_ARG(int, 2));
   ASSERT_TRUE(poster);
   QTest::mouseClick(window, Qt::RightButton, {}, poster->mapToScene(QPointF(300, 20)).toPoint());
-  program.audit(window, QStringLiteral("row-menu"));
+  audit(program, window, QStringLiteral("row-menu"));
   pressEscape(window);
 
   // The menu bar's menus.
@@ -413,19 +270,19 @@ TEST_P(TextLayout, MainWindowScreens) {
   for (QObject* menu : bar->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (!menu->inherits("QQuickMenu")) continue;
     QMetaObject::invokeMethod(menu, "open");
-    program.audit(window, QStringLiteral("menu-%1").arg(++opened));
+    audit(program, window, QStringLiteral("menu-%1").arg(++opened));
     QMetaObject::invokeMethod(menu, "close");
   }
   EXPECT_EQ(opened, 3);
 
   AppNotifications::instance()->convert();
-  program.audit(window, QStringLiteral("convert"));
+  audit(program, window, QStringLiteral("convert"));
   pressEscape(window);
   program.services().outputSettings->select(OutputChoice::Folder);
   model.setOutputText(QStringLiteral("folder"));
   ASSERT_TRUE(QDir(folder).removeRecursively());
   AppNotifications::instance()->convert();
-  program.audit(window, QStringLiteral("convert-folder-missing"));
+  audit(program, window, QStringLiteral("convert-folder-missing"));
   pressEscape(window);
 
   AppNotifications::instance()->profiles();
@@ -433,35 +290,35 @@ TEST_P(TextLayout, MainWindowScreens) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = program.find(window, QStringLiteral("editor"))); }, 2000));
   for (const char* format : {"PNG", "JPEG", "WebP", "AVIF", "GIF", "SVG"}) {
     editor->setProperty("format", QLatin1String(format));
-    program.audit(window, QStringLiteral("profiles-") + QLatin1String(format));
+    audit(program, window, QStringLiteral("profiles-") + QLatin1String(format));
   }
   pressEscape(window);
 
   AppNotifications::instance()->about();
-  program.audit(window, QStringLiteral("about"));
+  audit(program, window, QStringLiteral("about"));
   QQuickItem* fold = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (fold = program.find(window, QStringLiteral("foldButton"))); }, 2000));
   QTest::mouseClick(window, Qt::LeftButton, {}, fold->mapToScene(QPointF(fold->width() / 2, 5)).toPoint());
-  program.audit(window, QStringLiteral("about-credits"));
+  audit(program, window, QStringLiteral("about-credits"));
   pressEscape(window);
 
   AppNotifications::instance()->savingsHistory();
-  program.audit(window, QStringLiteral("history"));
+  audit(program, window, QStringLiteral("history"));
   pressEscape(window);
 
   showAlert(program, OverwriteGuard::overwriteAlert(true));
-  program.audit(window, QStringLiteral("alert-overwrite"));
+  audit(program, window, QStringLiteral("alert-overwrite"));
   pressEscape(window);
   showAlert(program, CollisionSettlement::collisionAlert(3, CollisionKind::Conversion));
-  program.audit(window, QStringLiteral("alert-collision"));
+  audit(program, window, QStringLiteral("alert-collision"));
   pressEscape(window);
   showAlert(program, Intake::reprocessAlert(12));
-  program.audit(window, QStringLiteral("alert-reprocess"));
+  audit(program, window, QStringLiteral("alert-reprocess"));
   pressEscape(window);
 }
 
 TEST_P(TextLayout, SettingsWindowTabs) {
-  Program program(GetParam());
+  testing::TestProgram program(GetParam());
   QQuickWindow* window = program.settingsWindow();
   ASSERT_TRUE(window);
   EXPECT_EQ(window->size(), QSize(600, 500));
@@ -478,7 +335,7 @@ TEST_P(TextLayout, SettingsWindowTabs) {
   const char* const tabs[] = {"general", "originals", "integration", "watch", "advanced"};
   for (int tab = 0; tab < 5; ++tab) {
     content->setProperty("selection", tab);
-    program.audit(window, QStringLiteral("settings-") + QLatin1String(tabs[tab]));
+    audit(program, window, QStringLiteral("settings-") + QLatin1String(tabs[tab]));
   }
 }
 

@@ -8,6 +8,8 @@ T.Menu {
 
     // The symbol of this menu's entry when it is a submenu.
     property string iconName
+    // The title as styled text with its mnemonic underlined, for a menu of the menu bar.
+    property string titleMarkup
     readonly property VellPalette p: VellTheme.palette
 
     // As wide as its widest entry (a menu does not measure its entries by itself), so no entry is cut.

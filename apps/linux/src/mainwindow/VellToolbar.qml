@@ -106,12 +106,8 @@ Rectangle {
                         onTriggered: bar.model.selectedProfileName = modelData.name
                     }
                 }
-                T.MenuSeparator {
-                    padding: 4
-                    contentItem: Rectangle {
-                        implicitHeight: 0.5
-                        color: VellTheme.palette.border
-                    }
+                AppMenuSeparator {
+                    objectName: "divider"
                 }
                 AppMenuItem {
                     text: qsTranslate("Zendrel", "Edit Profiles…")
