@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Das Bild konnte nicht codiert werden.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Das Bild konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Diese RAW-Datei konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Das konvertierte Bild konnte nicht geschrieben werden.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>No se pudo codificar la imagen.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>No se pudo leer la imagen.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>No se pudo leer este archivo RAW.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>No se pudo escribir la imagen convertida.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

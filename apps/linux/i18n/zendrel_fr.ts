@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Impossible d’encoder l’image.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Impossible de lire l’image.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Impossible de lire ce fichier RAW.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Impossible d’écrire l’image convertie.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Impossibile codificare l’immagine.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Impossibile leggere l’immagine.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Impossibile leggere questo file RAW.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Impossibile scrivere l’immagine convertita.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>画像をエンコードできませんでした。</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>画像を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>この RAW ファイルを読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>変換後の画像を書き込めませんでした。</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>이미지를 인코딩하지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>이미지를 읽지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>이 RAW 파일을 읽지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>변환된 이미지를 저장하지 못했습니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Kan de afbeelding niet coderen.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Kan de afbeelding niet lezen.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Kan dit RAW-bestand niet lezen.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Kan de geconverteerde afbeelding niet wegschrijven.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

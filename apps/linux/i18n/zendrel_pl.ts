@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Nie udało się zakodować obrazu.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Nie udało się odczytać obrazu.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Nie udało się odczytać tego pliku RAW.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Nie udało się zapisać przekonwertowanego obrazu.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Não foi possível codificar a imagem.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Não foi possível ler a imagem.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Não foi possível ler este arquivo RAW.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Não foi possível gravar a imagem convertida.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

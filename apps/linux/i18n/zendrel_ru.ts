@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Не удалось закодировать изображение.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Не удалось прочитать изображение.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Не удалось прочитать этот RAW-файл.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Не удалось записать преобразованное изображение.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Görsel kodlanamadı.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Görsel okunamadı.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Bu RAW dosyası okunamadı.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Dönüştürülen görsel yazılamadı.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>无法编码图片。</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>无法读取图片。</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>无法读取此 RAW 文件。</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>无法写入转换后的图片。</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>無法編碼圖片。</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>無法讀取圖片。</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>無法讀取此 RAW 檔案。</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>無法寫入轉換後的圖片。</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
