@@ -22,8 +22,8 @@ Rectangle {
     readonly property string targetLabel: ConvertText.targetLabel(target)
     readonly property int count: model && model.items ? model.items.count : 0
     readonly property string output: model ? model.output : "keepCopy"
-    // Whether the chosen output folder can be written; asked once, when the sheet comes on screen.
-    property bool folderUsable: true
+    // Whether the chosen output folder can be written, as the output settings follow it on disk.
+    readonly property bool folderUsable: settings ? settings.folderUsable : false
     readonly property string folderName: settings ? ConvertText.folderName(settings.folderUrl) : ""
 
     function convert() {
@@ -42,8 +42,6 @@ Rectangle {
     Keys.onReturnPressed: convert()
     Keys.onEnterPressed: convert()
     Keys.onEscapePressed: dismissRequested()
-
-    Component.onCompleted: folderUsable = output !== "folder" || (settings ? settings.isFolderUsable() : false)
 
     ColumnLayout {
         id: column
