@@ -760,6 +760,10 @@
             <translation>Es wird keine Kopie behalten</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Kein Dateimanager hat geantwortet</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Noch keine Ordner überwacht.</translation>
         </message>
@@ -1070,6 +1074,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Die Aktionen werden mit dem Desktop-Eintrag von Zendrel, einem Dolphin-Servicemenü und einem Nautilus-Skript installiert. Manche Dateimanager zeigen sie erst nach einem Neustart an.</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Die Dateien befinden sich in:
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

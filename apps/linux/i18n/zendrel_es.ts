@@ -760,6 +760,10 @@
             <translation>No se conserva ninguna copia</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Ningún gestor de archivos respondió</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Aún no se vigila ninguna carpeta.</translation>
         </message>
@@ -1070,6 +1074,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Las acciones se instalan con la entrada de escritorio de Zendrel, un menú de servicio de Dolphin y un script de Nautilus. Algunos gestores de archivos solo las muestran después de reiniciarse.</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Los archivos están en:
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

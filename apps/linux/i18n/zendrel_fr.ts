@@ -760,6 +760,10 @@
             <translation>Aucune copie n’est conservée</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Aucun gestionnaire de fichiers n’a répondu</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Aucun dossier surveillé pour l’instant.</translation>
         </message>
@@ -1070,6 +1074,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Les actions sont fournies par l’entrée de bureau de Zendrel, un menu de service Dolphin et un script Nautilus. Certains gestionnaires de fichiers ne les affichent qu’après avoir été redémarrés.</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Les fichiers se trouvent dans :
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

@@ -760,6 +760,10 @@
             <translation>Non viene mantenuta alcuna copia</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Nessun gestore di file ha risposto</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Ancora nessuna cartella monitorata.</translation>
         </message>
@@ -1070,6 +1074,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Le azioni sono fornite con la voce desktop di Zendrel, un menu di servizio di Dolphin e uno script di Nautilus. Alcuni gestori di file le mostrano solo dopo essere stati riavviati.</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>I file si trovano in:
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

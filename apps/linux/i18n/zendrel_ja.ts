@@ -752,6 +752,10 @@
             <translation>コピーは保持されません</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>ファイルマネージャーが応答しませんでした</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>監視中のフォルダーはまだありません。</translation>
         </message>
@@ -1061,6 +1065,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>これらのアクションは、Zendrel のデスクトップエントリー、Dolphin のサービスメニュー、Nautilus のスクリプトとして提供されます。ファイルマネージャーによっては、再起動するまで表示されません。</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>ファイルの場所:
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

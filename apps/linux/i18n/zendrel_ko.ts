@@ -752,6 +752,10 @@
             <translation>사본을 남기지 않음</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>응답한 파일 관리자가 없습니다</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>아직 감시 중인 폴더가 없습니다.</translation>
         </message>
@@ -1061,6 +1065,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>이 동작은 Zendrel의 데스크톱 항목, Dolphin 서비스 메뉴, Nautilus 스크립트와 함께 설치됩니다. 일부 파일 관리자는 다시 시작한 후에야 이 동작을 표시합니다.</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>파일 위치:
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

@@ -760,6 +760,10 @@
             <translation>Er wordt geen kopie behouden</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Geen bestandsbeheerder reageerde</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Nog geen bewaakte mappen.</translation>
         </message>
@@ -1070,6 +1074,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>De acties worden geleverd met het desktopbestand van Zendrel, een Dolphin-servicemenu en een Nautilus-script. Sommige bestandsbeheerders tonen ze pas nadat ze opnieuw zijn gestart.</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>De bestanden staan in:
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

@@ -768,6 +768,10 @@
             <translation>Kopia nie jest zachowywana</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Żaden menedżer plików nie odpowiedział</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Brak obserwowanych folderów.</translation>
         </message>
@@ -1079,6 +1083,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Akcje są instalowane razem z plikiem .desktop Zendrel, menu usług Dolphin i skryptem Nautilus. Niektóre menedżery plików pokazują je dopiero po ponownym uruchomieniu.</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Pliki znajdują się w:
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

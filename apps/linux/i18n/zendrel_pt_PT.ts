@@ -760,6 +760,10 @@
             <translation>Não é mantida nenhuma cópia</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Nenhum gestor de ficheiros respondeu</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Ainda não há pastas vigiadas.</translation>
         </message>
@@ -1070,6 +1074,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>As ações são instaladas com a entrada de ambiente de trabalho do Zendrel, um menu de serviço do Dolphin e um script do Nautilus. Alguns gestores de ficheiros só as mostram depois de serem reiniciados.</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Os ficheiros estão em:
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

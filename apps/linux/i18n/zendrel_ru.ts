@@ -768,6 +768,10 @@
             <translation>Копия не сохраняется</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Файловый менеджер не ответил</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Пока нет отслеживаемых папок.</translation>
         </message>
@@ -1079,6 +1083,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Действия устанавливаются вместе с ярлыком Zendrel, служебным меню Dolphin и скриптом Nautilus. Некоторые файловые менеджеры показывают их только после перезапуска.</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Файлы находятся здесь:
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

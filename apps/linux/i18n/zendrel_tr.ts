@@ -752,6 +752,10 @@
             <translation>Kopya tutulmaz</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Hiçbir dosya yöneticisi yanıt vermedi</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Henüz izlenen klasör yok.</translation>
         </message>
@@ -1061,6 +1065,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Bu eylemler Zendrel'in masaüstü girdisi, bir Dolphin hizmet menüsü ve bir Nautilus betiğiyle birlikte gelir. Bazı dosya yöneticileri bunları ancak yeniden başlatıldıktan sonra gösterir.</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Dosyaların konumu:
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

@@ -752,6 +752,10 @@
             <translation>不保留副本</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>没有文件管理器响应</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>尚未监视任何文件夹。</translation>
         </message>
@@ -1061,6 +1065,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>这些操作由 Zendrel 的桌面项、Dolphin 服务菜单和 Nautilus 脚本提供。部分文件管理器需要重新启动后才会显示。</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>文件位于：
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

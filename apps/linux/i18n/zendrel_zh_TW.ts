@@ -752,6 +752,10 @@
             <translation>不保留副本</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>沒有檔案管理員回應</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>尚未監看任何資料夾。</translation>
         </message>
@@ -1061,6 +1065,13 @@
         <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>這些動作由 Zendrel 的桌面項目、Dolphin 服務選單和 Nautilus 指令碼提供。部分檔案管理員需要重新啟動後才會顯示。</translation>
+        </message>
+        <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>檔案位於：
+%1</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

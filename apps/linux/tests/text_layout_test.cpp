@@ -315,6 +315,11 @@ TEST_P(TextLayout, MainWindowScreens) {
   showAlert(program, Intake::reprocessAlert(12));
   audit(program, window, QStringLiteral("alert-reprocess"));
   pressEscape(window);
+  showAlert(program, MainViewModel::revealFailedAlert(
+                         {program.home() + QStringLiteral("/Pictures/Exports for the client/2025/poster-min.png"),
+                          QStringLiteral("/media/ann/USB-STICK/DCIM/100CANON/IMG_0001.jpg")}));
+  audit(program, window, QStringLiteral("alert-reveal"));
+  pressEscape(window);
 }
 
 TEST_P(TextLayout, SettingsWindowTabs) {

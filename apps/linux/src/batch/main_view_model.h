@@ -46,6 +46,7 @@
 #include "history/savings_tally.h"
 #include "profiles/vell_profile.h"
 #include "mirror_types.h"
+#include "seams/prompter.h"
 #include "seams/running_jobs.h"
 
 class QVariantAnimation;
@@ -239,6 +240,8 @@ class MainViewModel : public QObject {
   void cancelRow(const FileItem& row);
   void removeItems(const QSet<QUuid>& ids);
   void revealSelected(const QSet<QUuid>& ids);
+  // What the user is told when nothing could show the files: that no file manager answered, and their folders.
+  [[nodiscard]] static Alert revealFailedAlert(const QStringList& paths);
   // Back to the empty window: no rows, no selection, nothing running.
   void resetToEmpty();
 
@@ -279,6 +282,7 @@ class MainViewModel : public QObject {
 
  private:
   void applyDefaultsFromPreferences();
+  void reveal(const QStringList& paths);
   [[nodiscard]] OutputChoice storedDestination() const;
   void setDisplayedPercentValue(int value);
   // The open row for a path, else the first row with it (-1 for none).

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -471,6 +472,34 @@ TEST_F(MainViewModelTest, RevealGoesToTheFileManager) {
   model->revealInFinder();
   model->revealSelected(QStringList{});
   EXPECT_EQ(workspace.revealed.size(), 2u);
+}
+
+// When nothing could show the files (no file manager answered, no folder opened), the user is told so and where
+// they are; a reveal that worked says nothing.
+TEST_F(MainViewModelTest, ARevealThatShowsNothingSaysWhereTheFilesAre) {
+  FileItem done = rowWith(FileStatus::Done, 10, 5);
+  done.url = QUrl::fromLocalFile(QStringLiteral("/one/a.png"));
+  done.outputPath = QStringLiteral("/one/a-min.png");
+  FileItem other = rowWith(FileStatus::Done, 10, 5);
+  other.url = QUrl::fromLocalFile(QStringLiteral("/two/b.png"));
+  model->replaceRows({done, other});
+
+  model->revealSelected(QStringList{done.id.toString()});
+  QTest::qWait(20);
+  EXPECT_TRUE(prompter.asked.empty());
+
+  workspace.revealSucceeds = false;
+  model->revealSelected(QStringList{done.id.toString(), other.id.toString()});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.asked.size() == 1; }, 2000));
+  EXPECT_EQ(prompter.asked[0].title, QStringLiteral("No file manager answered"));
+  EXPECT_EQ(prompter.asked[0].message, QStringLiteral("The files are in:\n/one\n/two"));
+  EXPECT_EQ(prompter.asked[0].style, Alert::Style::Informational);
+
+  // A model gone before the answer asks nothing.
+  model->revealSelected(QStringList{done.id.toString()});
+  model.reset();
+  QTest::qWait(20);
+  EXPECT_EQ(prompter.asked.size(), 1u);
 }
 
 TEST_F(MainViewModelTest, ConvertResetsTheRowsAndConvertsBesideTheSources) {
