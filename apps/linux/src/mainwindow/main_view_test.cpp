@@ -128,7 +128,12 @@ TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
 
   drop();
   EXPECT_FALSE(model->isDragging());
-  ASSERT_EQ(model->rows().size(), 2);
+  // The overlay is gone at once, and the window draws without it before the files are taken in (the intake runs
+  // on this thread and may take long).
+  EXPECT_EQ(overlay->opacity(), 0.0);
+  EXPECT_FALSE(overlay->isVisible());
+  EXPECT_TRUE(model->rows().isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->rows().size() == 2; }, 2000));
   EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
   ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") != nullptr; }, 2000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return find("resultsList")->property("count").toInt() == 2; }, 2000));
@@ -158,6 +163,7 @@ TEST_F(MainViewTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
   const QUrl missing = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")));
   ASSERT_TRUE(dragEnter({missing}));
   drop();
+  QTest::qWait(150);  // past the hand-over
   EXPECT_FALSE(model->isDragging());
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
@@ -168,7 +174,7 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
   AppNotifications notifications;
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
   drop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && !model->isRunning(); }, 5000));
   QObject* sheet = view->findChild<QObject*>(QStringLiteral("convertSheet"));
   ASSERT_TRUE(sheet);
 
@@ -198,7 +204,7 @@ TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
   AppNotifications notifications;
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
   drop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && !model->isRunning(); }, 5000));
   const QString exports = dir.filePath(QStringLiteral("Exports"));
   ASSERT_TRUE(QDir().mkpath(exports));
   pickers.folderAnswers.push_back(exports);
