@@ -232,6 +232,17 @@ TEST_P(TextLayout, MainWindowScreens) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return program.services().outputSettings->folderPath().has_value(); }, 2000));
   model.setShowOutputPanel(true);
   audit(program, window, QStringLiteral("popover"));
+  // The folder's path is cut only where the line has no room left for it.
+  if (QQuickItem* path = testing::TestProgram::find(window, QStringLiteral("folderPath"))) {
+    QQuickItem* line = path->parentItem();
+    QQuickItem* change = testing::TestProgram::find(window, QStringLiteral("changeFolder"));
+    ASSERT_TRUE(change);
+    if (path->property("truncated").toBool()) {
+      EXPECT_NEAR(change->x() + change->width(), line->width(), 1.0) << "cut with room to spare";
+    }
+  } else {
+    ADD_FAILURE() << "no folder path in the popover";
+  }
   model.setShowOutputPanel(false);
   program.services().outputSettings->select(OutputChoice::KeepCopy);
   model.setShowOutputPanel(true);
@@ -249,6 +260,10 @@ TEST_P(TextLayout, MainWindowScreens) {
   model.setOutputNotice(QCoreApplication::translate(
       "Zendrel", "The output folder isn’t available. Saving a copy next to each original instead."));
   audit(program, window, QStringLiteral("rows-running"));
+  // The total meter keeps a readable width whatever the commands beside it need.
+  QQuickItem* meter = testing::TestProgram::find(window, QStringLiteral("totalMeter"));
+  ASSERT_TRUE(meter);
+  EXPECT_GE(meter->width(), 140.0);
   model.setRunning(false);
   model.setOutputNotice({});
   audit(program, window, QStringLiteral("rows-done"));
