@@ -11,8 +11,8 @@
 
 namespace {
 
-// A window's `palette` is a QQuickPalette, a private type reached through the meta-object: each colour role is a
-// property of it (for every colour group) and of its `disabled` group.
+// A window's `palette` is a QQuickPalette, a private type reached through the meta-object: each colour group is a
+// property of it (`active`, `inactive`, `disabled`) whose colour roles are properties in turn.
 void applyControlsPalette(QQuickWindow* window, const QPalette& colors) {
   auto* target = window->property("palette").value<QObject*>();
   if (!target) return;
@@ -27,9 +27,12 @@ void applyControlsPalette(QQuickWindow* window, const QPalette& colors) {
       {"highlightedText", QPalette::HighlightedText}, {"link", QPalette::Link},
       {"linkVisited", QPalette::LinkVisited}, {"toolTipBase", QPalette::ToolTipBase},
       {"toolTipText", QPalette::ToolTipText}, {"placeholderText", QPalette::PlaceholderText}};
-  for (const auto& [name, role] : roles) target->setProperty(name, colors.color(QPalette::Active, role));
-  if (auto* disabled = target->property("disabled").value<QObject*>()) {
-    for (const auto& [name, role] : roles) disabled->setProperty(name, colors.color(QPalette::Disabled, role));
+  // Each group by itself: a window that is not the active one draws with the inactive group.
+  for (const auto& [group, colorGroup] : {std::pair{"active", QPalette::Active}, std::pair{"inactive", QPalette::Inactive},
+                                          std::pair{"disabled", QPalette::Disabled}}) {
+    auto* groupObject = target->property(group).value<QObject*>();
+    if (!groupObject) continue;
+    for (const auto& [name, role] : roles) groupObject->setProperty(name, colors.color(colorGroup, role));
   }
 }
 

@@ -199,6 +199,21 @@ void addRowsInEveryState(MainViewModel& model) {
   model.setView(MainViewModel::AppView::Results);
 }
 
+QVariantMap yearOfSavings() {
+  QVariantList months;
+  const double saved[12] = {0, 1.2e6, 3.4e6, 0, 8.9e6, 12.5e6, 4.1e6, 0, 2.2e6, 15.8e6, 6.3e6, 9.7e6};
+  double total = 0;
+  for (int i = 0; i < 12; ++i) {
+    months << QVariantMap{{"year", i < 5 ? 2024 : 2025}, {"month", (i + 7) % 12 + 1}, {"bytesSaved", saved[i]}};
+    total += saved[i];
+  }
+  return {{"thisMonth", QVariantMap{{"files", 41}, {"bytesSaved", saved[11]}}},
+          {"thisYear", QVariantMap{{"files", 388}, {"bytesSaved", total - 13.5e6}}},
+          {"allTime", QVariantMap{{"files", 1204}, {"bytesSaved", 1.73e9}}},
+          {"recentMonths", months},
+          {"since", 1'690'000'000.0}};
+}
+
 void showAlert(testing::TestProgram& program, const Alert& alert) {
   program.services().prompter->ask(alert, program.main(), [](AlertAnswer) {});
 }
@@ -319,6 +334,15 @@ TEST_P(TextLayout, MainWindowScreens) {
 
   AppNotifications::instance()->savingsHistory();
   audit(program, window, QStringLiteral("history"));
+  // With a year of savings: cards, the chart and its month labels.
+  auto* historySheet = window->findChild<QObject*>(QStringLiteral("savingsHistorySheet"));
+  ASSERT_TRUE(historySheet);
+  auto* historyView = historySheet->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(historyView);
+  QObject* history = historyView->property("model").value<QObject*>();
+  ASSERT_TRUE(history);
+  history->setProperty("overview", yearOfSavings());
+  audit(program, window, QStringLiteral("history-year"));
   pressEscape(window);
 
   showAlert(program, OverwriteGuard::overwriteAlert(true));

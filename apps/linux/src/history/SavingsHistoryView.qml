@@ -78,7 +78,8 @@ Rectangle {
                 color: card.saved !== 0 ? sheet.p.savings : sheet.p.subtext
                 textFormat: Text.PlainText
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 14
+                // The font is sized in points, so the floor is in points too (a pixel floor would not apply).
+                minimumPointSize: font.pointSize * 0.7
                 maximumLineCount: 1
                 Accessible.ignored: true
             }
@@ -107,7 +108,7 @@ Rectangle {
                 color: sheet.p.faint
                 textFormat: Text.PlainText
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
+                minimumPointSize: font.pointSize * 0.8
                 maximumLineCount: 1
                 Accessible.ignored: true
             }

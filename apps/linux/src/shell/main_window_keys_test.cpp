@@ -92,6 +92,8 @@ TEST_F(MainWindowKeys, NoMenuTitleStaysHighlightedAfterItsItemOpensASheet) {
   QQuickItem* aboutItem = nullptr;
   QMetaObject::invokeMethod(help, "itemAt", Q_RETURN_ARG(QQuickItem*, aboutItem), Q_ARG(int, 0));
   ASSERT_TRUE(aboutItem);
+  TestProgram::settle();  // the menu lays its entries out
+  QTest::mouseMove(window, aboutItem->mapToScene(QPointF(20, aboutItem->height() / 2)).toPoint());
   QTest::mouseClick(window, Qt::LeftButton, {}, aboutItem->mapToScene(QPointF(20, aboutItem->height() / 2)).toPoint());
   ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet(window, "aboutSheet")); }, 2000));
   EXPECT_FALSE(opened(help));

@@ -5,7 +5,7 @@
 // pickers and the desktop are fakes.
 //
 // The menus, the notifications and the update controller are made once for the whole test run: QML's singletons
-// are the first of each that was made.
+// are the first of each that was made (and still lives).
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,11 @@
 namespace zendrel::app::testing {
 
 struct ProgramFrame {
-  AppNotifications notifications;
+  // The receiver QML's singleton hands out: one made earlier in this process (a view made without a composition
+  // root makes one for good) when there is one.
+  AppNotifications& notifications = AppNotifications::instance()
+                                        ? *AppNotifications::instance()
+                                        : *new AppNotifications(QCoreApplication::instance());
   DoziduUpdates updates{QString(), nullptr};
   RecordingShell shell;
   AppMenus menus{shell, notifications, updates};
