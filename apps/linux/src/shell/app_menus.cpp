@@ -88,17 +88,17 @@ QString AppMenus::mnemonicMarkup(const QString& title) {
   QString markup;
   bool underlined = false;
   for (qsizetype i = 0; i < title.size(); ++i) {
-    QString piece(title.at(i));
+    QString character(title.at(i));
     if (title.at(i) == u'&' && i + 1 < title.size()) {
       ++i;
-      piece = title.at(i);
+      character = title.at(i);
       if (title.at(i) != u'&' && !underlined) {
-        markup += QStringLiteral("<u>") + piece.toHtmlEscaped() + QStringLiteral("</u>");
+        markup += QStringLiteral("<u>") + character.toHtmlEscaped() + QStringLiteral("</u>");
         underlined = true;
         continue;
       }
     }
-    markup += piece.toHtmlEscaped();
+    markup += character.toHtmlEscaped();
   }
   return markup;
 }
