@@ -16,20 +16,30 @@ namespace {
 void applyControlsPalette(QQuickWindow* window, const QPalette& colors) {
   auto* target = window->property("palette").value<QObject*>();
   if (!target) return;
-  static const std::pair<const char*, QPalette::ColorRole> roles[] = {
-      {"window", QPalette::Window},         {"windowText", QPalette::WindowText},
-      {"base", QPalette::Base},             {"alternateBase", QPalette::AlternateBase},
-      {"text", QPalette::Text},             {"button", QPalette::Button},
-      {"buttonText", QPalette::ButtonText}, {"brightText", QPalette::BrightText},
-      {"light", QPalette::Light},           {"midlight", QPalette::Midlight},
-      {"mid", QPalette::Mid},               {"dark", QPalette::Dark},
-      {"shadow", QPalette::Shadow},         {"highlight", QPalette::Highlight},
-      {"highlightedText", QPalette::HighlightedText}, {"link", QPalette::Link},
-      {"linkVisited", QPalette::LinkVisited}, {"toolTipBase", QPalette::ToolTipBase},
-      {"toolTipText", QPalette::ToolTipText}, {"placeholderText", QPalette::PlaceholderText}};
+  static const std::pair<const char*, QPalette::ColorRole> roles[] = {{"window", QPalette::Window},
+                                                                      {"windowText", QPalette::WindowText},
+                                                                      {"base", QPalette::Base},
+                                                                      {"alternateBase", QPalette::AlternateBase},
+                                                                      {"text", QPalette::Text},
+                                                                      {"button", QPalette::Button},
+                                                                      {"buttonText", QPalette::ButtonText},
+                                                                      {"brightText", QPalette::BrightText},
+                                                                      {"light", QPalette::Light},
+                                                                      {"midlight", QPalette::Midlight},
+                                                                      {"mid", QPalette::Mid},
+                                                                      {"dark", QPalette::Dark},
+                                                                      {"shadow", QPalette::Shadow},
+                                                                      {"highlight", QPalette::Highlight},
+                                                                      {"highlightedText", QPalette::HighlightedText},
+                                                                      {"link", QPalette::Link},
+                                                                      {"linkVisited", QPalette::LinkVisited},
+                                                                      {"toolTipBase", QPalette::ToolTipBase},
+                                                                      {"toolTipText", QPalette::ToolTipText},
+                                                                      {"placeholderText", QPalette::PlaceholderText}};
   // Each group by itself: a window that is not the active one draws with the inactive group.
-  for (const auto& [group, colorGroup] : {std::pair{"active", QPalette::Active}, std::pair{"inactive", QPalette::Inactive},
-                                          std::pair{"disabled", QPalette::Disabled}}) {
+  for (const auto& [group, colorGroup] :
+       {std::pair{"active", QPalette::Active}, std::pair{"inactive", QPalette::Inactive},
+        std::pair{"disabled", QPalette::Disabled}}) {
     auto* groupObject = target->property(group).value<QObject*>();
     if (!groupObject) continue;
     for (const auto& [name, role] : roles) groupObject->setProperty(name, colors.color(colorGroup, role));

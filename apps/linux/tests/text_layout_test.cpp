@@ -30,8 +30,8 @@
 namespace zendrel::app {
 namespace {
 
-const QStringList kLanguages = {"en", "es", "fr", "de", "it", "pt_PT", "nl", "ja", "zh_CN", "ko", "pt_BR", "zh_TW",
-                                "ru", "tr", "pl"};
+const QStringList kLanguages = {"en",    "es", "fr",    "de",    "it", "pt_PT", "nl", "ja",
+                                "zh_CN", "ko", "pt_BR", "zh_TW", "ru", "tr",    "pl"};
 // The languages whose screens are also written as PNGs, in both palettes.
 const QStringList kPictured = {"en", "es", "ja"};
 
@@ -53,8 +53,7 @@ QString describe(const QQuickItem* item) {
   for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
     if (!at->objectName().isEmpty()) path.prepend(at->objectName());
   }
-  path.append(item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
-                                           : item->objectName());
+  path.append(item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName());
   return path.join(u'/');
 }
 
@@ -67,11 +66,15 @@ QRectF paintedRect(const QQuickItem* text) {
   const int hAlign = text->property("effectiveHorizontalAlignment").toInt();
   const int vAlign = text->property("verticalAlignment").toInt();
   qreal x = 0;
-  if (hAlign & Qt::AlignRight) x = w - cw;
-  else if (hAlign & Qt::AlignHCenter) x = (w - cw) / 2;
+  if (hAlign & Qt::AlignRight)
+    x = w - cw;
+  else if (hAlign & Qt::AlignHCenter)
+    x = (w - cw) / 2;
   qreal y = 0;
-  if (vAlign & Qt::AlignBottom) y = h - ch;
-  else if (vAlign & Qt::AlignVCenter) y = (h - ch) / 2;
+  if (vAlign & Qt::AlignBottom)
+    y = h - ch;
+  else if (vAlign & Qt::AlignVCenter)
+    y = (h - ch) / 2;
   return {x, y, cw, ch};
 }
 
@@ -79,10 +82,10 @@ constexpr qreal kSlack = 1.0;
 
 // Whether `inner` (scene coordinates) lies within `outer` along the axes that do not scroll.
 bool within(const QRectF& inner, const Bound& outer) {
-  const bool x = outer.scrollsX || (inner.left() >= outer.rect.left() - kSlack &&
-                                    inner.right() <= outer.rect.right() + kSlack);
-  const bool y = outer.scrollsY || (inner.top() >= outer.rect.top() - kSlack &&
-                                    inner.bottom() <= outer.rect.bottom() + kSlack);
+  const bool x =
+      outer.scrollsX || (inner.left() >= outer.rect.left() - kSlack && inner.right() <= outer.rect.right() + kSlack);
+  const bool y =
+      outer.scrollsY || (inner.top() >= outer.rect.top() - kSlack && inner.bottom() <= outer.rect.bottom() + kSlack);
   return x && y;
 }
 
@@ -139,8 +142,12 @@ class TextAudit {
         m_problems << where + QStringLiteral(" runs past ") + bound->name;
         return;
       }
-      if (bound->scrollsX) scene.setLeft(std::max(scene.left(), bound->rect.left())), scene.setRight(std::min(scene.right(), bound->rect.right()));
-      if (bound->scrollsY) scene.setTop(std::max(scene.top(), bound->rect.top())), scene.setBottom(std::min(scene.bottom(), bound->rect.bottom()));
+      if (bound->scrollsX)
+        scene.setLeft(std::max(scene.left(), bound->rect.left())),
+            scene.setRight(std::min(scene.right(), bound->rect.right()));
+      if (bound->scrollsY)
+        scene.setTop(std::max(scene.top(), bound->rect.top())),
+            scene.setBottom(std::min(scene.bottom(), bound->rect.bottom()));
       if (scene.width() <= 0 || scene.height() <= 0) return;  // scrolled out of view
     }
   }
@@ -154,8 +161,7 @@ void audit(testing::TestProgram& program, QQuickWindow* window, const QString& s
   testing::TestProgram::settle();
   const QStringList problems = TextAudit(window).run();
   for (const QString& problem : problems) {
-    ADD_FAILURE() << program.language().toStdString() << ", " << scene.toStdString() << ": "
-                  << problem.toStdString();
+    ADD_FAILURE() << program.language().toStdString() << ", " << scene.toStdString() << ": " << problem.toStdString();
   }
   if (!kPictured.contains(program.language())) return;
   QDir().mkpath(QStringLiteral(ZENDREL_APP_BINARY_DIR "/layout"));
@@ -264,7 +270,8 @@ TEST_P(TextLayout, MainWindowScreens) {
   audit(program, window, QStringLiteral("popover-copy"));
   model.setShowOutputPanel(false);
 
-  QObject* profileMenu = program.find(window, QStringLiteral("toolbar"))->findChild<QObject*>(QStringLiteral("profileMenu"));
+  QObject* profileMenu =
+      program.find(window, QStringLiteral("toolbar"))->findChild<QObject*>(QStringLiteral("profileMenu"));
   ASSERT_TRUE(profileMenu);
   QMetaObject::invokeMethod(profileMenu, "open");
   audit(program, window, QStringLiteral("profile-menu"));

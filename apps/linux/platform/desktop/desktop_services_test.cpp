@@ -75,7 +75,9 @@ struct Outcomes {
   std::function<void(DesktopServices::RevealOutcome)> record() {
     return [this](DesktopServices::RevealOutcome outcome) { heard.append(outcome); };
   }
-  bool wait() { return QTest::qWaitFor([this] { return !heard.isEmpty(); }, 5000); }
+  bool wait() {
+    return QTest::qWaitFor([this] { return !heard.isEmpty(); }, 5000);
+  }
 };
 
 using Outcome = DesktopServices::RevealOutcome;

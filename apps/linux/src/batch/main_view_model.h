@@ -44,8 +44,8 @@
 #include "batch/launch_chain.h"
 #include "batch/output_choice.h"
 #include "history/savings_tally.h"
-#include "profiles/vell_profile.h"
 #include "mirror_types.h"
+#include "profiles/vell_profile.h"
 #include "seams/prompter.h"
 #include "seams/running_jobs.h"
 

@@ -11,8 +11,8 @@
 
 #include <QList>
 #include <QObject>
-#include <QString>
 #include <QQuickWindow>
+#include <QString>
 #include <QUrl>
 
 namespace zendrel::app {

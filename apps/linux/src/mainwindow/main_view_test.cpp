@@ -232,8 +232,8 @@ TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
   EXPECT_FALSE(reason->isVisible());
 
   ASSERT_TRUE(QDir(exports).removeRecursively());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return text(destination) == QStringLiteral("Saved next to each original"); },
-                              5000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return text(destination) == QStringLiteral("Saved next to each original"); }, 5000));
   QTest::keyClick(window.get(), Qt::Key_Escape);
 }
 

@@ -108,14 +108,14 @@ QVariantList AppMenus::menuBarData() const {
   for (const MenuSection& section : menuBar()) {
     QVariantList items;
     for (const MenuCommand& command : section.items) {
-      items.append(QVariantMap{{QStringLiteral("id"), command.id},
-                               {QStringLiteral("title"), command.title},
-                               {QStringLiteral("shortcut"), command.shortcut},
-                               {QStringLiteral("shortcutText"),
-                                QKeySequence(command.shortcut, QKeySequence::PortableText)
-                                    .toString(QKeySequence::NativeText)},
-                               {QStringLiteral("enabled"), command.enabled},
-                               {QStringLiteral("separator"), command.separator}});
+      items.append(
+          QVariantMap{{QStringLiteral("id"), command.id},
+                      {QStringLiteral("title"), command.title},
+                      {QStringLiteral("shortcut"), command.shortcut},
+                      {QStringLiteral("shortcutText"),
+                       QKeySequence(command.shortcut, QKeySequence::PortableText).toString(QKeySequence::NativeText)},
+                      {QStringLiteral("enabled"), command.enabled},
+                      {QStringLiteral("separator"), command.separator}});
     }
     menus.append(QVariantMap{{QStringLiteral("title"), section.title},
                              {QStringLiteral("titleMarkup"), mnemonicMarkup(section.title)},

@@ -181,10 +181,12 @@ TEST_F(MainWindowKeys, EscapeClosesTheSheetOnTop) {
   ASSERT_TRUE(preferences);
   preferences->setProperty("showProfiles", true);
   QQuickWindow* profiles = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    profiles = program.settingsWindow()->findChild<QQuickWindow*>(QStringLiteral("profilesSheet"));
-    return profiles && profiles->isExposed();
-  }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        profiles = program.settingsWindow()->findChild<QQuickWindow*>(QStringLiteral("profilesSheet"));
+        return profiles && profiles->isExposed();
+      },
+      2000));
   TestProgram::press(profiles, Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->property("showProfiles").toBool(); }, 1000));
 }

@@ -38,9 +38,8 @@ namespace zendrel::app::testing {
 struct ProgramFrame {
   // The receiver QML's singleton hands out: one made earlier in this process (a view made without a composition
   // root makes one for good) when there is one.
-  AppNotifications& notifications = AppNotifications::instance()
-                                        ? *AppNotifications::instance()
-                                        : *new AppNotifications(QCoreApplication::instance());
+  AppNotifications& notifications = AppNotifications::instance() ? *AppNotifications::instance()
+                                                                 : *new AppNotifications(QCoreApplication::instance());
   DoziduUpdates updates{QString(), nullptr};
   RecordingShell shell;
   AppMenus menus{shell, notifications, updates};
@@ -73,9 +72,9 @@ class TestProgram {
     workspace->reduceMotionValue = true;
     m_services.workspace = std::move(workspace);
     makePreferenceServices(m_services, m_home.filePath(QStringLiteral("preferences.json")));
-    m_services.watchFolders = std::make_unique<WatchFolderManager>(WatchFolderManager::Services{
-        *m_services.preferences, *m_services.bookmarks, *m_services.engine, *m_services.ownWrites,
-        *m_services.history, *m_services.pickers, m_services.jobs});
+    m_services.watchFolders = std::make_unique<WatchFolderManager>(
+        WatchFolderManager::Services{*m_services.preferences, *m_services.bookmarks, *m_services.engine,
+                                     *m_services.ownWrites, *m_services.history, *m_services.pickers, m_services.jobs});
 
     addQmlImports(m_qml);
     OutputSettings::provide(m_qml, *m_services.outputSettings);
@@ -85,10 +84,10 @@ class TestProgram {
     SavingsHistoryModel::provide(m_qml, {*m_services.history, *m_services.preferences, *m_services.prompter});
 
     m_model.reset(makeMainViewModel(m_services, [] {}));
-    m_main.reset(makeWindow(QStringLiteral("Main.qml"),
-                            {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_model.get())},
-                             {QStringLiteral("settings"),
-                              QVariant::fromValue<QObject*>(m_services.outputSettings.get())}}));
+    m_main.reset(
+        makeWindow(QStringLiteral("Main.qml"),
+                   {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_model.get())},
+                    {QStringLiteral("settings"), QVariant::fromValue<QObject*>(m_services.outputSettings.get())}}));
     m_settings.reset(makeWindow(QStringLiteral("SettingsWindow.qml"), {}));
     if (m_main) activate(m_main.get());
   }

@@ -8,12 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSet>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -165,10 +165,10 @@ QHash<QString, MessageKey> messagesInTheSources(const QTemporaryDir& dir) {
   const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
   QProcess lupdate;
   lupdate.setProcessChannelMode(QProcess::MergedChannels);
-  lupdate.start(QStringLiteral(ZENDREL_LUPDATE),
-                {QStringLiteral("@" ZENDREL_TRANSLATABLE_SOURCES), QStringLiteral("-ts"), fresh,
-                 QStringLiteral("-no-obsolete"), QStringLiteral("-locations"), QStringLiteral("none"),
-                 QStringLiteral("-silent")});
+  lupdate.start(
+      QStringLiteral(ZENDREL_LUPDATE),
+      {QStringLiteral("@" ZENDREL_TRANSLATABLE_SOURCES), QStringLiteral("-ts"), fresh, QStringLiteral("-no-obsolete"),
+       QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent")});
   EXPECT_TRUE(lupdate.waitForFinished(120'000));
   EXPECT_EQ(lupdate.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
@@ -255,8 +255,8 @@ TEST(DesktopFiles, TheEntryAndTheServiceMenuSpeakEveryLanguage) {
   for (const QString& language : kLanguages) {
     SCOPED_TRACE(language.toStdString());
     QTranslator translator;
-    ASSERT_TRUE(translator.load(QStringLiteral("zendrel_") + language,
-                                QStringLiteral(ZENDREL_APP_BINARY_DIR "/translations")));
+    ASSERT_TRUE(
+        translator.load(QStringLiteral("zendrel_") + language, QStringLiteral(ZENDREL_APP_BINARY_DIR "/translations")));
     const QString name = translator.translate("Zendrel", "Compress with Zendrel");
     const QString key = QStringLiteral("Name[%1]").arg(desktopCode(language));
     EXPECT_EQ(entry.value(QStringLiteral("Desktop Action compress")).value(key), name);
