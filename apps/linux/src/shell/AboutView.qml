@@ -2,14 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
+import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
 // The About sheet's content: the mark, name and version, what the program is, links, the acknowledgements that
 // fold out and a footer; 424 wide, as tall as its content. Given less height than that (the acknowledgements open in
-// a small window), everything but the close button scrolls, with a scroll bar. The main window shows it in a sheet
-// that makes it anew for every opening (so the acknowledgements start folded) and closes it on Escape or on
-// dismissRequested().
+// a small window), everything but the close button scrolls, with a scroll bar. Tab reaches the acknowledgements and
+// the close button (Space or Return acts). The main window shows it in a sheet that makes it anew for every opening
+// (so the acknowledgements start folded) and closes it on Escape or on dismissRequested().
 Item {
     id: sheet
 
@@ -297,13 +298,27 @@ Item {
                         }
                     }
 
-                    MouseArea {
+                    T.AbstractButton {
+                        id: foldButton
                         objectName: "foldButton"
                         anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTranslate("Zendrel", "Acknowledgements")
                         onClicked: sheet.showCredits = !sheet.showCredits
+                        background: Item {
+                            VellFocusRing {
+                                x: foldRow.x - 6
+                                y: foldRow.y - 3
+                                width: foldRow.width + 12
+                                height: foldRow.height + 6
+                                control: foldButton
+                                cornerRadius: 4
+                            }
+                        }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
 
@@ -405,31 +420,40 @@ Item {
         }
 
         // Close button
-        Rectangle {
+        T.AbstractButton {
+            id: closeButton
             objectName: "closeButton"
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 12
             width: 24
             height: 24
-            radius: 12
-            color: sheet.p.control
-            border.width: 0.5
-            border.color: sheet.p.border
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             Accessible.role: Accessible.Button
             Accessible.name: qsTranslate("Zendrel", "Close")
+            onClicked: sheet.dismissRequested()
 
-            AppIcon {
-                anchors.centerIn: parent
-                name: "xmark"
-                size: 11
-                weight: Font.Bold
-                color: sheet.p.subtext
+            background: Rectangle {
+                radius: 12
+                color: sheet.p.control
+                border.width: 0.5
+                border.color: sheet.p.border
+
+                VellFocusRing {
+                    control: closeButton
+                    cornerRadius: 12
+                }
             }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: sheet.dismissRequested()
+            contentItem: Item {
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: "xmark"
+                    size: 11
+                    weight: Font.Bold
+                    color: sheet.p.subtext
+                }
             }
         }
     }

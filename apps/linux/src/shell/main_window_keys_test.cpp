@@ -1,7 +1,7 @@
 // The main window by keyboard, as a user works it: the menu mnemonics (Alt and the underlined letter) open their
 // menus in English and in a translation that writes the letter in brackets, a menu title is not left highlighted
-// after its item opened a sheet, Tab shows a focus ring on the control it reaches and Return or Space acts on it,
-// and Escape closes the sheet on top (an alert before the sheet under it).
+// after its item opened a sheet, Tab shows a focus ring on the control it reaches (in the window and in the About
+// sheet) and Return or Space acts on it, and Escape closes the sheet on top (an alert before the sheet under it).
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -130,6 +130,30 @@ TEST_F(MainWindowKeys, TabShowsAFocusRingAndReturnOrSpaceActs) {
   EXPECT_FALSE(ring->isVisible());
   TestProgram::press(window, Qt::Key_Space);
   EXPECT_TRUE(QTest::qWaitFor([&] { return program.model().showOutputPanel(); }, 1000));
+}
+
+TEST_F(MainWindowKeys, TheAboutSheetWorksByKeyboard) {
+  TestProgram program;
+  QQuickWindow* window = program.main();
+  ASSERT_TRUE(window);
+  emit AppNotifications::instance()->about();
+  QObject* about = sheet(window, "aboutSheet");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(about); }, 1000));
+  QQuickItem* content = about->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(content);
+  TestProgram::press(window, Qt::Key_Tab);
+  auto* fold = content->findChild<QQuickItem*>(QStringLiteral("foldButton"));
+  ASSERT_TRUE(fold);
+  EXPECT_TRUE(fold->hasActiveFocus());
+  EXPECT_TRUE(focusRing(fold)->isVisible());
+  TestProgram::press(window, Qt::Key_Return);
+  EXPECT_TRUE(content->property("showCredits").toBool());
+  TestProgram::press(window, Qt::Key_Tab);
+  auto* close = content->findChild<QQuickItem*>(QStringLiteral("closeButton"));
+  ASSERT_TRUE(close);
+  EXPECT_TRUE(close->hasActiveFocus());
+  TestProgram::press(window, Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(about); }, 1000));
 }
 
 TEST_F(MainWindowKeys, AClickDoesNotLeaveAFocusRing) {
