@@ -142,7 +142,7 @@ QList<VellProfile> WatchFolderManager::availableProfiles() const {
 }
 
 VellProfile WatchFolderManager::profileNamed(const QString& name) const {
-  if (!m_profiles || m_profiles->first != m_services.engine.profileRevision()) availableProfiles();
+  if (!m_profiles || m_profiles->first != m_services.engine.profileRevision()) static_cast<void>(availableProfiles());
   const QList<VellProfile>& profiles = m_profiles->second;
   const int index = indexOfProfileNamed(profiles, name);
   return profiles.at(index >= 0 ? index : 0);
