@@ -10,12 +10,14 @@ OwnWrites::OwnWrites(Clock clock) : m_clock(std::move(clock)) {}
 
 QString OwnWrites::key(const QString& path) { return QDir::cleanPath(path); }
 
+// A record older than the grace period removes its path only when the entry is still the one it recorded: a path
+// begun again is held until its next end, and a path ended again later has a later record of its own.
 void OwnWrites::pruneLocked(std::chrono::steady_clock::time_point now) {
-  for (auto it = m_entries.begin(); it != m_entries.end();) {
-    if (it->active == 0 && now - it->endedAt >= kGrace)
-      it = m_entries.erase(it);
-    else
-      ++it;
+  while (!m_ends.empty() && now - m_ends.front().first >= kGrace) {
+    const auto& [endedAt, path] = m_ends.front();
+    const auto it = m_entries.find(path);
+    if (it != m_entries.end() && it->active == 0 && it->endedAt == endedAt) m_entries.erase(it);
+    m_ends.pop_front();
   }
 }
 
@@ -31,14 +33,16 @@ void OwnWrites::end(const QString& path) {
   if (path.isEmpty()) return;
   const auto now = m_clock();
   std::lock_guard lock(m_lock);
-  const auto it = m_entries.find(key(path));
+  const QString cleaned = key(path);
+  const auto it = m_entries.find(cleaned);
   // An end without a begin still shields the path for the grace period: the write happened.
   if (it == m_entries.end()) {
-    m_entries.insert(key(path), Entry{0, now});
+    m_entries.insert(cleaned, Entry{0, now});
   } else {
     if (it->active > 0) --it->active;
     it->endedAt = now;
   }
+  m_ends.emplace_back(now, cleaned);
   pruneLocked(now);
 }
 
@@ -49,6 +53,11 @@ bool OwnWrites::isOwnWrite(const QString& path) const {
   const auto it = m_entries.constFind(key(path));
   if (it == m_entries.constEnd()) return false;
   return it->active > 0 || now - it->endedAt < kGrace;
+}
+
+int OwnWrites::size() const {
+  std::lock_guard lock(m_lock);
+  return static_cast<int>(m_entries.size());
 }
 
 }  // namespace zendrel::app

@@ -7,13 +7,18 @@
 // One registry per process, made by the composition root and passed by reference; every member may be called
 // from any thread. Paths are compared after lexical cleaning ("a/./b" and "a/b" are one path), never through
 // symbolic links.
+//
+// Every call costs the same however many paths a batch has written: ended paths expire in the order they ended,
+// from the front of a queue, never by a walk over the whole table.
 
 #include <QHash>
 #include <QString>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <mutex>
+#include <utility>
 
 namespace zendrel::app {
 
@@ -30,6 +35,8 @@ class OwnWrites {
   void begin(const QString& path);
   void end(const QString& path);
   [[nodiscard]] bool isOwnWrite(const QString& path) const;
+  // Paths held, written or within their grace period (expired ones may linger until the next begin() or end()).
+  [[nodiscard]] int size() const;
 
  private:
   struct Entry {
@@ -43,6 +50,9 @@ class OwnWrites {
   Clock m_clock;
   mutable std::mutex m_lock;
   QHash<QString, Entry> m_entries;
+  // Every end(), in the order of the calls: the path's entry expires with the last of its records, unless it was
+  // begun again meanwhile.
+  std::deque<std::pair<std::chrono::steady_clock::time_point, QString>> m_ends;
 };
 
 }  // namespace zendrel::app

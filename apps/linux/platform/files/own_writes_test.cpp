@@ -64,4 +64,47 @@ TEST(OwnWrites, AnEndWithoutABeginStillShieldsThePath) {
   EXPECT_FALSE(writes.isOwnWrite(QStringLiteral("/a/late.png")));
 }
 
+TEST(OwnWrites, EndedPathsLeaveTheTableInTheOrderTheyEnded) {
+  ManualClock time;
+  OwnWrites writes(time.clock());
+  // A large batch: every path ends a little after the one before.
+  for (int i = 0; i < 1000; ++i) {
+    const QString path = QStringLiteral("/batch/%1-min.png").arg(i);
+    writes.begin(path);
+    writes.end(path);
+    time.now += 1ms;
+  }
+  EXPECT_EQ(writes.size(), 1000);
+  time.now += 7998ms;  // every end but the last is 8 s old or older
+  writes.begin(QStringLiteral("/batch/late.png"));
+  EXPECT_EQ(writes.size(), 2) << "the last path ended 7999 ms ago, the late one is being written";
+  EXPECT_TRUE(writes.isOwnWrite(QStringLiteral("/batch/999-min.png")));
+  EXPECT_FALSE(writes.isOwnWrite(QStringLiteral("/batch/998-min.png")));
+}
+
+TEST(OwnWrites, AnOldEndDoesNotDropAPathWrittenOrEndedAgainSince) {
+  ManualClock time;
+  OwnWrites writes(time.clock());
+  const QString again = QStringLiteral("/a/again.png");
+  const QString later = QStringLiteral("/a/later.png");
+  writes.begin(again);
+  writes.end(again);
+  writes.end(later);
+  time.now += 5s;
+  writes.begin(again);  // a second batch writes it again
+  writes.end(later);    // and a late result names this one again
+  time.now += 4s;       // the first ends are 9 s old now
+  writes.end(QStringLiteral("/a/other.png"));
+  EXPECT_TRUE(writes.isOwnWrite(again)) << "still being written";
+  EXPECT_TRUE(writes.isOwnWrite(later)) << "ended 4 s ago";
+  time.now += 60s;
+  EXPECT_TRUE(writes.isOwnWrite(again));
+  writes.end(again);
+  time.now += 8s;
+  writes.end(QStringLiteral("/a/last.png"));
+  EXPECT_FALSE(writes.isOwnWrite(again));
+  EXPECT_FALSE(writes.isOwnWrite(later));
+  EXPECT_EQ(writes.size(), 1);
+}
+
 }  // namespace

@@ -27,6 +27,7 @@
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/trash/trash_writer.h"
+#include "seams/grouped_delivery.h"
 #include "seams/running_jobs.h"
 
 namespace zendrel::app::testing {
@@ -42,11 +43,14 @@ inline bool waitUntil(const std::function<bool()>& done,
   return true;
 }
 
-// Lets every event already posted be delivered, and the runs that ended go.
+// Lets every event already posted be delivered, and the runs that ended go. Results reach a run in groups a frame
+// apart, so this lasts a few frames.
 inline void drain() {
-  for (int i = 0; i < 20; ++i) {
+  const auto end = std::chrono::steady_clock::now() + 3 * GroupedDelivery::kFrame;
+  for (int i = 0; i < 20 || std::chrono::steady_clock::now() < end; ++i) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (i >= 20) QThread::msleep(1);
   }
 }
 

@@ -61,7 +61,17 @@ class TaskEndNotice {
 // ---- The request -------------------------------------------------------------------------------------------------
 
 BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice choice, bool routedInPlace)
-    : m_services(services), m_window(&window), m_choice(choice), m_routedInPlace(routedInPlace) {}
+    : m_services(services), m_window(&window), m_choice(choice), m_routedInPlace(routedInPlace) {
+  connect(&m_results, &GroupedDelivery::groupStarting, this, [this] {
+    m_groupWindow = m_window;
+    if (m_groupWindow) m_groupWindow->beginRowUpdates();
+  });
+  connect(&m_results, &GroupedDelivery::groupEnded, this, [this] {
+    // A window that went meanwhile detached the run from its destructor and wants nothing more.
+    if (m_groupWindow && m_groupWindow == m_window) m_groupWindow->endRowUpdates();
+    m_groupWindow = nullptr;
+  });
+}
 
 BatchRun* BatchRun::intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
                            bool routedInPlace) {
@@ -143,11 +153,15 @@ void BatchRun::startFirstBatch(const ImageFiles& files) {
 // Files added to a listed batch: new rows, and listed rows the user wants processed again, as two groups.
 void BatchRun::addToList(const QList<QUrl>& freshUrls, const QList<QUrl>& reprocessUrls) {
   QList<QUuid> againIds;
+  QSet<QUuid> picked;
   for (const QUrl& url : reprocessUrls) {
-    const QString path = url.toLocalFile();
-    for (const FileItem& row : m_window->rows()) {
-      if (row.path() != path || row.status == FileStatus::Compressing) continue;
-      if (!againIds.contains(row.id)) againIds << row.id;
+    for (const QUuid& id : m_window->rowIdsWithPath(url.toLocalFile())) {
+      const std::optional<FileItem> row = m_window->row(id);
+      if (!row || row->status == FileStatus::Compressing) continue;
+      if (!picked.contains(id)) {
+        picked.insert(id);
+        againIds << id;
+      }
       break;
     }
   }
@@ -400,9 +414,7 @@ void BatchRun::performLaunch(const Leg& leg) {
         for (const QString& path : outcome.backedUp) madeFor << owners.value(paths.indexOf(path));
         // A name that is not text cannot be carried to the Trash writer: no copy of it can be made.
         for (int i = 0; i < uncopyable; ++i) outcome.failed << QString();
-        QMetaObject::invokeMethod(
-            this, [this, leg, madeFor, total, outcome] { backupDone(leg, madeFor, total, outcome); },
-            Qt::QueuedConnection);
+        postResult([this, leg, madeFor, total, outcome] { backupDone(leg, madeFor, total, outcome); });
       },
       [stop = m_stop] { *stop = true; });
 }
@@ -498,14 +510,8 @@ void BatchRun::startEngine(const QList<FileItem>& rows, const zendrel::OutputMod
   }
   const zendrel::Job job = JobRecipe::job(std::move(paths), profile, output, collision, m_services.preferences);
   auto bridge = std::make_shared<ProgressBridge>(
-      [this](const std::string& path) {
-        QMetaObject::invokeMethod(
-            this, [this, path = QString::fromStdString(path)] { fileStarted(path); }, Qt::QueuedConnection);
-      },
-      [this](const zendrel::FileResult& result) {
-        QMetaObject::invokeMethod(
-            this, [this, result] { fileDone(result); }, Qt::QueuedConnection);
-      },
+      [this](const std::string& path) { postResult([this, path = QString::fromStdString(path)] { fileStarted(path); }); },
+      [this](const zendrel::FileResult& result) { postResult([this, result] { fileDone(result); }); },
       [](const zendrel::BatchSummary&) {});
   EngineApi& engine = m_services.engine;
   const JobHandleRef handle = engine.makeJobHandle();
@@ -569,12 +575,10 @@ void BatchRun::startOneByOne(QList<RouteItem> items) {
       [this, items = std::move(items), stop = m_stop] {
         for (const RouteItem& item : items) {
           if (*stop) return;
-          QMetaObject::invokeMethod(
-              this, [this, path = item.path] { fileStarted(path); }, Qt::QueuedConnection);
+          postResult([this, path = item.path] { fileStarted(path); });
           zendrel::FileResult result = item.work();
           // A file finished after a cancel was still written: it is recorded, though its row stays cancelled.
-          QMetaObject::invokeMethod(
-              this, [this, result = std::move(result)] { fileDone(result); }, Qt::QueuedConnection);
+          postResult([this, result = std::move(result)] { fileDone(result); });
         }
       },
       [stop = m_stop] { *stop = true; });
@@ -582,11 +586,14 @@ void BatchRun::startOneByOne(QList<RouteItem> items) {
 
 void BatchRun::startTask(std::function<void()> work, std::function<void()> cancel) {
   ++m_liveTasks;
-  auto notice = std::make_shared<TaskEndNotice>([this] {
-    QMetaObject::invokeMethod(
-        this, [this] { taskEnded(); }, Qt::QueuedConnection);
-  });
-  RunningJobs::Task task = m_services.jobs.run([work = std::move(work), notice] { work(); }, std::move(cancel));
+  // Through the results, after every result the task posted.
+  auto notice = std::make_shared<TaskEndNotice>([this] { postResult([this] { taskEnded(); }); });
+  // A task cancelled from outside the run (quitting cancels every task) leaves results that must still arrive.
+  RunningJobs::Task task = m_services.jobs.run([work = std::move(work), notice] { work(); },
+                                               [this, cancel = std::move(cancel)] {
+                                                 cancel();
+                                                 m_results.deliverAtOnce();
+                                               });
   std::erase_if(m_tasks, [](const RunningJobs::Task& listed) { return listed.isFinished(); });
   m_tasks.push_back(std::move(task));
   if (m_cancelled) m_tasks.back().cancel();
@@ -680,6 +687,9 @@ void BatchRun::cancel() {
   if (m_cancelled || m_over) return;
   m_cancelled = true;
   *m_stop = true;
+  // Nothing of the run shows any more: what its running files still report is only recorded, and must arrive
+  // even when the program is quitting.
+  m_results.deliverAtOnce();
   for (const RunningJobs::Task& task : m_tasks) task.cancel();
   // Not at once: the caller may be walking the window's runs.
   QMetaObject::invokeMethod(
@@ -707,7 +717,11 @@ QList<FileItem> BatchRun::listedRows(const QList<QUuid>& ids) const {
 }
 
 void BatchRun::adopt(const QUuid& id, const QString& source) {
-  if (!m_rows.contains(id)) m_rows << id;
+  if (!m_taken.contains(id)) {
+    m_taken.insert(id);
+    m_rows << id;
+    m_rowsOfSource[source] << id;
+  }
   m_sources.insert(id, source);
   m_resulted.remove(id);
   m_replaced.remove(id);
@@ -718,13 +732,14 @@ void BatchRun::adopt(const QUuid& id, const QString& source) {
 // with that source (the same file listed twice: each result goes to the next row still waiting for one).
 std::optional<QUuid> BatchRun::rowForResult(const QString& path) const {
   std::optional<QUuid> any;
-  for (const QUuid& id : m_rows) {
-    if (m_sources.value(id) != path) continue;
+  for (const QUuid& id : m_rowsOfSource.value(path)) {
     if (!m_resulted.contains(id)) return id;
     if (!any) any = id;
   }
   return any;
 }
+
+void BatchRun::postResult(std::function<void()> call) { m_results.post(std::move(call)); }
 
 // The output of a done row that none of the routes named: from its batch's own mode.
 QString BatchRun::fallbackOutput(const QUuid& id) const {

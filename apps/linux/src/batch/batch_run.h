@@ -23,8 +23,9 @@
 //   its routes before their next file and never touches a row again. The files still running finish, and what they
 //   wrote is recorded when the last of them has ended: a batch never writes unseen and unrecorded.
 // - The run shows as running from its Trash copies on, so Cancel reaches it while they are made.
-// - Work off the UI thread goes through the runner; every worker posts to the run, which lives until its last task
-//   has ended, so no post finds it gone. It deletes itself when it is over.
+// - Work off the UI thread goes through the runner; every worker posts to the run's grouped delivery, which lives
+//   as long as the run, until its last task has ended, so no post finds it gone. The run deletes itself when it is
+//   over. Results arrive in groups, at most once per frame, each group one change for the window's observers.
 // - Rows change only while the run is live and only while they are open (queued or compressing); the list's row
 //   state machine (queued -> compressing -> done, skipped or error) is driven from fileStarted() and fileDone().
 //
@@ -57,6 +58,7 @@
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/trash/trash_writer.h"
 #include "seams/engine_api.h"
+#include "seams/grouped_delivery.h"
 #include "seams/running_jobs.h"
 
 namespace zendrel::app {
@@ -90,6 +92,8 @@ class BatchWindow {
 
   [[nodiscard]] virtual const QList<FileItem>& rows() const = 0;
   [[nodiscard]] virtual std::optional<FileItem> row(const QUuid& id) const = 0;
+  // The listed rows whose source is `path`, in list order.
+  [[nodiscard]] virtual QList<QUuid> rowIdsWithPath(const QString& path) const = 0;
   virtual void appendRow(const FileItem& row) = 0;
   // Writes the row over the listed row with its id; nothing when it is not listed.
   virtual void updateRow(const FileItem& row) = 0;
@@ -105,6 +109,10 @@ class BatchWindow {
   virtual void backOutToEmpty() = 0;
   // A row reached its final state: totals count up and the batch ends when nothing is open any more.
   virtual void rowFinished() = 0;
+  // Row changes between these two calls reach the window's observers together at the end: one change of the
+  // totals, one count-up and one completion check for a whole group of results. The calls nest.
+  virtual void beginRowUpdates() = 0;
+  virtual void endRowUpdates() = 0;
   virtual void checkCompletion() = 0;
   // Ends the output folder's access, unless a batch runs.
   virtual void endFolderAccess() = 0;
@@ -211,6 +219,8 @@ class BatchRun final : public QObject {
   [[nodiscard]] bool proceeding() const { return m_window != nullptr && !m_cancelled; }
   [[nodiscard]] QList<FileItem> listedRows(const QList<QUuid>& ids) const;
   void adopt(const QUuid& id, const QString& source);
+  // From a worker thread: `call` runs on the UI thread with the run's other results, in order.
+  void postResult(std::function<void()> call);
   [[nodiscard]] std::optional<QUuid> rowForResult(const QString& path) const;
   [[nodiscard]] QString fallbackOutput(const QUuid& id) const;
 
@@ -226,7 +236,10 @@ class BatchRun final : public QObject {
 
   // The run's rows in the order it took them, their sources, outputs and what became of them.
   QList<QUuid> m_rows;
+  QSet<QUuid> m_taken;
   QHash<QUuid, QString> m_sources;
+  // The run's rows by source, in the order it took them: a result finds its row without a walk over the batch.
+  QHash<QString, QList<QUuid>> m_rowsOfSource;
   QHash<QUuid, QString> m_outputs;
   // Names promised to rows whose names are not text (by their bytes).
   QSet<QByteArray> m_nativeReserved;
@@ -237,6 +250,9 @@ class BatchRun final : public QObject {
   QList<std::pair<QUuid, TrashWriter::Result>> m_trashEntries;
 
   SavingsTally m_tally;
+  GroupedDelivery m_results;
+  // The window told that a group of results began, told again when it ends.
+  BatchWindow* m_groupWindow = nullptr;
   std::vector<RunningJobs::Task> m_tasks;
   std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
   int m_liveTasks = 0;

@@ -1,5 +1,7 @@
 #include "batch/file_item_list_model.h"
 
+#include <utility>
+
 #include "batch/winner_description.h"
 
 namespace zendrel::app {
@@ -62,34 +64,75 @@ QHash<int, QByteArray> FileItemListModel::roleNames() const {
 }
 
 int FileItemListModel::indexOf(const QUuid& id) const {
-  for (int i = 0; i < count(); ++i)
-    if (m_items.at(i).id == id) return i;
-  return -1;
+  ensureIndexes();
+  return m_rowOfId.value(id, -1);
+}
+
+QList<QUuid> FileItemListModel::idsWithPath(const QString& path) const {
+  ensureIndexes();
+  return m_idsOfPath.value(path);
+}
+
+// In list order, so the first id of a path is the first row a walk of the list would find; of two rows with one id,
+// the first is found.
+void FileItemListModel::indexRow(int row) const {
+  const FileItem& item = m_items.at(row);
+  if (!m_rowOfId.contains(item.id)) m_rowOfId.insert(item.id, row);
+  m_idsOfPath[item.path()].append(item.id);
+}
+
+void FileItemListModel::ensureIndexes() const {
+  if (!m_indexesStale) return;
+  m_rowOfId.clear();
+  m_idsOfPath.clear();
+  m_rowOfId.reserve(m_items.size());
+  for (int row = 0; row < count(); ++row) indexRow(row);
+  m_indexesStale = false;
+}
+
+void FileItemListModel::emitTotalsIfChanged(const RowTotals::Figures& before) {
+  if (m_totals.figures() != before) emit totalsChanged();
 }
 
 void FileItemListModel::replaceAll(QList<FileItem> items) {
   const int before = count();
+  const RowTotals::Figures figures = m_totals.figures();
   beginResetModel();
   m_items = std::move(items);
+  m_indexesStale = true;
+  m_totals.clear();
+  for (const FileItem& item : std::as_const(m_items)) m_totals.add(item);
   endResetModel();
   if (count() != before) emit countChanged();
+  emitTotalsIfChanged(figures);
 }
 
 void FileItemListModel::append(const FileItem& item) {
+  const RowTotals::Figures figures = m_totals.figures();
   beginInsertRows(QModelIndex(), count(), count());
   m_items.append(item);
+  if (!m_indexesStale) indexRow(count() - 1);
+  m_totals.add(item);
   endInsertRows();
   emit countChanged();
+  emitTotalsIfChanged(figures);
 }
 
 void FileItemListModel::update(int row, const FileItem& item) {
   if (row < 0 || row >= count() || m_items.at(row) == item) return;
-  m_items[row] = item;
+  const RowTotals::Figures figures = m_totals.figures();
+  const FileItem old = std::exchange(m_items[row], item);
+  m_totals.remove(old);
+  m_totals.add(item);
+  // The program's updates keep a row's id and source; any other update re-indexes the list.
+  if (old.id != item.id || old.url != item.url) m_indexesStale = true;
   const QModelIndex at = index(row);
   emit dataChanged(at, at);
+  emitTotalsIfChanged(figures);
 }
 
 void FileItemListModel::removeIf(const std::function<bool(const FileItem&)>& remove) {
+  const RowTotals::Figures figures = m_totals.figures();
   bool removed = false;
   // From the end, one contiguous run at a time, so the indexes still to visit stay valid.
   for (int last = count() - 1; last >= 0;) {
@@ -100,12 +143,15 @@ void FileItemListModel::removeIf(const std::function<bool(const FileItem&)>& rem
     int first = last;
     while (first > 0 && remove(m_items.at(first - 1))) --first;
     beginRemoveRows(QModelIndex(), first, last);
+    for (int row = first; row <= last; ++row) m_totals.remove(m_items.at(row));
     m_items.remove(first, last - first + 1);
+    m_indexesStale = true;
     endRemoveRows();
     removed = true;
     last = first - 1;
   }
   if (removed) emit countChanged();
+  emitTotalsIfChanged(figures);
 }
 
 }  // namespace zendrel::app

@@ -1,6 +1,10 @@
 #pragma once
 // The main window's rows as a list model: one role per field, plus the caption and the percentages. A change of
 // one row notifies that row only (dataChanged); the whole list is reset only when it is replaced or emptied.
+//
+// A batch of thousands of files changes its rows thousands of times, so nothing here walks the list per change:
+// rows are found by id and by source path through indexes, and the totals (row_totals.h) follow each change. When
+// rows leave or the list is replaced, the indexes are rebuilt once, at the next look-up.
 
 #include <QAbstractListModel>
 #include <QList>
@@ -11,6 +15,7 @@
 #include <functional>
 
 #include "batch/file_item.h"
+#include "batch/row_totals.h"
 
 namespace zendrel::app {
 
@@ -51,6 +56,9 @@ class FileItemListModel : public QAbstractListModel {
   [[nodiscard]] const QList<FileItem>& items() const { return m_items; }
   // -1 when no row has that id.
   [[nodiscard]] int indexOf(const QUuid& id) const;
+  // The rows whose source is `path` (FileItem::path()), in list order.
+  [[nodiscard]] QList<QUuid> idsWithPath(const QString& path) const;
+  [[nodiscard]] const RowTotals& totals() const { return m_totals; }
 
   // Replaces the whole list.
   void replaceAll(QList<FileItem> items);
@@ -62,9 +70,20 @@ class FileItemListModel : public QAbstractListModel {
 
  signals:
   void countChanged();
+  // The published figures of totals() changed (not merely a row).
+  void totalsChanged();
 
  private:
+  void indexRow(int row) const;
+  void ensureIndexes() const;
+  void emitTotalsIfChanged(const RowTotals::Figures& before);
+
   QList<FileItem> m_items;
+  RowTotals m_totals;
+  // Look-up indexes, rebuilt when stale.
+  mutable QHash<QUuid, int> m_rowOfId;
+  mutable QHash<QString, QList<QUuid>> m_idsOfPath;
+  mutable bool m_indexesStale = false;
 };
 
 }  // namespace zendrel::app

@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QMetaObject>
 #include <QVariantAnimation>
 #include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "batch/winner_description.h"
 #include "output/output_settings.h"
@@ -29,8 +29,6 @@ namespace {
 constexpr int kCountUpMilliseconds = 450;
 const QString kDefaultProfileKey = QStringLiteral("zr.pref.general.defaultProfile");
 
-QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
-
 }  // namespace
 
 MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* parent)
@@ -38,11 +36,7 @@ MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* par
       m_services(services),
       m_items(new FileItemListModel(this)),
       m_percentAnimation(new QVariantAnimation(this)) {
-  const auto rowsChanged = [this] { emit totalsChanged(); };
-  connect(m_items, &QAbstractItemModel::dataChanged, this, rowsChanged);
-  connect(m_items, &QAbstractItemModel::rowsInserted, this, rowsChanged);
-  connect(m_items, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
-  connect(m_items, &QAbstractItemModel::modelReset, this, rowsChanged);
+  connect(m_items, &FileItemListModel::totalsChanged, this, [this] { publishTotals(); });
   // A batch whose rows have all left the list writes nothing more.
   connect(m_items, &QAbstractItemModel::rowsRemoved, this, [this] { retireOrphanedRuns(); });
   connect(m_items, &QAbstractItemModel::modelReset, this, [this] { retireOrphanedRuns(); });
@@ -170,28 +164,6 @@ void MainViewModel::resetDisplayedPercent() {
 
 // ---- Totals ----
 
-int MainViewModel::doneCount() const {
-  int count = 0;
-  for (const FileItem& item : rows())
-    if (item.status == FileStatus::Done || item.status == FileStatus::Skipped || item.status == FileStatus::Error)
-      ++count;
-  return count;
-}
-
-quint64 MainViewModel::totalBytesBefore() const {
-  quint64 sum = 0;
-  for (const FileItem& item : rows())
-    if (item.status == FileStatus::Done) sum += item.bytesBefore;
-  return sum;
-}
-
-quint64 MainViewModel::totalBytesAfter() const {
-  quint64 sum = 0;
-  for (const FileItem& item : rows())
-    if (item.status == FileStatus::Done) sum += item.bytesAfter;
-  return sum;
-}
-
 int MainViewModel::totalPercent() const {
   const quint64 before = totalBytesBefore();
   const quint64 after = totalBytesAfter();
@@ -200,19 +172,20 @@ int MainViewModel::totalPercent() const {
 
 int MainViewModel::totalGrownPercent() const { return grownPercent(totalBytesBefore(), totalBytesAfter()); }
 
-QSet<QString> MainViewModel::revealFolders() const {
-  QSet<QString> folders;
-  for (const FileItem& item : rows()) {
-    if (item.outputPath)
-      folders.insert(folderOf(*item.outputPath));
-    else if (item.status == FileStatus::Done)
-      folders.insert(folderOf(item.path()));
-  }
-  return folders;
+void MainViewModel::publishTotals() {
+  if (m_rowUpdateDepth > 0) return;
+  const RowTotals::Figures now = m_items->totals().figures();
+  if (now == m_publishedTotals) return;
+  m_publishedTotals = now;
+  emit totalsChanged();
 }
 
 void MainViewModel::countUpTotal() {
   const int target = totalPercent();
+  const bool counting = m_percentAnimation->state() == QAbstractAnimation::Running;
+  // Results arrive many times a second in a large batch, mostly without moving the rounded figure: a count-up
+  // restarted at each of them would never end and would redraw the bar at every frame.
+  if (counting && m_percentAnimation->endValue().toDouble() == static_cast<double>(target)) return;
   m_percentAnimation->stop();
   if (m_services.workspace.reduceMotion() || target == m_displayedPercent) {
     setDisplayedPercentValue(target);
@@ -357,25 +330,22 @@ void MainViewModel::cancelRow(const QString& rowId) {
 void MainViewModel::cancel() {
   if (!m_isRunning) return;
   retireRuns(nullptr);
+  beginRowUpdates();
   for (FileItem item : QList<FileItem>(rows())) {
     if (!item.isOpen()) continue;
     item.status = FileStatus::Cancelled;
     updateRow(item);
   }
+  endRowUpdates();
   setRunning(false);
 }
 
 void MainViewModel::cancelRow(const FileItem& listed) {
-  for (const FileItem& item : rows()) {
-    if (!(item == listed)) continue;
-    if (listed.isOpen()) {
-      FileItem cancelled = listed;
-      cancelled.status = FileStatus::Cancelled;
-      updateRow(cancelled);
-      checkCompletion();
-    }
-    return;
-  }
+  if (row(listed.id) != listed || !listed.isOpen()) return;
+  FileItem cancelled = listed;
+  cancelled.status = FileStatus::Cancelled;
+  updateRow(cancelled);
+  checkCompletion();
 }
 
 void MainViewModel::clear() {
@@ -436,7 +406,7 @@ void MainViewModel::revealSelected(const QSet<QUuid>& ids) {
 }
 
 void MainViewModel::revealInFinder() {
-  if (revealFolders().size() != 1) return;
+  if (revealFolderCount() != 1) return;
   QStringList paths;
   for (const FileItem& item : rows()) {
     if (item.outputPath)
@@ -519,14 +489,24 @@ void MainViewModel::resetToEmpty() {
 }
 
 void MainViewModel::rowFinished() {
+  if (m_rowUpdateDepth > 0) {
+    m_rowFinishedInGroup = true;
+    return;
+  }
   countUpTotal();
   checkCompletion();
 }
 
+void MainViewModel::beginRowUpdates() { ++m_rowUpdateDepth; }
+
+void MainViewModel::endRowUpdates() {
+  if (m_rowUpdateDepth == 0 || --m_rowUpdateDepth > 0) return;
+  publishTotals();
+  if (std::exchange(m_rowFinishedInGroup, false)) rowFinished();
+}
+
 void MainViewModel::checkCompletion() {
-  if (rows().isEmpty() || m_allDone) return;
-  for (const FileItem& item : rows())
-    if (item.isOpen()) return;
+  if (rows().isEmpty() || m_allDone || m_items->totals().open() > 0) return;
   setRunning(false);
   setAllDone(true);
   countUpTotal();

@@ -138,19 +138,19 @@ class MainViewModel : public QObject, public BatchWindow {
   [[nodiscard]] QString outputNotice() const { return m_outputNotice; }
   [[nodiscard]] int displayedPercent() const { return m_displayedPercent; }
 
-  // ---- Totals, worked out from the rows at every read ----
+  // ---- Totals, kept by the rows' list as rows change (row_totals.h) ----
   // Rows done, skipped or failed (not cancelled, not open).
-  [[nodiscard]] int doneCount() const;
+  [[nodiscard]] int doneCount() const { return m_items->totals().finished(); }
   // Over the rows that are done only.
-  [[nodiscard]] quint64 totalBytesBefore() const;
-  [[nodiscard]] quint64 totalBytesAfter() const;
+  [[nodiscard]] quint64 totalBytesBefore() const { return m_items->totals().bytesBefore(); }
+  [[nodiscard]] quint64 totalBytesAfter() const { return m_items->totals().bytesAfter(); }
   [[nodiscard]] double totalBytesBeforeValue() const { return static_cast<double>(totalBytesBefore()); }
   [[nodiscard]] double totalBytesAfterValue() const { return static_cast<double>(totalBytesAfter()); }
   [[nodiscard]] int totalPercent() const;
   [[nodiscard]] int totalGrownPercent() const;
   // The folders of the rows' outputs (of the sources of done rows without an output path).
-  [[nodiscard]] QSet<QString> revealFolders() const;
-  [[nodiscard]] int revealFolderCount() const { return static_cast<int>(revealFolders().size()); }
+  [[nodiscard]] QSet<QString> revealFolders() const { return m_items->totals().folders(); }
+  [[nodiscard]] int revealFolderCount() const { return m_items->totals().folderCount(); }
 
   // ---- Commands for QML ----
   // Files and folders from a drop or the open panel: expanded off the UI thread, then taken in with the output
@@ -192,13 +192,15 @@ class MainViewModel : public QObject, public BatchWindow {
 
   [[nodiscard]] const QList<FileItem>& rows() const override { return m_items->items(); }
   [[nodiscard]] std::optional<FileItem> row(const QUuid& id) const override;
+  [[nodiscard]] QList<QUuid> rowIdsWithPath(const QString& path) const override { return m_items->idsWithPath(path); }
   [[nodiscard]] QList<FileItem> itemsFor(const QSet<QUuid>& ids) const;
   [[nodiscard]] OutputChoice outputChoice() const;
   void setOutputChoice(OutputChoice choice);
   [[nodiscard]] const zendrel::Profile& selectedProfile() const override;
   [[nodiscard]] int batchGeneration() const { return m_batchGeneration; }
   [[nodiscard]] const WindowBatchState& batchRecords() const { return m_batchState; }
-  // Brings displayedPercent to totalPercent (counting up over 0.45 s unless the desktop reduces motion).
+  // Brings displayedPercent to totalPercent (counting up over 0.45 s unless the desktop reduces motion). A count-up
+  // already on its way to that figure goes on undisturbed.
   void countUpTotal();
 
  signals:
@@ -226,6 +228,8 @@ class MainViewModel : public QObject, public BatchWindow {
   void batchStarted() override;
   void backOutToEmpty() override;
   void rowFinished() override;
+  void beginRowUpdates() override;
+  void endRowUpdates() override;
   void checkCompletion() override;
   void endFolderAccess() override;
   [[nodiscard]] WindowBatchState& batchState() override { return m_batchState; }
@@ -249,6 +253,8 @@ class MainViewModel : public QObject, public BatchWindow {
   void reveal(const QStringList& paths);
   [[nodiscard]] OutputChoice storedDestination() const;
   void setDisplayedPercentValue(int value);
+  // totalsChanged, when a published total differs from what was last published (and no group of updates is open).
+  void publishTotals();
   [[nodiscard]] static QSet<QUuid> parseIds(const QStringList& ids);
 
   MainViewModelServices m_services;
@@ -269,6 +275,10 @@ class MainViewModel : public QObject, public BatchWindow {
   QString m_outputNotice;
   int m_displayedPercent = 0;
   QVariantAnimation* m_percentAnimation;
+  RowTotals::Figures m_publishedTotals;
+  // Open groups of row updates, and what their end still owes the window.
+  int m_rowUpdateDepth = 0;
+  bool m_rowFinishedInGroup = false;
 
   int m_batchGeneration = 0;
   WindowBatchState m_batchState;

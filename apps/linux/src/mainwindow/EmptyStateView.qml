@@ -87,16 +87,27 @@ Item {
             width: 74
             height: 74
             Accessible.ignored: true
-            // Breathes between 1 and 1.04 while on screen; still under reduced motion.
-            property real tileScale: 1
+            // Breathes between 1 and 1.04 and back (2.6 s each way, ease in and out) while someone can see it: the
+            // window shown and active. Still under reduced motion. Every step of the breath redraws the whole
+            // window, so it takes ten steps a second, not one per frame: a step moves the tile's edge by a tenth of
+            // a pixel at most, which the eye cannot tell from a smooth breath.
+            readonly property bool breathing: !zone.reduceMotion && zone.visible && zone.Window.active
+            // Where in the breath the tile is, in milliseconds (a whole breath is 5200); it rests where it stopped.
+            property int breath: 0
+            readonly property real tileScale: {
+                const half = 2600
+                const t = breath <= half ? breath / half : (2 * half - breath) / half
+                const eased = t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t)
+                return 1 + 0.04 * eased
+            }
             scale: zone.reduceMotion ? 1 : tileScale
 
-            SequentialAnimation on tileScale {
-                id: pulse
-                running: !zone.reduceMotion && zone.visible
-                loops: Animation.Infinite
-                NumberAnimation { from: 1; to: 1.04; duration: 2600; easing.type: Easing.InOutQuad }
-                NumberAnimation { from: 1.04; to: 1; duration: 2600; easing.type: Easing.InOutQuad }
+            Timer {
+                objectName: "breathing"
+                interval: 100
+                repeat: true
+                running: tile.breathing
+                onTriggered: tile.breath = (tile.breath + interval) % 5200
             }
 
             SoftShadow {

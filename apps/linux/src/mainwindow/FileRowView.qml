@@ -26,6 +26,8 @@ Rectangle {
     required property int percentGrown
 
     property bool selected: false
+    // Whether the row's progress marks move: the list turns this off for rows nobody can see.
+    property bool animate: true
 
     signal cancelRequested()
     signal clicked(int modifiers)
@@ -76,8 +78,10 @@ Rectangle {
             format: row.uiFormat
 
             RowSpinner {
+                objectName: "spinner"
                 anchors.centerIn: parent
                 visible: row.status === FileItemListModel.Compressing
+                animate: row.animate
             }
             Text {
                 anchors.centerIn: parent
@@ -208,9 +212,11 @@ Rectangle {
                 Accessible.ignored: true
             }
             IndeterminateBar {
+                objectName: "progressBar"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 110
                 height: 5
+                animate: row.animate
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

@@ -6,7 +6,9 @@ import Zendrel.DesignSystem
 
 // The rows of the batch with several-row selection (click, Ctrl-click, Shift-click; the selection is the model's),
 // a context menu over the selected or the clicked row, and the summary bar beneath. Rows are the model's list:
-// a row that changes repaints alone, so the scroll position and the selection survive a running batch.
+// a row that changes repaints alone, so the scroll position and the selection survive a running batch. Only the
+// rows in view move their progress marks: the list keeps rows ready above and below the view and for reuse, and a
+// mark turning there would redraw the window for nobody.
 Item {
     id: results
 
@@ -56,7 +58,13 @@ Item {
         }
 
         delegate: FileRowView {
+            // Kept aside for reuse (its last row's status may still say compressing).
+            property bool pooled: false
+            ListView.onPooled: pooled = true
+            ListView.onReused: pooled = false
+
             width: ListView.view.width
+            animate: !pooled && y + height > list.contentY && y < list.contentY + list.height
             selected: results.selection.indexOf(rowId) >= 0
             onCancelRequested: results.model.cancelRow(rowId)
             onClicked: modifiers => {

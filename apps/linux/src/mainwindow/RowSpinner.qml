@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Shapes
 
-// A small spinning arc: the progress mark in the tile of a file being compressed.
+// A small spinning arc: the progress mark in the tile of a file being compressed. It turns only while `animate`
+// says someone can see it (each turn redraws the window); otherwise it stands still.
 Item {
     id: spinner
 
     property color color: "white"
+    property bool animate: true
 
     implicitWidth: 16
     implicitHeight: 16
@@ -21,7 +23,7 @@ Item {
             to: 360
             duration: 900
             loops: Animation.Infinite
-            running: spinner.visible
+            running: spinner.visible && spinner.animate
         }
 
         ShapePath {

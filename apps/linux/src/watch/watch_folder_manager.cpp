@@ -133,10 +133,17 @@ bool WatchFolderManager::isWatching(const QUuid& id) const {
   return found != m_watchers.end() && found->second->status() == FolderWatcher::Status::Watching;
 }
 
-QList<VellProfile> WatchFolderManager::availableProfiles() const { return buildProfileList(m_services.engine); }
+QList<VellProfile> WatchFolderManager::availableProfiles() const {
+  // The revision before the read: a write during it makes the next look-up read again.
+  const std::uint64_t revision = m_services.engine.profileRevision();
+  QList<VellProfile> profiles = buildProfileList(m_services.engine);
+  m_profiles.emplace(revision, profiles);
+  return profiles;
+}
 
 VellProfile WatchFolderManager::profileNamed(const QString& name) const {
-  const QList<VellProfile> profiles = availableProfiles();
+  if (!m_profiles || m_profiles->first != m_services.engine.profileRevision()) static_cast<void>(availableProfiles());
+  const QList<VellProfile>& profiles = m_profiles->second;
   const int index = indexOfProfileNamed(profiles, name);
   return profiles.at(index >= 0 ? index : 0);
 }

@@ -14,6 +14,11 @@
 // batches' recipe (batch/job_recipe.h) on the runner's watched-file lane -> didFinish (activity line, state, one
 // history record).
 //
+// Each settled file is a job of its own, as files settle one by one (each with its activity line, its history
+// record and its own retry when it changed under the job). What a job needs is read from memory: the preferences,
+// and the profiles, which are read from the engine again only after the program wrote one (EngineApi's profile
+// revision), not at every file of a folder that receives thousands.
+//
 // Rules a reader might get wrong:
 // - Our own writes. A "-min" copy is ours from the job's start until 8 s after it ends. In place, the source becomes
 //   ours only once the job has replaced it (its result says so), never at the start: a writer that pauses mid-file
@@ -41,6 +46,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "mirror_types.h"
@@ -119,7 +125,7 @@ class WatchFolderManager : public QObject {
   [[nodiscard]] int watcherCount() const { return static_cast<int>(m_watchers.size() - m_watchFailures.size()); }
   // Whether the folder's watcher has its watches in place (they are put in place off the main thread).
   [[nodiscard]] bool isWatching(const QUuid& id) const;
-  // The presets, then the stored profiles whose names are not a preset's; read afresh (at every processed file).
+  // The presets, then the stored profiles whose names are not a preset's; read afresh.
   [[nodiscard]] QList<VellProfile> availableProfiles() const;
   [[nodiscard]] std::optional<std::uint32_t> threadBudget() const;
 
@@ -198,7 +204,8 @@ class WatchFolderManager : public QObject {
   // False when the folder is gone or switched off, and nothing was started. `settled` is the file's signature the
   // job starts from.
   bool process(const QString& path, const QUuid& folderId, const Signature& settled);
-  // The first available profile of exactly that name; the first preset when none.
+  // The first available profile of exactly that name; the first preset when none. From the list last read, unless
+  // a profile was written since.
   VellProfile profileNamed(const QString& name) const;
   void didFinish(const QUuid& folderId, const QString& path, const Signature& settled, bool inPlace,
                  const zendrel::FileResult& result);
@@ -219,6 +226,8 @@ class WatchFolderManager : public QObject {
   QHash<QUuid, Access> m_access;
   QHash<QString, SettleTask> m_settleTasks;
   QHash<QString, Processed> m_processed;
+  // The available profiles as last read, and the engine's profile revision before that read.
+  mutable std::optional<std::pair<std::uint64_t, QList<VellProfile>>> m_profiles;
   WatchFolderListModel* m_model = nullptr;
   // Watched-file jobs run a few at a time: a folder that receives ten thousand files queues ten thousand jobs, not
   // ten thousand threads.

@@ -303,6 +303,29 @@ TEST_F(WatchProcessingTest, JobsCarryTheStoredOutputPreferences) {
   }
 }
 
+// A folder that receives many files reads the stored profiles once, not once per file; a profile saved meanwhile
+// is what the next file runs with.
+TEST_F(WatchProcessingTest, TheProfilesAreReadAgainOnlyAfterOneWasSaved) {
+  zendrel::Profile mine = engine.defaultProfile("Mine");
+  mine.formats.jpeg.quality = 33;
+  engine.storedProfiles = {mine};
+  WatchFolderManager& m = makeManager();
+  const QUuid id = watch(root);
+  m.setProfile(id, "Mine");
+  const int readsBefore = engine.loadCount;
+  for (int i = 0; i < 8; ++i) writeFile(path(QStringLiteral("f%1.png").arg(i)), "png bytes");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 8; }, 8000));
+  EXPECT_EQ(engine.loadCount - readsBefore, 1);
+  for (const zendrel::Job& job : jobs()) EXPECT_EQ(job.profile.formats.jpeg.quality, 33);
+
+  mine.formats.jpeg.quality = 55;
+  engine.saveProfile(mine);
+  writeFile(path(QStringLiteral("after.png")), "png bytes");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 9; }, 5000));
+  EXPECT_EQ(jobs().back().profile.formats.jpeg.quality, 55);
+  EXPECT_EQ(engine.loadCount - readsBefore, 2);
+}
+
 TEST_F(WatchProcessingTest, FailuresShowAsErrorUntilTheNextGoodFileAndAreNotRecorded) {
   WatchFolderManager& m = makeManager();
   engine.script = [](const std::string& p) {

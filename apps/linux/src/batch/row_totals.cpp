@@ -1,0 +1,53 @@
+#include "batch/row_totals.h"
+
+#include <QFileInfo>
+
+namespace zendrel::app {
+
+namespace {
+
+bool isFinished(FileStatus status) {
+  return status == FileStatus::Done || status == FileStatus::Skipped || status == FileStatus::Error;
+}
+
+}  // namespace
+
+std::optional<QString> RowTotals::resultFolder(const FileItem& row) {
+  if (row.outputPath) return QFileInfo(*row.outputPath).absolutePath();
+  if (row.status == FileStatus::Done) return QFileInfo(row.path()).absolutePath();
+  return std::nullopt;
+}
+
+void RowTotals::add(const FileItem& row) {
+  if (isFinished(row.status)) ++m_finished;
+  if (row.isOpen()) ++m_open;
+  if (row.status == FileStatus::Done) {
+    m_bytesBefore += row.bytesBefore;
+    m_bytesAfter += row.bytesAfter;
+  }
+  if (const std::optional<QString> folder = resultFolder(row)) ++m_folders[*folder];
+}
+
+void RowTotals::remove(const FileItem& row) {
+  if (isFinished(row.status)) --m_finished;
+  if (row.isOpen()) --m_open;
+  if (row.status == FileStatus::Done) {
+    m_bytesBefore -= row.bytesBefore;
+    m_bytesAfter -= row.bytesAfter;
+  }
+  if (const std::optional<QString> folder = resultFolder(row)) {
+    const auto it = m_folders.find(*folder);
+    if (it != m_folders.end() && --*it <= 0) m_folders.erase(it);
+  }
+}
+
+void RowTotals::clear() { *this = RowTotals(); }
+
+QSet<QString> RowTotals::folders() const {
+  QSet<QString> folders;
+  folders.reserve(m_folders.size());
+  for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it) folders.insert(it.key());
+  return folders;
+}
+
+}  // namespace zendrel::app
