@@ -12,11 +12,11 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/file_ops.h"
+#include "platform/files/user_folders.h"
 
 namespace zendrel::app {
 
@@ -89,13 +89,6 @@ bool ensureTrashFolders(const QString& trashDir, QString* error) {
   return ensurePrivateFolder(trashDir, error) &&
          ensurePrivateFolder(QDir(trashDir).filePath(QStringLiteral("files")), error) &&
          ensurePrivateFolder(QDir(trashDir).filePath(QStringLiteral("info")), error);
-}
-
-QString homeFolder() {
-  const QString home = qEnvironmentVariable("HOME");
-  if (!home.isEmpty()) return home;
-  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return QFile::decodeName(entry->pw_dir);
-  return QDir::homePath();
 }
 
 // The n-th name for `fileName` in the trash: the name itself, then "stem.2.ext", "stem.3.ext", ...; shortened so
@@ -180,9 +173,8 @@ TrashWriter::TrashWriter(QString homeTrash, std::chrono::seconds debrisAge)
     : m_homeTrash(std::move(homeTrash)), m_debrisAge(debrisAge) {}
 
 QString TrashWriter::defaultHomeTrash() {
-  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-  if (!dataHome.isEmpty() && QDir::isAbsolutePath(dataHome)) return QDir(dataHome).filePath(QStringLiteral("Trash"));
-  return QDir(homeFolder()).filePath(QStringLiteral(".local/share/Trash"));
+  const QString dataHome = files::dataHome().value_or(QDir::homePath() + QStringLiteral("/.local/share"));
+  return QDir(dataHome).filePath(QStringLiteral("Trash"));
 }
 
 QByteArray TrashWriter::encodePath(const QByteArray& path) {
