@@ -189,7 +189,7 @@ TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
 }
 
 TEST_F(EngineLaunchTest, AnInPlaceBatchLeavesTheOriginalRestorableFromTheTrash) {
-  preferences->setBool(kWarnOverwriteOriginalsKey, false);
+  preferences->setBool(PrefKey::warnOverwriteOriginals, false);
   model->setOutputChoice(OutputChoice::Overwrite);
   const QUrl source = png(QStringLiteral("inplace.png"), 11);
   const QByteArray original = readFile(source.toLocalFile());

@@ -178,7 +178,7 @@ void applyAppearanceFromDefaults(const PreferencesStore& store, VellAppearance& 
 }
 
 LanguagePref storedLanguagePref(const PreferencesStore& store) {
-  return languagePrefFromRawValue(store.stringValue(PrefKey::language).value_or(QString()))
+  return languagePrefFromRawValue(storedLanguageText(store))
       .value_or(LanguagePref::System);
 }
 

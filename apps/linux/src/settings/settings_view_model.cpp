@@ -22,7 +22,6 @@ namespace zendrel::app {
 namespace {
 
 constexpr char kEngineProperty[] = "_zendrel_settingsViewModel";
-const QString kFallbackProfile = QStringLiteral("Lossless");
 
 }  // namespace
 
@@ -49,7 +48,7 @@ void SettingsViewModel::provide(QQmlEngine& engine, SettingsViewModel& model) {
 }
 
 QString SettingsViewModel::defaultProfileName() const {
-  return storedDefaultProfileName(m_preferences).value_or(kFallbackProfile);
+  return storedDefaultProfileName(m_preferences).value_or(VellProfile::presetNames().front());
 }
 
 void SettingsViewModel::setDefaultProfileName(const QString& name) {
