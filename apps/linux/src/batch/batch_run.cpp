@@ -729,7 +729,7 @@ std::optional<QUuid> BatchRun::rowForResult(const QString& path) const {
 // The output of a done row that none of the routes named: from its batch's own mode.
 QString BatchRun::fallbackOutput(const QUuid& id) const {
   QSet<QString> none;
-  return JobRecipe::predictedOutput(m_sources.value(id), m_modes.value(id, zendrel::OutputMode::copyWithSuffix("-min")),
+  return JobRecipe::predictedOutput(m_sources.value(id), m_modes.value(id, keepCopyMode()),
                                     Policy::overwrite, none);
 }
 

@@ -104,18 +104,6 @@ QString formatFileExtension(zendrel::Format format) {
   return QStringLiteral("img");
 }
 
-QString pathExtension(const QString& fileName) {
-  const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-  if (dot <= 0 || dot == fileName.size() - 1) return {};
-  return fileName.mid(dot + 1);
-}
-
-QString pathStem(const QString& fileName) {
-  const QString extension = pathExtension(fileName);
-  if (extension.isEmpty()) return fileName;
-  return fileName.left(fileName.size() - extension.size() - 1);
-}
-
 FileItem FileItem::make(const QUrl& url) {
   FileItem item;
   item.id = QUuid::createUuid();

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "mirror_types.h"
+#include "platform/files/file_names.h"
 
 namespace zendrel::app {
 
@@ -32,11 +33,6 @@ enum class UIFormat { Jpeg, Png, Gif, Webp, Avif, Heic, Jxl, Svg, Tiff, Bmp, Ico
 // ("jpg", "tiff", ...).
 [[nodiscard]] QString formatDisplay(zendrel::Format format);
 [[nodiscard]] QString formatFileExtension(zendrel::Format format);
-
-// A file name's extension: the text after its last dot, when that dot is neither the first nor the last character.
-[[nodiscard]] QString pathExtension(const QString& fileName);
-// The file name without ".<extension>" (the whole name when it has no extension).
-[[nodiscard]] QString pathStem(const QString& fileName);
 
 struct FileItem {
   QUuid id;

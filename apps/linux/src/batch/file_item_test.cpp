@@ -72,23 +72,6 @@ TEST(EngineFormat, DisplayNamesAndOutputExtensions) {
   EXPECT_EQ(uiFormatLabel(UIFormat::Jxl), QStringLiteral("JXL"));
 }
 
-TEST(PathParts, ExtensionAndStem) {
-  struct Case {
-    const char* name;
-    const char* extension;
-    const char* stem;
-  };
-  const Case cases[] = {
-      {"photo.JPG", "JPG", "photo"}, {"archive.tar.gz", "gz", "archive.tar"}, {"README", "", "README"},
-      {".hidden", "", ".hidden"},    {".hidden.png", "png", ".hidden"},      {"trailing.", "", "trailing."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(pathExtension(QString::fromLatin1(c.name)), QLatin1String(c.extension));
-    EXPECT_EQ(pathStem(QString::fromLatin1(c.name)), QLatin1String(c.stem));
-  }
-}
-
 TEST(FileItem, NewRowAndReset) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());

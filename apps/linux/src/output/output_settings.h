@@ -16,7 +16,7 @@
 
 #include <optional>
 
-#include "batch/output_choice.h"
+#include "output/output_choice.h"
 #include "output/metadata_pref.h"
 #include "platform/bookmarks/bookmark_store.h"
 
