@@ -150,21 +150,6 @@ void forEachEntry(const QString& folder, Visit visit) {
   ::closedir(stream);
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-  const char* data = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    left -= written;
-  }
-  return true;
-}
-
 }  // namespace
 
 TrashWriter::TrashWriter() : TrashWriter(defaultHomeTrash()) {}
@@ -281,7 +266,7 @@ TrashWriter::Result TrashWriter::trashCopy(const QString& path) const {
       if (errno == EEXIST) continue;
       return abandon(QString(), reason(infoPath, errno));
     }
-    const bool written = writeAll(fd, record) && ::fsync(fd) == 0;
+    const bool written = files::writeAll(fd, record) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) return abandon(infoPath, reason(infoPath, written ? errno : writeError));
