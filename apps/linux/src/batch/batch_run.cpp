@@ -14,7 +14,7 @@
 #include "batch/output_prediction.h"
 #include "batch/overwrite_guard.h"
 #include "batch/platform_route.h"
-#include "batch/progress_bridge.h"
+#include "seams/progress_bridge.h"
 #include "batch/route_split.h"
 #include "batch/source_folder_access.h"
 #include "batch/winner_description.h"

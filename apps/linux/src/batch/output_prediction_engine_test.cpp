@@ -67,6 +67,11 @@ TEST(OutputNamesAgainstTheEngine, ThePredictionIsTheFileTheEngineWrites) {
       {".hidden", false, convertToJpeg},
       {"a.b.c", false, convertToJpeg},
       {"a..png", false, convertToJpeg},
+      // The extension of each converted format is the engine's.
+      {"photo.png", false, zendrel::OutputMode::convertTo(zendrel::Format::tiff)},
+      {"photo.png", false, zendrel::OutputMode::convertTo(zendrel::Format::webP)},
+      {"photo.png", false, zendrel::OutputMode::convertTo(zendrel::Format::bmp)},
+      {"a.", false, zendrel::OutputMode::convertTo(zendrel::Format::gif)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.copyTaken ? " (copy taken)" : "") +

@@ -17,7 +17,7 @@
 
 #include "batch/output_prediction.h"
 #include "batch/temp_folder_route.h"
-#include "batch/progress_bridge.h"
+#include "seams/progress_bridge.h"
 #include "platform/imagecodec/file_replace.h"
 #include "seams/engine_api.h"
 

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "output/preference_choices.h"
+#include "settings/interface_choices.h"
 #include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
 #include "profiles/vell_profile.h"

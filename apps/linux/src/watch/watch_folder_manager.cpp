@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "batch/job_recipe.h"
-#include "batch/progress_bridge.h"
+#include "seams/progress_bridge.h"
 #include "history/history_recorder.h"
 #include "history/savings_tally.h"
 #include "output/output_choice.h"
