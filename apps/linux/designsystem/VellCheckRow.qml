@@ -3,8 +3,11 @@ import Zendrel.DesignSystem
 import QtQuick.Layouts
 import QtQuick.Templates as T
 
-// A checkbox row: a drawn box, the title and an optional note at the right end. A click anywhere on the row flips
-// `checked` and emits toggled(); with `enabled` false it is drawn at half opacity and the value stays.
+// A checkbox row: a drawn box, the title and an optional note. The note stands at the right end when it fits there
+// whole beside the title; when it does not (a longer language, a narrow row) it goes under the title and wraps.
+// Nothing is cut: the title wraps too. A click anywhere on the row flips `checked` and emits toggled(); with
+// `enabled` false it is drawn at half opacity and the value stays. Tab reaches it (a click does not take the
+// focus), and Space or Return flips it.
 T.AbstractButton {
     id: control
 
@@ -13,6 +16,13 @@ T.AbstractButton {
     property bool noteAccent: false
 
     readonly property VellPalette p: VellTheme.palette
+    readonly property real boxWidth: 18
+    spacing: 11
+    readonly property real minimumGap: 8
+    // The width the title line takes with the note beside it.
+    readonly property real besideWidth: Math.ceil(titleText.implicitWidth)
+                                        + (note.length > 0 ? minimumGap + Math.ceil(noteEndText.implicitWidth) : 0)
+    readonly property bool noteAtEnd: note.length > 0 && besideWidth <= availableWidth - boxWidth - spacing
 
     checkable: true
     text: title
@@ -20,25 +30,41 @@ T.AbstractButton {
     rightPadding: 0
     topPadding: 9
     bottomPadding: 9
-    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    // The row asks for room to put its note at the end, so a row given its own width keeps it there.
+    implicitWidth: leftPadding + rightPadding + boxWidth + spacing + besideWidth
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     opacity: enabled ? 1 : 0.5
+    focusPolicy: Qt.TabFocus
+
+    function flip() {
+        toggle()
+        toggled()
+        clicked()
+    }
+    Keys.onReturnPressed: flip()
+    Keys.onEnterPressed: flip()
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: title
+    Accessible.description: note
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.selected: checked
 
-    background: Item {}
+    background: Item {
+        VellFocusRing {
+            control: control
+            cornerRadius: 6
+        }
+    }
 
     contentItem: RowLayout {
-        spacing: 11
+        spacing: control.spacing
 
         Rectangle {
             objectName: "box"
-            Layout.preferredWidth: 18
-            Layout.preferredHeight: 18
+            Layout.preferredWidth: control.boxWidth
+            Layout.preferredHeight: control.boxWidth
             radius: 5
             color: control.checked ? control.p.accent : "transparent"
             border.width: control.checked ? 0 : 1.5
@@ -54,27 +80,52 @@ T.AbstractButton {
             }
         }
 
-        Text {
-            objectName: "title"
-            text: control.title
-            textFormat: Text.PlainText
-            font: VellAppearance.font(13)
-            color: control.checked ? control.p.text : control.p.subtext
-        }
-
-        Item {
+        ColumnLayout {
             Layout.fillWidth: true
-            Layout.minimumWidth: 8
-            Layout.preferredWidth: 8
-        }
+            spacing: 2
 
-        Text {
-            objectName: "note"
-            visible: control.note.length > 0
-            text: control.note
-            textFormat: Text.PlainText
-            font: VellAppearance.font(10.5, control.noteAccent ? Font.DemiBold : Font.Normal)
-            color: control.noteAccent ? control.p.accent : control.p.faint
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                Text {
+                    id: titleText
+                    objectName: "title"
+                    Layout.fillWidth: true
+                    // Whole pixels: the layout rounds, and a width a fraction short wraps the last word.
+                    Layout.preferredWidth: Math.ceil(implicitWidth)
+                    Layout.maximumWidth: Math.ceil(implicitWidth)
+                    text: control.title
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: VellAppearance.font(13)
+                    color: control.checked ? control.p.text : control.p.subtext
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: control.noteAtEnd ? control.minimumGap : 0
+                }
+                Text {
+                    id: noteEndText
+                    objectName: "note"
+                    visible: control.noteAtEnd
+                    text: control.note
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    font: VellAppearance.font(10.5, control.noteAccent ? Font.DemiBold : Font.Normal)
+                    color: control.noteAccent ? control.p.accent : control.p.faint
+                }
+            }
+            Text {
+                objectName: "noteBelow"
+                visible: !control.noteAtEnd && control.note.length > 0
+                Layout.fillWidth: true
+                text: control.note
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font: noteEndText.font
+                color: noteEndText.color
+            }
         }
     }
 }

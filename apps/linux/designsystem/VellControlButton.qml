@@ -16,6 +16,10 @@ T.Button {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     opacity: enabled ? 1 : 0.45
+    focusPolicy: Qt.TabFocus
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Text {
         text: control.text
@@ -28,6 +32,9 @@ T.Button {
     }
 
     background: Item {
+        VellFocusRing {
+            control: control
+        }
         Rectangle {
             objectName: "face"
             anchors.fill: parent

@@ -16,6 +16,10 @@ T.Button {
     bottomPadding: 7
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    focusPolicy: Qt.TabFocus
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Text {
         text: control.text
@@ -28,6 +32,9 @@ T.Button {
     }
 
     background: Item {
+        VellFocusRing {
+            control: control
+        }
         Rectangle {
             y: 1
             width: parent.width

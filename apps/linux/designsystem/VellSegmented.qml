@@ -5,7 +5,8 @@ import QtQuick.Templates as T
 // A segmented picker: one text segment per option on a shared track; the selected one is raised on a tile.
 // `options` is a list of { value, label } (labels shown verbatim, values distinct). A click selects its option
 // (also when it already is selected) and emits activated(value). With `enabled` false it is drawn at half opacity
-// and no segment reacts.
+// and no segment reacts. Each segment is a stop of Tab (a click does not take the focus) with a focus ring; Space or
+// Return selects it.
 Rectangle {
     id: control
 
@@ -45,6 +46,10 @@ Rectangle {
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 font: VellAppearance.font(11.5, selected ? Font.DemiBold : Font.Normal)
+                focusPolicy: Qt.TabFocus
+
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
 
                 Accessible.role: Accessible.Button
                 Accessible.name: text
@@ -66,8 +71,12 @@ Rectangle {
                 }
 
                 background: Item {
-                    visible: segment.selected
+                    VellFocusRing {
+                        control: segment
+                        cornerRadius: 6
+                    }
                     Rectangle {
+                        visible: segment.selected
                         y: 1
                         width: parent.width
                         height: parent.height
@@ -76,6 +85,7 @@ Rectangle {
                     }
                     Rectangle {
                         objectName: "tile"
+                        visible: segment.selected
                         anchors.fill: parent
                         radius: 6
                         color: control.p.control

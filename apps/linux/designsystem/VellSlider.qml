@@ -3,7 +3,8 @@ import Zendrel.DesignSystem
 import QtQuick.Templates as T
 
 // A continuous slider tinted with the accent, followed by a short value text that the caller formats.
-// With `enabled` false the slider cannot be moved and the whole row is drawn at half opacity.
+// With `enabled` false the slider cannot be moved and the whole row is drawn at half opacity. Tab reaches it (a
+// click does not take the focus) and rings its handle; the arrow keys move it.
 Item {
     id: control
 
@@ -29,6 +30,7 @@ Item {
         from: 0
         to: 1
         implicitHeight: 20
+        focusPolicy: Qt.TabFocus
         onMoved: control.moved()
 
         background: Item {
@@ -60,6 +62,10 @@ Item {
                 height: 18
                 radius: 9
                 color: Qt.rgba(0, 0, 0, 0.18)
+            }
+            VellFocusRing {
+                control: slider
+                cornerRadius: 9
             }
             Rectangle {
                 width: 18

@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 
 // An integer stepper: minus, the value in a fixed-width monospaced field, plus. Each click moves `value` by
 // `stepSize` and keeps it within from...to on the side it moves towards, then emits valueModified(). With
-// `enabled` false it is drawn at half opacity and takes no clicks.
+// `enabled` false it is drawn at half opacity and takes no clicks. Its buttons are stops of Tab (a click does not
+// take the focus) with a focus ring; Space or Return clicks them.
 Row {
     id: control
 
@@ -34,6 +35,9 @@ Row {
         property string symbol
         implicitWidth: 26
         implicitHeight: 24
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
         Accessible.role: Accessible.Button
         Accessible.name: symbol === "minus" ? qsTranslate("Zendrel", "Decrease") : qsTranslate("Zendrel", "Increase")
 
@@ -42,6 +46,11 @@ Row {
             color: control.p.control
             border.color: control.p.border
             border.width: 0.5
+
+            VellFocusRing {
+                control: button
+                cornerRadius: 7
+            }
         }
         contentItem: Item {
             VellIcon {

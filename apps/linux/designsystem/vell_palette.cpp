@@ -78,6 +78,32 @@ VellPalette::VellPalette(Scheme scheme) {
   moveToApplicationThread(this);
 }
 
+QPalette VellPalette::controlsPalette() const {
+  // Built from the button and window colours, which gives the bevel and frame roles (light, midlight, mid, dark,
+  // shadow) shades of the control face; the roles that carry content are then set from the tokens.
+  QPalette palette(m_control, m_toolbar);
+  palette.setColor(QPalette::Window, m_toolbar);
+  palette.setColor(QPalette::WindowText, m_text);
+  palette.setColor(QPalette::Base, m_bg);
+  palette.setColor(QPalette::AlternateBase, m_control2);
+  palette.setColor(QPalette::Text, m_text);
+  palette.setColor(QPalette::Button, m_control);
+  palette.setColor(QPalette::ButtonText, m_text);
+  palette.setColor(QPalette::BrightText, m_accentText);
+  palette.setColor(QPalette::Highlight, m_accent);
+  palette.setColor(QPalette::HighlightedText, m_accentText);
+  palette.setColor(QPalette::ToolTipBase, m_menu);
+  palette.setColor(QPalette::ToolTipText, m_text);
+  palette.setColor(QPalette::PlaceholderText, m_faint);
+  palette.setColor(QPalette::Link, m_accent);
+  palette.setColor(QPalette::LinkVisited, m_accent);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Disabled, role, m_faint);
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Highlight, m_track);
+  return palette;
+}
+
 // Process-wide constants, deliberately never destroyed: QML may still read them while the application shuts down.
 VellPalette* VellPalette::light() {
   static VellPalette* const palette = new VellPalette(Scheme::Light);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QtQml/qqmlregistration.h>
 
 // One of the two fixed colour palettes. Both are built once per process and never change, so QML binds to the
@@ -45,6 +46,11 @@ class VellPalette : public QObject {
 
   QColor bg() const { return m_bg; }
   QColor accentText() const { return m_accentText; }
+
+  // These colours as a palette for Qt's own controls (the menu bar and its menus, scroll bars, tooltips, the file
+  // and folder dialogs), so what the program does not draw itself follows the light or dark palette too: chrome in
+  // `toolbar`, lists and fields on `bg`, text in `text` (in `faint` when disabled), selection in `accent`.
+  [[nodiscard]] QPalette controlsPalette() const;
 
  private:
   enum class Scheme { Light, Dark };

@@ -2,9 +2,51 @@
 
 #include "vell_appearance.h"
 
+#include <QPalette>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <utility>
+
+namespace {
+
+// A window's `palette` is a QQuickPalette, a private type reached through the meta-object: each colour group is a
+// property of it (`active`, `inactive`, `disabled`) whose colour roles are properties in turn.
+void applyControlsPalette(QQuickWindow* window, const QPalette& colors) {
+  auto* target = window->property("palette").value<QObject*>();
+  if (!target) return;
+  static const std::pair<const char*, QPalette::ColorRole> roles[] = {{"window", QPalette::Window},
+                                                                      {"windowText", QPalette::WindowText},
+                                                                      {"base", QPalette::Base},
+                                                                      {"alternateBase", QPalette::AlternateBase},
+                                                                      {"text", QPalette::Text},
+                                                                      {"button", QPalette::Button},
+                                                                      {"buttonText", QPalette::ButtonText},
+                                                                      {"brightText", QPalette::BrightText},
+                                                                      {"light", QPalette::Light},
+                                                                      {"midlight", QPalette::Midlight},
+                                                                      {"mid", QPalette::Mid},
+                                                                      {"dark", QPalette::Dark},
+                                                                      {"shadow", QPalette::Shadow},
+                                                                      {"highlight", QPalette::Highlight},
+                                                                      {"highlightedText", QPalette::HighlightedText},
+                                                                      {"link", QPalette::Link},
+                                                                      {"linkVisited", QPalette::LinkVisited},
+                                                                      {"toolTipBase", QPalette::ToolTipBase},
+                                                                      {"toolTipText", QPalette::ToolTipText},
+                                                                      {"placeholderText", QPalette::PlaceholderText}};
+  // Each group by itself: a window that is not the active one draws with the inactive group.
+  for (const auto& [group, colorGroup] :
+       {std::pair{"active", QPalette::Active}, std::pair{"inactive", QPalette::Inactive},
+        std::pair{"disabled", QPalette::Disabled}}) {
+    auto* groupObject = target->property(group).value<QObject*>();
+    if (!groupObject) continue;
+    for (const auto& [name, role] : roles) groupObject->setProperty(name, colors.color(colorGroup, role));
+  }
+}
+
+}  // namespace
 
 VellTheme::VellTheme(QObject* owner) : QObject(owner) {
   connect(VellAppearance::instance(), &VellAppearance::paletteChanged, this, &VellTheme::inherit);
@@ -68,6 +110,9 @@ void VellTheme::inherit() {
 void VellTheme::setEffective(VellPalette* palette) {
   if (palette == m_effective) return;
   m_effective = palette;
+  if (auto* window = qobject_cast<QQuickWindow*>(parent()); window && palette) {
+    applyControlsPalette(window, palette->controlsPalette());
+  }
   emit paletteChanged();
   propagateToDescendants();
 }

@@ -15,6 +15,9 @@ class QQuickItem;
 //   readonly property VellPalette p: VellTheme.palette   // what a control reads
 // An item without its own palette takes the nearest ancestor's (items, then the window they are shown in); where
 // no ancestor sets one it follows VellAppearance.palette, the palette of the effective colour scheme.
+// The theme of a window also gives the window's own `palette` (which Qt Quick Controls read: the menu bar, menus,
+// scroll bars, tooltips and the non-native dialogs in that window) the matching colours, so nothing in the window
+// stays light in a dark window. A window has a theme once QML reads `VellTheme.palette` on it.
 class VellTheme : public QObject {
   Q_OBJECT
   QML_ELEMENT

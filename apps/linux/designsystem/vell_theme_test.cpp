@@ -203,6 +203,37 @@ Window {
   EXPECT_EQ(paletteOf(window.get(), "deep"), VellPalette::dark());
 }
 
+// Qt's own controls in a window (menu bar, menus, scroll bars, dialogs) read the window's `palette`: it takes the
+// window's theme, and follows it from light to dark.
+TEST_F(ThemeTest, AWindowGivesQtsControlsItsColours) {
+  auto window = create(R"(
+import QtQuick
+import QtQuick.Controls
+import Zendrel.DesignSystem
+ApplicationWindow {
+    readonly property VellPalette p: VellTheme.palette
+    ScrollBar { objectName: "bar" }
+}
+)");
+  ASSERT_TRUE(window);
+  auto* bar = window->findChild<QObject*>(QStringLiteral("bar"));
+  ASSERT_TRUE(bar);
+  const auto colour = [&](const char* role) {
+    return bar->property("palette").value<QObject*>()->property(role).value<QColor>();
+  };
+  for (VellPalette* palette : {VellPalette::light(), VellPalette::dark()}) {
+    appearance()->setChoice(palette == VellPalette::dark() ? QStringLiteral("dark") : QStringLiteral("light"));
+    SCOPED_TRACE(appearance()->choice().toStdString());
+    EXPECT_EQ(colour("window"), palette->property("toolbar").value<QColor>());
+    EXPECT_EQ(colour("windowText"), palette->property("text").value<QColor>());
+    EXPECT_EQ(colour("base"), palette->bg());
+    EXPECT_EQ(colour("highlight"), palette->property("accent").value<QColor>());
+    const QPalette controls = palette->controlsPalette();
+    EXPECT_EQ(controls.color(QPalette::Disabled, QPalette::Text), palette->property("faint").value<QColor>());
+  }
+  EXPECT_LT(colour("window").lightnessF(), 0.5);
+}
+
 TEST_F(ThemeTest, ControlsFollowTheAppearanceWhenNothingIsInstalled) {
   auto root = create(R"(
 import QtQuick

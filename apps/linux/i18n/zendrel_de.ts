@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Das Bild konnte nicht codiert werden.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Das Bild konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Diese RAW-Datei konnte nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Das konvertierte Bild konnte nicht geschrieben werden.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -741,6 +760,10 @@
             <translation>Es wird keine Kopie behalten</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Kein Dateimanager hat geantwortet</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Noch keine Ordner überwacht.</translation>
         </message>
@@ -757,12 +780,22 @@
             <translation>Keine Bilder zum Konvertieren</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Keine Berechtigung, diesen Ordner zu lesen.</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Kein Tracking</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>Keine überwachten Ordner aktiviert</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>Nicht überwacht</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1053,6 +1086,23 @@
             <translation>Die Aktionen werden mit dem Desktop-Eintrag von Zendrel, einem Dolphin-Servicemenü und einem Nautilus-Skript installiert. Manche Dateimanager zeigen sie erst nach einem Neustart an.</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Die Dateien befinden sich in:
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>Der Ordner kann nicht überwacht werden: %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Der Ordner existiert nicht mehr.</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>Die neue Datei überschreibt die alte</translation>
         </message>
@@ -1078,6 +1128,16 @@
             <translation>Der Ausgabeordner „%1“ ist nicht verfügbar.</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>Die Einstellungsdatei war beschädigt, daher wurde Zendrel mit den Standardeinstellungen gestartet. Die beschädigte Datei wurde als „%1“ aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>Die Systemgrenze für überwachte Ordner ist erreicht (fs.inotify.max_user_watches).</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>Design</translation>
         </message>
@@ -1096,6 +1156,11 @@
         <message>
             <source>Thread budget</source>
             <translation>Thread-Limit</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>Zu viele Programme überwachen Ordner (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1193,6 +1258,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>Ihre Bilder, leichter. Mühelos.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>Ihre Einstellungen konnten nicht gelesen werden</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

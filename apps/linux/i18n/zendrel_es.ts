@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>No se pudo codificar la imagen.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>No se pudo leer la imagen.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>No se pudo leer este archivo RAW.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>No se pudo escribir la imagen convertida.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -741,6 +760,10 @@
             <translation>No se conserva ninguna copia</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Ningún gestor de archivos respondió</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Aún no se vigila ninguna carpeta.</translation>
         </message>
@@ -757,12 +780,22 @@
             <translation>No hay imágenes que convertir</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>No hay permiso para leer esta carpeta.</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Sin rastreo</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>No hay carpetas vigiladas activadas</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>Sin vigilar</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1053,6 +1086,23 @@
             <translation>Las acciones se instalan con la entrada de escritorio de Zendrel, un menú de servicio de Dolphin y un script de Nautilus. Algunos gestores de archivos solo las muestran después de reiniciarse.</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Los archivos están en:
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>No se puede vigilar la carpeta: %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>La carpeta ya no existe.</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>El archivo nuevo se escribe sobre el anterior</translation>
         </message>
@@ -1078,6 +1128,16 @@
             <translation>La carpeta de salida «%1» no está disponible.</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>El archivo de preferencias estaba dañado, así que Zendrel se abrió con las preferencias predeterminadas. El archivo dañado se guardó como «%1».</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>Se alcanzó el límite del sistema de carpetas vigiladas (fs.inotify.max_user_watches).</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>Tema</translation>
         </message>
@@ -1096,6 +1156,11 @@
         <message>
             <source>Thread budget</source>
             <translation>Límite de hilos</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>Demasiados programas están vigilando carpetas (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1193,6 +1258,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>Sus imágenes, más ligeras. Sin esfuerzo.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>No se pudieron leer sus preferencias</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Impossible d’encoder l’image.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Impossible de lire l’image.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Impossible de lire ce fichier RAW.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Impossible d’écrire l’image convertie.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -741,6 +760,10 @@
             <translation>Aucune copie n’est conservée</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Aucun gestionnaire de fichiers n’a répondu</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Aucun dossier surveillé pour l’instant.</translation>
         </message>
@@ -757,12 +780,22 @@
             <translation>Aucune image à convertir</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Pas d’autorisation pour lire ce dossier.</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Sans pistage</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>Aucun dossier surveillé activé</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>Non surveillé</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1053,6 +1086,23 @@
             <translation>Les actions sont fournies par l’entrée de bureau de Zendrel, un menu de service Dolphin et un script Nautilus. Certains gestionnaires de fichiers ne les affichent qu’après avoir été redémarrés.</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Les fichiers se trouvent dans :
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>Le dossier ne peut pas être surveillé : %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Le dossier n’existe plus.</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>Le nouveau fichier écrase l’ancien</translation>
         </message>
@@ -1078,6 +1128,16 @@
             <translation>Le dossier de sortie « %1 » n’est pas disponible.</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>Le fichier des paramètres était endommagé, Zendrel a donc démarré avec ses paramètres par défaut. Le fichier endommagé a été conservé sous le nom « %1 ».</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>La limite du système pour les dossiers surveillés est atteinte (fs.inotify.max_user_watches).</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>Thème</translation>
         </message>
@@ -1096,6 +1156,11 @@
         <message>
             <source>Thread budget</source>
             <translation>Limite de threads</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>Trop de programmes surveillent des dossiers (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1193,6 +1258,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>Vos images, plus légères. Sans effort.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>Vos paramètres n’ont pas pu être lus</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

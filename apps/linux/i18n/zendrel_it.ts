@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Impossibile codificare l’immagine.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Impossibile leggere l’immagine.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Impossibile leggere questo file RAW.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Impossibile scrivere l’immagine convertita.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -741,6 +760,10 @@
             <translation>Non viene mantenuta alcuna copia</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Nessun gestore di file ha risposto</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Ancora nessuna cartella monitorata.</translation>
         </message>
@@ -757,12 +780,22 @@
             <translation>Nessuna immagine da convertire</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Nessun permesso per leggere questa cartella.</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Nessun tracciamento</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>Nessuna cartella monitorata attiva</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>Non monitorata</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1053,6 +1086,23 @@
             <translation>Le azioni sono fornite con la voce desktop di Zendrel, un menu di servizio di Dolphin e uno script di Nautilus. Alcuni gestori di file le mostrano solo dopo essere stati riavviati.</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>I file si trovano in:
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>Impossibile monitorare la cartella: %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>La cartella non esiste più.</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>Il nuovo file sovrascrive quello vecchio</translation>
         </message>
@@ -1078,6 +1128,16 @@
             <translation>La cartella di destinazione «%1» non è disponibile.</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>Il file delle impostazioni era danneggiato, quindi Zendrel è stato avviato con le impostazioni predefinite. Il file danneggiato è stato conservato come «%1».</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>È stato raggiunto il limite di sistema delle cartelle monitorate (fs.inotify.max_user_watches).</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>Tema</translation>
         </message>
@@ -1096,6 +1156,11 @@
         <message>
             <source>Thread budget</source>
             <translation>Limite di thread</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>Troppi programmi stanno monitorando cartelle (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1193,6 +1258,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>Le tue immagini, più leggere. Senza sforzo.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>Impossibile leggere le impostazioni</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

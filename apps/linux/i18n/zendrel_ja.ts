@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>画像をエンコードできませんでした。</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>画像を読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>この RAW ファイルを読み込めませんでした。</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>変換後の画像を書き込めませんでした。</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -733,6 +752,10 @@
             <translation>コピーは保持されません</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>ファイルマネージャーが応答しませんでした</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>監視中のフォルダーはまだありません。</translation>
         </message>
@@ -749,12 +772,22 @@
             <translation>変換する画像がありません</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>このフォルダーを読み取る権限がありません。</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>トラッキングなし</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>有効な監視フォルダーがありません</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>監視されていません</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1044,6 +1077,23 @@
             <translation>これらのアクションは、Zendrel のデスクトップエントリー、Dolphin のサービスメニュー、Nautilus のスクリプトとして提供されます。ファイルマネージャーによっては、再起動するまで表示されません。</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>ファイルの場所:
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>フォルダーを監視できません: %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>フォルダーはもう存在しません。</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>新しいファイルで古いファイルを上書きします</translation>
         </message>
@@ -1069,6 +1119,16 @@
             <translation>出力フォルダー「%1」を利用できません。</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>設定ファイルが破損していたため、Zendrel は既定の設定で起動しました。破損したファイルは「%1」として保存されています。</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>システムの監視フォルダー数の上限に達しています (fs.inotify.max_user_watches)。</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>テーマ</translation>
         </message>
@@ -1087,6 +1147,11 @@
         <message>
             <source>Thread budget</source>
             <translation>スレッド数</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>フォルダーを監視しているプログラムが多すぎます (fs.inotify.max_user_instances)。</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1184,6 +1249,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>画像を、もっと軽く。手間なく。</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>設定を読み込めませんでした</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

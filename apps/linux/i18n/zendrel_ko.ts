@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>이미지를 인코딩하지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>이미지를 읽지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>이 RAW 파일을 읽지 못했습니다.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>변환된 이미지를 저장하지 못했습니다.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -733,6 +752,10 @@
             <translation>사본을 남기지 않음</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>응답한 파일 관리자가 없습니다</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>아직 감시 중인 폴더가 없습니다.</translation>
         </message>
@@ -749,12 +772,22 @@
             <translation>변환할 이미지 없음</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>이 폴더를 읽을 권한이 없습니다.</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>추적 없음</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>사용 중인 감시 폴더 없음</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>감시되지 않음</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1044,6 +1077,23 @@
             <translation>이 동작은 Zendrel의 데스크톱 항목, Dolphin 서비스 메뉴, Nautilus 스크립트와 함께 설치됩니다. 일부 파일 관리자는 다시 시작한 후에야 이 동작을 표시합니다.</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>파일 위치:
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>폴더를 감시할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>폴더가 더 이상 존재하지 않습니다.</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>새 파일로 기존 파일을 덮어씀</translation>
         </message>
@@ -1069,6 +1119,16 @@
             <translation>출력 폴더 “%1”을(를) 사용할 수 없습니다.</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>설정 파일이 손상되어 Zendrel이 기본 설정으로 시작되었습니다. 손상된 파일은 “%1”(으)로 보관되었습니다.</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>시스템의 감시 폴더 한도에 도달했습니다 (fs.inotify.max_user_watches).</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>테마</translation>
         </message>
@@ -1087,6 +1147,11 @@
         <message>
             <source>Thread budget</source>
             <translation>스레드 한도</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>폴더를 감시하는 프로그램이 너무 많습니다 (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1184,6 +1249,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>이미지는 더 가볍게. 손쉽게.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>설정을 읽을 수 없습니다</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

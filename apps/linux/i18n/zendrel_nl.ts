@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Kan de afbeelding niet coderen.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Kan de afbeelding niet lezen.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Kan dit RAW-bestand niet lezen.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Kan de geconverteerde afbeelding niet wegschrijven.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -741,6 +760,10 @@
             <translation>Er wordt geen kopie behouden</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Geen bestandsbeheerder reageerde</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Nog geen bewaakte mappen.</translation>
         </message>
@@ -757,12 +780,22 @@
             <translation>Geen afbeeldingen om te converteren</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Geen toestemming om deze map te lezen.</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Geen tracking</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>Geen bewaakte mappen ingeschakeld</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>Niet bewaakt</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1053,6 +1086,23 @@
             <translation>De acties worden geleverd met het desktopbestand van Zendrel, een Dolphin-servicemenu en een Nautilus-script. Sommige bestandsbeheerders tonen ze pas nadat ze opnieuw zijn gestart.</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>De bestanden staan in:
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>De map kan niet worden bewaakt: %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>De map bestaat niet meer.</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>Het nieuwe bestand overschrijft het oude</translation>
         </message>
@@ -1078,6 +1128,16 @@
             <translation>De uitvoermap ‘%1’ is niet beschikbaar.</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>Het instellingenbestand was beschadigd, daarom is Zendrel gestart met de standaardinstellingen. Het beschadigde bestand is bewaard als ‘%1’.</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>De systeemlimiet voor bewaakte mappen is bereikt (fs.inotify.max_user_watches).</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>Thema</translation>
         </message>
@@ -1096,6 +1156,11 @@
         <message>
             <source>Thread budget</source>
             <translation>Threadlimiet</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>Te veel programma’s bewaken mappen (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1193,6 +1258,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>Uw afbeeldingen, lichter. Moeiteloos.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>Uw instellingen konden niet worden gelezen</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

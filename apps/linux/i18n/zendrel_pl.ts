@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Nie udało się zakodować obrazu.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Nie udało się odczytać obrazu.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Nie udało się odczytać tego pliku RAW.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Nie udało się zapisać przekonwertowanego obrazu.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -749,6 +768,10 @@
             <translation>Kopia nie jest zachowywana</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Żaden menedżer plików nie odpowiedział</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Brak obserwowanych folderów.</translation>
         </message>
@@ -765,12 +788,22 @@
             <translation>Brak obrazów do konwersji</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Brak uprawnień do odczytu tego folderu.</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Bez śledzenia</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>Brak włączonych obserwowanych folderów</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>Nieobserwowany</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1062,6 +1095,23 @@
             <translation>Akcje są instalowane razem z plikiem .desktop Zendrel, menu usług Dolphin i skryptem Nautilus. Niektóre menedżery plików pokazują je dopiero po ponownym uruchomieniu.</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Pliki znajdują się w:
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>Nie można obserwować folderu: %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Folder już nie istnieje.</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>Nowy plik nadpisuje stary</translation>
         </message>
@@ -1087,6 +1137,16 @@
             <translation>Folder zapisu „%1” jest niedostępny.</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>Plik ustawień był uszkodzony, więc Zendrel uruchomił się z ustawieniami domyślnymi. Uszkodzony plik zachowano jako „%1”.</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>Osiągnięto systemowy limit obserwowanych folderów (fs.inotify.max_user_watches).</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>Motyw</translation>
         </message>
@@ -1105,6 +1165,11 @@
         <message>
             <source>Thread budget</source>
             <translation>Limit wątków</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>Zbyt wiele programów obserwuje foldery (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1202,6 +1267,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>Twoje obrazy, lżejsze. Bez wysiłku.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>Nie udało się odczytać ustawień</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Não foi possível codificar a imagem.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Não foi possível ler a imagem.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Não foi possível ler este ficheiro RAW.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Não foi possível escrever a imagem convertida.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -741,6 +760,10 @@
             <translation>Não é mantida nenhuma cópia</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Nenhum gestor de ficheiros respondeu</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Ainda não há pastas vigiadas.</translation>
         </message>
@@ -757,12 +780,22 @@
             <translation>Sem imagens para converter</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Sem permissão para ler esta pasta.</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Sem rastreio</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>Nenhuma pasta vigiada ativa</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>Não vigiada</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1053,6 +1086,23 @@
             <translation>As ações são instaladas com a entrada de ambiente de trabalho do Zendrel, um menu de serviço do Dolphin e um script do Nautilus. Alguns gestores de ficheiros só as mostram depois de serem reiniciados.</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Os ficheiros estão em:
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>Não é possível vigiar a pasta: %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>A pasta já não existe.</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>O novo ficheiro sobrescreve o antigo</translation>
         </message>
@@ -1078,6 +1128,16 @@
             <translation>A pasta de saída «%1» não está disponível.</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>O ficheiro de definições estava danificado, por isso o Zendrel foi iniciado com as definições predefinidas. O ficheiro danificado foi guardado como «%1».</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>Foi atingido o limite do sistema de pastas vigiadas (fs.inotify.max_user_watches).</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>Tema</translation>
         </message>
@@ -1096,6 +1156,11 @@
         <message>
             <source>Thread budget</source>
             <translation>Limite de threads</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>Há demasiados programas a vigiar pastas (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1193,6 +1258,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>As suas imagens, mais leves. Sem esforço.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>Não foi possível ler as suas definições</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

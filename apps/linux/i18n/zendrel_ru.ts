@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Не удалось закодировать изображение.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Не удалось прочитать изображение.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Не удалось прочитать этот RAW-файл.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Не удалось записать преобразованное изображение.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -749,6 +768,10 @@
             <translation>Копия не сохраняется</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Файловый менеджер не ответил</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Пока нет отслеживаемых папок.</translation>
         </message>
@@ -765,12 +788,22 @@
             <translation>Нет изображений для преобразования</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Нет прав на чтение этой папки.</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Без слежки</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>Нет включённых отслеживаемых папок</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>Не отслеживается</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1062,6 +1095,23 @@
             <translation>Действия устанавливаются вместе с ярлыком Zendrel, служебным меню Dolphin и скриптом Nautilus. Некоторые файловые менеджеры показывают их только после перезапуска.</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Файлы находятся здесь:
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>Не удаётся отслеживать папку: %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Папка больше не существует.</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>Новый файл записывается поверх старого</translation>
         </message>
@@ -1087,6 +1137,16 @@
             <translation>Папка сохранения «%1» недоступна.</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>Файл параметров был повреждён, поэтому Zendrel запущен с параметрами по умолчанию. Повреждённый файл сохранён как «%1».</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>Достигнут системный предел отслеживаемых папок (fs.inotify.max_user_watches).</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>Тема</translation>
         </message>
@@ -1105,6 +1165,11 @@
         <message>
             <source>Thread budget</source>
             <translation>Лимит потоков</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>Слишком много программ отслеживают папки (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1202,6 +1267,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>Ваши изображения — легче. Без усилий.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>Не удалось прочитать ваши параметры</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>Görsel kodlanamadı.</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>Görsel okunamadı.</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>Bu RAW dosyası okunamadı.</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>Dönüştürülen görsel yazılamadı.</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -733,6 +752,10 @@
             <translation>Kopya tutulmaz</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>Hiçbir dosya yöneticisi yanıt vermedi</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>Henüz izlenen klasör yok.</translation>
         </message>
@@ -749,12 +772,22 @@
             <translation>Dönüştürülecek görsel yok</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Bu klasörü okuma izni yok.</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Takip yok</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>Etkin izlenen klasör yok</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>İzlenmiyor</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1044,6 +1077,23 @@
             <translation>Bu eylemler Zendrel'in masaüstü girdisi, bir Dolphin hizmet menüsü ve bir Nautilus betiğiyle birlikte gelir. Bazı dosya yöneticileri bunları ancak yeniden başlatıldıktan sonra gösterir.</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>Dosyaların konumu:
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>Klasör izlenemiyor: %1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>Klasör artık mevcut değil.</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>Yeni dosya eskisinin üzerine yazılır</translation>
         </message>
@@ -1069,6 +1119,16 @@
             <translation>“%1” çıktı klasörü kullanılamıyor.</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>Ayarlar dosyası bozuk olduğundan Zendrel varsayılan ayarlarla başlatıldı. Bozuk dosya “%1” olarak saklandı.</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>Sistemin izlenen klasör sınırına ulaşıldı (fs.inotify.max_user_watches).</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>Tema</translation>
         </message>
@@ -1087,6 +1147,11 @@
         <message>
             <source>Thread budget</source>
             <translation>İş parçacığı sınırı</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>Klasörleri izleyen çok fazla program var (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1184,6 +1249,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>Görselleriniz daha hafif. Zahmetsizce.</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>Ayarlarınız okunamadı</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>无法编码图片。</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>无法读取图片。</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>无法读取此 RAW 文件。</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>无法写入转换后的图片。</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -733,6 +752,10 @@
             <translation>不保留副本</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>没有文件管理器响应</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>尚未监视任何文件夹。</translation>
         </message>
@@ -749,12 +772,22 @@
             <translation>没有可转换的图片</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>没有读取此文件夹的权限。</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>无跟踪</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>未启用监视文件夹</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>未监视</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1044,6 +1077,23 @@
             <translation>这些操作由 Zendrel 的桌面项、Dolphin 服务菜单和 Nautilus 脚本提供。部分文件管理器需要重新启动后才会显示。</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>文件位于：
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>无法监视该文件夹：%1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>该文件夹已不存在。</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>新文件将覆盖旧文件</translation>
         </message>
@@ -1069,6 +1119,16 @@
             <translation>输出文件夹“%1”不可用。</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>设置文件已损坏，因此 Zendrel 以默认设置启动。损坏的文件已保留为“%1”。</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>已达到系统的监视文件夹上限 (fs.inotify.max_user_watches)。</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>主题</translation>
         </message>
@@ -1087,6 +1147,11 @@
         <message>
             <source>Thread budget</source>
             <translation>线程数</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>监视文件夹的程序过多 (fs.inotify.max_user_instances)。</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1184,6 +1249,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>让图片更轻，毫不费力。</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>无法读取您的设置</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

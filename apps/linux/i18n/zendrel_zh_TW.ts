@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
     <context>
+        <name>PlatformImageCodec</name>
+        <message>
+            <source>Could not encode the image.</source>
+            <translation>無法編碼圖片。</translation>
+        </message>
+        <message>
+            <source>Could not read the image.</source>
+            <translation>無法讀取圖片。</translation>
+        </message>
+        <message>
+            <source>Could not read this RAW file.</source>
+            <translation>無法讀取此 RAW 檔案。</translation>
+        </message>
+        <message>
+            <source>Could not write the converted image.</source>
+            <translation>無法寫入轉換後的圖片。</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -733,6 +752,10 @@
             <translation>不保留副本</translation>
         </message>
         <message>
+            <source>No file manager answered</source>
+            <translation>沒有檔案管理員回應</translation>
+        </message>
+        <message>
             <source>No folders watched yet.</source>
             <translation>尚未監看任何資料夾。</translation>
         </message>
@@ -749,12 +772,22 @@
             <translation>沒有可轉換的圖片</translation>
         </message>
         <message>
+            <source>No permission to read this folder.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>沒有讀取此資料夾的權限。</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>不追蹤</translation>
         </message>
         <message>
             <source>No watch folders enabled</source>
             <translation>未啟用監看資料夾</translation>
+        </message>
+        <message>
+            <source>Not watched</source>
+            <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
+            <translation>未監看</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1044,6 +1077,23 @@
             <translation>這些動作由 Zendrel 的桌面項目、Dolphin 服務選單和 Nautilus 指令碼提供。部分檔案管理員需要重新啟動後才會顯示。</translation>
         </message>
         <message>
+            <source>The files are in:
+%1</source>
+            <extracomment>After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.</extracomment>
+            <translation>檔案位於：
+%1</translation>
+        </message>
+        <message>
+            <source>The folder cannot be watched: %1</source>
+            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <translation>無法監看該資料夾：%1</translation>
+        </message>
+        <message>
+            <source>The folder no longer exists.</source>
+            <extracomment>Why a watched folder is not watched.</extracomment>
+            <translation>該資料夾已不存在。</translation>
+        </message>
+        <message>
             <source>The new file is written over the old one</source>
             <translation>新檔案會覆寫舊檔案</translation>
         </message>
@@ -1069,6 +1119,16 @@
             <translation>無法使用輸出資料夾「%1」。</translation>
         </message>
         <message>
+            <source>The settings file was damaged, so Zendrel started with its default settings. The damaged file was kept as “%1”.</source>
+            <extracomment>%1 is the full path of the damaged settings file, kept under a new name.</extracomment>
+            <translation>設定檔已損毀，因此 Zendrel 以預設設定啟動。損毀的檔案已保留為「%1」。</translation>
+        </message>
+        <message>
+            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <translation>已達到系統的監看資料夾上限 (fs.inotify.max_user_watches)。</translation>
+        </message>
+        <message>
             <source>Theme</source>
             <translation>主題</translation>
         </message>
@@ -1087,6 +1147,11 @@
         <message>
             <source>Thread budget</source>
             <translation>執行緒數</translation>
+        </message>
+        <message>
+            <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
+            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <translation>監看資料夾的程式過多 (fs.inotify.max_user_instances)。</translation>
         </message>
         <message>
             <source>Tool: %1</source>
@@ -1184,6 +1249,11 @@
         <message>
             <source>Your images, lighter. Effortlessly.</source>
             <translation>讓圖片更輕巧，毫不費力。</translation>
+        </message>
+        <message>
+            <source>Your settings could not be read</source>
+            <extracomment>The title of the alert shown at start when the settings file could not be read.</extracomment>
+            <translation>無法讀取您的設定</translation>
         </message>
         <message>
             <source>Zendrel Window</source>

@@ -39,15 +39,19 @@ QStringList DesktopServices::foldersOf(const QStringList& paths) {
   return folders;
 }
 
-void DesktopServices::openFolders(const QStringList& paths) {
-  for (const QString& folder : foldersOf(paths)) m_openFolder(QUrl::fromLocalFile(folder));
-  emit revealFinished(false);
+DesktopServices::RevealOutcome DesktopServices::openFolders(const QStringList& paths) {
+  bool opened = false;
+  for (const QString& folder : foldersOf(paths)) opened = m_openFolder(QUrl::fromLocalFile(folder)) || opened;
+  return opened ? RevealOutcome::FoldersOpened : RevealOutcome::Failed;
 }
 
-void DesktopServices::reveal(const QStringList& paths) {
+void DesktopServices::reveal(const QStringList& paths, std::function<void(RevealOutcome)> done) {
   if (paths.isEmpty()) return;
+  if (!done) done = [](RevealOutcome) {};
   if (!m_bus.isConnected()) {
-    openFolders(paths);
+    // Answered on the next turn of the event loop, as the bus would answer.
+    QMetaObject::invokeMethod(
+        this, [this, paths, done = std::move(done)] { done(openFolders(paths)); }, Qt::QueuedConnection);
     return;
   }
   QDBusMessage call = QDBusMessage::createMethodCall(
@@ -55,14 +59,11 @@ void DesktopServices::reveal(const QStringList& paths) {
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
   call << fileUris(paths) << QString();
   auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kFileManagerTimeoutMs), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, paths](QDBusPendingCallWatcher* finished) {
-    finished->deleteLater();
-    if (finished->isError()) {
-      openFolders(paths);
-      return;
-    }
-    emit revealFinished(true);
-  });
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, paths, done = std::move(done)](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            done(finished->isError() ? openFolders(paths) : RevealOutcome::ShownByFileManager);
+          });
 }
 
 bool DesktopServices::openUrl(const QUrl& url) { return url.isValid() && QDesktopServices::openUrl(url); }

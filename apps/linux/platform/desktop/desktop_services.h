@@ -4,7 +4,8 @@
 // Revealing asks the file manager over D-Bus (org.freedesktop.FileManager1.ShowItems with file URIs) and does not
 // wait for it: the answer comes back on the event loop. When there is no session bus, no file manager that
 // implements the interface, or the call fails, each distinct folder of the files is opened instead (the desktop's
-// default handler for folders). Nothing here blocks the caller.
+// default handler for folders). When no folder could be opened either, the reveal failed, and the caller is told so
+// (a reveal that shows nothing must not pass for one that worked). Nothing here blocks the caller.
 
 #include <QDBusConnection>
 #include <QObject>
@@ -21,12 +22,15 @@ class DesktopServices : public QObject {
  public:
   using Opener = std::function<bool(const QUrl&)>;
 
+  enum class RevealOutcome { ShownByFileManager, FoldersOpened, Failed };
+
   // On the session bus, opening folders with QDesktopServices.
   explicit DesktopServices(QObject* parent = nullptr);
   DesktopServices(QDBusConnection bus, Opener folderOpener, QObject* parent = nullptr);
 
-  // Shows and selects the files (absolute paths); an empty list does nothing.
-  void reveal(const QStringList& paths);
+  // Shows and selects the files (absolute paths); `done` hears how, later, on this thread (not when this object is
+  // gone first). An empty list does nothing and is not answered.
+  void reveal(const QStringList& paths, std::function<void(RevealOutcome)> done = {});
   // Opens a link with the desktop's handler for it.
   bool openUrl(const QUrl& url);
   // Starts this program again as a new process with no arguments; false when it could not be started.
@@ -37,12 +41,8 @@ class DesktopServices : public QObject {
   // The folders of the paths, each once, in the order of their first file.
   [[nodiscard]] static QStringList foldersOf(const QStringList& paths);
 
- signals:
-  // After each reveal: whether the file manager showed the files (false: the folders were opened instead).
-  void revealFinished(bool shownByFileManager);
-
  private:
-  void openFolders(const QStringList& paths);
+  [[nodiscard]] RevealOutcome openFolders(const QStringList& paths);
 
   QDBusConnection m_bus;
   Opener m_openFolder;

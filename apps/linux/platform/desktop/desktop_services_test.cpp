@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -59,13 +60,27 @@ class PrivateBus {
 
 struct OpenedFolders {
   QList<QUrl> urls;
+  bool opens = true;  // what the desktop's opener answers
   DesktopServices::Opener opener() {
     return [this](const QUrl& url) {
       urls.append(url);
-      return true;
+      return opens;
     };
   }
 };
+
+// The outcomes a reveal reported, in order.
+struct Outcomes {
+  QList<DesktopServices::RevealOutcome> heard;
+  std::function<void(DesktopServices::RevealOutcome)> record() {
+    return [this](DesktopServices::RevealOutcome outcome) { heard.append(outcome); };
+  }
+  bool wait() {
+    return QTest::qWaitFor([this] { return !heard.isEmpty(); }, 5000);
+  }
+};
+
+using Outcome = DesktopServices::RevealOutcome;
 
 const QStringList kPaths = {QStringLiteral("/p/a b/é.png"), QStringLiteral("/p/a b/x-min.png"),
                             QStringLiteral("/q/y.png")};
@@ -80,14 +95,28 @@ TEST(DesktopReveal, FileUrisAreEncodedAndFoldersCountOnce) {
 TEST(DesktopReveal, WithoutABusEachFolderIsOpened) {
   OpenedFolders opened;
   DesktopServices desktop(QDBusConnection(QStringLiteral("zendrel-no-bus")), opened.opener());
-  QSignalSpy finished(&desktop, &DesktopServices::revealFinished);
-  desktop.reveal(kPaths);
-  ASSERT_EQ(finished.count(), 1);
-  EXPECT_FALSE(finished.at(0).at(0).toBool());
+  Outcomes outcomes;
+  desktop.reveal(kPaths, outcomes.record());
+  EXPECT_TRUE(outcomes.heard.isEmpty()) << "answered later, never inside the call";
+  ASSERT_TRUE(outcomes.wait());
+  EXPECT_EQ(outcomes.heard, QList<Outcome>{Outcome::FoldersOpened});
   EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/p/a b")),
                                       QUrl::fromLocalFile(QStringLiteral("/q"))}));
-  desktop.reveal({});
-  EXPECT_EQ(finished.count(), 1) << "an empty list does nothing";
+  desktop.reveal({}, outcomes.record());
+  QTest::qWait(20);
+  EXPECT_EQ(outcomes.heard.size(), 1) << "an empty list does nothing";
+}
+
+// Nothing on the bus and no opener for folders: the reveal failed, and says so.
+TEST(DesktopReveal, WhenNothingCanShowTheFilesTheRevealFails) {
+  OpenedFolders opened;
+  opened.opens = false;
+  DesktopServices desktop(QDBusConnection(QStringLiteral("zendrel-no-bus")), opened.opener());
+  Outcomes outcomes;
+  desktop.reveal(kPaths, outcomes.record());
+  ASSERT_TRUE(outcomes.wait());
+  EXPECT_EQ(outcomes.heard, QList<Outcome>{Outcome::Failed});
+  EXPECT_EQ(opened.urls.size(), 2);
 }
 
 TEST(DesktopReveal, TheFileManagerShowsTheItemsElseTheFoldersOpen) {
@@ -100,10 +129,10 @@ TEST(DesktopReveal, TheFileManagerShowsTheItemsElseTheFoldersOpen) {
     SCOPED_TRACE("no file manager on the bus");
     OpenedFolders opened;
     DesktopServices desktop(client, opened.opener());
-    QSignalSpy finished(&desktop, &DesktopServices::revealFinished);
-    desktop.reveal(kPaths);
-    ASSERT_TRUE(finished.wait(5000));
-    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    Outcomes outcomes;
+    desktop.reveal(kPaths, outcomes.record());
+    ASSERT_TRUE(outcomes.wait());
+    EXPECT_EQ(outcomes.heard, QList<Outcome>{Outcome::FoldersOpened});
     EXPECT_EQ(opened.urls.size(), 2);
   }
   {
@@ -115,10 +144,10 @@ TEST(DesktopReveal, TheFileManagerShowsTheItemsElseTheFoldersOpen) {
     ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.FileManager1")));
     OpenedFolders opened;
     DesktopServices desktop(client, opened.opener());
-    QSignalSpy finished(&desktop, &DesktopServices::revealFinished);
-    desktop.reveal(kPaths);
-    ASSERT_TRUE(finished.wait(5000));
-    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    Outcomes outcomes;
+    desktop.reveal(kPaths, outcomes.record());
+    ASSERT_TRUE(outcomes.wait());
+    EXPECT_EQ(outcomes.heard, QList<Outcome>{Outcome::ShownByFileManager});
     EXPECT_TRUE(opened.urls.isEmpty());
     ASSERT_EQ(fileManager.shown.size(), 1);
     EXPECT_EQ(fileManager.shown.at(0), DesktopServices::fileUris(kPaths));

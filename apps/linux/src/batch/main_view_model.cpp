@@ -14,11 +14,13 @@
 #include "output/output_settings.h"
 #include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_store.h"
+#include "platform/desktop/desktop_services.h"
 #include "platform/format/text_format.h"
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
+#include "seams/prompter.h"
 #include "seams/workspace.h"
 
 namespace zendrel::app {
@@ -409,10 +411,28 @@ void MainViewModel::removeItems(const QSet<QUuid>& ids) {
   resetDisplayedPercent();
 }
 
+Alert MainViewModel::revealFailedAlert(const QStringList& paths) {
+  Alert alert;
+  alert.title = QCoreApplication::translate("Zendrel", "No file manager answered");
+  //: After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.
+  alert.message = QCoreApplication::translate("Zendrel", "The files are in:\n%1")
+                      .arg(DesktopServices::foldersOf(paths).join(u'\n'));
+  return alert;
+}
+
+void MainViewModel::reveal(const QStringList& paths) {
+  if (paths.isEmpty()) return;
+  // A reveal that showed nothing says so, and where the files are, instead of doing nothing.
+  m_services.workspace.reveal(paths, [self = QPointer<MainViewModel>(this), paths](bool revealed) {
+    if (!self || revealed) return;
+    self->m_services.prompter.ask(revealFailedAlert(paths), self, [](AlertAnswer) {});
+  });
+}
+
 void MainViewModel::revealSelected(const QSet<QUuid>& ids) {
   QStringList paths;
   for (const FileItem& item : itemsFor(ids)) paths << item.outputPath.value_or(item.path());
-  if (!paths.isEmpty()) m_services.workspace.reveal(paths);
+  reveal(paths);
 }
 
 void MainViewModel::revealInFinder() {
@@ -424,7 +444,7 @@ void MainViewModel::revealInFinder() {
     else if (item.status == FileStatus::Done)
       paths << item.path();
   }
-  if (!paths.isEmpty()) m_services.workspace.reveal(paths);
+  reveal(paths);
 }
 
 // ---- The window's runs ----

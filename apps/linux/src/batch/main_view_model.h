@@ -36,6 +36,7 @@
 #include "batch/service_provider.h"
 #include "mirror_types.h"
 #include "profiles/vell_profile.h"
+#include "seams/prompter.h"
 
 class QVariantAnimation;
 
@@ -78,7 +79,7 @@ struct MainViewModelServices {
   std::function<void()> activateMainWindow = {};
 };
 
-class MainViewModel : public QObject, private BatchWindow {
+class MainViewModel : public QObject, public BatchWindow {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Made by the application for its main window")
@@ -186,6 +187,8 @@ class MainViewModel : public QObject, private BatchWindow {
   void cancelRow(const FileItem& row);
   void removeItems(const QSet<QUuid>& ids);
   void revealSelected(const QSet<QUuid>& ids);
+  // What the user is told when nothing could show the files: that no file manager answered, and their folders.
+  [[nodiscard]] static Alert revealFailedAlert(const QStringList& paths);
 
   [[nodiscard]] const QList<FileItem>& rows() const override { return m_items->items(); }
   [[nodiscard]] std::optional<FileItem> row(const QUuid& id) const override;
@@ -243,6 +246,7 @@ class MainViewModel : public QObject, private BatchWindow {
   void resetDisplayedPercent();
   void resetToEmpty();
   void applyDefaultsFromPreferences();
+  void reveal(const QStringList& paths);
   [[nodiscard]] OutputChoice storedDestination() const;
   void setDisplayedPercentValue(int value);
   [[nodiscard]] static QSet<QUuid> parseIds(const QStringList& ids);

@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -407,6 +408,33 @@ TEST_F(MainViewModelTest, RevealGoesToTheFileManager) {
   model->revealInFinder();
   model->revealSelected(QStringList{});
   EXPECT_EQ(workspace.revealed.size(), 2u);
+}
+
+// When nothing could show the files (no file manager answered, no folder opened), the user is told so and where
+// they are; a reveal that worked says nothing.
+TEST_F(MainViewModelTest, ARevealThatShowsNothingSaysWhereTheFilesAre) {
+  drop({file(QStringLiteral("one/a.png")), file(QStringLiteral("two/b.png"))});
+  ASSERT_TRUE(waitForEnd());
+  const FileItem done = model->rows().at(0);
+  const FileItem other = model->rows().at(1);
+
+  model->revealSelected(QStringList{done.id.toString()});
+  QTest::qWait(20);
+  EXPECT_TRUE(prompter.asked.empty());
+
+  workspace.revealSucceeds = false;
+  model->revealSelected(QStringList{done.id.toString(), other.id.toString()});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.asked.size() == 1; }, 2000));
+  EXPECT_EQ(prompter.asked[0].title, QStringLiteral("No file manager answered"));
+  EXPECT_EQ(prompter.asked[0].message, QStringLiteral("The files are in:\n") + path(QStringLiteral("one")) +
+                                           QStringLiteral("\n") + path(QStringLiteral("two")));
+  EXPECT_EQ(prompter.asked[0].style, Alert::Style::Informational);
+
+  // A model gone before the answer asks nothing.
+  model->revealSelected(QStringList{done.id.toString()});
+  model.reset();
+  QTest::qWait(20);
+  EXPECT_EQ(prompter.asked.size(), 1u);
 }
 
 TEST_F(MainViewModelTest, ConvertResetsTheRowsAndConvertsBesideTheSources) {

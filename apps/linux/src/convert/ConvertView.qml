@@ -22,8 +22,8 @@ Rectangle {
     readonly property string targetLabel: ConvertText.targetLabel(target)
     readonly property int count: model && model.items ? model.items.count : 0
     readonly property string output: model ? model.output : "keepCopy"
-    // Whether the chosen output folder can be written; asked once, when the sheet comes on screen.
-    property bool folderUsable: true
+    // Whether the chosen output folder can be written, as the output settings follow it on disk.
+    readonly property bool folderUsable: settings ? settings.folderUsable : false
     readonly property string folderName: settings ? ConvertText.folderName(settings.folderUrl) : ""
 
     function convert() {
@@ -42,8 +42,6 @@ Rectangle {
     Keys.onReturnPressed: convert()
     Keys.onEnterPressed: convert()
     Keys.onEscapePressed: dismissRequested()
-
-    Component.onCompleted: folderUsable = output !== "folder" || (settings ? settings.isFolderUsable() : false)
 
     ColumnLayout {
         id: column
@@ -230,6 +228,8 @@ Rectangle {
                         Text {
                             id: destination
                             objectName: "destination"
+                            // Names the output folder, which is cut in the middle when long.
+                            readonly property bool mayElide: true
                             Layout.fillWidth: true
                             text: ConvertText.destination(sheet.output, sheet.folderUsable, sheet.folderName)
                             textFormat: Text.PlainText
@@ -293,6 +293,8 @@ Rectangle {
                         format: uiFormat
                     }
                     Text {
+                        // A file name is cut in the middle when long.
+                        readonly property bool mayElide: true
                         Layout.fillWidth: true
                         text: displayName
                         textFormat: Text.PlainText
@@ -390,20 +392,26 @@ Rectangle {
                 y: 14
                 width: parent.width - 36
                 spacing: 14
-                Row {
+                // The hint takes the room the buttons leave and wraps there.
+                Flow {
+                    id: hint
                     objectName: "hint"
                     Layout.fillWidth: true
-                    clip: true
+                    Layout.alignment: Qt.AlignVCenter
                     Text {
                         visible: sheet.count > 0
+                        width: Math.min(implicitWidth, hint.width)
                         text: qsTranslate("Zendrel", "Lossy where needed.") + " "
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
                         font: VellAppearance.font(12, Font.Bold)
                         color: sheet.p.text
                     }
                     Text {
+                        width: Math.min(implicitWidth, hint.width)
                         text: sheet.count > 0 ? qsTranslate("Zendrel", "Originals kept.") : qsTranslate("Zendrel", "Add images to enable conversion.")
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
                         font: VellAppearance.font(12)
                         color: sheet.count > 0 ? sheet.p.text : sheet.p.subtext
                     }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
-// One target format of the conversion sheet: accent-filled when selected, a hairline chip otherwise.
+// One target format of the conversion sheet: accent-filled when selected, a hairline chip otherwise. Tab reaches it
+// (a click does not take the focus), and Space or Return picks it.
 T.AbstractButton {
     id: chip
 
@@ -16,6 +17,10 @@ T.AbstractButton {
     bottomPadding: 7
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    focusPolicy: Qt.TabFocus
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     Accessible.role: Accessible.Button
     Accessible.name: text
@@ -34,5 +39,9 @@ T.AbstractButton {
         color: chip.selected ? chip.p.accent : chip.p.control
         border.width: chip.selected ? 0 : 0.5
         border.color: chip.p.border
+
+        VellFocusRing {
+            control: chip
+        }
     }
 }

@@ -78,7 +78,8 @@ Rectangle {
                 color: card.saved !== 0 ? sheet.p.savings : sheet.p.subtext
                 textFormat: Text.PlainText
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 14
+                // The font is sized in points, so the floor is in points too (a pixel floor would not apply).
+                minimumPointSize: font.pointSize * 0.7
                 maximumLineCount: 1
                 Accessible.ignored: true
             }
@@ -107,7 +108,7 @@ Rectangle {
                 color: sheet.p.faint
                 textFormat: Text.PlainText
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 8
+                minimumPointSize: font.pointSize * 0.8
                 maximumLineCount: 1
                 Accessible.ignored: true
             }
@@ -250,6 +251,9 @@ Rectangle {
                     checked: sheet.model.recordingEnabled
                     implicitWidth: recordingRow.implicitWidth
                     implicitHeight: recordingRow.implicitHeight
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: { toggle(); toggled(); clicked() }
+                    Keys.onEnterPressed: { toggle(); toggled(); clicked() }
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: qsTranslate("Zendrel", "Keep a savings history")
                     Accessible.checkable: true
@@ -259,6 +263,12 @@ Rectangle {
                         checked = Qt.binding(() => sheet.model.recordingEnabled)
                     }
 
+                    background: Item {
+                        VellFocusRing {
+                            control: recording
+                            cornerRadius: 4
+                        }
+                    }
                     contentItem: RowLayout {
                         id: recordingRow
                         spacing: 9

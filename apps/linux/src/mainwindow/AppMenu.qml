@@ -8,10 +8,19 @@ T.Menu {
 
     // The symbol of this menu's entry when it is a submenu.
     property string iconName
+    // The title as styled text with its mnemonic underlined, for a menu of the menu bar.
+    property string titleMarkup
     readonly property VellPalette p: VellTheme.palette
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            contentWidth + leftPadding + rightPadding)
+    // As wide as its widest entry (a menu does not measure its entries by itself), so no entry is cut.
+    implicitWidth: {
+        let widest = contentWidth
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry) widest = Math.max(widest, entry.implicitWidth)
+        }
+        return Math.max(implicitBackgroundWidth + leftInset + rightInset, widest + leftPadding + rightPadding)
+    }
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
     padding: 5

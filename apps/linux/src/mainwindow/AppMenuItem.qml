@@ -4,14 +4,16 @@ import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
-// One entry of an AppMenu: an optional symbol, the text (verbatim), a checkmark when checked, an arrow for a
-// submenu. `destructive` draws it in the error colour.
+// One entry of an AppMenu: an optional symbol, the text (verbatim), the shortcut of its action at the right end (an
+// action made with a `shortcutText`), a checkmark when checked, an arrow for a submenu. `destructive` draws it in
+// the error colour.
 T.MenuItem {
     id: item
 
     // A submenu's entry shows the submenu's own symbol.
     property string iconName: subMenu && subMenu.iconName !== undefined ? subMenu.iconName : ""
     property bool destructive: false
+    readonly property string shortcutText: action && action.shortcutText !== undefined ? action.shortcutText : ""
 
     readonly property VellPalette p: VellTheme.palette
     readonly property color ink: !enabled ? p.faint
@@ -43,6 +45,15 @@ T.MenuItem {
             textFormat: Text.PlainText
             font: item.font
             color: item.ink
+        }
+        Text {
+            objectName: "shortcut"
+            visible: item.shortcutText.length > 0
+            Layout.leftMargin: 16
+            text: item.shortcutText
+            textFormat: Text.PlainText
+            font: VellAppearance.font(12)
+            color: item.highlighted && item.enabled ? item.p.accentText : item.p.faint
         }
         AppIcon {
             visible: item.checked || item.subMenu !== null

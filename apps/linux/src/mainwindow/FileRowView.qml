@@ -101,6 +101,8 @@ Rectangle {
                 implicitHeight: Math.max(name.implicitHeight, badge.implicitHeight)
 
                 Text {
+                    // A file name is cut in the middle when it does not fit: its start and extension stay.
+                    readonly property bool mayElide: true
                     id: name
                     objectName: "name"
                     anchors.verticalCenter: parent.verticalCenter
@@ -122,6 +124,8 @@ Rectangle {
                 }
             }
             Text {
+                // One line; the whole caption is its tooltip.
+                readonly property bool mayElide: true
                 objectName: "toolLine"
                 Layout.fillWidth: true
                 visible: row.toolText.length > 0
@@ -220,18 +224,28 @@ Rectangle {
                 color: row.p.subtext
             }
             T.AbstractButton {
+                id: cancelButton
                 objectName: "cancelButton"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 24
                 hoverEnabled: true
-                opacity: row.hovering ? 1 : 0.35
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                opacity: row.hovering || visualFocus ? 1 : 0.35
                 Accessible.role: Accessible.Button
                 Accessible.name: FileRowText.cancelName(row.displayName)
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: qsTranslate("Zendrel", "Cancel this file")
                 onClicked: row.cancelRequested()
+                background: Item {
+                    VellFocusRing {
+                        control: cancelButton
+                        cornerRadius: 12
+                    }
+                }
                 contentItem: Item {
                     AppIcon {
                         anchors.centerIn: parent
@@ -345,6 +359,8 @@ Rectangle {
                 }
             }
             Text {
+                // At most two lines: the engine's message may be long.
+                readonly property bool mayElide: true
                 objectName: "errorText"
                 Layout.maximumWidth: 200 - 16 - 7
                 Layout.fillWidth: true

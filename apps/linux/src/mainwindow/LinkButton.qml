@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
-// A text button drawn as a link in the accent colour, underlined while the pointer is over it.
+// A text button drawn as a link in the accent colour, underlined while the pointer is over it. Tab reaches it (a
+// click does not take the focus), and Space or Return clicks it.
 T.AbstractButton {
     id: link
 
@@ -14,9 +15,20 @@ T.AbstractButton {
     hoverEnabled: true
     font: VellAppearance.font(12)
     opacity: down ? 0.7 : 1
+    focusPolicy: Qt.TabFocus
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     Accessible.role: Accessible.Link
     Accessible.name: text
+
+    background: Item {
+        VellFocusRing {
+            control: link
+            cornerRadius: 2
+        }
+    }
 
     contentItem: Text {
         text: link.text

@@ -22,6 +22,9 @@ Item {
         return ProfileMode.selectedIsLossy(model)
     }
 
+    // True only while a drop hides the overlay (which then goes at once, not in a fade).
+    property bool dropping: false
+
     // The sheets' presentation flags; each sheet sets its own back to false when it closes.
     property bool showConvert: false
     property bool showProfiles: false
@@ -78,8 +81,9 @@ Item {
             outputLabel: root.settings && root.model ? root.settings.chipDestination(root.model.output) : ""
             opacity: root.model && root.model.isDragging ? 1 : 0
             visible: opacity > 0
+            // It fades in and out while a drag comes and goes, and is gone at once at a drop.
             Behavior on opacity {
-                enabled: !VellAppearance.reduceMotion
+                enabled: !VellAppearance.reduceMotion && !root.dropping
                 NumberAnimation { duration: 150 }
             }
         }
@@ -129,10 +133,12 @@ Item {
         onExited: root.model.isDragging = false
         onDropped: drop => {
             const files = FileDrop.fileUrls(drop.urls)
+            root.dropping = true
             root.model.isDragging = false
+            root.dropping = false
             if (files.length === 0) return
             drop.accept(Qt.CopyAction)
-            root.model.append(files)
+            FileDrop.appendAfterNextFrame(root.Window.window, root.model, files)
         }
     }
 

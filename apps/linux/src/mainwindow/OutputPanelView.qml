@@ -74,18 +74,28 @@ Rectangle {
                 selected: panel.destination === "folder"
                 onClicked: panel.settings.select("folder")
             }
-            RowLayout {
+            // The chosen folder, then the link to change it. The path takes the room the link leaves and is cut
+            // in the middle only when it does not fit there.
+            Item {
+                id: folderLine
                 objectName: "folderLine"
                 visible: panel.folderPath.length > 0
                 Layout.fillWidth: true
                 Layout.leftMargin: 36
                 Layout.rightMargin: 10
                 Layout.bottomMargin: 4
-                spacing: 6
+                implicitHeight: Math.max(folderText.implicitHeight, changeFolder.implicitHeight)
+
+                readonly property real spacing: 6
 
                 Text {
-                    Layout.maximumWidth: implicitWidth
-                    Layout.fillWidth: true
+                    id: folderText
+                    objectName: "folderPath"
+                    // A path may be cut in the middle by design: its start and its last folder stay.
+                    readonly property bool mayElide: true
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, folderLine.width - 2 * folderLine.spacing - dot.implicitWidth
+                                                   - changeFolder.implicitWidth)
                     text: panel.folderPath
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
@@ -94,16 +104,22 @@ Rectangle {
                     color: panel.p.faint
                 }
                 Text {
+                    id: dot
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: folderText.x + folderText.width + folderLine.spacing
                     text: "\u00B7"
                     font: VellAppearance.font(11)
                     color: panel.p.faint
                 }
                 LinkButton {
+                    id: changeFolder
+                    objectName: "changeFolder"
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: dot.x + dot.width + folderLine.spacing
                     text: qsTranslate("Zendrel", "Change Folder…")
                     font: VellAppearance.font(11.5)
                     onClicked: panel.settings.chooseFolder()
                 }
-                Item { Layout.fillWidth: true }
             }
         }
 

@@ -116,12 +116,8 @@ Item {
                 }
             }
         }
-        T.MenuSeparator {
-            padding: 4
-            contentItem: Rectangle {
-                implicitHeight: 0.5
-                color: VellTheme.palette.border
-            }
+        AppMenuSeparator {
+            objectName: "divider"
         }
         AppMenuItem {
             objectName: "removeItem"

@@ -1,10 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 
-// A sheet of the main window: a modal popup centred in the window's overlay that dims the window and takes the
-// keyboard focus. Its content is built afresh every time it opens and destroyed when it closes; Escape closes it,
-// and so does the content's dismissRequested() or done() signal. `shown` opens and closes it; whoever binds it
-// sets its flag back to false on closed().
+// A sheet of the main window: a modal popup centred in the window under its menu bar that dims the window and takes
+// the keyboard focus, never taller than the room there less a margin. Its content is built afresh every time it
+// opens and destroyed when it closes; Escape closes it, and so does the content's dismissRequested() or done()
+// signal. `shown` opens and closes it; whoever binds it sets its flag back to false on closed().
 Popup {
     id: sheet
 
@@ -15,9 +15,16 @@ Popup {
     property string fileName
     property var properties: ({})
     readonly property Item content: loader.item
+    // The least room left around the sheet in the window.
+    readonly property real margin: 16
+    readonly property real top: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0
 
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    // Centred in the window under its menu bar, and never taller than the room there: a sheet whose content is
+    // taller scrolls inside.
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round(top + (parent.height - top - height) / 2) : 0
+    height: parent ? Math.min(implicitHeight, parent.height - top - 2 * margin) : implicitHeight
     padding: 0
     modal: true
     dim: true

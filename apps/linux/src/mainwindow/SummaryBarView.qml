@@ -8,7 +8,9 @@ import Zendrel.DesignSystem
 // The strip under the results: the model's notice when it has one, the total saving (or growth) with its bytes, a
 // meter with the total sizes, how many rows are finished, and the commands on the whole list: Cancel while a
 // batch runs (Ctrl+.), Savings History, Clear (Ctrl+Delete, only after the batch) and Show in File Manager (Ctrl+R,
-// only when every result is in one folder).
+// only when every result is in one folder). The totals and the commands share one line when the commands fit beside
+// the totals with the meter at least `meterMinimum` wide; otherwise (a longer language, a narrow window) the commands
+// go on a line of their own under the totals, at the right, and the meter keeps its full width.
 Rectangle {
     id: bar
 
@@ -24,6 +26,12 @@ Rectangle {
     readonly property string deltaText: SummaryText.bytesPrefix(before, after)
                                         + TextFormat.bytes(SummaryText.bytesDelta(before, after))
     readonly property string notice: model ? model.outputNotice : ""
+    readonly property real meterMinimum: 140
+    readonly property real meterWidth: 240
+    // Whether the commands go on a line of their own (totals, meter and the gap after it, then the commands: three
+    // gaps).
+    readonly property bool stacked: totalsColumn.implicitWidth + meterMinimum + commands.implicitWidth
+                                    + 3 * grid.columnSpacing > width - 32
 
     implicitHeight: column.implicitHeight
     color: p.toolbar
@@ -68,205 +76,221 @@ Rectangle {
             }
         }
 
-        RowLayout {
+        GridLayout {
+            id: grid
             objectName: "totals"
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.topMargin: 14
             Layout.bottomMargin: 14
-            spacing: 18
+            columns: bar.stacked ? 1 : 2
+            columnSpacing: 18
+            rowSpacing: 12
             Accessible.role: Accessible.Grouping
             Accessible.name: SummaryText.spokenText(bar.before, bar.after, bar.model ? bar.model.totalPercent : 0,
                                                     bar.model ? bar.model.totalGrownPercent : 0, bar.deltaText,
                                                     bar.model ? bar.model.doneCount : 0, bar.rowCount)
 
-            ColumnLayout {
-                spacing: 2
-                Text {
-                    objectName: "totalCaption"
-                    text: SummaryText.caption(bar.before, bar.after)
-                    textFormat: Text.PlainText
-                    font: VellAppearance.font(11, Font.Medium)
-                    color: bar.p.subtext
-                    Accessible.ignored: true
-                }
-                Row {
-                    spacing: 8
-                    // Measures the percentage; it is painted below with the savings-to-gold gradient.
-                    Text {
-                        id: bigPercent
-                        objectName: "totalPercent"
-                        text: SummaryText.percentText(bar.before, bar.after,
-                                                      bar.model ? bar.model.totalGrownPercent : 0,
-                                                      bar.model ? bar.model.displayedPercent : 0)
-                        textFormat: Text.PlainText
-                        font: VellAppearance.monospaceFont(26, Font.Bold)
-                        color: "transparent"
-                        Accessible.ignored: true
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 18
 
-                        Shape {
-                            anchors.fill: parent
-                            antialiasing: true
-                            ShapePath {
-                                strokeWidth: -1
-                                strokeColor: "transparent"
-                                fillGradient: LinearGradient {
-                                    x1: 0
-                                    y1: 0
-                                    x2: bigPercent.width
-                                    y2: 0
-                                    GradientStop { position: 0; color: bar.p.savings }
-                                    GradientStop { position: 1; color: bar.p.gold }
-                                }
-                                PathText {
-                                    x: 0
-                                    y: 0
-                                    text: bigPercent.text
-                                    font: bigPercent.font
-                                }
-                            }
-                        }
-                    }
+                ColumnLayout {
+                    id: totalsColumn
+                    spacing: 2
                     Text {
-                        objectName: "totalBytes"
-                        anchors.baseline: bigPercent.baseline
-                        text: bar.deltaText
+                        objectName: "totalCaption"
+                        text: SummaryText.caption(bar.before, bar.after)
                         textFormat: Text.PlainText
-                        font: VellAppearance.monospaceFont(13)
+                        font: VellAppearance.font(11, Font.Medium)
                         color: bar.p.subtext
                         Accessible.ignored: true
                     }
-                }
-            }
+                    Row {
+                        spacing: 8
+                        // Measures the percentage; it is painted below with the savings-to-gold gradient.
+                        Text {
+                            id: bigPercent
+                            objectName: "totalPercent"
+                            text: SummaryText.percentText(bar.before, bar.after,
+                                                          bar.model ? bar.model.totalGrownPercent : 0,
+                                                          bar.model ? bar.model.displayedPercent : 0)
+                            textFormat: Text.PlainText
+                            font: VellAppearance.monospaceFont(26, Font.Bold)
+                            color: "transparent"
+                            Accessible.ignored: true
 
-            ColumnLayout {
-                Layout.maximumWidth: 240
-                Layout.preferredWidth: 240
-                Layout.fillWidth: true
-                spacing: 5
-                Item {
-                    objectName: "totalMeter"
-                    Layout.fillWidth: true
-                    implicitHeight: 8
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: bar.p.track
-                    }
-                    Rectangle {
-                        width: parent.width * Math.max(0, Math.min(100, bar.model ? bar.model.totalPercent : 0)) / 100
-                        height: parent.height
-                        radius: height / 2
-                        gradient: Gradient {
-                            orientation: Gradient.Horizontal
-                            GradientStop { position: 0; color: bar.p.savings }
-                            GradientStop { position: 1; color: bar.p.gold }
+                            Shape {
+                                anchors.fill: parent
+                                antialiasing: true
+                                ShapePath {
+                                    strokeWidth: -1
+                                    strokeColor: "transparent"
+                                    fillGradient: LinearGradient {
+                                        x1: 0
+                                        y1: 0
+                                        x2: bigPercent.width
+                                        y2: 0
+                                        GradientStop { position: 0; color: bar.p.savings }
+                                        GradientStop { position: 1; color: bar.p.gold }
+                                    }
+                                    PathText {
+                                        x: 0
+                                        y: 0
+                                        text: bigPercent.text
+                                        font: bigPercent.font
+                                    }
+                                }
+                            }
+                        }
+                        Text {
+                            objectName: "totalBytes"
+                            anchors.baseline: bigPercent.baseline
+                            text: bar.deltaText
+                            textFormat: Text.PlainText
+                            font: VellAppearance.monospaceFont(13)
+                            color: bar.p.subtext
+                            Accessible.ignored: true
                         }
                     }
                 }
-                RowLayout {
+
+                ColumnLayout {
+                    Layout.maximumWidth: bar.meterWidth
+                    Layout.minimumWidth: bar.stacked ? bar.meterWidth : bar.meterMinimum
+                    Layout.preferredWidth: bar.meterWidth
                     Layout.fillWidth: true
-                    Text {
-                        text: TextFormat.bytes(bar.before)
-                        font: VellAppearance.monospaceFont(10.5)
-                        color: bar.p.faint
-                        Accessible.ignored: true
+                    spacing: 5
+                    Item {
+                        objectName: "totalMeter"
+                        Layout.fillWidth: true
+                        implicitHeight: 8
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: bar.p.track
+                        }
+                        Rectangle {
+                            width: parent.width * Math.max(0, Math.min(100, bar.model ? bar.model.totalPercent : 0)) / 100
+                            height: parent.height
+                            radius: height / 2
+                            gradient: Gradient {
+                                orientation: Gradient.Horizontal
+                                GradientStop { position: 0; color: bar.p.savings }
+                                GradientStop { position: 1; color: bar.p.gold }
+                            }
+                        }
                     }
-                    Item { Layout.fillWidth: true }
-                    Text {
-                        text: TextFormat.bytes(bar.after)
-                        font: VellAppearance.monospaceFont(10.5)
-                        color: bar.p.faint
-                        Accessible.ignored: true
-                    }
-                }
-            }
-
-            Item { Layout.fillWidth: true }
-
-            Text {
-                objectName: "doneCount"
-                text: SummaryText.countText(bar.model ? bar.model.doneCount : 0, bar.rowCount)
-                textFormat: Text.PlainText
-                font: VellAppearance.font(12, Font.Medium)
-                color: bar.p.subtext
-                Accessible.ignored: true
-            }
-
-            VellControlButton {
-                objectName: "cancelBatch"
-                visible: bar.isRunning
-                //: Button that stops the running batch.
-                text: qsTranslate("Zendrel", "Cancel")
-                hoverEnabled: true
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: qsTranslate("Zendrel", "Stops queued files. Files already being written may still finish.")
-                onClicked: bar.model.cancel()
-            }
-
-            VellControlButton {
-                objectName: "savingsHistory"
-                hoverEnabled: true
-                Accessible.name: qsTranslate("Zendrel", "Savings History")
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: qsTranslate("Zendrel", "Savings History")
-                contentItem: Item {
-                    implicitWidth: 14
-                    implicitHeight: 14
-                    AppIcon {
-                        anchors.centerIn: parent
-                        name: "chart.bar.xaxis"
-                        size: 14
-                        color: VellTheme.palette.text
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Text {
+                            text: TextFormat.bytes(bar.before)
+                            font: VellAppearance.monospaceFont(10.5)
+                            color: bar.p.faint
+                            Accessible.ignored: true
+                        }
+                        Item { Layout.fillWidth: true }
+                        Text {
+                            text: TextFormat.bytes(bar.after)
+                            font: VellAppearance.monospaceFont(10.5)
+                            color: bar.p.faint
+                            Accessible.ignored: true
+                        }
                     }
                 }
-                onClicked: bar.savingsHistoryRequested()
+
+                Item { Layout.fillWidth: true }
             }
 
-            VellControlButton {
-                id: clearButton
-                objectName: "clearList"
-                enabled: !bar.isRunning
-                //: Button that empties the list of files.
-                text: qsTranslate("Zendrel", "Clear")
-                hoverEnabled: true
-                // Disabled buttons get no hover, so the tooltip stays reachable through a handler of its own.
-                HoverHandler { id: clearHover }
-                ToolTip.visible: clearHover.hovered
-                ToolTip.delay: 600
-                ToolTip.text: SummaryText.clearHelp(bar.isRunning)
-                contentItem: Row {
-                    spacing: 6
-                    AppIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: "trash"
-                        size: 13
-                        color: VellTheme.palette.text
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: clearButton.text
-                        textFormat: Text.PlainText
-                        font: clearButton.font
-                        color: VellTheme.palette.text
-                    }
+            RowLayout {
+                id: commands
+                Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                spacing: 18
+
+                Text {
+                    objectName: "doneCount"
+                    text: SummaryText.countText(bar.model ? bar.model.doneCount : 0, bar.rowCount)
+                    textFormat: Text.PlainText
+                    font: VellAppearance.font(12, Font.Medium)
+                    color: bar.p.subtext
+                    Accessible.ignored: true
                 }
-                onClicked: bar.model.clear()
-            }
 
-            VellPrimaryButton {
-                objectName: "revealAll"
-                enabled: bar.model ? bar.model.revealFolderCount === 1 : false
-                opacity: enabled ? 1 : 0.45
-                text: qsTranslate("Zendrel", "Show in File Manager")
-                HoverHandler { id: revealHover }
-                ToolTip.visible: revealHover.hovered
-                ToolTip.delay: 600
-                ToolTip.text: SummaryText.revealHelp(bar.model ? bar.model.revealFolderCount : 0)
-                onClicked: bar.model.revealInFinder()
+                VellControlButton {
+                    objectName: "cancelBatch"
+                    visible: bar.isRunning
+                    //: Button that stops the running batch.
+                    text: qsTranslate("Zendrel", "Cancel")
+                    hoverEnabled: true
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: qsTranslate("Zendrel", "Stops queued files. Files already being written may still finish.")
+                    onClicked: bar.model.cancel()
+                }
+
+                VellControlButton {
+                    objectName: "savingsHistory"
+                    hoverEnabled: true
+                    Accessible.name: qsTranslate("Zendrel", "Savings History")
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: qsTranslate("Zendrel", "Savings History")
+                    contentItem: Item {
+                        implicitWidth: 14
+                        implicitHeight: 14
+                        AppIcon {
+                            anchors.centerIn: parent
+                            name: "chart.bar.xaxis"
+                            size: 14
+                            color: VellTheme.palette.text
+                        }
+                    }
+                    onClicked: bar.savingsHistoryRequested()
+                }
+
+                VellControlButton {
+                    id: clearButton
+                    objectName: "clearList"
+                    enabled: !bar.isRunning
+                    //: Button that empties the list of files.
+                    text: qsTranslate("Zendrel", "Clear")
+                    hoverEnabled: true
+                    // Disabled buttons get no hover, so the tooltip stays reachable through a handler of its own.
+                    HoverHandler { id: clearHover }
+                    ToolTip.visible: clearHover.hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: SummaryText.clearHelp(bar.isRunning)
+                    contentItem: Row {
+                        spacing: 6
+                        AppIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "trash"
+                            size: 13
+                            color: VellTheme.palette.text
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: clearButton.text
+                            textFormat: Text.PlainText
+                            font: clearButton.font
+                            color: VellTheme.palette.text
+                        }
+                    }
+                    onClicked: bar.model.clear()
+                }
+
+                VellPrimaryButton {
+                    objectName: "revealAll"
+                    enabled: bar.model ? bar.model.revealFolderCount === 1 : false
+                    opacity: enabled ? 1 : 0.45
+                    text: qsTranslate("Zendrel", "Show in File Manager")
+                    HoverHandler { id: revealHover }
+                    ToolTip.visible: revealHover.hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: SummaryText.revealHelp(bar.model ? bar.model.revealFolderCount : 0)
+                    onClicked: bar.model.revealInFinder()
+                }
             }
         }
     }

@@ -4,7 +4,8 @@ import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
-// A square 28 × 28 symbol button of the toolbar; its help text is both the tooltip and the spoken name.
+// A square 28 × 28 symbol button of the toolbar; its help text is both the tooltip and the spoken name. Tab reaches
+// it (a click does not take the focus), and Space or Return clicks it.
 T.AbstractButton {
     id: button
 
@@ -16,6 +17,10 @@ T.AbstractButton {
     implicitWidth: 28
     implicitHeight: 28
     hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     opacity: down ? 0.7 : 1
 
     Accessible.role: Accessible.Button

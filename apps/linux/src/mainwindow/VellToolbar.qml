@@ -55,6 +55,9 @@ Rectangle {
             bottomPadding: 5
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             Accessible.role: Accessible.ButtonMenu
             //: Spoken name of the profile menu; %1 is the profile's name.
             Accessible.name: qsTranslate("Zendrel", "Active profile: %1").arg(bar.selectedDisplayName)
@@ -103,12 +106,8 @@ Rectangle {
                         onTriggered: bar.model.selectedProfileName = modelData.name
                     }
                 }
-                T.MenuSeparator {
-                    padding: 4
-                    contentItem: Rectangle {
-                        implicitHeight: 0.5
-                        color: VellTheme.palette.border
-                    }
+                AppMenuSeparator {
+                    objectName: "divider"
                 }
                 AppMenuItem {
                     text: qsTranslate("Zendrel", "Edit Profiles…")
@@ -141,6 +140,9 @@ Rectangle {
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
             implicitHeight: 28
             hoverEnabled: true
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             opacity: down ? 0.7 : 1
             text: qsTranslate("Zendrel", "Convert")
             Accessible.role: Accessible.Button

@@ -1,5 +1,11 @@
-#include <QCoreApplication>
 #include "mainwindow/file_drop.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <memory>
 
 namespace zendrel::app {
 
@@ -17,6 +23,22 @@ QString FileDrop::title(int count) const {
   if (count == 1) return QCoreApplication::translate("Zendrel", "Drop 1 image to compress");
   if (count <= 0) return QCoreApplication::translate("Zendrel", "Drop images to compress");
   return spokenTitle(count);
+}
+
+void FileDrop::appendAfterNextFrame(QQuickWindow* window, QObject* model, const QList<QUrl>& files) const {
+  if (!model || files.isEmpty()) return;
+  // One hand-over, whichever comes first: the frame, or the timer for a window that draws none.
+  auto handOver = std::make_shared<std::function<void()>>([target = QPointer<QObject>(model), files]() mutable {
+    if (target) QMetaObject::invokeMethod(target, "append", Q_ARG(QList<QUrl>, files));
+    target = nullptr;
+  });
+  QTimer::singleShot(100, model, [handOver] { (*handOver)(); });
+  if (!window) return;
+  // frameSwapped may come from the render thread: the queued connection runs the hand-over on the model's.
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, model, [handOver] { (*handOver)(); },
+      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  window->update();
 }
 
 QString FileDrop::spokenTitle(int count) const {

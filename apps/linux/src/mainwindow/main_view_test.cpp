@@ -130,7 +130,11 @@ TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
 
   drop();
   EXPECT_FALSE(model->isDragging());
-  // The dropped items are walked off the UI thread; the rows follow.
+  // The overlay is gone at once, and the window draws without it before the files are taken in; the dropped items
+  // are walked off the UI thread and the rows follow.
+  EXPECT_EQ(overlay->opacity(), 0.0);
+  EXPECT_FALSE(overlay->isVisible());
+  EXPECT_TRUE(model->rows().isEmpty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return model->rows().size() == 2; }, 5000));
   EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
   ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") != nullptr; }, 2000));
@@ -161,6 +165,7 @@ TEST_F(MainViewTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
   const QUrl missing = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")));
   ASSERT_TRUE(dragEnter({missing}));
   drop();
+  QTest::qWait(150);  // past the hand-over
   EXPECT_FALSE(model->isDragging());
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
@@ -193,6 +198,45 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
         return engine.jobs.size() == 2u;
       },
       5000));
+}
+
+// The conversion sheet presented from the window tells where the files will really go: beside the originals while
+// the output folder is gone, in the folder once it is back, following it while the sheet is open.
+TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
+  AppNotifications notifications;
+  ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
+  drop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && !model->isRunning(); }, 5000));
+  const QString exports = dir.filePath(QStringLiteral("Exports"));
+  ASSERT_TRUE(QDir().mkpath(exports));
+  pickers.folderAnswers.push_back(exports);
+  settings->select(OutputChoice::Folder);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return settings->folderPath() == exports; }, 2000));
+  model->setOutputText(QStringLiteral("folder"));
+  ASSERT_TRUE(QDir(exports).removeRecursively());
+
+  QObject* sheet = view->findChild<QObject*>(QStringLiteral("convertSheet"));
+  ASSERT_TRUE(sheet);
+  emit AppNotifications::instance()->convert();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  auto* content = sheet->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(content);
+  auto* destination = content->findChild<QQuickItem*>(QStringLiteral("destination"));
+  auto* reason = content->findChild<QQuickItem*>(QStringLiteral("folderReason"));
+  ASSERT_TRUE(destination && reason);
+  const auto text = [](QQuickItem* item) { return item->property("text").toString(); };
+  EXPECT_EQ(text(destination), QStringLiteral("Saved next to each original"));
+  EXPECT_EQ(text(reason), QStringLiteral("The output folder “Exports” isn’t available."));
+
+  ASSERT_TRUE(QDir().mkpath(exports));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return text(destination) == QStringLiteral("Saved in “Exports”"); }, 5000))
+      << text(destination).toStdString();
+  EXPECT_FALSE(reason->isVisible());
+
+  ASSERT_TRUE(QDir(exports).removeRecursively());
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return text(destination) == QStringLiteral("Saved next to each original"); }, 5000));
+  QTest::keyClick(window.get(), Qt::Key_Escape);
 }
 
 TEST_F(MainViewTest, AboutRequestOpensTheAboutSheetUntilEscape) {

@@ -87,5 +87,20 @@ Item {
             bar.model.selectedProfileName = "Social"
             compare(button.Accessible.name, "Active profile: Social")
         }
+
+        // The profiles, a divider that shows, then "Edit Profiles…".
+        function test_profileMenuHasADividerBeforeEditProfiles() {
+            const bar = makeToolbar()
+            const menu = findChild(bar.toolbar, "profileMenu")
+            menu.open()
+            tryCompare(menu, "opened", true)
+            compare(menu.count, 5)
+            const divider = menu.itemAt(3)
+            compare(divider.objectName, "divider")
+            verify(divider.height >= 8)
+            compare(menu.itemAt(4).text, "Edit Profiles…")
+            verify(divider.y >= menu.itemAt(2).y + menu.itemAt(2).height)
+            menu.close()
+        }
     }
 }

@@ -35,6 +35,29 @@ OutputSettings::OutputSettings(PreferencesStore& preferences, BookmarkStore& boo
   if (const auto data = m_bookmarks.bookmark(PrefKey::outputFolderBookmark)) {
     if (const auto resolved = resolveBookmark(*data)) m_folderPath = resolved->path;
   }
+  connect(this, &OutputSettings::folderChanged, this, &OutputSettings::followFolder);
+  connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, &OutputSettings::followFolder);
+  followFolder();
+}
+
+void OutputSettings::followFolder() {
+  // The parent sees the folder deleted, renamed or made again; the folder itself its permissions change. Watches
+  // are only changed when the folders to watch are others (a folder that went away is no longer watched).
+  QStringList wanted;
+  if (m_folderPath) {
+    for (const QString& path : {*m_folderPath, QFileInfo(*m_folderPath).absolutePath()}) {
+      if (QFileInfo(path).isDir()) wanted.append(path);
+    }
+  }
+  const QStringList watched = m_folderWatcher.directories();
+  for (const QString& path : watched) {
+    if (!wanted.contains(path)) m_folderWatcher.removePath(path);
+  }
+  for (const QString& path : std::as_const(wanted)) {
+    if (!watched.contains(path)) m_folderWatcher.addPath(path);
+  }
+  const bool seen = m_folderUsable;
+  if (isFolderUsable() != seen) emit folderUsableChanged();
 }
 
 OutputSettings* OutputSettings::create(QQmlEngine* engine, QJSEngine*) {
@@ -161,13 +184,14 @@ std::optional<FolderAccess> OutputSettings::beginFolderAccess() {
 }
 
 bool OutputSettings::isFolderUsable() const {
+  m_folderUsable = false;
   const auto data = m_bookmarks.bookmark(PrefKey::outputFolderBookmark);
   if (!data) return false;
   const auto access = m_bookmarks.startAccess(*data);
   if (!access) return false;
-  const bool usable = isUsableFolder(access->path);
+  m_folderUsable = isUsableFolder(access->path);
   m_bookmarks.stopAccess({access->path, access->didStart});
-  return usable;
+  return m_folderUsable;
 }
 
 bool OutputSettings::isUsableFolder(const QString& path) {

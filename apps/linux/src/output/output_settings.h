@@ -7,7 +7,10 @@
 // The destination is stored by select() and by a successful folder choice, never by a plain assignment; choosing
 // "folder" without a folder opens the chooser and changes nothing unless a folder is picked. The folder itself is
 // only remembered here: a batch opens it with beginFolderAccess(), which also tells whether it can be written now.
+// `folderUsable` follows the folder on disk while the program runs (watched, with its parent folder: deleted,
+// renamed, made read-only, made again), so a view bound to it always tells the truth.
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -41,6 +44,8 @@ class OutputSettings : public QObject {
   // Empty when no folder is set.
   Q_PROPERTY(QUrl folderUrl READ folderUrl NOTIFY folderChanged FINAL)
   Q_PROPERTY(QString folderDisplayPath READ folderDisplayPath NOTIFY folderChanged FINAL)
+  // Whether the chosen folder can be written now (false without one).
+  Q_PROPERTY(bool folderUsable READ isFolderUsable NOTIFY folderUsableChanged FINAL)
   // [{value, title, detail, summary, chipText}] in display order.
   Q_PROPERTY(QVariantList metadataChoices READ metadataChoices CONSTANT FINAL)
 
@@ -82,7 +87,7 @@ class OutputSettings : public QObject {
   // stored, it no longer resolves, or it is not a writable directory now (access is then closed again). A stale
   // bookmark is stored afresh. Pair with BookmarkStore::stopAccess.
   [[nodiscard]] std::optional<FolderAccess> beginFolderAccess();
-  // Whether the stored folder can be written now; changes nothing.
+  // Whether the stored folder can be written now, read afresh.
   Q_INVOKABLE bool isFolderUsable() const;
 
   Q_INVOKABLE QString summaryDestination(const QString& choice) const;
@@ -102,12 +107,15 @@ class OutputSettings : public QObject {
   void metadataChanged();
   void preserveDatesChanged();
   void folderChanged();
+  void folderUsableChanged();
 
  private:
   void setDestination(OutputChoice choice);
   void storeDestination(OutputChoice choice);
   [[nodiscard]] QString folderPhrase() const;
   [[nodiscard]] QString folderName() const;
+  // Watches the chosen folder and its parent anew, and tells when the folder became usable or stopped being so.
+  void followFolder();
 
   PreferencesStore& m_preferences;
   BookmarkStore& m_bookmarks;
@@ -116,6 +124,10 @@ class OutputSettings : public QObject {
   MetadataPref m_metadata = MetadataPref::StripAll;
   bool m_preserveDates = true;
   std::optional<QString> m_folderPath;
+  QFileSystemWatcher m_folderWatcher;
+  // What the folder's state was when last read: a change is told only against what readers last saw, even when
+  // they read between two watch events.
+  mutable bool m_folderUsable = false;
 };
 
 }  // namespace zendrel::app

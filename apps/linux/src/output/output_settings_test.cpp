@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,38 @@ TEST_F(OutputSettingsTest, TheFolderOpensForABatchOnlyWhileItIsAWritableDirector
   EXPECT_FALSE(settings.isFolderUsable());
   EXPECT_EQ(settings.folderPath(), exports) << "the folder is still shown";
   EXPECT_EQ(make().folderPath(), std::nullopt) << "a bookmark that no longer resolves gives no folder";
+}
+
+// What a view binds follows the folder on disk while the program runs, without asking again.
+TEST_F(OutputSettingsTest, FolderUsableFollowsTheFolderOnDisk) {
+  OutputSettings& settings = make();
+  EXPECT_FALSE(settings.property("folderUsable").toBool());
+  QSignalSpy changes(&settings, &OutputSettings::folderUsableChanged);
+  const QString exports = folder("Exports");
+  pickFolder(settings, exports);
+  EXPECT_TRUE(settings.property("folderUsable").toBool());
+  EXPECT_EQ(changes.count(), 1);
+
+  ASSERT_TRUE(QDir(exports).removeRecursively());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 2; }, 5000));
+  EXPECT_FALSE(settings.property("folderUsable").toBool());
+
+  ASSERT_TRUE(QDir().mkdir(exports));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 3; }, 5000));
+  EXPECT_TRUE(settings.property("folderUsable").toBool());
+
+  ASSERT_TRUE(QDir().rename(exports, exports + ".moved"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 4; }, 5000));
+  EXPECT_FALSE(settings.property("folderUsable").toBool());
+  ASSERT_TRUE(QDir().rename(exports + ".moved", exports));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 5; }, 5000));
+
+  if (geteuid() != 0) {  // permissions do not bind the superuser
+    ASSERT_TRUE(QFile::setPermissions(exports, QFile::ReadOwner | QFile::ExeOwner));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 6; }, 5000));
+    EXPECT_FALSE(settings.property("folderUsable").toBool());
+    QFile::setPermissions(exports, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
 }
 
 TEST_F(OutputSettingsTest, AReadOnlyFolderIsNotUsable) {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Zendrel
 import Zendrel.DesignSystem
@@ -9,7 +10,8 @@ import Zendrel.DesignSystem
 // Controls write only from the user's own gestures (activated, moved, valueModified, toggled), never from a value
 // change, so a stored value outside a control's range is shown as stored and stays stored until the user moves
 // that control. A click on the segment that already looks selected still writes (a stored "convert" shows as
-// Optimize; clicking Optimize stores optimize). Rows are disabled, never hidden.
+// Optimize; clicking Optimize stores optimize). Rows are disabled, never hidden. When the rows are taller than the
+// panel, a scroll bar shows that they scroll.
 Flickable {
     id: panel
 
@@ -26,6 +28,10 @@ Flickable {
     contentHeight: column.implicitHeight + 36
     clip: true
     boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {
+        objectName: "scrollBar"
+        policy: panel.contentHeight > panel.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+    }
 
     // ---- Shared rows ----
 
@@ -164,6 +170,8 @@ Flickable {
             spacing: 10
             Layout.fillWidth: true
             Text {
+                // A name the user typed is cut at the end when long.
+                readonly property bool mayElide: true
                 objectName: "header"
                 Layout.alignment: Qt.AlignBaseline
                 Layout.maximumWidth: column.width - 150

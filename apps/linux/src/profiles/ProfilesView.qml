@@ -154,11 +154,15 @@ Rectangle {
                                     ColumnLayout {
                                         spacing: 1
                                         Layout.fillWidth: true
+                                        // A name the user typed is cut at the end when it is long; a preset's
+                                        // (translated) name wraps instead.
                                         Text {
+                                            readonly property bool mayElide: !row.isPreset
                                             Layout.fillWidth: true
                                             text: row.displayName
                                             textFormat: Text.PlainText
-                                            elide: Text.ElideRight
+                                            elide: row.isPreset ? Text.ElideNone : Text.ElideRight
+                                            wrapMode: row.isPreset ? Text.Wrap : Text.NoWrap
                                             font: VellAppearance.font(12.5, row.selected ? Font.DemiBold : Font.Normal)
                                             color: view.p.text
                                         }

@@ -28,6 +28,20 @@ Item {
             editorView.format = "PNG"
         }
 
+        // Rows taller than the panel scroll, and the scroll bar says so; rows that fit show none.
+        function test_scrollBarShowsWhenTheRowsScroll() {
+            const bar = findChild(editorView, "scrollBar")
+            verify(bar)
+            const height = root.height
+            root.height = 200
+            verify(editorView.contentHeight > editorView.height)
+            tryCompare(bar, "visible", true)
+            verify(bar.size < 1)
+            root.height = editorView.contentHeight + 50
+            tryCompare(bar, "visible", false)
+            root.height = height
+        }
+
         function rows(format) {
             editorView.format = format
             const found = findChild(editorView, "rows." + format)

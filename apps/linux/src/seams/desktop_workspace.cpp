@@ -22,7 +22,11 @@ void DesktopWorkspace::setRelaunchSteps(RelaunchSteps steps) {
   m_steps = std::move(steps);
 }
 
-void DesktopWorkspace::reveal(const QStringList& paths) { m_desktop.reveal(paths); }
+void DesktopWorkspace::reveal(const QStringList& paths, std::function<void(bool revealed)> done) {
+  m_desktop.reveal(paths, [done = std::move(done)](DesktopServices::RevealOutcome outcome) {
+    if (done) done(outcome != DesktopServices::RevealOutcome::Failed);
+  });
+}
 
 void DesktopWorkspace::beep() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();

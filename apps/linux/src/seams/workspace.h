@@ -6,13 +6,17 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 namespace zendrel::app {
 
 class Workspace {
  public:
   virtual ~Workspace() = default;
-  // Shows and selects the files (absolute paths) in the file manager.
-  virtual void reveal(const QStringList& paths) = 0;
+  // Shows and selects the files (absolute paths) in the file manager; `done` hears later, on the caller's thread,
+  // whether anything showed them (false: no file manager answered and no folder could be opened). The caller
+  // guards its own lifetime in `done`.
+  virtual void reveal(const QStringList& paths, std::function<void(bool revealed)> done) = 0;
   virtual void beep() = 0;
   virtual bool openUrl(const QUrl& url) = 0;
   // Starts a new instance of the program after this one has released what it holds; false when it could not.

@@ -20,7 +20,7 @@ PrefsScaffold {
             spacing: 8
             Text {
                 objectName: "budgetText"
-                width: 38
+                width: Math.max(38, implicitWidth)
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: SettingsViewModel.threadBudgetText

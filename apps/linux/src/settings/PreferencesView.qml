@@ -128,6 +128,12 @@ Rectangle {
             visible: true
             onClosing: view.showProfiles = false
 
+            // Escape closes it as it closes the main window's sheets (storing nothing).
+            Shortcut {
+                sequence: "Escape"
+                onActivated: view.showProfiles = false
+            }
+
             ProfilesView {
                 anchors.fill: parent
                 radius: 0

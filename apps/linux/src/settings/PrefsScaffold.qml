@@ -21,7 +21,10 @@ Rectangle {
         contentHeight: column.implicitHeight + 44
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        // A scroll bar whenever the tab is taller than the window, so its hidden rows are seen to be there.
+        ScrollBar.vertical: ScrollBar {
+            policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         ColumnLayout {
             id: column

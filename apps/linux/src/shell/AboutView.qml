@@ -2,12 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
+import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
 // The About sheet's content: the mark, name and version, what the program is, links, the acknowledgements that
-// fold out and a footer; 424 wide, as tall as its content. The main window shows it in a sheet that makes it anew
-// for every opening (so the acknowledgements start folded) and closes it on Escape or on dismissRequested().
+// fold out and a footer; 424 wide, as tall as its content. Given less height than that (the acknowledgements open in
+// a small window), everything but the close button scrolls, with a scroll bar. Tab reaches the acknowledgements and
+// the close button (Space or Return acts). The main window shows it in a sheet that makes it anew for every opening
+// (so the acknowledgements start folded) and closes it on Escape or on dismissRequested().
 Item {
     id: sheet
 
@@ -15,6 +18,10 @@ Item {
     readonly property VellPalette p: VellTheme.palette
 
     signal dismissRequested()
+
+    // Opening the acknowledgements brings them into view when the sheet scrolls (once they are laid out).
+    property bool revealCredits: false
+    onShowCreditsChanged: revealCredits = showCredits
 
     implicitWidth: 424
     implicitHeight: column.implicitHeight
@@ -29,383 +36,424 @@ Item {
         anchors.fill: parent
         clip: true
 
-        ColumnLayout {
-            id: column
-            width: parent.width
-            spacing: 0
+        Flickable {
+            id: scroller
+            objectName: "scroller"
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: column.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            onContentHeightChanged: {
+                if (!sheet.revealCredits) return
+                sheet.revealCredits = false
+                contentY = Math.max(0, contentHeight - height)
+            }
+            ScrollBar.vertical: ScrollBar {
+                policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
 
-            // Header
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: header.implicitHeight + 30 + 22
-                color: sheet.p.toolbar
-                radius: 16
+            ColumnLayout {
+                id: column
+                width: parent.width
+                spacing: 0
 
+                // Header
                 Rectangle {
-                    // Square lower corners under the rounded top.
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    height: 16
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: header.implicitHeight + 30 + 22
                     color: sheet.p.toolbar
-                }
+                    radius: 16
 
-                ColumnLayout {
-                    id: header
-                    anchors.top: parent.top
-                    anchors.topMargin: 30
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: parent.width
-                    spacing: 0
+                    Rectangle {
+                        // Square lower corners under the rounded top.
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        height: 16
+                        color: sheet.p.toolbar
+                    }
 
-                    Item {
-                        Layout.alignment: Qt.AlignHCenter
-                        implicitWidth: 68
-                        implicitHeight: 68
+                    ColumnLayout {
+                        id: header
+                        anchors.top: parent.top
+                        anchors.topMargin: 30
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width
+                        spacing: 0
 
-                        Rectangle {
-                            // The shadow the icon casts.
-                            x: 0
-                            y: 8
-                            width: 68
-                            height: 68
-                            radius: 18
-                            color: sheet.p.accent
-                            opacity: 0.25
-                        }
+                        Item {
+                            Layout.alignment: Qt.AlignHCenter
+                            implicitWidth: 68
+                            implicitHeight: 68
 
-                        Shape {
-                            objectName: "icon"
-                            anchors.fill: parent
-                            antialiasing: true
-                            layer.enabled: true
-                            layer.samples: 4
+                            Rectangle {
+                                // The shadow the icon casts.
+                                x: 0
+                                y: 8
+                                width: 68
+                                height: 68
+                                radius: 18
+                                color: sheet.p.accent
+                                opacity: 0.25
+                            }
 
-                            // A 68 x 68 tile with corners of radius 18, shaded from the top-left to the bottom-right.
-                            ShapePath {
-                                strokeWidth: -1
-                                fillGradient: LinearGradient {
-                                    x1: 0; y1: 0; x2: 68; y2: 68
-                                    GradientStop { position: 0; color: sheet.p.accent }
-                                    GradientStop { position: 1; color: sheet.p.gold }
+                            Shape {
+                                objectName: "icon"
+                                anchors.fill: parent
+                                antialiasing: true
+                                layer.enabled: true
+                                layer.samples: 4
+
+                                // A 68 x 68 tile with corners of radius 18, shaded from the top-left to the bottom-right.
+                                ShapePath {
+                                    strokeWidth: -1
+                                    fillGradient: LinearGradient {
+                                        x1: 0; y1: 0; x2: 68; y2: 68
+                                        GradientStop { position: 0; color: sheet.p.accent }
+                                        GradientStop { position: 1; color: sheet.p.gold }
+                                    }
+                                    startX: 18; startY: 0
+                                    PathLine { x: 50; y: 0 }
+                                    PathArc { x: 68; y: 18; radiusX: 18; radiusY: 18 }
+                                    PathLine { x: 68; y: 50 }
+                                    PathArc { x: 50; y: 68; radiusX: 18; radiusY: 18 }
+                                    PathLine { x: 18; y: 68 }
+                                    PathArc { x: 0; y: 50; radiusX: 18; radiusY: 18 }
+                                    PathLine { x: 0; y: 18 }
+                                    PathArc { x: 18; y: 0; radiusX: 18; radiusY: 18 }
                                 }
-                                startX: 18; startY: 0
-                                PathLine { x: 50; y: 0 }
-                                PathArc { x: 68; y: 18; radiusX: 18; radiusY: 18 }
-                                PathLine { x: 68; y: 50 }
-                                PathArc { x: 50; y: 68; radiusX: 18; radiusY: 18 }
-                                PathLine { x: 18; y: 68 }
-                                PathArc { x: 0; y: 50; radiusX: 18; radiusY: 18 }
-                                PathLine { x: 0; y: 18 }
-                                PathArc { x: 18; y: 0; radiusX: 18; radiusY: 18 }
+                            }
+
+                            GemMark {
+                                anchors.centerIn: parent
+                                width: 38
+                                height: 38
+                                fill: "white"
+                                facet: Qt.rgba(150 / 255, 55 / 255, 8 / 255, 0.32)
+                                facetWidth: 1
                             }
                         }
 
-                        GemMark {
-                            anchors.centerIn: parent
-                            width: 38
-                            height: 38
-                            fill: "white"
-                            facet: Qt.rgba(150 / 255, 55 / 255, 8 / 255, 0.32)
-                            facetWidth: 1
+                        Text {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.topMargin: 14
+                            text: "Zendrel"
+                            textFormat: Text.PlainText
+                            font: VellAppearance.font(24, Font.Black)
+                            color: sheet.p.text
+                        }
+
+                        TextEdit {
+                            objectName: "version"
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.topMargin: 4
+                            text: AboutInfo.versionText
+                            readOnly: true
+                            selectByMouse: true
+                            textFormat: TextEdit.PlainText
+                            font: VellAppearance.monospaceFont(11.5)
+                            color: sheet.p.faint
+                            selectionColor: sheet.p.accent
+                        }
+
+                        Text {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.topMargin: 12
+                            text: qsTranslate("Zendrel", "Your images, lighter. Effortlessly.")
+                            font: VellAppearance.font(13, Font.Medium)
+                            color: sheet.p.text
+                        }
+
+                        Text {
+                            objectName: "description"
+                            Layout.fillWidth: true
+                            Layout.topMargin: 7
+                            Layout.leftMargin: 30
+                            Layout.rightMargin: 30
+                            text: qsTranslate("Zendrel", "Native image compression for Linux. Lossless by default, with modern formats and reusable profiles — 100% on this computer.")
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignHCenter
+                            lineHeightMode: Text.FixedHeight
+                            lineHeight: font.pixelSize + 6
+                            font: VellAppearance.font(12)
+                            color: sheet.p.subtext
+                        }
+
+                        Row {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.topMargin: 14
+                            spacing: 7
+
+                            Repeater {
+                                model: [qsTranslate("Zendrel", "On-device"), qsTranslate("Zendrel", "No cloud"), qsTranslate("Zendrel", "No tracking")]
+
+                                Rectangle {
+                                    required property string modelData
+                                    implicitWidth: pillText.implicitWidth + 18
+                                    implicitHeight: pillText.implicitHeight + 8
+                                    radius: height / 2
+                                    color: sheet.p.control
+                                    border.width: 0.5
+                                    border.color: sheet.p.border
+
+                                    Text {
+                                        id: pillText
+                                        anchors.centerIn: parent
+                                        text: modelData
+                                        font: VellAppearance.font(10.5, Font.DemiBold)
+                                        color: sheet.p.subtext
+                                    }
+                                }
+                            }
                         }
                     }
+                }
 
-                    Text {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: 14
-                        text: "Zendrel"
-                        textFormat: Text.PlainText
-                        font: VellAppearance.font(24, Font.Black)
-                        color: sheet.p.text
-                    }
+                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: sheet.p.border }
 
-                    TextEdit {
-                        objectName: "version"
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: 4
-                        text: AboutInfo.versionText
-                        readOnly: true
-                        selectByMouse: true
-                        textFormat: TextEdit.PlainText
-                        font: VellAppearance.monospaceFont(11.5)
-                        color: sheet.p.faint
-                        selectionColor: sheet.p.accent
-                    }
+                // Links
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: links.implicitHeight + 26
+                    color: sheet.p.toolbar
 
-                    Text {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: 12
-                        text: qsTranslate("Zendrel", "Your images, lighter. Effortlessly.")
-                        font: VellAppearance.font(13, Font.Medium)
-                        color: sheet.p.text
-                    }
-
-                    Text {
-                        objectName: "description"
-                        Layout.fillWidth: true
-                        Layout.topMargin: 7
-                        Layout.leftMargin: 30
-                        Layout.rightMargin: 30
-                        text: qsTranslate("Zendrel", "Native image compression for Linux. Lossless by default, with modern formats and reusable profiles — 100% on this computer.")
-                        wrapMode: Text.Wrap
-                        horizontalAlignment: Text.AlignHCenter
-                        lineHeightMode: Text.FixedHeight
-                        lineHeight: font.pixelSize + 6
-                        font: VellAppearance.font(12)
-                        color: sheet.p.subtext
-                    }
-
-                    Row {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: 14
-                        spacing: 7
+                    RowLayout {
+                        id: links
+                        anchors.fill: parent
+                        anchors.topMargin: 13
+                        anchors.bottomMargin: 13
+                        spacing: 0
 
                         Repeater {
-                            model: [qsTranslate("Zendrel", "On-device"), qsTranslate("Zendrel", "No cloud"), qsTranslate("Zendrel", "No tracking")]
+                            model: [
+                                { title: qsTranslate("Zendrel", "Website"), url: AboutInfo.websiteUrl },
+                                { title: qsTranslate("Zendrel", "Privacy"), url: AboutInfo.privacyUrl },
+                                { title: qsTranslate("Zendrel", "Report a problem"), url: AboutInfo.supportUrl }
+                            ]
 
-                            Rectangle {
-                                required property string modelData
-                                implicitWidth: pillText.implicitWidth + 18
-                                implicitHeight: pillText.implicitHeight + 8
-                                radius: height / 2
-                                color: sheet.p.control
-                                border.width: 0.5
-                                border.color: sheet.p.border
+                            RowLayout {
+                                required property var modelData
+                                required property int index
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: 1
+                                spacing: 0
+
+                                Rectangle {
+                                    visible: index > 0
+                                    Layout.preferredWidth: 1
+                                    Layout.preferredHeight: 16
+                                    color: sheet.p.border
+                                }
 
                                 Text {
-                                    id: pillText
-                                    anchors.centerIn: parent
-                                    text: modelData
-                                    font: VellAppearance.font(10.5, Font.DemiBold)
-                                    color: sheet.p.subtext
+                                    Layout.fillWidth: true
+                                    Layout.leftMargin: 6
+                                    Layout.rightMargin: 6
+                                    text: modelData.title
+                                    horizontalAlignment: Text.AlignHCenter
+                                    elide: Text.ElideRight
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPointSize: font.pointSize * 0.85
+                                    font: VellAppearance.font(11.5, Font.Medium)
+                                    color: sheet.p.accent
+                                    Accessible.role: Accessible.Link
+                                    Accessible.name: text
+
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: Qt.openUrlExternally(modelData.url)
+                                    }
                                 }
                             }
                         }
                     }
                 }
-            }
 
-            Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: sheet.p.border }
+                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: sheet.p.border }
 
-            // Links
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: links.implicitHeight + 26
-                color: sheet.p.toolbar
+                // Acknowledgements
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: foldRow.implicitHeight + 24
+                    color: sheet.p.toolbar
 
-                RowLayout {
-                    id: links
-                    anchors.fill: parent
-                    anchors.topMargin: 13
-                    anchors.bottomMargin: 13
-                    spacing: 0
+                    Row {
+                        id: foldRow
+                        anchors.centerIn: parent
+                        spacing: 5
 
-                    Repeater {
-                        model: [
-                            { title: qsTranslate("Zendrel", "Website"), url: AboutInfo.websiteUrl },
-                            { title: qsTranslate("Zendrel", "Privacy"), url: AboutInfo.privacyUrl },
-                            { title: qsTranslate("Zendrel", "Report a problem"), url: AboutInfo.supportUrl }
-                        ]
+                        Text {
+                            text: qsTranslate("Zendrel", "Acknowledgements")
+                            font: VellAppearance.font(12, Font.Medium)
+                            color: sheet.p.accent
+                        }
 
-                        RowLayout {
-                            required property var modelData
-                            required property int index
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
-                            spacing: 0
-
-                            Rectangle {
-                                visible: index > 0
-                                Layout.preferredWidth: 1
-                                Layout.preferredHeight: 16
-                                color: sheet.p.border
-                            }
-
-                            Text {
-                                Layout.fillWidth: true
-                                Layout.leftMargin: 6
-                                Layout.rightMargin: 6
-                                text: modelData.title
-                                horizontalAlignment: Text.AlignHCenter
-                                elide: Text.ElideRight
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPointSize: font.pointSize * 0.85
-                                font: VellAppearance.font(11.5, Font.Medium)
-                                color: sheet.p.accent
-                                Accessible.role: Accessible.Link
-                                Accessible.name: text
-
-                                MouseArea {
-                                    anchors.fill: parent
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: Qt.openUrlExternally(modelData.url)
-                                }
-                            }
+                        AppIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: sheet.showCredits ? "chevron.up" : "chevron.down"
+                            size: 8
+                            weight: Font.Bold
+                            color: sheet.p.accent
                         }
                     }
-                }
-            }
 
-            Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: sheet.p.border }
-
-            // Acknowledgements
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: foldRow.implicitHeight + 24
-                color: sheet.p.toolbar
-
-                Row {
-                    id: foldRow
-                    anchors.centerIn: parent
-                    spacing: 5
-
-                    Text {
-                        text: qsTranslate("Zendrel", "Acknowledgements")
-                        font: VellAppearance.font(12, Font.Medium)
-                        color: sheet.p.accent
-                    }
-
-                    AppIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: sheet.showCredits ? "chevron.up" : "chevron.down"
-                        size: 8
-                        weight: Font.Bold
-                        color: sheet.p.accent
-                    }
-                }
-
-                MouseArea {
-                    objectName: "foldButton"
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    Accessible.role: Accessible.Button
-                    Accessible.name: qsTranslate("Zendrel", "Acknowledgements")
-                    onClicked: sheet.showCredits = !sheet.showCredits
-                }
-            }
-
-            Rectangle {
-                visible: sheet.showCredits
-                Layout.fillWidth: true
-                Layout.preferredHeight: 1
-                color: sheet.p.border
-            }
-
-            Rectangle {
-                objectName: "credits"
-                visible: sheet.showCredits
-                opacity: sheet.showCredits ? 1 : 0
-                Layout.fillWidth: true
-                Layout.preferredHeight: visible ? creditsColumn.implicitHeight + 28 : 0
-                color: sheet.p.bg
-                Behavior on opacity {
-                    enabled: !VellAppearance.reduceMotion
-                    NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
-                }
-
-                ColumnLayout {
-                    id: creditsColumn
-                    anchors.fill: parent
-                    anchors.leftMargin: 24
-                    anchors.rightMargin: 24
-                    anchors.topMargin: 14
-                    anchors.bottomMargin: 14
-                    spacing: 0
-
-                    Text {
-                        Layout.fillWidth: true
-                        Layout.bottomMargin: 8
-                        text: qsTranslate("Zendrel", "Built with these open-source components:")
-                        wrapMode: Text.Wrap
-                        font: VellAppearance.font(11)
-                        color: sheet.p.subtext
-                    }
-
-                    Repeater {
-                        model: AboutInfo.credits
-
-                        RowLayout {
-                            required property var modelData
-                            Layout.fillWidth: true
-                            Layout.topMargin: 3
-                            Layout.bottomMargin: 3
-
-                            Text {
-                                Layout.fillWidth: true
-                                text: modelData.name
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font: VellAppearance.font(11.5)
-                                color: sheet.p.text
-                            }
-
-                            Text {
-                                text: modelData.licence
-                                textFormat: Text.PlainText
-                                font: VellAppearance.monospaceFont(10.5)
-                                color: sheet.p.faint
+                    T.AbstractButton {
+                        id: foldButton
+                        objectName: "foldButton"
+                        anchors.fill: parent
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: clicked()
+                        Keys.onEnterPressed: clicked()
+                        Accessible.role: Accessible.Button
+                        Accessible.name: qsTranslate("Zendrel", "Acknowledgements")
+                        onClicked: sheet.showCredits = !sheet.showCredits
+                        background: Item {
+                            VellFocusRing {
+                                x: foldRow.x - 6
+                                y: foldRow.y - 3
+                                width: foldRow.width + 12
+                                height: foldRow.height + 6
+                                control: foldButton
+                                cornerRadius: 4
                             }
                         }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
-            }
-
-            Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: sheet.p.border }
-
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: footer.implicitHeight + 30
-                color: sheet.p.toolbar
-                radius: 16
 
                 Rectangle {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    height: 16
-                    color: sheet.p.toolbar
+                    visible: sheet.showCredits
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 1
+                    color: sheet.p.border
                 }
 
-                Text {
-                    id: footer
-                    anchors.centerIn: parent
-                    width: parent.width - 40
-                    text: qsTranslate("Zendrel", "All processing stays on your device.")
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    font: VellAppearance.font(10.5)
-                    color: sheet.p.faint
+                Rectangle {
+                    objectName: "credits"
+                    visible: sheet.showCredits
+                    opacity: sheet.showCredits ? 1 : 0
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: visible ? creditsColumn.implicitHeight + 28 : 0
+                    color: sheet.p.bg
+                    Behavior on opacity {
+                        enabled: !VellAppearance.reduceMotion
+                        NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
+                    }
+
+                    ColumnLayout {
+                        id: creditsColumn
+                        anchors.fill: parent
+                        anchors.leftMargin: 24
+                        anchors.rightMargin: 24
+                        anchors.topMargin: 14
+                        anchors.bottomMargin: 14
+                        spacing: 0
+
+                        Text {
+                            Layout.fillWidth: true
+                            Layout.bottomMargin: 8
+                            text: qsTranslate("Zendrel", "Built with these open-source components:")
+                            wrapMode: Text.Wrap
+                            font: VellAppearance.font(11)
+                            color: sheet.p.subtext
+                        }
+
+                        Repeater {
+                            model: AboutInfo.credits
+
+                            RowLayout {
+                                required property var modelData
+                                Layout.fillWidth: true
+                                Layout.topMargin: 3
+                                Layout.bottomMargin: 3
+
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: modelData.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    font: VellAppearance.font(11.5)
+                                    color: sheet.p.text
+                                }
+
+                                Text {
+                                    text: modelData.licence
+                                    textFormat: Text.PlainText
+                                    font: VellAppearance.monospaceFont(10.5)
+                                    color: sheet.p.faint
+                                }
+                            }
+                        }
+                    }
+                }
+
+                Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: sheet.p.border }
+
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: footer.implicitHeight + 30
+                    color: sheet.p.toolbar
+                    radius: 16
+
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        height: 16
+                        color: sheet.p.toolbar
+                    }
+
+                    Text {
+                        id: footer
+                        anchors.centerIn: parent
+                        width: parent.width - 40
+                        text: qsTranslate("Zendrel", "All processing stays on your device.")
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        font: VellAppearance.font(10.5)
+                        color: sheet.p.faint
+                    }
                 }
             }
+
         }
 
         // Close button
-        Rectangle {
+        T.AbstractButton {
+            id: closeButton
             objectName: "closeButton"
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 12
             width: 24
             height: 24
-            radius: 12
-            color: sheet.p.control
-            border.width: 0.5
-            border.color: sheet.p.border
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             Accessible.role: Accessible.Button
             Accessible.name: qsTranslate("Zendrel", "Close")
+            onClicked: sheet.dismissRequested()
 
-            AppIcon {
-                anchors.centerIn: parent
-                name: "xmark"
-                size: 11
-                weight: Font.Bold
-                color: sheet.p.subtext
+            background: Rectangle {
+                radius: 12
+                color: sheet.p.control
+                border.width: 0.5
+                border.color: sheet.p.border
+
+                VellFocusRing {
+                    control: closeButton
+                    cornerRadius: 12
+                }
             }
-
-            MouseArea {
-                anchors.fill: parent
-                onClicked: sheet.dismissRequested()
+            contentItem: Item {
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: "xmark"
+                    size: 11
+                    weight: Font.Bold
+                    color: sheet.p.subtext
+                }
             }
         }
     }

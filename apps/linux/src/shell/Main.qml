@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Zendrel
 import Zendrel.DesignSystem
 
-// The main window: its menu bar, built from the program's menu data, over the main view. C++ makes the window with
+// The main window: its menu bar, built from the program's menu data and drawn in the window's palette, over the main
+// view. C++ makes the window with
 // its own model and destroys both when the window closes.
 ApplicationWindow {
     id: window
@@ -23,7 +24,7 @@ ApplicationWindow {
     minimumHeight: 560
     color: p.bg
 
-    menuBar: MenuBar {
+    menuBar: AppMenuBar {
         id: bar
     }
 
@@ -34,7 +35,7 @@ ApplicationWindow {
             old.destroy()
         }
         for (const section of AppMenus.menuBar) {
-            const menu = menuComponent.createObject(bar, { title: section.title })
+            const menu = menuComponent.createObject(bar, { title: section.title, titleMarkup: section.titleMarkup })
             for (const entry of section.items) {
                 if (entry.separator) {
                     menu.addItem(separatorComponent.createObject(menu.contentItem))
@@ -43,6 +44,7 @@ ApplicationWindow {
                         commandId: entry.id,
                         text: entry.title,
                         shortcut: entry.shortcut,
+                        shortcutText: entry.shortcutText,
                         enabled: entry.enabled
                     }))
                 }
@@ -53,20 +55,21 @@ ApplicationWindow {
 
     Component {
         id: menuComponent
-        Menu {}
+        AppMenu {}
     }
 
     Component {
         id: actionComponent
         Action {
             property string commandId
+            property string shortcutText
             onTriggered: AppMenus.trigger(commandId)
         }
     }
 
     Component {
         id: separatorComponent
-        MenuSeparator {}
+        AppMenuSeparator {}
     }
 
     Connections {

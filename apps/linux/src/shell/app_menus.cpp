@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <QKeySequence>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -83,18 +84,42 @@ std::vector<MenuCommand> AppMenus::trayMenu() const {
   return items;
 }
 
+QString AppMenus::mnemonicMarkup(const QString& title) {
+  QString markup;
+  bool underlined = false;
+  for (qsizetype i = 0; i < title.size(); ++i) {
+    QString character(title.at(i));
+    if (title.at(i) == u'&' && i + 1 < title.size()) {
+      ++i;
+      character = title.at(i);
+      if (title.at(i) != u'&' && !underlined) {
+        markup += QStringLiteral("<u>") + character.toHtmlEscaped() + QStringLiteral("</u>");
+        underlined = true;
+        continue;
+      }
+    }
+    markup += character.toHtmlEscaped();
+  }
+  return markup;
+}
+
 QVariantList AppMenus::menuBarData() const {
   QVariantList menus;
   for (const MenuSection& section : menuBar()) {
     QVariantList items;
     for (const MenuCommand& command : section.items) {
-      items.append(QVariantMap{{QStringLiteral("id"), command.id},
-                               {QStringLiteral("title"), command.title},
-                               {QStringLiteral("shortcut"), command.shortcut},
-                               {QStringLiteral("enabled"), command.enabled},
-                               {QStringLiteral("separator"), command.separator}});
+      items.append(
+          QVariantMap{{QStringLiteral("id"), command.id},
+                      {QStringLiteral("title"), command.title},
+                      {QStringLiteral("shortcut"), command.shortcut},
+                      {QStringLiteral("shortcutText"),
+                       QKeySequence(command.shortcut, QKeySequence::PortableText).toString(QKeySequence::NativeText)},
+                      {QStringLiteral("enabled"), command.enabled},
+                      {QStringLiteral("separator"), command.separator}});
     }
-    menus.append(QVariantMap{{QStringLiteral("title"), section.title}, {QStringLiteral("items"), items}});
+    menus.append(QVariantMap{{QStringLiteral("title"), section.title},
+                             {QStringLiteral("titleMarkup"), mnemonicMarkup(section.title)},
+                             {QStringLiteral("items"), items}});
   }
   return menus;
 }

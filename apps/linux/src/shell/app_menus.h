@@ -49,7 +49,9 @@ class AppMenus : public QObject {
   QML_ELEMENT
   QML_SINGLETON
 
-  // [{title, items: [{id, title, shortcut, enabled, separator}]}], the menu bar from left to right.
+  // [{title, titleMarkup, items: [{id, title, shortcut, shortcutText, enabled, separator}]}], the menu bar from left
+  // to right: `titleMarkup` is the title as styled text with its mnemonic underlined, `shortcutText` the shortcut as
+  // the desktop writes it in menus.
   Q_PROPERTY(QVariantList menuBar READ menuBarData NOTIFY menusChanged FINAL)
 
  public:
@@ -63,6 +65,10 @@ class AppMenus : public QObject {
   // The tray menu from the top; its first item, id "status", stands for the watch-folder status line.
   [[nodiscard]] std::vector<MenuCommand> trayMenu() const;
   [[nodiscard]] QVariantList menuBarData() const;
+
+  // A menu title ("&File", "ファイル(&F)") as styled text: the letter after the single "&" underlined, "&&" written
+  // as "&", the rest escaped.
+  [[nodiscard]] static QString mnemonicMarkup(const QString& title);
 
   // Does what the item `id` stands for; an unknown or disabled id does nothing.
   Q_INVOKABLE void trigger(const QString& id);

@@ -115,6 +115,28 @@ TEST(AppMenus, MenuDataForQmlCarriesTheSameItems) {
   ASSERT_EQ(items.size(), 7);
   EXPECT_EQ(items.at(0).toMap().value("shortcut").toString(), QStringLiteral("Ctrl+O"));
   EXPECT_TRUE(items.at(3).toMap().value("separator").toBool());
+  EXPECT_EQ(file.value("titleMarkup").toString(), QStringLiteral("<u>F</u>ile"));
+  EXPECT_FALSE(items.at(0).toMap().value("shortcutText").toString().isEmpty());
+}
+
+TEST(AppMenus, TheMnemonicIsUnderlinedAndTheRestEscaped) {
+  const struct {
+    const char* title;
+    const char* markup;
+  } cases[] = {
+      {"&File", "<u>F</u>ile"},
+      {"Ay&uda", "Ay<u>u</u>da"},
+      {"ファイル(&F)", "ファイル(<u>F</u>)"},
+      {"Save && &Quit", "Save &amp; <u>Q</u>uit"},
+      {"<b>&Bold</b>", "&lt;b&gt;<u>B</u>old&lt;/b&gt;"},
+      {"No mnemonic", "No mnemonic"},
+      {"Trailing &", "Trailing &amp;"},
+      {"&One &Two", "<u>O</u>ne Two"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(AppMenus::mnemonicMarkup(QString::fromUtf8(c.title)), QString::fromUtf8(c.markup));
+  }
 }
 
 }  // namespace

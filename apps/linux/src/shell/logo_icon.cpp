@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QVariant>
+
+#include "vell_palette.h"
 
 namespace zendrel::app {
 
@@ -36,6 +39,8 @@ QIcon logoMarkIcon(const QColor& fill, const QColor& facet) {
   for (const int size : {16, 22, 24, 32, 48, 64}) icon.addPixmap(logoMarkPixmap(size, fill, facet));
   return icon;
 }
+
+QIcon trayMarkIcon() { return logoMarkIcon(VellPalette::light()->property("accent").value<QColor>()); }
 
 QIcon programIcon() { return QIcon(QStringLiteral(":/qt/qml/Zendrel/icons/org.zendrel.Zendrel.svg")); }
 

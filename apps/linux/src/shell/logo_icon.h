@@ -14,6 +14,11 @@ namespace zendrel::app {
 QIcon logoMarkIcon(const QColor& fill, const QColor& facet = Qt::transparent);
 QPixmap logoMarkPixmap(int size, const QColor& fill, const QColor& facet = Qt::transparent);
 
+// The tray's mark. The desktop's panel may be light or dark and the program is not told which, so the mark is
+// drawn in the light palette's accent, which stands out from white and from black panels alike (a contrast of at
+// least 3:1 against either), instead of in a text colour that vanishes on one of them.
+QIcon trayMarkIcon();
+
 // The program icon (the mark on its accent tile), from the resources.
 QIcon programIcon();
 

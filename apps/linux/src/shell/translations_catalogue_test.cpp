@@ -1,15 +1,19 @@
-// The translation catalogues as shipped: every entry of every language finished, each placeholder of the English
-// text kept, and the compiled catalogues turning the main window's texts into Spanish and Japanese.
+// The translation catalogues as shipped: each holds exactly the texts lupdate finds in the sources the catalogues
+// translate (none missing, none left over), every entry of every language finished, each placeholder of the English
+// text kept, the compiled catalogues turning the main window's texts into Spanish and Japanese, and the desktop
+// entry and the Dolphin service menu naming the program's actions in every language.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -106,6 +110,157 @@ TEST(TranslationCatalogues, EveryLanguageIsFinishedAndKeepsThePlaceholders) {
     EXPECT_GT(messages, 0);
     if (reference < 0) reference = messages;
     EXPECT_EQ(messages, reference) << "every catalogue holds the same texts";
+  }
+}
+
+// A message as lupdate tells it apart: its context, its source text and its disambiguation.
+struct MessageKey {
+  QString context;
+  QString source;
+  QString disambiguation;
+  bool numerus = false;
+
+  [[nodiscard]] QString id() const { return context + u'\x1f' + source + u'\x1f' + disambiguation; }
+  [[nodiscard]] std::string describe() const {
+    return (context + QStringLiteral(": “") + source + u'”' +
+            (disambiguation.isEmpty() ? QString() : QStringLiteral(" (") + disambiguation + u')'))
+        .toStdString();
+  }
+};
+
+// The messages of a .ts file by id.
+QHash<QString, MessageKey> messagesOf(const QString& path) {
+  QHash<QString, MessageKey> messages;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ADD_FAILURE() << path.toStdString() << " cannot be read";
+    return messages;
+  }
+  QXmlStreamReader xml(&file);
+  QString context;
+  MessageKey key;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement()) {
+      const auto name = xml.name();
+      if (name == QLatin1String("name")) {
+        context = xml.readElementText();
+      } else if (name == QLatin1String("message")) {
+        key = MessageKey{context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
+      } else if (name == QLatin1String("source")) {
+        key.source = xml.readElementText();
+      } else if (name == QLatin1String("comment")) {
+        key.disambiguation = xml.readElementText();
+      }
+    } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+      messages.insert(key.id(), key);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+  return messages;
+}
+
+// lupdate over the sources the catalogues translate (the list the build writes), into a fresh catalogue.
+QHash<QString, MessageKey> messagesInTheSources(const QTemporaryDir& dir) {
+  const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
+  QProcess lupdate;
+  lupdate.setProcessChannelMode(QProcess::MergedChannels);
+  lupdate.start(
+      QStringLiteral(ZENDREL_LUPDATE),
+      {QStringLiteral("@" ZENDREL_TRANSLATABLE_SOURCES), QStringLiteral("-ts"), fresh, QStringLiteral("-no-obsolete"),
+       QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent")});
+  EXPECT_TRUE(lupdate.waitForFinished(120'000));
+  EXPECT_EQ(lupdate.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
+  return messagesOf(fresh);
+}
+
+TEST(TranslationCatalogues, EachHoldsExactlyTheTextsOfTheSources) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QHash<QString, MessageKey> sources = messagesInTheSources(dir);
+  ASSERT_GT(sources.size(), 100);
+  const QDir folder(QStringLiteral(ZENDREL_APP_SOURCE_DIR "/i18n"));
+  for (const QString& language : kLanguages) {
+    SCOPED_TRACE(language.toStdString());
+    const QHash<QString, MessageKey> catalogue =
+        messagesOf(folder.filePath(QStringLiteral("zendrel_%1.ts").arg(language)));
+    for (const MessageKey& message : sources) {
+      const auto found = catalogue.constFind(message.id());
+      if (found == catalogue.cend()) {
+        ADD_FAILURE() << "missing " << message.describe();
+      } else if (found->numerus != message.numerus) {
+        ADD_FAILURE() << "plural forms differ for " << message.describe();
+      }
+    }
+    for (const MessageKey& message : catalogue) {
+      if (!sources.contains(message.id())) ADD_FAILURE() << "no longer in the sources: " << message.describe();
+    }
+  }
+}
+
+// The code of a language in a desktop file's keys (Name[pt] for European Portuguese, the fallback of every "pt").
+QString desktopCode(const QString& language) {
+  return language == QLatin1String("pt_PT") ? QStringLiteral("pt") : language;
+}
+
+// A desktop file as groups of key → value ("Name[es]" is a key of its own).
+QHash<QString, QHash<QString, QString>> readDesktopFile(const QString& path) {
+  QHash<QString, QHash<QString, QString>> groups;
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << path.toStdString();
+  QString group;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    if (line.startsWith(u'[') && line.endsWith(u']')) {
+      group = line.mid(1, line.size() - 2);
+    } else if (const qsizetype equals = line.indexOf(u'='); equals > 0 && !line.startsWith(u'#')) {
+      groups[group].insert(line.left(equals), line.mid(equals + 1));
+    }
+  }
+  return groups;
+}
+
+TEST(DesktopFiles, TheEntryAndTheServiceMenuSpeakEveryLanguage) {
+  const QString installDir = QStringLiteral(ZENDREL_APP_SOURCE_DIR "/install/");
+  struct Expected {
+    const char* file;
+    const char* group;
+    const char* key;
+  };
+  const Expected translated[] = {
+      {"org.zendrel.Zendrel.desktop.in", "Desktop Entry", "GenericName"},
+      {"org.zendrel.Zendrel.desktop.in", "Desktop Entry", "Comment"},
+      {"org.zendrel.Zendrel.desktop.in", "Desktop Entry", "Keywords"},
+      {"org.zendrel.Zendrel.desktop.in", "Desktop Action compress", "Name"},
+      {"org.zendrel.Zendrel.desktop.in", "Desktop Action compress-in-place", "Name"},
+      {"dolphin-servicemenu.desktop.in", "Desktop Action compress", "Name"},
+      {"dolphin-servicemenu.desktop.in", "Desktop Action compressInPlace", "Name"},
+  };
+  for (const Expected& entry : translated) {
+    const auto groups = readDesktopFile(installDir + QLatin1String(entry.file));
+    const auto& keys = groups.value(QLatin1String(entry.group));
+    const QString key = QLatin1String(entry.key);
+    SCOPED_TRACE(std::string(entry.file) + " " + entry.group + " " + entry.key);
+    ASSERT_FALSE(keys.value(key).isEmpty());
+    for (const QString& language : kLanguages) {
+      const QString text = keys.value(key + u'[' + desktopCode(language) + u']');
+      EXPECT_FALSE(text.isEmpty()) << language.toStdString();
+      EXPECT_NE(text, keys.value(key)) << language.toStdString() << ": still English";
+    }
+  }
+
+  // The compress action is called what the Integration settings call it, in every language.
+  const auto entry = readDesktopFile(installDir + QStringLiteral("org.zendrel.Zendrel.desktop.in"));
+  const auto menu = readDesktopFile(installDir + QStringLiteral("dolphin-servicemenu.desktop.in"));
+  for (const QString& language : kLanguages) {
+    SCOPED_TRACE(language.toStdString());
+    QTranslator translator;
+    ASSERT_TRUE(
+        translator.load(QStringLiteral("zendrel_") + language, QStringLiteral(ZENDREL_APP_BINARY_DIR "/translations")));
+    const QString name = translator.translate("Zendrel", "Compress with Zendrel");
+    const QString key = QStringLiteral("Name[%1]").arg(desktopCode(language));
+    EXPECT_EQ(entry.value(QStringLiteral("Desktop Action compress")).value(key), name);
+    EXPECT_EQ(menu.value(QStringLiteral("Desktop Action compress")).value(key), name);
   }
 }
 

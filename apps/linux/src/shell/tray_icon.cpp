@@ -3,10 +3,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
-#include <QPalette>
 #include <QSystemTrayIcon>
 
 #include "shell/app_menus.h"
@@ -45,7 +43,7 @@ bool TrayIcon::show() {
   if (!hostAvailable()) return false;
   if (!m_icon) {
     m_icon = new QSystemTrayIcon(this);
-    m_icon->setIcon(logoMarkIcon(QGuiApplication::palette().color(QPalette::WindowText)));
+    m_icon->setIcon(trayMarkIcon());
     m_icon->setToolTip(QStringLiteral("Zendrel"));
     m_icon->setContextMenu(m_menu.get());
     // A click opens the same menu: the icon has no other action.

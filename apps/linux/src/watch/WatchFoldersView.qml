@@ -58,6 +58,9 @@ Flickable {
             objectName: "pickerFace"
             implicitWidth: faceRow.implicitWidth + 20
             implicitHeight: faceRow.implicitHeight + 10
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             Accessible.role: Accessible.ComboBox
             Accessible.name: picker.title
 
@@ -71,6 +74,11 @@ Flickable {
                 color: pane.p.control2
                 border.color: pane.p.border
                 border.width: 0.5
+
+                VellFocusRing {
+                    control: face
+                    cornerRadius: 7
+                }
             }
 
             contentItem: Item {
@@ -168,6 +176,8 @@ Flickable {
                     Layout.minimumWidth: 0
                     spacing: 2
                     Text {
+                        // A folder name and its path are cut when long.
+                        readonly property bool mayElide: true
                         objectName: "folderName"
                         Layout.fillWidth: true
                         text: card.name
@@ -177,6 +187,8 @@ Flickable {
                         elide: Text.ElideRight
                     }
                     Text {
+                        // A folder name and its path are cut when long.
+                        readonly property bool mayElide: true
                         objectName: "folderPath"
                         Layout.fillWidth: true
                         text: card.path
@@ -209,12 +221,22 @@ Flickable {
                 }
 
                 T.AbstractButton {
+                    id: removeButton
                     objectName: "removeButton"
                     implicitWidth: 20
                     implicitHeight: 20
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTranslate("Zendrel", "Remove folder")
                     onClicked: pane.manager.removeFolder(card.folderId)
+                    background: Item {
+                        VellFocusRing {
+                            control: removeButton
+                            cornerRadius: 4
+                        }
+                    }
                     contentItem: Item {
                         AppIcon {
                             anchors.centerIn: parent
@@ -280,6 +302,8 @@ Flickable {
                 Text {
                     objectName: "activityText"
                     Layout.fillWidth: true
+                    // Names a file, which is cut in the middle when long.
+                    readonly property bool mayElide: true
                     text: card.activityText
                     font: VellAppearance.font(10.5)
                     color: pane.p.subtext

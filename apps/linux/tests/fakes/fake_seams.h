@@ -85,13 +85,20 @@ class FakePickers final : public Pickers {
 class FakeWorkspace final : public Workspace {
  public:
   std::vector<QStringList> revealed;
+  // What a reveal answers: whether anything showed the files.
+  bool revealSucceeds = true;
   std::vector<QUrl> opened;
   int beeps = 0;
   int relaunches = 0;
   bool relaunchSucceeds = true;
   bool reduceMotionValue = false;
 
-  void reveal(const QStringList& paths) override { revealed.push_back(paths); }
+  void reveal(const QStringList& paths, std::function<void(bool)> done) override {
+    revealed.push_back(paths);
+    QTimer::singleShot(0, [done = std::move(done), answer = revealSucceeds] {
+      if (done) done(answer);
+    });
+  }
   void beep() override { ++beeps; }
   bool openUrl(const QUrl& url) override {
     opened.push_back(url);

@@ -86,7 +86,22 @@ TestCase {
         verify(note.visible)
         compare(note.color, data.accent ? VellAppearance.light.accent : VellAppearance.light.faint)
         compare(note.font.weight, data.accent ? Font.DemiBold : Font.Normal)
-        compare(note.x + note.width, row.width)  // at the right end
+        compare(note.mapToItem(row, note.width, 0).x, row.width)  // at the right end
+        verify(!findChild(row, "noteBelow").visible)
+    }
+
+    function test_checkRowNoteThatDoesNotFitGoesUnderTheTitle() {
+        const row = createTemporaryObject(checkComponent, testCase,
+                                          { note: "Creación y modificación, como en el original", width: 300 })
+        const below = findChild(row, "noteBelow")
+        verify(below.visible)
+        verify(!findChild(row, "note").visible)
+        verify(!below.truncated)
+        verify(below.mapToItem(row, below.width, 0).x <= row.width + 0.5)
+        verify(below.y > findChild(row, "title").y)
+        row.width = 600  // room again: back at the end
+        verify(findChild(row, "note").visible)
+        verify(!below.visible)
     }
 
     function test_radioRowActsEvenWhenSelected() {
@@ -115,19 +130,38 @@ TestCase {
         verify(!findChild(belowNone, "detailBelow").visible)
         verify(!findChild(belowNone, "detailEnd").visible)
 
-        const atEnd = createTemporaryObject(radioComponent, testCase, { detail: longText })
+        // A detail that fits beside the title stands at the right end, whole.
+        const atEnd = createTemporaryObject(radioComponent, testCase, { detail: "Author and rights" })
         const end = findChild(atEnd, "detailEnd")
         verify(end.visible)
-        compare(end.lineCount, 1)
-        verify(end.truncated)
-        verify(end.x + end.width <= atEnd.width - atEnd.rightPadding + 0.5)
+        verify(!end.truncated)
+        verify(!findChild(atEnd, "detailBelow").visible)
+        fuzzyCompare(end.mapToItem(atEnd, end.width, 0).x, atEnd.width - atEnd.rightPadding, 0.5)
 
-        const below = createTemporaryObject(radioComponent, testCase, { detail: longText, detailBelow: true })
-        const under = findChild(below, "detailBelow")
-        verify(under.visible)
-        verify(!findChild(below, "detailEnd").visible)
-        tryVerify(function() { return under.lineCount > 1 })
-        verify(below.height > atEnd.height)
+        // One that does not fit goes under the title and wraps, with or without detailBelow.
+        for (const below of [false, true]) {
+            const row = createTemporaryObject(radioComponent, testCase, { detail: longText, detailBelow: below })
+            const under = findChild(row, "detailBelow")
+            verify(under.visible)
+            verify(!findChild(row, "detailEnd").visible)
+            tryVerify(function() { return under.lineCount > 1 })
+            verify(!under.truncated)
+            verify(row.height > atEnd.height)
+        }
+
+        // A narrower row moves the short detail under the title too.
+        atEnd.width = 160
+        verify(!end.visible)
+        verify(findChild(atEnd, "detailBelow").visible)
+    }
+
+    function test_radioTitleWrapsInsteadOfBeingCut() {
+        const row = createTemporaryObject(radioComponent, testCase,
+                                          { title: "Eliminar los datos de ubicación y cámara", width: 200 })
+        const title = findChild(row, "title")
+        tryVerify(function() { return title.lineCount > 1 })
+        verify(!title.truncated)
+        verify(title.mapToItem(row, title.width, 0).x <= row.width - row.rightPadding + 0.5)
     }
 
     function test_fieldRowsLineUpTheirControls() {

@@ -7,7 +7,7 @@ QtObject {
     property bool preserveDates: true
     property url folderUrl
     property string folderDisplayPath: ""
-    // What isFolderUsable() answers.
+    // Whether the chosen folder can be written (also what isFolderUsable() answers).
     property bool folderUsable: true
 
     readonly property var metadataChoices: [

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zendrel
+import Zendrel.DesignSystem
+
+// The main window's menu bar, drawn in the window's palette like the rest of the window: the menus' titles on the
+// toolbar colour, each with its mnemonic underlined (Alt and that letter open the menu). A title is drawn as the
+// current one while its menu is open (or under the pointer while none is), never after its menu closed: an item
+// that opens a sheet leaves no title lit.
+T.MenuBar {
+    id: bar
+
+    readonly property VellPalette p: VellTheme.palette
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+    padding: 2
+    leftPadding: 6
+
+    delegate: T.MenuBarItem {
+        id: title
+
+        readonly property bool menuOpen: menu !== null && menu.visible
+        // Whether the title is drawn as the current one.
+        readonly property bool shownAsCurrent: menuOpen || (hovered && !bar.anyMenuOpen)
+
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 implicitContentHeight + topPadding + bottomPadding)
+        leftPadding: 9
+        rightPadding: 9
+        topPadding: 4
+        bottomPadding: 4
+        hoverEnabled: true
+        font: VellAppearance.font(13)
+
+        contentItem: Text {
+            text: title.menu && title.menu.titleMarkup !== undefined ? title.menu.titleMarkup : ""
+            textFormat: Text.StyledText
+            font: title.font
+            color: title.menuOpen ? bar.p.accentText : bar.p.text
+        }
+        background: Rectangle {
+            radius: 5
+            color: title.menuOpen ? bar.p.accent : title.shownAsCurrent ? bar.p.control : "transparent"
+        }
+    }
+
+    // Whether any of the bar's menus is open.
+    readonly property bool anyMenuOpen: {
+        for (let i = 0; i < count; ++i) {
+            const entry = itemAt(i)
+            if (entry && entry.menu && entry.menu.visible) return true
+        }
+        return false
+    }
+
+    contentItem: Row {
+        spacing: 0
+        Repeater {
+            model: bar.contentModel
+        }
+    }
+
+    background: Rectangle {
+        implicitHeight: 28
+        color: bar.p.toolbar
+    }
+}

@@ -1,0 +1,219 @@
+// The main window by keyboard, as a user works it: the menu mnemonics (Alt and the underlined letter) open their
+// menus in English and in a translation that writes the letter in brackets, a menu title is not left highlighted
+// after its item opened a sheet, Tab shows a focus ring on the control it reaches (in the window and in the About
+// sheet) and Return or Space acts on it, and Escape closes the sheet on top (an alert before the sheet under it).
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "batch/overwrite_guard.h"
+#include "shell/program_fixture_test.h"
+
+namespace zendrel::app {
+namespace {
+
+using testing::TestProgram;
+
+// The titles of the window's menu bar, left to right.
+QList<QQuickItem*> menuBarItems(QQuickWindow* window) {
+  QList<QQuickItem*> items;
+  QObject* bar = window->property("menuBar").value<QObject*>();
+  if (!bar) return items;
+  for (int i = 0; i < bar->property("count").toInt(); ++i) {
+    QQuickItem* item = nullptr;
+    QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
+    items << item;
+  }
+  return items;
+}
+
+// Their menus.
+QList<QObject*> menuBarMenus(QQuickWindow* window) {
+  QList<QObject*> menus;
+  for (QQuickItem* item : menuBarItems(window)) menus << (item ? item->property("menu").value<QObject*>() : nullptr);
+  return menus;
+}
+
+bool opened(QObject* popup) { return popup && popup->property("opened").toBool(); }
+
+// The focus ring a control draws in its background.
+QQuickItem* focusRing(QQuickItem* control) {
+  auto* background = control->property("background").value<QQuickItem*>();
+  return background ? background->findChild<QQuickItem*>(QStringLiteral("focusRing")) : nullptr;
+}
+
+QObject* sheet(QQuickWindow* window, const char* name) { return window->findChild<QObject*>(QLatin1String(name)); }
+
+class MainWindowKeys : public ::testing::Test {};
+
+TEST_F(MainWindowKeys, MnemonicsOpenTheirMenus) {
+  // German keeps "&Datei"; Japanese writes the letter in brackets, "ファイル(&F)".
+  for (const char* language : {"en", "de", "ja"}) {
+    SCOPED_TRACE(language);
+    TestProgram program{QLatin1String(language)};
+    QQuickWindow* window = program.main();
+    ASSERT_TRUE(window);
+    // The menus as rebuilt after start-up (the update controller's arrival rebuilds them).
+    emit testing::ProgramFrame::get().menus.menusChanged();
+    TestProgram::settle();
+    const QList<QObject*> menus = menuBarMenus(window);
+    ASSERT_EQ(menus.size(), 3);
+    for (QObject* menu : menus) {
+      ASSERT_TRUE(menu);
+      const QString title = menu->property("title").toString();
+      const qsizetype amp = title.indexOf(u'&');
+      ASSERT_GE(amp, 0) << title.toStdString();
+      const QChar letter = title.at(amp + 1).toUpper();
+      SCOPED_TRACE(title.toStdString());
+      TestProgram::press(window, static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return opened(menu); }, 1000));
+      TestProgram::press(window, Qt::Key_Escape);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menu); }, 1000));
+    }
+  }
+}
+
+TEST_F(MainWindowKeys, NoMenuTitleStaysHighlightedAfterItsItemOpensASheet) {
+  TestProgram program;
+  QQuickWindow* window = program.main();
+  ASSERT_TRUE(window);
+  const QList<QObject*> menus = menuBarMenus(window);
+  ASSERT_EQ(menus.size(), 3);
+  QObject* help = menus.back();
+  const QList<QQuickItem*> titles = menuBarItems(window);
+  ASSERT_EQ(titles.size(), 3);
+  QQuickItem* helpTitle = titles.back();
+  QTest::mouseClick(window, Qt::LeftButton, {}, helpTitle->mapToScene(QPointF(helpTitle->width() / 2, 8)).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(help); }, 1000));
+  EXPECT_TRUE(helpTitle->property("shownAsCurrent").toBool());
+  // Help › About Zendrel.
+  QQuickItem* aboutItem = nullptr;
+  QMetaObject::invokeMethod(help, "itemAt", Q_RETURN_ARG(QQuickItem*, aboutItem), Q_ARG(int, 0));
+  ASSERT_TRUE(aboutItem);
+  TestProgram::settle();  // the menu lays its entries out
+  QTest::mouseMove(window, aboutItem->mapToScene(QPointF(20, aboutItem->height() / 2)).toPoint());
+  QTest::mouseClick(window, Qt::LeftButton, {}, aboutItem->mapToScene(QPointF(20, aboutItem->height() / 2)).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet(window, "aboutSheet")); }, 2000));
+  EXPECT_FALSE(opened(help));
+  TestProgram::settle();
+  for (QQuickItem* title : titles) EXPECT_FALSE(title->property("shownAsCurrent").toBool());
+}
+
+TEST_F(MainWindowKeys, TabShowsAFocusRingAndReturnOrSpaceActs) {
+  TestProgram program;
+  QQuickWindow* window = program.main();
+  ASSERT_TRUE(window);
+  // The first stop of Tab is the profile menu's button at the toolbar's left end.
+  TestProgram::press(window, Qt::Key_Tab);
+  QQuickItem* profile = TestProgram::find(window, QStringLiteral("profileMenuButton"));
+  ASSERT_TRUE(profile);
+  ASSERT_TRUE(profile->hasActiveFocus());
+  QQuickItem* ring = focusRing(profile);
+  ASSERT_TRUE(ring);
+  EXPECT_TRUE(ring->isVisible());
+  QObject* menu = profile->findChild<QObject*>(QStringLiteral("profileMenu"));
+  ASSERT_TRUE(menu);
+  TestProgram::press(window, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return opened(menu); }, 1000));
+  TestProgram::press(window, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menu); }, 1000));
+
+  // On to the output chip: Space opens its popover.
+  TestProgram::press(window, Qt::Key_Tab);
+  QQuickItem* chip = TestProgram::find(window, QStringLiteral("outputChip"));
+  ASSERT_TRUE(chip);
+  EXPECT_TRUE(chip->hasActiveFocus());
+  ASSERT_TRUE(focusRing(chip));
+  EXPECT_TRUE(focusRing(chip)->isVisible());
+  EXPECT_FALSE(ring->isVisible());
+  TestProgram::press(window, Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return program.model().showOutputPanel(); }, 1000));
+}
+
+TEST_F(MainWindowKeys, TheAboutSheetWorksByKeyboard) {
+  TestProgram program;
+  QQuickWindow* window = program.main();
+  ASSERT_TRUE(window);
+  emit AppNotifications::instance()->about();
+  QObject* about = sheet(window, "aboutSheet");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(about); }, 1000));
+  QQuickItem* content = about->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(content);
+  TestProgram::press(window, Qt::Key_Tab);
+  auto* fold = content->findChild<QQuickItem*>(QStringLiteral("foldButton"));
+  ASSERT_TRUE(fold);
+  EXPECT_TRUE(fold->hasActiveFocus());
+  EXPECT_TRUE(focusRing(fold)->isVisible());
+  TestProgram::press(window, Qt::Key_Return);
+  EXPECT_TRUE(content->property("showCredits").toBool());
+  TestProgram::press(window, Qt::Key_Tab);
+  auto* close = content->findChild<QQuickItem*>(QStringLiteral("closeButton"));
+  ASSERT_TRUE(close);
+  EXPECT_TRUE(close->hasActiveFocus());
+  TestProgram::press(window, Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(about); }, 1000));
+}
+
+TEST_F(MainWindowKeys, AClickDoesNotLeaveAFocusRing) {
+  TestProgram program;
+  QQuickWindow* window = program.main();
+  ASSERT_TRUE(window);
+  QQuickItem* convert = TestProgram::find(window, QStringLiteral("convertButton"));
+  ASSERT_TRUE(convert);
+  QTest::mouseClick(window, Qt::LeftButton, {}, convert->mapToScene(QPointF(10, 10)).toPoint());
+  TestProgram::settle();
+  ASSERT_TRUE(focusRing(convert));
+  EXPECT_FALSE(focusRing(convert)->isVisible());
+}
+
+TEST_F(MainWindowKeys, EscapeClosesTheSheetOnTop) {
+  TestProgram program;
+  QQuickWindow* window = program.main();
+  ASSERT_TRUE(window);
+  for (auto open : {&AppNotifications::about, &AppNotifications::convert, &AppNotifications::savingsHistory,
+                    &AppNotifications::profiles}) {
+    emit(AppNotifications::instance()->*open)();
+    TestProgram::settle();
+    QObject* shown = nullptr;
+    for (const char* name : {"aboutSheet", "convertSheet", "savingsHistorySheet", "profilesSheet"}) {
+      if (opened(sheet(window, name))) shown = sheet(window, name);
+    }
+    ASSERT_TRUE(shown);
+    SCOPED_TRACE(shown->objectName().toStdString());
+    TestProgram::press(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(shown); }, 1000));
+  }
+
+  // An alert over a sheet goes first; the sheet under it stays until the next Escape.
+  emit AppNotifications::instance()->about();
+  TestProgram::settle();
+  QObject* about = sheet(window, "aboutSheet");
+  ASSERT_TRUE(opened(about));
+  bool answered = false;
+  program.services().prompter->ask(OverwriteGuard::overwriteAlert(true), window, [&](AlertAnswer) { answered = true; });
+  TestProgram::settle();
+  TestProgram::press(window, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 1000));
+  EXPECT_TRUE(opened(about));
+  TestProgram::press(window, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(about); }, 1000));
+
+  // The profile manager the settings window opens in a window of its own.
+  QQuickItem* preferences = TestProgram::find(program.settingsWindow(), QStringLiteral("content"));
+  ASSERT_TRUE(preferences);
+  preferences->setProperty("showProfiles", true);
+  QQuickWindow* profiles = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        profiles = program.settingsWindow()->findChild<QQuickWindow*>(QStringLiteral("profilesSheet"));
+        return profiles && profiles->isExposed();
+      },
+      2000));
+  TestProgram::press(profiles, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->property("showProfiles").toBool(); }, 1000));
+}
+
+}  // namespace
+}  // namespace zendrel::app

@@ -1,0 +1,170 @@
+#pragma once
+// Test helper: the program's two windows as a user meets them (Main.qml at 880 x 640 with its menu bar, the settings
+// window at 600 x 500), built from the real views, models and menus over the fakes of the seams, in one language:
+// its catalogue loaded from the build tree and its locale set. Alerts are the program's own (QmlPrompter); the
+// pickers and the desktop are fakes.
+//
+// The menus, the notifications and the update controller are made once for the whole test run: QML's singletons
+// are the first of each that was made (and still lives).
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+#include "batch/main_view_model.h"
+#include "fakes/fake_engine.h"
+#include "fakes/fake_seams.h"
+#include "history/savings_history_model.h"
+#include "mainwindow/output_panel_prefs.h"
+#include "shell/app_menus.h"
+#include "shell/app_notifications.h"
+#include "shell/app_services.h"
+#include "shell/dozidu_updates.h"
+#include "shell/qml_prompter.h"
+#include "shell/shell_test_support_test.h"
+
+namespace zendrel::app::testing {
+
+struct ProgramFrame {
+  // The receiver QML's singleton hands out: one made earlier in this process (a view made without a composition
+  // root makes one for good) when there is one.
+  AppNotifications& notifications = AppNotifications::instance() ? *AppNotifications::instance()
+                                                                 : *new AppNotifications(QCoreApplication::instance());
+  DoziduUpdates updates{QString(), nullptr};
+  RecordingShell shell;
+  AppMenus menus{shell, notifications, updates};
+
+  static ProgramFrame& get() {
+    static auto* made = new ProgramFrame;
+    return *made;
+  }
+};
+
+class TestProgram {
+ public:
+  // `language`: "en" or a catalogue code.
+  explicit TestProgram(const QString& language = QStringLiteral("en")) : m_language(language) {
+    ProgramFrame::get().shell.calls.clear();
+    if (language != QLatin1String("en")) {
+      EXPECT_TRUE(m_catalogue.load(QStringLiteral("zendrel_") + language,
+                                   QStringLiteral(ZENDREL_APP_BINARY_DIR "/translations")))
+          << language.toStdString();
+      QCoreApplication::installTranslator(&m_catalogue);
+    }
+    QLocale::setDefault(QLocale(language));
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+
+    m_services.engine = std::make_unique<FakeEngine>();
+    m_services.prompter = std::make_unique<QmlPrompter>(m_qml, [this] { return m_main.get(); });
+    m_services.pickers = std::make_unique<FakePickers>();
+    auto workspace = std::make_unique<FakeWorkspace>();
+    workspace->reduceMotionValue = true;
+    m_services.workspace = std::move(workspace);
+    makePreferenceServices(m_services, m_home.filePath(QStringLiteral("preferences.json")));
+    m_services.watchFolders = std::make_unique<WatchFolderManager>(
+        WatchFolderManager::Services{*m_services.preferences, *m_services.bookmarks, *m_services.engine,
+                                     *m_services.ownWrites, *m_services.history, *m_services.pickers, m_services.jobs});
+
+    addQmlImports(m_qml);
+    OutputSettings::provide(m_qml, *m_services.outputSettings);
+    OutputPanelPrefs::provide(m_qml, *m_services.preferences);
+    SettingsViewModel::provide(m_qml, *m_services.settings);
+    WatchFolderManager::provide(m_qml, *m_services.watchFolders);
+    SavingsHistoryModel::provide(m_qml, {*m_services.history, *m_services.preferences, *m_services.prompter});
+
+    m_model.reset(makeMainViewModel(m_services, [] {}));
+    m_main.reset(
+        makeWindow(QStringLiteral("Main.qml"),
+                   {{QStringLiteral("model"), QVariant::fromValue<QObject*>(m_model.get())},
+                    {QStringLiteral("settings"), QVariant::fromValue<QObject*>(m_services.outputSettings.get())}}));
+    m_settings.reset(makeWindow(QStringLiteral("SettingsWindow.qml"), {}));
+    if (m_main) activate(m_main.get());
+  }
+
+  ~TestProgram() {
+    m_settings.reset();
+    m_main.reset();
+    m_model.reset();
+    QCoreApplication::removeTranslator(&m_catalogue);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
+
+  TestProgram(const TestProgram&) = delete;
+  TestProgram& operator=(const TestProgram&) = delete;
+
+  [[nodiscard]] const QString& language() const { return m_language; }
+  [[nodiscard]] QQuickWindow* main() const { return m_main.get(); }
+  [[nodiscard]] QQuickWindow* settingsWindow() const { return m_settings.get(); }
+  [[nodiscard]] MainViewModel& model() const { return *m_model; }
+  [[nodiscard]] AppServices& services() { return m_services; }
+  [[nodiscard]] FakePickers& pickers() { return static_cast<FakePickers&>(*m_services.pickers); }
+  [[nodiscard]] FakeWorkspace& workspace() { return static_cast<FakeWorkspace&>(*m_services.workspace); }
+  [[nodiscard]] QString home() const { return m_home.path(); }
+
+  // The first visible item of that object name, depth first through the item tree (popups included).
+  [[nodiscard]] static QQuickItem* find(QQuickWindow* window, const QString& name) {
+    return find(window->contentItem(), name);
+  }
+  [[nodiscard]] static QQuickItem* find(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name && root->isVisible()) return root;
+    for (QQuickItem* child : root->childItems()) {
+      if (QQuickItem* found = find(child, name)) return found;
+    }
+    return nullptr;
+  }
+
+  // Lets layouts, loaders and flows settle over a few polish passes.
+  static void settle() {
+    for (int i = 0; i < 4; ++i) QTest::qWait(15);
+  }
+
+  // Makes the window the active one, as a user's click on it would.
+  static void activate(QQuickWindow* window) {
+    window->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+
+  // A key as a user presses it: to the active window.
+  static void press(QQuickWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    activate(window);
+    QTest::keyClick(window, key, modifiers);
+    settle();
+  }
+
+ private:
+  QQuickWindow* makeWindow(const QString& file, const QVariantMap& properties) {
+    QQmlComponent component(&m_qml, QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/") + file));
+    QObject* made = component.createWithInitialProperties(properties);
+    auto* window = qobject_cast<QQuickWindow*>(made);
+    EXPECT_TRUE(window) << file.toStdString() << ": " << component.errorString().toStdString();
+    if (!window) {
+      delete made;
+      return nullptr;
+    }
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    return window;
+  }
+
+  QString m_language;
+  QTranslator m_catalogue;
+  QTemporaryDir m_home;
+  QQmlApplicationEngine m_qml;
+  AppServices m_services;
+  std::unique_ptr<MainViewModel> m_model;
+  std::unique_ptr<QQuickWindow> m_main;
+  std::unique_ptr<QQuickWindow> m_settings;
+};
+
+}  // namespace zendrel::app::testing

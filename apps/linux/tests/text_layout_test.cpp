@@ -1,0 +1,409 @@
+// Every screen of the program laid out in each of its fifteen languages at the windows' default sizes (the main
+// window 880 x 640 with its menu bar, the settings window 600 x 500): the empty window, the drag overlay, rows in
+// every state with the summary bar while a batch runs and after it, the output popover, the profile menu, the row
+// menu, the menu bar's menus, the conversion sheet, the profile manager on each format, the About sheet with its
+// acknowledgements open, the savings history, the alerts, and the five settings tabs.
+//
+// The rule checked: a text that must be read whole is never cut (elided, or stopped by a line limit) and never runs
+// past its parent, a container that clips it, the popup or sheet it is in, or the window. Texts that may be cut by
+// design (a file name cut in the middle, a folder path, a name the user typed, a row's error text limited to two
+// lines) carry `mayElide: true`. Inside a scrolling area, content past the visible part along the scrolling axis
+// is not cut: it is scrolled to.
+//
+// The screens are built from the real views over the real models and the fakes of the seams, with the compiled
+// catalogues loaded (and the locale of the language set), so every text is the one a user of that language reads.
+// English, Spanish and Japanese are also written as PNGs in both palettes under <build>/apps/linux/layout/.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "batch/collision_settlement.h"
+#include "batch/intake.h"
+#include "batch/overwrite_guard.h"
+#include "platform/imagecodec/platform_image_codec.h"
+#include "shell/program_fixture_test.h"
+#include "vell_appearance.h"
+
+namespace zendrel::app {
+namespace {
+
+const QStringList kLanguages = {"en",    "es", "fr",    "de",    "it", "pt_PT", "nl", "ja",
+                                "zh_CN", "ko", "pt_BR", "zh_TW", "ru", "tr",    "pl"};
+// The languages whose screens are also written as PNGs, in both palettes.
+const QStringList kPictured = {"en", "es", "ja"};
+
+// ---- The rule ----
+
+bool inherits(const QObject* object, const char* className) { return object && object->inherits(className); }
+
+// Where an item stands for the check: its box in scene coordinates, and whether it scrolls along each axis.
+struct Bound {
+  QRectF rect;
+  bool scrollsX = false;
+  bool scrollsY = false;
+  QString name;
+};
+
+// The object names on the way down to the item, and its own name or type.
+QString describe(const QQuickItem* item) {
+  QStringList path;
+  for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
+    if (!at->objectName().isEmpty()) path.prepend(at->objectName());
+  }
+  path.append(item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName());
+  return path.join(u'/');
+}
+
+// The glyphs' box of a Text item within its own box, from its content size and alignment.
+QRectF paintedRect(const QQuickItem* text) {
+  const qreal w = text->width();
+  const qreal h = text->height();
+  const qreal cw = text->property("contentWidth").toReal();
+  const qreal ch = text->property("contentHeight").toReal();
+  const int hAlign = text->property("effectiveHorizontalAlignment").toInt();
+  const int vAlign = text->property("verticalAlignment").toInt();
+  qreal x = 0;
+  if (hAlign & Qt::AlignRight)
+    x = w - cw;
+  else if (hAlign & Qt::AlignHCenter)
+    x = (w - cw) / 2;
+  qreal y = 0;
+  if (vAlign & Qt::AlignBottom)
+    y = h - ch;
+  else if (vAlign & Qt::AlignVCenter)
+    y = (h - ch) / 2;
+  return {x, y, cw, ch};
+}
+
+constexpr qreal kSlack = 1.0;
+
+// Whether `inner` (scene coordinates) lies within `outer` along the axes that do not scroll.
+bool within(const QRectF& inner, const Bound& outer) {
+  const bool x =
+      outer.scrollsX || (inner.left() >= outer.rect.left() - kSlack && inner.right() <= outer.rect.right() + kSlack);
+  const bool y =
+      outer.scrollsY || (inner.top() >= outer.rect.top() - kSlack && inner.bottom() <= outer.rect.bottom() + kSlack);
+  return x && y;
+}
+
+class TextAudit {
+ public:
+  explicit TextAudit(QQuickWindow* window) : m_window(window) {}
+
+  QStringList run() {
+    const Bound windowBound{QRectF(0, 0, m_window->width(), m_window->height()), false, false,
+                            QStringLiteral("the window")};
+    walk(m_window->contentItem(), {windowBound});
+    return m_problems;
+  }
+
+ private:
+  void walk(QQuickItem* item, QList<Bound> bounds) {
+    if (!item->isVisible() || item->opacity() < 0.01) return;
+    if (inherits(item, "QQuickText")) check(item, bounds);
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (inherits(item, "QQuickFlickable")) {
+      const qreal contentWidth = item->property("contentWidth").toReal();
+      const qreal contentHeight = item->property("contentHeight").toReal();
+      bounds.append({box, contentWidth > item->width() + kSlack, contentHeight > item->height() + kSlack,
+                     QStringLiteral("scrolling area ") + describe(item)});
+    } else if (item->clip() || inherits(item, "QQuickPopupItem")) {
+      bounds.append({box, false, false, QStringLiteral("container ") + describe(item)});
+    }
+    for (QQuickItem* child : item->childItems()) walk(child, bounds);
+  }
+
+  void check(QQuickItem* text, const QList<Bound>& bounds) {
+    const QString content = text->property("text").toString().trimmed();
+    if (content.isEmpty()) return;
+    if (text->property("mayElide").toBool()) return;
+    const QString where = QStringLiteral("“%1” (%2)").arg(content.left(80), describe(text));
+    if (text->property("truncated").toBool()) {
+      m_problems << where + QStringLiteral(" is cut");
+      return;
+    }
+    const QRectF painted = paintedRect(text);
+    if (painted.width() > text->width() + kSlack)
+      m_problems << where + QStringLiteral(" is %1 wide in a box %2 wide").arg(painted.width()).arg(text->width());
+    if (painted.height() > text->height() + kSlack)
+      m_problems << where + QStringLiteral(" is %1 high in a box %2 high").arg(painted.height()).arg(text->height());
+    QRectF scene = text->mapRectToScene(painted);
+    if (QQuickItem* parent = text->parentItem(); parent && parent->width() > 0 && parent->height() > 0) {
+      const Bound parentBound{parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height())), false, false,
+                              QString()};
+      if (!within(scene, parentBound)) m_problems << where + QStringLiteral(" runs past its parent");
+    }
+    // From the innermost container out; past a scrolling area only the part scrolled into view counts.
+    for (auto bound = bounds.crbegin(); bound != bounds.crend(); ++bound) {
+      if (!within(scene, *bound)) {
+        m_problems << where + QStringLiteral(" runs past ") + bound->name;
+        return;
+      }
+      if (bound->scrollsX)
+        scene.setLeft(std::max(scene.left(), bound->rect.left())),
+            scene.setRight(std::min(scene.right(), bound->rect.right()));
+      if (bound->scrollsY)
+        scene.setTop(std::max(scene.top(), bound->rect.top())),
+            scene.setBottom(std::min(scene.bottom(), bound->rect.bottom()));
+      if (scene.width() <= 0 || scene.height() <= 0) return;  // scrolled out of view
+    }
+  }
+
+  QQuickWindow* m_window;
+  QStringList m_problems;
+};
+
+// Lays the window out as it stands, checks every text, and writes PNGs for the pictured languages.
+void audit(testing::TestProgram& program, QQuickWindow* window, const QString& scene) {
+  testing::TestProgram::settle();
+  const QStringList problems = TextAudit(window).run();
+  for (const QString& problem : problems) {
+    ADD_FAILURE() << program.language().toStdString() << ", " << scene.toStdString() << ": " << problem.toStdString();
+  }
+  if (!kPictured.contains(program.language())) return;
+  QDir().mkpath(QStringLiteral(ZENDREL_APP_BINARY_DIR "/layout"));
+  for (const char* palette : {"light", "dark"}) {
+    VellAppearance::instance()->setChoice(QLatin1String(palette));
+    testing::TestProgram::settle();
+    window->grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/layout/%1-%2-%3.png")
+                                  .arg(program.language(), QLatin1String(palette), scene));
+  }
+  VellAppearance::instance()->setChoice(QStringLiteral("light"));
+  testing::TestProgram::settle();
+}
+
+// ---- The screens ----
+
+FileItem row(const QString& name, FileStatus status, quint64 before, quint64 after, const QString& winner = {},
+             std::optional<QString> error = std::nullopt) {
+  FileItem item;
+  item.id = QUuid::createUuid();
+  item.url = QUrl::fromLocalFile(QStringLiteral("/home/ann/Pictures/") + name);
+  item.displayName = name;
+  item.uiFormat = uiFormatFromExtension(pathExtension(name));
+  item.status = status;
+  item.bytesBefore = before;
+  item.bytesAfter = after;
+  item.winner = winner;
+  item.errorMessage = std::move(error);
+  if (status == FileStatus::Done) item.outputPath = item.path();
+  return item;
+}
+
+// The rows go in as a batch's run puts them there: through the window's side of the batch.
+void addRowsInEveryState(BatchWindow& model) {
+  model.appendRow(row(QStringLiteral("holiday-beach-sunset.jpg"), FileStatus::Queued, 2'400'000, 0));
+  model.appendRow(row(QStringLiteral("logo@2x.png"), FileStatus::Compressing, 86'000, 0));
+  model.appendRow(row(QStringLiteral("poster.png"), FileStatus::Done, 1'000'000, 370'000, QStringLiteral("pngopt:o4")));
+  model.appendRow(row(QStringLiteral("banner.webp"), FileStatus::Done, 1000, 556, QStringLiteral("libwebp:lossy:q80")));
+  model.appendRow(row(QStringLiteral("icon.svg"), FileStatus::Skipped, 2'000, 2'000, QStringLiteral("original")));
+  model.appendRow(row(QStringLiteral("broken.heic"), FileStatus::Error, 5'000, 5'000, {},
+                      describe(PlatformCodecError::decodeFailed)));
+  model.appendRow(row(QStringLiteral("scan.dng"), FileStatus::Cancelled, 30'000'000, 0));
+  model.showResults(true);
+}
+
+QVariantMap yearOfSavings() {
+  QVariantList months;
+  const double saved[12] = {0, 1.2e6, 3.4e6, 0, 8.9e6, 12.5e6, 4.1e6, 0, 2.2e6, 15.8e6, 6.3e6, 9.7e6};
+  double total = 0;
+  for (int i = 0; i < 12; ++i) {
+    months << QVariantMap{{"year", i < 5 ? 2024 : 2025}, {"month", (i + 7) % 12 + 1}, {"bytesSaved", saved[i]}};
+    total += saved[i];
+  }
+  return {{"thisMonth", QVariantMap{{"files", 41}, {"bytesSaved", saved[11]}}},
+          {"thisYear", QVariantMap{{"files", 388}, {"bytesSaved", total - 13.5e6}}},
+          {"allTime", QVariantMap{{"files", 1204}, {"bytesSaved", 1.73e9}}},
+          {"recentMonths", months},
+          {"since", 1'690'000'000.0}};
+}
+
+void showAlert(testing::TestProgram& program, const Alert& alert) {
+  program.services().prompter->ask(alert, program.main(), [](AlertAnswer) {});
+}
+
+void pressEscape(QQuickWindow* window) { testing::TestProgram::press(window, Qt::Key_Escape); }
+
+class TextLayout : public ::testing::TestWithParam<QString> {
+ protected:
+  static void SetUpTestSuite() { VellAppearance::instance()->setChoice(QStringLiteral("light")); }
+  static void TearDownTestSuite() { VellAppearance::instance()->setChoice(QStringLiteral("system")); }
+};
+
+TEST_P(TextLayout, MainWindowScreens) {
+  testing::TestProgram program(GetParam());
+  QQuickWindow* window = program.main();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->size(), QSize(880, 640));
+  MainViewModel& model = program.model();
+  audit(program, window, QStringLiteral("empty"));
+
+  model.setDragCount(3);
+  model.setDragging(true);
+  audit(program, window, QStringLiteral("drag"));
+  model.setDragging(false);
+
+  // The output popover with a chosen folder whose path is long.
+  const QString folder = program.home() + QStringLiteral("/Pictures/Exports for the client/2025");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  program.pickers().folderAnswers.push_back(folder);
+  program.services().outputSettings->select(OutputChoice::Folder);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program.services().outputSettings->folderPath().has_value(); }, 2000));
+  model.setShowOutputPanel(true);
+  audit(program, window, QStringLiteral("popover"));
+  // The folder's path is cut only where the line has no room left for it.
+  if (QQuickItem* path = testing::TestProgram::find(window, QStringLiteral("folderPath"))) {
+    QQuickItem* line = path->parentItem();
+    QQuickItem* change = testing::TestProgram::find(window, QStringLiteral("changeFolder"));
+    ASSERT_TRUE(change);
+    if (path->property("truncated").toBool()) {
+      EXPECT_NEAR(change->x() + change->width(), line->width(), 1.0) << "cut with room to spare";
+    }
+  } else {
+    ADD_FAILURE() << "no folder path in the popover";
+  }
+  model.setShowOutputPanel(false);
+  program.services().outputSettings->select(OutputChoice::KeepCopy);
+  model.setShowOutputPanel(true);
+  audit(program, window, QStringLiteral("popover-copy"));
+  model.setShowOutputPanel(false);
+
+  QObject* profileMenu =
+      program.find(window, QStringLiteral("toolbar"))->findChild<QObject*>(QStringLiteral("profileMenu"));
+  ASSERT_TRUE(profileMenu);
+  QMetaObject::invokeMethod(profileMenu, "open");
+  audit(program, window, QStringLiteral("profile-menu"));
+  QMetaObject::invokeMethod(profileMenu, "close");
+
+  BatchWindow& batch = model;
+  addRowsInEveryState(batch);
+  batch.batchStarted();
+  batch.setOutputNotice(QCoreApplication::translate(
+      "Zendrel", "The output folder isn’t available. Saving a copy next to each original instead."));
+  audit(program, window, QStringLiteral("rows-running"));
+  // The total meter keeps a readable width whatever the commands beside it need.
+  QQuickItem* meter = testing::TestProgram::find(window, QStringLiteral("totalMeter"));
+  ASSERT_TRUE(meter);
+  EXPECT_GE(meter->width(), 140.0);
+  // The batch ends: its open rows finish.
+  for (FileItem item : model.rows()) {
+    if (!item.isOpen()) continue;
+    item.status = FileStatus::Done;
+    item.bytesAfter = item.bytesBefore / 2;
+    item.winner = QStringLiteral("mozjpeg:q82");
+    item.outputPath = item.path();
+    batch.updateRow(item);
+  }
+  batch.checkCompletion();
+  ASSERT_FALSE(model.isRunning());
+  batch.setOutputNotice({});
+  audit(program, window, QStringLiteral("rows-done"));
+
+  // The row menu, opened on the done row.
+  QQuickItem* list = program.find(window, QStringLiteral("resultsList"));
+  ASSERT_TRUE(list);
+  QQuickItem* poster = nullptr;
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, poster), Q_ARG(int, 2));
+  ASSERT_TRUE(poster);
+  QTest::mouseClick(window, Qt::RightButton, {}, poster->mapToScene(QPointF(300, 20)).toPoint());
+  audit(program, window, QStringLiteral("row-menu"));
+  pressEscape(window);
+
+  // The menu bar's menus.
+  QObject* bar = window->property("menuBar").value<QObject*>();
+  ASSERT_TRUE(bar);
+  int opened = 0;
+  for (QObject* menu : bar->findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!menu->inherits("QQuickMenu")) continue;
+    QMetaObject::invokeMethod(menu, "open");
+    audit(program, window, QStringLiteral("menu-%1").arg(++opened));
+    QMetaObject::invokeMethod(menu, "close");
+  }
+  EXPECT_EQ(opened, 3);
+
+  AppNotifications::instance()->convert();
+  audit(program, window, QStringLiteral("convert"));
+  pressEscape(window);
+  program.services().outputSettings->select(OutputChoice::Folder);
+  model.setOutputText(QStringLiteral("folder"));
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  AppNotifications::instance()->convert();
+  audit(program, window, QStringLiteral("convert-folder-missing"));
+  pressEscape(window);
+
+  AppNotifications::instance()->profiles();
+  QQuickItem* editor = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = program.find(window, QStringLiteral("editor"))); }, 2000));
+  for (const char* format : {"PNG", "JPEG", "WebP", "AVIF", "GIF", "SVG"}) {
+    editor->setProperty("format", QLatin1String(format));
+    audit(program, window, QStringLiteral("profiles-") + QLatin1String(format));
+  }
+  pressEscape(window);
+
+  AppNotifications::instance()->about();
+  audit(program, window, QStringLiteral("about"));
+  QQuickItem* fold = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (fold = program.find(window, QStringLiteral("foldButton"))); }, 2000));
+  QTest::mouseClick(window, Qt::LeftButton, {}, fold->mapToScene(QPointF(fold->width() / 2, 5)).toPoint());
+  audit(program, window, QStringLiteral("about-credits"));
+  pressEscape(window);
+
+  AppNotifications::instance()->savingsHistory();
+  audit(program, window, QStringLiteral("history"));
+  // With a year of savings: cards, the chart and its month labels.
+  auto* historySheet = window->findChild<QObject*>(QStringLiteral("savingsHistorySheet"));
+  ASSERT_TRUE(historySheet);
+  auto* historyView = historySheet->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(historyView);
+  QObject* history = historyView->property("model").value<QObject*>();
+  ASSERT_TRUE(history);
+  history->setProperty("overview", yearOfSavings());
+  audit(program, window, QStringLiteral("history-year"));
+  pressEscape(window);
+
+  showAlert(program, OverwriteGuard::overwriteAlert(true));
+  audit(program, window, QStringLiteral("alert-overwrite"));
+  pressEscape(window);
+  showAlert(program, CollisionSettlement::collisionAlert(3, CollisionKind::Conversion));
+  audit(program, window, QStringLiteral("alert-collision"));
+  pressEscape(window);
+  showAlert(program, Intake::reprocessAlert(12));
+  audit(program, window, QStringLiteral("alert-reprocess"));
+  pressEscape(window);
+  showAlert(program, MainViewModel::revealFailedAlert(
+                         {program.home() + QStringLiteral("/Pictures/Exports for the client/2025/poster-min.png"),
+                          QStringLiteral("/media/ann/USB-STICK/DCIM/100CANON/IMG_0001.jpg")}));
+  audit(program, window, QStringLiteral("alert-reveal"));
+  pressEscape(window);
+}
+
+TEST_P(TextLayout, SettingsWindowTabs) {
+  testing::TestProgram program(GetParam());
+  QQuickWindow* window = program.settingsWindow();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->size(), QSize(600, 500));
+  // Two watched folders, one of them deep.
+  WatchFolderManager& watch = *program.services().watchFolders;
+  for (const QString& name : {QStringLiteral("Screenshots"),
+                              QStringLiteral("Client work/2024/Campaign assets with a very long name/exports")}) {
+    const QString path = program.home() + u'/' + name;
+    ASSERT_TRUE(QDir().mkpath(path));
+    watch.addFolder(path);
+  }
+  QQuickItem* content = program.find(window, QStringLiteral("content"));
+  ASSERT_TRUE(content);
+  const char* const tabs[] = {"general", "originals", "integration", "watch", "advanced"};
+  for (int tab = 0; tab < 5; ++tab) {
+    content->setProperty("selection", tab);
+    audit(program, window, QStringLiteral("settings-") + QLatin1String(tabs[tab]));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextLayout, ::testing::ValuesIn(kLanguages.begin(), kLanguages.end()),
+                         [](const ::testing::TestParamInfo<QString>& param) { return param.param.toStdString(); });
+
+}  // namespace
+}  // namespace zendrel::app
