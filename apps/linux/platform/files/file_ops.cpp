@@ -69,6 +69,8 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
   return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
+}  // namespace
+
 bool writeAll(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t written = ::write(fd, data, size);
@@ -82,7 +84,9 @@ bool writeAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-}  // namespace
+bool writeAll(int fd, const QByteArray& bytes) {
+  return writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 bool itemExists(const QString& path) { return !path.isEmpty() && itemExists(native(path)); }
 

@@ -15,9 +15,15 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 namespace zendrel::app::files {
+
+// Writes every byte to `fd`, going on after partial writes and interruptions; false on the first error (errno
+// tells which).
+bool writeAll(int fd, const char* data, std::size_t size);
+bool writeAll(int fd, const QByteArray& bytes);
 
 // Whether something exists at `path`, following symbolic links (a dangling link counts as nothing).
 [[nodiscard]] bool itemExists(const QString& path);

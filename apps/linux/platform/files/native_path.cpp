@@ -26,17 +26,6 @@ QByteArray folderOf(const QByteArray& path) {
 
 QByteArray nameOf(const QByteArray& path) { return path.mid(path.lastIndexOf('/') + 1); }
 
-QByteArray extensionOf(const QByteArray& name) {
-  const qsizetype dot = name.lastIndexOf('.');
-  if (dot <= 0 || dot == name.size() - 1) return {};
-  return name.mid(dot + 1);
-}
-
-QByteArray stemOf(const QByteArray& name) {
-  const QByteArray extension = extensionOf(name);
-  return extension.isEmpty() ? name : name.left(name.size() - extension.size() - 1);
-}
-
 QByteArray cleanPath(const QByteArray& path) {
   // Each byte one Latin-1 character: the text rule only moves '/' and '.', so every other byte comes back as it was.
   return QDir::cleanPath(QString::fromLatin1(path)).toLatin1();

@@ -4,8 +4,8 @@
 // another file, or none. A file URL can hold every byte (percent-encoded), so the program carries such names in the
 // URLs of its rows, from the edge (the command line, a folder walk, the bus) to the work on the file.
 //
-// The lexical rules here are those of pathStem/pathExtension and QDir::cleanPath, applied to bytes; they never look
-// at the disk.
+// The lexical rules here are QDir::cleanPath's, applied to bytes; they never look at the disk. A name's stem and
+// extension follow file_names.h.
 
 #include <QByteArray>
 #include <QUrl>
@@ -19,12 +19,9 @@ namespace zendrel::app::files {
 // Whether a path survives being carried as text (it is valid UTF-8).
 [[nodiscard]] bool isTextPath(const QByteArray& path);
 
-// The folder part (before the last "/"), the name after it, and the name's stem and extension ("" when none: a
-// name whose only dot is its first or last character has no extension).
+// The folder part (before the last "/") and the name after it.
 [[nodiscard]] QByteArray folderOf(const QByteArray& path);
 [[nodiscard]] QByteArray nameOf(const QByteArray& path);
-[[nodiscard]] QByteArray stemOf(const QByteArray& name);
-[[nodiscard]] QByteArray extensionOf(const QByteArray& name);
 // "." and ".." removed, doubled slashes folded, as QDir::cleanPath does to text.
 [[nodiscard]] QByteArray cleanPath(const QByteArray& path);
 // `folder` + "/" + `name`, cleaned.

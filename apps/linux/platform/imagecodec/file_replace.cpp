@@ -18,19 +18,6 @@ namespace zendrel::app {
 
 namespace {
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<std::size_t>(written);
-  }
-  return true;
-}
-
 // Fills a staging file beside `destination` with `fill` and renames it over the destination.
 bool replaceWith(const QString& destination, const std::function<bool(int fd)>& fill) {
   const QFileInfo target(destination);
@@ -55,7 +42,7 @@ bool replaceWith(const QString& destination, const std::function<bool(int fd)>& 
 
 bool writeFileReplacing(const QString& destination, const QByteArray& bytes) {
   return replaceWith(destination, [&](int fd) {
-    return writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return files::writeAll(fd, bytes);
   });
 }
 
@@ -77,7 +64,7 @@ bool copyFileReplacing(const QString& source, const QString& destination) {
         return false;
       }
       if (got == 0) return true;
-      if (!writeAll(out, buffer.data(), static_cast<std::size_t>(got))) return false;
+      if (!files::writeAll(out, buffer.data(), static_cast<std::size_t>(got))) return false;
     }
   });
   ::close(in);

@@ -9,11 +9,9 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <vector>
+
+#include "platform/files/user_folders.h"
 
 namespace zendrel::app {
 
@@ -22,19 +20,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcPreferences, "org.zendrel.Zendrel.preferences")
 
 const QString kDataKey = QStringLiteral("$data");
-
-QString homeFolder() {
-  const QByteArray home = qgetenv("HOME");
-  if (!home.isEmpty()) return QString::fromLocal8Bit(home);
-  const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
-    return QString::fromLocal8Bit(found->pw_dir);
-  }
-  return QDir::homePath();
-}
 
 bool isBase64Character(QChar c) {
   const char16_t u = c.unicode();
@@ -61,9 +46,9 @@ PreferencesStore::PreferencesStore(QString filePath, QObject* parent)
 }
 
 QString PreferencesStore::defaultFilePath() {
-  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-  const QString base = (!config.isEmpty() && QDir::isAbsolutePath(config)) ? config : homeFolder() + "/.config";
-  return QDir::cleanPath(base + "/Zendrel/preferences.json");
+  // Without any home folder, the process's own idea of one (Qt's, "/" at worst) keeps the program running.
+  const QString base = files::configHome().value_or(QDir::homePath() + QStringLiteral("/.config"));
+  return QDir::cleanPath(base + QStringLiteral("/Zendrel/preferences.json"));
 }
 
 void PreferencesStore::load() {

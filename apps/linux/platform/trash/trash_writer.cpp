@@ -12,11 +12,11 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/file_ops.h"
+#include "platform/files/user_folders.h"
 
 namespace zendrel::app {
 
@@ -91,13 +91,6 @@ bool ensureTrashFolders(const QString& trashDir, QString* error) {
          ensurePrivateFolder(QDir(trashDir).filePath(QStringLiteral("info")), error);
 }
 
-QString homeFolder() {
-  const QString home = qEnvironmentVariable("HOME");
-  if (!home.isEmpty()) return home;
-  if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return QFile::decodeName(entry->pw_dir);
-  return QDir::homePath();
-}
-
 // The n-th name for `fileName` in the trash: the name itself, then "stem.2.ext", "stem.3.ext", ...; shortened so
 // that the record's name (with ".trashinfo") still fits a file name.
 QString candidateName(const QString& fileName, int n) {
@@ -157,21 +150,6 @@ void forEachEntry(const QString& folder, Visit visit) {
   ::closedir(stream);
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-  const char* data = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(fd, data, static_cast<std::size_t>(left));
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    left -= written;
-  }
-  return true;
-}
-
 }  // namespace
 
 TrashWriter::TrashWriter() : TrashWriter(defaultHomeTrash()) {}
@@ -180,9 +158,8 @@ TrashWriter::TrashWriter(QString homeTrash, std::chrono::seconds debrisAge)
     : m_homeTrash(std::move(homeTrash)), m_debrisAge(debrisAge) {}
 
 QString TrashWriter::defaultHomeTrash() {
-  const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-  if (!dataHome.isEmpty() && QDir::isAbsolutePath(dataHome)) return QDir(dataHome).filePath(QStringLiteral("Trash"));
-  return QDir(homeFolder()).filePath(QStringLiteral(".local/share/Trash"));
+  const QString dataHome = files::dataHome().value_or(QDir::homePath() + QStringLiteral("/.local/share"));
+  return QDir(dataHome).filePath(QStringLiteral("Trash"));
 }
 
 QByteArray TrashWriter::encodePath(const QByteArray& path) {
@@ -289,7 +266,7 @@ TrashWriter::Result TrashWriter::trashCopy(const QString& path) const {
       if (errno == EEXIST) continue;
       return abandon(QString(), reason(infoPath, errno));
     }
-    const bool written = writeAll(fd, record) && ::fsync(fd) == 0;
+    const bool written = files::writeAll(fd, record) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) return abandon(infoPath, reason(infoPath, written ? errno : writeError));

@@ -14,7 +14,7 @@
 #include "batch/output_prediction.h"
 #include "batch/overwrite_guard.h"
 #include "batch/platform_route.h"
-#include "batch/progress_bridge.h"
+#include "seams/progress_bridge.h"
 #include "batch/route_split.h"
 #include "batch/source_folder_access.h"
 #include "batch/winner_description.h"
@@ -744,7 +744,7 @@ void BatchRun::postResult(std::function<void()> call) { m_results.post(std::move
 // The output of a done row that none of the routes named: from its batch's own mode.
 QString BatchRun::fallbackOutput(const QUuid& id) const {
   QSet<QString> none;
-  return JobRecipe::predictedOutput(m_sources.value(id), m_modes.value(id, zendrel::OutputMode::copyWithSuffix("-min")),
+  return JobRecipe::predictedOutput(m_sources.value(id), m_modes.value(id, keepCopyMode()),
                                     Policy::overwrite, none);
 }
 

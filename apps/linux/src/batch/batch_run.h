@@ -49,7 +49,7 @@
 
 #include "batch/file_item.h"
 #include "batch/job_recipe.h"
-#include "batch/output_choice.h"
+#include "output/output_choice.h"
 #include "batch/service_provider.h"
 #include "batch/temp_folder_route.h"
 #include "batch/trash_backup.h"
@@ -168,7 +168,7 @@ class BatchRun final : public QObject {
   // One group of rows launched together: the rows, how they are written, and what backing out does.
   struct Leg {
     QList<QUuid> rows;
-    zendrel::OutputMode output = zendrel::OutputMode::copyWithSuffix("-min");
+    zendrel::OutputMode output = keepCopyMode();
     zendrel::CollisionPolicy collision = zendrel::CollisionPolicy::overwrite;
     bool resetState = false;  // a batch over the whole list: promised names are forgotten
     zendrel::Profile profile;

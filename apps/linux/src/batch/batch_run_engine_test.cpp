@@ -13,7 +13,12 @@
 #include <chrono>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "batch/main_view_model.h"
+#include "batch/output_prediction.h"
 #include "batch/overwrite_guard.h"
 #include "batch/service_provider.h"
 #include "batch/source_folder_access.h"
@@ -23,6 +28,7 @@
 #include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "fakes/fake_seams.h"
+#include "platform/files/native_path.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/trash/trash_writer.h"
@@ -189,7 +195,7 @@ TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
 }
 
 TEST_F(EngineLaunchTest, AnInPlaceBatchLeavesTheOriginalRestorableFromTheTrash) {
-  preferences->setBool(kWarnOverwriteOriginalsKey, false);
+  preferences->setBool(PrefKey::warnOverwriteOriginals, false);
   model->setOutputChoice(OutputChoice::Overwrite);
   const QUrl source = png(QStringLiteral("inplace.png"), 11);
   const QByteArray original = readFile(source.toLocalFile());
@@ -200,6 +206,37 @@ TEST_F(EngineLaunchTest, AnInPlaceBatchLeavesTheOriginalRestorableFromTheTrash) 
   EXPECT_EQ(readFile(trash->homeTrash() + QStringLiteral("/files/inplace.png")), original);
   EXPECT_TRUE(readFile(trash->homeTrash() + QStringLiteral("/info/inplace.png.trashinfo"))
                   .contains("Path=" + TrashWriter::encodePath(QFile::encodeName(source.toLocalFile()))));
+}
+
+// Names that are not UTF-8 never reach the engine by name; the file the whole chain writes must still be the one
+// the application predicts from the name's bytes.
+TEST_F(EngineLaunchTest, ANameThatIsNotUtf8LandsWhereItsBytesPredict) {
+  const QByteArray bytes = readFile(png(QStringLiteral("model.png"), 4).toLocalFile());
+  ASSERT_FALSE(bytes.isEmpty());
+  const QByteArray folder = QFile::encodeName(path(QStringLiteral("odd")));
+  ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("odd"))));
+  for (const QByteArray& name : {QByteArray("caf\xe9.png"), QByteArray("d\xe9j\xe0..png")}) {
+    SCOPED_TRACE(name.toHex().toStdString());
+    const QByteArray source = folder + '/' + name;
+    {
+      const int fd = ::open(source.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())), bytes.size());
+      ::close(fd);
+    }
+    model->clear();
+    drop({files::fileUrlOfNative(source)});
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(model->rows().size(), 1);
+    const FileItem& only = model->rows().at(0);
+    EXPECT_EQ(only.status, FileStatus::Done);
+    const std::optional<QByteArray> predicted = nativeCandidate(only, keepCopyMode(), QString());
+    ASSERT_TRUE(predicted.has_value());
+    struct stat info {};
+    EXPECT_EQ(::stat(predicted->constData(), &info), 0) << predicted->toHex().toStdString();
+    ::unlink(predicted->constData());
+    ::unlink(source.constData());
+  }
 }
 
 }  // namespace

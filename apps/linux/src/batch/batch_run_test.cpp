@@ -41,8 +41,8 @@ class BatchRunTest : public testing::BatchFixture {
  protected:
   void storeCollisionChoice(CollisionPref choice) { preferences->setString(PrefKey::ifExists, rawValue(choice)); }
   void noQuestionsBeforeOverwriting(bool backup) {
-    preferences->setBool(kWarnOverwriteOriginalsKey, false);
-    preferences->setBool(kBackupOriginalsToTrashKey, backup);
+    preferences->setBool(PrefKey::warnOverwriteOriginals, false);
+    preferences->setBool(PrefKey::backupOriginalsToTrash, backup);
   }
   void chooseOutputFolder(const QString& folder) {
     QDir().mkpath(folder);
@@ -252,7 +252,7 @@ TEST_F(BatchRunTest, CancelInTheOverwriteQuestionBacksOutAsTheCommandSays) {
 
 TEST_F(BatchRunTest, TheOverwriteQuestionIsAskedOnceAndCanBeSwitchedOff) {
   model->setOutputChoice(OutputChoice::Overwrite);
-  preferences->setBool(kBackupOriginalsToTrashKey, false);
+  preferences->setBool(PrefKey::backupOriginalsToTrash, false);
   prompter.answers.push_back({0, true});  // Overwrite, with "Don't ask again"
   drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
@@ -260,10 +260,10 @@ TEST_F(BatchRunTest, TheOverwriteQuestionIsAskedOnceAndCanBeSwitchedOff) {
   EXPECT_TRUE(prompter.asked[0].showsSuppression);
   EXPECT_EQ(prompter.asked[0].message, OverwriteGuard::overwriteAlert(false).message);
   EXPECT_TRUE(prompter.asked[0].message.contains(QStringLiteral("no copy of the previous image is kept")));
-  EXPECT_EQ(preferences->boolValue(kWarnOverwriteOriginalsKey), false);
+  EXPECT_EQ(preferences->boolValue(PrefKey::warnOverwriteOriginals), false);
   EXPECT_EQ(jobs()[0].output.kind(), Case::inPlace);
 
-  preferences->setBool(kWarnOverwriteOriginalsKey, true);
+  preferences->setBool(PrefKey::warnOverwriteOriginals, true);
   drop({file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForJobs(2));
   EXPECT_EQ(prompter.asked.size(), 1u) << "accepted once in this window's life";
@@ -293,7 +293,7 @@ TEST_F(BatchRunTest, OverwriteQuestionTable) {
   for (const Row& c : cases) {
     SCOPED_TRACE(c.what);
     PreferencesStore store(path(QStringLiteral("guard-%1.json").arg(&c - cases)));
-    if (c.warnPref) store.setBool(kWarnOverwriteOriginalsKey, *c.warnPref);
+    if (c.warnPref) store.setBool(PrefKey::warnOverwriteOriginals, *c.warnPref);
     testing::FakePrompter ask;
     ask.answers.push_back({c.button, c.suppressed});
     OverwriteGuard guard(store, ask);
@@ -307,7 +307,7 @@ TEST_F(BatchRunTest, OverwriteQuestionTable) {
     EXPECT_EQ(*answer, c.goesOn);
     EXPECT_EQ(ask.asked.size(), c.asked ? 1u : 0u);
     EXPECT_EQ(accepted, c.asked && c.goesOn);
-    EXPECT_EQ(store.boolValue(kWarnOverwriteOriginalsKey), c.storedAfter);
+    EXPECT_EQ(store.boolValue(PrefKey::warnOverwriteOriginals), c.storedAfter);
   }
 }
 
@@ -806,14 +806,14 @@ TEST_F(BatchRunTest, ANameThatIsNotValidUtf8IsWrittenByItsBytes) {
   // source itself is replaced.
   model->clear();
   model->setOutputChoice(OutputChoice::Overwrite);
-  preferences->setBool(kBackupOriginalsToTrashKey, true);
+  preferences->setBool(PrefKey::backupOriginalsToTrash, true);
   prompter.answers.push_back({0, false});  // Cancel
   drop({files::fileUrlOfNative(source)});
   ASSERT_TRUE(waitForQuiet());
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Some originals could not be backed up"));
   EXPECT_EQ(sizeOf(source), 1000);
-  preferences->setBool(kBackupOriginalsToTrashKey, false);
+  preferences->setBool(PrefKey::backupOriginalsToTrash, false);
   drop({files::fileUrlOfNative(source)});
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(statusOf(0), FileStatus::Done);

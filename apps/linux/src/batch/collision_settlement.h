@@ -20,7 +20,7 @@
 #include <optional>
 
 #include "batch/file_item.h"
-#include "batch/output_choice.h"
+#include "output/output_choice.h"
 #include "mirror_types.h"
 #include "seams/prompter.h"
 

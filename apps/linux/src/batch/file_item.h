@@ -1,6 +1,6 @@
 #pragma once
-// One row of the main window's list, its states, the application's own format tag, the engine formats' display
-// names and output extensions, and the fingerprint by which the model recognises an output it wrote itself.
+// One row of the main window's list, its states, the application's own format tag, and the fingerprint by which
+// the model recognises an output it wrote itself.
 //
 // The format tag goes by the file's extension only (never by content): a PNG named photo.jpg is tagged JPEG.
 // Names and extensions keep their case as written; only comparisons lower-case them.
@@ -12,6 +12,8 @@
 #include <optional>
 
 #include "mirror_types.h"
+#include "platform/files/file_names.h"
+#include "seams/engine_formats.h"
 
 namespace zendrel::app {
 
@@ -27,16 +29,6 @@ enum class UIFormat { Jpeg, Png, Gif, Webp, Avif, Heic, Jxl, Svg, Tiff, Bmp, Ico
 [[nodiscard]] QString uiFormatLabel(UIFormat format);
 // Exactly the thirteen labels, case-sensitive.
 [[nodiscard]] std::optional<UIFormat> uiFormatFromLabel(const QString& label);
-
-// The engine format's name for the conversion sheet ("JPEG XL" for jxl) and the extension of converted files
-// ("jpg", "tiff", ...).
-[[nodiscard]] QString formatDisplay(zendrel::Format format);
-[[nodiscard]] QString formatFileExtension(zendrel::Format format);
-
-// A file name's extension: the text after its last dot, when that dot is neither the first nor the last character.
-[[nodiscard]] QString pathExtension(const QString& fileName);
-// The file name without ".<extension>" (the whole name when it has no extension).
-[[nodiscard]] QString pathStem(const QString& fileName);
 
 struct FileItem {
   QUuid id;

@@ -6,19 +6,6 @@
 
 namespace zendrel::app {
 
-namespace {
-
-QString trimmedSpacesAndTabs(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-  while (begin < end && blank(text.at(begin))) ++begin;
-  while (end > begin && blank(text.at(end - 1))) --end;
-  return text.mid(begin, end - begin);
-}
-
-}  // namespace
-
 FileItemListModel::FileItemListModel(QObject* parent) : QAbstractListModel(parent) {}
 
 int FileItemListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
@@ -36,7 +23,7 @@ QVariant FileItemListModel::data(const QModelIndex& index, int role) const {
     case BytesBeforeRole: return static_cast<double>(item.bytesBefore);
     case BytesAfterRole: return static_cast<double>(item.bytesAfter);
     case WinnerRole: return item.winner;
-    case CaptionRole: return WinnerDescription::describe(trimmedSpacesAndTabs(item.winner));
+    case CaptionRole: return WinnerDescription::describe(WinnerDescription::trimmed(item.winner));
     case ErrorMessageRole: return item.errorMessage.value_or(QString());
     case OutputPathRole: return item.outputPath.value_or(QString());
     case PercentSavedRole: return item.percentSaved();

@@ -46,47 +46,8 @@ TEST(UIFormat, LabelsRoundTripExactly) {
   EXPECT_EQ(uiFormatFromLabel(QStringLiteral("webp")), std::nullopt);
   EXPECT_EQ(uiFormatFromLabel(QStringLiteral("Jpeg")), std::nullopt);
   EXPECT_EQ(uiFormatFromLabel(QString()), std::nullopt);
-}
-
-TEST(EngineFormat, DisplayNamesAndOutputExtensions) {
-  struct Case {
-    zendrel::Format format;
-    const char* display;
-    const char* extension;
-  };
-  const Case cases[] = {
-      {zendrel::Format::jpeg, "JPEG", "jpg"},    {zendrel::Format::png, "PNG", "png"},
-      {zendrel::Format::gif, "GIF", "gif"},      {zendrel::Format::webP, "WebP", "webp"},
-      {zendrel::Format::avif, "AVIF", "avif"},   {zendrel::Format::heic, "HEIC", "heic"},
-      {zendrel::Format::jxl, "JPEG XL", "jxl"},  {zendrel::Format::tiff, "TIFF", "tiff"},
-      {zendrel::Format::bmp, "BMP", "bmp"},      {zendrel::Format::ico, "ICO", "ico"},
-      {zendrel::Format::svg, "SVG", "svg"},      {zendrel::Format::raw, "RAW", "raw"},
-      {zendrel::Format::unknown, "IMG", "img"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.display);
-    EXPECT_EQ(formatDisplay(c.format), QLatin1String(c.display));
-    EXPECT_EQ(formatFileExtension(c.format), QLatin1String(c.extension));
-  }
-  // The conversion sheet's name differs from the row label.
+  // The row label differs from the conversion sheet's name ("JPEG XL").
   EXPECT_EQ(uiFormatLabel(UIFormat::Jxl), QStringLiteral("JXL"));
-}
-
-TEST(PathParts, ExtensionAndStem) {
-  struct Case {
-    const char* name;
-    const char* extension;
-    const char* stem;
-  };
-  const Case cases[] = {
-      {"photo.JPG", "JPG", "photo"}, {"archive.tar.gz", "gz", "archive.tar"}, {"README", "", "README"},
-      {".hidden", "", ".hidden"},    {".hidden.png", "png", ".hidden"},      {"trailing.", "", "trailing."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(pathExtension(QString::fromLatin1(c.name)), QLatin1String(c.extension));
-    EXPECT_EQ(pathStem(QString::fromLatin1(c.name)), QLatin1String(c.stem));
-  }
 }
 
 TEST(FileItem, NewRowAndReset) {

@@ -12,6 +12,7 @@
 
 #include "batch/winner_description.h"
 #include "output/output_settings.h"
+#include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/format/text_format.h"
@@ -27,7 +28,6 @@ namespace zendrel::app {
 namespace {
 
 constexpr int kCountUpMilliseconds = 450;
-const QString kDefaultProfileKey = QStringLiteral("zr.pref.general.defaultProfile");
 
 }  // namespace
 
@@ -239,7 +239,7 @@ QVariantList MainViewModel::recompressProfiles() const {
 }
 
 void MainViewModel::applyDefaultsFromPreferences() {
-  if (const std::optional<QString> name = m_services.preferences.stringValue(kDefaultProfileKey)) {
+  if (const std::optional<QString> name = storedDefaultProfileName(m_services.preferences)) {
     const int index = indexOfProfileNamed(m_profiles, *name);
     if (index >= 0 && index != m_selectedProfile) {
       m_selectedProfile = index;

@@ -32,7 +32,7 @@
 #include "batch/batch_run.h"
 #include "batch/file_item.h"
 #include "batch/file_item_list_model.h"
-#include "batch/output_choice.h"
+#include "output/output_choice.h"
 #include "batch/service_provider.h"
 #include "mirror_types.h"
 #include "profiles/vell_profile.h"

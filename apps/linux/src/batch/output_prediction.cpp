@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "batch/platform_route.h"
+#include "platform/files/file_names.h"
+#include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
 #include "platform/imagecodec/platform_image_codec.h"
 
@@ -20,10 +22,7 @@ QString joined(const QString& folder, const QString& name) {
 }
 
 QString withSuffix(const FileItem& row, const QString& suffix) {
-  const QString name = fileName(row);
-  const QString extension = pathExtension(name);
-  const QString stem = pathStem(name);
-  return joined(sourceFolder(row), extension.isEmpty() ? stem + suffix : stem + suffix + QLatin1Char('.') + extension);
+  return joined(sourceFolder(row), suffixedName(fileName(row), suffix));
 }
 
 // As the engine tests a name: through a symbolic link, so a dangling link counts as free.
@@ -39,11 +38,11 @@ PlatformInput platformInput(const QUrl& url) {
 }
 
 std::optional<QString> suffixedCandidate(const FileItem& row) {
-  if (platformInput(row.url) == PlatformInput::None) return withSuffix(row, QStringLiteral("-min"));
+  if (platformInput(row.url) == PlatformInput::None) return withSuffix(row, kCopySuffix);
   const QString name = fileName(row);
   const QString stem = pathStem(name);
   if (pathExtension(name).toLower() == QLatin1String("heic"))
-    return joined(sourceFolder(row), stem + QStringLiteral("-min.heic"));
+    return joined(sourceFolder(row), stem + kCopySuffix + QStringLiteral(".heic"));
   return joined(sourceFolder(row), stem + QStringLiteral(".heic"));
 }
 
@@ -75,7 +74,6 @@ std::optional<QByteArray> nativeCandidate(const FileItem& row, const zendrel::Ou
                                           const QString& convertFolder) {
   const QByteArray source = row.nativePath();
   const QByteArray name = files::nameOf(source);
-  const QByteArray extension = files::extensionOf(name);
   switch (mode.kind()) {
     case zendrel::OutputMode::Case::inPlace:
       return std::nullopt;
@@ -85,12 +83,21 @@ std::optional<QByteArray> nativeCandidate(const FileItem& row, const zendrel::Ou
       const QByteArray folder = convertFolder.isEmpty() ? files::folderOf(source) : QFile::encodeName(convertFolder);
       return files::joined(folder, files::stemOf(name) + '.' + QFile::encodeName(formatFileExtension(mode.target())));
     }
-    case zendrel::OutputMode::Case::copyWithSuffix: {
-      const QByteArray copy = files::stemOf(name) + QByteArray::fromStdString(mode.text());
-      return files::joined(files::folderOf(source), extension.isEmpty() ? copy : copy + '.' + extension);
-    }
+    case zendrel::OutputMode::Case::copyWithSuffix:
+      return files::joined(files::folderOf(source), files::suffixedName(name, QByteArray::fromStdString(mode.text())));
   }
   return std::nullopt;
+}
+
+QString freeOutputPath(const QString& folder, const QString& fileName, QSet<QString>& reserved) {
+  QString candidate = joined(folder, fileName);
+  const auto taken = [&](const QString& path) {
+    return files::itemExists(path) || QFileInfo(path).isSymLink() || reserved.contains(path);
+  };
+  for (int n = 1; taken(candidate); ++n)
+    candidate = joined(folder, suffixedName(fileName, QString::number(n)));
+  reserved.insert(candidate);
+  return candidate;
 }
 
 QString expectedEngineOutput(const FileItem& row, const zendrel::OutputMode& mode,

@@ -39,6 +39,11 @@ enum class PlatformInput { None, Raw, Heic };
 [[nodiscard]] std::optional<QByteArray> nativeCandidate(const FileItem& row, const zendrel::OutputMode& mode,
                                                         const QString& convertFolder);
 
+// The first free name for `fileName` in `folder` when the program itself numbers an output (folder outputs and
+// conversions by the temporary-folder and platform routes): the name, else <stem>1.<ext>, <stem>2.<ext>, ...,
+// skipping names that exist (a dangling link too) and names in `reserved`; the chosen path is reserved.
+[[nodiscard]] QString freeOutputPath(const QString& folder, const QString& fileName, QSet<QString>& reserved);
+
 // The path an engine batch writes a row's result to, from the batch's own output mode (never the window's current
 // choice, which may change while the batch runs). With keep-both, a "-min" copy whose plain name exists (or is in
 // `taken`) gets the first free numbered name, as the engine picks it; the file that was there is never recorded

@@ -47,6 +47,25 @@ TEST(OutputPrediction, SuffixFolderAndConversionCandidates) {
   EXPECT_EQ(conversionCandidate(readme, zendrel::Format::png, QString()), QStringLiteral("/p/README.png"));
 }
 
+TEST(FreeOutputNames, SkipExistingLinkedAndReservedNames) {
+  QTemporaryDir dir;
+  touch(dir.filePath(QStringLiteral("photo.png")));
+  touch(dir.filePath(QStringLiteral("notes")));
+  touch(dir.filePath(QStringLiteral("a.")));
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("link.png"))));
+  QSet<QString> reserved = {dir.filePath(QStringLiteral("photo1.png"))};
+
+  EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("photo.png"), reserved), dir.filePath(QStringLiteral("photo2.png")));
+  EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("photo.png"), reserved), dir.filePath(QStringLiteral("photo3.png")))
+      << "a name handed out is reserved";
+  EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("notes"), reserved), dir.filePath(QStringLiteral("notes1")));
+  EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("a."), reserved), dir.filePath(QStringLiteral("a1.")));
+  EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("link.png"), reserved), dir.filePath(QStringLiteral("link1.png")))
+      << "a dangling link is not replaced";
+  EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("photo-min.heic"), reserved),
+            dir.filePath(QStringLiteral("photo-min.heic")));
+}
+
 TEST(OutputPrediction, PlatformInputsByExtensionThenContent) {
   QTemporaryDir dir;
   const QString disguised = dir.filePath(QStringLiteral("photo.bin"));

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 
+#include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
 
 namespace zendrel::app {
@@ -29,19 +30,19 @@ Alert OverwriteGuard::overwriteAlert(bool backupToTrash) {
 
 void OverwriteGuard::confirm(const zendrel::OutputMode& output, bool warnedThisSession, QObject* context,
                              std::function<void()> accepted, std::function<void(bool)> done) {
-  if (output.kind() != zendrel::OutputMode::Case::inPlace || m_preferences.boolValue(kWarnOverwriteOriginalsKey) == false ||
+  if (output.kind() != zendrel::OutputMode::Case::inPlace || !storedWarnOverwriteOriginals(m_preferences) ||
       warnedThisSession) {
     done(true);
     return;
   }
-  const bool backup = m_preferences.boolValue(kBackupOriginalsToTrashKey).value_or(true);
+  const bool backup = storedBackupOriginalsToTrash(m_preferences);
   QPointer<PreferencesStore> preferences(&m_preferences);
   m_prompter.ask(overwriteAlert(backup), context,
                  [preferences, accepted = std::move(accepted), done = std::move(done)](AlertAnswer answer) {
                    const bool goOn = answer.button == 0;
                    if (goOn && accepted) accepted();
                    if (goOn && answer.suppressed && preferences)
-                     preferences->setBool(kWarnOverwriteOriginalsKey, false);
+                     preferences->setBool(PrefKey::warnOverwriteOriginals, false);
                    done(goOn);
                  });
 }

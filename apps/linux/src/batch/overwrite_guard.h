@@ -19,9 +19,6 @@ namespace zendrel::app {
 
 class PreferencesStore;
 
-inline const QString kWarnOverwriteOriginalsKey = QStringLiteral("zr.pref.general.warnOverwriteOriginals");
-inline const QString kBackupOriginalsToTrashKey = QStringLiteral("zr.pref.general.backupOriginalsToTrash");
-
 class OverwriteGuard {
   Q_DECLARE_TR_FUNCTIONS(OverwriteGuard)
 

@@ -15,8 +15,9 @@
 #include <mutex>
 #include <utility>
 
+#include "batch/output_prediction.h"
 #include "batch/temp_folder_route.h"
-#include "batch/progress_bridge.h"
+#include "seams/progress_bridge.h"
 #include "platform/imagecodec/file_replace.h"
 #include "seams/engine_api.h"
 
@@ -116,7 +117,7 @@ PlatformOutputCandidate PlatformCodecRoute::outputCandidate(const FileItem& row,
   const QString extension = formatFileExtension(outputFormat);
   const bool same = pathExtension(name).compare(extension, Qt::CaseInsensitive) == 0;
   const QString plain = stem + QLatin1Char('.') + extension;
-  const QString minCopy = stem + QStringLiteral("-min.") + extension;
+  const QString minCopy = suffixedName(plain, kCopySuffix);
 
   if (output.kind() == zendrel::OutputMode::Case::convertTo) {
     const QString folder = convertFolder && !convertFolder->isEmpty() ? *convertFolder : sourceFolder;
@@ -136,26 +137,13 @@ PlatformOutputCandidate PlatformCodecRoute::outputCandidate(const FileItem& row,
   return {joined(sourceFolder, plain), true};
 }
 
-QString PlatformCodecRoute::freeOutputPath(const QString& folder, const QString& stem, const QString& extension,
-                                           QSet<QString>& reserved) {
-  const auto named = [&](const QString& numberedStem) {
-    return joined(folder, extension.isEmpty() ? numberedStem : numberedStem + QLatin1Char('.') + extension);
-  };
-  QString candidate = named(stem);
-  for (int n = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink() || reserved.contains(candidate);
-       ++n)
-    candidate = named(stem + QString::number(n));
-  reserved.insert(candidate);
-  return candidate;
-}
-
 QString PlatformCodecRoute::outputPath(const FileItem& row, zendrel::Format outputFormat,
                                        const zendrel::OutputMode& output, const std::optional<QString>& convertFolder,
                                        zendrel::CollisionPolicy collision, QSet<QString>& reserved) {
   const PlatformOutputCandidate candidate = outputCandidate(row, outputFormat, output, convertFolder);
   if (collision != zendrel::CollisionPolicy::keepBoth || !candidate.numberable) return candidate.path;
   const QFileInfo info(candidate.path);
-  return freeOutputPath(info.absolutePath(), pathStem(info.fileName()), pathExtension(info.fileName()), reserved);
+  return freeOutputPath(info.absolutePath(), info.fileName(), reserved);
 }
 
 // ---- Processing ---------------------------------------------------------------------------------------------

@@ -89,10 +89,6 @@ class PlatformCodecRoute {
                                           const zendrel::OutputMode& output,
                                           const std::optional<QString>& convertFolder,
                                           zendrel::CollisionPolicy collision, QSet<QString>& reserved);
-  // <folder>/<stem>.<ext>, else <stem>1.<ext>, <stem>2.<ext>, ... skipping existing and reserved names; the
-  // chosen path is reserved.
-  [[nodiscard]] static QString freeOutputPath(const QString& folder, const QString& stem, const QString& extension,
-                                              QSet<QString>& reserved);
 
   // Batch thread: one row.
   [[nodiscard]] static zendrel::FileResult processItem(EngineApi& engine, const PlatformWorkItem& item,

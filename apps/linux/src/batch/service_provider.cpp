@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/files/file_names.h"
 #include "platform/files/native_path.h"
 #include "seams/running_jobs.h"
 
@@ -63,37 +64,13 @@ void walk(const QByteArray& folder, int level, QList<QUrl>& found) {
     const QByteArray path = folder.endsWith('/') ? folder + entry.name : folder + '/' + entry.name;
     if (entry.kind == EntryKind::Folder) {
       if (level < ServiceProvider::kMaxFolderDepth) walk(path, level + 1, found);
-    } else if (entry.kind == EntryKind::File && ServiceProvider::hasSupportedExtension(QFile::decodeName(entry.name))) {
+    } else if (entry.kind == EntryKind::File && hasAcceptedExtension(QFile::decodeName(entry.name))) {
       found.append(files::fileUrlOfNative(path));
     }
   }
 }
 
-// The extension of a file name as the file manager sees it: text after the last dot, none for a name that only
-// starts with a dot (".png" is a hidden file named png) or ends with one.
-QString extensionOf(const QString& path) {
-  const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  if (dot <= 0 || dot == name.size() - 1) return {};
-  return name.mid(dot + 1);
-}
-
 }  // namespace
-
-const QSet<QString>& ServiceProvider::supportedExtensions() {
-  static const QSet<QString> extensions = {
-      QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("jpe"),  QStringLiteral("png"),
-      QStringLiteral("gif"),  QStringLiteral("webp"), QStringLiteral("svg"),  QStringLiteral("avif"),
-      QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("jxl"),  QStringLiteral("tif"),
-      QStringLiteral("tiff"), QStringLiteral("bmp"),  QStringLiteral("ico"),
-  };
-  return extensions;
-}
-
-bool ServiceProvider::hasSupportedExtension(const QString& path) {
-  const QString extension = extensionOf(path);
-  return !extension.isEmpty() && supportedExtensions().contains(extension.toLower());
-}
 
 QList<QUrl> ServiceProvider::expandFolder(const QUrl& folder) {
   QList<QUrl> found;
@@ -118,7 +95,7 @@ ImageFiles ServiceProvider::expand(const QList<QUrl>& urls) {
     if (path.isEmpty() || ::stat(path.constData(), &st) != 0) continue;
     if (S_ISDIR(st.st_mode)) {
       for (const QUrl& file : expandFolder(url)) take(file);
-    } else if (hasSupportedExtension(QFile::decodeName(path))) {
+    } else if (hasAcceptedExtension(QFile::decodeName(path))) {
       take(url);
     }
   }

@@ -54,11 +54,6 @@ class ServiceProvider {
   // The accepted files inside one folder (see above); nothing when it cannot be read.
   [[nodiscard]] static QList<QUrl> expandFolder(const QUrl& folder);
 
-  // The fifteen accepted extensions, lower case.
-  [[nodiscard]] static const QSet<QString>& supportedExtensions();
-  // Whether the last path component has an accepted extension (compared in lower case).
-  [[nodiscard]] static bool hasSupportedExtension(const QString& path);
-
   static constexpr int kMaxFolderDepth = 8;
 };
 

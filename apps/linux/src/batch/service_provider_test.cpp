@@ -44,24 +44,6 @@ class Tree {
   QTemporaryDir m_dir;
 };
 
-TEST(Extensions, AreTheFifteenImageExtensionsInAnyCase) {
-  EXPECT_EQ(ServiceProvider::supportedExtensions().size(), 15);
-  struct Case {
-    const char* name;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {"X.JPEG", true},  {"y.Tif", true},     {"PHOTO.JPG", true}, {"a.jpe", true},  {"b.heif", true},
-      {"c.jxl", true},   {"d.svg", true},     {"archive.tar.png", true},           {".hidden.png", true},
-      {"z.raw", false},  {"notes.txt", false}, {"README", false},  {".png", false}, {"trailing.", false},
-      {"photo.png.bak", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(ServiceProvider::hasSupportedExtension(QStringLiteral("/d/") + QString::fromLatin1(c.name)), c.accepted);
-  }
-}
-
 TEST(Expansion, KeepsGivenOrderFoldersInPlaceAndTheFirstOfEachPath) {
   Tree tree;
   tree.file(QStringLiteral("a/b/x.png"));

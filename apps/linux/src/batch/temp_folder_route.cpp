@@ -74,7 +74,6 @@ class FolderGuard {
 
 QString joined(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 QString stemOf(const QString& path) { return pathStem(QFileInfo(path).fileName()); }
-QString extensionOf(const QString& path) { return pathExtension(QFileInfo(path).fileName()); }
 QString folderOf(const QString& path) { return QFileInfo(path).path(); }
 
 }  // namespace
@@ -143,18 +142,6 @@ zendrel::FileResult TempFolderRoute::compressItemIntoFreeName(EngineApi& engine,
   return *answer;
 }
 
-QString TempFolderRoute::freeOutputPath(const QString& folder, const QString& stem, const QString& extension,
-                                        QSet<QString>& reserved) {
-  auto name = [&](const QString& base) {
-    return joined(folder, extension.isEmpty() ? base : base + QLatin1Char('.') + extension);
-  };
-  QString candidate = name(stem);
-  for (int n = 1; files::itemExists(candidate) || reserved.contains(candidate); ++n)
-    candidate = name(stem + QString::number(n));
-  reserved.insert(candidate);
-  return candidate;
-}
-
 QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows,
                                                           std::optional<zendrel::Format> target,
                                                           const QString& convertFolder, const QString& intoFolder,
@@ -163,18 +150,17 @@ QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows
                                                           QHash<QString, QString>& outputPaths) {
   QList<Work> work;
   for (const Row& row : rows) {
-    const QString stem = stemOf(row.path);
     QString destination;
     if (!target) {
       if (intoFolder.isEmpty()) continue;
-      destination = freeOutputPath(intoFolder, stem, extensionOf(row.path), reserved);
+      destination = freeOutputPath(intoFolder, QFileInfo(row.path).fileName(), reserved);
     } else {
       const QString folder = convertFolder.isEmpty() ? folderOf(row.path) : convertFolder;
-      const QString extension = formatFileExtension(*target);
-      const QString candidate = joined(folder, stem + QLatin1Char('.') + extension);
+      const QString name = stemOf(row.path) + QLatin1Char('.') + formatFileExtension(*target);
+      const QString candidate = joined(folder, name);
       if (collision == zendrel::CollisionPolicy::keepBoth &&
           (files::itemExists(candidate) || reserved.contains(candidate))) {
-        destination = freeOutputPath(folder, stem, extension, reserved);
+        destination = freeOutputPath(folder, name, reserved);
       } else {
         destination = candidate;
         reserved.insert(candidate);
@@ -195,12 +181,8 @@ QByteArray TempFolderRoute::nativeDestination(const FileItem& row, const zendrel
   if (collision == zendrel::CollisionPolicy::keepBoth) {
     const QByteArray folder = files::folderOf(*candidate);
     const QByteArray name = files::nameOf(*candidate);
-    const QByteArray stem = files::stemOf(name);
-    const QByteArray extension = files::extensionOf(name);
-    for (int n = 1; files::itemExists(destination) || reserved.contains(destination); ++n) {
-      const QByteArray numbered = stem + QByteArray::number(n);
-      destination = files::joined(folder, extension.isEmpty() ? numbered : numbered + '.' + extension);
-    }
+    for (int n = 1; files::itemExists(destination) || reserved.contains(destination); ++n)
+      destination = files::joined(folder, files::suffixedName(name, QByteArray::number(n)));
   }
   reserved.insert(destination);
   return destination;

@@ -49,11 +49,6 @@ class TempFolderRoute {
     QString destination;
   };
 
-  // The first free name in `folder`: <stem>.<ext>, else <stem>1.<ext>, <stem>2.<ext>, ... (no "." part when the
-  // extension is empty), skipping names that exist and names in `reserved`; the chosen path is reserved.
-  [[nodiscard]] static QString freeOutputPath(const QString& folder, const QString& stem, const QString& extension,
-                                              QSet<QString>& reserved);
-
   // Names the outputs of the rows (UI thread). Without a target the rows are optimised into `intoFolder` (rows
   // are left out when it is empty); with one they are converted into `convertFolder`, or beside their sources
   // when it is empty. Every destination is reserved and recorded in `outputPaths` under the row's id.

@@ -70,23 +70,6 @@ zendrel::Profile profile(bool preserveDates) {
 
 // ---- naming ------------------------------------------------------------------------------------------------
 
-TEST(FreeOutputNames, SkipExistingAndReservedNames) {
-  QTemporaryDir dir;
-  writeFile(dir.filePath(QStringLiteral("photo.png")), "x");
-  writeFile(dir.filePath(QStringLiteral("notes")), "x");
-  QSet<QString> reserved = {dir.filePath(QStringLiteral("photo1.png"))};
-
-  EXPECT_EQ(TempFolderRoute::freeOutputPath(dir.path(), QStringLiteral("photo"), QStringLiteral("png"), reserved),
-            dir.filePath(QStringLiteral("photo2.png")));
-  EXPECT_EQ(TempFolderRoute::freeOutputPath(dir.path(), QStringLiteral("photo"), QStringLiteral("png"), reserved),
-            dir.filePath(QStringLiteral("photo3.png")))
-      << "a name handed out is reserved";
-  EXPECT_EQ(TempFolderRoute::freeOutputPath(dir.path(), QStringLiteral("notes"), QString(), reserved),
-            dir.filePath(QStringLiteral("notes1")));
-  EXPECT_EQ(TempFolderRoute::freeOutputPath(dir.path(), QStringLiteral("photo-min"), QStringLiteral("heic"), reserved),
-            dir.filePath(QStringLiteral("photo-min.heic")));
-}
-
 TEST(TempFolderNaming, KeepBothNumbersTakenNamesOverwriteUsesTheCandidate) {
   QTemporaryDir dir;
   const QString a = dir.filePath(QStringLiteral("a/photo.jpg"));

@@ -43,14 +43,18 @@ QString WinnerDescription::describe(const QString& winner) {
   return QCoreApplication::translate("Zendrel", "Optimized");
 }
 
-bool WinnerDescription::isConversion(const QString& winner) {
+QString WinnerDescription::trimmed(const QString& winner) {
   qsizetype begin = 0;
   qsizetype end = winner.size();
   auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
   while (begin < end && blank(winner.at(begin))) ++begin;
   while (end > begin && blank(winner.at(end - 1))) --end;
-  const QStringView trimmed = QStringView(winner).mid(begin, end - begin);
-  return trimmed.startsWith(kConvertPrefix) || trimmed.contains(kArrow);
+  return winner.mid(begin, end - begin);
+}
+
+bool WinnerDescription::isConversion(const QString& winner) {
+  const QString text = trimmed(winner);
+  return text.startsWith(kConvertPrefix) || text.contains(kArrow);
 }
 
 QString WinnerDescription::formatName(const QString& text) {

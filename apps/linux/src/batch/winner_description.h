@@ -2,7 +2,8 @@
 // The short caption under a finished row, made from the winner text of the engine or of the platform route
 // ("libjpeg-turbo:q82" -> "Quality 82", "convert:webp" -> "Converted to WebP", "pngopt" -> "Lossless").
 // Any text gives a caption, possibly empty; nothing here throws. Comparisons are exact and case-sensitive;
-// callers that show a row trim spaces and tabs off the winner first.
+// callers that show a row trim the winner with trimmed() first (spaces and tabs only, for the caption and the
+// tool's tooltip alike).
 
 #include <QCoreApplication>
 #include <QString>
@@ -15,6 +16,8 @@ class WinnerDescription {
   Q_DECLARE_TR_FUNCTIONS(WinnerDescription)
 
  public:
+  // The winner without spaces and tabs at either end (other white space stays).
+  [[nodiscard]] static QString trimmed(const QString& winner);
   // Empty for "", "original" and "cancelled".
   [[nodiscard]] static QString describe(const QString& winner);
   // After trimming spaces and tabs: begins with "convert:" or contains "→".

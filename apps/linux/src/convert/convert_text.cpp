@@ -6,7 +6,7 @@
 #include <QVariantMap>
 #include <optional>
 
-#include "batch/file_item.h"
+#include "seams/engine_formats.h"
 
 namespace zendrel::app {
 

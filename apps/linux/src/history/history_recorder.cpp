@@ -6,29 +6,14 @@
 #include <QTimeZone>
 #include <QTimer>
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <vector>
 
+#include "output/preference_keys.h"
+#include "platform/files/user_folders.h"
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
 
 namespace zendrel::app {
-
-namespace {
-
-const QString kEnabledKey = QStringLiteral("zr.pref.history.enabled");
-
-std::optional<QString> homeFolder() {
-  const QString home = qEnvironmentVariable("HOME");
-  if (!home.isEmpty()) return home;
-  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr && *entry->pw_dir)
-    return QFile::decodeName(entry->pw_dir);
-  return std::nullopt;
-}
-
-}  // namespace
 
 SavingsHistory::SavingsHistory(EngineApi& engine, PreferencesStore& preferences, RunningJobs& jobs, QObject* parent)
     : QObject(parent),
@@ -39,16 +24,12 @@ SavingsHistory::SavingsHistory(EngineApi& engine, PreferencesStore& preferences,
 
 SavingsHistory::~SavingsHistory() { waitForWrites(); }
 
-bool SavingsHistory::isEnabled() const { return m_preferences.boolValue(kEnabledKey).value_or(true); }
+bool SavingsHistory::isEnabled() const { return storedHistoryEnabled(m_preferences); }
 
 std::optional<QString> SavingsHistory::storePath() {
-  QString dataFolder = qEnvironmentVariable("XDG_DATA_HOME");
-  if (dataFolder.isEmpty() || !QDir::isAbsolutePath(dataFolder)) {
-    const std::optional<QString> home = homeFolder();
-    if (!home) return std::nullopt;
-    dataFolder = *home + QStringLiteral("/.local/share");
-  }
-  return QDir::cleanPath(dataFolder + QStringLiteral("/Zendrel/history.jsonl"));
+  const std::optional<QString> folder = files::appDataFolder();
+  if (!folder) return std::nullopt;
+  return *folder + QStringLiteral("/history.jsonl");
 }
 
 qint64 SavingsHistory::unixSeconds(const QDateTime& at) { return at.toMSecsSinceEpoch() / 1000; }

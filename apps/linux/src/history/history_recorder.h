@@ -10,8 +10,8 @@
 // - clear() removes the file at once but announces it only after the event loop turns, never inside the call.
 // - The switch "zr.pref.history.enabled" and the file's location are read afresh at every call; a switch holding
 //   anything but a bool counts as on.
-// - The file is <data folder>/Zendrel/history.jsonl, the folder the engine keeps its profiles in:
-//   $XDG_DATA_HOME when that is set and absolute, else <home>/.local/share.
+// - The file is history.jsonl in the application's data folder (files::appDataFolder()), the folder the engine
+//   keeps its profiles in.
 
 #include <QDateTime>
 #include <QObject>

@@ -2,7 +2,9 @@
 #include "seams/running_jobs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -16,6 +18,7 @@
 
 #include "fakes/fake_engine.h"
 #include "fakes/log_capture.h"
+#include "fakes/scoped_env.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/bridge_engine.h"
 #include "transport.h"
@@ -23,27 +26,7 @@
 namespace zendrel::app {
 namespace {
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const QByteArray& value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)) {
-    m_old = qgetenv(name);
-    qputenv(name, value);
-    tzset();
-  }
-  ~ScopedEnv() {
-    if (m_had)
-      qputenv(m_name, m_old);
-    else
-      qunsetenv(m_name);
-    tzset();
-  }
-
- private:
-  const char* m_name;
-  bool m_had;
-  QByteArray m_old;
-};
+using testing::ScopedEnv;
 
 class SavingsHistoryTest : public ::testing::Test {
  protected:
@@ -210,6 +193,40 @@ TEST(SavingsHistory, StorePathFollowsTheDataFolderRules) {
   ASSERT_TRUE(fromUserDatabase.has_value());
   EXPECT_TRUE(fromUserDatabase->endsWith(QStringLiteral("/.local/share/Zendrel/history.jsonl")));
   EXPECT_FALSE(fromUserDatabase->startsWith(QStringLiteral("/.local")));
+}
+
+// The engine finds its profiles folder on its own; the history must land beside the profiles whatever the
+// environment says.
+TEST(SavingsHistory, TheHistoryLivesWhereTheEngineKeepsItsProfiles) {
+  zendrel::ensureEngineInitialized();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray home = QFile::encodeName(dir.filePath(QStringLiteral("home")));
+  const QByteArray data = QFile::encodeName(dir.filePath(QStringLiteral("data")));
+  const struct {
+    const char* what;
+    std::optional<QByteArray> data;
+  } cases[] = {
+      {"no XDG_DATA_HOME", std::nullopt},
+      {"an absolute XDG_DATA_HOME", data},
+      {"a relative XDG_DATA_HOME", QByteArray("relative/data")},
+      {"an empty XDG_DATA_HOME", QByteArray("")},
+  };
+  ScopedEnv noOverride("ZENDREL_CONFIG_DIR", std::nullopt);
+  ScopedEnv homeEnv("HOME", home);
+  BridgeEngine engine;
+  zendrel::Profile profile = engine.defaultProfile("Lossless");
+  profile.name = "Beside the history";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv dataEnv("XDG_DATA_HOME", c.data);
+    const std::optional<QString> history = SavingsHistory::storePath();
+    ASSERT_TRUE(history.has_value());
+    const QString profiles = QFileInfo(*history).dir().filePath(QStringLiteral("profiles.json"));
+    QFile::remove(profiles);
+    engine.saveProfile(profile);
+    EXPECT_TRUE(QFileInfo::exists(profiles)) << profiles.toStdString();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include "mainwindow/file_row_text.h"
 
+#include "batch/winner_description.h"
+
 namespace zendrel::app {
 
 bool rowGrew(double bytesBefore, double bytesAfter) { return bytesBefore > 0 && bytesBefore < bytesAfter; }
@@ -22,7 +24,7 @@ QString FileRowText::toolText(int status, const QString& caption) const {
 }
 
 QString FileRowText::toolHelp(const QString& winner) const {
-  const QString trimmed = winner.trimmed();
+  const QString trimmed = zendrel::app::WinnerDescription::trimmed(winner);
   if (trimmed.isEmpty() || trimmed == QLatin1String("original")) return {};
   //: Tooltip naming the encoder that produced the result, e.g. "Tool: libwebp:lossless".
   return QCoreApplication::translate("Zendrel", "Tool: %1").arg(trimmed);

@@ -112,7 +112,9 @@ TEST(FileRowTextTest, ToolLineAndTooltip) {
   EXPECT_EQ(text.toolText(static_cast<int>(RowStatus::Skipped), QString()), QStringLiteral("already minimal"));
   for (const RowStatus status : {RowStatus::Queued, RowStatus::Compressing, RowStatus::Error, RowStatus::Cancelled})
     EXPECT_TRUE(text.toolText(static_cast<int>(status), QStringLiteral("caption")).isEmpty());
-  EXPECT_EQ(text.toolHelp(QStringLiteral("  libwebp:lossless \n")), QStringLiteral("Tool: libwebp:lossless"));
+  EXPECT_EQ(text.toolHelp(QStringLiteral("  libwebp:lossless \t")), QStringLiteral("Tool: libwebp:lossless"));
+  // Trimmed as the caption is: spaces and tabs only, so the tooltip names what the caption describes.
+  EXPECT_EQ(text.toolHelp(QStringLiteral(" libwebp:lossless\n")), QStringLiteral("Tool: libwebp:lossless\n"));
   EXPECT_TRUE(text.toolHelp(QStringLiteral(" original ")).isEmpty());
   EXPECT_TRUE(text.toolHelp(QStringLiteral("   ")).isEmpty());
 }

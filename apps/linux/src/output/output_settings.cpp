@@ -9,13 +9,11 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
-#include <pwd.h>
 #include <unistd.h>
-
-#include <vector>
 
 #include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_codec.h"
+#include "platform/files/user_folders.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/pickers.h"
 
@@ -24,19 +22,6 @@ namespace zendrel::app {
 namespace {
 
 constexpr char kEngineProperty[] = "_zendrel_outputSettings";
-
-// The user database's home folder, else the process's.
-QString homeFolder() {
-  const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
-  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
-      found->pw_dir[0] != '\0') {
-    return QFile::decodeName(found->pw_dir);
-  }
-  return QDir::homePath();
-}
 
 }  // namespace
 
@@ -120,7 +105,7 @@ void OutputSettings::setPreserveDates(bool preserve) {
 QUrl OutputSettings::folderUrl() const { return m_folderPath ? QUrl::fromLocalFile(*m_folderPath) : QUrl(); }
 
 QString OutputSettings::folderDisplayPath() const {
-  return m_folderPath ? displayPath(*m_folderPath, homeFolder()) : QString();
+  return m_folderPath ? files::withTilde(*m_folderPath) : QString();
 }
 
 QVariantList OutputSettings::metadataChoices() const {
@@ -212,14 +197,6 @@ bool OutputSettings::isFolderUsable() const {
 bool OutputSettings::isUsableFolder(const QString& path) {
   const QFileInfo info(path);
   return info.exists() && info.isDir() && ::access(QFile::encodeName(path).constData(), W_OK) == 0;
-}
-
-QString OutputSettings::displayPath(const QString& path, const QString& home) {
-  if (home.isEmpty()) return path;
-  if (path == home) return QStringLiteral("~");
-  const QString prefix = home.endsWith(u'/') ? home : home + u'/';
-  if (path.startsWith(prefix)) return u'~' + path.mid(prefix.size() - 1);
-  return path;
 }
 
 QString OutputSettings::folderName() const { return m_folderPath ? QFileInfo(*m_folderPath).fileName() : QString(); }

@@ -19,7 +19,7 @@
 
 #include <optional>
 
-#include "batch/output_choice.h"
+#include "output/output_choice.h"
 #include "output/metadata_pref.h"
 #include "platform/bookmarks/bookmark_store.h"
 
@@ -99,8 +99,6 @@ class OutputSettings : public QObject {
   [[nodiscard]] QString chipDestinationMinimal(OutputChoice choice) const;
   [[nodiscard]] QString fullSummary(OutputChoice choice) const;
 
-  // `path` for display with `home` written as "~" (exactly home, or home followed by "/").
-  [[nodiscard]] static QString displayPath(const QString& path, const QString& home);
   // A directory that exists and that this process may write into.
   [[nodiscard]] static bool isUsableFolder(const QString& path);
 

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "fakes/fake_seams.h"
+#include "fakes/scoped_env.h"
 #include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/preferences/preferences_store.h"
@@ -257,23 +258,13 @@ TEST_F(OutputSettingsTest, AReadOnlyFolderIsNotUsable) {
   QFile::setPermissions(exports, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST(OutputSettingsDisplay, TheHomeFolderIsWrittenAsTilde) {
-  const struct {
-    const char* path;
-    const char* home;
-    const char* shown;
-  } cases[] = {
-      {"/home/ana", "/home/ana", "~"},
-      {"/home/ana/Pictures/Out", "/home/ana", "~/Pictures/Out"},
-      {"/home/anabel/Out", "/home/ana", "/home/anabel/Out"},
-      {"/srv/out", "/home/ana", "/srv/out"},
-      {"/home/ana/x", "/home/ana/", "~/x"},
-      {"/home/ana/x", "", "/home/ana/x"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
-    EXPECT_EQ(OutputSettings::displayPath(c.path, c.home), c.shown);
-  }
+// The chip's "~" is the home folder the rest of the program uses (HOME first), not the user database's.
+TEST_F(OutputSettingsTest, TheChosenFolderUnderHomeIsShownWithTilde) {
+  testing::ScopedEnv home("HOME", QFile::encodeName(m_dir.path()));
+  OutputSettings& settings = make();
+  pickFolder(settings, folder("Out"));
+  ASSERT_EQ(settings.folderPath(), m_dir.filePath("Out"));
+  EXPECT_EQ(settings.folderDisplayPath(), "~/Out");
 }
 
 TEST_F(OutputSettingsTest, QmlReachesTheInstanceTheRootProvided) {

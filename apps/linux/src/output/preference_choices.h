@@ -1,50 +1,39 @@
 #pragma once
-// The enumerated choices the settings window stores (collision handling, appearance, interface language), the
-// migration of the older collision switch, and the relaunch after a language change.
+// The collision choice the settings window stores (what to do when an output file already exists) and the
+// migration of the older collision switch, and the one way every stored choice is read back from its raw text.
 //
-// Every choice is stored as its raw text and accepts exactly those texts back (case-sensitive): "Keep_both" or
-// "Dark" read as the default, never as a near match.
+// Every choice is stored as its raw text and accepts exactly those texts back (case-sensitive): "Keep_both" reads
+// as the default, never as a near match.
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
-#include <functional>
 #include <optional>
-
-class VellAppearance;
 
 namespace zendrel::app {
 
 class PreferencesStore;
-class Workspace;
 
 // What to do when an output file already exists; stored under "zr.pref.output.ifExists".
 enum class CollisionPref { Ask, Replace, KeepBoth };
-// Stored under "zr.pref.general.appearance".
-enum class AppearancePref { System, Light, Dark };
-// The interface language; stored under "zr.pref.general.language".
-enum class LanguagePref { System, En, Es, Fr, De, It, Pt, Nl, Ja, Zh, Ko, PtBR, ZhHant, Ru, Tr, Pl };
 
 // All cases in display order.
 [[nodiscard]] QList<CollisionPref> allCollisionPrefs();
-[[nodiscard]] QList<AppearancePref> allAppearancePrefs();
-[[nodiscard]] QList<LanguagePref> allLanguagePrefs();
 
 [[nodiscard]] QString rawValue(CollisionPref value);
-[[nodiscard]] QString rawValue(AppearancePref value);
-[[nodiscard]] QString rawValue(LanguagePref value);
 [[nodiscard]] std::optional<CollisionPref> collisionPrefFromRawValue(const QString& text);
-[[nodiscard]] std::optional<AppearancePref> appearancePrefFromRawValue(const QString& text);
-[[nodiscard]] std::optional<LanguagePref> languagePrefFromRawValue(const QString& text);
+
+// The case of `cases` whose rawValue() is exactly `text`; nullopt for any other text.
+template <class Choice>
+[[nodiscard]] std::optional<Choice> choiceFromRawValue(const QList<Choice>& cases, const QString& text) {
+  for (Choice value : cases)
+    if (rawValue(value) == text) return value;
+  return std::nullopt;
+}
 
 // Localised texts.
 [[nodiscard]] QString title(CollisionPref value);
 [[nodiscard]] QString detail(CollisionPref value);
-// "System default", "English" and "Español" are localised; the others are the languages' own names.
-[[nodiscard]] QString label(LanguagePref value);
-// The one language code stored under "AppleLanguages" for the choice; nullopt for System.
-[[nodiscard]] std::optional<QStringList> appleLanguages(LanguagePref value);
 
 // Moves the older Bool "zr.pref.general.askBeforeOverwrite" to "zr.pref.output.ifExists" ("ask" for true,
 // "replace" for false) unless a text is stored there already, then removes it. A value that is not a Bool is
@@ -52,24 +41,5 @@ enum class LanguagePref { System, En, Es, Fr, De, It, Pt, Nl, Ja, Zh, Ko, PtBR, 
 void migrateLegacyCollisionPref(PreferencesStore& store);
 // The collision choice of the next batch (migrating first); Ask when missing or not recognised.
 [[nodiscard]] CollisionPref storedCollisionPref(PreferencesStore& store);
-
-[[nodiscard]] AppearancePref storedAppearancePref(const PreferencesStore& store);
-// Hands the stored appearance to the application's appearance: light, dark, or the desktop's scheme.
-void applyAppearanceFromDefaults(const PreferencesStore& store, VellAppearance& appearance);
-
-// The stored language choice as the settings window shows it: System when missing or not recognised.
-[[nodiscard]] LanguagePref storedLanguagePref(const PreferencesStore& store);
-// Stores "AppleLanguages" for the choice (removed for System). The interface language changes at the next start.
-void applyLanguageToDefaults(LanguagePref value, PreferencesStore& store);
-
-// Starts a new instance of the program and ends this one once the new one is on its way; when starting fails,
-// this instance keeps running and nothing is said.
-class AppRelauncher {
- public:
-  AppRelauncher() = delete;
-  // `terminate` runs on the next turn of the event loop after a successful start (by default the application
-  // quits). Returns whether the new instance was started.
-  static bool relaunch(Workspace& workspace, std::function<void()> terminate = {});
-};
 
 }  // namespace zendrel::app

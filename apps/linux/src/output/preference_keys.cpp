@@ -22,6 +22,14 @@ std::optional<QString> storedDefaultProfileName(const PreferencesStore& store) {
   return store.stringValue(PrefKey::defaultProfile);
 }
 
+QString storedLanguageText(const PreferencesStore& store) {
+  return store.stringValue(PrefKey::language).value_or(QStringLiteral("system"));
+}
+
+std::optional<QStringList> storedAppleLanguages(const PreferencesStore& store) {
+  return store.stringListValue(PrefKey::appleLanguages);
+}
+
 qint64 storedThreadBudgetValue(const PreferencesStore& store) {
   return store.intValue(PrefKey::threadBudget).value_or(0);
 }

@@ -11,7 +11,7 @@
 // | zr.pref.general.askBeforeOverwrite       | bool, older versions only; migrated then removed |
 // | zr.pref.general.warnOverwriteOriginals   | bool                | true        |
 // | zr.pref.general.backupOriginalsToTrash   | bool                | true        |
-// | zr.pref.general.defaultProfile           | text (profile name) | none        |
+// | zr.pref.general.defaultProfile           | text (profile name) | none (1)    |
 // | zr.pref.general.appearance               | text (AppearancePref)| "system"   |
 // | zr.pref.general.language                 | text (LanguagePref) | "system"    |
 // | AppleLanguages                           | list of texts       | absent      |
@@ -19,11 +19,19 @@
 // | zr.pref.history.enabled                  | bool                | true        |
 // | zr.bookmarks.keyed                       | text -> data        | empty       |
 // | zr.watchfolders.v1                       | data (JSON array)   | empty list  |
+// | zr.pref.output.folder (a bookmark's key) | data (bookmark)     | none        |
+//
+// (1) The main window keeps its selection; the settings window and new watched folders take the first preset.
+// The bookmark store (a platform layer, which cannot include this file) owns the spelling of its key; the name
+// below refers to it.
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
+
+#include "platform/bookmarks/bookmark_store.h"
 
 namespace zendrel::app {
 
@@ -43,7 +51,7 @@ inline const QString language = QStringLiteral("zr.pref.general.language");
 inline const QString appleLanguages = QStringLiteral("AppleLanguages");
 inline const QString threadBudget = QStringLiteral("zr.pref.adv.threadBudget");
 inline const QString historyEnabled = QStringLiteral("zr.pref.history.enabled");
-inline const QString bookmarksKeyed = QStringLiteral("zr.bookmarks.keyed");
+inline const QString& bookmarksKeyed = BookmarkStore::kPreferenceKey;
 inline const QString watchFolders = QStringLiteral("zr.watchfolders.v1");
 // The bookmark store's key of the output folder, and the prefix of granted source folders.
 inline const QString outputFolderBookmark = QStringLiteral("zr.pref.output.folder");
@@ -57,6 +65,11 @@ inline const QString sourceFolderBookmarkPrefix = QStringLiteral("srcFolder:");
 [[nodiscard]] bool storedHistoryEnabled(const PreferencesStore& store);
 // The profile name new windows and new watched folders start with; nullopt when none is stored.
 [[nodiscard]] std::optional<QString> storedDefaultProfileName(const PreferencesStore& store);
+// The stored language choice as its text, "system" when missing; the settings window reads it as a LanguagePref,
+// the start of the program takes any other non-empty text as a language tag.
+[[nodiscard]] QString storedLanguageText(const PreferencesStore& store);
+// The stored "AppleLanguages" list; nullopt when missing or not a list of texts.
+[[nodiscard]] std::optional<QStringList> storedAppleLanguages(const PreferencesStore& store);
 // The stored integer as it is (0 when missing or not an integer), for the settings window.
 [[nodiscard]] qint64 storedThreadBudgetValue(const PreferencesStore& store);
 // The thread count of a batch or watch job: nullopt (automatic) below 1; values beyond 32 bits are clamped.

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "output/preference_choices.h"
+#include "settings/interface_choices.h"
 #include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
 #include "profiles/vell_profile.h"
@@ -22,7 +23,6 @@ namespace zendrel::app {
 namespace {
 
 constexpr char kEngineProperty[] = "_zendrel_settingsViewModel";
-const QString kFallbackProfile = QStringLiteral("Lossless");
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void SettingsViewModel::provide(QQmlEngine& engine, SettingsViewModel& model) {
 }
 
 QString SettingsViewModel::defaultProfileName() const {
-  return storedDefaultProfileName(m_preferences).value_or(kFallbackProfile);
+  return storedDefaultProfileName(m_preferences).value_or(VellProfile::presetNames().front());
 }
 
 void SettingsViewModel::setDefaultProfileName(const QString& name) {

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
 
 namespace zendrel::app {
@@ -51,10 +52,9 @@ QString catalogueCode(const QStringList& languages) {
 }
 
 QStringList preferredLanguages(const PreferencesStore& preferences) {
-  if (const auto choice = preferences.stringValue(QStringLiteral("zr.pref.general.language"))) {
-    if (!choice->isEmpty() && *choice != QLatin1String("system")) return {*choice};
-  }
-  if (const auto stored = preferences.stringListValue(QStringLiteral("AppleLanguages"))) {
+  if (const QString choice = storedLanguageText(preferences); !choice.isEmpty() && choice != QLatin1String("system"))
+    return {choice};
+  if (const auto stored = storedAppleLanguages(preferences)) {
     if (!stored->isEmpty()) return *stored;
   }
   return QLocale::system().uiLanguages();

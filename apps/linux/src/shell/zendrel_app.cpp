@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "output/preference_choices.h"
+#include "settings/interface_choices.h"
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
 #include "history/savings_history_model.h"

@@ -1,7 +1,6 @@
 #include "watch/watch_folder_list_model.h"
 
-#include <QDir>
-
+#include "platform/files/user_folders.h"
 #include "watch/watch_folder_manager.h"
 #include "profiles/vell_profile.h"
 
@@ -27,7 +26,7 @@ QVariant WatchFolderListModel::data(const QModelIndex& index, int role) const {
       return name.isEmpty() ? path : name;
     }
     case PathRole:
-      return abbreviatedPath(folder.displayPath);
+      return files::withTilde(folder.displayPath);
     case ProfileNameRole:
       return folder.profileName;
     case ProfileDisplayNameRole:
@@ -81,14 +80,6 @@ QHash<int, QByteArray> WatchFolderListModel::roleNames() const {
           {StateLabelRole, "stateLabel"},
           {ActivityTextRole, "activityText"},
           {StateDetailRole, "stateDetail"}};
-}
-
-QString WatchFolderListModel::abbreviatedPath(const QString& path) {
-  const QString home = QDir::homePath();
-  if (home.isEmpty() || home == QLatin1String("/")) return path;
-  if (path == home) return QStringLiteral("~");
-  if (path.startsWith(home + QLatin1Char('/'))) return QLatin1Char('~') + path.mid(home.size());
-  return path;
 }
 
 void WatchFolderListModel::changed(int row) {

@@ -42,8 +42,6 @@ class WatchFolderListModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
-  // The path as shown: the home folder abbreviated to "~".
-  static QString abbreviatedPath(const QString& path);
 
  private:
   friend class WatchFolderManager;

@@ -14,16 +14,17 @@
 #include <cstring>
 #include <thread>
 
-#include "batch/file_item.h"
 #include "batch/job_recipe.h"
-#include "batch/progress_bridge.h"
+#include "seams/progress_bridge.h"
 #include "history/history_recorder.h"
 #include "history/savings_tally.h"
+#include "output/output_choice.h"
+#include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/file_names.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
-#include "output/preference_keys.h"
 #include "platform/watcher/folder_watcher.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
@@ -36,7 +37,6 @@ namespace zendrel::app {
 
 namespace {
 
-const QString kCopySuffix = QStringLiteral("-min");
 const char* const kEngineProperty = "_zendrel_watchFolderManager";
 
 QUuid uuidFromText(const QString& text) { return QUuid::fromString(text); }
@@ -64,12 +64,6 @@ bool wroteResult(const zendrel::FileResult& result) {
 int WatchFolderManager::jobThreads() {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores / 2, 1, 4);
-}
-
-const QStringList& WatchFolderManager::supportedExtensions() {
-  static const QStringList extensions = {"jpg", "jpeg", "jpe", "png",  "gif", "webp", "svg", "avif",
-                                         "heic", "heif", "jxl", "tif", "tiff", "bmp", "ico"};
-  return extensions;
 }
 
 WatchFolderManager::WatchFolderManager(Services services, QObject* parent)
@@ -394,7 +388,7 @@ bool WatchFolderManager::shouldConsider(const QString& path, const WatchedFolder
   const QFileInfo info(path);
   if (!info.exists() || info.isDir()) return false;
   const QString name = info.fileName();
-  if (!supportedExtensions().contains(pathExtension(name).toLower())) return false;
+  if (!hasAcceptedExtension(name)) return false;
   if (watched.output == WatchOutputMode::keepCopy && WatchOutputName::isOwnOutput(pathStem(name), kCopySuffix))
     return false;
   return !m_services.ownWrites.isOwnWrite(path);
@@ -464,7 +458,7 @@ bool WatchFolderManager::process(const QString& path, const QUuid& folderId, con
   // when the job has replaced it: until then, every write to it is the user's.
   const bool inPlace = watched.output == WatchOutputMode::overwrite;
   const zendrel::OutputMode mode = inPlace ? zendrel::OutputMode::inPlace()
-                                           : zendrel::OutputMode::copyWithSuffix(kCopySuffix.toStdString());
+                                           : keepCopyMode();
   const zendrel::CollisionPolicy collision = zendrel::CollisionPolicy::keepBoth;
   QSet<QString> taken;
   const auto writing = std::make_shared<OwnWriteLease>(

@@ -109,8 +109,6 @@ class WatchFolderManager : public QObject {
   // How many watched-file jobs run at once: half the cores, at least 1 and at most 4.
   [[nodiscard]] static int jobThreads();
 
-  // The fifteen extensions a watched file may have, lower case.
-  static const QStringList& supportedExtensions();
 
   [[nodiscard]] const QList<WatchedFolder>& folders() const { return m_folders; }
   // idle when the folder has no entry.

@@ -251,13 +251,5 @@ TEST_F(WatchFolderManagerTest, ThePaneAddsTheChosenFolderAndIgnoresACancel) {
   EXPECT_EQ(m.folderModel()->data(row, WatchFolderListModel::NameRole), "watched");
 }
 
-TEST(WatchFolderListModelTest, AbbreviatesTheHomeFolder) {
-  const QString home = QDir::homePath();
-  EXPECT_EQ(WatchFolderListModel::abbreviatedPath(home), "~");
-  EXPECT_EQ(WatchFolderListModel::abbreviatedPath(home + "/Pictures/x"), "~/Pictures/x");
-  EXPECT_EQ(WatchFolderListModel::abbreviatedPath(home + "extra/x"), home + "extra/x");
-  EXPECT_EQ(WatchFolderListModel::abbreviatedPath("/srv/images"), "/srv/images");
-}
-
 }  // namespace
 }  // namespace zendrel::app::testing

@@ -1,4 +1,6 @@
-#include "batch/output_choice.h"
+#include "output/output_choice.h"
+
+#include "platform/files/file_names.h"
 
 namespace zendrel::app {
 
@@ -31,7 +33,9 @@ zendrel::OutputMode ResolvedOutput::outputMode() const {
     case OutputChoice::KeepCopy:
       break;
   }
-  return zendrel::OutputMode::copyWithSuffix("-min");
+  return keepCopyMode();
 }
+
+zendrel::OutputMode keepCopyMode() { return zendrel::OutputMode::copyWithSuffix(kCopySuffix.toStdString()); }
 
 }  // namespace zendrel::app

@@ -20,9 +20,12 @@ struct ResolvedOutput {
   OutputChoice choice = OutputChoice::KeepCopy;
   std::optional<QString> folder;
 
-  // keepCopy: copyWithSuffix("-min"); overwrite: inPlace; folder with a folder: intoFolder; else "-min" copies.
+  // keepCopy: keepCopyMode(); overwrite: inPlace; folder with a folder: intoFolder; else "-min" copies.
   [[nodiscard]] zendrel::OutputMode outputMode() const;
 };
+
+// A copy beside each source, named with kCopySuffix ("-min"): the mode of keep-copy batches and watched folders.
+[[nodiscard]] zendrel::OutputMode keepCopyMode();
 
 // What the collision question reports.
 enum class CollisionKind { Suffix, Folder, Conversion };
