@@ -78,7 +78,7 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             parts: chip.shownParts
         }
-        AppIcon {
+        VellIcon {
             id: chevron
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron.down"
