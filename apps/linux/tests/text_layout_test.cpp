@@ -324,17 +324,17 @@ TEST_P(TextLayout, MainWindowScreens) {
   }
   EXPECT_EQ(opened, 3);
 
-  AppNotifications::instance()->convert();
+  testing::ProgramFrame::get().notifications.convert();
   audit(program, window, QStringLiteral("convert"));
   pressEscape(window);
   program.services().outputSettings->select(OutputChoice::Folder);
   model.setOutputText(QStringLiteral("folder"));
   ASSERT_TRUE(QDir(folder).removeRecursively());
-  AppNotifications::instance()->convert();
+  testing::ProgramFrame::get().notifications.convert();
   audit(program, window, QStringLiteral("convert-folder-missing"));
   pressEscape(window);
 
-  AppNotifications::instance()->profiles();
+  testing::ProgramFrame::get().notifications.profiles();
   QQuickItem* editor = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = program.find(window, QStringLiteral("editor"))); }, 2000));
   for (const char* format : {"PNG", "JPEG", "WebP", "AVIF", "GIF", "SVG"}) {
@@ -343,7 +343,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   }
   pressEscape(window);
 
-  AppNotifications::instance()->about();
+  testing::ProgramFrame::get().notifications.about();
   audit(program, window, QStringLiteral("about"));
   QQuickItem* fold = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (fold = program.find(window, QStringLiteral("foldButton"))); }, 2000));
@@ -351,7 +351,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   audit(program, window, QStringLiteral("about-credits"));
   pressEscape(window);
 
-  AppNotifications::instance()->savingsHistory();
+  testing::ProgramFrame::get().notifications.savingsHistory();
   audit(program, window, QStringLiteral("history"));
   // With a year of savings: cards, the chart and its month labels.
   auto* historySheet = window->findChild<QObject*>(QStringLiteral("savingsHistorySheet"));

@@ -103,7 +103,7 @@ T.AbstractButton {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-        onAboutToShow: panelView.backupToTrash = OutputPanelPrefs.backupOriginalsToTrash()
+        onAboutToShow: panelView.backupToTrash = chip.settings ? chip.settings.backupOriginalsToTrash() : true
         onClosed: if (chip.model) chip.model.showOutputPanel = false
 
         background: Rectangle {

@@ -35,8 +35,8 @@ class SettingsTest : public ::testing::Test {
     m_model = std::make_unique<SettingsViewModel>(*m_preferences, m_engine, m_workspace, *m_output,
                                                   *VellAppearance::instance());
     addQmlImports(m_qml);
-    OutputSettings::provide(m_qml, *m_output);
-    SettingsViewModel::provide(m_qml, *m_model);
+    zendrel::qml::provide(m_qml, *m_output);
+    zendrel::qml::provide(m_qml, *m_model);
   }
 
   void TearDown() override {

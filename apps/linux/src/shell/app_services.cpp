@@ -7,7 +7,6 @@
 #include "platform/appearance/desktop_appearance.h"
 #include "batch/main_view_model.h"
 #include "seams/bridge_engine.h"
-#include "mainwindow/output_panel_prefs.h"
 #include "seams/desktop_workspace.h"
 #include "shell/dialog_pickers.h"
 #include "shell/qml_prompter.h"
@@ -51,7 +50,6 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
                    [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
-  OutputPanelPrefs::provide(qml, *services->preferences);
   services->watchFolders = std::make_unique<WatchFolderManager>(
       WatchFolderManager::Services{*services->preferences, *services->bookmarks, *services->engine,
                                    *services->ownWrites, *services->history, *services->pickers,

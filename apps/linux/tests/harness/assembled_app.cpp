@@ -153,7 +153,7 @@ QStringList AssembledApp::warnings() const {
   return texts;
 }
 
-void AssembledApp::trigger(const QString& commandId) { AppMenus::instance()->trigger(commandId); }
+void AssembledApp::trigger(const QString& commandId) { m_app->menus().trigger(commandId); }
 
 QObject* AssembledApp::openSheet(const QString& commandId, const QString& sheetName) {
   trigger(commandId);
