@@ -38,6 +38,7 @@ struct ScenesFixture {
   RunningJobs jobs;
   OwnWrites ownWrites;
   testing::RecordingShell shell;
+  VellAppearance appearance{nullptr};
   AppNotifications notifications{nullptr};
   DoziduUpdates updates{QString(), nullptr};
   AppMenus menus{shell, notifications, updates};
@@ -48,6 +49,7 @@ struct ScenesFixture {
 
   ScenesFixture() {
     addQmlImports(engine);
+    zendrel::qml::provide(engine, appearance);
     zendrel::qml::provide(engine, notifications);
     zendrel::qml::provide(engine, menus);
     zendrel::qml::provide(engine, updates);
@@ -64,9 +66,9 @@ struct ScenesFixture {
 };
 
 TEST(AppScenes, TheMainWindowIsTitledSizedAndFollowsTheAppearance) {
-  VellAppearance* appearance = VellAppearance::instance();
-  appearance->setChoice(QStringLiteral("light"));
   ScenesFixture fixture;
+  VellAppearance* appearance = &fixture.appearance;
+  appearance->setChoice(QStringLiteral("light"));
   QQuickWindow* window = fixture.scenes->openMainWindow();
   ASSERT_TRUE(window);
   EXPECT_EQ(window->objectName(), QStringLiteral("main"));
@@ -78,7 +80,6 @@ TEST(AppScenes, TheMainWindowIsTitledSizedAndFollowsTheAppearance) {
 
   appearance->setChoice(QStringLiteral("dark"));
   EXPECT_EQ(window->color(), VellPalette::dark()->bg());
-  appearance->setChoice(QStringLiteral("system"));
 }
 
 TEST(AppScenes, ClosingTheMainWindowEndsItsModelAndAReopenStartsAFreshOne) {

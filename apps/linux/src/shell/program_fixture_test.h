@@ -73,6 +73,7 @@ class TestProgram {
                                      *m_services.ownWrites, *m_services.history, *m_services.pickers, m_services.jobs});
 
     addQmlImports(m_qml);
+    zendrel::qml::provide(m_qml, *m_services.appearance);
     zendrel::qml::provide(m_qml, *m_services.outputSettings);
     zendrel::qml::provide(m_qml, *m_services.settings);
     zendrel::qml::provide(m_qml, *m_services.watchFolders);

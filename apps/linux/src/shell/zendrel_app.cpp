@@ -49,7 +49,6 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
       // This build carries no update key, so the update controller never starts an updater.
       m_updates(QString(), nullptr) {
   addQmlImports(m_qml);
-  followDesktopAppearance(this);
   ShellHooks shellHooks;
   shellHooks.hostWindow = [this] { return hostWindow(); };
   shellHooks.releaseInstance = [this] {
@@ -60,6 +59,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   };
   shellHooks.quit = [this] { quit(); };
   m_services = makeProductionServices(m_qml, std::move(shellHooks));
+  followDesktopAppearance(this, *m_services->appearance);
 
   AppScenes::Hooks modelHooks;
   modelHooks.make = [this] { return makeMainModel(); };
@@ -81,7 +81,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   hooks.bringMainWindowForward = [this] { bringMainWindowForward(); };
   hooks.reopen = [this] { m_scenes->reopen(); };
   hooks.applyStoredAppearance = [this] {
-    applyAppearanceFromDefaults(*m_services->preferences, *VellAppearance::instance());
+    applyAppearanceFromDefaults(*m_services->preferences, *m_services->appearance);
   };
   hooks.migratePreferences = [this] { migrateLegacyCollisionPref(*m_services->preferences); };
   hooks.launchHook = [this] {
@@ -114,6 +114,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
 // Everything QML reads as a singleton, handed to the one engine before any window is made: the views find exactly
 // the objects the rest of the program holds.
 void ZendrelApp::provideToQml() {
+  zendrel::qml::provide(m_qml, *m_services->appearance);
   if (m_services->outputSettings) zendrel::qml::provide(m_qml, *m_services->outputSettings);
   if (m_services->settings) zendrel::qml::provide(m_qml, *m_services->settings);
   zendrel::qml::provide(m_qml, *m_services->watchFolders);

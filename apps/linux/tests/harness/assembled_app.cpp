@@ -134,7 +134,6 @@ AssembledApp::~AssembledApp() {
   // Windows and models go with deferred deletes; let them go before the home does.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   m_log.reset();
-  VellAppearance::instance()->setChoice(QStringLiteral("system"));
 }
 
 QQuickWindow* AssembledApp::mainWindow() const { return m_app->scenes().mainWindow(); }
