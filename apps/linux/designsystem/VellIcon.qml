@@ -1,8 +1,10 @@
 import QtQuick
-import Zendrel.DesignSystem
 import QtQuick.Shapes
+import Zendrel.DesignSystem
 
-// A symbol of the icon set drawn as a stroked outline, `size` logical pixels square.
+// A symbol of the icon set (icons/<name>.svg, on a 24-unit grid), `size` logical pixels square: outlines stroked at
+// a width that follows `weight`, filled shapes (the ".fill" symbols) filled, both in `color`. Icons are decoration:
+// screen readers get the text of the control that holds them.
 Item {
     id: icon
 
@@ -17,6 +19,7 @@ Item {
 
     implicitWidth: size
     implicitHeight: size
+    Accessible.ignored: true
 
     Shape {
         width: icon.size
@@ -33,7 +36,16 @@ Item {
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
             scale: Qt.size(icon.size / 24, icon.size / 24)
-            PathSvg { path: VellIcons.pathData(icon.name) }
+            PathSvg { path: VellIcons.strokeData(icon.name) }
+        }
+
+        ShapePath {
+            strokeWidth: -1
+            strokeColor: "transparent"
+            fillColor: icon.color
+            fillRule: ShapePath.OddEvenFill
+            scale: Qt.size(icon.size / 24, icon.size / 24)
+            PathSvg { path: VellIcons.fillData(icon.name) }
         }
     }
 }

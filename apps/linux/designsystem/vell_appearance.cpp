@@ -10,6 +10,7 @@
 #include <QJSEngine>
 #include <QPalette>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QScreen>
 
 namespace {
@@ -37,16 +38,23 @@ VellAppearance::VellAppearance(QObject* parent) : QObject(parent) {
   m_dark = applicationPaletteIsDark();
 }
 
-VellAppearance* VellAppearance::instance() {
-  static QPointer<VellAppearance> appearance;
-  if (!appearance) appearance = new VellAppearance(QCoreApplication::instance());
+VellAppearance* VellAppearance::create(QQmlEngine* engine, QJSEngine*) {
+  VellAppearance* appearance = zendrel::qml::provided<VellAppearance>(engine);
+  if (!appearance && engine) {
+    appearance = new VellAppearance(engine);
+    zendrel::qml::provide(*engine, *appearance);
+  }
+  if (appearance) QJSEngine::setObjectOwnership(appearance, QJSEngine::CppOwnership);
   return appearance;
 }
 
-VellAppearance* VellAppearance::create(QQmlEngine*, QJSEngine*) {
-  VellAppearance* appearance = instance();
-  QJSEngine::setObjectOwnership(appearance, QJSEngine::CppOwnership);
-  return appearance;
+VellAppearance* VellAppearance::of(const QObject* object) {
+  QQmlEngine* engine = object ? qmlEngine(object) : nullptr;
+  if (!engine) return nullptr;
+  if (VellAppearance* appearance = zendrel::qml::provided<VellAppearance>(engine)) return appearance;
+  // The engine's singleton, made (and kept by the engine) the first time anything asks.
+  return engine->singletonInstance<VellAppearance*>(
+      qmlTypeId("Zendrel.DesignSystem", 1, 0, "VellAppearance"));
 }
 
 void VellAppearance::setChoice(const QString& choice) {

@@ -8,13 +8,18 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "vell_palette.h"
+#include "qml_provided.h"
 
 class QJSEngine;
 class QQmlEngine;
 
-// The application-wide appearance: which palette the windows use and whether motion is reduced.
-// The effective scheme is the stored choice when it is "light" or "dark", else the desktop's colour scheme when the
-// desktop reported one, else the lightness of the application palette.
+// The program's appearance: which palette the windows use and whether motion is reduced. The effective scheme is
+// the stored choice when it is "light" or "dark", else the desktop's colour scheme when the desktop reported one,
+// else the lightness of the application palette.
+//
+// The composition root makes the one appearance and provides it to its QML engine (zendrel::qml::provide), where it
+// is the singleton VellAppearance and what every VellTheme follows. An engine that was given none (a view shown
+// alone, in a test) gets a default appearance of its own, so a design-system control never lacks one.
 class VellAppearance : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -34,8 +39,12 @@ class VellAppearance : public QObject {
   enum class DesktopScheme { Unknown, Light, Dark };
   Q_ENUM(DesktopScheme)
 
-  static VellAppearance* instance();
-  static VellAppearance* create(QQmlEngine*, QJSEngine*);
+  explicit VellAppearance(QObject* parent);
+
+  // QML's singleton: the appearance provided to `engine`, else a default one the engine keeps.
+  static VellAppearance* create(QQmlEngine* engine, QJSEngine*);
+  // The appearance of the QML engine that made `object`; null for an object QML did not make.
+  static VellAppearance* of(const QObject* object);
 
   // "system", "light" or "dark"; any other text counts as "system" (the stored text is kept as given).
   QString choice() const { return m_choice; }
@@ -71,7 +80,6 @@ class VellAppearance : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit VellAppearance(QObject* parent);
   void update();
 
   QString m_choice = QStringLiteral("system");

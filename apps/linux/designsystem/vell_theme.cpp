@@ -48,8 +48,8 @@ void applyControlsPalette(QQuickWindow* window, const QPalette& colors) {
 
 }  // namespace
 
-VellTheme::VellTheme(QObject* owner) : QObject(owner) {
-  connect(VellAppearance::instance(), &VellAppearance::paletteChanged, this, &VellTheme::inherit);
+VellTheme::VellTheme(QObject* owner) : QObject(owner), m_appearance(VellAppearance::of(owner)) {
+  if (m_appearance) connect(m_appearance, &VellAppearance::paletteChanged, this, &VellTheme::inherit);
   inherit();
 }
 
@@ -103,7 +103,11 @@ VellTheme* VellTheme::findAncestorTheme() {
 
 void VellTheme::inherit() {
   VellTheme* ancestor = findAncestorTheme();
-  m_inherited = ancestor && ancestor->palette() ? ancestor->palette() : VellAppearance::instance()->palette();
+  if (ancestor && ancestor->palette()) {
+    m_inherited = ancestor->palette();
+  } else {
+    m_inherited = m_appearance ? m_appearance->palette() : VellPalette::light();
+  }
   if (!m_explicit) setEffective(m_inherited);
 }
 

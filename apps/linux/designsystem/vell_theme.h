@@ -8,6 +8,8 @@
 
 #include "vell_palette.h"
 
+class VellAppearance;
+
 class QQuickItem;
 
 // The palette in force for an item and everything below it, as an attached property:
@@ -45,6 +47,7 @@ class VellTheme : public QObject {
   static void propagateInto(QQuickItem* item);
   static VellTheme* existing(QObject* object);
 
+  QPointer<VellAppearance> m_appearance;
   QPointer<VellPalette> m_explicit;
   QPointer<VellPalette> m_inherited;
   QPointer<VellPalette> m_effective;

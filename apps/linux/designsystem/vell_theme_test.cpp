@@ -23,12 +23,10 @@ class AppearanceTest : public ::testing::Test {
     appearance()->setChoice(QStringLiteral("light"));
     appearance()->setDesktopScheme(VellAppearance::DesktopScheme::Unknown);
   }
-  void TearDown() override {
-    QGuiApplication::setPalette(QPalette());
-    appearance()->setChoice(QStringLiteral("system"));
-    appearance()->setDesktopScheme(VellAppearance::DesktopScheme::Unknown);
-  }
-  static VellAppearance* appearance() { return VellAppearance::instance(); }
+  void TearDown() override { QGuiApplication::setPalette(QPalette()); }
+  VellAppearance* appearance() { return &m_appearance; }
+
+  VellAppearance m_appearance{nullptr};
 };
 
 TEST_F(AppearanceTest, StoredChoiceThenDesktopThenPaletteLightness) {
@@ -89,6 +87,7 @@ class ThemeTest : public AppearanceTest {
     AppearanceTest::SetUp();
     engine = std::make_unique<QQmlApplicationEngine>();
     zendrel::app::addQmlImports(*engine);
+    zendrel::qml::provide(*engine, m_appearance);
   }
 
   std::unique_ptr<QObject> create(const char* qml) {
@@ -131,6 +130,30 @@ Item {
     Item { id: other; objectName: "other"; property VellPalette p: VellTheme.palette }
 }
 )";
+
+// Each engine's controls follow the appearance provided to that engine; an engine given none follows a default one
+// of its own, never another engine's.
+TEST_F(ThemeTest, EachEngineFollowsItsOwnAppearance) {
+  const char* plain = "import QtQuick\nimport Zendrel.DesignSystem\n"
+                      "Item { objectName: \"leaf\"; property VellPalette p: VellTheme.palette }";
+  QQmlApplicationEngine bare;
+  zendrel::app::addQmlImports(bare);
+  QQmlComponent bareComponent(&bare);
+  bareComponent.setData(plain, QUrl());
+  std::unique_ptr<QObject> alone(bareComponent.create());
+  ASSERT_TRUE(alone);
+  auto root = create(plain);
+  ASSERT_TRUE(root);
+  VellAppearance* own = VellAppearance::of(alone.get());
+  ASSERT_TRUE(own);
+  EXPECT_NE(own, appearance());
+  EXPECT_EQ(VellAppearance::of(root.get()), appearance());
+
+  own->setChoice(QStringLiteral("light"));
+  appearance()->setChoice(QStringLiteral("dark"));
+  EXPECT_EQ(alone->property("p").value<VellPalette*>(), VellPalette::light());
+  EXPECT_EQ(root->property("p").value<VellPalette*>(), VellPalette::dark());
+}
 
 TEST_F(ThemeTest, ASubtreeReadsTheNearestInstalledPalette) {
   auto root = create(nestedTree);

@@ -38,7 +38,7 @@ install(FILES ${ZENDREL_GENERATED_INSTALL}/org.zendrel.Zendrel.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${ZENDREL_GENERATED_INSTALL}/org.zendrel.Zendrel.service
   DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/services)
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/shell/icons/org.zendrel.Zendrel.svg
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/src/shell/images/org.zendrel.Zendrel.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 # Dolphin runs service menus from its own folder only when they are executable.
 install(PROGRAMS ${ZENDREL_GENERATED_INSTALL}/dolphin/org.zendrel.Zendrel.desktop

@@ -166,12 +166,12 @@ void audit(testing::TestProgram& program, QQuickWindow* window, const QString& s
   if (!kPictured.contains(program.language())) return;
   QDir().mkpath(QStringLiteral(ZENDREL_APP_BINARY_DIR "/layout"));
   for (const char* palette : {"light", "dark"}) {
-    VellAppearance::instance()->setChoice(QLatin1String(palette));
+    program.services().appearance->setChoice(QLatin1String(palette));
     testing::TestProgram::settle();
     window->grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/layout/%1-%2-%3.png")
                                   .arg(program.language(), QLatin1String(palette), scene));
   }
-  VellAppearance::instance()->setChoice(QStringLiteral("light"));
+  program.services().appearance->setChoice(QStringLiteral("light"));
   testing::TestProgram::settle();
 }
 
@@ -227,14 +227,11 @@ void showAlert(testing::TestProgram& program, const Alert& alert) {
 
 void pressEscape(QQuickWindow* window) { testing::TestProgram::press(window, Qt::Key_Escape); }
 
-class TextLayout : public ::testing::TestWithParam<QString> {
- protected:
-  static void SetUpTestSuite() { VellAppearance::instance()->setChoice(QStringLiteral("light")); }
-  static void TearDownTestSuite() { VellAppearance::instance()->setChoice(QStringLiteral("system")); }
-};
+class TextLayout : public ::testing::TestWithParam<QString> {};
 
 TEST_P(TextLayout, MainWindowScreens) {
   testing::TestProgram program(GetParam());
+  program.services().appearance->setChoice(QStringLiteral("light"));
   QQuickWindow* window = program.main();
   ASSERT_TRUE(window);
   EXPECT_EQ(window->size(), QSize(880, 640));
@@ -324,17 +321,17 @@ TEST_P(TextLayout, MainWindowScreens) {
   }
   EXPECT_EQ(opened, 3);
 
-  AppNotifications::instance()->convert();
+  testing::ProgramFrame::get().notifications.convert();
   audit(program, window, QStringLiteral("convert"));
   pressEscape(window);
   program.services().outputSettings->select(OutputChoice::Folder);
   model.setOutputText(QStringLiteral("folder"));
   ASSERT_TRUE(QDir(folder).removeRecursively());
-  AppNotifications::instance()->convert();
+  testing::ProgramFrame::get().notifications.convert();
   audit(program, window, QStringLiteral("convert-folder-missing"));
   pressEscape(window);
 
-  AppNotifications::instance()->profiles();
+  testing::ProgramFrame::get().notifications.profiles();
   QQuickItem* editor = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = program.find(window, QStringLiteral("editor"))); }, 2000));
   for (const char* format : {"PNG", "JPEG", "WebP", "AVIF", "GIF", "SVG"}) {
@@ -343,7 +340,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   }
   pressEscape(window);
 
-  AppNotifications::instance()->about();
+  testing::ProgramFrame::get().notifications.about();
   audit(program, window, QStringLiteral("about"));
   QQuickItem* fold = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] { return (fold = program.find(window, QStringLiteral("foldButton"))); }, 2000));
@@ -351,7 +348,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   audit(program, window, QStringLiteral("about-credits"));
   pressEscape(window);
 
-  AppNotifications::instance()->savingsHistory();
+  testing::ProgramFrame::get().notifications.savingsHistory();
   audit(program, window, QStringLiteral("history"));
   // With a year of savings: cards, the chart and its month labels.
   auto* historySheet = window->findChild<QObject*>(QStringLiteral("savingsHistorySheet"));
@@ -382,6 +379,7 @@ TEST_P(TextLayout, MainWindowScreens) {
 
 TEST_P(TextLayout, SettingsWindowTabs) {
   testing::TestProgram program(GetParam());
+  program.services().appearance->setChoice(QStringLiteral("light"));
   QQuickWindow* window = program.settingsWindow();
   ASSERT_TRUE(window);
   EXPECT_EQ(window->size(), QSize(600, 500));

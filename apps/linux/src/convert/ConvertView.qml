@@ -80,7 +80,7 @@ Rectangle {
                         id: badge
                         anchors.centerIn: parent
                         spacing: 7
-                        AppIcon {
+                        VellIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "arrow.left.arrow.right"
                             size: 11
@@ -191,7 +191,7 @@ Rectangle {
                                 radius: 3.5
                                 color: sheet.p.goodDot
                             }
-                            AppIcon {
+                            VellIcon {
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: !parent.parent.lossless
                                 name: "wand.and.stars"
@@ -216,7 +216,7 @@ Rectangle {
                     spacing: 8
                     Accessible.role: Accessible.StaticText
                     Accessible.name: destination.text + (reason.visible ? ". " + reason.text : "")
-                    AppIcon {
+                    VellIcon {
                         Layout.alignment: Qt.AlignTop
                         name: ConvertText.savesInFolder(sheet.output, sheet.folderUsable) ? "folder" : "doc.on.doc"
                         size: 13
@@ -308,7 +308,7 @@ Rectangle {
                         text: uiFormat
                         Accessible.ignored: true
                     }
-                    AppIcon {
+                    VellIcon {
                         name: "arrow.right"
                         size: 11
                         weight: Font.DemiBold
@@ -346,7 +346,7 @@ Rectangle {
                 width: preview.width
                 spacing: 8
                 Item { implicitHeight: 32 }
-                AppIcon {
+                VellIcon {
                     Layout.alignment: Qt.AlignHCenter
                     name: "tray"
                     size: 26

@@ -142,7 +142,7 @@ Rectangle {
                     radius: 9
                     color: sheet.p.proBg
                     Accessible.ignored: true
-                    AppIcon {
+                    VellIcon {
                         anchors.centerIn: parent
                         name: "chart.bar.xaxis"
                         size: 18

@@ -10,22 +10,14 @@
 #include "history/history_recorder.h"
 #include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
+#include "qml_provided.h"
 #include "seams/prompter.h"
 
 namespace zendrel::app {
 
 namespace {
 
-const char* const kEngineProperty = "_zendrel_savingsHistoryServices";
 constexpr quint32 kMonths = 12;
-
-// The services provided to one QML engine.
-class ProvidedServices : public QObject {
- public:
-  ProvidedServices(SavingsHistoryModel::Services services, QObject* parent)
-      : QObject(parent), services(services) {}
-  SavingsHistoryModel::Services services;
-};
 
 std::uint64_t toCount(const QVariant& value) {
   const double number = value.toDouble();
@@ -66,15 +58,14 @@ SavingsHistoryModel::SavingsHistoryModel(Services services, QObject* parent) : Q
 SavingsHistoryModel::~SavingsHistoryModel() = default;
 
 void SavingsHistoryModel::provide(QQmlEngine& engine, Services services) {
-  auto* provided = new ProvidedServices(services, &engine);
-  engine.setProperty(kEngineProperty, QVariant::fromValue<QObject*>(provided));
+  zendrel::qml::provide(engine, *new SavingsHistoryServices(services, &engine));
 }
 
 void SavingsHistoryModel::componentComplete() {
   if (m_services) return;
   QQmlEngine* engine = qmlEngine(this);
   if (!engine) return;
-  if (auto* provided = dynamic_cast<ProvidedServices*>(engine->property(kEngineProperty).value<QObject*>())) {
+  if (auto* provided = zendrel::qml::provided<SavingsHistoryServices>(engine)) {
     attach(provided->services);
     emit recordingEnabledChanged();
   }

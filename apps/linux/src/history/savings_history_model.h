@@ -73,7 +73,8 @@ class SavingsHistoryModel : public QObject, public QQmlParserStatus {
   explicit SavingsHistoryModel(Services services, QObject* parent = nullptr);
   ~SavingsHistoryModel() override;
 
-  // Makes the services available to the models that QML makes in `engine`; they must outlive it.
+  // Provides the services to the models that QML makes in `engine` (as SavingsHistoryServices, which the engine
+  // owns); the services must outlive it.
   static void provide(QQmlEngine& engine, Services services);
 
   void classBegin() override {}
@@ -123,6 +124,16 @@ class SavingsHistoryModel : public QObject, public QQmlParserStatus {
   std::optional<Services> m_services;
   std::optional<zendrel::HistoryOverview> m_overview;
   std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+};
+
+// The services provided to one QML engine, for the models QML makes there.
+class SavingsHistoryServices : public QObject {
+  Q_OBJECT
+
+ public:
+  SavingsHistoryServices(SavingsHistoryModel::Services services, QObject* parent)
+      : QObject(parent), services(services) {}
+  SavingsHistoryModel::Services services;
 };
 
 }  // namespace zendrel::app

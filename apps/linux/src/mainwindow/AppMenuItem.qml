@@ -33,7 +33,7 @@ T.MenuItem {
     contentItem: RowLayout {
         spacing: 8
 
-        AppIcon {
+        VellIcon {
             visible: item.iconName.length > 0
             name: item.iconName
             size: 14
@@ -55,7 +55,7 @@ T.MenuItem {
             font: VellAppearance.font(12)
             color: item.highlighted && item.enabled ? item.p.accentText : item.p.faint
         }
-        AppIcon {
+        VellIcon {
             visible: item.checked || item.subMenu !== null
             name: item.subMenu !== null ? "chevron.down" : "checkmark"
             rotation: item.subMenu !== null ? -90 : 0

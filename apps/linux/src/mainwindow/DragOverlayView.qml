@@ -52,7 +52,7 @@ Item {
                 radius: 17
                 color: overlay.p.accent
             }
-            AppIcon {
+            VellIcon {
                 anchors.centerIn: parent
                 name: "arrow.down"
                 size: 30

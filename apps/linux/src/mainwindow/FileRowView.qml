@@ -253,7 +253,7 @@ Rectangle {
                     }
                 }
                 contentItem: Item {
-                    AppIcon {
+                    VellIcon {
                         anchors.centerIn: parent
                         name: "xmark.circle.fill"
                         size: 14

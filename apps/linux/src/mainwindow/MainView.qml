@@ -5,9 +5,9 @@ import Zendrel.DesignSystem
 
 // The main window's content: the toolbar above the empty state or the results, the drag overlay while files are
 // dragged over the window, the drop target for files and folders, and the window's sheets (conversion, profiles,
-// About, savings history) as modal popups. The window hosts it with the window's model. It is the one receiver of
-// AppNotifications: menus, the tray icon, the toolbar and the summary bar open the panel and the sheets through
-// them, so a request made while no main window exists reaches nothing.
+// About, savings history) as modal popups. The window hosts it with the window's model. The view knows nothing of
+// the shell around it: its own controls open its sheets, the window opens the panel and the sheets for the menus and
+// the tray (openPanel() and the show* flags), and what only the shell can do it asks for with a signal.
 Item {
     id: root
 
@@ -30,6 +30,9 @@ Item {
     property bool showProfiles: false
     property bool showAbout: false
     property bool showSavingsHistory: false
+
+    // The settings window, which the shell owns.
+    signal settingsRequested()
 
     function openPanel() { model.openPanel() }
 
@@ -55,8 +58,8 @@ Item {
         settings: root.settings
         onConvertRequested: root.showConvert = true
         onOpenRequested: root.openPanel()
-        onSettingsRequested: AppMenus.trigger("settings")
-        onProfilesRequested: AppNotifications.profiles()
+        onSettingsRequested: root.settingsRequested()
+        onProfilesRequested: root.showProfiles = true
     }
 
     Item {
@@ -103,17 +106,8 @@ Item {
         id: resultsPage
         ResultsListView {
             model: root.model
-            onSavingsHistoryRequested: AppNotifications.savingsHistory()
+            onSavingsHistoryRequested: root.showSavingsHistory = true
         }
-    }
-
-    Connections {
-        target: AppNotifications
-        function onOpen() { root.openPanel() }
-        function onConvert() { root.showConvert = true }
-        function onProfiles() { root.showProfiles = true }
-        function onAbout() { root.showAbout = true }
-        function onSavingsHistory() { root.showSavingsHistory = true }
     }
 
     // Files and folders dragged from a file manager; a drag that carries no local file is refused.

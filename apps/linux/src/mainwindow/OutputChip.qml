@@ -78,7 +78,7 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             parts: chip.shownParts
         }
-        AppIcon {
+        VellIcon {
             id: chevron
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron.down"
@@ -103,7 +103,7 @@ T.AbstractButton {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-        onAboutToShow: panelView.backupToTrash = OutputPanelPrefs.backupOriginalsToTrash()
+        onAboutToShow: panelView.backupToTrash = chip.settings ? chip.settings.backupOriginalsToTrash() : true
         onClosed: if (chip.model) chip.model.showOutputPanel = false
 
         background: Rectangle {

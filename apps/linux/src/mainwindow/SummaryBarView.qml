@@ -59,7 +59,7 @@ Rectangle {
             Accessible.role: Accessible.StaticText
             Accessible.name: bar.notice
 
-            AppIcon {
+            VellIcon {
                 Layout.alignment: Qt.AlignTop
                 name: "exclamationmark.triangle.fill"
                 size: 14
@@ -239,7 +239,7 @@ Rectangle {
                     contentItem: Item {
                         implicitWidth: 14
                         implicitHeight: 14
-                        AppIcon {
+                        VellIcon {
                             anchors.centerIn: parent
                             name: "chart.bar.xaxis"
                             size: 14
@@ -263,7 +263,7 @@ Rectangle {
                     ToolTip.text: SummaryText.clearHelp(bar.isRunning)
                     contentItem: Row {
                         spacing: 6
-                        AppIcon {
+                        VellIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "trash"
                             size: 13

@@ -31,7 +31,7 @@ T.AbstractButton {
 
     background: ChipBackground {}
     contentItem: Item {
-        AppIcon {
+        VellIcon {
             anchors.centerIn: parent
             name: button.iconName
             size: 13

@@ -81,7 +81,7 @@ Rectangle {
                     font: VellAppearance.font(12, Font.DemiBold)
                     color: bar.p.text
                 }
-                AppIcon {
+                VellIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "chevron.down"
                     size: 8
@@ -156,7 +156,7 @@ Rectangle {
             background: ChipBackground {}
             contentItem: Row {
                 spacing: 6
-                AppIcon {
+                VellIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "arrow.left.arrow.right"
                     size: 12

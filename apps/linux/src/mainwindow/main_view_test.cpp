@@ -18,13 +18,11 @@
 #include "batch/main_view_model.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
-#include "mainwindow/output_panel_prefs.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/running_jobs.h"
-#include "shell/app_notifications.h"
 #include "shell/app_services.h"
 
 namespace zendrel::app {
@@ -45,8 +43,7 @@ class MainViewTest : public ::testing::Test {
 
     qml = std::make_unique<QQmlApplicationEngine>();
     addQmlImports(*qml);
-    OutputSettings::provide(*qml, *settings);
-    OutputPanelPrefs::provide(*qml, *preferences);
+    zendrel::qml::provide(*qml, *settings);
     QQmlComponent component(qml.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/MainView.qml")));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     view.reset(qobject_cast<QQuickItem*>(
@@ -173,21 +170,20 @@ TEST_F(MainViewTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
 }
 
 TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
-  AppNotifications notifications;
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
   drop();
   ASSERT_TRUE(QTest::qWaitFor([&] { return model->allDone(); }, 5000));
   QObject* sheet = view->findChild<QObject*>(QStringLiteral("convertSheet"));
   ASSERT_TRUE(sheet);
 
-  emit AppNotifications::instance()->convert();
+  view->setProperty("showConvert", true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
   QTest::keyClick(window.get(), Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
   EXPECT_FALSE(view->property("showConvert").toBool());
   EXPECT_EQ(engine.jobs.size(), 1u);
 
-  emit AppNotifications::instance()->convert();
+  view->setProperty("showConvert", true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
   QTest::keyClick(window.get(), Qt::Key_Return);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
@@ -203,7 +199,6 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
 // The conversion sheet presented from the window tells where the files will really go: beside the originals while
 // the output folder is gone, in the folder once it is back, following it while the sheet is open.
 TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
-  AppNotifications notifications;
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
   drop();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && !model->isRunning(); }, 5000));
@@ -217,7 +212,7 @@ TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
 
   QObject* sheet = view->findChild<QObject*>(QStringLiteral("convertSheet"));
   ASSERT_TRUE(sheet);
-  emit AppNotifications::instance()->convert();
+  view->setProperty("showConvert", true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
   auto* content = sheet->property("content").value<QQuickItem*>();
   ASSERT_TRUE(content);
@@ -240,10 +235,9 @@ TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
 }
 
 TEST_F(MainViewTest, AboutRequestOpensTheAboutSheetUntilEscape) {
-  AppNotifications notifications;
   QObject* about = view->findChild<QObject*>(QStringLiteral("aboutSheet"));
   ASSERT_TRUE(about);
-  emit AppNotifications::instance()->about();
+  view->setProperty("showAbout", true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return about->property("opened").toBool(); }, 2000));
   EXPECT_TRUE(view->property("showAbout").toBool());
   QTest::keyClick(window.get(), Qt::Key_Escape);

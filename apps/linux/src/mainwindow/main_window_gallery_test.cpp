@@ -43,9 +43,9 @@ class MainWindowGalleryTest : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     palette = QString::fromLatin1(GetParam());
-    VellAppearance::instance()->setChoice(palette);
     engine = std::make_unique<QQmlApplicationEngine>();
     zendrel::app::addQmlImports(*engine);
+    VellAppearance::create(engine.get(), engine.get())->setChoice(palette);
     QQmlComponent component(engine.get(), QUrl::fromLocalFile(kGallery));
     root = qobject_cast<QQuickItem*>(component.create());
     ASSERT_TRUE(root) << component.errorString().toStdString();
@@ -63,7 +63,6 @@ class MainWindowGalleryTest : public ::testing::TestWithParam<const char*> {
     delete root;
     window.reset();
     engine.reset();
-    VellAppearance::instance()->setChoice(QStringLiteral("system"));
   }
 
   VellPalette* tokens() const { return palette == QLatin1String("dark") ? VellPalette::dark() : VellPalette::light(); }

@@ -4,9 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJSEngine>
 #include <QPointer>
-#include <QQmlEngine>
 #include <QVariantMap>
 
 #include <unistd.h>
@@ -18,12 +16,6 @@
 #include "seams/pickers.h"
 
 namespace zendrel::app {
-
-namespace {
-
-constexpr char kEngineProperty[] = "_zendrel_outputSettings";
-
-}  // namespace
 
 OutputSettings::OutputSettings(PreferencesStore& preferences, BookmarkStore& bookmarks, Pickers& pickers,
                                QObject* parent)
@@ -58,16 +50,6 @@ void OutputSettings::followFolder() {
   }
   const bool seen = m_folderUsable;
   if (isFolderUsable() != seen) emit folderUsableChanged();
-}
-
-OutputSettings* OutputSettings::create(QQmlEngine* engine, QJSEngine*) {
-  auto* settings = qobject_cast<OutputSettings*>(engine->property(kEngineProperty).value<QObject*>());
-  if (settings) QJSEngine::setObjectOwnership(settings, QJSEngine::CppOwnership);
-  return settings;
-}
-
-void OutputSettings::provide(QQmlEngine& engine, OutputSettings& settings) {
-  engine.setProperty(kEngineProperty, QVariant::fromValue<QObject*>(&settings));
 }
 
 MetadataPref OutputSettings::storedMetadata(const PreferencesStore& preferences) {
@@ -182,6 +164,8 @@ std::optional<FolderAccess> OutputSettings::beginFolderAccess() {
   }
   return opened;
 }
+
+bool OutputSettings::backupOriginalsToTrash() const { return storedBackupOriginalsToTrash(m_preferences); }
 
 bool OutputSettings::isFolderUsable() const {
   m_folderUsable = false;

@@ -22,16 +22,15 @@
 #include "output/output_choice.h"
 #include "output/metadata_pref.h"
 #include "platform/bookmarks/bookmark_store.h"
+#include "qml_provided.h"
 
-class QJSEngine;
-class QQmlEngine;
 
 namespace zendrel::app {
 
 class Pickers;
 class PreferencesStore;
 
-class OutputSettings : public QObject {
+class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<OutputSettings> {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
@@ -52,10 +51,6 @@ class OutputSettings : public QObject {
  public:
   OutputSettings(PreferencesStore& preferences, BookmarkStore& bookmarks, Pickers& pickers,
                  QObject* parent = nullptr);
-
-  // QML's singleton: the instance that provide() handed to this engine.
-  static OutputSettings* create(QQmlEngine* engine, QJSEngine* scriptEngine);
-  static void provide(QQmlEngine& engine, OutputSettings& settings);
 
   // The stored values, read afresh; batches and watch jobs call them at their start.
   [[nodiscard]] static MetadataPref storedMetadata(const PreferencesStore& preferences);
@@ -94,6 +89,9 @@ class OutputSettings : public QObject {
   Q_INVOKABLE QString chipDestination(const QString& choice) const;
   Q_INVOKABLE QString chipDestinationMinimal(const QString& choice) const;
   Q_INVOKABLE QString fullSummary(const QString& choice) const;
+  // Whether originals about to be overwritten are first copied to the Trash (the popover's "Overwrite originals"
+  // row words it), read afresh at every call: the settings window changes it while the popover is closed.
+  Q_INVOKABLE bool backupOriginalsToTrash() const;
   [[nodiscard]] QString summaryDestination(OutputChoice choice) const;
   [[nodiscard]] QString chipDestination(OutputChoice choice) const;
   [[nodiscard]] QString chipDestinationMinimal(OutputChoice choice) const;

@@ -270,7 +270,7 @@ TEST_F(OutputSettingsTest, TheChosenFolderUnderHomeIsShownWithTilde) {
 TEST_F(OutputSettingsTest, QmlReachesTheInstanceTheRootProvided) {
   OutputSettings& settings = make();
   QQmlEngine engine;
-  OutputSettings::provide(engine, settings);
+  zendrel::qml::provide(engine, settings);
   QQmlComponent component(&engine);
   component.setData(R"(
     import QtQml

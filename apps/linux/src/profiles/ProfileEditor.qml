@@ -455,7 +455,7 @@ Flickable {
                 anchors.leftMargin: 14
                 anchors.rightMargin: 14
                 spacing: 11
-                AppIcon {
+                VellIcon {
                     name: "lock.fill"
                     size: 13
                     color: panel.p.subtext

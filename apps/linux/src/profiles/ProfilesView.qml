@@ -173,7 +173,7 @@ Rectangle {
                                             color: view.p.faint
                                         }
                                     }
-                                    AppIcon {
+                                    VellIcon {
                                         visible: row.isPreset
                                         Layout.leftMargin: 4
                                         name: "lock"
@@ -226,7 +226,7 @@ Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: 9
                                 spacing: 8
-                                AppIcon {
+                                VellIcon {
                                     name: "plus"
                                     size: 11
                                     weight: Font.DemiBold

@@ -46,7 +46,7 @@ PrefsScaffold {
                         border.color: tab.p.border
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData.up ? qsTranslate("Zendrel", "Increase") : qsTranslate("Zendrel", "Decrease")
-                        AppIcon {
+                        VellIcon {
                             anchors.centerIn: parent
                             name: arrow.modelData.symbol
                             size: 9

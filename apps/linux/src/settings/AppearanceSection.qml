@@ -66,7 +66,7 @@ ColumnLayout {
             anchors.leftMargin: 14
             anchors.rightMargin: 14
             spacing: 11
-            AppIcon {
+            VellIcon {
                 name: "arrow.triangle.2.circlepath"
                 size: 14
                 color: section.p.accent

@@ -95,7 +95,7 @@ PrefsScaffold {
             anchors.leftMargin: 12
             anchors.rightMargin: 12
             spacing: 8
-            AppIcon {
+            VellIcon {
                 Layout.alignment: Qt.AlignTop
                 name: "folder.badge.gearshape"
                 size: 13

@@ -57,7 +57,7 @@ Rectangle {
                         Column {
                             anchors.centerIn: parent
                             spacing: 3
-                            AppIcon {
+                            VellIcon {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 name: tabItem.modelData.icon
                                 size: 18

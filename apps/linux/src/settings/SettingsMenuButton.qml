@@ -46,7 +46,7 @@ Rectangle {
             font: VellAppearance.font(12.5)
             color: button.p.text
         }
-        AppIcon {
+        VellIcon {
             name: "chevron.up.chevron.down"
             size: 9
             color: button.p.faint

@@ -69,7 +69,8 @@ TEST_F(InterfaceChoicesTest, ALanguageChoiceWritesAppleLanguagesAndSystemRemoves
 }
 
 TEST_F(InterfaceChoicesTest, TheStoredAppearanceReachesTheApplicationAppearance) {
-  VellAppearance* appearance = VellAppearance::instance();
+  VellAppearance owned(nullptr);
+  VellAppearance* appearance = &owned;
   const struct {
     std::optional<QString> stored;
     const char* choice;

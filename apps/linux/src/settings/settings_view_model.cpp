@@ -20,12 +20,6 @@
 
 namespace zendrel::app {
 
-namespace {
-
-constexpr char kEngineProperty[] = "_zendrel_settingsViewModel";
-
-}  // namespace
-
 SettingsViewModel::SettingsViewModel(PreferencesStore& preferences, EngineApi& engine, Workspace& workspace,
                                      OutputSettings& outputSettings, VellAppearance& appearance, QObject* parent)
     : QObject(parent),
@@ -36,16 +30,6 @@ SettingsViewModel::SettingsViewModel(PreferencesStore& preferences, EngineApi& e
       m_appearance(appearance) {
   // The collision choice shown must be the migrated one when the older switch is still stored.
   migrateLegacyCollisionPref(m_preferences);
-}
-
-SettingsViewModel* SettingsViewModel::create(QQmlEngine* engine, QJSEngine*) {
-  auto* model = qobject_cast<SettingsViewModel*>(engine->property(kEngineProperty).value<QObject*>());
-  if (model) QJSEngine::setObjectOwnership(model, QJSEngine::CppOwnership);
-  return model;
-}
-
-void SettingsViewModel::provide(QQmlEngine& engine, SettingsViewModel& model) {
-  engine.setProperty(kEngineProperty, QVariant::fromValue<QObject*>(&model));
 }
 
 QString SettingsViewModel::defaultProfileName() const {

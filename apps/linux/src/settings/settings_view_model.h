@@ -16,9 +16,8 @@
 
 #include "output/output_settings.h"
 #include "profiles/profiles_view_model.h"
+#include "qml_provided.h"
 
-class QJSEngine;
-class QQmlEngine;
 class VellAppearance;
 
 namespace zendrel::app {
@@ -27,7 +26,7 @@ class EngineApi;
 class PreferencesStore;
 class Workspace;
 
-class SettingsViewModel : public QObject {
+class SettingsViewModel : public QObject, public zendrel::qml::ProvidedSingleton<SettingsViewModel> {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
@@ -60,10 +59,6 @@ class SettingsViewModel : public QObject {
  public:
   SettingsViewModel(PreferencesStore& preferences, EngineApi& engine, Workspace& workspace,
                     OutputSettings& outputSettings, VellAppearance& appearance, QObject* parent = nullptr);
-
-  // QML's singleton: the instance that provide() handed to this engine.
-  static SettingsViewModel* create(QQmlEngine* engine, QJSEngine* scriptEngine);
-  static void provide(QQmlEngine& engine, SettingsViewModel& model);
 
   [[nodiscard]] OutputSettings* outputSettings() const { return &m_outputSettings; }
 

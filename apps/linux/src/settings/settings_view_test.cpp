@@ -33,16 +33,16 @@ class SettingsTest : public ::testing::Test {
     m_bookmarks = std::make_unique<BookmarkStore>(*m_preferences);
     m_output = std::make_unique<OutputSettings>(*m_preferences, *m_bookmarks, m_pickers);
     m_model = std::make_unique<SettingsViewModel>(*m_preferences, m_engine, m_workspace, *m_output,
-                                                  *VellAppearance::instance());
+                                                  m_appearance);
     addQmlImports(m_qml);
-    OutputSettings::provide(m_qml, *m_output);
-    SettingsViewModel::provide(m_qml, *m_model);
+    zendrel::qml::provide(m_qml, m_appearance);
+    zendrel::qml::provide(m_qml, *m_output);
+    zendrel::qml::provide(m_qml, *m_model);
   }
 
   void TearDown() override {
     m_root.reset();
     m_window.reset();
-    VellAppearance::instance()->setChoice(QStringLiteral("system"));
   }
 
   // Shows a view of the module in a window of its implicit size.
@@ -94,6 +94,7 @@ class SettingsTest : public ::testing::Test {
   testing::FakeEngine m_engine;
   testing::FakePickers m_pickers;
   testing::FakeWorkspace m_workspace;
+  VellAppearance m_appearance{nullptr};
   std::unique_ptr<PreferencesStore> m_preferences;
   std::unique_ptr<BookmarkStore> m_bookmarks;
   std::unique_ptr<OutputSettings> m_output;
@@ -110,8 +111,8 @@ TEST_F(SettingsTest, EveryTabRendersInBothPalettes) {
   EXPECT_EQ(view->height(), 500);
   const char* tabs[] = {"general", "originals", "integration", "watch", "advanced"};
   for (const char* scheme : {"light", "dark"}) {
-    VellAppearance::instance()->setChoice(QString::fromLatin1(scheme));
-    const VellPalette* palette = VellAppearance::instance()->palette();
+    m_appearance.setChoice(QString::fromLatin1(scheme));
+    const VellPalette* palette = m_appearance.palette();
     for (int i = 0; i < 5; ++i) {
       SCOPED_TRACE(std::string(scheme) + " " + tabs[i]);
       view->setProperty("selection", i);
@@ -128,7 +129,7 @@ TEST_F(SettingsTest, ThemeAndCollisionChoicesAreStoredAndApplied) {
   QQuickItem* theme = child("themePicker");
   ASSERT_TRUE(theme);
   click(theme, QPointF(theme->width() - 10, theme->height() / 2));  // "Dark", the last segment
-  EXPECT_EQ(VellAppearance::instance()->choice(), "dark");
+  EXPECT_EQ(m_appearance.choice(), "dark");
   EXPECT_EQ(m_preferences->stringValue(PrefKey::appearance), "dark");
   EXPECT_EQ(theme->property("selection").toString(), "dark");
 
@@ -155,7 +156,7 @@ TEST_F(SettingsTest, TheModelReadsStoredKeysTolerantly) {
   // The older switch is migrated when the settings model is made.
   PreferencesStore fresh(m_dir.filePath("other.json"));
   fresh.setBool(PrefKey::legacyAskBeforeOverwrite, false);
-  SettingsViewModel model(fresh, m_engine, m_workspace, *m_output, *VellAppearance::instance());
+  SettingsViewModel model(fresh, m_engine, m_workspace, *m_output, m_appearance);
   EXPECT_EQ(model.ifExists(), "replace");
   EXPECT_FALSE(fresh.contains(PrefKey::legacyAskBeforeOverwrite));
 
@@ -239,8 +240,8 @@ TEST_F(SettingsTest, TheProfileManagerRendersInBothPalettes) {
   profiles->setParent(view);
   for (const char* scheme : {"light", "dark"}) {
     SCOPED_TRACE(scheme);
-    VellAppearance::instance()->setChoice(QString::fromLatin1(scheme));
-    const VellPalette* palette = VellAppearance::instance()->palette();
+    m_appearance.setChoice(QString::fromLatin1(scheme));
+    const VellPalette* palette = m_appearance.palette();
     profiles->selectDraft(profiles->drafts().at(0).id.toString(QUuid::WithoutBraces));
     QImage image = grab(QStringLiteral("profiles_preset_%1").arg(QLatin1String(scheme)));
     EXPECT_EQ(image.pixelColor(100, 500), palette->property("sidebar").value<QColor>());

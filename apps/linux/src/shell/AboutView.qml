@@ -289,7 +289,7 @@ Item {
                             color: sheet.p.accent
                         }
 
-                        AppIcon {
+                        VellIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             name: sheet.showCredits ? "chevron.up" : "chevron.down"
                             size: 8
@@ -447,7 +447,7 @@ Item {
                 }
             }
             contentItem: Item {
-                AppIcon {
+                VellIcon {
                     anchors.centerIn: parent
                     name: "xmark"
                     size: 11

@@ -4,8 +4,9 @@ import Zendrel
 import Zendrel.DesignSystem
 
 // The main window: its menu bar, built from the program's menu data and drawn in the window's palette, over the main
-// view. C++ makes the window with
-// its own model and destroys both when the window closes.
+// view. C++ makes the window with its own model and destroys both when the window closes. The window is the one
+// receiver of the program's requests (AppNotifications, sent by the menus and the tray): it opens the view's panel
+// and sheets for them, and carries the view's own requests to the menus.
 ApplicationWindow {
     id: window
 
@@ -77,11 +78,22 @@ ApplicationWindow {
         function onMenusChanged() { window.buildMenus() }
     }
 
+    Connections {
+        target: AppNotifications
+        function onOpen() { content.openPanel() }
+        function onConvert() { content.showConvert = true }
+        function onProfiles() { content.showProfiles = true }
+        function onAbout() { content.showAbout = true }
+        function onSavingsHistory() { content.showSavingsHistory = true }
+    }
+
     MainView {
+        id: content
         objectName: "content"
         anchors.fill: parent
         model: window.model
         settings: window.settings
+        onSettingsRequested: AppMenus.trigger("settings")
     }
 
     Component.onCompleted: buildMenus()

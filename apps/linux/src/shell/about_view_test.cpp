@@ -24,9 +24,9 @@ QQuickItem* findVisualChild(QQuickItem* item, const char* name) {
 
 // Renders the sheet to build/apps/linux/about-*.png for a look, and checks what a user relies on.
 TEST(AboutView, ShowsTheVersionFoldsItsCreditsAndAsksToCloseFromItsButton) {
-  VellAppearance::instance()->setChoice(QStringLiteral("light"));
   QQmlApplicationEngine engine;
   addQmlImports(engine);
+  VellAppearance::create(&engine, &engine)->setChoice(QStringLiteral("light"));
   QQuickWindow window;
   window.resize(520, 800);
   window.setColor(Qt::gray);
@@ -66,7 +66,6 @@ TEST(AboutView, ShowsTheVersionFoldsItsCreditsAndAsksToCloseFromItsButton) {
   ASSERT_TRUE(close);
   QTest::mouseClick(&window, Qt::LeftButton, {}, close->mapToScene(QPointF(12, 12)).toPoint());
   EXPECT_EQ(dismissed.count(), 1);
-  VellAppearance::instance()->setChoice(QStringLiteral("system"));
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include "shell/app_menus.h"
 
 #include <QCoreApplication>
-#include <QJSEngine>
 #include <QKeySequence>
-#include <QPointer>
 #include <QVariantMap>
 
 #include "shell/app_notifications.h"
@@ -12,11 +10,6 @@
 namespace zendrel::app {
 
 namespace {
-
-QPointer<AppMenus>& current() {
-  static QPointer<AppMenus> menus;
-  return menus;
-}
 
 MenuCommand item(const char* id, QString title, const char* shortcut = "") {
   return MenuCommand{QString::fromLatin1(id), std::move(title), QString::fromLatin1(shortcut), true, false};
@@ -28,20 +21,11 @@ MenuCommand separator() { return MenuCommand{{}, {}, {}, true, true}; }
 
 AppMenus::AppMenus(ShellActions& shell, AppNotifications& notifications, DoziduUpdates& updates, QObject* parent)
     : QObject(parent), m_shell(shell), m_notifications(notifications), m_updates(updates) {
-  if (!current()) current() = this;
   connect(&m_updates, &DoziduUpdates::controllerChanged, this, &AppMenus::menusChanged);
   connect(&m_updates, &DoziduUpdates::canCheckChanged, this, &AppMenus::menusChanged);
 }
 
 AppMenus::~AppMenus() = default;
-
-AppMenus* AppMenus::instance() { return current(); }
-
-AppMenus* AppMenus::create(QQmlEngine*, QJSEngine*) {
-  AppMenus* menus = current();
-  if (menus) QJSEngine::setObjectOwnership(menus, QJSEngine::CppOwnership);
-  return menus;
-}
 
 bool AppMenus::updatesShown() const { return m_updates.hasController(); }
 

@@ -3,7 +3,8 @@
 // a title, a portable shortcut ("Ctrl+O"; Ctrl stands where the other desktop has Command) and whether it is enabled.
 // Views build their menus from this data and send every choice back through trigger(id), which does what the
 // item stands for: bring the main window forward, send one of the main window's requests, open the settings window,
-// check for updates or quit. QML reads it through the singleton `AppMenus`.
+// check for updates or quit. The composition root makes it and provides it to QML, where the shell's windows read
+// it as the singleton `AppMenus`; feature views never do (they tell the shell what they need through signals).
 
 #include <QObject>
 #include <QString>
@@ -12,8 +13,7 @@
 
 #include <vector>
 
-class QJSEngine;
-class QQmlEngine;
+#include "qml_provided.h"
 
 namespace zendrel::app {
 
@@ -44,7 +44,7 @@ struct MenuSection {
   std::vector<MenuCommand> items;
 };
 
-class AppMenus : public QObject {
+class AppMenus : public QObject, public zendrel::qml::ProvidedSingleton<AppMenus> {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
@@ -57,9 +57,6 @@ class AppMenus : public QObject {
  public:
   AppMenus(ShellActions& shell, AppNotifications& notifications, DoziduUpdates& updates, QObject* parent = nullptr);
   ~AppMenus() override;
-
-  static AppMenus* instance();
-  static AppMenus* create(QQmlEngine*, QJSEngine*);
 
   [[nodiscard]] std::vector<MenuSection> menuBar() const;
   // The tray menu from the top; its first item, id "status", stands for the watch-folder status line.

@@ -15,7 +15,7 @@ using testing::RecordingShell;
 
 struct MenusFixture {
   RecordingShell shell;
-  AppNotifications notifications;
+  AppNotifications notifications{nullptr};
   DoziduUpdates updates{QString(), nullptr};
   AppMenus menus{shell, notifications, updates};
 

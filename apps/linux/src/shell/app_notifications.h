@@ -1,28 +1,25 @@
 #pragma once
-// The five requests that menus, the tray icon, the toolbar and the summary bar send to the main window: show the
-// open panel, the conversion sheet, the profile manager, the About sheet, the savings history. The main window's
-// view is their only receiver, so a request sent while no main window exists reaches nothing. QML sends and
-// receives them through the singleton `AppNotifications` (AppNotifications.open() sends; Connections receive).
+// The five requests that menus and the tray icon send to the main window: show the open panel, the conversion
+// sheet, the profile manager, the About sheet, the savings history. The composition root makes the one instance and
+// provides it to QML; the main window (Main.qml) is its only receiver and opens the main view's panel and sheets, so
+// a request sent while no main window exists reaches nothing. Feature views never reach it: the main view asks for
+// its own sheets and exposes what the shell opens.
 
 #include <QObject>
-#include <QString>
-#include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
-class QJSEngine;
-class QQmlEngine;
+#include "qml_provided.h"
 
 namespace zendrel::app {
 
-class AppNotifications : public QObject {
+class AppNotifications : public QObject, public zendrel::qml::ProvidedSingleton<AppNotifications> {
   Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
 
  public:
-  explicit AppNotifications(QObject* parent = nullptr);
+  explicit AppNotifications(QObject* parent);
   ~AppNotifications() override;
-
-  // The instance the composition root made (the first one made), which QML's singleton is.
-  static AppNotifications* instance();
 
  signals:
   void open();
@@ -30,18 +27,6 @@ class AppNotifications : public QObject {
   void profiles();
   void about();
   void savingsHistory();
-};
-
-// QML's `AppNotifications` singleton. Registered through this wrapper because QML makes a singleton of its own for a
-// type it can construct, and every window must reach the one instance the menus send through.
-struct AppNotificationsSingleton {
-  Q_GADGET
-  QML_FOREIGN(zendrel::app::AppNotifications)
-  QML_SINGLETON
-  QML_NAMED_ELEMENT(AppNotifications)
-
- public:
-  static AppNotifications* create(QQmlEngine*, QJSEngine*);
 };
 
 }  // namespace zendrel::app

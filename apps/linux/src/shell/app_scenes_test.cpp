@@ -38,7 +38,8 @@ struct ScenesFixture {
   RunningJobs jobs;
   OwnWrites ownWrites;
   testing::RecordingShell shell;
-  AppNotifications notifications;
+  VellAppearance appearance{nullptr};
+  AppNotifications notifications{nullptr};
   DoziduUpdates updates{QString(), nullptr};
   AppMenus menus{shell, notifications, updates};
   QQmlApplicationEngine engine;
@@ -48,6 +49,10 @@ struct ScenesFixture {
 
   ScenesFixture() {
     addQmlImports(engine);
+    zendrel::qml::provide(engine, appearance);
+    zendrel::qml::provide(engine, notifications);
+    zendrel::qml::provide(engine, menus);
+    zendrel::qml::provide(engine, updates);
     AppScenes::Hooks hooks;
     hooks.make = [this] {
       auto* model = new MainViewModel(
@@ -61,9 +66,9 @@ struct ScenesFixture {
 };
 
 TEST(AppScenes, TheMainWindowIsTitledSizedAndFollowsTheAppearance) {
-  VellAppearance* appearance = VellAppearance::instance();
-  appearance->setChoice(QStringLiteral("light"));
   ScenesFixture fixture;
+  VellAppearance* appearance = &fixture.appearance;
+  appearance->setChoice(QStringLiteral("light"));
   QQuickWindow* window = fixture.scenes->openMainWindow();
   ASSERT_TRUE(window);
   EXPECT_EQ(window->objectName(), QStringLiteral("main"));
@@ -75,7 +80,6 @@ TEST(AppScenes, TheMainWindowIsTitledSizedAndFollowsTheAppearance) {
 
   appearance->setChoice(QStringLiteral("dark"));
   EXPECT_EQ(window->color(), VellPalette::dark()->bg());
-  appearance->setChoice(QStringLiteral("system"));
 }
 
 TEST(AppScenes, ClosingTheMainWindowEndsItsModelAndAReopenStartsAFreshOne) {
@@ -196,13 +200,26 @@ TEST(AppScenes, AboutFromTheMenuOpensTheAboutSheetInTheMainWindow) {
     if (object->objectName() == QLatin1String("aboutSheet")) sheet = object;
   }
   ASSERT_TRUE(sheet);
-  // The notification the menus send reaches the view through QML's singleton: one and the same object.
-  ASSERT_EQ(AppNotifications::instance(), &fixture.notifications);
   fixture.menus.trigger(QStringLiteral("about"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
   auto* content = sheet->property("content").value<QQuickItem*>();
   ASSERT_TRUE(content);
   EXPECT_EQ(content->implicitWidth(), 424);
+}
+
+// The main view knows nothing of the shell: the window carries the toolbar's settings request to the menus.
+TEST(AppScenes, TheViewsRequestsReachTheShellThroughTheWindow) {
+  ScenesFixture fixture;
+  QQuickWindow* window = fixture.scenes->openMainWindow();
+  ASSERT_TRUE(window);
+  QObject* settingsButton = nullptr;
+  for (QObject* object : window->findChildren<QObject*>()) {
+    if (object->objectName() == QLatin1String("settingsButton")) settingsButton = object;
+  }
+  ASSERT_TRUE(settingsButton);
+  fixture.shell.calls.clear();
+  ASSERT_TRUE(QMetaObject::invokeMethod(settingsButton, "clicked"));
+  EXPECT_EQ(fixture.shell.calls, std::vector<QString>({"openSettings"}));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "platform/appearance/desktop_appearance.h"
 #include "batch/main_view_model.h"
 #include "seams/bridge_engine.h"
-#include "mainwindow/output_panel_prefs.h"
 #include "seams/desktop_workspace.h"
 #include "shell/dialog_pickers.h"
 #include "shell/qml_prompter.h"
@@ -39,19 +38,19 @@ VellAppearance::DesktopScheme toVell(DesktopAppearance::Scheme scheme) {
 std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks hooks) {
   zendrel::ensureEngineInitialized();
   auto services = std::make_unique<AppServices>();
+  services->appearance = std::make_unique<VellAppearance>(nullptr);
   services->engine = std::make_unique<BridgeEngine>();
   services->prompter = std::make_unique<QmlPrompter>(qml, hooks.hostWindow);
-  services->pickers = std::make_unique<DialogPickers>(hooks.hostWindow);
+  services->pickers = std::make_unique<DialogPickers>(hooks.hostWindow, *services->appearance);
   auto workspace = std::make_unique<DesktopWorkspace>();
   workspace->setRelaunchSteps(
       {.release = hooks.releaseInstance, .reclaim = hooks.reclaimInstance, .start = {}, .quit = hooks.quit});
-  VellAppearance* appearance = VellAppearance::instance();
+  VellAppearance* appearance = services->appearance.get();
   workspace->setReduceMotion(appearance->reduceMotion());
   QObject::connect(appearance, &VellAppearance::reduceMotionChanged, appearance,
                    [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
-  OutputPanelPrefs::provide(qml, *services->preferences);
   services->watchFolders = std::make_unique<WatchFolderManager>(
       WatchFolderManager::Services{*services->preferences, *services->bookmarks, *services->engine,
                                    *services->ownWrites, *services->history, *services->pickers,
@@ -60,6 +59,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
 }
 
 void makePreferenceServices(AppServices& services, const QString& preferencesPath) {
+  if (!services.appearance) services.appearance = std::make_unique<VellAppearance>(nullptr);
   services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
   services.damagedPreferencesKeptAs = services.preferences->setAsideDamagedFile();
   services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
@@ -71,7 +71,7 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
     if (services.engine && services.workspace) {
       services.settings =
           std::make_unique<SettingsViewModel>(*services.preferences, *services.engine, *services.workspace,
-                                              *services.outputSettings, *VellAppearance::instance());
+                                              *services.outputSettings, *services.appearance);
     }
   }
 }
@@ -86,9 +86,9 @@ MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> ac
 
 void addQmlImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
 
-void followDesktopAppearance(QObject* owner) {
+void followDesktopAppearance(QObject* owner, VellAppearance& target) {
   auto* desktop = new DesktopAppearance(owner);
-  VellAppearance* appearance = VellAppearance::instance();
+  VellAppearance* appearance = &target;
   QObject::connect(desktop, &DesktopAppearance::schemeChanged, appearance,
                    [appearance](DesktopAppearance::Scheme scheme) { appearance->setDesktopScheme(toVell(scheme)); });
   QObject::connect(desktop, &DesktopAppearance::reduceMotionChanged, appearance, &VellAppearance::setReduceMotion);

@@ -19,6 +19,7 @@
 #include "seams/prompter.h"
 #include "seams/running_jobs.h"
 #include "seams/workspace.h"
+#include "vell_appearance.h"
 #include "watch/watch_folder_manager.h"
 
 class QQmlEngine;
@@ -27,6 +28,8 @@ class QQuickWindow;
 namespace zendrel::app {
 
 struct AppServices {
+  // The windows' appearance, provided to the QML engine; the settings window's model and the desktop follow it.
+  std::unique_ptr<VellAppearance> appearance;
   std::unique_ptr<EngineApi> engine;
   std::unique_ptr<Prompter> prompter;
   std::unique_ptr<Pickers> pickers;
@@ -81,6 +84,6 @@ struct ShellHooks {
 void addQmlImports(QQmlEngine& engine);
 
 // Lets the appearance follow the desktop's colour scheme and reduce-motion setting for as long as `owner` lives.
-void followDesktopAppearance(QObject* owner);
+void followDesktopAppearance(QObject* owner, VellAppearance& appearance);
 
 }  // namespace zendrel::app

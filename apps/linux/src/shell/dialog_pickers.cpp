@@ -85,7 +85,8 @@ QPalette DialogPickers::widgetPalette(const VellPalette& p) {
   return palette;
 }
 
-DialogPickers::DialogPickers(std::function<QQuickWindow*()> hostWindow) : m_hostWindow(std::move(hostWindow)) {}
+DialogPickers::DialogPickers(std::function<QQuickWindow*()> hostWindow, const VellAppearance& appearance)
+    : m_hostWindow(std::move(hostWindow)), m_appearance(appearance) {}
 
 QString DialogPickers::imageNameFilter() {
   QStringList lower;
@@ -102,7 +103,7 @@ void DialogPickers::show(QFileDialog* dialog, QObject* context, std::function<vo
   new DialogSession(dialog, context, std::move(answer));
   // Qt's own dialog draws with the widget palette: it takes the program's, so a dark window never opens a bright
   // dialog. A desktop chooser draws itself and ignores it.
-  dialog->setPalette(widgetPalette(*VellAppearance::instance()->palette()));
+  dialog->setPalette(widgetPalette(*m_appearance.palette()));
   QQuickWindow* host = m_hostWindow ? m_hostWindow() : nullptr;
   if (host) {
     // A dialog without a parent widget belongs to the window it is transient for; the native choosers are placed

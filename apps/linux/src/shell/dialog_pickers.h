@@ -19,12 +19,14 @@ class QPalette;
 class VellPalette;
 class QQuickWindow;
 class QString;
+class VellAppearance;
 
 namespace zendrel::app {
 
 class DialogPickers final : public Pickers {
  public:
-  explicit DialogPickers(std::function<QQuickWindow*()> hostWindow);
+  // Qt's own dialog draws in `appearance`'s palette of the moment.
+  DialogPickers(std::function<QQuickWindow*()> hostWindow, const VellAppearance& appearance);
 
   void openImages(QObject* context, std::function<void(QList<QUrl>)> done) override;
   void chooseFolder(const FolderRequest& request, QObject* context,
@@ -39,6 +41,7 @@ class DialogPickers final : public Pickers {
   void show(QFileDialog* dialog, QObject* context, std::function<void(QFileDialog*, bool)> answer);
 
   std::function<QQuickWindow*()> m_hostWindow;
+  const VellAppearance& m_appearance;
 };
 
 }  // namespace zendrel::app

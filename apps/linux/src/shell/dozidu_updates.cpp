@@ -1,36 +1,15 @@
 #include "shell/dozidu_updates.h"
 
 #include <QCoreApplication>
-#include <QJSEngine>
-#include <QPointer>
 
 #include "platform/logging/log.h"
 
 namespace zendrel::app {
 
-namespace {
-QPointer<DoziduUpdates>& current() {
-  static QPointer<DoziduUpdates> updates;
-  return updates;
-}
-}  // namespace
-
 DoziduUpdates::DoziduUpdates(QString publicKey, UpdaterFactory factory, QObject* parent)
-    : QObject(parent), m_publicKey(std::move(publicKey)), m_factory(std::move(factory)) {
-  if (!current()) current() = this;
-}
+    : QObject(parent), m_publicKey(std::move(publicKey)), m_factory(std::move(factory)) {}
 
 DoziduUpdates::~DoziduUpdates() = default;
-
-DoziduUpdates* DoziduUpdates::instance() { return current(); }
-
-DoziduUpdates* DoziduUpdates::create(QQmlEngine*, QJSEngine*) {
-  DoziduUpdates* updates = current();
-  // Views shown without a composition root (tests of single views) see a controller that never starts.
-  if (!updates) updates = new DoziduUpdates(QString(), nullptr, QCoreApplication::instance());
-  QJSEngine::setObjectOwnership(updates, QJSEngine::CppOwnership);
-  return updates;
-}
 
 QString DoziduUpdates::checkForUpdatesTitle() {
   //: Menu item that checks for a new version

@@ -15,8 +15,7 @@
 #include <functional>
 #include <memory>
 
-class QJSEngine;
-class QQmlEngine;
+#include "qml_provided.h"
 
 namespace zendrel::app {
 
@@ -37,7 +36,7 @@ class UpdaterBackend {
 // Makes the backend's updater, started at once, for the given public key. May return null (no backend built in).
 using UpdaterFactory = std::function<std::unique_ptr<UpdaterBackend>(const QString& publicKey)>;
 
-class DoziduUpdates : public QObject {
+class DoziduUpdates : public QObject, public zendrel::qml::ProvidedSingleton<DoziduUpdates> {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
@@ -51,9 +50,6 @@ class DoziduUpdates : public QObject {
   // `publicKey`: the build's update key, empty when it carries none.
   DoziduUpdates(QString publicKey, UpdaterFactory factory, QObject* parent = nullptr);
   ~DoziduUpdates() override;
-
-  static DoziduUpdates* instance();
-  static DoziduUpdates* create(QQmlEngine*, QJSEngine*);
 
   // The menu title shared by the menu item and the settings section.
   static QString checkForUpdatesTitle();

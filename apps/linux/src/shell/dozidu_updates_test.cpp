@@ -61,7 +61,7 @@ TEST(DoziduUpdates, WithoutAKeyNothingStartsAndOneInfoLineSaysWhy) {
 
   // No update item anywhere.
   testing::RecordingShell shell;
-  AppNotifications notifications;
+  AppNotifications notifications{nullptr};
   AppMenus menus(shell, notifications, updates);
   for (const MenuSection& section : menus.menuBar()) EXPECT_FALSE(hasUpdateItem(section.items));
   EXPECT_FALSE(hasUpdateItem(menus.trayMenu()));
@@ -85,7 +85,7 @@ TEST(DoziduUpdates, WithAKeyTheUpdaterStartsOnceAndItsFlagReachesTheMenus) {
     return std::unique_ptr<UpdaterBackend>(std::move(made));
   });
   testing::RecordingShell shell;
-  AppNotifications notifications;
+  AppNotifications notifications{nullptr};
   AppMenus menus(shell, notifications, updates);
   QSignalSpy menusChanged(&menus, &AppMenus::menusChanged);
 

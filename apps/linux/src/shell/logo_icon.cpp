@@ -42,6 +42,6 @@ QIcon logoMarkIcon(const QColor& fill, const QColor& facet) {
 
 QIcon trayMarkIcon() { return logoMarkIcon(VellPalette::light()->property("accent").value<QColor>()); }
 
-QIcon programIcon() { return QIcon(QStringLiteral(":/qt/qml/Zendrel/icons/org.zendrel.Zendrel.svg")); }
+QIcon programIcon() { return QIcon(QStringLiteral(":/qt/qml/Zendrel/images/org.zendrel.Zendrel.svg")); }
 
 }  // namespace zendrel::app

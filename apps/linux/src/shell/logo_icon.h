@@ -1,6 +1,6 @@
 #pragma once
 // The logo mark drawn with QPainter, for places that take a QIcon and not a QML item: the tray icon. The geometry
-// is the design system's GemMark (a gem on a 24-unit grid); the program icon file (icons/org.zendrel.Zendrel.svg)
+// is the design system's GemMark (a gem on a 24-unit grid); the program icon file (images/org.zendrel.Zendrel.svg)
 // draws the same mark.
 
 #include <QColor>

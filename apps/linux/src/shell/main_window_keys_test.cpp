@@ -136,7 +136,7 @@ TEST_F(MainWindowKeys, TheAboutSheetWorksByKeyboard) {
   TestProgram program;
   QQuickWindow* window = program.main();
   ASSERT_TRUE(window);
-  emit AppNotifications::instance()->about();
+  emit testing::ProgramFrame::get().notifications.about();
   QObject* about = sheet(window, "aboutSheet");
   ASSERT_TRUE(QTest::qWaitFor([&] { return opened(about); }, 1000));
   QQuickItem* content = about->property("content").value<QQuickItem*>();
@@ -174,7 +174,7 @@ TEST_F(MainWindowKeys, EscapeClosesTheSheetOnTop) {
   ASSERT_TRUE(window);
   for (auto open : {&AppNotifications::about, &AppNotifications::convert, &AppNotifications::savingsHistory,
                     &AppNotifications::profiles}) {
-    emit(AppNotifications::instance()->*open)();
+    emit(testing::ProgramFrame::get().notifications.*open)();
     TestProgram::settle();
     QObject* shown = nullptr;
     for (const char* name : {"aboutSheet", "convertSheet", "savingsHistorySheet", "profilesSheet"}) {
@@ -187,7 +187,7 @@ TEST_F(MainWindowKeys, EscapeClosesTheSheetOnTop) {
   }
 
   // An alert over a sheet goes first; the sheet under it stays until the next Escape.
-  emit AppNotifications::instance()->about();
+  emit testing::ProgramFrame::get().notifications.about();
   TestProgram::settle();
   QObject* about = sheet(window, "aboutSheet");
   ASSERT_TRUE(opened(about));

@@ -4,8 +4,8 @@
 // its catalogue loaded from the build tree and its locale set. Alerts are the program's own (QmlPrompter); the
 // pickers and the desktop are fakes.
 //
-// The menus, the notifications and the update controller are made once for the whole test run: QML's singletons
-// are the first of each that was made (and still lives).
+// The menus, the notifications and the update controller are made once for the whole test run and provided to
+// each program's QML engine, as the composition root provides its own.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,6 @@
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
 #include "history/savings_history_model.h"
-#include "mainwindow/output_panel_prefs.h"
 #include "shell/app_menus.h"
 #include "shell/app_notifications.h"
 #include "shell/app_services.h"
@@ -36,10 +35,7 @@
 namespace zendrel::app::testing {
 
 struct ProgramFrame {
-  // The receiver QML's singleton hands out: one made earlier in this process (a view made without a composition
-  // root makes one for good) when there is one.
-  AppNotifications& notifications = AppNotifications::instance() ? *AppNotifications::instance()
-                                                                 : *new AppNotifications(QCoreApplication::instance());
+  AppNotifications notifications{nullptr};
   DoziduUpdates updates{QString(), nullptr};
   RecordingShell shell;
   AppMenus menus{shell, notifications, updates};
@@ -77,10 +73,13 @@ class TestProgram {
                                      *m_services.ownWrites, *m_services.history, *m_services.pickers, m_services.jobs});
 
     addQmlImports(m_qml);
-    OutputSettings::provide(m_qml, *m_services.outputSettings);
-    OutputPanelPrefs::provide(m_qml, *m_services.preferences);
-    SettingsViewModel::provide(m_qml, *m_services.settings);
-    WatchFolderManager::provide(m_qml, *m_services.watchFolders);
+    zendrel::qml::provide(m_qml, *m_services.appearance);
+    zendrel::qml::provide(m_qml, *m_services.outputSettings);
+    zendrel::qml::provide(m_qml, *m_services.settings);
+    zendrel::qml::provide(m_qml, *m_services.watchFolders);
+    zendrel::qml::provide(m_qml, ProgramFrame::get().notifications);
+    zendrel::qml::provide(m_qml, ProgramFrame::get().menus);
+    zendrel::qml::provide(m_qml, ProgramFrame::get().updates);
     SavingsHistoryModel::provide(m_qml, {*m_services.history, *m_services.preferences, *m_services.prompter});
 
     m_model.reset(makeMainViewModel(m_services, [] {}));

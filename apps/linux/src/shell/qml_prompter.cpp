@@ -69,7 +69,9 @@ void QmlPrompter::ask(const Alert& alert, QObject* context, std::function<void(A
     window->setTitle(alert.title);
     window->setFlag(Qt::Dialog);
     window->resize(kOwnWindowWidth, 240);
-    window->setColor(VellAppearance::instance()->palette()->property("toolbar").value<QColor>());
+    const VellAppearance* appearance = zendrel::qml::provided<VellAppearance>(&m_engine);
+    const VellPalette* palette = appearance ? appearance->palette() : VellPalette::light();
+    window->setColor(palette->property("toolbar").value<QColor>());
     session->ownWindow = window;
     host = window;
   }

@@ -23,7 +23,6 @@
 #include "batch/main_view_model.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
-#include "mainwindow/output_panel_prefs.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
@@ -298,8 +297,7 @@ TEST(TranslationCatalogues, TheEmptyMainWindowSpeaksTheLoadedLanguage) {
     {
       QQmlApplicationEngine qml;
       addQmlImports(qml);
-      OutputSettings::provide(qml, settings);
-      OutputPanelPrefs::provide(qml, preferences);
+      zendrel::qml::provide(qml, settings);
       QQmlComponent component(&qml, QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/MainView.qml")));
       ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
       std::unique_ptr<QQuickItem> view(qobject_cast<QQuickItem*>(

@@ -20,6 +20,7 @@
 #include "shell/command_line.h"
 #include "shell/damaged_preferences_notice.h"
 #include "shell/tray_icon.h"
+#include "qml_provided.h"
 #include "vell_appearance.h"
 
 namespace zendrel::app {
@@ -44,10 +45,10 @@ QList<QUrl> actionFiles(const QVariantList& parameters) {
 ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
     : QObject(parent),
       m_instance(instance),
+      m_notifications(nullptr),
       // This build carries no update key, so the update controller never starts an updater.
       m_updates(QString(), nullptr) {
   addQmlImports(m_qml);
-  followDesktopAppearance(this);
   ShellHooks shellHooks;
   shellHooks.hostWindow = [this] { return hostWindow(); };
   shellHooks.releaseInstance = [this] {
@@ -58,12 +59,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   };
   shellHooks.quit = [this] { quit(); };
   m_services = makeProductionServices(m_qml, std::move(shellHooks));
-  if (m_services->outputSettings) OutputSettings::provide(m_qml, *m_services->outputSettings);
-  if (m_services->settings) SettingsViewModel::provide(m_qml, *m_services->settings);
-  WatchFolderManager::provide(m_qml, *m_services->watchFolders);
-  if (m_services->history) {
-    SavingsHistoryModel::provide(m_qml, {*m_services->history, *m_services->preferences, *m_services->prompter});
-  }
+  followDesktopAppearance(this, *m_services->appearance);
 
   AppScenes::Hooks modelHooks;
   modelHooks.make = [this] { return makeMainModel(); };
@@ -74,6 +70,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   }
   m_scenes = std::make_unique<AppScenes>(m_qml, std::move(modelHooks));
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);
+  provideToQml();
   m_updates.setActivation([this] { bringMainWindowForward(); });
 
   AppDelegate::Hooks hooks;
@@ -84,7 +81,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   hooks.bringMainWindowForward = [this] { bringMainWindowForward(); };
   hooks.reopen = [this] { m_scenes->reopen(); };
   hooks.applyStoredAppearance = [this] {
-    applyAppearanceFromDefaults(*m_services->preferences, *VellAppearance::instance());
+    applyAppearanceFromDefaults(*m_services->preferences, *m_services->appearance);
   };
   hooks.migratePreferences = [this] { migrateLegacyCollisionPref(*m_services->preferences); };
   hooks.launchHook = [this] {
@@ -112,6 +109,21 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   // Closing the last window quits only when no tray icon keeps the program reachable.
   QApplication::setQuitOnLastWindowClosed(false);
   connect(qApp, &QGuiApplication::lastWindowClosed, this, &ZendrelApp::lastWindowClosed);
+}
+
+// Everything QML reads as a singleton, handed to the one engine before any window is made: the views find exactly
+// the objects the rest of the program holds.
+void ZendrelApp::provideToQml() {
+  zendrel::qml::provide(m_qml, *m_services->appearance);
+  if (m_services->outputSettings) zendrel::qml::provide(m_qml, *m_services->outputSettings);
+  if (m_services->settings) zendrel::qml::provide(m_qml, *m_services->settings);
+  zendrel::qml::provide(m_qml, *m_services->watchFolders);
+  if (m_services->history) {
+    SavingsHistoryModel::provide(m_qml, {*m_services->history, *m_services->preferences, *m_services->prompter});
+  }
+  zendrel::qml::provide(m_qml, m_notifications);
+  zendrel::qml::provide(m_qml, *m_menus);
+  zendrel::qml::provide(m_qml, m_updates);
 }
 
 ZendrelApp::~ZendrelApp() {

@@ -56,12 +56,14 @@ class ZendrelApp final : public QObject, public ShellActions {
   void openSettings() override;
   void quit() override;
 
+  [[nodiscard]] AppMenus& menus() { return *m_menus; }
   [[nodiscard]] AppScenes& scenes() { return *m_scenes; }
   [[nodiscard]] AppServices& services() { return *m_services; }
   [[nodiscard]] TrayIcon& tray() { return *m_tray; }
 
  private:
   QQuickWindow* hostWindow() const;
+  void provideToQml();
   void wireBus();
   QObject* makeMainModel();
   void handOn(const ImageFiles& files, bool overwriteInPlace);

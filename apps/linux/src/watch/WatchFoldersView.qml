@@ -95,7 +95,7 @@ Flickable {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    AppIcon {
+                    VellIcon {
                         name: "chevron.up.chevron.down"
                         size: 8
                         color: pane.p.faint
@@ -238,7 +238,7 @@ Flickable {
                         }
                     }
                     contentItem: Item {
-                        AppIcon {
+                        VellIcon {
                             anchors.centerIn: parent
                             name: "trash"
                             size: 12
@@ -294,7 +294,7 @@ Flickable {
                 Layout.topMargin: 9
                 spacing: 6
 
-                AppIcon {
+                VellIcon {
                     name: "clock.arrow.circlepath"
                     size: 9
                     color: pane.p.faint
@@ -362,7 +362,7 @@ Flickable {
                 y: 18
                 width: parent.width - 28
                 spacing: 10
-                AppIcon {
+                VellIcon {
                     name: "folder.badge.gearshape"
                     size: 16
                     color: pane.p.faint

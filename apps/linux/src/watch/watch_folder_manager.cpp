@@ -37,8 +37,6 @@ namespace zendrel::app {
 
 namespace {
 
-const char* const kEngineProperty = "_zendrel_watchFolderManager";
-
 QUuid uuidFromText(const QString& text) { return QUuid::fromString(text); }
 
 // Whether a name below the watched folder starts with a dot: staging files, the engine's temporary files, and
@@ -73,16 +71,6 @@ WatchFolderManager::WatchFolderManager(Services services, QObject* parent)
       m_jobLane(m_services.jobs.lane(jobThreads(), RunningJobs::OnQuit::drop)) {
   m_folders = WatchFolderStore::load(m_services.preferences);
   syncWatchers();
-}
-
-WatchFolderManager* WatchFolderManager::create(QQmlEngine* engine, QJSEngine*) {
-  auto* manager = qobject_cast<WatchFolderManager*>(engine->property(kEngineProperty).value<QObject*>());
-  if (manager) QJSEngine::setObjectOwnership(manager, QJSEngine::CppOwnership);
-  return manager;
-}
-
-void WatchFolderManager::provide(QQmlEngine& engine, WatchFolderManager& manager) {
-  engine.setProperty(kEngineProperty, QVariant::fromValue<QObject*>(&manager));
 }
 
 WatchFolderManager::~WatchFolderManager() {

@@ -2,7 +2,7 @@
 // The one owner of the watched folders: their stored list, one folder watcher per enabled folder, their states and
 // activity logs, and the road of every watched file from the watcher's batch to the engine and the savings history.
 //
-// Made once by the composition root, which hands it to the tray and provides it to QML (provide()), where the watch
+// Made once by the composition root, which hands it to the tray and provides it to QML (zendrel::qml::provide), where the watch
 // folders pane reads it as the singleton WatchFolderManager. Main thread only: watcher batches and job callbacks
 // hop to it before they touch anything.
 //
@@ -50,12 +50,11 @@
 #include <vector>
 
 #include "mirror_types.h"
+#include "qml_provided.h"
 #include "profiles/vell_profile.h"
 #include "seams/running_jobs.h"
 #include "watch/watch_records.h"
 
-class QJSEngine;
-class QQmlEngine;
 class QTimer;
 
 namespace zendrel::app {
@@ -69,7 +68,7 @@ class PreferencesStore;
 class SavingsHistory;
 class WatchFolderListModel;
 
-class WatchFolderManager : public QObject {
+class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleton<WatchFolderManager> {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
@@ -94,10 +93,6 @@ class WatchFolderManager : public QObject {
   // Loads the stored folders and starts watching the enabled ones.
   explicit WatchFolderManager(Services services, QObject* parent = nullptr);
   ~WatchFolderManager() override;
-
-  // The instance `engine` was provided with (null when none was).
-  static WatchFolderManager* create(QQmlEngine* engine, QJSEngine* scriptEngine);
-  static void provide(QQmlEngine& engine, WatchFolderManager& manager);
 
   static constexpr std::chrono::milliseconds kSettlePollInterval{350};
   static constexpr int kSettleMaxPolls = 12;

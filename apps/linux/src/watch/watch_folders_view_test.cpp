@@ -43,7 +43,7 @@ class WatchFoldersViewTest : public WatchFixture {
   QQuickItem* render(const char* pngName) {
     m_engine = std::make_unique<QQmlApplicationEngine>();
     addQmlImports(*m_engine);
-    WatchFolderManager::provide(*m_engine, *manager);
+    zendrel::qml::provide(*m_engine, *manager);
     QQmlComponent component(m_engine.get());
     component.setData(kHarness, QUrl(QStringLiteral("qrc:/watch_folders_harness.qml")));
     QObject* object = component.create();

@@ -134,7 +134,6 @@ AssembledApp::~AssembledApp() {
   // Windows and models go with deferred deletes; let them go before the home does.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   m_log.reset();
-  VellAppearance::instance()->setChoice(QStringLiteral("system"));
 }
 
 QQuickWindow* AssembledApp::mainWindow() const { return m_app->scenes().mainWindow(); }
@@ -153,7 +152,7 @@ QStringList AssembledApp::warnings() const {
   return texts;
 }
 
-void AssembledApp::trigger(const QString& commandId) { AppMenus::instance()->trigger(commandId); }
+void AssembledApp::trigger(const QString& commandId) { m_app->menus().trigger(commandId); }
 
 QObject* AssembledApp::openSheet(const QString& commandId, const QString& sheetName) {
   trigger(commandId);

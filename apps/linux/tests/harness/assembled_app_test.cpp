@@ -153,7 +153,7 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
     EXPECT_TRUE(AssembledApp::waitOpened(menus.at(i)));
     EXPECT_TRUE(AssembledApp::closePopup(menus.at(i)));
   }
-  for (const MenuSection& section : AppMenus::instance()->menuBar()) {
+  for (const MenuSection& section : program.app().menus().menuBar()) {
     for (const MenuCommand& command : section.items) {
       if (command.separator || command.id == QLatin1String("quit")) continue;
       expectOpensAndCloses(program, command.id, [&] { program.trigger(command.id); });
@@ -166,7 +166,7 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
     if (!action->isSeparator()) actions.append(action);
   }
   QList<MenuCommand> commands;
-  for (const MenuCommand& command : AppMenus::instance()->trayMenu()) {
+  for (const MenuCommand& command : program.app().menus().trayMenu()) {
     if (!command.separator) commands.append(command);
   }
   ASSERT_EQ(actions.size(), commands.size());

@@ -57,7 +57,8 @@ void clickRow(QListView* list, const QString& name, Qt::KeyboardModifiers modifi
 TEST(DialogPickers, AShiftClickChoosesEveryFileOfTheRangeAndCtrlAddsOne) {
   QTemporaryDir folder;
   for (const char* name : {"a.png", "b.jpg", "c.webp", "d.gif", "notes.txt"}) touch(folder.filePath(name));
-  DialogPickers pickers([] { return nullptr; });
+  VellAppearance appearance(nullptr);
+  DialogPickers pickers([] { return nullptr; }, appearance);
   QObject context;
   std::optional<QList<QUrl>> answer;
   pickers.openImages(&context, [&](QList<QUrl> files) { answer = files; });
@@ -86,7 +87,8 @@ TEST(DialogPickers, AShiftClickChoosesEveryFileOfTheRangeAndCtrlAddsOne) {
 TEST(DialogPickers, AFolderRequestShowsItsMessagePromptAndFolderAndAnswersTheChosenFolder) {
   QTemporaryDir folder;
   QDir(folder.path()).mkdir(QStringLiteral("inner"));
-  DialogPickers pickers([] { return nullptr; });
+  VellAppearance appearance(nullptr);
+  DialogPickers pickers([] { return nullptr; }, appearance);
   QObject context;
   std::optional<std::optional<QString>> answer;
   FolderRequest request;
@@ -119,7 +121,8 @@ TEST(DialogPickers, AFolderRequestShowsItsMessagePromptAndFolderAndAnswersTheCho
 }
 
 TEST(DialogPickers, TheDialogGoesUnansweredWithItsCaller) {
-  DialogPickers pickers([] { return nullptr; });
+  VellAppearance appearance(nullptr);
+  DialogPickers pickers([] { return nullptr; }, appearance);
   auto context = std::make_unique<QObject>();
   bool answered = false;
   pickers.openImages(context.get(), [&](QList<QUrl>) { answered = true; });
@@ -132,9 +135,10 @@ TEST(DialogPickers, TheDialogGoesUnansweredWithItsCaller) {
 
 // A dark window never opens a bright dialog: Qt's own dialog draws with the program's palette of the moment.
 TEST(DialogPickers, QtsOwnDialogTakesTheProgramsPalette) {
-  DialogPickers pickers([] { return nullptr; });
+  VellAppearance programAppearance(nullptr);
+  DialogPickers pickers([] { return nullptr; }, programAppearance);
   QObject context;
-  VellAppearance* appearance = VellAppearance::instance();
+  VellAppearance* appearance = &programAppearance;
   for (const auto& [choice, expected] : {std::pair{"dark", VellPalette::dark()}, std::pair{"light", VellPalette::light()}}) {
     SCOPED_TRACE(choice);
     appearance->setChoice(QString::fromLatin1(choice));
@@ -146,7 +150,6 @@ TEST(DialogPickers, QtsOwnDialogTakesTheProgramsPalette) {
     EXPECT_EQ(dialog->palette().color(QPalette::Highlight), expected->property("accent").value<QColor>());
     EXPECT_TRUE(AssembledApp::cancelFileDialogs());
   }
-  appearance->setChoice(QStringLiteral("system"));
 }
 
 }  // namespace
