@@ -24,6 +24,7 @@
 #include "history/history_recorder.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/file_names.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/trash/trash_writer.h"
@@ -110,8 +111,7 @@ class BatchFixture : public ::testing::Test {
       QString written;
       using Case = zendrel::OutputMode::Case;
       if (job.output.kind() == Case::copyWithSuffix)
-        written = info.dir().filePath(pathStem(info.fileName()) + QString::fromStdString(job.output.text()) +
-                                      QLatin1Char('.') + pathExtension(info.fileName()));
+        written = info.dir().filePath(suffixedName(info.fileName(), QString::fromStdString(job.output.text())));
       else if (job.output.kind() == Case::intoFolder)
         written = QDir(QString::fromStdString(job.output.text())).filePath(info.fileName());
       else if (job.output.kind() == Case::inPlace)

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "harness/assembled_app.h"
+#include "platform/files/file_names.h"
 #include "shell/dialog_pickers.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
@@ -52,6 +53,17 @@ void clickRow(QListView* list, const QString& name, Qt::KeyboardModifiers modifi
   const QModelIndex index = indexOf(list, name);
   ASSERT_TRUE(index.isValid()) << name.toStdString();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRect(index).center());
+}
+
+// The open panel offers what the intake takes in: the accepted extensions in both cases, camera RAW files not.
+TEST(DialogPickersFilter, OffersTheAcceptedExtensionsInBothCases) {
+  const QString filter = DialogPickers::imageNameFilter();
+  for (const char* pattern : {"*.jpe", "*.JPE", "*.heif", "*.HEIF", "*.tiff", "*.ICO"})
+    EXPECT_TRUE(filter.contains(QLatin1String(pattern) + QLatin1Char(' ')) ||
+                filter.endsWith(QLatin1String(pattern) + QLatin1Char(')')))
+        << pattern;
+  EXPECT_FALSE(filter.contains(QLatin1String("*.dng"), Qt::CaseInsensitive));
+  EXPECT_EQ(filter.count(QLatin1String("*.")), 2 * acceptedExtensions().size());
 }
 
 TEST(DialogPickers, AShiftClickChoosesEveryFileOfTheRangeAndCtrlAddsOne) {
