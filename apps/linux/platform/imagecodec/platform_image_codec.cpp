@@ -26,7 +26,6 @@
 #include "platform/imagecodec/heif_codec.h"
 #include "platform/imagecodec/image_decoder.h"
 #include "platform/imagecodec/raw_decoder.h"
-#include "convert/convert.h"
 #include "raster/raster.h"
 
 namespace zendrel::app {
@@ -120,7 +119,7 @@ std::optional<QByteArray> encodeJpeg(const DecodedImage& image, int quality) {
   // Alpha has no place in a JPEG: the image is composited over white as the engine's own conversions do, so a
   // fully transparent pixel comes out white whatever colour it stored.
   const zendrel_core::Bytes flattened =
-      image.hasAlpha ? zendrel_core::convert::flatten_on_white(image.pixels) : zendrel_core::Bytes();
+      image.hasAlpha ? raster::flatten_on_white(image.pixels) : zendrel_core::Bytes();
   const std::uint8_t* rgb = image.hasAlpha ? flattened.data() : image.pixels.data();
   unsigned char* out = nullptr;
   unsigned long size = 0;
