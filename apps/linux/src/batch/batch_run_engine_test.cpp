@@ -34,9 +34,13 @@
 #include "platform/trash/trash_writer.h"
 #include "seams/bridge_engine.h"
 #include "seams/running_jobs.h"
+#include "fakes/temp_tree.h"
 
 namespace zendrel::app {
 namespace {
+
+using zendrel::app::testing::readFile;
+using zendrel::app::testing::kUnreadable;
 
 bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(30)) {
   const auto end = std::chrono::steady_clock::now() + bound;
@@ -46,11 +50,6 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds boun
     QThread::msleep(2);
   }
   return true;
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class EngineLaunchTest : public ::testing::Test {
@@ -212,7 +211,7 @@ TEST_F(EngineLaunchTest, AnInPlaceBatchLeavesTheOriginalRestorableFromTheTrash) 
 // the application predicts from the name's bytes.
 TEST_F(EngineLaunchTest, ANameThatIsNotUtf8LandsWhereItsBytesPredict) {
   const QByteArray bytes = readFile(png(QStringLiteral("model.png"), 4).toLocalFile());
-  ASSERT_FALSE(bytes.isEmpty());
+  ASSERT_FALSE(bytes.isEmpty() || bytes == kUnreadable);
   const QByteArray folder = QFile::encodeName(path(QStringLiteral("odd")));
   ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("odd"))));
   for (const QByteArray& name : {QByteArray("caf\xe9.png"), QByteArray("d\xe9j\xe0..png")}) {

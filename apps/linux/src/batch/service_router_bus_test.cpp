@@ -22,8 +22,11 @@
 #include <functional>
 
 #include "platform/files/native_path.h"
+#include "fakes/temp_tree.h"
 
 namespace {
+
+using zendrel::app::testing::readFile;
 
 namespace files = zendrel::app::files;
 
@@ -35,11 +38,6 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds boun
     QThread::msleep(20);
   }
   return true;
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class ServicesOverTheBus : public ::testing::Test {

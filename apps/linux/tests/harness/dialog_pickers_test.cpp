@@ -21,14 +21,12 @@
 #include "shell/dialog_pickers.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
+#include "fakes/temp_tree.h"
 
 namespace zendrel::app::testing {
 namespace {
 
-void touch(const QString& path) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-}
+using zendrel::app::testing::writeFile;
 
 QStringList rowNames(QListView* list) {
   QStringList names;
@@ -68,7 +66,7 @@ TEST(DialogPickersFilter, OffersTheAcceptedExtensionsInBothCases) {
 
 TEST(DialogPickers, AShiftClickChoosesEveryFileOfTheRangeAndCtrlAddsOne) {
   QTemporaryDir folder;
-  for (const char* name : {"a.png", "b.jpg", "c.webp", "d.gif", "notes.txt"}) touch(folder.filePath(name));
+  for (const char* name : {"a.png", "b.jpg", "c.webp", "d.gif", "notes.txt"}) writeFile(folder.filePath(name));
   DialogPickers pickers([] { return nullptr; });
   QObject context;
   std::optional<QList<QUrl>> answer;
