@@ -235,7 +235,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   model.setDragging(false);
 
   // The output popover with a chosen folder whose path is long.
-  const QString folder = program.home() + QStringLiteral("/Pictures/Exports for the client/2025");
+  const QString folder = program.filesFolder() + QStringLiteral("/Pictures/Exports for the client/2025");
   ASSERT_TRUE(QDir().mkpath(folder));
   program.pickers().folderAnswers.push_back(folder);
   program.services().outputSettings->select(OutputChoice::Folder);
@@ -362,7 +362,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   audit(program, window, QStringLiteral("alert-reprocess"));
   pressEscape(window);
   showAlert(program, MainViewModel::revealFailedAlert(
-                         {program.home() + QStringLiteral("/Pictures/Exports for the client/2025/poster-min.png"),
+                         {program.filesFolder() + QStringLiteral("/Pictures/Exports for the client/2025/poster-min.png"),
                           QStringLiteral("/media/ann/USB-STICK/DCIM/100CANON/IMG_0001.jpg")}));
   audit(program, window, QStringLiteral("alert-reveal"));
   pressEscape(window);
@@ -377,7 +377,7 @@ TEST_P(TextLayout, SettingsWindowTabs) {
   WatchFolderManager& watch = *program.services().watchFolders;
   for (const QString& name : {QStringLiteral("Screenshots"),
                               QStringLiteral("Client work/2024/Campaign assets with a very long name/exports")}) {
-    const QString path = program.home() + u'/' + name;
+    const QString path = program.filesFolder() + u'/' + name;
     ASSERT_TRUE(QDir().mkpath(path));
     watch.addFolder(path);
   }
