@@ -26,9 +26,12 @@
 #include "platform/imagecodec/platform_image_codec.h"
 #include "shell/program_fixture_test.h"
 #include "vell_appearance.h"
+#include "fakes/view_fixtures.h"
 
 namespace zendrel::app {
 namespace {
+
+using testing::yearOfSavings;
 
 const QStringList kLanguages = {"en",    "es", "fr",    "de",    "it", "pt_PT", "nl", "ja",
                                 "zh_CN", "ko", "pt_BR", "zh_TW", "ru", "tr",    "pl"};
@@ -206,21 +209,6 @@ void addRowsInEveryState(BatchWindow& model) {
   model.showResults(true);
 }
 
-QVariantMap yearOfSavings() {
-  QVariantList months;
-  const double saved[12] = {0, 1.2e6, 3.4e6, 0, 8.9e6, 12.5e6, 4.1e6, 0, 2.2e6, 15.8e6, 6.3e6, 9.7e6};
-  double total = 0;
-  for (int i = 0; i < 12; ++i) {
-    months << QVariantMap{{"year", i < 5 ? 2024 : 2025}, {"month", (i + 7) % 12 + 1}, {"bytesSaved", saved[i]}};
-    total += saved[i];
-  }
-  return {{"thisMonth", QVariantMap{{"files", 41}, {"bytesSaved", saved[11]}}},
-          {"thisYear", QVariantMap{{"files", 388}, {"bytesSaved", total - 13.5e6}}},
-          {"allTime", QVariantMap{{"files", 1204}, {"bytesSaved", 1.73e9}}},
-          {"recentMonths", months},
-          {"since", 1'690'000'000.0}};
-}
-
 void showAlert(testing::TestProgram& program, const Alert& alert) {
   program.services().prompter->ask(alert, program.main(), [](AlertAnswer) {});
 }
@@ -244,7 +232,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   model.setDragging(false);
 
   // The output popover with a chosen folder whose path is long.
-  const QString folder = program.home() + QStringLiteral("/Pictures/Exports for the client/2025");
+  const QString folder = program.filesFolder() + QStringLiteral("/Pictures/Exports for the client/2025");
   ASSERT_TRUE(QDir().mkpath(folder));
   program.pickers().folderAnswers.push_back(folder);
   program.services().outputSettings->select(OutputChoice::Folder);
@@ -371,7 +359,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   audit(program, window, QStringLiteral("alert-reprocess"));
   pressEscape(window);
   showAlert(program, MainViewModel::revealFailedAlert(
-                         {program.home() + QStringLiteral("/Pictures/Exports for the client/2025/poster-min.png"),
+                         {program.filesFolder() + QStringLiteral("/Pictures/Exports for the client/2025/poster-min.png"),
                           QStringLiteral("/media/ann/USB-STICK/DCIM/100CANON/IMG_0001.jpg")}));
   audit(program, window, QStringLiteral("alert-reveal"));
   pressEscape(window);
@@ -387,7 +375,7 @@ TEST_P(TextLayout, SettingsWindowTabs) {
   WatchFolderManager& watch = *program.services().watchFolders;
   for (const QString& name : {QStringLiteral("Screenshots"),
                               QStringLiteral("Client work/2024/Campaign assets with a very long name/exports")}) {
-    const QString path = program.home() + u'/' + name;
+    const QString path = program.filesFolder() + u'/' + name;
     ASSERT_TRUE(QDir().mkpath(path));
     watch.addFolder(path);
   }

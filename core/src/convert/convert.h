@@ -7,6 +7,7 @@
 
 #include "config/config.h"
 #include "pipelines/candidate.h"
+#include "raster/raster.h"
 #include "util/result.h"
 
 namespace zendrel_core::convert {
@@ -23,8 +24,8 @@ struct RgbaImage {
 [[nodiscard]] result<RgbaImage> rgba_to_dynamic(std::span<const std::uint8_t> data, std::uint32_t width,
                                                 std::uint32_t height);
 
-// RGB bytes of RGBA composited over opaque white; trailing bytes short of a pixel are ignored.
-[[nodiscard]] Bytes flatten_on_white(std::span<const std::uint8_t> rgba);
+// RGBA composited over opaque white: the raster layer's rule, shared with the platform codec.
+using raster::flatten_on_white;
 
 // The conversion's output path: the source path with its file name's extension replaced by `extension` (or
 // appended when it has none; a leading dot is no extension separator), by the shared path rules.

@@ -180,6 +180,10 @@ struct JpegEncodeOptions {
 // same kind copies. A result beyond decoded_limit_bytes is refused.
 [[nodiscard]] result<Image> convert(const Image& image, PixelKind kind);
 
+// RGB bytes of straight RGBA8 composited over opaque white; trailing bytes short of a pixel are ignored. The one
+// rule for dropping alpha where a format has none (JPEG conversions, the platform codec's JPEG and HEIC outputs).
+[[nodiscard]] Bytes flatten_on_white(std::span<const std::uint8_t> rgba);
+
 // Orientation transforms; all keep the kind and work for every kind.
 [[nodiscard]] result<Image> flip_horizontal(const Image& image);
 [[nodiscard]] result<Image> flip_vertical(const Image& image);

@@ -89,4 +89,16 @@ result<Image> orient(const Image& image, std::uint16_t orientation) {
   }
 }
 
+Bytes flatten_on_white(std::span<const std::uint8_t> rgba) {
+  const std::size_t count = rgba.size() / 4;
+  Bytes rgb(count * 3);
+  for (std::size_t i = 0; i < count; ++i) {
+    const unsigned a = rgba[i * 4 + 3];
+    for (std::size_t c = 0; c < 3; ++c) {
+      rgb[i * 3 + c] = static_cast<std::uint8_t>((rgba[i * 4 + c] * a + (255 - a) * 255 + 127) / 255);
+    }
+  }
+  return rgb;
+}
+
 }  // namespace zendrel_core::raster

@@ -1,5 +1,7 @@
 #include "platform/files/file_names.h"
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace zendrel::app {
@@ -26,6 +28,32 @@ Name stemText(const Name& name) {
   return dot ? name.left(*dot) : name;
 }
 
+// Every extension once; the accepted list keeps this order (the open panel's filter shows it).
+struct TypeExtensions {
+  ImageType type;
+  std::initializer_list<const char*> extensions;
+};
+
+const std::array<TypeExtensions, 12>& typeTable() {
+  static const std::array<TypeExtensions, 12> table = {{
+      {ImageType::jpeg, {"jpg", "jpeg", "jpe"}},
+      {ImageType::png, {"png"}},
+      {ImageType::gif, {"gif"}},
+      {ImageType::webP, {"webp"}},
+      {ImageType::svg, {"svg"}},
+      {ImageType::avif, {"avif"}},
+      {ImageType::heic, {"heic", "heif"}},
+      {ImageType::jxl, {"jxl"}},
+      {ImageType::tiff, {"tif", "tiff"}},
+      {ImageType::bmp, {"bmp"}},
+      {ImageType::ico, {"ico"}},
+      {ImageType::raw,
+       {"cr2", "cr3", "crw", "nef", "nrw", "arw", "srf", "sr2", "dng", "raf", "orf", "rw2", "raw",
+        "pef", "ptx", "x3f", "3fr", "fff", "iiq", "mef", "mos", "mrw", "erf", "kdc", "dcr"}},
+  }};
+  return table;
+}
+
 template <class Name>
 Name suffixed(const Name& name, const Name& suffix) {
   const std::optional<qsizetype> dot = extensionDot(name);
@@ -41,19 +69,33 @@ QString pathStem(const QString& fileName) { return stemText(fileName); }
 
 QString suffixedName(const QString& fileName, const QString& suffix) { return suffixed(fileName, suffix); }
 
+std::optional<ImageType> imageTypeOfExtension(const QString& extension) {
+  if (extension.isEmpty()) return std::nullopt;
+  const QString lower = extension.toLower();
+  for (const TypeExtensions& row : typeTable())
+    for (const char* candidate : row.extensions)
+      if (lower == QLatin1String(candidate)) return row.type;
+  return std::nullopt;
+}
+
+std::optional<ImageType> imageTypeOfPath(const QString& path) {
+  return imageTypeOfExtension(pathExtension(path.mid(path.lastIndexOf(u'/') + 1)));
+}
+
 const QStringList& acceptedExtensions() {
-  static const QStringList extensions = {
-      QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("jpe"), QStringLiteral("png"),
-      QStringLiteral("gif"),  QStringLiteral("webp"), QStringLiteral("svg"), QStringLiteral("avif"),
-      QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("jxl"), QStringLiteral("tif"),
-      QStringLiteral("tiff"), QStringLiteral("bmp"),  QStringLiteral("ico"),
-  };
+  static const QStringList extensions = [] {
+    QStringList out;
+    for (const TypeExtensions& row : typeTable())
+      if (row.type != ImageType::raw)
+        for (const char* extension : row.extensions) out.append(QString::fromLatin1(extension));
+    return out;
+  }();
   return extensions;
 }
 
 bool hasAcceptedExtension(const QString& path) {
-  const QString extension = pathExtension(path.mid(path.lastIndexOf(u'/') + 1));
-  return !extension.isEmpty() && acceptedExtensions().contains(extension.toLower());
+  const std::optional<ImageType> type = imageTypeOfPath(path);
+  return type && *type != ImageType::raw;
 }
 
 namespace files {

@@ -1,7 +1,9 @@
 #pragma once
 // The rules of file names the program shares with the engine, once for text names and once for the file system's
 // bytes (one implementation serves both): a name's stem and extension, the name of a "-min" copy (and of the
-// numbered names that keep both), and which extensions the program accepts as images.
+// numbered names that keep both), and the one table of image extensions: which type each names and which of them
+// the program accepts as images (the intake, the watched folders, the open panel's filter, the row's format tag and
+// the platform codec's choice all read it).
 //
 // Rules a reader would get wrong:
 // - The split is the engine's (its path rules decide the names it writes): the last dot divides the name unless it
@@ -14,6 +16,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace zendrel::app {
 
@@ -28,7 +32,15 @@ inline const QString kCopySuffix = QStringLiteral("-min");
 // "photo-min.png", "a." + "1" is "a1.".
 [[nodiscard]] QString suffixedName(const QString& fileName, const QString& suffix);
 
-// The fifteen image extensions the program takes in, lower case.
+// The kinds of image a file's extension names.
+enum class ImageType { jpeg, png, gif, webP, svg, avif, heic, jxl, tiff, bmp, ico, raw };
+
+// The type an extension (without the dot, any case) names; nullopt for none, and for an empty extension.
+[[nodiscard]] std::optional<ImageType> imageTypeOfExtension(const QString& extension);
+// The type the extension of the file name at the end of `path` names.
+[[nodiscard]] std::optional<ImageType> imageTypeOfPath(const QString& path);
+
+// The fifteen image extensions the program takes in, lower case: every type's but camera RAW's.
 [[nodiscard]] const QStringList& acceptedExtensions();
 // Whether the file name at the end of `path` has one of them, in any case.
 [[nodiscard]] bool hasAcceptedExtension(const QString& path);

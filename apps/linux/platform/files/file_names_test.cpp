@@ -54,5 +54,30 @@ TEST(FileNames, AcceptedExtensionsAreTheFifteenImageOnesInAnyCase) {
   }
 }
 
+// One table answers both questions: the type an extension names, and whether the program takes it in.
+TEST(FileNames, EachExtensionNamesOneTypeAndOnlyRawIsNotAccepted) {
+  const struct {
+    const char* extension;
+    std::optional<ImageType> type;
+  } cases[] = {
+      {"JPE", ImageType::jpeg}, {"heif", ImageType::heic}, {"HEIC", ImageType::heic}, {"tif", ImageType::tiff},
+      {"svg", ImageType::svg},  {"Dng", ImageType::raw},   {"3fr", ImageType::raw},   {"raw", ImageType::raw},
+      {"", std::nullopt},       {"psd", std::nullopt},     {".png", std::nullopt},    {"jpgx", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    EXPECT_EQ(imageTypeOfExtension(QString::fromLatin1(c.extension)), c.type);
+  }
+  for (const QString& extension : acceptedExtensions()) {
+    SCOPED_TRACE(extension.toStdString());
+    EXPECT_EQ(extension, extension.toLower());
+    ASSERT_TRUE(imageTypeOfExtension(extension).has_value());
+    EXPECT_NE(imageTypeOfExtension(extension), ImageType::raw);
+  }
+  EXPECT_EQ(imageTypeOfPath(QStringLiteral("/d.jpg/photo.NEF")), ImageType::raw);
+  EXPECT_EQ(imageTypeOfPath(QStringLiteral("/d/.heic")), std::nullopt) << "a leading dot is no extension";
+  EXPECT_EQ(imageTypeOfPath(QStringLiteral("/d/a.")), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zendrel::app

@@ -1,4 +1,5 @@
 #include "platform/files/file_ops.h"
+#include "fakes/temp_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,18 +13,11 @@
 
 namespace {
 
+using zendrel::app::testing::entries;
+using zendrel::app::testing::readFile;
+using zendrel::app::testing::writeFile;
+
 namespace files = zendrel::app::files;
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 struct stat statOf(const QString& path) {
   struct stat st {};
@@ -34,10 +28,6 @@ struct stat statOf(const QString& path) {
 void setTimes(const QString& path, time_t atime, time_t mtime) {
   const struct timespec times[2] = {{atime, 123456789}, {mtime, 987654321}};
   ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
-}
-
-QStringList entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // A writable folder on another file system than `folder`, or an empty string when the machine has none.

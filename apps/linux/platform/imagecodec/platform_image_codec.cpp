@@ -21,11 +21,11 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/files/file_names.h"
 #include "platform/imagecodec/file_replace.h"
 #include "platform/imagecodec/heif_codec.h"
 #include "platform/imagecodec/image_decoder.h"
 #include "platform/imagecodec/raw_decoder.h"
-#include "convert/convert.h"
 #include "raster/raster.h"
 
 namespace zendrel::app {
@@ -47,28 +47,6 @@ QString describe(PlatformCodecError error) {
 }
 
 namespace {
-
-constexpr std::array<std::string_view, 2> kHeifExtensions = {"heic", "heif"};
-constexpr std::array<std::string_view, 25> kRawExtensions = {
-    "cr2", "cr3", "crw", "nef", "nrw", "arw", "srf", "sr2", "dng", "raf", "orf", "rw2", "raw",
-    "pef", "ptx", "x3f", "3fr", "fff", "iiq", "mef", "mos", "mrw", "erf", "kdc", "dcr"};
-// The other image types the application knows by extension: their files are never HEIF or RAW by content.
-constexpr std::array<std::string_view, 13> kOtherImageExtensions = {
-    "jpg", "jpeg", "jpe", "png", "gif", "webp", "avif", "jxl", "svg", "tif", "tiff", "bmp", "ico"};
-
-template <std::size_t N>
-bool listed(const std::array<std::string_view, N>& list, const QString& extension) {
-  const QByteArray ascii = extension.toLatin1();
-  const std::string_view text(ascii.constData(), static_cast<std::size_t>(ascii.size()));
-  return std::find(list.begin(), list.end(), text) != list.end();
-}
-
-QString lowerExtension(const QString& path) { return QFileInfo(path).suffix().toLower(); }
-
-bool knownExtension(const QString& extension) {
-  return listed(kHeifExtensions, extension) || listed(kRawExtensions, extension) ||
-         listed(kOtherImageExtensions, extension);
-}
 
 // Opens a regular file for reading without ever blocking on a FIFO or device; -1 otherwise.
 int openRegular(const QString& path, struct stat& info) {
@@ -141,7 +119,7 @@ std::optional<QByteArray> encodeJpeg(const DecodedImage& image, int quality) {
   // Alpha has no place in a JPEG: the image is composited over white as the engine's own conversions do, so a
   // fully transparent pixel comes out white whatever colour it stored.
   const zendrel_core::Bytes flattened =
-      image.hasAlpha ? zendrel_core::convert::flatten_on_white(image.pixels) : zendrel_core::Bytes();
+      image.hasAlpha ? raster::flatten_on_white(image.pixels) : zendrel_core::Bytes();
   const std::uint8_t* rgb = image.hasAlpha ? flattened.data() : image.pixels.data();
   unsigned char* out = nullptr;
   unsigned long size = 0;
@@ -167,18 +145,15 @@ QByteArray fromBytes(const zendrel_core::Bytes& bytes) {
 
 }  // namespace
 
+// An extension that names an image type decides; only a name without one is judged by its first bytes.
 bool PlatformImageCodec::isRaw(const QString& path) {
-  const QString extension = lowerExtension(path);
-  if (listed(kRawExtensions, extension)) return true;
-  if (knownExtension(extension)) return false;
+  if (const std::optional<ImageType> type = imageTypeOfPath(path)) return *type == ImageType::raw;
   const auto head = readHead(path, kHeadBytes);
   return head && hasRawSignature(spanOf(*head));
 }
 
 bool PlatformImageCodec::isHeic(const QString& path) {
-  const QString extension = lowerExtension(path);
-  if (listed(kHeifExtensions, extension)) return true;
-  if (knownExtension(extension)) return false;
+  if (const std::optional<ImageType> type = imageTypeOfPath(path)) return *type == ImageType::heic;
   const auto head = readHead(path, kHeadBytes);
   return head && hasHeifBrand(spanOf(*head));
 }
@@ -209,7 +184,7 @@ std::optional<QByteArray> PlatformImageCodec::readInput(const QString& path) {
 std::optional<DecodedImage> PlatformImageCodec::decodeImage(const QString& path) {
   const auto bytes = readInput(path);
   if (!bytes) return std::nullopt;
-  if (listed(kHeifExtensions, lowerExtension(path))) {
+  if (imageTypeOfPath(path) == ImageType::heic) {
     if (!hasHeifBrand(spanOf(*bytes))) return std::nullopt;
     return decodeHeif(spanOf(*bytes));
   }

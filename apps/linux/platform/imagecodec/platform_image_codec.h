@@ -10,6 +10,11 @@
 // turns the pixels upright and writes orientation 1. Files whose extension says HEIC/HEIF must hold HEIF and
 // files whose extension says RAW must be read by LibRaw: a misnamed file is a decoding failure, not a surprise
 // conversion.
+//
+// This layer alone reaches past the engine's C interface: it links the engine's raster layer (raster/raster.h) to
+// decode PNG, JPEG, GIF, TIFF, BMP and ICO, orient and flatten pixels and encode PNG and TIFF exactly as the engine
+// does, since the interface carries files, not pixels. The exception is stated in the build (zendrel_imagecodec);
+// no raster type appears in this layer's headers.
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -82,6 +82,10 @@ TEST_F(PlatformImageCodecTest, TypeTestsGoByExtensionThenByContentForUnknownExte
       {"noextension", heic, true, false},    // no extension: the content decides
       {"camera.xyz", cr2Head, false, true},  // an unknown extension: the content decides
       {"plain", png, false, false},
+      // Names split as the engine splits them: a leading dot starts no extension, a trailing one ends an empty one.
+      {".heic", png, false, false},
+      {".dng", heic, true, false},
+      {"trailing.", heic, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

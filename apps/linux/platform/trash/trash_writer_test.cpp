@@ -1,4 +1,5 @@
 #include "platform/trash/trash_writer.h"
+#include "fakes/temp_tree.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,22 +17,11 @@
 
 namespace {
 
+using zendrel::app::testing::entries;
+using zendrel::app::testing::readFile;
+using zendrel::app::testing::writeFile;
+
 using zendrel::app::TrashWriter;
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-QStringList entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 QString uid() { return QString::number(::getuid()); }
 

@@ -1,6 +1,7 @@
 // The folder watcher on real inotify, in temporary folders: what is reported, what is not, how batches are spaced,
 // and what happens when the folder cannot be watched or goes away.
 #include "platform/watcher/folder_watcher.h"
+#include "fakes/temp_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,8 @@
 
 namespace zendrel::app {
 namespace {
+
+using zendrel::app::testing::writeFile;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -80,12 +83,6 @@ bool waitForStatus(const FolderWatcher& watcher, FolderWatcher::Status status) {
     std::this_thread::sleep_for(10ms);
   }
   return watcher.status() == status;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes = "image bytes") {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  file.write(bytes);
 }
 
 class FolderWatcherTest : public ::testing::Test {

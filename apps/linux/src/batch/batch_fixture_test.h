@@ -19,11 +19,14 @@
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
 #include "batch/source_folder_access.h"
+#include "fakes/batch_kit.h"
 #include "fakes/fake_engine.h"
+#include "fakes/scoped_env.h"
 #include "fakes/fake_seams.h"
 #include "history/history_recorder.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/file_names.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/trash/trash_writer.h"
@@ -32,60 +35,14 @@
 
 namespace zendrel::app::testing {
 
-inline bool waitUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds bound = std::chrono::milliseconds(10000)) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QThread::msleep(1);
-  }
-  return true;
-}
-
-// Lets every event already posted be delivered, and the runs that ended go. Results reach a run in groups a frame
-// apart, so this lasts a few frames.
-inline void drain() {
-  const auto end = std::chrono::steady_clock::now() + 3 * GroupedDelivery::kFrame;
-  for (int i = 0; i < 20 || std::chrono::steady_clock::now() < end; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (i >= 20) QThread::msleep(1);
-  }
-}
-
 class BatchFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_dir.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data"))));
-    workspace.reduceMotionValue = true;
-    preferences = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("config/preferences.json")));
-    bookmarks = std::make_unique<BookmarkStore>(*preferences);
-    settings = std::make_unique<OutputSettings>(*preferences, *bookmarks, pickers);
-    sourceAccess = std::make_unique<SourceFolderAccess>(*bookmarks, pickers);
-    trash = std::make_unique<TrashWriter>(m_dir.filePath(QStringLiteral("data/Trash")));
-    history = std::make_unique<SavingsHistory>(engine, *preferences, running);
-    makeModel();
-  }
-
   void TearDown() override {
     engine.release();
-    EXPECT_TRUE(running.cancelAllAndWait(std::chrono::seconds(10)));
-    drain();
-    model.reset();
-    drain();
-    history.reset();
-    qunsetenv("XDG_DATA_HOME");
+    EXPECT_TRUE(kit.cancelAndWait());
   }
 
-  void makeModel() {
-    model.reset();
-    drain();
-    model = std::make_unique<MainViewModel>(MainViewModelServices{
-        engine, prompter, pickers, workspace, *preferences, running, ownWrites, history.get(), settings.get(),
-        sourceAccess.get(), bookmarks.get(), trash.get(), [this] { ++activations; }});
-  }
+  void makeModel() { kit.makeModel(); }
 
   QString path(const QString& name) const { return m_dir.filePath(QStringLiteral("files/") + name); }
   QUrl file(const QString& name, int size = 1000) const {
@@ -110,8 +67,7 @@ class BatchFixture : public ::testing::Test {
       QString written;
       using Case = zendrel::OutputMode::Case;
       if (job.output.kind() == Case::copyWithSuffix)
-        written = info.dir().filePath(pathStem(info.fileName()) + QString::fromStdString(job.output.text()) +
-                                      QLatin1Char('.') + pathExtension(info.fileName()));
+        written = info.dir().filePath(suffixedName(info.fileName(), QString::fromStdString(job.output.text())));
       else if (job.output.kind() == Case::intoFolder)
         written = QDir(QString::fromStdString(job.output.text())).filePath(info.fileName());
       else if (job.output.kind() == Case::inPlace)
@@ -172,23 +128,28 @@ class BatchFixture : public ::testing::Test {
   };
 
   FakeEngine engine;
-  FakePrompter prompter;
-  FakePickers pickers;
-  FakeWorkspace workspace;
-  RunningJobs running;
   ManualClock clock;
-  OwnWrites ownWrites{[this] { return clock.now; }};
-  int activations = 0;
-  std::unique_ptr<PreferencesStore> preferences;
-  std::unique_ptr<BookmarkStore> bookmarks;
-  std::unique_ptr<OutputSettings> settings;
-  std::unique_ptr<SourceFolderAccess> sourceAccess;
-  std::unique_ptr<TrashWriter> trash;
-  std::unique_ptr<SavingsHistory> history;
-  std::unique_ptr<MainViewModel> model;
 
  private:
   QTemporaryDir m_dir;
+  ScopedEnv m_dataHome{"XDG_DATA_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("data")))};
+
+ protected:
+  BatchKit kit{engine, BatchKitOptions{m_dir.path(), /*history=*/true, [this] { return clock.now; }}};
+  // The kit's parts under the names the tests use.
+  FakePrompter& prompter = kit.prompter;
+  FakePickers& pickers = kit.pickers;
+  FakeWorkspace& workspace = kit.workspace;
+  RunningJobs& running = kit.running;
+  OwnWrites& ownWrites = kit.ownWrites;
+  int& activations = kit.activations;
+  std::unique_ptr<PreferencesStore>& preferences = kit.preferences;
+  std::unique_ptr<BookmarkStore>& bookmarks = kit.bookmarks;
+  std::unique_ptr<OutputSettings>& settings = kit.settings;
+  std::unique_ptr<SourceFolderAccess>& sourceAccess = kit.sourceAccess;
+  std::unique_ptr<TrashWriter>& trash = kit.trash;
+  std::unique_ptr<SavingsHistory>& history = kit.history;
+  std::unique_ptr<MainViewModel>& model = kit.model;
 };
 
 }  // namespace zendrel::app::testing

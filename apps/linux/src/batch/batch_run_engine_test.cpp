@@ -27,6 +27,7 @@
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_store.h"
+#include "fakes/batch_kit.h"
 #include "fakes/fake_seams.h"
 #include "platform/files/native_path.h"
 #include "platform/files/own_writes.h"
@@ -34,44 +35,18 @@
 #include "platform/trash/trash_writer.h"
 #include "seams/bridge_engine.h"
 #include "seams/running_jobs.h"
+#include "fakes/temp_tree.h"
 
 namespace zendrel::app {
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(30)) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(2);
-  }
-  return true;
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testing::waitUntil;
+using zendrel::app::testing::readFile;
+using zendrel::app::testing::kUnreadable;
 
 class EngineLaunchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_dir.isValid());
-    workspace.reduceMotionValue = true;
-    preferences = std::make_unique<PreferencesStore>(m_dir.filePath(QStringLiteral("preferences.json")));
-    bookmarks = std::make_unique<BookmarkStore>(*preferences);
-    settings = std::make_unique<OutputSettings>(*preferences, *bookmarks, pickers);
-    sourceAccess = std::make_unique<SourceFolderAccess>(*bookmarks, pickers);
-    trash = std::make_unique<TrashWriter>(m_dir.filePath(QStringLiteral("Trash")));
-    model = std::make_unique<MainViewModel>(MainViewModelServices{
-        engine, prompter, pickers, workspace, *preferences, running, ownWrites, nullptr, settings.get(),
-        sourceAccess.get(), bookmarks.get(), trash.get()});
-  }
-  void TearDown() override {
-    running.cancelAllAndWait(std::chrono::seconds(10));
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-    model.reset();
-  }
+  void TearDown() override { kit.cancelAndWait(); }
   void drop(const QList<QUrl>& urls) { model->intake(ServiceProvider::expand(urls)); }
 
   QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -85,7 +60,8 @@ class EngineLaunchTest : public ::testing::Test {
     return QUrl::fromLocalFile(path(name));
   }
   bool waitForEnd() {
-    return waitUntil([this] { return model->allDone() && !model->isRunning() && running.count() == 0; });
+    return waitUntil([this] { return model->allDone() && !model->isRunning() && running.count() == 0; },
+                     std::chrono::seconds(30));
   }
   const FileItem& row(const QString& name) const {
     for (const FileItem& item : model->rows())
@@ -100,20 +76,19 @@ class EngineLaunchTest : public ::testing::Test {
   }
 
   BridgeEngine engine;
-  testing::FakePrompter prompter;
-  testing::FakePickers pickers;
-  testing::FakeWorkspace workspace;
-  OwnWrites ownWrites;
-  RunningJobs running;
-  std::unique_ptr<PreferencesStore> preferences;
-  std::unique_ptr<BookmarkStore> bookmarks;
-  std::unique_ptr<OutputSettings> settings;
-  std::unique_ptr<SourceFolderAccess> sourceAccess;
-  std::unique_ptr<TrashWriter> trash;
-  std::unique_ptr<MainViewModel> model;
 
  private:
   QTemporaryDir m_dir;
+
+ protected:
+  testing::BatchKit kit{engine, testing::BatchKitOptions{m_dir.path()}};
+  testing::FakePrompter& prompter = kit.prompter;
+  testing::FakePickers& pickers = kit.pickers;
+  std::unique_ptr<PreferencesStore>& preferences = kit.preferences;
+  RunningJobs& running = kit.running;
+  std::unique_ptr<OutputSettings>& settings = kit.settings;
+  std::unique_ptr<TrashWriter>& trash = kit.trash;
+  std::unique_ptr<MainViewModel>& model = kit.model;
 };
 
 TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
@@ -212,7 +187,7 @@ TEST_F(EngineLaunchTest, AnInPlaceBatchLeavesTheOriginalRestorableFromTheTrash) 
 // the application predicts from the name's bytes.
 TEST_F(EngineLaunchTest, ANameThatIsNotUtf8LandsWhereItsBytesPredict) {
   const QByteArray bytes = readFile(png(QStringLiteral("model.png"), 4).toLocalFile());
-  ASSERT_FALSE(bytes.isEmpty());
+  ASSERT_FALSE(bytes.isEmpty() || bytes == kUnreadable);
   const QByteArray folder = QFile::encodeName(path(QStringLiteral("odd")));
   ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("odd"))));
   for (const QByteArray& name : {QByteArray("caf\xe9.png"), QByteArray("d\xe9j\xe0..png")}) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_seams.h"
+#include "fakes/temp_tree.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ using zendrel::app::ResolvedOutput;
 class CollisionCount : public ::testing::Test {
  protected:
   QString path(const QString& relative) const { return m_dir.filePath(relative); }
-  void touch(const QString& relative) const {
-    QDir().mkpath(QFileInfo(path(relative)).dir().path());
-    QFile file(path(relative));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  }
+  void touch(const QString& relative) const { zendrel::app::testing::writeFile(path(relative)); }
   QList<FileItem> rows(const QStringList& names) const {
     QList<FileItem> out;
     for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)));

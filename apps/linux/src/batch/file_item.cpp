@@ -17,27 +17,23 @@ namespace {
 struct TagRow {
   UIFormat format;
   const char* label;
-  std::initializer_list<const char*> extensions;
 };
 
-// Table order decides: the first row that lists the extension wins.
+// The label of each tag; which extensions name which type is file_names' table.
 const std::array<TagRow, 12>& tagTable() {
   static const std::array<TagRow, 12> table = {{
-      {UIFormat::Jpeg, "JPEG", {"jpg", "jpeg", "jpe"}},
-      {UIFormat::Png, "PNG", {"png"}},
-      {UIFormat::Gif, "GIF", {"gif"}},
-      {UIFormat::Webp, "WebP", {"webp"}},
-      {UIFormat::Avif, "AVIF", {"avif"}},
-      {UIFormat::Heic, "HEIC", {"heic", "heif"}},
-      {UIFormat::Jxl, "JXL", {"jxl"}},
-      {UIFormat::Svg, "SVG", {"svg"}},
-      {UIFormat::Tiff, "TIFF", {"tif", "tiff"}},
-      {UIFormat::Bmp, "BMP", {"bmp"}},
-      {UIFormat::Ico, "ICO", {"ico"}},
-      {UIFormat::Raw,
-       "RAW",
-       {"cr2", "cr3", "crw", "nef", "nrw", "arw", "srf", "sr2", "dng", "raf", "orf", "rw2", "raw",
-        "pef", "ptx", "x3f", "3fr", "fff", "iiq", "mef", "mos", "mrw", "erf", "kdc", "dcr"}},
+      {UIFormat::Jpeg, "JPEG"},
+      {UIFormat::Png, "PNG"},
+      {UIFormat::Gif, "GIF"},
+      {UIFormat::Webp, "WebP"},
+      {UIFormat::Avif, "AVIF"},
+      {UIFormat::Heic, "HEIC"},
+      {UIFormat::Jxl, "JXL"},
+      {UIFormat::Svg, "SVG"},
+      {UIFormat::Tiff, "TIFF"},
+      {UIFormat::Bmp, "BMP"},
+      {UIFormat::Ico, "ICO"},
+      {UIFormat::Raw, "RAW"},
   }};
   return table;
 }
@@ -45,11 +41,22 @@ const std::array<TagRow, 12>& tagTable() {
 }  // namespace
 
 UIFormat uiFormatFromExtension(const QString& extension) {
-  const QString lower = extension.toLower();
-  if (lower.isEmpty()) return UIFormat::Unknown;
-  for (const TagRow& row : tagTable())
-    for (const char* candidate : row.extensions)
-      if (lower == QLatin1String(candidate)) return row.format;
+  const std::optional<ImageType> type = imageTypeOfExtension(extension);
+  if (!type) return UIFormat::Unknown;
+  switch (*type) {
+    case ImageType::jpeg: return UIFormat::Jpeg;
+    case ImageType::png: return UIFormat::Png;
+    case ImageType::gif: return UIFormat::Gif;
+    case ImageType::webP: return UIFormat::Webp;
+    case ImageType::svg: return UIFormat::Svg;
+    case ImageType::avif: return UIFormat::Avif;
+    case ImageType::heic: return UIFormat::Heic;
+    case ImageType::jxl: return UIFormat::Jxl;
+    case ImageType::tiff: return UIFormat::Tiff;
+    case ImageType::bmp: return UIFormat::Bmp;
+    case ImageType::ico: return UIFormat::Ico;
+    case ImageType::raw: return UIFormat::Raw;
+  }
   return UIFormat::Unknown;
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "batch/platform_route.h"
+#include "output/output_choice.h"
 #include "platform/files/file_names.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
@@ -39,11 +40,7 @@ PlatformInput platformInput(const QUrl& url) {
 
 std::optional<QString> suffixedCandidate(const FileItem& row) {
   if (platformInput(row.url) == PlatformInput::None) return withSuffix(row, kCopySuffix);
-  const QString name = fileName(row);
-  const QString stem = pathStem(name);
-  if (pathExtension(name).toLower() == QLatin1String("heic"))
-    return joined(sourceFolder(row), stem + kCopySuffix + QStringLiteral(".heic"));
-  return joined(sourceFolder(row), stem + QStringLiteral(".heic"));
+  return PlatformCodecRoute::outputCandidate(row, zendrel::Format::heic, keepCopyMode(), std::nullopt).path;
 }
 
 std::optional<QString> folderCandidate(const FileItem& row, const QString& folder) {

@@ -1,4 +1,5 @@
 #include "batch/output_prediction.h"
+#include "fakes/temp_tree.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,16 +9,13 @@
 namespace zendrel::app {
 namespace {
 
+using zendrel::app::testing::writeFile;
+
 FileItem rowAt(const QString& path) {
   FileItem row;
   row.url = QUrl::fromLocalFile(path);
   row.displayName = QFileInfo(path).fileName();
   return row;
-}
-
-void touch(const QString& path) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
 TEST(OutputPrediction, SuffixFolderAndConversionCandidates) {
@@ -49,9 +47,9 @@ TEST(OutputPrediction, SuffixFolderAndConversionCandidates) {
 
 TEST(FreeOutputNames, SkipExistingLinkedAndReservedNames) {
   QTemporaryDir dir;
-  touch(dir.filePath(QStringLiteral("photo.png")));
-  touch(dir.filePath(QStringLiteral("notes")));
-  touch(dir.filePath(QStringLiteral("a.")));
+  writeFile(dir.filePath(QStringLiteral("photo.png")));
+  writeFile(dir.filePath(QStringLiteral("notes")));
+  writeFile(dir.filePath(QStringLiteral("a.")));
   ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("link.png"))));
   QSet<QString> reserved = {dir.filePath(QStringLiteral("photo1.png"))};
 
@@ -106,9 +104,9 @@ TEST(ExpectedEngineOutput, ComesFromTheBatchsOwnMode) {
 TEST(ExpectedEngineOutput, KeepBothNeverClaimsAFileThatWasThere) {
   QTemporaryDir dir;
   const QString source = dir.filePath(QStringLiteral("a.png"));
-  touch(source);
-  touch(dir.filePath(QStringLiteral("a-min.png")));
-  touch(dir.filePath(QStringLiteral("a-min1.png")));
+  writeFile(source);
+  writeFile(dir.filePath(QStringLiteral("a-min.png")));
+  writeFile(dir.filePath(QStringLiteral("a-min1.png")));
   const FileItem row = rowAt(source);
   const auto copy = zendrel::OutputMode::copyWithSuffix("-min");
 
@@ -125,7 +123,7 @@ TEST(ExpectedEngineOutput, KeepBothNeverClaimsAFileThatWasThere) {
 
   // A free name stays plain, also with keep both; a dangling link does not count as taken (the engine writes it).
   const QString other = dir.filePath(QStringLiteral("b.png"));
-  touch(other);
+  writeFile(other);
   ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), dir.filePath(QStringLiteral("b-min.png"))));
   QSet<QString> again;
   EXPECT_EQ(expectedEngineOutput(rowAt(other), copy, zendrel::CollisionPolicy::keepBoth, again),

@@ -1,4 +1,5 @@
 #include "batch/route_split.h"
+#include "fakes/temp_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,7 @@ using zendrel::app::splitRoutes;
 class RouteSplitTest : public ::testing::Test {
  protected:
   QString path(const QString& relative) const { return m_dir.filePath(relative); }
-  void touch(const QString& relative) const {
-    QDir().mkpath(QFileInfo(path(relative)).dir().path());
-    QFile file(path(relative));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x");
-  }
+  void touch(const QString& relative) const { zendrel::app::testing::writeFile(path(relative), "x"); }
   QList<FileItem> rows(const QStringList& names) const {
     QList<FileItem> out;
     for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)));

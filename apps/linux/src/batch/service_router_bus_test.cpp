@@ -22,25 +22,15 @@
 #include <functional>
 
 #include "platform/files/native_path.h"
+#include "fakes/batch_kit.h"
+#include "fakes/temp_tree.h"
 
 namespace {
 
+using zendrel::app::testing::readFile;
+using zendrel::app::testing::waitUntil;
+
 namespace files = zendrel::app::files;
-
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(20)) {
-  const auto end = std::chrono::steady_clock::now() + bound;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(20);
-  }
-  return true;
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class ServicesOverTheBus : public ::testing::Test {
  protected:

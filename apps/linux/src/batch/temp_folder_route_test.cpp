@@ -12,30 +12,20 @@
 
 #include "batch/file_item.h"
 #include "fakes/fake_engine.h"
+#include "fakes/temp_tree.h"
 
 namespace {
+
+using zendrel::app::testing::entries;
+using zendrel::app::testing::readFile;
+using zendrel::app::testing::writeFile;
+using zendrel::app::testing::kUnreadable;
 
 using zendrel::CollisionPolicy;
 using zendrel::FileResult;
 using zendrel::Format;
 using zendrel::app::TempFolderRoute;
 using zendrel::app::testing::FakeEngine;
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).dir().path());
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  file.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-QStringList entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 // Temporary folders of the route in `folder`.
 QStringList leftovers(const QString& folder) {
@@ -228,8 +218,8 @@ TEST(TempFolderOptimisation, MovesASmallerFileToItsFreeNameOrWritesNothing) {
   };
   const Case cases[] = {
       {"a smaller file", "small", std::nullopt, "small"},
-      {"already optimal", "", std::nullopt, "<missing>"},
-      {"an engine error", "", "could not read: Permission denied", "<missing>"},
+      {"already optimal", "", std::nullopt, "<unreadable>"},
+      {"an engine error", "", "could not read: Permission denied", "<unreadable>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

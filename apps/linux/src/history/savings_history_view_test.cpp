@@ -12,9 +12,13 @@
 #include "history/savings_history_model.h"
 #include "shell/app_services.h"
 #include "vell_palette.h"
+#include "fakes/view_fixtures.h"
 
 namespace zendrel::app {
 namespace {
+
+using testing::yearOfSavings;
+using testing::visibleNamed;
 
 const char* const kHarness = R"(
 import QtQuick
@@ -42,21 +46,6 @@ Row {
 }
 )";
 
-QVariantMap yearOfSavings() {
-  QVariantList months;
-  const double saved[12] = {0, 1.2e6, 3.4e6, 0, 8.9e6, 12.5e6, 4.1e6, 0, 2.2e6, 15.8e6, 6.3e6, 9.7e6};
-  double total = 0;
-  for (int i = 0; i < 12; ++i) {
-    months << QVariantMap{{"year", i < 5 ? 2024 : 2025}, {"month", (i + 7) % 12 + 1}, {"bytesSaved", saved[i]}};
-    total += saved[i];
-  }
-  return {{"thisMonth", QVariantMap{{"files", 41}, {"bytesSaved", saved[11]}}},
-          {"thisYear", QVariantMap{{"files", 388}, {"bytesSaved", total - 13.5e6}}},
-          {"allTime", QVariantMap{{"files", 1204}, {"bytesSaved", 1.73e9}}},
-          {"recentMonths", months},
-          {"since", 1'690'000'000.0}};
-}
-
 class SavingsHistoryViewTest : public ::testing::Test {
  protected:
   QQuickItem* render(const QVariantMap& overview, const QString& pngName) {
@@ -81,16 +70,6 @@ class SavingsHistoryViewTest : public ::testing::Test {
     return root;
   }
 
-  static QList<QQuickItem*> named(QQuickItem* root, const QString& name) {
-    QList<QQuickItem*> found;
-    for (QQuickItem* item : root->childItems()) {
-      if (!item->isVisible()) continue;
-      if (item->objectName() == name) found << item;
-      found += named(item, name);
-    }
-    return found;
-  }
-
   QColor pixel(QQuickItem* item, qreal x, qreal y) const {
     const QPointF scene = item->mapToScene(QPointF(x, y));
     return m_image.pixelColor(static_cast<int>(scene.x()), static_cast<int>(scene.y()));
@@ -113,20 +92,20 @@ TEST_F(SavingsHistoryViewTest, BarsAndCardsInBothPalettes) {
   ASSERT_TRUE(root);
   for (const char* name : {"light", "dark"}) {
     SCOPED_TRACE(name);
-    QQuickItem* side = named(root, name).front();
-    auto* palette = named(side, "savingsHistorySheet").front()->property("p").value<VellPalette*>();
+    QQuickItem* side = visibleNamed(root, name).front();
+    auto* palette = visibleNamed(side, "savingsHistorySheet").front()->property("p").value<VellPalette*>();
     ASSERT_TRUE(palette);
-    const QList<QQuickItem*> bars = named(side, "bar");
+    const QList<QQuickItem*> bars = visibleNamed(side, "bar");
     ASSERT_EQ(bars.size(), 12);
     QQuickItem* tallest = bars[9];
     EXPECT_TRUE(near(pixel(tallest, tallest->width() / 2, tallest->height() - 2), palette->property("savings").value<QColor>()));
     EXPECT_TRUE(near(pixel(tallest, tallest->width() / 2, 2), palette->property("gold").value<QColor>()));
-    const QList<QQuickItem*> cards = named(side, "card");
+    const QList<QQuickItem*> cards = visibleNamed(side, "card");
     ASSERT_EQ(cards.size(), 3);
     EXPECT_TRUE(near(pixel(cards[0], 6, cards[0]->height() / 2), palette->property("control").value<QColor>()));
     EXPECT_EQ(cards[0]->height(), cards[2]->height());
-    EXPECT_EQ(named(side, "unitLabel").front()->property("text").toString(), "MB");
-    EXPECT_EQ(named(cards[2], "amount").front()->property("text").toString(), "1.73 GB");
+    EXPECT_EQ(visibleNamed(side, "unitLabel").front()->property("text").toString(), "MB");
+    EXPECT_EQ(visibleNamed(cards[2], "amount").front()->property("text").toString(), "1.73 GB");
   }
 }
 
@@ -135,10 +114,10 @@ TEST_F(SavingsHistoryViewTest, NoHistory) {
   ASSERT_TRUE(root);
   for (const char* name : {"light", "dark"}) {
     SCOPED_TRACE(name);
-    QQuickItem* side = named(root, name).front();
-    EXPECT_EQ(named(side, "emptyText").size(), 1);
-    EXPECT_TRUE(named(side, "bar").isEmpty());
-    EXPECT_FALSE(named(side, "clearButton").front()->isEnabled());
+    QQuickItem* side = visibleNamed(root, name).front();
+    EXPECT_EQ(visibleNamed(side, "emptyText").size(), 1);
+    EXPECT_TRUE(visibleNamed(side, "bar").isEmpty());
+    EXPECT_FALSE(visibleNamed(side, "clearButton").front()->isEnabled());
   }
 }
 

@@ -17,7 +17,9 @@
 
 #include "batch/main_view_model.h"
 #include "fakes/fake_engine.h"
+#include "fakes/batch_kit.h"
 #include "fakes/fake_seams.h"
+#include "fakes/scoped_env.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
@@ -32,15 +34,6 @@ class MainViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
-    workspace.reduceMotionValue = true;
-    preferences = std::make_unique<PreferencesStore>(dir.filePath(QStringLiteral("preferences.json")));
-    bookmarks = std::make_unique<BookmarkStore>(*preferences);
-    settings = std::make_unique<OutputSettings>(*preferences, *bookmarks, pickers);
-    model = std::make_unique<MainViewModel>(
-        MainViewModelServices{engine, prompter, pickers, workspace, *preferences, jobs, ownWrites, nullptr});
-
     qml = std::make_unique<QQmlApplicationEngine>();
     addQmlImports(*qml);
     zendrel::qml::provide(*qml, *settings);
@@ -59,8 +52,8 @@ class MainViewTest : public ::testing::Test {
 
   void TearDown() override {
     engine.release();
-    jobs.cancelAllAndWait(std::chrono::seconds(10));
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    kit.cancelAndWait();
+    testing::drain();
     view.reset();
     window.reset();
     qml.reset();
@@ -99,16 +92,17 @@ class MainViewTest : public ::testing::Test {
   QQuickItem* find(const char* name) const { return view->findChild<QQuickItem*>(QLatin1String(name)); }
 
   QTemporaryDir dir;
+  testing::ScopedEnv configHome{"XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config")))};
+  testing::ScopedEnv dataHome{"XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data")))};
   testing::FakeEngine engine;
-  testing::FakePrompter prompter;
-  testing::FakePickers pickers;
-  testing::FakeWorkspace workspace;
-  RunningJobs jobs;
-  OwnWrites ownWrites;
-  std::unique_ptr<PreferencesStore> preferences;
-  std::unique_ptr<BookmarkStore> bookmarks;
-  std::unique_ptr<OutputSettings> settings;
-  std::unique_ptr<MainViewModel> model;
+  testing::BatchKit kit{engine, testing::BatchKitOptions{dir.path()}};
+  testing::FakePrompter& prompter = kit.prompter;
+  testing::FakePickers& pickers = kit.pickers;
+  testing::FakeWorkspace& workspace = kit.workspace;
+  RunningJobs& jobs = kit.running;
+  std::unique_ptr<PreferencesStore>& preferences = kit.preferences;
+  std::unique_ptr<OutputSettings>& settings = kit.settings;
+  std::unique_ptr<MainViewModel>& model = kit.model;
   std::unique_ptr<QQmlApplicationEngine> qml;
   std::unique_ptr<QQuickWindow> window;
   std::unique_ptr<QQuickItem> view;

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QWindow>
 
+#include "platform/files/file_names.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -46,9 +47,6 @@ class DialogSession : public QObject {
   bool m_hasContext;
   std::function<void(QFileDialog*, bool)> m_answer;
 };
-
-const char* const kImagePatterns[] = {"jpg", "jpeg", "jpe", "png", "gif",  "webp", "svg", "avif",
-                                      "heic", "heif", "jxl", "tif", "tiff", "bmp",  "ico"};
 
 QColor token(const VellPalette& palette, const char* name) { return palette.property(name).value<QColor>(); }
 
@@ -91,9 +89,9 @@ DialogPickers::DialogPickers(std::function<QQuickWindow*()> hostWindow, const Ve
 QString DialogPickers::imageNameFilter() {
   QStringList lower;
   QStringList upper;
-  for (const char* extension : kImagePatterns) {
-    lower.append(QStringLiteral("*.") + QLatin1String(extension));
-    upper.append(QStringLiteral("*.") + QString::fromLatin1(extension).toUpper());
+  for (const QString& extension : acceptedExtensions()) {
+    lower.append(QStringLiteral("*.") + extension);
+    upper.append(QStringLiteral("*.") + extension.toUpper());
   }
   return QCoreApplication::translate("Zendrel", "Images") + QStringLiteral(" (") + (lower + upper).join(QLatin1Char(' ')) +
          QLatin1Char(')');

@@ -2,7 +2,9 @@
 // Test helper: the program's two windows as a user meets them (Main.qml at 880 x 640 with its menu bar, the settings
 // window at 600 x 500), built from the real views, models and menus over the fakes of the seams, in one language:
 // its catalogue loaded from the build tree and its locale set. Alerts are the program's own (QmlPrompter); the
-// pickers and the desktop are fakes.
+// pickers and the desktop are fakes. It lives in a temporary home (fakes/temporary_home.h), as the assembled
+// program of tests/harness does; which of the two a test takes is whether it needs the fakes' records (the menu
+// commands a key sent) or the real composition root.
 //
 // The menus, the notifications and the update controller are made once for the whole test run and provided to
 // each program's QML engine, as the composition root provides its own.
@@ -24,6 +26,7 @@
 #include "batch/main_view_model.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
+#include "fakes/temporary_home.h"
 #include "history/savings_history_model.h"
 #include "shell/app_menus.h"
 #include "shell/app_notifications.h"
@@ -58,8 +61,6 @@ class TestProgram {
       QCoreApplication::installTranslator(&m_catalogue);
     }
     QLocale::setDefault(QLocale(language));
-    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
 
     m_services.engine = std::make_unique<FakeEngine>();
     m_services.prompter = std::make_unique<QmlPrompter>(m_qml, [this] { return m_main.get(); });
@@ -67,7 +68,7 @@ class TestProgram {
     auto workspace = std::make_unique<FakeWorkspace>();
     workspace->reduceMotionValue = true;
     m_services.workspace = std::move(workspace);
-    makePreferenceServices(m_services, m_home.filePath(QStringLiteral("preferences.json")));
+    makePreferenceServices(m_services, m_home.preferencesPath());
     m_services.watchFolders = std::make_unique<WatchFolderManager>(
         WatchFolderManager::Services{*m_services.preferences, *m_services.bookmarks, *m_services.engine,
                                      *m_services.ownWrites, *m_services.history, *m_services.pickers, m_services.jobs});
@@ -109,7 +110,9 @@ class TestProgram {
   [[nodiscard]] AppServices& services() { return m_services; }
   [[nodiscard]] FakePickers& pickers() { return static_cast<FakePickers&>(*m_services.pickers); }
   [[nodiscard]] FakeWorkspace& workspace() { return static_cast<FakeWorkspace&>(*m_services.workspace); }
-  [[nodiscard]] QString home() const { return m_home.path(); }
+  // A folder for the test's own files, outside the home so that paths show whole (only the home is shortened to
+  // "~"), as the longest texts a layout must take.
+  [[nodiscard]] QString filesFolder() const { return m_files.path(); }
 
   // The first visible item of that object name, depth first through the item tree (popups included).
   [[nodiscard]] static QQuickItem* find(QQuickWindow* window, const QString& name) {
@@ -158,7 +161,8 @@ class TestProgram {
 
   QString m_language;
   QTranslator m_catalogue;
-  QTemporaryDir m_home;
+  TemporaryHome m_home;
+  QTemporaryDir m_files;
   QQmlApplicationEngine m_qml;
   AppServices m_services;
   std::unique_ptr<MainViewModel> m_model;

@@ -18,6 +18,7 @@
 #include "history/history_recorder.h"
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/file_names.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/running_jobs.h"
@@ -95,9 +96,11 @@ class WatchFixture : public ::testing::Test {
         replaceFile(source, half);
       } else {
         const QFileInfo info(source);
-        const QString base = info.path() + "/" + info.completeBaseName() + "-min";
-        QString target = base + "." + info.suffix();
-        for (int n = 1; QFileInfo::exists(target); ++n) target = base + QString::number(n) + "." + info.suffix();
+        const auto copy = [&](const QString& number) {
+          return info.dir().filePath(suffixedName(info.fileName(), kCopySuffix + number));
+        };
+        QString target = copy(QString());
+        for (int n = 1; QFileInfo::exists(target); ++n) target = copy(QString::number(n));
         replaceFile(target, half);
       }
       return zendrel::FileResult(nativePath, static_cast<std::uint64_t>(bytes.size()),

@@ -11,6 +11,7 @@
 #include "shell/app_services.h"
 #include "vell_palette.h"
 #include "watch/watch_fixture_test.h"
+#include "fakes/view_fixtures.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -67,20 +68,8 @@ class WatchFoldersViewTest : public WatchFixture {
     WatchFixture::TearDown();
   }
 
-  // The visible items of that name below `root` in the item tree, in tree order (Repeater delegates are items
-  // of the tree but not QObject children of it).
-  static QList<QQuickItem*> named(QQuickItem* root, const QString& name) {
-    QList<QQuickItem*> found;
-    for (QQuickItem* item : root->childItems()) {
-      if (!item->isVisible()) continue;
-      if (item->objectName() == name) found << item;
-      found += named(item, name);
-    }
-    return found;
-  }
-
   static QQuickItem* one(QQuickItem* root, const QString& name) {
-    const QList<QQuickItem*> found = named(root, name);
+    const QList<QQuickItem*> found = visibleNamed(root, name);
     return found.isEmpty() ? nullptr : found.front();
   }
 
@@ -134,9 +123,9 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
     SCOPED_TRACE(paletteName);
     QQuickItem* pane = one(root, paletteName);
     ASSERT_TRUE(pane);
-    const QList<QQuickItem*> cards = named(pane, "folderCard");
+    const QList<QQuickItem*> cards = visibleNamed(pane, "folderCard");
     ASSERT_EQ(cards.size(), 4);
-    EXPECT_TRUE(named(pane, "emptyState").isEmpty());
+    EXPECT_TRUE(visibleNamed(pane, "emptyState").isEmpty());
 
     struct Expected {
       QString label;
@@ -154,10 +143,10 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(i);
       QQuickItem* card = cards[i];
-      EXPECT_EQ(named(card, "stateLabel").front()->property("text").toString(), expected[i].label);
+      EXPECT_EQ(visibleNamed(card, "stateLabel").front()->property("text").toString(), expected[i].label);
       const QColor dot = themePalette->property(expected[i].colour).value<QColor>();
-      EXPECT_TRUE(near(pixelAt(named(card, "statusDot").front()), dot)) << expected[i].colour;
-      const QList<QQuickItem*> activity = named(card, "activityText");
+      EXPECT_TRUE(near(pixelAt(visibleNamed(card, "statusDot").front()), dot)) << expected[i].colour;
+      const QList<QQuickItem*> activity = visibleNamed(card, "activityText");
       if (expected[i].activity.isEmpty()) {
         EXPECT_TRUE(activity.isEmpty());
       } else {
@@ -166,24 +155,24 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
       }
     }
     // The long path stays on one line, cut in the middle.
-    QQuickItem* longPath = named(cards[3], "folderPath").front();
+    QQuickItem* longPath = visibleNamed(cards[3], "folderPath").front();
     EXPECT_EQ(longPath->property("lineCount").toInt(), 1);
     EXPECT_TRUE(longPath->property("truncated").toBool());
-    EXPECT_EQ(named(cards[3], "pickerText").front()->property("text").toString(), "Web light");
-    EXPECT_EQ(named(cards[2], "pickerText")[1]->property("text").toString(), "Overwrite originals");
+    EXPECT_EQ(visibleNamed(cards[3], "pickerText").front()->property("text").toString(), "Web light");
+    EXPECT_EQ(visibleNamed(cards[2], "pickerText")[1]->property("text").toString(), "Overwrite originals");
   }
   engine.release();
 
   // The switch and the remove button call the manager; the cards follow.
   QQuickItem* light = one(root, "light");
-  click(named(named(light, "folderCard")[0], "enabledSwitch").front());
+  click(visibleNamed(visibleNamed(light, "folderCard")[0], "enabledSwitch").front());
   EXPECT_FALSE(m.folders()[0].isEnabled);
   EXPECT_EQ(m.state(shots), WatchFolderState::idle());
-  click(named(named(light, "folderCard")[1], "removeButton").front());
+  click(visibleNamed(visibleNamed(light, "folderCard")[1], "removeButton").front());
   EXPECT_EQ(m.folders().size(), 3);
   QTest::qWait(50);
-  EXPECT_EQ(named(light, "folderCard").size(), 3);
-  EXPECT_EQ(named(named(light, "folderCard")[0], "stateLabel").front()->property("text").toString(), "Paused");
+  EXPECT_EQ(visibleNamed(light, "folderCard").size(), 3);
+  EXPECT_EQ(visibleNamed(visibleNamed(light, "folderCard")[0], "stateLabel").front()->property("text").toString(), "Paused");
 }
 
 TEST_F(WatchFoldersViewTest, AFolderThatIsNotWatchedSaysWhyOnItsCard) {
@@ -195,13 +184,13 @@ TEST_F(WatchFoldersViewTest, AFolderThatIsNotWatchedSaysWhyOnItsCard) {
   QQuickItem* root = render("watch_folders_not_watched.png");
   ASSERT_TRUE(root);
   QQuickItem* pane = one(root, "light");
-  const QList<QQuickItem*> cards = named(pane, "folderCard");
+  const QList<QQuickItem*> cards = visibleNamed(pane, "folderCard");
   ASSERT_EQ(cards.size(), 1);
-  EXPECT_EQ(named(cards[0], "stateLabel").front()->property("text").toString(), "Not watched");
+  EXPECT_EQ(visibleNamed(cards[0], "stateLabel").front()->property("text").toString(), "Not watched");
   const auto* themePalette = one(pane, "pane")->property("p").value<VellPalette*>();
   ASSERT_TRUE(themePalette);
-  EXPECT_TRUE(near(pixelAt(named(cards[0], "statusDot").front()), themePalette->property("error").value<QColor>()));
-  const QList<QQuickItem*> detail = named(cards[0], "stateDetail");
+  EXPECT_TRUE(near(pixelAt(visibleNamed(cards[0], "statusDot").front()), themePalette->property("error").value<QColor>()));
+  const QList<QQuickItem*> detail = visibleNamed(cards[0], "stateDetail");
   ASSERT_EQ(detail.size(), 1);
   EXPECT_EQ(detail.front()->property("text").toString(),
             "The system's limit of watched folders is reached (fs.inotify.max_user_watches).");
@@ -214,19 +203,19 @@ TEST_F(WatchFoldersViewTest, WithoutFoldersThePaneShowsItsEmptyState) {
   for (const char* paletteName : {"light", "dark"}) {
     SCOPED_TRACE(paletteName);
     QQuickItem* pane = one(root, paletteName);
-    EXPECT_EQ(named(pane, "emptyState").size(), 1);
-    EXPECT_TRUE(named(pane, "folderCard").isEmpty());
-    EXPECT_EQ(named(pane, "addFolderButton").size(), 1);
+    EXPECT_EQ(visibleNamed(pane, "emptyState").size(), 1);
+    EXPECT_TRUE(visibleNamed(pane, "folderCard").isEmpty());
+    EXPECT_EQ(visibleNamed(pane, "addFolderButton").size(), 1);
   }
   pickers.folderAnswers = {std::nullopt, this->root};
-  click(named(one(root, "light"), "addFolderButton").front());
+  click(visibleNamed(one(root, "light"), "addFolderButton").front());
   QTest::qWait(50);
   EXPECT_TRUE(manager->folders().isEmpty());
-  click(named(one(root, "light"), "addFolderButton").front());
+  click(visibleNamed(one(root, "light"), "addFolderButton").front());
   ASSERT_TRUE(QTest::qWaitFor([&] { return manager->folders().size() == 1; }, 1000));
   QTest::qWait(50);
-  EXPECT_TRUE(named(one(root, "dark"), "emptyState").isEmpty());
-  EXPECT_EQ(named(one(root, "dark"), "folderCard").size(), 1);
+  EXPECT_TRUE(visibleNamed(one(root, "dark"), "emptyState").isEmpty());
+  EXPECT_EQ(visibleNamed(one(root, "dark"), "folderCard").size(), 1);
 }
 
 }  // namespace

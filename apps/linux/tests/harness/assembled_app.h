@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "fakes/log_capture.h"
+#include "fakes/temporary_home.h"
 
 class QFileDialog;
 class QQuickItem;
@@ -39,30 +40,6 @@ class ZendrelApp;
 }
 
 namespace zendrel::app::testing {
-
-// HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME, XDG_STATE_HOME and XDG_RUNTIME_DIR set to folders of a new
-// temporary folder while it lives.
-class TemporaryHome {
- public:
-  TemporaryHome();
-  ~TemporaryHome();
-  TemporaryHome(const TemporaryHome&) = delete;
-  TemporaryHome& operator=(const TemporaryHome&) = delete;
-
-  [[nodiscard]] QString path() const { return m_folder.path(); }
-  [[nodiscard]] QString configHome() const;
-  [[nodiscard]] QString dataHome() const;
-  // <data home>/Zendrel: the profiles and history.jsonl.
-  [[nodiscard]] QString appDataFolder() const;
-  // <config home>/Zendrel/preferences.json.
-  [[nodiscard]] QString preferencesPath() const;
-  // A folder inside the home for a test's own files (made when missing).
-  [[nodiscard]] QString folder(const QString& name) const;
-
- private:
-  QTemporaryDir m_folder;
-  std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_saved;
-};
 
 struct AssembledOptions {
   // A catalogue code ("es", "ja", "pt_BR"); empty for English.

@@ -17,17 +17,16 @@
 #include <memory>
 
 #include "harness/assembled_app.h"
+#include "platform/files/file_names.h"
 #include "shell/dialog_pickers.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
+#include "fakes/temp_tree.h"
 
 namespace zendrel::app::testing {
 namespace {
 
-void touch(const QString& path) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-}
+using zendrel::app::testing::writeFile;
 
 QStringList rowNames(QListView* list) {
   QStringList names;
@@ -54,9 +53,20 @@ void clickRow(QListView* list, const QString& name, Qt::KeyboardModifiers modifi
   QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualRect(index).center());
 }
 
+// The open panel offers what the intake takes in: the accepted extensions in both cases, camera RAW files not.
+TEST(DialogPickersFilter, OffersTheAcceptedExtensionsInBothCases) {
+  const QString filter = DialogPickers::imageNameFilter();
+  for (const char* pattern : {"*.jpe", "*.JPE", "*.heif", "*.HEIF", "*.tiff", "*.ICO"})
+    EXPECT_TRUE(filter.contains(QLatin1String(pattern) + QLatin1Char(' ')) ||
+                filter.endsWith(QLatin1String(pattern) + QLatin1Char(')')))
+        << pattern;
+  EXPECT_FALSE(filter.contains(QLatin1String("*.dng"), Qt::CaseInsensitive));
+  EXPECT_EQ(filter.count(QLatin1String("*.")), 2 * acceptedExtensions().size());
+}
+
 TEST(DialogPickers, AShiftClickChoosesEveryFileOfTheRangeAndCtrlAddsOne) {
   QTemporaryDir folder;
-  for (const char* name : {"a.png", "b.jpg", "c.webp", "d.gif", "notes.txt"}) touch(folder.filePath(name));
+  for (const char* name : {"a.png", "b.jpg", "c.webp", "d.gif", "notes.txt"}) writeFile(folder.filePath(name));
   VellAppearance appearance(nullptr);
   DialogPickers pickers([] { return nullptr; }, appearance);
   QObject context;

@@ -1,0 +1,44 @@
+#pragma once
+// Test helper for the tests that build views from C++: a savings history to show, and the visible items of a name
+// in a view's item tree.
+//
+// Rule a reader would get wrong: Repeater and ListView delegates are items of the tree but not QObject children,
+// so findChildren() misses them; visibleNamed() walks childItems() instead, in tree order, skipping hidden branches.
+
+#include <QList>
+#include <QQuickItem>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace zendrel::app::testing {
+
+// A year of savings as the history overview publishes it: twelve months (three without savings), the month, the
+// year and all time, and the date of the first record.
+inline QVariantMap yearOfSavings() {
+  QVariantList months;
+  const double saved[12] = {0, 1.2e6, 3.4e6, 0, 8.9e6, 12.5e6, 4.1e6, 0, 2.2e6, 15.8e6, 6.3e6, 9.7e6};
+  double total = 0;
+  for (int i = 0; i < 12; ++i) {
+    months << QVariantMap{{"year", i < 5 ? 2024 : 2025}, {"month", (i + 7) % 12 + 1}, {"bytesSaved", saved[i]}};
+    total += saved[i];
+  }
+  return {{"thisMonth", QVariantMap{{"files", 41}, {"bytesSaved", saved[11]}}},
+          {"thisYear", QVariantMap{{"files", 388}, {"bytesSaved", total - 13.5e6}}},
+          {"allTime", QVariantMap{{"files", 1204}, {"bytesSaved", 1.73e9}}},
+          {"recentMonths", months},
+          {"since", 1'690'000'000.0}};
+}
+
+// The visible items named `name` below `root`.
+inline QList<QQuickItem*> visibleNamed(QQuickItem* root, const QString& name) {
+  QList<QQuickItem*> found;
+  for (QQuickItem* item : root->childItems()) {
+    if (!item->isVisible()) continue;
+    if (item->objectName() == name) found << item;
+    found += visibleNamed(item, name);
+  }
+  return found;
+}
+
+}  // namespace zendrel::app::testing
