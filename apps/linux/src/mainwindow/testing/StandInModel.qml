@@ -14,6 +14,7 @@ QtObject {
         { id: "p3", name: "Social", displayName: "Social" }
     ]
     property string selectedProfileName: "Lossless"
+    property bool selectedProfileIsLossy: false
     property string output: "keepCopy"
     property bool showOutputPanel: false
     property bool isDragging: false
@@ -28,6 +29,15 @@ QtObject {
     property int displayedPercent: 0
     property int doneCount: 0
     property int revealFolderCount: 0
+    property string totalBytesBeforeText: "0 KB"
+    property string totalBytesAfterText: "0 KB"
+    property string summaryCaption: "Total saved"
+    property string summaryPercentText: "\u22120%"
+    property string summaryDeltaText: "0 KB"
+    property string summaryCountText: "0 of 0 done"
+    property string summaryClearHelp: "Clear the list"
+    property string summaryRevealHelp: "Show in File Manager"
+    property string summarySpokenText: ""
 
     property var calls: []
     function record(name, args) { calls = calls.concat([[name].concat(args)]) }
@@ -51,7 +61,9 @@ QtObject {
     function addRow(fields) {
         const row = { rowId: "r" + items.count, url: "", displayName: "file.png", uiFormat: "PNG", status: 0,
                       bytesBefore: 0, bytesAfter: 0, winner: "", caption: "", errorMessage: "", outputPath: "",
-                      percentSaved: 0, percentGrown: 0 }
+                      percentSaved: 0, percentGrown: 0, bytesBeforeText: "0 KB", bytesAfterText: "0 KB",
+                      toolText: "", toolHelp: "", percentText: "\u22120%", percentTone: "goodDot", errorText: "Error",
+                      spokenText: "" }
         for (const key in fields) row[key] = fields[key]
         items.append(row)
         view = 1
