@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "batch/format_tint.h"
 #include "batch/row_text.h"
 #include "platform/format/text_format.h"
 
@@ -37,6 +38,8 @@ QVariant FileItemListModel::data(const QModelIndex& index, int role) const {
     case PercentToneRole: return rowPercentTone(item);
     case ErrorTextRole: return rowErrorText(item);
     case SpokenTextRole: return rowSpokenText(item);
+    case TintFirstRole: return formatTint(uiFormatLabel(item.uiFormat)).first;
+    case TintSecondRole: return formatTint(uiFormatLabel(item.uiFormat)).second;
     default: return {};
   }
 }
@@ -64,6 +67,8 @@ QHash<int, QByteArray> FileItemListModel::roleNames() const {
       {PercentToneRole, "percentTone"},
       {ErrorTextRole, "errorText"},
       {SpokenTextRole, "spokenText"},
+      {TintFirstRole, "tintFirst"},
+      {TintSecondRole, "tintSecond"},
   };
 }
 

@@ -272,6 +272,8 @@ Rectangle {
             delegate: Item {
                 required property string displayName
                 required property string uiFormat
+                required property color tintFirst
+                required property color tintSecond
 
                 width: ListView.view.width
                 implicitHeight: rowLayout.implicitHeight + 22
@@ -290,7 +292,8 @@ Rectangle {
                     FormatTile {
                         Layout.preferredWidth: 30
                         Layout.preferredHeight: 30
-                        format: uiFormat
+                        firstColor: tintFirst
+                        secondColor: tintSecond
                     }
                     Text {
                         // A file name is cut in the middle when long.

@@ -27,6 +27,8 @@ Rectangle {
     required property string percentTone
     required property string errorText
     required property string spokenText
+    required property color tintFirst
+    required property color tintSecond
 
     property bool selected: false
     // Whether the row's progress marks move: the list turns this off for rows nobody can see.
@@ -71,7 +73,8 @@ Rectangle {
             objectName: "tile"
             Layout.preferredWidth: 34
             Layout.preferredHeight: 34
-            format: row.uiFormat
+            firstColor: row.tintFirst
+            secondColor: row.tintSecond
 
             RowSpinner {
                 objectName: "spinner"

@@ -42,6 +42,9 @@ QVariantMap row(const QString& name, FileStatus status, quint64 before, quint64 
   const QHash<int, QByteArray> roles = rows.roleNames();
   for (auto it = roles.cbegin(); it != roles.cend(); ++it)
     fields.insert(QString::fromLatin1(it.value()), rows.data(rows.index(0), it.key()));
+  // A list model in QML holds plain values: the colours go in as their names.
+  for (const char* tint : {"tintFirst", "tintSecond"})
+    fields[QLatin1String(tint)] = fields.value(QLatin1String(tint)).value<QColor>().name();
   fields.remove(QStringLiteral("rowId"));
   fields.remove(QStringLiteral("url"));
   return fields;

@@ -9,7 +9,6 @@
 #include "engine.h"
 #include "mainwindow/chip_fit.h"
 #include "mainwindow/file_drop.h"
-#include "mainwindow/format_tint.h"
 #include "mainwindow/list_selection.h"
 #include "mainwindow/pill_flow.h"
 
@@ -77,16 +76,6 @@ TEST(ChipFitTest, OutputCandidatesDropTheDatesThenShortenTheDestination) {
   EXPECT_EQ(withDates[2].toStringList(), QStringList({shortCopy, gps}));
   EXPECT_EQ(withDates[3].toStringList(), QStringList({shortCopy}));
   EXPECT_EQ(fit.outputCandidates(copy, shortCopy, gps, false)[0].toStringList(), QStringList({copy, gps}));
-}
-
-TEST(FormatTintTest, KnownLabelsAndTheGreyFallback) {
-  EXPECT_EQ(formatTint(QStringLiteral("JPEG")), std::make_pair(QColor("#5B8DEF"), QColor("#9C5BEF")));
-  EXPECT_EQ(formatTint(QStringLiteral("RAW")), std::make_pair(QColor("#3B4252"), QColor("#5E6B7E")));
-  const auto grey = std::make_pair(QColor("#9AA0AA"), QColor("#C2C7CF"));
-  for (const char* label : {"IMG", "TIFF", "BMP", "ICO", "webp", ""}) {
-    SCOPED_TRACE(label);
-    EXPECT_EQ(formatTint(QLatin1String(label)), grey);
-  }
 }
 
 class ListSelectionTest : public ::testing::Test {

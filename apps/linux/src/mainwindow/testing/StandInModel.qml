@@ -63,7 +63,7 @@ QtObject {
                       bytesBefore: 0, bytesAfter: 0, winner: "", caption: "", errorMessage: "", outputPath: "",
                       percentSaved: 0, percentGrown: 0, bytesBeforeText: "0 KB", bytesAfterText: "0 KB",
                       toolText: "", toolHelp: "", percentText: "\u22120%", percentTone: "goodDot", errorText: "Error",
-                      spokenText: "" }
+                      spokenText: "", tintFirst: "#22B07D", tintSecond: "#3FC9A6" }
         for (const key in fields) row[key] = fields[key]
         items.append(row)
         view = 1
