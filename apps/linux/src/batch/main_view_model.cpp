@@ -177,8 +177,8 @@ int MainViewModel::totalPercent() const {
 int MainViewModel::totalGrownPercent() const { return grownPercent(totalBytesBefore(), totalBytesAfter()); }
 
 SummaryFigures MainViewModel::summaryFigures() const {
-  return {.before = totalBytesBeforeValue(),
-          .after = totalBytesAfterValue(),
+  return {.before = totalBytesBefore(),
+          .after = totalBytesAfter(),
           .totalPercent = totalPercent(),
           .grownPercent = totalGrownPercent(),
           .displayedPercent = displayedPercent(),

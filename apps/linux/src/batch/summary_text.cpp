@@ -3,14 +3,15 @@
 #include <QCoreApplication>
 
 #include "batch/row_text.h"
-#include "batch/text_format_singleton.h"
 #include "platform/format/text_format.h"
 
 namespace zendrel::app {
 
 namespace {
 
-bool grew(const SummaryFigures& figures) { return sizeGrew(figures.before, figures.after); }
+bool grew(const SummaryFigures& figures) {
+  return sizeGrew(static_cast<double>(figures.before), static_cast<double>(figures.after));
+}
 
 }  // namespace
 
@@ -25,9 +26,8 @@ QString summaryPercentText(const SummaryFigures& figures) {
 }
 
 QString summaryDeltaText(const SummaryFigures& figures) {
-  if (grew(figures)) return QStringLiteral("+") + byteText(TextFormat::byteCount(figures.after - figures.before));
-  const double saved = figures.after < figures.before ? figures.before - figures.after : 0;
-  return byteText(TextFormat::byteCount(saved));
+  if (grew(figures)) return QStringLiteral("+") + byteText(figures.after - figures.before);
+  return byteText(figures.after < figures.before ? figures.before - figures.after : 0);
 }
 
 QString summaryCountText(const SummaryFigures& figures) {

@@ -4,12 +4,13 @@
 // growth with "+", otherwise the saving with the minus sign U+2212 (also "−0%" for a list with nothing finished).
 
 #include <QString>
+#include <QtGlobal>
 
 namespace zendrel::app {
 
 struct SummaryFigures {
-  double before = 0;
-  double after = 0;
+  quint64 before = 0;
+  quint64 after = 0;
   int totalPercent = 0;
   int grownPercent = 0;
   // The saving as the bar shows it while it counts up to totalPercent.

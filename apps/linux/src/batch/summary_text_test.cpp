@@ -8,7 +8,7 @@ namespace {
 
 TEST(SummaryTextTest, SavedOrGrownTotals) {
   struct Case {
-    double before, after;
+    quint64 before, after;
     const char* caption;
     const char* percent;
     const char* delta;
