@@ -13,14 +13,14 @@ Item {
     property var settings
     // Whether the selected profile encodes lossily (the first pill).
     property bool profileLossy: false
-    property var formats: ["JPEG", "PNG", "GIF", "WebP", "SVG", "AVIF", "HEIC", "JPEG XL"]
+    property list<string> formats: ["JPEG", "PNG", "GIF", "WebP", "SVG", "AVIF", "HEIC", "JPEG XL"]
 
     signal chooseRequested()
 
     readonly property VellPalette p: VellTheme.palette
     readonly property bool reduceMotion: VellAppearance.reduceMotion
     readonly property string output: model ? model.output : "keepCopy"
-    readonly property var pills: {
+    readonly property list<string> pills: {
         //: Pill: the selected profile re-encodes with loss ("Lossy") or keeps every pixel ("Lossless").
         const list = [zone.profileLossy ? qsTranslate("Zendrel", "Lossy") : qsTranslate("Zendrel", "Lossless")]
         if (settings) {

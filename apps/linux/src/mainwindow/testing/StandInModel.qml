@@ -7,7 +7,7 @@ QtObject {
 
     property int view: 0            // 0 empty, 1 results
     property ListModel items: ListModel {}
-    property var selection: []
+    property list<string> selection: []
     property var profiles: [
         { id: "p1", name: "Lossless", displayName: "Lossless" },
         { id: "p2", name: "Web light", displayName: "Web light" },
