@@ -173,6 +173,7 @@ Rectangle {
                     }
                     Item { Layout.fillWidth: true }
                     Rectangle {
+                        id: lossIndicator
                         objectName: "lossIndicator"
                         readonly property bool lossless: ConvertText.isLossless(sheet.target)
                         implicitWidth: loss.implicitWidth + 20
@@ -185,7 +186,7 @@ Rectangle {
                             spacing: 6
                             Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: parent.parent.lossless
+                                visible: lossIndicator.lossless
                                 width: 7
                                 height: 7
                                 radius: 3.5
@@ -193,7 +194,7 @@ Rectangle {
                             }
                             AppIcon {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: !parent.parent.lossless
+                                visible: !lossIndicator.lossless
                                 name: "wand.and.stars"
                                 size: 10
                                 color: sheet.p.subtext
@@ -204,7 +205,7 @@ Rectangle {
                                 text: ConvertText.lossText(sheet.target)
                                 textFormat: Text.PlainText
                                 font: VellAppearance.font(11.5, Font.DemiBold)
-                                color: parent.parent.lossless ? sheet.p.accent : sheet.p.subtext
+                                color: lossIndicator.lossless ? sheet.p.accent : sheet.p.subtext
                             }
                         }
                     }

@@ -13,7 +13,8 @@ Item {
     property var settings
     // Whether the selected profile encodes lossily (the first pill).
     property bool profileLossy: false
-    property list<string> formats: ["JPEG", "PNG", "GIF", "WebP", "SVG", "AVIF", "HEIC", "JPEG XL"]
+    // The accepted formats, as the line under the title names them.
+    property string formatsText: ["JPEG", "PNG", "GIF", "WebP", "SVG", "AVIF", "HEIC", "JPEG XL"].join(" \u00B7 ")
 
     signal chooseRequested()
 
@@ -222,7 +223,7 @@ Item {
             objectName: "formatLine"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: zone.formats.join(" \u00B7 ")
+            text: zone.formatsText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: VellAppearance.monospaceFont(10.5)
