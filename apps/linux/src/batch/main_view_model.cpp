@@ -176,6 +176,17 @@ int MainViewModel::totalPercent() const {
 
 int MainViewModel::totalGrownPercent() const { return grownPercent(totalBytesBefore(), totalBytesAfter()); }
 
+QString MainViewModel::dragTitle() const {
+  if (m_dragCount == 1) return QCoreApplication::translate("Zendrel", "Drop 1 image to compress");
+  if (m_dragCount <= 0) return QCoreApplication::translate("Zendrel", "Drop images to compress");
+  return dragSpokenTitle();
+}
+
+QString MainViewModel::dragSpokenTitle() const {
+  //: Title over the window while files are dragged onto it; %n is the number of items.
+  return QCoreApplication::translate("Zendrel", "Drop %n images to compress", nullptr, m_dragCount);
+}
+
 SummaryFigures MainViewModel::summaryFigures() const {
   return {.before = totalBytesBefore(),
           .after = totalBytesAfter(),

@@ -98,6 +98,10 @@ class MainViewModel : public QObject, public BatchWindow {
   Q_PROPERTY(bool showOutputPanel READ showOutputPanel WRITE setShowOutputPanel NOTIFY showOutputPanelChanged FINAL)
   Q_PROPERTY(bool isDragging READ isDragging WRITE setDragging NOTIFY isDraggingChanged FINAL)
   Q_PROPERTY(int dragCount READ dragCount WRITE setDragCount NOTIFY dragCountChanged FINAL)
+  // The drag overlay's title: "Drop 3 images to compress", "Drop 1 image to compress", "Drop images to compress"
+  // for 0 or less; and its spoken form, counted whatever the count.
+  Q_PROPERTY(QString dragTitle READ dragTitle NOTIFY dragCountChanged FINAL)
+  Q_PROPERTY(QString dragSpokenTitle READ dragSpokenTitle NOTIFY dragCountChanged FINAL)
   Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged FINAL)
   Q_PROPERTY(bool allDone READ allDone NOTIFY allDoneChanged FINAL)
   Q_PROPERTY(QString outputNotice READ outputNotice NOTIFY outputNoticeChanged FINAL)
@@ -147,6 +151,8 @@ class MainViewModel : public QObject, public BatchWindow {
   [[nodiscard]] bool isDragging() const { return m_isDragging; }
   void setDragging(bool dragging);
   [[nodiscard]] int dragCount() const { return m_dragCount; }
+  [[nodiscard]] QString dragTitle() const;
+  [[nodiscard]] QString dragSpokenTitle() const;
   void setDragCount(int count);
   [[nodiscard]] bool isRunning() const { return m_isRunning; }
   [[nodiscard]] bool allDone() const { return m_allDone; }

@@ -531,6 +531,23 @@ TEST_F(MainViewModelTest, ProfilesListPresetsFirstAndDropStoredPresetNames) {
   EXPECT_EQ(model->selectedProfileName(), QStringLiteral("Lossless"));
 }
 
+TEST_F(MainViewModelTest, DragTitleCountsTheDraggedItems) {
+  const struct {
+    int count;
+    const char* title;
+    const char* spoken;
+  } cases[] = {{1, "Drop 1 image to compress", "Drop 1 images to compress"},
+               {0, "Drop images to compress", "Drop 0 images to compress"},
+               {-2, "Drop images to compress", "Drop 0 images to compress"},
+               {3, "Drop 3 images to compress", "Drop 3 images to compress"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    model->setDragCount(c.count);
+    EXPECT_EQ(model->dragTitle(), QLatin1String(c.title));
+    EXPECT_EQ(model->dragSpokenTitle(), QLatin1String(c.spoken));
+  }
+}
+
 TEST_F(MainViewModelTest, SelectedProfileIsLossyFollowsTheSelection) {
   const QMetaProperty lossy =
       model->metaObject()->property(model->metaObject()->indexOfProperty("selectedProfileIsLossy"));

@@ -72,7 +72,8 @@ Item {
             id: overlay
             objectName: "dragOverlay"
             anchors.fill: parent
-            count: root.model ? root.model.dragCount : 0
+            title: root.model ? root.model.dragTitle : ""
+            spokenTitle: root.model ? root.model.dragSpokenTitle : ""
             profileName: root.selectedProfileDisplayName
             outputLabel: root.settings && root.model ? root.settings.chipDestination(root.model.output) : ""
             opacity: root.model && root.model.isDragging ? 1 : 0

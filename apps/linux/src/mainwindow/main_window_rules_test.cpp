@@ -127,12 +127,6 @@ TEST(FileDropTest, KeepsLocalFilesAndFoldersOnly) {
                          QUrl()};
   EXPECT_EQ(droppedFileUrls(urls),
             QList<QUrl>({QUrl(QStringLiteral("file:///tmp/a.png")), QUrl(QStringLiteral("file:///tmp/folder/"))}));
-  FileDrop drop;
-  EXPECT_EQ(drop.title(1), QStringLiteral("Drop 1 image to compress"));
-  EXPECT_EQ(drop.title(0), QStringLiteral("Drop images to compress"));
-  EXPECT_EQ(drop.title(-2), QStringLiteral("Drop images to compress"));
-  EXPECT_EQ(drop.title(3), QStringLiteral("Drop 3 images to compress"));
-  EXPECT_EQ(drop.spokenTitle(1), QStringLiteral("Drop 1 images to compress"));
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ QtObject {
     property bool showOutputPanel: false
     property bool isDragging: false
     property int dragCount: 0
+    property string dragTitle: "Drop " + dragCount + " images to compress"
+    property string dragSpokenTitle: dragTitle
     property bool isRunning: false
     property bool allDone: false
     property string outputNotice: ""
