@@ -5,9 +5,11 @@
 // The format tag goes by the file's extension only (never by content): a PNG named photo.jpg is tagged JPEG.
 // Names and extensions keep their case as written; only comparisons lower-case them.
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -17,8 +19,17 @@
 
 namespace zendrel::app {
 
+// A row's state, the one enumeration the model, the texts and the views share; QML reads it as FileStatus.Done.
+// Its own namespace because a namespace carries one meta-object, and zendrel::app holds far more than this.
+namespace file_status {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(FileStatus)
+
 // In this order; the numbers are what QML sees.
 enum class FileStatus { Queued, Compressing, Done, Skipped, Error, Cancelled };
+Q_ENUM_NS(FileStatus)
+}  // namespace file_status
+using file_status::FileStatus;
 
 // The application's format tag, in this order.
 enum class UIFormat { Jpeg, Png, Gif, Webp, Avif, Heic, Jxl, Svg, Tiff, Bmp, Ico, Raw, Unknown };

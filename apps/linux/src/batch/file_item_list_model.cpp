@@ -2,7 +2,9 @@
 
 #include <utility>
 
-#include "batch/winner_description.h"
+#include "batch/format_tint.h"
+#include "batch/row_text.h"
+#include "platform/format/text_format.h"
 
 namespace zendrel::app {
 
@@ -23,11 +25,21 @@ QVariant FileItemListModel::data(const QModelIndex& index, int role) const {
     case BytesBeforeRole: return static_cast<double>(item.bytesBefore);
     case BytesAfterRole: return static_cast<double>(item.bytesAfter);
     case WinnerRole: return item.winner;
-    case CaptionRole: return WinnerDescription::describe(WinnerDescription::trimmed(item.winner));
+    case CaptionRole: return rowCaption(item);
     case ErrorMessageRole: return item.errorMessage.value_or(QString());
     case OutputPathRole: return item.outputPath.value_or(QString());
     case PercentSavedRole: return item.percentSaved();
     case PercentGrownRole: return item.percentGrown();
+    case BytesBeforeTextRole: return byteText(item.bytesBefore);
+    case BytesAfterTextRole: return byteText(item.bytesAfter);
+    case ToolTextRole: return rowToolText(item);
+    case ToolHelpRole: return rowToolHelp(item);
+    case PercentTextRole: return rowPercentText(item);
+    case PercentToneRole: return rowPercentTone(item);
+    case ErrorTextRole: return rowErrorText(item);
+    case SpokenTextRole: return rowSpokenText(item);
+    case TintFirstRole: return formatTint(uiFormatLabel(item.uiFormat)).first;
+    case TintSecondRole: return formatTint(uiFormatLabel(item.uiFormat)).second;
     default: return {};
   }
 }
@@ -47,6 +59,16 @@ QHash<int, QByteArray> FileItemListModel::roleNames() const {
       {OutputPathRole, "outputPath"},
       {PercentSavedRole, "percentSaved"},
       {PercentGrownRole, "percentGrown"},
+      {BytesBeforeTextRole, "bytesBeforeText"},
+      {BytesAfterTextRole, "bytesAfterText"},
+      {ToolTextRole, "toolText"},
+      {ToolHelpRole, "toolHelp"},
+      {PercentTextRole, "percentText"},
+      {PercentToneRole, "percentTone"},
+      {ErrorTextRole, "errorText"},
+      {SpokenTextRole, "spokenText"},
+      {TintFirstRole, "tintFirst"},
+      {TintSecondRole, "tintSecond"},
   };
 }
 

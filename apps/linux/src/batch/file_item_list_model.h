@@ -1,6 +1,9 @@
 #pragma once
-// The main window's rows as a list model: one role per field, plus the caption and the percentages. A change of
-// one row notifies that row only (dataChanged); the whole list is reset only when it is replaced or emptied.
+// The main window's rows as a list model: one role per field, plus what a row shows made from them (the caption,
+// the percentages, the size texts, the tool line, the percent text and its tone, the error text and the spoken
+// sentence, row_text.h; the format tile's two colours, format_tint.h), computed when read, so a delegate binds
+// roles and holds no rule. A change of one row notifies that row only (dataChanged); the whole list is reset only
+// when it is replaced or emptied.
 //
 // A batch of thousands of files changes its rows thousands of times, so nothing here walks the list per change:
 // rows are found by id and by source path through indexes, and the totals (row_totals.h) follow each change. When
@@ -26,10 +29,6 @@ class FileItemListModel : public QAbstractListModel {
   Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
  public:
-  // The same order as FileStatus.
-  enum Status { Queued, Compressing, Done, Skipped, Error, Cancelled };
-  Q_ENUM(Status)
-
   enum Role {
     RowIdRole = Qt::UserRole + 1,
     UrlRole,
@@ -44,6 +43,16 @@ class FileItemListModel : public QAbstractListModel {
     OutputPathRole,
     PercentSavedRole,
     PercentGrownRole,
+    BytesBeforeTextRole,
+    BytesAfterTextRole,
+    ToolTextRole,
+    ToolHelpRole,
+    PercentTextRole,
+    PercentToneRole,
+    ErrorTextRole,
+    SpokenTextRole,
+    TintFirstRole,
+    TintSecondRole,
   };
 
   explicit FileItemListModel(QObject* parent = nullptr);

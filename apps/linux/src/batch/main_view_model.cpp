@@ -37,6 +37,10 @@ MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* par
       m_items(new FileItemListModel(this)),
       m_percentAnimation(new QVariantAnimation(this)) {
   connect(m_items, &FileItemListModel::totalsChanged, this, [this] { publishTotals(); });
+  for (auto changed : {&MainViewModel::totalsChanged, &MainViewModel::displayedPercentChanged,
+                       &MainViewModel::isRunningChanged})
+    connect(this, changed, this, &MainViewModel::summaryChanged);
+  connect(m_items, &FileItemListModel::countChanged, this, &MainViewModel::summaryChanged);
   // A batch whose rows have all left the list writes nothing more.
   connect(m_items, &QAbstractItemModel::rowsRemoved, this, [this] { retireOrphanedRuns(); });
   connect(m_items, &QAbstractItemModel::modelReset, this, [this] { retireOrphanedRuns(); });
@@ -171,6 +175,29 @@ int MainViewModel::totalPercent() const {
 }
 
 int MainViewModel::totalGrownPercent() const { return grownPercent(totalBytesBefore(), totalBytesAfter()); }
+
+QString MainViewModel::dragTitle() const {
+  if (m_dragCount == 1) return QCoreApplication::translate("Zendrel", "Drop 1 image to compress");
+  if (m_dragCount <= 0) return QCoreApplication::translate("Zendrel", "Drop images to compress");
+  return dragSpokenTitle();
+}
+
+QString MainViewModel::dragSpokenTitle() const {
+  //: Title over the window while files are dragged onto it; %n is the number of items.
+  return QCoreApplication::translate("Zendrel", "Drop %n images to compress", nullptr, m_dragCount);
+}
+
+SummaryFigures MainViewModel::summaryFigures() const {
+  return {.before = totalBytesBefore(),
+          .after = totalBytesAfter(),
+          .totalPercent = totalPercent(),
+          .grownPercent = totalGrownPercent(),
+          .displayedPercent = displayedPercent(),
+          .doneCount = doneCount(),
+          .rowCount = m_items->count(),
+          .revealFolderCount = revealFolderCount(),
+          .isRunning = isRunning()};
+}
 
 void MainViewModel::publishTotals() {
   if (m_rowUpdateDepth > 0) return;

@@ -35,6 +35,8 @@
 #include "output/output_choice.h"
 #include "batch/service_provider.h"
 #include "mirror_types.h"
+#include "batch/summary_text.h"
+#include "platform/format/text_format.h"
 #include "profiles/vell_profile.h"
 #include "seams/prompter.h"
 
@@ -90,10 +92,16 @@ class MainViewModel : public QObject, public BatchWindow {
   Q_PROPERTY(QVariantList profiles READ profiles NOTIFY profilesChanged FINAL)
   Q_PROPERTY(QString selectedProfileName READ selectedProfileName WRITE setSelectedProfileName NOTIFY
                  selectedProfileChanged FINAL)
+  // Whether the selected profile encodes lossily (profileIsLossy), for the empty state's first pill.
+  Q_PROPERTY(bool selectedProfileIsLossy READ selectedProfileIsLossy NOTIFY selectedProfileChanged FINAL)
   Q_PROPERTY(QString output READ outputText WRITE setOutputText NOTIFY outputChanged FINAL)
   Q_PROPERTY(bool showOutputPanel READ showOutputPanel WRITE setShowOutputPanel NOTIFY showOutputPanelChanged FINAL)
   Q_PROPERTY(bool isDragging READ isDragging WRITE setDragging NOTIFY isDraggingChanged FINAL)
   Q_PROPERTY(int dragCount READ dragCount WRITE setDragCount NOTIFY dragCountChanged FINAL)
+  // The drag overlay's title: "Drop 3 images to compress", "Drop 1 image to compress", "Drop images to compress"
+  // for 0 or less; and its spoken form, counted whatever the count.
+  Q_PROPERTY(QString dragTitle READ dragTitle NOTIFY dragCountChanged FINAL)
+  Q_PROPERTY(QString dragSpokenTitle READ dragSpokenTitle NOTIFY dragCountChanged FINAL)
   Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged FINAL)
   Q_PROPERTY(bool allDone READ allDone NOTIFY allDoneChanged FINAL)
   Q_PROPERTY(QString outputNotice READ outputNotice NOTIFY outputNoticeChanged FINAL)
@@ -105,6 +113,16 @@ class MainViewModel : public QObject, public BatchWindow {
   Q_PROPERTY(int displayedPercent READ displayedPercent NOTIFY displayedPercentChanged FINAL)
   Q_PROPERTY(int doneCount READ doneCount NOTIFY totalsChanged FINAL)
   Q_PROPERTY(int revealFolderCount READ revealFolderCount NOTIFY totalsChanged FINAL)
+  // The summary bar's texts (summary_text.h), from the totals, the counted-up percent, the rows and the run.
+  Q_PROPERTY(QString totalBytesBeforeText READ totalBytesBeforeText NOTIFY totalsChanged FINAL)
+  Q_PROPERTY(QString totalBytesAfterText READ totalBytesAfterText NOTIFY totalsChanged FINAL)
+  Q_PROPERTY(QString summaryCaption READ summaryCaption NOTIFY summaryChanged FINAL)
+  Q_PROPERTY(QString summaryPercentText READ summaryPercentText NOTIFY summaryChanged FINAL)
+  Q_PROPERTY(QString summaryDeltaText READ summaryDeltaText NOTIFY summaryChanged FINAL)
+  Q_PROPERTY(QString summaryCountText READ summaryCountText NOTIFY summaryChanged FINAL)
+  Q_PROPERTY(QString summaryClearHelp READ summaryClearHelp NOTIFY summaryChanged FINAL)
+  Q_PROPERTY(QString summaryRevealHelp READ summaryRevealHelp NOTIFY summaryChanged FINAL)
+  Q_PROPERTY(QString summarySpokenText READ summarySpokenText NOTIFY summaryChanged FINAL)
 
  public:
   enum class AppView { Empty, Results };
@@ -121,6 +139,7 @@ class MainViewModel : public QObject, public BatchWindow {
   void setSelection(const QStringList& ids);
   [[nodiscard]] QVariantList profiles() const;
   [[nodiscard]] QString selectedProfileName() const;
+  [[nodiscard]] bool selectedProfileIsLossy() const { return profileIsLossy(selectedProfile()); }
   // A name no listed profile has is ignored.
   void setSelectedProfileName(const QString& name);
   // What the window shows: "overwrite" while an in-place Services request is live, else the chosen output.
@@ -132,6 +151,8 @@ class MainViewModel : public QObject, public BatchWindow {
   [[nodiscard]] bool isDragging() const { return m_isDragging; }
   void setDragging(bool dragging);
   [[nodiscard]] int dragCount() const { return m_dragCount; }
+  [[nodiscard]] QString dragTitle() const;
+  [[nodiscard]] QString dragSpokenTitle() const;
   void setDragCount(int count);
   [[nodiscard]] bool isRunning() const { return m_isRunning; }
   [[nodiscard]] bool allDone() const { return m_allDone; }
@@ -151,6 +172,15 @@ class MainViewModel : public QObject, public BatchWindow {
   // The folders of the rows' outputs (of the sources of done rows without an output path).
   [[nodiscard]] QSet<QString> revealFolders() const { return m_items->totals().folders(); }
   [[nodiscard]] int revealFolderCount() const { return m_items->totals().folderCount(); }
+  [[nodiscard]] QString totalBytesBeforeText() const { return byteText(totalBytesBefore()); }
+  [[nodiscard]] QString totalBytesAfterText() const { return byteText(totalBytesAfter()); }
+  [[nodiscard]] QString summaryCaption() const { return zendrel::app::summaryCaption(summaryFigures()); }
+  [[nodiscard]] QString summaryPercentText() const { return zendrel::app::summaryPercentText(summaryFigures()); }
+  [[nodiscard]] QString summaryDeltaText() const { return zendrel::app::summaryDeltaText(summaryFigures()); }
+  [[nodiscard]] QString summaryCountText() const { return zendrel::app::summaryCountText(summaryFigures()); }
+  [[nodiscard]] QString summaryClearHelp() const { return zendrel::app::summaryClearHelp(summaryFigures()); }
+  [[nodiscard]] QString summaryRevealHelp() const { return zendrel::app::summaryRevealHelp(summaryFigures()); }
+  [[nodiscard]] QString summarySpokenText() const { return zendrel::app::summarySpokenText(summaryFigures()); }
 
   // ---- Commands for QML ----
   // Files and folders from a drop or the open panel: expanded off the UI thread, then taken in with the output
@@ -217,6 +247,8 @@ class MainViewModel : public QObject, public BatchWindow {
   void outputNoticeChanged();
   void totalsChanged();
   void displayedPercentChanged();
+  // Any of the summary bar's texts may have changed.
+  void summaryChanged();
 
  private:
   // BatchWindow: what the runs tell the window.
@@ -255,6 +287,7 @@ class MainViewModel : public QObject, public BatchWindow {
   void setDisplayedPercentValue(int value);
   // totalsChanged, when a published total differs from what was last published (and no group of updates is open).
   void publishTotals();
+  [[nodiscard]] SummaryFigures summaryFigures() const;
   [[nodiscard]] static QSet<QUuid> parseIds(const QStringList& ids);
 
   MainViewModelServices m_services;

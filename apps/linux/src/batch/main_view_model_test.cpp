@@ -3,6 +3,7 @@
 
 #include "batch/main_view_model.h"
 
+#include <QColor>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -115,7 +116,7 @@ TEST_F(MainViewModelTest, RowRolesAndOneRowNotifiedPerChange) {
   EXPECT_EQ(value("url").toUrl(), second.url);
   EXPECT_EQ(value("displayName").toString(), QStringLiteral("Y.JPG"));
   EXPECT_EQ(value("uiFormat").toString(), QStringLiteral("JPEG"));
-  EXPECT_EQ(value("status").toInt(), FileItemListModel::Done);
+  EXPECT_EQ(value("status").toInt(), static_cast<int>(FileStatus::Done));
   EXPECT_EQ(value("bytesBefore").toDouble(), 1000.0);
   EXPECT_EQ(value("bytesAfter").toDouble(), 753.0);
   EXPECT_EQ(value("winner").toString(), QStringLiteral(" libjpeg-turbo:q82\t"));
@@ -124,7 +125,14 @@ TEST_F(MainViewModelTest, RowRolesAndOneRowNotifiedPerChange) {
   EXPECT_EQ(value("outputPath").toString(), path(QStringLiteral("Y-min.JPG")));
   EXPECT_EQ(value("percentSaved").toInt(), 25);
   EXPECT_EQ(value("percentGrown").toInt(), 0);
-  EXPECT_EQ(names.size(), 13);
+  // What the row shows, made from those fields (row_text_test.cpp covers each rule).
+  EXPECT_EQ(value("bytesBeforeText").toString(), QStringLiteral("1 KB"));
+  EXPECT_EQ(value("percentText").toString(), QStringLiteral("\u221225%"));
+  EXPECT_EQ(value("toolText").toString(), QStringLiteral("Quality 82"));
+  EXPECT_EQ(value("spokenText").toString(), QStringLiteral("Y.JPG, JPEG, from 1 KB to 1 KB, saved 25 percent, Quality 82"));
+  EXPECT_EQ(value("tintFirst").value<QColor>(), QColor("#5B8DEF"));  // JPEG's pair
+  EXPECT_EQ(value("tintSecond").value<QColor>(), QColor("#9C5BEF"));
+  EXPECT_EQ(names.size(), 23);
 }
 
 TEST_F(MainViewModelTest, DisplayedPercentCountsUpUnlessMotionIsReduced) {
@@ -523,6 +531,35 @@ TEST_F(MainViewModelTest, ProfilesListPresetsFirstAndDropStoredPresetNames) {
   EXPECT_EQ(model->selectedProfileName(), QStringLiteral("Lossless"));
 }
 
+TEST_F(MainViewModelTest, DragTitleCountsTheDraggedItems) {
+  const struct {
+    int count;
+    const char* title;
+    const char* spoken;
+  } cases[] = {{1, "Drop 1 image to compress", "Drop 1 images to compress"},
+               {0, "Drop images to compress", "Drop 0 images to compress"},
+               {-2, "Drop images to compress", "Drop 0 images to compress"},
+               {3, "Drop 3 images to compress", "Drop 3 images to compress"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    model->setDragCount(c.count);
+    EXPECT_EQ(model->dragTitle(), QLatin1String(c.title));
+    EXPECT_EQ(model->dragSpokenTitle(), QLatin1String(c.spoken));
+  }
+}
+
+TEST_F(MainViewModelTest, SelectedProfileIsLossyFollowsTheSelection) {
+  const QMetaProperty lossy =
+      model->metaObject()->property(model->metaObject()->indexOfProperty("selectedProfileIsLossy"));
+  ASSERT_TRUE(lossy.hasNotifySignal());
+  QSignalSpy changes(model.get(), lossy.notifySignal());
+  model->setSelectedProfileName(QStringLiteral("Lossless"));
+  EXPECT_FALSE(model->selectedProfileIsLossy());
+  model->setSelectedProfileName(QStringLiteral("Web light"));
+  EXPECT_TRUE(model->selectedProfileIsLossy());
+  EXPECT_EQ(changes.count(), 1);
+}
+
 TEST_F(MainViewModelTest, QuittingCancelsRunningBatchesAndWaitsForThem) {
   engine.perFileDelay = milliseconds(20);
   QList<QUrl> many;
@@ -622,7 +659,7 @@ TEST_F(MainViewModelTest, QmlBindsToTheModelAndItsRows) {
       property string output: model.output
       property int percent: model.displayedPercent
       property var firstProfile: model.profiles[0].displayName
-      property int cancelled: FileItemListModel.Cancelled
+      property int cancelled: FileStatus.Cancelled
     })",
                     QUrl());
   std::unique_ptr<QObject> view(

@@ -17,14 +17,18 @@ Rectangle {
     signal dismissRequested()
 
     readonly property VellPalette p: VellTheme.palette
-    readonly property var targets: ConvertText.targets
-    property int target: ConvertText.initialTarget
-    readonly property string targetLabel: ConvertText.targetLabel(target)
+    property alias target: choice.target
+    readonly property string targetLabel: choice.targetLabel
     readonly property int count: model && model.items ? model.items.count : 0
-    readonly property string output: model ? model.output : "keepCopy"
-    // Whether the chosen output folder can be written, as the output settings follow it on disk.
-    readonly property bool folderUsable: settings ? settings.folderUsable : false
-    readonly property string folderName: settings ? ConvertText.folderName(settings.folderUrl) : ""
+
+    ConvertChoice {
+        id: choice
+        count: sheet.count
+        output: sheet.model ? sheet.model.output : "keepCopy"
+        // Whether the chosen output folder can be written, as the output settings follow it on disk.
+        folderUsable: sheet.settings ? sheet.settings.folderUsable : false
+        folderUrl: sheet.settings ? sheet.settings.folderUrl : ""
+    }
 
     function convert() {
         if (count === 0) return
@@ -100,7 +104,7 @@ Rectangle {
                 Item { Layout.fillWidth: true }
                 Text {
                     objectName: "titleCount"
-                    text: ConvertText.countText(sheet.count)
+                    text: choice.countText
                     textFormat: Text.PlainText
                     font: VellAppearance.font(11)
                     color: sheet.p.faint
@@ -135,7 +139,7 @@ Rectangle {
                     Layout.fillWidth: true
                     spacing: 7
                     Repeater {
-                        model: sheet.targets
+                        model: choice.targets
                         FormatChip {
                             required property var modelData
                             text: modelData.display
@@ -165,7 +169,7 @@ Rectangle {
                             id: pattern
                             objectName: "namePattern"
                             anchors.centerIn: parent
-                            text: ConvertText.namePattern(sheet.target)
+                            text: choice.namePattern
                             textFormat: Text.PlainText
                             font: VellAppearance.monospaceFont(12)
                             color: sheet.p.text
@@ -173,8 +177,9 @@ Rectangle {
                     }
                     Item { Layout.fillWidth: true }
                     Rectangle {
+                        id: lossIndicator
                         objectName: "lossIndicator"
-                        readonly property bool lossless: ConvertText.isLossless(sheet.target)
+                        readonly property bool lossless: choice.lossless
                         implicitWidth: loss.implicitWidth + 20
                         implicitHeight: loss.implicitHeight + 10
                         radius: 7
@@ -185,7 +190,7 @@ Rectangle {
                             spacing: 6
                             Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: parent.parent.lossless
+                                visible: lossIndicator.lossless
                                 width: 7
                                 height: 7
                                 radius: 3.5
@@ -193,7 +198,7 @@ Rectangle {
                             }
                             VellIcon {
                                 anchors.verticalCenter: parent.verticalCenter
-                                visible: !parent.parent.lossless
+                                visible: !lossIndicator.lossless
                                 name: "wand.and.stars"
                                 size: 10
                                 color: sheet.p.subtext
@@ -201,10 +206,10 @@ Rectangle {
                             Text {
                                 objectName: "lossText"
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: ConvertText.lossText(sheet.target)
+                                text: choice.lossText
                                 textFormat: Text.PlainText
                                 font: VellAppearance.font(11.5, Font.DemiBold)
-                                color: parent.parent.lossless ? sheet.p.accent : sheet.p.subtext
+                                color: lossIndicator.lossless ? sheet.p.accent : sheet.p.subtext
                             }
                         }
                     }
@@ -218,7 +223,7 @@ Rectangle {
                     Accessible.name: destination.text + (reason.visible ? ". " + reason.text : "")
                     VellIcon {
                         Layout.alignment: Qt.AlignTop
-                        name: ConvertText.savesInFolder(sheet.output, sheet.folderUsable) ? "folder" : "doc.on.doc"
+                        name: choice.savesInFolder ? "folder" : "doc.on.doc"
                         size: 13
                         color: sheet.p.subtext
                     }
@@ -231,7 +236,7 @@ Rectangle {
                             // Names the output folder, which is cut in the middle when long.
                             readonly property bool mayElide: true
                             Layout.fillWidth: true
-                            text: ConvertText.destination(sheet.output, sheet.folderUsable, sheet.folderName)
+                            text: choice.destination
                             textFormat: Text.PlainText
                             elide: Text.ElideMiddle
                             font: VellAppearance.font(12)
@@ -243,8 +248,7 @@ Rectangle {
                             objectName: "folderReason"
                             Layout.fillWidth: true
                             visible: text.length > 0
-                            text: ConvertText.folderUnavailableReason(sheet.output, sheet.folderUsable,
-                                                                      sheet.folderName)
+                            text: choice.folderUnavailableReason
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font: VellAppearance.font(12)
@@ -272,6 +276,8 @@ Rectangle {
             delegate: Item {
                 required property string displayName
                 required property string uiFormat
+                required property color tintFirst
+                required property color tintSecond
 
                 width: ListView.view.width
                 implicitHeight: rowLayout.implicitHeight + 22
@@ -290,7 +296,8 @@ Rectangle {
                     FormatTile {
                         Layout.preferredWidth: 30
                         Layout.preferredHeight: 30
-                        format: uiFormat
+                        firstColor: tintFirst
+                        secondColor: tintSecond
                     }
                     Text {
                         // A file name is cut in the middle when long.
@@ -423,7 +430,7 @@ Rectangle {
                 }
                 VellPrimaryButton {
                     objectName: "convertButton"
-                    text: ConvertText.buttonTitle(sheet.count)
+                    text: choice.buttonTitle
                     enabled: sheet.count > 0
                     opacity: enabled ? 1 : 0.5
                     onClicked: sheet.convert()

@@ -79,7 +79,7 @@ Item {
             radius: Math.min(3, width / 2, height / 2)
             Accessible.role: Accessible.Graphic
             Accessible.name: modelData.label
-            Accessible.description: TextFormat.bytes(modelData.bytes)
+            Accessible.description: modelData.bytesText
             gradient: Gradient {
                 GradientStop { position: 0.0; color: chart.p.gold }
                 GradientStop { position: 1.0; color: chart.p.savings }

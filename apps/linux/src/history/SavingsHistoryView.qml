@@ -38,7 +38,7 @@ Rectangle {
 
         required property var modelData
         readonly property double saved: modelData.bytesSaved
-        readonly property string amount: TextFormat.bytes(saved)
+        readonly property string amount: modelData.amount
         readonly property string filesText: qsTranslate("Zendrel", "%n file(s)", "", modelData.files)
 
         objectName: "card"

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "history/history_recorder.h"
+#include "platform/format/text_format.h"
 #include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
 #include "qml_provided.h"
@@ -169,6 +170,7 @@ QVariantList SavingsHistoryModel::cards() const {
   const auto card = [this](const QString& title, const zendrel::HistoryBucket* bucket, const QString& caption) {
     return QVariantMap{{QStringLiteral("title"), title},
                        {QStringLiteral("bytesSaved"), bucket ? static_cast<double>(bucket->bytesSaved) : 0.0},
+                       {QStringLiteral("amount"), byteText(bucket ? bucket->bytesSaved : 0)},
                        {QStringLiteral("files"), bucket ? static_cast<double>(bucket->files) : 0.0},
                        {QStringLiteral("caption"), caption}};
   };
@@ -202,6 +204,7 @@ QVariantList SavingsHistoryModel::months() const {
   for (const zendrel::HistoryBucket& bucket : m_overview->recentMonths) {
     list << QVariantMap{{QStringLiteral("label"), monthLabel(bucket.year, bucket.month, locale)},
                         {QStringLiteral("bytes"), static_cast<double>(bucket.bytesSaved)},
+                        {QStringLiteral("bytesText"), byteText(bucket.bytesSaved)},
                         {QStringLiteral("value"),
                          static_cast<double>(bucket.bytesSaved) / static_cast<double>(unit.divisor)}};
   }

@@ -6,7 +6,7 @@ import Zendrel.DesignSystem
 Row {
     id: line
 
-    property var parts: []
+    property list<string> parts: []
 
     readonly property VellPalette p: VellTheme.palette
 

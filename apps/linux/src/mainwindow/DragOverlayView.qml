@@ -7,14 +7,15 @@ import Zendrel.DesignSystem
 Item {
     id: overlay
 
-    property int count: 0
+    property string title
+    property string spokenTitle
     property string profileName
     property string outputLabel
 
     readonly property VellPalette p: VellTheme.palette
 
     Accessible.role: Accessible.Pane
-    Accessible.name: FileDrop.spokenTitle(count)
+    Accessible.name: spokenTitle
 
     Rectangle {
         anchors.fill: parent
@@ -64,7 +65,7 @@ Item {
         Text {
             objectName: "dropTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: FileDrop.title(overlay.count)
+            text: overlay.title
             textFormat: Text.PlainText
             font: VellAppearance.font(20, Font.Bold)
             color: overlay.p.text

@@ -13,14 +13,15 @@ Item {
     property var settings
     // Whether the selected profile encodes lossily (the first pill).
     property bool profileLossy: false
-    property var formats: ["JPEG", "PNG", "GIF", "WebP", "SVG", "AVIF", "HEIC", "JPEG XL"]
+    // The accepted formats, as the line under the title names them.
+    property string formatsText: "JPEG \u00B7 PNG \u00B7 GIF \u00B7 WebP \u00B7 SVG \u00B7 AVIF \u00B7 HEIC \u00B7 JPEG XL"
 
     signal chooseRequested()
 
     readonly property VellPalette p: VellTheme.palette
     readonly property bool reduceMotion: VellAppearance.reduceMotion
     readonly property string output: model ? model.output : "keepCopy"
-    readonly property var pills: {
+    readonly property list<string> pills: {
         //: Pill: the selected profile re-encodes with loss ("Lossy") or keeps every pixel ("Lossless").
         const list = [zone.profileLossy ? qsTranslate("Zendrel", "Lossy") : qsTranslate("Zendrel", "Lossless")]
         if (settings) {
@@ -222,7 +223,7 @@ Item {
             objectName: "formatLine"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: zone.formats.join(" \u00B7 ")
+            text: zone.formatsText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: VellAppearance.monospaceFont(10.5)

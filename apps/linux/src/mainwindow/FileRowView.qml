@@ -18,12 +18,17 @@ Rectangle {
     required property string uiFormat
     required property int status
     required property double bytesBefore
-    required property double bytesAfter
-    required property var winner
-    required property var caption
-    required property var errorMessage
     required property int percentSaved
-    required property int percentGrown
+    required property string bytesBeforeText
+    required property string bytesAfterText
+    required property string toolText
+    required property string toolHelp
+    required property string percentText
+    required property string percentTone
+    required property string errorText
+    required property string spokenText
+    required property color tintFirst
+    required property color tintSecond
 
     property bool selected: false
     // Whether the row's progress marks move: the list turns this off for rows nobody can see.
@@ -35,11 +40,6 @@ Rectangle {
 
     readonly property VellPalette p: VellTheme.palette
     readonly property bool hovering: hover.hovered
-    readonly property string beforeText: TextFormat.bytes(bytesBefore)
-    readonly property string afterText: TextFormat.bytes(bytesAfter)
-    readonly property string captionText: caption || ""
-    readonly property string toolText: FileRowText.toolText(status, captionText)
-    readonly property string toolHelp: FileRowText.toolHelp(winner || "")
 
     implicitHeight: Math.max(34, layout.implicitHeight) + 22
     color: selected ? p.proBg : "transparent"
@@ -47,9 +47,7 @@ Rectangle {
     Accessible.role: Accessible.ListItem
     Accessible.selectable: true
     Accessible.selected: selected
-    Accessible.name: FileRowText.spokenText(status, displayName, uiFormat, beforeText, afterText, bytesBefore,
-                                            bytesAfter, percentSaved, percentGrown, captionText,
-                                            errorMessage || "")
+    Accessible.name: spokenText
 
     HoverHandler { id: hover }
 
@@ -75,17 +73,18 @@ Rectangle {
             objectName: "tile"
             Layout.preferredWidth: 34
             Layout.preferredHeight: 34
-            format: row.uiFormat
+            firstColor: row.tintFirst
+            secondColor: row.tintSecond
 
             RowSpinner {
                 objectName: "spinner"
                 anchors.centerIn: parent
-                visible: row.status === FileItemListModel.Compressing
+                visible: row.status === FileStatus.Compressing
                 animate: row.animate
             }
             Text {
                 anchors.centerIn: parent
-                visible: row.status !== FileItemListModel.Compressing
+                visible: row.status !== FileStatus.Compressing
                 text: row.uiFormat
                 textFormat: Text.PlainText
                 font: VellAppearance.font(10, Font.Bold, 0.3)
@@ -153,11 +152,11 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
             sourceComponent: {
                 switch (row.status) {
-                case FileItemListModel.Queued: return queuedCluster
-                case FileItemListModel.Compressing: return compressingCluster
-                case FileItemListModel.Done: return doneCluster
-                case FileItemListModel.Skipped: return skippedCluster
-                case FileItemListModel.Error: return errorCluster
+                case FileStatus.Queued: return queuedCluster
+                case FileStatus.Compressing: return compressingCluster
+                case FileStatus.Done: return doneCluster
+                case FileStatus.Skipped: return skippedCluster
+                case FileStatus.Error: return errorCluster
                 default: return cancelledCluster
                 }
             }
@@ -179,7 +178,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: row.bytesBefore > 0
-                text: row.beforeText
+                text: row.bytesBeforeText
                 textFormat: Text.PlainText
                 font: VellAppearance.monospaceFont(11)
                 color: row.p.subtext
@@ -205,7 +204,7 @@ Rectangle {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: row.bytesBefore > 0
-                text: row.beforeText
+                text: row.bytesBeforeText
                 textFormat: Text.PlainText
                 font: VellAppearance.monospaceFont(11)
                 color: row.p.subtext
@@ -241,7 +240,8 @@ Rectangle {
                 Keys.onEnterPressed: clicked()
                 opacity: row.hovering || visualFocus ? 1 : 0.35
                 Accessible.role: Accessible.Button
-                Accessible.name: FileRowText.cancelName(row.displayName)
+                //: Spoken name of a row's cancel button; %1 is the file name.
+                Accessible.name: qsTranslate("Zendrel", "Cancel %1").arg(row.displayName)
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: qsTranslate("Zendrel", "Cancel this file")
@@ -277,7 +277,7 @@ Rectangle {
                     id: sizes
                     anchors.right: parent.right
                     Text {
-                        text: row.beforeText
+                        text: row.bytesBeforeText
                         textFormat: Text.PlainText
                         font: VellAppearance.monospaceFont(11)
                         color: row.p.subtext
@@ -292,7 +292,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "after"
-                        text: row.afterText
+                        text: row.bytesAfterText
                         textFormat: Text.PlainText
                         font: VellAppearance.monospaceFont(11, Font.DemiBold)
                         color: row.p.text
@@ -323,10 +323,10 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(52, implicitWidth)
                 horizontalAlignment: Text.AlignRight
-                text: FileRowText.percentText(row.bytesBefore, row.bytesAfter, row.percentSaved, row.percentGrown)
+                text: row.percentText
                 textFormat: Text.PlainText
                 font: VellAppearance.monospaceFont(13, Font.Bold)
-                color: row.p[FileRowText.percentToken(row.bytesBefore, row.bytesAfter, row.percentSaved)]
+                color: row.p[row.percentTone]
                 Accessible.ignored: true
             }
         }
@@ -370,7 +370,7 @@ Rectangle {
                 objectName: "errorText"
                 Layout.maximumWidth: 200 - 16 - 7
                 Layout.fillWidth: true
-                text: FileRowText.errorText(row.errorMessage || "")
+                text: row.errorText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 2

@@ -1,16 +1,14 @@
 import QtQuick
 import QtQuick.Shapes
-import Zendrel
 
 // A rounded square filled with the format's two-colour gradient, from the top-leading to the bottom-trailing
-// corner (FormatTint). Children are drawn over it.
+// corner (the rows' tintFirst and tintSecond roles). Children are drawn over it.
 Item {
     id: tile
 
-    property string format
+    required property color firstColor
+    required property color secondColor
     property real radius: 7
-
-    readonly property var colors: FormatTint.gradient(format)
 
     implicitWidth: 34
     implicitHeight: 34
@@ -34,8 +32,8 @@ Item {
                 y1: 0
                 x2: tile.width
                 y2: tile.height
-                GradientStop { position: 0; color: tile.colors[0] }
-                GradientStop { position: 1; color: tile.colors[1] }
+                GradientStop { position: 0; color: tile.firstColor }
+                GradientStop { position: 1; color: tile.secondColor }
             }
             startX: r
             startY: 0

@@ -16,11 +16,7 @@ Item {
     // The shared output settings.
     property var settings: OutputSettings
     // Whether the selected profile encodes lossily, for the empty state's first pill.
-    property bool profileLossy: {
-        if (!model) return false
-        model.selectedProfileName, model.profiles  // re-read when the selection or the list changes
-        return ProfileMode.selectedIsLossy(model)
-    }
+    readonly property bool profileLossy: model ? model.selectedProfileIsLossy : false
 
     // True only while a drop hides the overlay (which then goes at once, not in a fade).
     property bool dropping: false
@@ -79,7 +75,8 @@ Item {
             id: overlay
             objectName: "dragOverlay"
             anchors.fill: parent
-            count: root.model ? root.model.dragCount : 0
+            title: root.model ? root.model.dragTitle : ""
+            spokenTitle: root.model ? root.model.dragSpokenTitle : ""
             profileName: root.selectedProfileDisplayName
             outputLabel: root.settings && root.model ? root.settings.chipDestination(root.model.output) : ""
             opacity: root.model && root.model.isDragging ? 1 : 0

@@ -33,7 +33,7 @@ T.AbstractButton {
         }
         return ChipFit.firstThatFits(widths, offeredWidth - chrome)
     }
-    readonly property var shownParts: chosen >= 0 ? candidates[chosen] : []
+    readonly property list<string> shownParts: chosen >= 0 ? candidates[chosen] : []
     property alias popover: popover
 
     leftPadding: 10
@@ -63,7 +63,7 @@ T.AbstractButton {
         id: measures
         model: chip.candidates
         ChipLine {
-            required property var modelData
+            required property list<string> modelData
             parts: modelData
             visible: false
         }

@@ -17,7 +17,7 @@ Item {
     signal savingsHistoryRequested()
 
     readonly property VellPalette p: VellTheme.palette
-    readonly property var selection: model ? model.selection : []
+    readonly property list<string> selection: model ? model.selection : []
     // The row of the last plain or Ctrl click, from which Shift-click selects a range.
     property int anchorRow: -1
 
@@ -98,7 +98,7 @@ Item {
         id: contextMenu
         objectName: "rowMenu"
 
-        property var ids: []
+        property list<string> ids: []
         property var recompressProfiles: []
 
         AppMenuItem {

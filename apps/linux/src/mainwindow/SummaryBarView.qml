@@ -19,12 +19,8 @@ Rectangle {
     signal savingsHistoryRequested()
 
     readonly property VellPalette p: VellTheme.palette
-    readonly property double before: model ? model.totalBytesBefore : 0
-    readonly property double after: model ? model.totalBytesAfter : 0
-    readonly property int rowCount: model && model.items ? model.items.count : 0
     readonly property bool isRunning: model ? model.isRunning : false
-    readonly property string deltaText: SummaryText.bytesPrefix(before, after)
-                                        + TextFormat.bytes(SummaryText.bytesDelta(before, after))
+    readonly property string deltaText: model ? model.summaryDeltaText : ""
     readonly property string notice: model ? model.outputNotice : ""
     readonly property real meterMinimum: 140
     readonly property real meterWidth: 240
@@ -88,9 +84,7 @@ Rectangle {
             columnSpacing: 18
             rowSpacing: 12
             Accessible.role: Accessible.Grouping
-            Accessible.name: SummaryText.spokenText(bar.before, bar.after, bar.model ? bar.model.totalPercent : 0,
-                                                    bar.model ? bar.model.totalGrownPercent : 0, bar.deltaText,
-                                                    bar.model ? bar.model.doneCount : 0, bar.rowCount)
+            Accessible.name: bar.model ? bar.model.summarySpokenText : ""
 
             RowLayout {
                 Layout.fillWidth: true
@@ -101,7 +95,7 @@ Rectangle {
                     spacing: 2
                     Text {
                         objectName: "totalCaption"
-                        text: SummaryText.caption(bar.before, bar.after)
+                        text: bar.model ? bar.model.summaryCaption : ""
                         textFormat: Text.PlainText
                         font: VellAppearance.font(11, Font.Medium)
                         color: bar.p.subtext
@@ -113,9 +107,7 @@ Rectangle {
                         Text {
                             id: bigPercent
                             objectName: "totalPercent"
-                            text: SummaryText.percentText(bar.before, bar.after,
-                                                          bar.model ? bar.model.totalGrownPercent : 0,
-                                                          bar.model ? bar.model.displayedPercent : 0)
+                            text: bar.model ? bar.model.summaryPercentText : ""
                             textFormat: Text.PlainText
                             font: VellAppearance.monospaceFont(26, Font.Bold)
                             color: "transparent"
@@ -185,14 +177,14 @@ Rectangle {
                     RowLayout {
                         Layout.fillWidth: true
                         Text {
-                            text: TextFormat.bytes(bar.before)
+                            text: bar.model ? bar.model.totalBytesBeforeText : ""
                             font: VellAppearance.monospaceFont(10.5)
                             color: bar.p.faint
                             Accessible.ignored: true
                         }
                         Item { Layout.fillWidth: true }
                         Text {
-                            text: TextFormat.bytes(bar.after)
+                            text: bar.model ? bar.model.totalBytesAfterText : ""
                             font: VellAppearance.monospaceFont(10.5)
                             color: bar.p.faint
                             Accessible.ignored: true
@@ -210,7 +202,7 @@ Rectangle {
 
                 Text {
                     objectName: "doneCount"
-                    text: SummaryText.countText(bar.model ? bar.model.doneCount : 0, bar.rowCount)
+                    text: bar.model ? bar.model.summaryCountText : ""
                     textFormat: Text.PlainText
                     font: VellAppearance.font(12, Font.Medium)
                     color: bar.p.subtext
@@ -260,7 +252,7 @@ Rectangle {
                     HoverHandler { id: clearHover }
                     ToolTip.visible: clearHover.hovered
                     ToolTip.delay: 600
-                    ToolTip.text: SummaryText.clearHelp(bar.isRunning)
+                    ToolTip.text: bar.model ? bar.model.summaryClearHelp : ""
                     contentItem: Row {
                         spacing: 6
                         VellIcon {
@@ -288,7 +280,7 @@ Rectangle {
                     HoverHandler { id: revealHover }
                     ToolTip.visible: revealHover.hovered
                     ToolTip.delay: 600
-                    ToolTip.text: SummaryText.revealHelp(bar.model ? bar.model.revealFolderCount : 0)
+                    ToolTip.text: bar.model ? bar.model.summaryRevealHelp : ""
                     onClicked: bar.model.revealInFinder()
                 }
             }

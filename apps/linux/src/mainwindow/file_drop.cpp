@@ -1,6 +1,5 @@
 #include "mainwindow/file_drop.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTimer>
@@ -19,12 +18,6 @@ QList<QUrl> droppedFileUrls(const QList<QUrl>& urls) {
 
 }  // namespace zendrel::app
 
-QString FileDrop::title(int count) const {
-  if (count == 1) return QCoreApplication::translate("Zendrel", "Drop 1 image to compress");
-  if (count <= 0) return QCoreApplication::translate("Zendrel", "Drop images to compress");
-  return spokenTitle(count);
-}
-
 void FileDrop::appendAfterNextFrame(QQuickWindow* window, QObject* model, const QList<QUrl>& files) const {
   if (!model || files.isEmpty()) return;
   // One hand-over, whichever comes first: the frame, or the timer for a window that draws none.
@@ -39,9 +32,4 @@ void FileDrop::appendAfterNextFrame(QQuickWindow* window, QObject* model, const 
       window, &QQuickWindow::frameSwapped, model, [handOver] { (*handOver)(); },
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
   window->update();
-}
-
-QString FileDrop::spokenTitle(int count) const {
-  //: Title over the window while files are dragged onto it; %n is the number of items.
-  return QCoreApplication::translate("Zendrel", "Drop %n images to compress", nullptr, count);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the window does with a drag of files: which of the dragged URLs are files at all (a drag of web links or
-// text is refused), the overlay's title, and when the dropped files are handed to the model. Folders are files here
+// text is refused), and when the dropped files are handed to the model (the overlay's title is the model's). Folders are files here
 // too; the model's intake expands them.
 //
 // The intake runs on the UI thread (it expands folders and may ask questions), so the files are handed over only
@@ -31,10 +31,6 @@ class FileDrop : public QObject {
   explicit FileDrop(QObject* parent = nullptr) : QObject(parent) {}
 
   Q_INVOKABLE QList<QUrl> fileUrls(const QList<QUrl>& urls) const { return zendrel::app::droppedFileUrls(urls); }
-  // "Drop 1 image to compress", "Drop 3 images to compress"; "Drop images to compress" for 0 or less.
-  Q_INVOKABLE QString title(int count) const;
-  // The overlay's spoken name: the counted form whatever the count.
-  Q_INVOKABLE QString spokenTitle(int count) const;
   // Calls `model`'s append(files) once `window` has drawn its next frame, or after 100 ms when it draws none (a
   // hidden window); never inside this call. Nothing when the model is gone by then.
   Q_INVOKABLE void appendAfterNextFrame(QQuickWindow* window, QObject* model, const QList<QUrl>& files) const;

@@ -11,6 +11,9 @@
 #include <QTest>
 #include <memory>
 
+#include "batch/file_item_list_model.h"
+#include "batch/summary_text.h"
+#include "platform/format/text_format.h"
 #include "shell/app_services.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
@@ -19,14 +22,31 @@ namespace {
 
 const QString kGallery = QStringLiteral(ZENDREL_APP_SOURCE_DIR "/src/mainwindow/testing/MainWindowGallery.qml");
 
-QVariantMap row(const QString& name, const QString& format, int status, double before, double after,
-                const QVariantMap& more = {}) {
-  QVariantMap fields{{QStringLiteral("displayName"), name},
-                     {QStringLiteral("uiFormat"), format},
-                     {QStringLiteral("status"), status},
-                     {QStringLiteral("bytesBefore"), before},
-                     {QStringLiteral("bytesAfter"), after}};
-  for (auto it = more.cbegin(); it != more.cend(); ++it) fields.insert(it.key(), it.value());
+using zendrel::app::FileItem;
+using zendrel::app::FileItemListModel;
+using zendrel::app::FileStatus;
+
+// A row's roles as the list model publishes them (the stand-in numbers its rows itself), so the stand-in shows
+// the texts the program would.
+QVariantMap row(const QString& name, FileStatus status, quint64 before, quint64 after, const QString& winner = {},
+                std::optional<QString> error = std::nullopt) {
+  FileItem item = FileItem::make(QUrl::fromLocalFile(QStringLiteral("/nowhere/") + name));
+  item.status = status;
+  item.bytesBefore = before;
+  item.bytesAfter = after;
+  item.winner = winner;
+  item.errorMessage = std::move(error);
+  FileItemListModel rows;
+  rows.append(item);
+  QVariantMap fields;
+  const QHash<int, QByteArray> roles = rows.roleNames();
+  for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+    fields.insert(QString::fromLatin1(it.value()), rows.data(rows.index(0), it.key()));
+  // A list model in QML holds plain values: the colours go in as their names.
+  for (const char* tint : {"tintFirst", "tintSecond"})
+    fields[QLatin1String(tint)] = fields.value(QLatin1String(tint)).value<QColor>().name();
+  fields.remove(QStringLiteral("rowId"));
+  fields.remove(QStringLiteral("url"));
   return fields;
 }
 
@@ -116,24 +136,18 @@ TEST_P(MainWindowGalleryTest, EmptyState) {
 }
 
 TEST_P(MainWindowGalleryTest, RowsInEveryState) {
-  addRow(row(QStringLiteral("holiday-beach-sunset.jpg"), QStringLiteral("JPEG"), 0, 2'400'000, 0));
-  addRow(row(QStringLiteral("logo@2x.png"), QStringLiteral("PNG"), 1, 86'000, 0));
-  addRow(row(QStringLiteral("poster.png"), QStringLiteral("PNG"), 2, 1'000'000, 370'000,
-             {{QStringLiteral("percentSaved"), 63},
-              {QStringLiteral("winner"), QStringLiteral("pngopt:o4")},
-              {QStringLiteral("caption"), QStringLiteral("lossless, level 4")}}));
-  addRow(row(QStringLiteral("banner.webp"), QStringLiteral("WebP"), 2, 1000, 556,
-             {{QStringLiteral("percentSaved"), 44}, {QStringLiteral("caption"), QStringLiteral("lossy q80")}}));
-  addRow(row(QStringLiteral("diagram.tiff"), QStringLiteral("TIFF"), 2, 100'000, 250'000,
-             {{QStringLiteral("percentGrown"), 150}, {QStringLiteral("caption"), QStringLiteral("converted")}}));
-  addRow(row(QStringLiteral("icon.svg"), QStringLiteral("SVG"), 3, 2'000, 2'000));
-  addRow(row(QStringLiteral("broken.heic"), QStringLiteral("HEIC"), 4, 5'000, 0,
-             {{QStringLiteral("errorMessage"),
-               QStringLiteral("could not read: No such file or directory (os error 2), the file was moved away")}}));
-  addRow(row(QStringLiteral("scan.raw"), QStringLiteral("RAW"), 5, 30'000'000, 0));
-  addRow(row(QStringLiteral("صورة-العطلة-الصيفية.jpg"), QStringLiteral("JPEG"), 0, 0, 0));
-  addRow(row(QStringLiteral("写真_夏休み_海辺の夕焼け.png"), QStringLiteral("PNG"), 2, 500, 500));
-  addRow(row(QString(251, QLatin1Char('n')) + QStringLiteral(".png"), QStringLiteral("IMG"), 0, 12'000, 0));
+  addRow(row(QStringLiteral("holiday-beach-sunset.jpg"), FileStatus::Queued, 2'400'000, 0));
+  addRow(row(QStringLiteral("logo@2x.png"), FileStatus::Compressing, 86'000, 0));
+  addRow(row(QStringLiteral("poster.png"), FileStatus::Done, 1'000'000, 370'000, QStringLiteral("pngopt:o4")));
+  addRow(row(QStringLiteral("banner.webp"), FileStatus::Done, 1000, 556, QStringLiteral("libwebp:lossy:q80")));
+  addRow(row(QStringLiteral("diagram.tiff"), FileStatus::Done, 100'000, 250'000, QStringLiteral("convert:png")));
+  addRow(row(QStringLiteral("icon.svg"), FileStatus::Skipped, 2'000, 2'000, QStringLiteral("original")));
+  addRow(row(QStringLiteral("broken.heic"), FileStatus::Error, 5'000, 0, {},
+             QStringLiteral("could not read: No such file or directory (os error 2), the file was moved away")));
+  addRow(row(QStringLiteral("scan.raw"), FileStatus::Cancelled, 30'000'000, 0));
+  addRow(row(QStringLiteral("صورة-العطلة-الصيفية.jpg"), FileStatus::Queued, 0, 0));
+  addRow(row(QStringLiteral("写真_夏休み_海辺の夕焼け.png"), FileStatus::Done, 500, 500));
+  addRow(row(QString(251, QLatin1Char('n')) + QStringLiteral(".png"), FileStatus::Queued, 12'000, 0));
   model->setProperty("isRunning", true);
   model->setProperty("totalBytesBefore", 1'101'000.0);
   model->setProperty("totalBytesAfter", 620'556.0);
@@ -141,6 +155,21 @@ TEST_P(MainWindowGalleryTest, RowsInEveryState) {
   model->setProperty("displayedPercent", 44);
   model->setProperty("doneCount", 6);
   model->setProperty("revealFolderCount", 1);
+  const zendrel::app::SummaryFigures totals{.before = 1'101'000,
+                                            .after = 620'556,
+                                            .totalPercent = 44,
+                                            .displayedPercent = 44,
+                                            .doneCount = 6,
+                                            .rowCount = 11,
+                                            .revealFolderCount = 1,
+                                            .isRunning = true};
+  model->setProperty("totalBytesBeforeText", zendrel::app::byteText(1'101'000));
+  model->setProperty("totalBytesAfterText", zendrel::app::byteText(620'556));
+  model->setProperty("summaryCaption", zendrel::app::summaryCaption(totals));
+  model->setProperty("summaryPercentText", zendrel::app::summaryPercentText(totals));
+  model->setProperty("summaryDeltaText", zendrel::app::summaryDeltaText(totals));
+  model->setProperty("summaryCountText", zendrel::app::summaryCountText(totals));
+  model->setProperty("summaryClearHelp", zendrel::app::summaryClearHelp(totals));
   model->setProperty("outputNotice",
                      QStringLiteral("The output folder isn’t available. Saving a copy next to each original instead."));
   model->setProperty("selection", QStringList{QStringLiteral("r2")});
@@ -184,8 +213,8 @@ TEST_P(MainWindowGalleryTest, OutputPopover) {
 }
 
 TEST_P(MainWindowGalleryTest, ConversionSheet) {
-  addRow(row(QStringLiteral("poster.png"), QStringLiteral("PNG"), 2, 1'000'000, 370'000));
-  addRow(row(QStringLiteral("holiday.jpg"), QStringLiteral("JPEG"), 2, 1'000'000, 370'000));
+  addRow(row(QStringLiteral("poster.png"), FileStatus::Done, 1'000'000, 370'000));
+  addRow(row(QStringLiteral("holiday.jpg"), FileStatus::Done, 1'000'000, 370'000));
   view->setProperty("showConvert", true);
   grab(QStringLiteral("convert"));
   auto* sheet = root->findChild<QObject*>(QStringLiteral("convertSheet"));
@@ -195,8 +224,7 @@ TEST_P(MainWindowGalleryTest, ConversionSheet) {
 
 TEST_P(MainWindowGalleryTest, RowContextMenu) {
   for (int i = 0; i < 4; ++i)
-    addRow(row(QStringLiteral("photo-%1.png").arg(i), QStringLiteral("PNG"), 2, 1'000'000, 600'000,
-               {{QStringLiteral("percentSaved"), 40}}));
+    addRow(row(QStringLiteral("photo-%1.png").arg(i), FileStatus::Done, 1'000'000, 600'000));
   model->setProperty("selection", QStringList{QStringLiteral("r1"), QStringLiteral("r2")});
   QTest::qWait(50);
   auto* list = find(QStringLiteral("resultsList"));

@@ -1,5 +1,5 @@
-// The main window's rules that are not layout: the pill rows, the chip's first-that-fits choice, the row and
-// summary texts, the list selection and the drop filter.
+// The main window's rules that are not layout: the pill rows, the chip's first-that-fits choice, the list
+// selection and the drop filter.
 #include <gtest/gtest.h>
 
 #include <QStandardItemModel>
@@ -9,12 +9,8 @@
 #include "engine.h"
 #include "mainwindow/chip_fit.h"
 #include "mainwindow/file_drop.h"
-#include "mainwindow/file_row_text.h"
-#include "mainwindow/format_tint.h"
 #include "mainwindow/list_selection.h"
 #include "mainwindow/pill_flow.h"
-#include "mainwindow/profile_mode.h"
-#include "mainwindow/summary_text.h"
 
 namespace zendrel::app {
 namespace {
@@ -82,104 +78,6 @@ TEST(ChipFitTest, OutputCandidatesDropTheDatesThenShortenTheDestination) {
   EXPECT_EQ(fit.outputCandidates(copy, shortCopy, gps, false)[0].toStringList(), QStringList({copy, gps}));
 }
 
-TEST(FileRowTextTest, PercentTextAndToneFollowTheSavingThreshold) {
-  FileRowText text;
-  struct Case {
-    double before, after;
-    int saved, grown;
-    const char* text;
-    const char* token;
-  };
-  const Case cases[] = {
-      {1'000'000, 370'000, 63, 0, "\u221263%", "savings"},
-      {1000, 556, 44, 0, "\u221244%", "goodDot"},  // 44.4%
-      {200, 111, 45, 0, "\u221245%", "savings"},   // 44.5% rounds away from zero to 45
-      {100'000, 250'000, 0, 150, "+150%", "subtext"},
-      {0, 500, 0, 0, "\u22120%", "goodDot"},  // nothing before: not "grown"
-      {500, 500, 0, 0, "\u22120%", "goodDot"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(text.percentText(c.before, c.after, c.saved, c.grown), QString::fromUtf8(c.text));
-    EXPECT_EQ(text.percentToken(c.before, c.after, c.saved), QLatin1String(c.token));
-  }
-}
-
-TEST(FileRowTextTest, ToolLineAndTooltip) {
-  FileRowText text;
-  const int done = static_cast<int>(RowStatus::Done);
-  EXPECT_EQ(text.toolText(done, QStringLiteral("lossless WebP")), QStringLiteral("lossless WebP"));
-  EXPECT_EQ(text.toolText(static_cast<int>(RowStatus::Skipped), QString()), QStringLiteral("already minimal"));
-  for (const RowStatus status : {RowStatus::Queued, RowStatus::Compressing, RowStatus::Error, RowStatus::Cancelled})
-    EXPECT_TRUE(text.toolText(static_cast<int>(status), QStringLiteral("caption")).isEmpty());
-  EXPECT_EQ(text.toolHelp(QStringLiteral("  libwebp:lossless \t")), QStringLiteral("Tool: libwebp:lossless"));
-  // Trimmed as the caption is: spaces and tabs only, so the tooltip names what the caption describes.
-  EXPECT_EQ(text.toolHelp(QStringLiteral(" libwebp:lossless\n")), QStringLiteral("Tool: libwebp:lossless\n"));
-  EXPECT_TRUE(text.toolHelp(QStringLiteral(" original ")).isEmpty());
-  EXPECT_TRUE(text.toolHelp(QStringLiteral("   ")).isEmpty());
-}
-
-TEST(FileRowTextTest, SpokenSentencePerState) {
-  FileRowText text;
-  const QString name = QStringLiteral("a %1 b.png");  // placeholders in a name stay as they are
-  auto spoken = [&](RowStatus status, double before, double after, int saved, int grown, const QString& error) {
-    return text.spokenText(static_cast<int>(status), name, QStringLiteral("PNG"), QStringLiteral("1 MB"),
-                           QStringLiteral("370 KB"), before, after, saved, grown, QStringLiteral("pngopt"), error);
-  };
-  EXPECT_EQ(spoken(RowStatus::Queued, 0, 0, 0, 0, {}), QStringLiteral("a %1 b.png, queued"));
-  EXPECT_EQ(spoken(RowStatus::Compressing, 0, 0, 0, 0, {}), QStringLiteral("a %1 b.png, compressing"));
-  EXPECT_EQ(spoken(RowStatus::Done, 1e6, 3.7e5, 63, 0, {}),
-            QStringLiteral("a %1 b.png, PNG, from 1 MB to 370 KB, saved 63 percent, pngopt"));
-  EXPECT_EQ(spoken(RowStatus::Done, 1e5, 2.5e5, 0, 150, {}),
-            QStringLiteral("a %1 b.png, PNG, from 1 MB to 370 KB, 150 percent larger, pngopt"));
-  EXPECT_EQ(spoken(RowStatus::Skipped, 0, 0, 0, 0, {}), QStringLiteral("a %1 b.png, already optimal"));
-  EXPECT_EQ(spoken(RowStatus::Error, 0, 0, 0, 0, {}), QStringLiteral("a %1 b.png, error: unknown"));
-  EXPECT_EQ(spoken(RowStatus::Error, 0, 0, 0, 0, QStringLiteral("could not read")),
-            QStringLiteral("a %1 b.png, error: could not read"));
-  EXPECT_EQ(spoken(RowStatus::Cancelled, 0, 0, 0, 0, {}), QStringLiteral("a %1 b.png, cancelled"));
-  EXPECT_EQ(text.errorText({}), QStringLiteral("Error"));
-}
-
-TEST(SummaryTextTest, SavedOrGrownTotals) {
-  SummaryText text;
-  struct Case {
-    double before, after;
-    const char* caption;
-    const char* percent;
-    double delta;
-    const char* prefix;
-  };
-  const Case cases[] = {
-      {0, 0, "Total saved", "\u22120%", 0, ""},
-      {1000, 600, "Total saved", "\u221240%", 400, ""},
-      {1000, 2500, "Total change", "+150%", 1500, "+"},
-      {1000, 1000, "Total saved", "\u221240%", 0, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.caption);
-    EXPECT_EQ(text.caption(c.before, c.after), QLatin1String(c.caption));
-    EXPECT_EQ(text.percentText(c.before, c.after, 150, c.before == 0 ? 0 : 40), QString::fromUtf8(c.percent));
-    EXPECT_EQ(text.bytesDelta(c.before, c.after), c.delta);
-    EXPECT_EQ(text.bytesPrefix(c.before, c.after), QLatin1String(c.prefix));
-  }
-  EXPECT_EQ(text.spokenText(1000, 2500, 0, 150, QStringLiteral("2 KB"), 2, 3),
-            QStringLiteral("Total grew 150 percent, 2 KB. 2 of 3 done."));
-  EXPECT_EQ(text.spokenText(1000, 600, 40, 0, QStringLiteral("400 bytes"), 1, 1),
-            QStringLiteral("Total saved 40 percent, 400 bytes. 1 of 1 done."));
-  EXPECT_EQ(text.revealHelp(0), QStringLiteral("Show in File Manager"));
-  EXPECT_EQ(text.revealHelp(2), QStringLiteral("Results are in several folders — use Reveal on each row."));
-}
-
-TEST(FormatTintTest, KnownLabelsAndTheGreyFallback) {
-  EXPECT_EQ(formatTint(QStringLiteral("JPEG")), std::make_pair(QColor("#5B8DEF"), QColor("#9C5BEF")));
-  EXPECT_EQ(formatTint(QStringLiteral("RAW")), std::make_pair(QColor("#3B4252"), QColor("#5E6B7E")));
-  const auto grey = std::make_pair(QColor("#9AA0AA"), QColor("#C2C7CF"));
-  for (const char* label : {"IMG", "TIFF", "BMP", "ICO", "webp", ""}) {
-    SCOPED_TRACE(label);
-    EXPECT_EQ(formatTint(QLatin1String(label)), grey);
-  }
-}
-
 class ListSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -229,41 +127,6 @@ TEST(FileDropTest, KeepsLocalFilesAndFoldersOnly) {
                          QUrl()};
   EXPECT_EQ(droppedFileUrls(urls),
             QList<QUrl>({QUrl(QStringLiteral("file:///tmp/a.png")), QUrl(QStringLiteral("file:///tmp/folder/"))}));
-  FileDrop drop;
-  EXPECT_EQ(drop.title(1), QStringLiteral("Drop 1 image to compress"));
-  EXPECT_EQ(drop.title(0), QStringLiteral("Drop images to compress"));
-  EXPECT_EQ(drop.title(-2), QStringLiteral("Drop images to compress"));
-  EXPECT_EQ(drop.title(3), QStringLiteral("Drop 3 images to compress"));
-  EXPECT_EQ(drop.spokenTitle(1), QStringLiteral("Drop 1 images to compress"));
-}
-
-TEST(ProfileModeTest, LossyWhenPngJpegGifOrWebpIs) {
-  struct Case {
-    const char* what;
-    std::function<void(zendrel::Profile&)> change;
-    bool lossy;
-  };
-  const Case cases[] = {
-      {"all lossless", [](zendrel::Profile&) {}, false},
-      {"only AVIF lossy", [](zendrel::Profile& p) { p.formats.avif.lossy = true; }, false},
-      {"GIF lossy", [](zendrel::Profile& p) { p.formats.gif.lossy = true; }, true},
-      {"WebP lossy", [](zendrel::Profile& p) { p.formats.webp.lossy = true; }, true},
-      {"PNG lossy but ignored",
-       [](zendrel::Profile& p) {
-         p.formats.png.lossy = true;
-         p.formats.png.action = zendrel::FormatAction::ignore;
-       },
-       true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    zendrel::Profile profile = zendrel::defaultProfile("Test");
-    for (auto* lossy : {&profile.formats.png.lossy, &profile.formats.jpeg.lossy, &profile.formats.gif.lossy,
-                        &profile.formats.webp.lossy, &profile.formats.avif.lossy})
-      *lossy = false;
-    c.change(profile);
-    EXPECT_EQ(profileIsLossy(profile), c.lossy);
-  }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@ import QtTest
 import Zendrel
 import Zendrel.DesignSystem
 
-// One results row in each state: what it says and in which colours.
+// One results row in each state: which cluster it shows, and that it shows the texts and tone its roles publish
+// (the texts themselves are made by the list model; row_text_test.cpp).
 // The TestCase itself is never visible, so the views under test live in this item.
 Item {
     id: root
@@ -21,8 +22,10 @@ Item {
 
         function makeRow(fields) {
             const props = { index: 0, rowId: "r0", displayName: "poster.png", uiFormat: "PNG",
-                            status: FileItemListModel.Queued, bytesBefore: 0, bytesAfter: 0, winner: "", caption: "",
-                            errorMessage: "", percentSaved: 0, percentGrown: 0, width: 800 }
+                            status: FileStatus.Queued, bytesBefore: 0, percentSaved: 0, bytesBeforeText: "0 KB",
+                            bytesAfterText: "0 KB", toolText: "", toolHelp: "", percentText: "\u22120%",
+                            percentTone: "goodDot", errorText: "Error", spokenText: "poster.png, queued",
+                            tintFirst: "#22B07D", tintSecond: "#3FC9A6", width: 800 }
             for (const key in fields) props[key] = fields[key]
             return createTemporaryObject(rowComponent, root, props)
         }
@@ -42,22 +45,16 @@ Item {
 
         function test_doneRowsSavingColours_data() {
             return [
-                { tag: "63% saved", before: 1000000, after: 370000, saved: 63, grown: 0, text: "\u221263%",
-                  token: "savings" },
-                { tag: "44.4% saved", before: 1000, after: 556, saved: 44, grown: 0, text: "\u221244%",
-                  token: "goodDot" },
-                { tag: "44.5% rounds to 45", before: 200, after: 111, saved: 45, grown: 0, text: "\u221245%",
-                  token: "savings" },
-                { tag: "grew 150%", before: 100000, after: 250000, saved: 0, grown: 150, text: "+150%",
-                  token: "subtext" },
-                { tag: "nothing before", before: 0, after: 0, saved: 0, grown: 0, text: "\u22120%", token: "goodDot" },
+                { tag: "saved a lot", saved: 63, text: "\u221263%", token: "savings" },
+                { tag: "saved a little", saved: 44, text: "\u221244%", token: "goodDot" },
+                { tag: "grew", saved: 0, text: "+150%", token: "subtext" },
             ]
         }
 
         function test_doneRowsSavingColours(data) {
-            const row = makeRow({ status: FileItemListModel.Done, bytesBefore: data.before, bytesAfter: data.after,
-                                  percentSaved: data.saved, percentGrown: data.grown, winner: "pngopt:o4",
-                                  caption: "lossless, level 4" })
+            const row = makeRow({ status: FileStatus.Done, bytesBefore: 1000000, bytesBeforeText: "1 MB",
+                                  bytesAfterText: "370 KB", percentSaved: data.saved, percentText: data.text,
+                                  percentTone: data.token, toolText: "lossless, level 4" })
             const cluster = trailing(row)
             compare(cluster.objectName, "done")
             const percent = findChild(cluster, "percent")
@@ -65,52 +62,51 @@ Item {
             compare(percent.color, p[data.token])
             const meter = findChild(cluster, "meter")
             fuzzyCompare(findChild(cluster, "meterFill").width, meter.width * data.saved / 100, 0.01)
-            compare(findChild(cluster, "after").text, TextFormat.bytes(data.after))
+            compare(findChild(cluster, "after").text, "370 KB")
             compare(findChild(row, "toolLine").text, "lossless, level 4")
         }
 
         function test_trailingClusterForEachState_data() {
             return [
-                { tag: "queued with a size", status: FileItemListModel.Queued, before: 2400000,
-                  cluster: "queued", texts: [TextFormat.bytes(2400000), "Queued"] },
-                { tag: "queued without a size", status: FileItemListModel.Queued, before: 0,
+                { tag: "queued with a size", status: FileStatus.Queued, before: 2400000,
+                  cluster: "queued", texts: ["2.4 MB", "Queued"] },
+                { tag: "queued without a size", status: FileStatus.Queued, before: 0,
                   cluster: "queued", texts: ["Queued"] },
-                { tag: "compressing without a size", status: FileItemListModel.Compressing, before: 0,
+                { tag: "compressing without a size", status: FileStatus.Compressing, before: 0,
                   cluster: "compressing", texts: ["Compressing"] },
-                { tag: "skipped", status: FileItemListModel.Skipped, before: 500, cluster: "skipped",
+                { tag: "skipped", status: FileStatus.Skipped, before: 500, cluster: "skipped",
                   texts: ["Already optimal"] },
-                { tag: "cancelled", status: FileItemListModel.Cancelled, before: 500, cluster: "cancelled",
+                { tag: "cancelled", status: FileStatus.Cancelled, before: 500, cluster: "cancelled",
                   texts: ["Cancelled"] },
-                { tag: "error without a message", status: FileItemListModel.Error, before: 500, cluster: "error",
+                { tag: "error without a message", status: FileStatus.Error, before: 500, cluster: "error",
                   texts: ["!", "Error"] },
             ]
         }
 
         function test_trailingClusterForEachState(data) {
-            const row = makeRow({ status: data.status, bytesBefore: data.before })
+            const row = makeRow({ status: data.status, bytesBefore: data.before, bytesBeforeText: "2.4 MB" })
             const cluster = trailing(row)
             compare(cluster.objectName, data.cluster)
             compare(visibleTexts(cluster), data.texts)
         }
 
         function test_toolLineAndTooltip() {
-            const skipped = makeRow({ status: FileItemListModel.Skipped, winner: "original" })
+            const skipped = makeRow({ status: FileStatus.Skipped, toolText: "already minimal" })
             compare(findChild(skipped, "toolLine").text, "already minimal")
             verify(findChild(skipped, "toolLine").visible)
-            // A done row whose winner has no caption ("original", "cancelled") shows no tool line.
-            const original = makeRow({ status: FileItemListModel.Done, winner: "original", caption: "" })
+            // No tool text (a queued row, a done row whose winner has no caption): no tool line.
+            const original = makeRow({ status: FileStatus.Done })
             verify(!findChild(original, "toolLine").visible)
-            const spaced = makeRow({ status: FileItemListModel.Done, winner: "  libwebp:lossless ",
-                                     caption: "lossless WebP" })
-            compare(spaced.toolHelp, "Tool: libwebp:lossless")
-            const queued = makeRow({ status: FileItemListModel.Queued, caption: "stale caption" })
-            verify(!findChild(queued, "toolLine").visible)
+            const done = makeRow({ status: FileStatus.Done, toolText: "lossless WebP",
+                                   toolHelp: "Tool: libwebp:lossless" })
+            compare(findChild(done, "toolLine").text, "lossless WebP")
+            compare(done.toolHelp, "Tool: libwebp:lossless")
         }
 
         function test_errorTextWrapsOnTwoLinesWithin200() {
-            const row = makeRow({ status: FileItemListModel.Error,
-                                  errorMessage: "could not read: No such file or directory (os error 2) and a good deal "
-                                                + "more text than two lines of a narrow column can hold" })
+            const row = makeRow({ status: FileStatus.Error,
+                                  errorText: "could not read: No such file or directory (os error 2) and a good deal "
+                                             + "more text than two lines of a narrow column can hold" })
             const cluster = trailing(row)
             verify(cluster.width <= 200)
             const text = findChild(cluster, "errorText")
@@ -121,8 +117,8 @@ Item {
 
         function test_longNameIsCutInTheMiddle() {
             const name = "a".repeat(120) + "-the-end.png"
-            const row = makeRow({ displayName: name, status: FileItemListModel.Done, bytesBefore: 1000,
-                                  bytesAfter: 500, percentSaved: 50 })
+            const row = makeRow({ displayName: name, status: FileStatus.Done, bytesBefore: 1000,
+                                  percentSaved: 50 })
             const label = findChild(row, "name")
             tryVerify(() => label.truncated)
             verify(label.width < label.implicitWidth)
@@ -131,7 +127,7 @@ Item {
         }
 
         function test_cancelButton() {
-            const row = makeRow({ status: FileItemListModel.Compressing, bytesBefore: 86000, displayName: "logo.png" })
+            const row = makeRow({ status: FileStatus.Compressing, bytesBefore: 86000, displayName: "logo.png" })
             const button = findChild(trailing(row), "cancelButton")
             compare(button.Accessible.name, "Cancel logo.png")
             compare(button.opacity, 0.35)
@@ -144,7 +140,7 @@ Item {
         }
 
         function test_spokenSentence() {
-            const row = makeRow({ status: FileItemListModel.Error, displayName: "x.png", errorMessage: "" })
+            const row = makeRow({ status: FileStatus.Error, displayName: "x.png", spokenText: "x.png, error: unknown" })
             compare(row.Accessible.name, "x.png, error: unknown")
         }
     }

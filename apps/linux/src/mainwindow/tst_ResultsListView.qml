@@ -92,8 +92,8 @@ Item {
             waitForRendering(l.results)
             const contentY = l.list.contentY
             for (let i = 480; i < 540; ++i) {
-                l.model.items.setProperty(i, "status", FileItemListModel.Compressing)
-                l.model.items.setProperty(i, "status", FileItemListModel.Done)
+                l.model.items.setProperty(i, "status", FileStatus.Compressing)
+                l.model.items.setProperty(i, "status", FileStatus.Done)
                 l.model.items.setProperty(i, "bytesAfter", 500)
             }
             waitForRendering(l.results)

@@ -7,6 +7,11 @@
 
 namespace zendrel::app {
 
+bool profileIsLossy(const zendrel::Profile& profile) {
+  const zendrel::FormatSettings& formats = profile.formats;
+  return formats.png.lossy || formats.jpeg.lossy || formats.gif.lossy || formats.webp.lossy;
+}
+
 namespace {
 
 const QString kLossless = QStringLiteral("Lossless");

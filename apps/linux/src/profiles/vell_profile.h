@@ -18,6 +18,11 @@ namespace zendrel::app {
 
 class EngineApi;
 
+// Whether a profile encodes lossily, as the empty state's first pill says it: the lossy switch of the PNG, JPEG,
+// GIF or WebP section, whatever those formats' actions are (a format set to be ignored still counts); the AVIF
+// section's switch does not count.
+[[nodiscard]] bool profileIsLossy(const zendrel::Profile& profile);
+
 struct VellProfile {
   QUuid id;
   QString name;

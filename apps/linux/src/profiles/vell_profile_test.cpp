@@ -1,9 +1,11 @@
 #include "profiles/vell_profile.h"
 
 #include <QSet>
+#include <functional>
 
 #include <gtest/gtest.h>
 
+#include "engine.h"
 #include "fakes/fake_engine.h"
 
 namespace zendrel::app {
@@ -100,6 +102,35 @@ TEST(VellProfileList, DisplayNamesAndTheQmlForm) {
   EXPECT_EQ(last["name"].toString(), "Mine");
   EXPECT_EQ(last["displayName"].toString(), "Mine");
   EXPECT_EQ(QUuid::fromString(last["id"].toString()), list[3].id);
+}
+
+TEST(VellProfileLossy, LossyWhenPngJpegGifOrWebpIs) {
+  struct Case {
+    const char* what;
+    std::function<void(zendrel::Profile&)> change;
+    bool lossy;
+  };
+  const Case cases[] = {
+      {"all lossless", [](zendrel::Profile&) {}, false},
+      {"only AVIF lossy", [](zendrel::Profile& p) { p.formats.avif.lossy = true; }, false},
+      {"GIF lossy", [](zendrel::Profile& p) { p.formats.gif.lossy = true; }, true},
+      {"WebP lossy", [](zendrel::Profile& p) { p.formats.webp.lossy = true; }, true},
+      {"PNG lossy but ignored",
+       [](zendrel::Profile& p) {
+         p.formats.png.lossy = true;
+         p.formats.png.action = zendrel::FormatAction::ignore;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zendrel::Profile profile = zendrel::defaultProfile("Test");
+    for (auto* lossy : {&profile.formats.png.lossy, &profile.formats.jpeg.lossy, &profile.formats.gif.lossy,
+                        &profile.formats.webp.lossy, &profile.formats.avif.lossy})
+      *lossy = false;
+    c.change(profile);
+    EXPECT_EQ(profileIsLossy(profile), c.lossy);
+  }
 }
 
 }  // namespace

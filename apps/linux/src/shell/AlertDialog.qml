@@ -11,14 +11,14 @@ Popup {
 
     property string title
     property string message
-    property var buttons: []
+    property list<string> buttons: []
     property int cancelButton: -1
     // 0 informational, 1 warning, 2 critical.
     property int alertStyle: 0
     property bool showsSuppression: false
     property string suppressionText
 
-    readonly property var buttonTitles: buttons.length > 0 ? buttons : [qsTranslate("Zendrel", "OK")]
+    readonly property list<string> buttonTitles: buttons.length > 0 ? buttons : [qsTranslate("Zendrel", "OK")]
     property bool answeredOnce: false
 
     signal answered(int button, bool suppressed)

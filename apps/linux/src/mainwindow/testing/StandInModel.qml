@@ -7,17 +7,20 @@ QtObject {
 
     property int view: 0            // 0 empty, 1 results
     property ListModel items: ListModel {}
-    property var selection: []
+    property list<string> selection: []
     property var profiles: [
         { id: "p1", name: "Lossless", displayName: "Lossless" },
         { id: "p2", name: "Web light", displayName: "Web light" },
         { id: "p3", name: "Social", displayName: "Social" }
     ]
     property string selectedProfileName: "Lossless"
+    property bool selectedProfileIsLossy: false
     property string output: "keepCopy"
     property bool showOutputPanel: false
     property bool isDragging: false
     property int dragCount: 0
+    property string dragTitle: "Drop " + dragCount + " images to compress"
+    property string dragSpokenTitle: dragTitle
     property bool isRunning: false
     property bool allDone: false
     property string outputNotice: ""
@@ -28,6 +31,15 @@ QtObject {
     property int displayedPercent: 0
     property int doneCount: 0
     property int revealFolderCount: 0
+    property string totalBytesBeforeText: "0 KB"
+    property string totalBytesAfterText: "0 KB"
+    property string summaryCaption: "Total saved"
+    property string summaryPercentText: "\u22120%"
+    property string summaryDeltaText: "0 KB"
+    property string summaryCountText: "0 of 0 done"
+    property string summaryClearHelp: "Clear the list"
+    property string summaryRevealHelp: "Show in File Manager"
+    property string summarySpokenText: ""
 
     property var calls: []
     function record(name, args) { calls = calls.concat([[name].concat(args)]) }
@@ -51,7 +63,9 @@ QtObject {
     function addRow(fields) {
         const row = { rowId: "r" + items.count, url: "", displayName: "file.png", uiFormat: "PNG", status: 0,
                       bytesBefore: 0, bytesAfter: 0, winner: "", caption: "", errorMessage: "", outputPath: "",
-                      percentSaved: 0, percentGrown: 0 }
+                      percentSaved: 0, percentGrown: 0, bytesBeforeText: "0 KB", bytesAfterText: "0 KB",
+                      toolText: "", toolHelp: "", percentText: "\u22120%", percentTone: "goodDot", errorText: "Error",
+                      spokenText: "", tintFirst: "#22B07D", tintSecond: "#3FC9A6" }
         for (const key in fields) row[key] = fields[key]
         items.append(row)
         view = 1

@@ -1,4 +1,4 @@
-#include "mainwindow/format_tint.h"
+#include "batch/format_tint.h"
 
 #include <array>
 #include <string_view>
@@ -42,8 +42,3 @@ std::pair<QColor, QColor> formatTint(const QString& formatLabel) {
 }
 
 }  // namespace zendrel::app
-
-QVariantList FormatTint::gradient(const QString& formatLabel) const {
-  const auto [first, second] = zendrel::app::formatTint(formatLabel);
-  return {first, second};
-}

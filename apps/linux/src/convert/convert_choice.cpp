@@ -1,5 +1,6 @@
+#include "convert/convert_choice.h"
+
 #include <QCoreApplication>
-#include "convert/convert_text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +14,7 @@ namespace zendrel::app {
 namespace {
 
 // One of the offered targets, by the engine format's case number; nullopt for any other number.
-std::optional<zendrel::Format> target(int format) {
+std::optional<zendrel::Format> offeredTarget(int format) {
   for (const zendrel::Format candidate : convertTargets())
     if (static_cast<int>(candidate) == format) return candidate;
   return std::nullopt;
@@ -32,73 +33,103 @@ bool convertIsLossless(zendrel::Format format) {
          format == zendrel::Format::svg;
 }
 
-}  // namespace zendrel::app
-
-QVariantList ConvertText::targets() const {
+QVariantList ConvertChoice::targets() {
   QVariantList list;
-  for (const zendrel::Format format : zendrel::app::convertTargets()) {
+  for (const zendrel::Format format : convertTargets()) {
     const int number = static_cast<int>(format);
     list << QVariantMap{{QStringLiteral("format"), number},
-                        {QStringLiteral("display"), zendrel::app::formatDisplay(format)},
-                        {QStringLiteral("extension"), zendrel::app::formatFileExtension(format)},
-                        {QStringLiteral("label"), targetLabel(number)},
-                        {QStringLiteral("lossless"), zendrel::app::convertIsLossless(format)}};
+                        {QStringLiteral("display"), formatDisplay(format)},
+                        {QStringLiteral("extension"), formatFileExtension(format)},
+                        {QStringLiteral("label"), convertTargetLabel(number)},
+                        {QStringLiteral("lossless"), convertIsLossless(format)}};
   }
   return list;
 }
 
-QString ConvertText::namePattern(int format) const {
-  const auto chosen = zendrel::app::target(format);
-  return chosen ? QStringLiteral("{name}.") + zendrel::app::formatFileExtension(*chosen) : QString();
+QString convertNamePattern(int format) {
+  const auto chosen = offeredTarget(format);
+  return chosen ? QStringLiteral("{name}.") + formatFileExtension(*chosen) : QString();
 }
 
-QString ConvertText::targetLabel(int format) const {
-  const auto chosen = zendrel::app::target(format);
-  return chosen ? zendrel::app::formatFileExtension(*chosen).toUpper() : QString();
+QString convertTargetLabel(int format) {
+  const auto chosen = offeredTarget(format);
+  return chosen ? formatFileExtension(*chosen).toUpper() : QString();
 }
 
-bool ConvertText::isLossless(int format) const {
+bool convertTargetIsLossless(int format) {
   return format >= 0 && format <= static_cast<int>(zendrel::Format::unknown) &&
-         zendrel::app::convertIsLossless(static_cast<zendrel::Format>(format));
+         convertIsLossless(static_cast<zendrel::Format>(format));
 }
 
-QString ConvertText::lossText(int format) const {
-  return isLossless(format) ? QCoreApplication::translate("Zendrel", "Lossless available") : QCoreApplication::translate("Zendrel", "Lossy re-encode");
+QString convertLossText(int format) {
+  return convertTargetIsLossless(format) ? QCoreApplication::translate("Zendrel", "Lossless available") : QCoreApplication::translate("Zendrel", "Lossy re-encode");
 }
 
-QString ConvertText::countText(int count) const {
+QString convertCountText(int count) {
   if (count <= 0) return QCoreApplication::translate("Zendrel", "No images");
   if (count == 1) return QCoreApplication::translate("Zendrel", "1 image");
   //: Number of files listed for conversion (2 or more).
   return QCoreApplication::translate("Zendrel", "%n images", nullptr, count);
 }
 
-QString ConvertText::buttonTitle(int count) const {
+QString convertButtonTitle(int count) {
   if (count <= 0) return QCoreApplication::translate("Zendrel", "Convert");
   if (count == 1) return QCoreApplication::translate("Zendrel", "Convert 1 image");
   //: The conversion sheet's button; %n is the number of files (2 or more).
   return QCoreApplication::translate("Zendrel", "Convert %n images", nullptr, count);
 }
 
-bool ConvertText::savesInFolder(const QString& output, bool folderUsable) const {
+bool convertSavesInFolder(const QString& output, bool folderUsable) {
   return output == QLatin1String("folder") && folderUsable;
 }
 
-QString ConvertText::destination(const QString& output, bool folderUsable, const QString& folderName) const {
+QString convertDestination(const QString& output, bool folderUsable, const QString& folderName) {
   //: %1 is the output folder's name.
-  if (savesInFolder(output, folderUsable) && !folderName.isEmpty()) return QCoreApplication::translate("Zendrel", "Saved in “%1”").arg(folderName);
+  if (convertSavesInFolder(output, folderUsable) && !folderName.isEmpty()) return QCoreApplication::translate("Zendrel", "Saved in “%1”").arg(folderName);
   return QCoreApplication::translate("Zendrel", "Saved next to each original");
 }
 
-QString ConvertText::folderName(const QUrl& folder) const {
+QString convertFolderName(const QUrl& folder) {
   if (!folder.isLocalFile()) return {};
   return QFileInfo(QDir::cleanPath(folder.toLocalFile())).fileName();
 }
 
-QString ConvertText::folderUnavailableReason(const QString& output, bool folderUsable,
-                                             const QString& folderName) const {
+QString convertFolderUnavailableReason(const QString& output, bool folderUsable,
+                                             const QString& folderName) {
   if (output != QLatin1String("folder") || folderUsable) return {};
   if (folderName.isEmpty()) return QCoreApplication::translate("Zendrel", "The output folder isn’t available.");
   //: %1 is the output folder's name.
   return QCoreApplication::translate("Zendrel", "The output folder “%1” isn’t available.").arg(folderName);
 }
+
+void ConvertChoice::setTarget(int target) {
+  if (target == m_target) return;
+  m_target = target;
+  emit changed();
+}
+
+void ConvertChoice::setCount(int count) {
+  if (count == m_count) return;
+  m_count = count;
+  emit changed();
+}
+
+void ConvertChoice::setOutput(const QString& output) {
+  if (output == m_output) return;
+  m_output = output;
+  emit changed();
+}
+
+void ConvertChoice::setFolderUsable(bool usable) {
+  if (usable == m_folderUsable) return;
+  m_folderUsable = usable;
+  emit changed();
+}
+
+void ConvertChoice::setFolderUrl(const QUrl& folder) {
+  if (folder == m_folderUrl) return;
+  m_folderUrl = folder;
+  emit changed();
+}
+
+}  // namespace zendrel::app
