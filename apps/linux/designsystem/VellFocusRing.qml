@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
 // Where the keyboard is: an accent outline 3 px outside a control while it holds focus that came from the keyboard
@@ -6,7 +7,7 @@ import Zendrel.DesignSystem
 // lies outside the box, so the control's own drawing never covers it.
 Rectangle {
     // The control whose focus the ring shows (a Qt Quick Controls control: it has `visualFocus`).
-    property Item control
+    property T.Control control
     // The corner radius of the control's own face.
     property real cornerRadius: 8
 

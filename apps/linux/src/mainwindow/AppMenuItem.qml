@@ -11,9 +11,9 @@ T.MenuItem {
     id: item
 
     // A submenu's entry shows the submenu's own symbol.
-    property string iconName: subMenu && subMenu.iconName !== undefined ? subMenu.iconName : ""
+    property string iconName: (subMenu as AppMenu)?.iconName ?? ""
     property bool destructive: false
-    readonly property string shortcutText: action && action.shortcutText !== undefined ? action.shortcutText : ""
+    readonly property string shortcutText: (action as AppAction)?.shortcutText ?? ""
 
     readonly property VellPalette p: VellTheme.palette
     readonly property color ink: !enabled ? p.faint

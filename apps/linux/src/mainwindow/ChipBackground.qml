@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
 // The toolbar's control face: the control fill with a hairline edge, corner radius 7, and the focus ring of the
@@ -14,7 +15,7 @@ Rectangle {
     border.color: p.border
 
     VellFocusRing {
-        control: face.parent
+        control: face.parent as T.Control
         cornerRadius: face.radius
     }
 }

@@ -14,7 +14,7 @@ Popup {
     property Component component
     property string fileName
     property var properties: ({})
-    readonly property Item content: loader.item
+    readonly property Item content: loader.item as Item
     // The least room left around the sheet in the window.
     readonly property real margin: 16
     readonly property real top: ApplicationWindow.menuBar ? ApplicationWindow.menuBar.height : 0

@@ -48,7 +48,7 @@ PrefsScaffold {
         }
         Text {
             objectName: "changeFolder"
-            visible: tab.output.folderUrl.toString().length > 0
+            visible: String(tab.output.folderUrl).length > 0
             Layout.leftMargin: 36
             text: qsTranslate("Zendrel", "Change Folder…")
             textFormat: Text.PlainText

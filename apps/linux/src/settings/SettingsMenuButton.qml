@@ -55,7 +55,7 @@ Rectangle {
 
     TapHandler {
         onTapped: {
-            items.model = button.entries()
+            items.model = button.entries.call(button)
             menu.popup(button, 0, button.height + 2)
         }
     }

@@ -38,7 +38,7 @@ T.MenuBar {
         font: VellAppearance.font(13)
 
         contentItem: Text {
-            text: title.menu && title.menu.titleMarkup !== undefined ? title.menu.titleMarkup : ""
+            text: (title.menu as AppMenu)?.titleMarkup ?? ""
             textFormat: Text.StyledText
             font: title.font
             color: title.menuOpen ? bar.p.accentText : bar.p.text

@@ -61,9 +61,8 @@ ApplicationWindow {
 
     Component {
         id: actionComponent
-        Action {
+        AppAction {
             property string commandId
-            property string shortcutText
             onTriggered: AppMenus.trigger(commandId)
         }
     }

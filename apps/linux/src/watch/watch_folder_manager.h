@@ -73,7 +73,7 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
   QML_ELEMENT
   QML_SINGLETON
 
-  Q_PROPERTY(WatchFolderListModel* folders READ folderModel CONSTANT FINAL)
+  Q_PROPERTY(zendrel::app::WatchFolderListModel* folders READ folderModel CONSTANT FINAL)
   Q_PROPERTY(int folderCount READ folderCount NOTIFY foldersChanged FINAL)
   Q_PROPERTY(int enabledCount READ enabledCount NOTIFY foldersChanged FINAL)
   Q_PROPERTY(int processingCount READ processingCount NOTIFY statesChanged FINAL)
