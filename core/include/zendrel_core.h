@@ -97,8 +97,7 @@ ZENDREL_CORE_API uint16_t zendrel_core_checksum_method_progresslistener_on_all_d
 ZENDREL_CORE_API EngineBuffer zendrel_core_fn_func_default_profile(EngineBuffer name,
                                                                    CallStatus* status) ZENDREL_CORE_NOEXCEPT;
 ZENDREL_CORE_API EngineBuffer zendrel_core_fn_func_load_profiles(CallStatus* status) ZENDREL_CORE_NOEXCEPT;
-ZENDREL_CORE_API void zendrel_core_fn_func_save_profile(EngineBuffer profile,
-                                                        CallStatus* status) ZENDREL_CORE_NOEXCEPT;
+ZENDREL_CORE_API void zendrel_core_fn_func_save_profile(EngineBuffer profile, CallStatus* status) ZENDREL_CORE_NOEXCEPT;
 ZENDREL_CORE_API void zendrel_core_fn_func_delete_profile(EngineBuffer name, CallStatus* status) ZENDREL_CORE_NOEXCEPT;
 ZENDREL_CORE_API EngineBuffer zendrel_core_fn_func_detect_image_format(EngineBuffer bytes,
                                                                        CallStatus* status) ZENDREL_CORE_NOEXCEPT;
@@ -155,29 +154,39 @@ inline constexpr std::uint32_t kContractVersion = 30;
 // Wire layouts, fields in order. Enumerations are "enum<Name>:<case count>".
 #define ZENDREL_WIRE_FORMAT "enumFormat:13"
 #define ZENDREL_WIRE_FORMAT_HEAD "action:enumFormatAction:3,convert_to:opt<" ZENDREL_WIRE_FORMAT ">"
-#define ZENDREL_WIRE_PROFILE                                                                                      \
-  "Profile{name:string,version:u32,global:GlobalSettings{metadata:enumMetadataPolicy:4,"                         \
-  "resize:opt<ResizeSettings{max_w:u32,max_h:u32,no_upscale:bool}>,keep_originals:enumKeepOriginals:3,"          \
-  "quality_guard:opt<QualityGuard{metric:enumQualityMetric:1,min:u32}>,preserve_dates:bool},"                    \
-  "formats:FormatSettings{"                                                                                       \
-  "png:PngSettings{" ZENDREL_WIRE_FORMAT_HEAD ",lossy:bool,quantize:PngQuantize{quality_min:u8,quality_max:u8,"  \
-  "colors:u16,dithering:f32},lossless:PngLossless{pngopt_level:enumOptLevel:8,zopfli:bool,"                       \
-  "strip:enumStripPolicy:3}},"                                                                                    \
-  "jpeg:JpegSettings{" ZENDREL_WIRE_FORMAT_HEAD ",lossy:bool,encoder:enumJpegEncoder:2,quality:u8,"              \
-  "chroma_subsampling:enumChromaSubsampling:3,progressive:bool,trellis:bool},"                                    \
-  "gif:GifSettings{" ZENDREL_WIRE_FORMAT_HEAD ",lossy:bool,lossy_level:u16,colors:u16,dithering:f32,"             \
-  "optimize_frames:bool},"                                                                                         \
-  "webp:WebpSettings{" ZENDREL_WIRE_FORMAT_HEAD ",lossy:bool,quality:u8,method:u8,alpha_quality:u8},"            \
-  "avif:AvifSettings{" ZENDREL_WIRE_FORMAT_HEAD ",lossy:bool,quality:u8,speed:u8,depth:enumAvifDepth:3,"          \
-  "subsampling:enumChromaSubsampling:3,lossless:bool},"                                                           \
-  "heic:HeicSettings{" ZENDREL_WIRE_FORMAT_HEAD ",quality:u8,speed:u8,depth:enumAvifDepth:3},"                    \
-  "jxl:JxlSettings{" ZENDREL_WIRE_FORMAT_HEAD ",effort:u8,distance:f32,lossless_jpeg_transcode:bool},"            \
-  "svg:SvgSettings{" ZENDREL_WIRE_FORMAT_HEAD ",precision:u8,remove_comments:bool,remove_metadata:bool,"          \
-  "collapse_groups:bool},"                                                                                         \
-  "tiff:TiffSettings{" ZENDREL_WIRE_FORMAT_HEAD ",compression:enumTiffCompression:4},"                            \
+#define ZENDREL_WIRE_PROFILE                                                                            \
+  "Profile{name:string,version:u32,global:GlobalSettings{metadata:enumMetadataPolicy:4,"                \
+  "resize:opt<ResizeSettings{max_w:u32,max_h:u32,no_upscale:bool}>,keep_originals:enumKeepOriginals:3," \
+  "quality_guard:opt<QualityGuard{metric:enumQualityMetric:1,min:u32}>,preserve_dates:bool},"           \
+  "formats:FormatSettings{"                                                                             \
+  "png:PngSettings{" ZENDREL_WIRE_FORMAT_HEAD                                                           \
+  ",lossy:bool,quantize:PngQuantize{quality_min:u8,quality_max:u8,"                                     \
+  "colors:u16,dithering:f32},lossless:PngLossless{pngopt_level:enumOptLevel:8,zopfli:bool,"             \
+  "strip:enumStripPolicy:3}},"                                                                          \
+  "jpeg:JpegSettings{" ZENDREL_WIRE_FORMAT_HEAD                                                         \
+  ",lossy:bool,encoder:enumJpegEncoder:2,quality:u8,"                                                   \
+  "chroma_subsampling:enumChromaSubsampling:3,progressive:bool,trellis:bool},"                          \
+  "gif:GifSettings{" ZENDREL_WIRE_FORMAT_HEAD                                                           \
+  ",lossy:bool,lossy_level:u16,colors:u16,dithering:f32,"                                               \
+  "optimize_frames:bool},"                                                                              \
+  "webp:WebpSettings{" ZENDREL_WIRE_FORMAT_HEAD                                                         \
+  ",lossy:bool,quality:u8,method:u8,alpha_quality:u8},"                                                 \
+  "avif:AvifSettings{" ZENDREL_WIRE_FORMAT_HEAD                                                         \
+  ",lossy:bool,quality:u8,speed:u8,depth:enumAvifDepth:3,"                                              \
+  "subsampling:enumChromaSubsampling:3,lossless:bool},"                                                 \
+  "heic:HeicSettings{" ZENDREL_WIRE_FORMAT_HEAD                                                         \
+  ",quality:u8,speed:u8,depth:enumAvifDepth:3},"                                                        \
+  "jxl:JxlSettings{" ZENDREL_WIRE_FORMAT_HEAD                                                           \
+  ",effort:u8,distance:f32,lossless_jpeg_transcode:bool},"                                              \
+  "svg:SvgSettings{" ZENDREL_WIRE_FORMAT_HEAD                                                           \
+  ",precision:u8,remove_comments:bool,remove_metadata:bool,"                                            \
+  "collapse_groups:bool},"                                                                              \
+  "tiff:TiffSettings{" ZENDREL_WIRE_FORMAT_HEAD                                                         \
+  ",compression:enumTiffCompression:4},"                                                                \
   "raw:RawSettings{" ZENDREL_WIRE_FORMAT_HEAD ",raw_quality:u8,basic_develop:bool}}}"
-#define ZENDREL_WIRE_JOB                                                                                          \
-  "Job{paths:list<string>,profile:" ZENDREL_WIRE_PROFILE ",output:enumOutputMode:4{InPlace,CopyWithSuffix(string),"   \
+#define ZENDREL_WIRE_JOB                                     \
+  "Job{paths:list<string>,profile:" ZENDREL_WIRE_PROFILE     \
+  ",output:enumOutputMode:4{InPlace,CopyWithSuffix(string)," \
   "IntoFolder(string),ConvertTo(" ZENDREL_WIRE_FORMAT ")},threads:opt<u32>,on_collision:enumCollisionPolicy:2}"
 #define ZENDREL_WIRE_FILE_RESULT \
   "FileResult{path:string,bytes_before:u64,bytes_after:u64,winner:string,error:opt<string>}"
@@ -186,10 +195,10 @@ inline constexpr std::uint32_t kContractVersion = 30;
   "HistoryEntry{timestamp:i64,format:string,files:u64,bytes_before:u64,bytes_after:u64}"
 #define ZENDREL_WIRE_HISTORY_BUCKET \
   "HistoryBucket{year:i32,month:u32,files:u64,bytes_before:u64,bytes_after:u64,bytes_saved:u64}"
-#define ZENDREL_WIRE_HISTORY_SUMMARY                                                                 \
+#define ZENDREL_WIRE_HISTORY_SUMMARY                                                                \
   "HistorySummary{buckets:list<" ZENDREL_WIRE_HISTORY_BUCKET ">,total:" ZENDREL_WIRE_HISTORY_BUCKET \
   ",first_timestamp:opt<i64>,last_timestamp:opt<i64>}"
-#define ZENDREL_WIRE_HISTORY_OVERVIEW                                                                   \
+#define ZENDREL_WIRE_HISTORY_OVERVIEW                                                                 \
   "HistoryOverview{this_month:" ZENDREL_WIRE_HISTORY_BUCKET ",this_year:" ZENDREL_WIRE_HISTORY_BUCKET \
   ",all_time:" ZENDREL_WIRE_HISTORY_BUCKET ",recent_months:list<" ZENDREL_WIRE_HISTORY_BUCKET ">,since:opt<i64>}"
 
@@ -202,18 +211,21 @@ inline constexpr std::uint16_t kChecksumFuncLoadProfiles =
     signature_checksum("func load_profiles()->list<" ZENDREL_WIRE_PROFILE ">");
 inline constexpr std::uint16_t kChecksumFuncRunJob =
     signature_checksum("func run_job(job:" ZENDREL_WIRE_JOB ",listener:ProgressListener)->JobHandle");
-inline constexpr std::uint16_t kChecksumFuncRunJobWithHandle = signature_checksum(
-    "func run_job_with_handle(job:" ZENDREL_WIRE_JOB ",listener:ProgressListener,handle:JobHandle)");
+inline constexpr std::uint16_t kChecksumFuncRunJobWithHandle =
+    signature_checksum("func run_job_with_handle(job:" ZENDREL_WIRE_JOB ",listener:ProgressListener,handle:JobHandle)");
 inline constexpr std::uint16_t kChecksumFuncSaveProfile =
     signature_checksum("func save_profile(profile:" ZENDREL_WIRE_PROFILE ")");
 inline constexpr std::uint16_t kChecksumFuncHistoryClear =
     signature_checksum("func history_clear(store_path:string)->bool");
 inline constexpr std::uint16_t kChecksumFuncHistoryOverview = signature_checksum(
-    "func history_overview(store_path:string,now:i64,utc_offset_seconds:i32,months:u32)->" ZENDREL_WIRE_HISTORY_OVERVIEW);
+    "func "
+    "history_overview(store_path:string,now:i64,utc_offset_seconds:i32,months:u32)->" ZENDREL_WIRE_HISTORY_OVERVIEW);
 inline constexpr std::uint16_t kChecksumFuncHistoryRecord =
     signature_checksum("func history_record(store_path:string,entries:list<" ZENDREL_WIRE_HISTORY_ENTRY ">)->bool");
 inline constexpr std::uint16_t kChecksumFuncHistorySummary = signature_checksum(
-    "func history_summary(store_path:string,period:enumHistoryPeriod:3,utc_offset_seconds:i32)->" ZENDREL_WIRE_HISTORY_SUMMARY);
+    "func "
+    "history_summary(store_path:string,period:enumHistoryPeriod:3,utc_offset_seconds:i32)-"
+    ">" ZENDREL_WIRE_HISTORY_SUMMARY);
 inline constexpr std::uint16_t kChecksumMethodJobHandleCancel = signature_checksum("method JobHandle.cancel()");
 inline constexpr std::uint16_t kChecksumMethodJobHandleIsCancelled =
     signature_checksum("method JobHandle.is_cancelled()->bool");

@@ -29,31 +29,21 @@ void writeString(const std::string& text, ByteWriter& out) {
 
 OutputMode readValue(ByteReader& reader, Tag<OutputMode>) {
   switch (reader.readInt<std::int32_t>()) {
-    case 1:
-      return OutputMode::inPlace();
-    case 2:
-      return OutputMode::copyWithSuffix(readString(reader));
-    case 3:
-      return OutputMode::intoFolder(readString(reader));
-    case 4:
-      return OutputMode::convertTo(readValue(reader, Tag<Format>{}));
-    default:
-      throw InterfaceError::unexpectedEnumCase();
+    case 1: return OutputMode::inPlace();
+    case 2: return OutputMode::copyWithSuffix(readString(reader));
+    case 3: return OutputMode::intoFolder(readString(reader));
+    case 4: return OutputMode::convertTo(readValue(reader, Tag<Format>{}));
+    default: throw InterfaceError::unexpectedEnumCase();
   }
 }
 
 void writeValue(const OutputMode& value, ByteWriter& out) {
   writeValue(static_cast<std::int32_t>(value.kind()) + 1, out);
   switch (value.kind()) {
-    case OutputMode::Case::inPlace:
-      break;
+    case OutputMode::Case::inPlace: break;
     case OutputMode::Case::copyWithSuffix:
-    case OutputMode::Case::intoFolder:
-      writeString(value.text(), out);
-      break;
-    case OutputMode::Case::convertTo:
-      writeValue(value.target(), out);
-      break;
+    case OutputMode::Case::intoFolder: writeString(value.text(), out); break;
+    case OutputMode::Case::convertTo: writeValue(value.target(), out); break;
   }
 }
 

@@ -29,8 +29,7 @@ class ByteReader {
   explicit ByteReader(std::span<const std::uint8_t> bytes) noexcept : m_bytes(bytes) {}
 
   template <typename T>
-    requires std::is_integral_v<T>
-  T readInt() {
+  requires std::is_integral_v<T> T readInt() {
     const auto bytes = readBytes(sizeof(T));
     std::make_unsigned_t<T> value = 0;
     for (std::uint8_t byte : bytes) {
@@ -120,7 +119,9 @@ struct EnumInfo<HistoryPeriod> {
 };
 
 template <typename E>
-concept MirrorEnum = std::is_enum_v<E> && requires { EnumInfo<E>::count; };
+concept MirrorEnum = std::is_enum_v<E> && requires {
+  EnumInfo<E>::count;
+};
 
 template <typename T>
 using Tag = std::type_identity<T>;
@@ -132,8 +133,7 @@ std::string readString(ByteReader& reader);
 void writeString(const std::string& text, ByteWriter& out);
 
 template <typename T>
-  requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-T readValue(ByteReader& reader, Tag<T>) {
+requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)T readValue(ByteReader& reader, Tag<T>) {
   return reader.readInt<T>();
 }
 inline bool readValue(ByteReader& reader, Tag<bool>) { return reader.readInt<std::uint8_t>() != 0; }
@@ -166,12 +166,9 @@ E readValue(ByteReader& reader, Tag<E>) {
 template <typename T>
 std::optional<T> readValue(ByteReader& reader, Tag<std::optional<T>>) {
   switch (reader.readInt<std::uint8_t>()) {
-    case 0:
-      return std::nullopt;
-    case 1:
-      return readValue(reader, Tag<T>{});
-    default:
-      throw InterfaceError::unexpectedOptionalTag();
+    case 0: return std::nullopt;
+    case 1: return readValue(reader, Tag<T>{});
+    default: throw InterfaceError::unexpectedOptionalTag();
   }
 }
 
@@ -197,8 +194,7 @@ R readValue(ByteReader& reader, Tag<R>) {
 }
 
 template <typename T>
-  requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-void writeValue(T value, ByteWriter& out) {
+requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)void writeValue(T value, ByteWriter& out) {
   const auto bits = static_cast<std::make_unsigned_t<T>>(value);
   for (std::size_t i = sizeof(T); i-- > 0;) {
     out.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(bits) >> (8 * i)));

@@ -60,9 +60,9 @@ std::string liftFailure(const Bytes& bytes) {
 
 // The default profile named "Default", field by field.
 const char* const kDefaultProfileHex =
-    "00 00 00 07 44 65 66 61 75 6C 74"  // name
-    "00 00 00 01"                       // version
-    "00 00 00 01 00 00 00 00 01 00 01"  // global
+    "00 00 00 07 44 65 66 61 75 6C 74"                                      // name
+    "00 00 00 01"                                                           // version
+    "00 00 00 01 00 00 00 00 01 00 01"                                      // global
     "00 00 00 01 00 00 41 55 01 00 3F 4C CC CD 00 00 00 08 00 00 00 00 01"  // png
     "00 00 00 01 00 00 00 00 00 01 52 00 00 00 03 01 01"                    // jpeg
     "00 00 00 01 00 00 00 1E 01 00 00 00 00 00 01"                          // gif
@@ -75,10 +75,10 @@ const char* const kDefaultProfileHex =
     "00 00 00 02 01 00 00 00 05 50 00";                                     // raw: Convert to Avif
 
 const char* const kFileResultHex =
-    "00 00 00 06 2F 61 2E 6A 70 67"                                              // path "/a.jpg"
-    "00 00 00 00 00 00 03 E8 00 00 00 00 00 00 02 58"                            // 1000, 600
-    "00 00 00 11 6A 70 65 67 74 72 61 6E 3A 6F 70 74 69 6D 69 7A 65"            // "jpegtran:optimize"
-    "00";                                                                        // no error
+    "00 00 00 06 2F 61 2E 6A 70 67"                                   // path "/a.jpg"
+    "00 00 00 00 00 00 03 E8 00 00 00 00 00 00 02 58"                 // 1000, 600
+    "00 00 00 11 6A 70 65 67 74 72 61 6E 3A 6F 70 74 69 6D 69 7A 65"  // "jpegtran:optimize"
+    "00";                                                             // no error
 
 TEST(Converters, GoldenBytes) {
   const Profile profile = defaultProfile("Default");
@@ -183,8 +183,12 @@ TEST(Converters, TheApplicationReadsLeniently) {
   profile.at(preserveDates) = 2;
   EXPECT_TRUE(readAll<Profile>(profile).global.preserveDates);
 
-  EXPECT_EQ(readAll<std::string>(hex("00 00 00 04 41 FF C3 42")), "A\xEF\xBF\xBD\xEF\xBF\xBD" "B");
-  EXPECT_EQ(readAll<std::string>(hex("00 00 00 03 E2 82 41")), "\xEF\xBF\xBD" "A");  // one U+FFFD per broken run
+  EXPECT_EQ(readAll<std::string>(hex("00 00 00 04 41 FF C3 42")),
+            "A\xEF\xBF\xBD\xEF\xBF\xBD"
+            "B");
+  EXPECT_EQ(readAll<std::string>(hex("00 00 00 03 E2 82 41")),
+            "\xEF\xBF\xBD"
+            "A");  // one U+FFFD per broken run
   EXPECT_EQ(readAll<Format>(hex("00 00 00 0D")), Format::unknown);
 
   EXPECT_EQ(liftFailure<Format>(hex("00 00 00 00")), "Raw enum value doesn't match any cases");

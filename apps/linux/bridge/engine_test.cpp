@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "converters.h"
@@ -215,7 +215,8 @@ TEST(Engine, ProfilesAreSavedListedAndDeleted) {
     ADD_FAILURE() << "the engine took a padded profile";
   } catch (const InterfaceError& error) {
     EXPECT_EQ(error.kind(), InterfaceError::Kind::engineFault);
-    EXPECT_EQ(error.description(), "Failed to convert arg 'profile':\njunk data left in buffer after lifting (count: 1)");
+    EXPECT_EQ(error.description(),
+              "Failed to convert arg 'profile':\njunk data left in buffer after lifting (count: 1)");
   }
   EXPECT_EQ(loadProfiles(), (std::vector<Profile>{archive}));
   ::unsetenv("ZENDREL_CONFIG_DIR");
@@ -228,8 +229,8 @@ TEST(Engine, HistoryIsRecordedAndRead) {
   const std::string store = (dir.path() / "sub" / "history.jsonl").string();
   EXPECT_TRUE(historyRecord(store, {}));
   EXPECT_FALSE(fs::exists(store));
-  EXPECT_TRUE(historyRecord(store, {HistoryEntry(1710000000, "jpeg", 3, 500000, 350000),
-                                    HistoryEntry(1710000000, "png", 2, 1000, 1500)}));
+  EXPECT_TRUE(historyRecord(
+      store, {HistoryEntry(1710000000, "jpeg", 3, 500000, 350000), HistoryEntry(1710000000, "png", 2, 1000, 1500)}));
 
   const HistorySummary summary = historySummary(store, HistoryPeriod::month, 0);
   ASSERT_EQ(summary.buckets.size(), 1u);
@@ -334,9 +335,8 @@ TEST(Engine, CancellingWhileTheCallerDropsItsHandle) {
   for (int round = 0; round < 3; ++round) {
     auto listener = std::make_shared<Recorder>();
     auto handle = std::make_shared<JobHandle>();
-    std::thread batch([job = jobFor(paths, 1), listener, handle]() mutable {
-      runJobWithHandle(job, listener, *handle);
-    });
+    std::thread batch(
+        [job = jobFor(paths, 1), listener, handle]() mutable { runJobWithHandle(job, listener, *handle); });
     std::thread canceller([handle] { handle->cancel(); });
     handle.reset();  // the caller lets go; the threads and the engine still hold references
     canceller.join();

@@ -5,9 +5,9 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <stdexcept>
 #include <thread>
 #include <vector>
-#include <stdexcept>
 
 #include "engine.h"
 #include "progress_listener.h"
@@ -64,7 +64,7 @@ void detectWithoutACount() {
 
 TEST_F(FreshProcess, AnEngineFaultEndsTheApplicationWithItsMessage) {
   EXPECT_DEATH(detectWithoutACount(),
-      "Fatal error: Failed to convert arg 'bytes':\nnot enough bytes remaining in buffer \\(3 < 4\\)");
+               "Fatal error: Failed to convert arg 'bytes':\nnot enough bytes remaining in buffer \\(3 < 4\\)");
 }
 
 #if ZENDREL_BRIDGE_TEST_RUNNER
@@ -78,7 +78,8 @@ struct Throwing final : ProgressListener {
 TEST_F(FreshProcess, AFailingListenerEndsTheBatchAndTheApplication) {
   EXPECT_DEATH(
       {
-        const Job job({"/nonexistent/a.png"}, defaultProfile("x"), OutputMode::inPlace(), 1, CollisionPolicy::overwrite);
+        const Job job({"/nonexistent/a.png"}, defaultProfile("x"), OutputMode::inPlace(), 1,
+                      CollisionPolicy::overwrite);
         runJobWithHandle(job, std::make_shared<Throwing>(), JobHandle());
       },
       "Fatal error: .*ProgressListener callback threw: the row is gone");
@@ -115,8 +116,8 @@ TEST_F(FreshProcess, TheFirstHandlesOfAProcessAreOneAndThree) {
           void onAllDone(const BatchSummary&) override {}
         };
         auto listener = std::make_shared<Quiet>();
-        const bool ok = CallbackHandleMap::shared().insert(listener) == 1 &&
-                        CallbackHandleMap::shared().insert(listener) == 3;
+        const bool ok =
+            CallbackHandleMap::shared().insert(listener) == 1 && CallbackHandleMap::shared().insert(listener) == 3;
         std::exit(ok ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <random>
 
+#include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
 #include <unicode/stringpiece.h>
-#include <unicode/bytestream.h>
 
 #include "mirror_fields.h"
 
@@ -40,8 +40,7 @@ std::string canonical(const std::string& text) {
   status = U_ZERO_ERROR;
   std::string out;
   icu::StringByteSink<std::string> sink(&out);
-  nfc->normalizeUTF8(0, icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())), sink, nullptr,
-                     status);
+  nfc->normalizeUTF8(0, icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())), sink, nullptr, status);
   return U_SUCCESS(status) ? out : text;
 }
 
@@ -85,7 +84,7 @@ bool mirrorEqual(float a, float b) { return a == b; }
 bool mirrorEqual(const std::string& a, const std::string& b) { return zendrel::canonicallyEqual(a, b); }
 bool mirrorEqual(const OutputMode& a, const OutputMode& b);
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool mirrorEqual(E a, E b);
 template <typename T>
 bool mirrorEqual(const std::optional<T>& a, const std::optional<T>& b);
@@ -95,10 +94,8 @@ template <MirrorRecord R>
 bool mirrorEqual(const R& a, const R& b);
 
 template <typename E>
-  requires std::is_enum_v<E>
-bool mirrorEqual(E a, E b) {
-  return a == b;
-}
+requires std::is_enum_v<E>
+bool mirrorEqual(E a, E b) { return a == b; }
 
 template <typename T>
 bool mirrorEqual(const std::optional<T>& a, const std::optional<T>& b) {
@@ -135,13 +132,10 @@ bool mirrorEqual(const OutputMode& a, const OutputMode& b) {
     return false;
   }
   switch (a.kind()) {
-    case OutputMode::Case::inPlace:
-      return true;
+    case OutputMode::Case::inPlace: return true;
     case OutputMode::Case::copyWithSuffix:
-    case OutputMode::Case::intoFolder:
-      return mirrorEqual(a.text(), b.text());
-    case OutputMode::Case::convertTo:
-      return a.target() == b.target();
+    case OutputMode::Case::intoFolder: return mirrorEqual(a.text(), b.text());
+    case OutputMode::Case::convertTo: return a.target() == b.target();
   }
   return false;
 }
@@ -159,7 +153,7 @@ void feed(Hasher& h, float v) { h.feed(v == 0.0f ? 0u : std::bit_cast<std::uint3
 void feed(Hasher& h, const std::string& v) { h.feed(std::hash<std::string>()(canonical(v)), sizeof(std::size_t)); }
 void feed(Hasher& h, const OutputMode& v);
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void feed(Hasher& h, E v);
 template <typename T>
 void feed(Hasher& h, const std::optional<T>& v);
@@ -169,10 +163,8 @@ template <MirrorRecord R>
 void feed(Hasher& h, const R& v);
 
 template <typename E>
-  requires std::is_enum_v<E>
-void feed(Hasher& h, E v) {
-  h.feed(static_cast<std::size_t>(v), sizeof(std::size_t));
-}
+requires std::is_enum_v<E>
+void feed(Hasher& h, E v) { h.feed(static_cast<std::size_t>(v), sizeof(std::size_t)); }
 
 template <typename T>
 void feed(Hasher& h, const std::optional<T>& v) {
@@ -200,15 +192,10 @@ void feed(Hasher& h, const R& v) {
 void feed(Hasher& h, const OutputMode& v) {
   h.feed(static_cast<std::size_t>(v.kind()), sizeof(std::size_t));
   switch (v.kind()) {
-    case OutputMode::Case::inPlace:
-      break;
+    case OutputMode::Case::inPlace: break;
     case OutputMode::Case::copyWithSuffix:
-    case OutputMode::Case::intoFolder:
-      feed(h, v.text());
-      break;
-    case OutputMode::Case::convertTo:
-      feed(h, v.target());
-      break;
+    case OutputMode::Case::intoFolder: feed(h, v.text()); break;
+    case OutputMode::Case::convertTo: feed(h, v.target()); break;
   }
 }
 

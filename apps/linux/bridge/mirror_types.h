@@ -28,7 +28,6 @@ enum class TiffCompression { deflate, lzw, zip, none };
 enum class CollisionPolicy { overwrite, keepBoth };
 enum class HistoryPeriod { month, year, all };
 
-
 struct ResizeSettings {
   std::uint32_t maxW;
   std::uint32_t maxH;
@@ -42,8 +41,7 @@ struct QualityGuard {
   QualityMetric metric;
   std::uint32_t min;
 
-  QualityGuard(QualityMetric metric, std::uint32_t min)
-      : metric(metric), min(min) {}
+  QualityGuard(QualityMetric metric, std::uint32_t min) : metric(metric), min(min) {}
 };
 
 struct GlobalSettings {
@@ -53,8 +51,13 @@ struct GlobalSettings {
   std::optional<QualityGuard> qualityGuard;
   bool preserveDates;
 
-  GlobalSettings(MetadataPolicy metadata, std::optional<ResizeSettings> resize, KeepOriginals keepOriginals, std::optional<QualityGuard> qualityGuard, bool preserveDates)
-      : metadata(metadata), resize(resize), keepOriginals(keepOriginals), qualityGuard(qualityGuard), preserveDates(preserveDates) {}
+  GlobalSettings(MetadataPolicy metadata, std::optional<ResizeSettings> resize, KeepOriginals keepOriginals,
+                 std::optional<QualityGuard> qualityGuard, bool preserveDates)
+      : metadata(metadata),
+        resize(resize),
+        keepOriginals(keepOriginals),
+        qualityGuard(qualityGuard),
+        preserveDates(preserveDates) {}
 };
 
 struct PngQuantize {
@@ -83,7 +86,8 @@ struct PngSettings {
   PngQuantize quantize;
   PngLossless lossless;
 
-  PngSettings(FormatAction action, std::optional<Format> convertTo, bool lossy, PngQuantize quantize, PngLossless lossless)
+  PngSettings(FormatAction action, std::optional<Format> convertTo, bool lossy, PngQuantize quantize,
+              PngLossless lossless)
       : action(action), convertTo(convertTo), lossy(lossy), quantize(quantize), lossless(lossless) {}
 };
 
@@ -97,8 +101,16 @@ struct JpegSettings {
   bool progressive;
   bool trellis;
 
-  JpegSettings(FormatAction action, std::optional<Format> convertTo, bool lossy, JpegEncoder encoder, std::uint8_t quality, ChromaSubsampling chromaSubsampling, bool progressive, bool trellis)
-      : action(action), convertTo(convertTo), lossy(lossy), encoder(encoder), quality(quality), chromaSubsampling(chromaSubsampling), progressive(progressive), trellis(trellis) {}
+  JpegSettings(FormatAction action, std::optional<Format> convertTo, bool lossy, JpegEncoder encoder,
+               std::uint8_t quality, ChromaSubsampling chromaSubsampling, bool progressive, bool trellis)
+      : action(action),
+        convertTo(convertTo),
+        lossy(lossy),
+        encoder(encoder),
+        quality(quality),
+        chromaSubsampling(chromaSubsampling),
+        progressive(progressive),
+        trellis(trellis) {}
 };
 
 struct GifSettings {
@@ -110,8 +122,15 @@ struct GifSettings {
   float dithering;
   bool optimizeFrames;
 
-  GifSettings(FormatAction action, std::optional<Format> convertTo, bool lossy, std::uint16_t lossyLevel, std::uint16_t colors, float dithering, bool optimizeFrames)
-      : action(action), convertTo(convertTo), lossy(lossy), lossyLevel(lossyLevel), colors(colors), dithering(dithering), optimizeFrames(optimizeFrames) {}
+  GifSettings(FormatAction action, std::optional<Format> convertTo, bool lossy, std::uint16_t lossyLevel,
+              std::uint16_t colors, float dithering, bool optimizeFrames)
+      : action(action),
+        convertTo(convertTo),
+        lossy(lossy),
+        lossyLevel(lossyLevel),
+        colors(colors),
+        dithering(dithering),
+        optimizeFrames(optimizeFrames) {}
 };
 
 struct WebpSettings {
@@ -122,8 +141,14 @@ struct WebpSettings {
   std::uint8_t method;
   std::uint8_t alphaQuality;
 
-  WebpSettings(FormatAction action, std::optional<Format> convertTo, bool lossy, std::uint8_t quality, std::uint8_t method, std::uint8_t alphaQuality)
-      : action(action), convertTo(convertTo), lossy(lossy), quality(quality), method(method), alphaQuality(alphaQuality) {}
+  WebpSettings(FormatAction action, std::optional<Format> convertTo, bool lossy, std::uint8_t quality,
+               std::uint8_t method, std::uint8_t alphaQuality)
+      : action(action),
+        convertTo(convertTo),
+        lossy(lossy),
+        quality(quality),
+        method(method),
+        alphaQuality(alphaQuality) {}
 };
 
 struct AvifSettings {
@@ -136,8 +161,16 @@ struct AvifSettings {
   ChromaSubsampling subsampling;
   bool lossless;
 
-  AvifSettings(FormatAction action, std::optional<Format> convertTo, bool lossy, std::uint8_t quality, std::uint8_t speed, AvifDepth depth, ChromaSubsampling subsampling, bool lossless)
-      : action(action), convertTo(convertTo), lossy(lossy), quality(quality), speed(speed), depth(depth), subsampling(subsampling), lossless(lossless) {}
+  AvifSettings(FormatAction action, std::optional<Format> convertTo, bool lossy, std::uint8_t quality,
+               std::uint8_t speed, AvifDepth depth, ChromaSubsampling subsampling, bool lossless)
+      : action(action),
+        convertTo(convertTo),
+        lossy(lossy),
+        quality(quality),
+        speed(speed),
+        depth(depth),
+        subsampling(subsampling),
+        lossless(lossless) {}
 };
 
 struct HeicSettings {
@@ -147,7 +180,8 @@ struct HeicSettings {
   std::uint8_t speed;
   AvifDepth depth;
 
-  HeicSettings(FormatAction action, std::optional<Format> convertTo, std::uint8_t quality, std::uint8_t speed, AvifDepth depth)
+  HeicSettings(FormatAction action, std::optional<Format> convertTo, std::uint8_t quality, std::uint8_t speed,
+               AvifDepth depth)
       : action(action), convertTo(convertTo), quality(quality), speed(speed), depth(depth) {}
 };
 
@@ -158,8 +192,13 @@ struct JxlSettings {
   float distance;
   bool losslessJpegTranscode;
 
-  JxlSettings(FormatAction action, std::optional<Format> convertTo, std::uint8_t effort, float distance, bool losslessJpegTranscode)
-      : action(action), convertTo(convertTo), effort(effort), distance(distance), losslessJpegTranscode(losslessJpegTranscode) {}
+  JxlSettings(FormatAction action, std::optional<Format> convertTo, std::uint8_t effort, float distance,
+              bool losslessJpegTranscode)
+      : action(action),
+        convertTo(convertTo),
+        effort(effort),
+        distance(distance),
+        losslessJpegTranscode(losslessJpegTranscode) {}
 };
 
 struct SvgSettings {
@@ -170,8 +209,14 @@ struct SvgSettings {
   bool removeMetadata;
   bool collapseGroups;
 
-  SvgSettings(FormatAction action, std::optional<Format> convertTo, std::uint8_t precision, bool removeComments, bool removeMetadata, bool collapseGroups)
-      : action(action), convertTo(convertTo), precision(precision), removeComments(removeComments), removeMetadata(removeMetadata), collapseGroups(collapseGroups) {}
+  SvgSettings(FormatAction action, std::optional<Format> convertTo, std::uint8_t precision, bool removeComments,
+              bool removeMetadata, bool collapseGroups)
+      : action(action),
+        convertTo(convertTo),
+        precision(precision),
+        removeComments(removeComments),
+        removeMetadata(removeMetadata),
+        collapseGroups(collapseGroups) {}
 };
 
 struct TiffSettings {
@@ -205,8 +250,18 @@ struct FormatSettings {
   TiffSettings tiff;
   RawSettings raw;
 
-  FormatSettings(PngSettings png, JpegSettings jpeg, GifSettings gif, WebpSettings webp, AvifSettings avif, HeicSettings heic, JxlSettings jxl, SvgSettings svg, TiffSettings tiff, RawSettings raw)
-      : png(std::move(png)), jpeg(std::move(jpeg)), gif(std::move(gif)), webp(std::move(webp)), avif(std::move(avif)), heic(std::move(heic)), jxl(std::move(jxl)), svg(std::move(svg)), tiff(std::move(tiff)), raw(std::move(raw)) {}
+  FormatSettings(PngSettings png, JpegSettings jpeg, GifSettings gif, WebpSettings webp, AvifSettings avif,
+                 HeicSettings heic, JxlSettings jxl, SvgSettings svg, TiffSettings tiff, RawSettings raw)
+      : png(std::move(png)),
+        jpeg(std::move(jpeg)),
+        gif(std::move(gif)),
+        webp(std::move(webp)),
+        avif(std::move(avif)),
+        heic(std::move(heic)),
+        jxl(std::move(jxl)),
+        svg(std::move(svg)),
+        tiff(std::move(tiff)),
+        raw(std::move(raw)) {}
 };
 
 struct Profile {
@@ -254,8 +309,13 @@ struct Job {
   std::optional<std::uint32_t> threads;
   CollisionPolicy onCollision;
 
-  Job(std::vector<std::string> paths, Profile profile, OutputMode output, std::optional<std::uint32_t> threads, CollisionPolicy onCollision)
-      : paths(std::move(paths)), profile(std::move(profile)), output(std::move(output)), threads(threads), onCollision(onCollision) {}
+  Job(std::vector<std::string> paths, Profile profile, OutputMode output, std::optional<std::uint32_t> threads,
+      CollisionPolicy onCollision)
+      : paths(std::move(paths)),
+        profile(std::move(profile)),
+        output(std::move(output)),
+        threads(threads),
+        onCollision(onCollision) {}
 };
 
 struct FileResult {
@@ -265,8 +325,13 @@ struct FileResult {
   std::string winner;
   std::optional<std::string> error;
 
-  FileResult(std::string path, std::uint64_t bytesBefore, std::uint64_t bytesAfter, std::string winner, std::optional<std::string> error)
-      : path(std::move(path)), bytesBefore(bytesBefore), bytesAfter(bytesAfter), winner(std::move(winner)), error(std::move(error)) {}
+  FileResult(std::string path, std::uint64_t bytesBefore, std::uint64_t bytesAfter, std::string winner,
+             std::optional<std::string> error)
+      : path(std::move(path)),
+        bytesBefore(bytesBefore),
+        bytesAfter(bytesAfter),
+        winner(std::move(winner)),
+        error(std::move(error)) {}
 };
 
 struct BatchSummary {
@@ -285,8 +350,13 @@ struct HistoryEntry {
   std::uint64_t bytesBefore;
   std::uint64_t bytesAfter;
 
-  HistoryEntry(std::int64_t timestamp, std::string format, std::uint64_t files, std::uint64_t bytesBefore, std::uint64_t bytesAfter)
-      : timestamp(timestamp), format(std::move(format)), files(files), bytesBefore(bytesBefore), bytesAfter(bytesAfter) {}
+  HistoryEntry(std::int64_t timestamp, std::string format, std::uint64_t files, std::uint64_t bytesBefore,
+               std::uint64_t bytesAfter)
+      : timestamp(timestamp),
+        format(std::move(format)),
+        files(files),
+        bytesBefore(bytesBefore),
+        bytesAfter(bytesAfter) {}
 };
 
 struct HistoryBucket {
@@ -297,8 +367,14 @@ struct HistoryBucket {
   std::uint64_t bytesAfter;
   std::uint64_t bytesSaved;
 
-  HistoryBucket(std::int32_t year, std::uint32_t month, std::uint64_t files, std::uint64_t bytesBefore, std::uint64_t bytesAfter, std::uint64_t bytesSaved)
-      : year(year), month(month), files(files), bytesBefore(bytesBefore), bytesAfter(bytesAfter), bytesSaved(bytesSaved) {}
+  HistoryBucket(std::int32_t year, std::uint32_t month, std::uint64_t files, std::uint64_t bytesBefore,
+                std::uint64_t bytesAfter, std::uint64_t bytesSaved)
+      : year(year),
+        month(month),
+        files(files),
+        bytesBefore(bytesBefore),
+        bytesAfter(bytesAfter),
+        bytesSaved(bytesSaved) {}
 };
 
 struct HistorySummary {
@@ -307,8 +383,12 @@ struct HistorySummary {
   std::optional<std::int64_t> firstTimestamp;
   std::optional<std::int64_t> lastTimestamp;
 
-  HistorySummary(std::vector<HistoryBucket> buckets, HistoryBucket total, std::optional<std::int64_t> firstTimestamp, std::optional<std::int64_t> lastTimestamp)
-      : buckets(std::move(buckets)), total(std::move(total)), firstTimestamp(firstTimestamp), lastTimestamp(lastTimestamp) {}
+  HistorySummary(std::vector<HistoryBucket> buckets, HistoryBucket total, std::optional<std::int64_t> firstTimestamp,
+                 std::optional<std::int64_t> lastTimestamp)
+      : buckets(std::move(buckets)),
+        total(std::move(total)),
+        firstTimestamp(firstTimestamp),
+        lastTimestamp(lastTimestamp) {}
 };
 
 struct HistoryOverview {
@@ -318,8 +398,13 @@ struct HistoryOverview {
   std::vector<HistoryBucket> recentMonths;
   std::optional<std::int64_t> since;
 
-  HistoryOverview(HistoryBucket thisMonth, HistoryBucket thisYear, HistoryBucket allTime, std::vector<HistoryBucket> recentMonths, std::optional<std::int64_t> since)
-      : thisMonth(std::move(thisMonth)), thisYear(std::move(thisYear)), allTime(std::move(allTime)), recentMonths(std::move(recentMonths)), since(since) {}
+  HistoryOverview(HistoryBucket thisMonth, HistoryBucket thisYear, HistoryBucket allTime,
+                  std::vector<HistoryBucket> recentMonths, std::optional<std::int64_t> since)
+      : thisMonth(std::move(thisMonth)),
+        thisYear(std::move(thisYear)),
+        allTime(std::move(allTime)),
+        recentMonths(std::move(recentMonths)),
+        since(since) {}
 };
 
 // Equality member by member in declaration order; enumerations compare by case.

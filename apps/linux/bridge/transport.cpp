@@ -23,11 +23,23 @@ HandshakeState& handshakeState() {
   return state;
 }
 
-constexpr const char* kChecksumNames[17] = {
-    "default_profile", "delete_profile", "detect_image_format", "load_profiles", "run_job",
-    "run_job_with_handle", "save_profile", "history_clear", "history_overview", "history_record",
-    "history_summary", "JobHandle.cancel", "JobHandle.is_cancelled", "JobHandle.new",
-    "ProgressListener.on_file_start", "ProgressListener.on_file_done", "ProgressListener.on_all_done"};
+constexpr const char* kChecksumNames[17] = {"default_profile",
+                                            "delete_profile",
+                                            "detect_image_format",
+                                            "load_profiles",
+                                            "run_job",
+                                            "run_job_with_handle",
+                                            "save_profile",
+                                            "history_clear",
+                                            "history_overview",
+                                            "history_record",
+                                            "history_summary",
+                                            "JobHandle.cancel",
+                                            "JobHandle.is_cancelled",
+                                            "JobHandle.new",
+                                            "ProgressListener.on_file_start",
+                                            "ProgressListener.on_file_done",
+                                            "ProgressListener.on_all_done"};
 
 bridge::Checksums engineChecksums() {
   return {zendrel_core_checksum_func_default_profile(),
@@ -112,8 +124,7 @@ void ensureEngineInitialized() {
 
 void checkCallStatus(CallStatus& status) {
   switch (status.code) {
-    case ZENDREL_CALL_SUCCESS:
-      return;
+    case ZENDREL_CALL_SUCCESS: return;
     case ZENDREL_CALL_ERROR:
       bridge::releaseBuffer(status.errorBuf);
       status.errorBuf = EngineBuffer{};
@@ -130,10 +141,8 @@ void checkCallStatus(CallStatus& status) {
       }
       throw InterfaceError::engineFault(std::move(message));
     }
-    case ZENDREL_CALL_CANCELLED:
-      fatalError("Cancellation not supported yet");
-    default:
-      throw InterfaceError::unexpectedCallStatusCode(status.code);
+    case ZENDREL_CALL_CANCELLED: fatalError("Cancellation not supported yet");
+    default: throw InterfaceError::unexpectedCallStatusCode(status.code);
   }
 }
 

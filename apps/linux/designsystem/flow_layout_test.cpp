@@ -16,8 +16,7 @@ TEST(FlowLayout, EmptyHasNoHeightAndTheProposedWidth) {
 TEST(FlowLayout, WrapsWhenTheNextChildWouldPassTheRightEdge) {
   const std::vector<QSizeF> children{{40, 20}, {40, 30}, {40, 10}};
   EXPECT_EQ(flowSizeThatFits(children, 8, 100.0), QSizeF(100, 30 + 8 + 10));
-  EXPECT_EQ(flowPlace(children, 8, QRectF(0, 0, 100, 48)),
-            (std::vector<QPointF>{{0, 0}, {48, 0}, {0, 38}}));
+  EXPECT_EQ(flowPlace(children, 8, QRectF(0, 0, 100, 48)), (std::vector<QPointF>{{0, 0}, {48, 0}, {0, 38}}));
 }
 
 TEST(FlowLayout, WithoutAWidthAllChildrenShareOneRowPlusATrailingSpacing) {
@@ -27,14 +26,12 @@ TEST(FlowLayout, WithoutAWidthAllChildrenShareOneRowPlusATrailingSpacing) {
 
 TEST(FlowLayout, AChildEndingExactlyOnTheEdgeStaysInTheRow) {
   const std::vector<QSizeF> children{{46, 10}, {46, 10}, {1, 10}};
-  EXPECT_EQ(flowPlace(children, 8, QRectF(0, 0, 100, 100)),
-            (std::vector<QPointF>{{0, 0}, {54, 0}, {0, 18}}));
+  EXPECT_EQ(flowPlace(children, 8, QRectF(0, 0, 100, 100)), (std::vector<QPointF>{{0, 0}, {54, 0}, {0, 18}}));
 }
 
 TEST(FlowLayout, ATooWideChildStandsAloneAndOverhangs) {
   const std::vector<QSizeF> children{{150, 20}, {30, 10}, {30, 10}};
-  EXPECT_EQ(flowPlace(children, 8, QRectF(0, 0, 100, 100)),
-            (std::vector<QPointF>{{0, 0}, {0, 28}, {38, 28}}));
+  EXPECT_EQ(flowPlace(children, 8, QRectF(0, 0, 100, 100)), (std::vector<QPointF>{{0, 0}, {0, 28}, {38, 28}}));
   EXPECT_EQ(flowSizeThatFits(children, 8, 100.0), QSizeF(100, 20 + 8 + 10));
 }
 
@@ -46,8 +43,7 @@ TEST(FlowLayout, ZeroWidthPutsEveryChildOnItsOwnRow) {
 
 TEST(FlowLayout, PlacesRelativeToTheBoundsOrigin) {
   const std::vector<QSizeF> children{{40, 20}, {40, 30}, {40, 10}};
-  EXPECT_EQ(flowPlace(children, 8, QRectF(10, 5, 100, 48)),
-            (std::vector<QPointF>{{10, 5}, {58, 5}, {10, 43}}));
+  EXPECT_EQ(flowPlace(children, 8, QRectF(10, 5, 100, 48)), (std::vector<QPointF>{{10, 5}, {58, 5}, {10, 43}}));
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 using zendrel::design::flowPlace;
 using zendrel::design::flowSizeThatFits;
 
-FlowRow::FlowRow(QQuickItem* parent) : QQuickItem(parent) {
-  setFlag(ItemHasContents, false);
-}
+FlowRow::FlowRow(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents, false); }
 
 void FlowRow::setSpacing(qreal spacing) {
   if (spacing == m_spacing) return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+#include <QQuickItem>
 
 // A container that lays its visible children out with flowPlace at their implicit sizes. Its implicit width is the
 // one-row width (no width proposed); its implicit height follows its actual width, so a parent that sets the width

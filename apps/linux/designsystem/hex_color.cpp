@@ -9,9 +9,7 @@
 namespace zendrel::design {
 namespace {
 
-bool isLetterMarkOrDigit(char32_t c) {
-  return QChar::isLetterOrNumber(c) || QChar::isMark(c);
-}
+bool isLetterMarkOrDigit(char32_t c) { return QChar::isLetterOrNumber(c) || QChar::isMark(c); }
 
 int hexDigit(char32_t c) {
   if (c >= '0' && c <= '9') return static_cast<int>(c - '0');

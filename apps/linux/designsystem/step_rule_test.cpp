@@ -21,11 +21,8 @@ TEST(StepRule, AppliesOnlyTheBoundOnTheSideOfTheMove) {
   };
   // Range 1...10, step 4.
   const Case cases[] = {
-      {"at the upper bound", 10, 6, 10},
-      {"at the lower bound", 1, 1, 5},
-      {"above the range", 15, 11, 10},
-      {"below the range", -3, 1, 1},
-      {"far below the range", -30, 1, -26},
+      {"at the upper bound", 10, 6, 10}, {"at the lower bound", 1, 1, 5},      {"above the range", 15, 11, 10},
+      {"below the range", -3, 1, 1},     {"far below the range", -30, 1, -26},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

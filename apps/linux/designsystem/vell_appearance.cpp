@@ -53,8 +53,7 @@ VellAppearance* VellAppearance::of(const QObject* object) {
   if (!engine) return nullptr;
   if (VellAppearance* appearance = zendrel::qml::provided<VellAppearance>(engine)) return appearance;
   // The engine's singleton, made (and kept by the engine) the first time anything asks.
-  return engine->singletonInstance<VellAppearance*>(
-      qmlTypeId("Zendrel.DesignSystem", 1, 0, "VellAppearance"));
+  return engine->singletonInstance<VellAppearance*>(qmlTypeId("Zendrel.DesignSystem", 1, 0, "VellAppearance"));
 }
 
 void VellAppearance::setChoice(const QString& choice) {
@@ -77,17 +76,11 @@ void VellAppearance::setReduceMotion(bool reduce) {
   emit reduceMotionChanged();
 }
 
-VellPalette* VellAppearance::palette() const {
-  return m_dark ? VellPalette::dark() : VellPalette::light();
-}
+VellPalette* VellAppearance::palette() const { return m_dark ? VellPalette::dark() : VellPalette::light(); }
 
-VellPalette* VellAppearance::light() {
-  return VellPalette::light();
-}
+VellPalette* VellAppearance::light() { return VellPalette::light(); }
 
-VellPalette* VellAppearance::dark() {
-  return VellPalette::dark();
-}
+VellPalette* VellAppearance::dark() { return VellPalette::dark(); }
 
 void VellAppearance::update() {
   bool dark = false;
@@ -110,13 +103,9 @@ bool VellAppearance::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-QEasingCurve VellAppearance::switchSpring() {
-  return zendrel::design::switchSpringCurve();
-}
+QEasingCurve VellAppearance::switchSpring() { return zendrel::design::switchSpringCurve(); }
 
-int VellAppearance::switchSpringDuration() {
-  return zendrel::design::switchSpringMs;
-}
+int VellAppearance::switchSpringDuration() { return zendrel::design::switchSpringMs; }
 
 QFont VellAppearance::font(qreal pixels, int weight, qreal tracking) const {
   QFont f = QGuiApplication::font();

@@ -1,14 +1,14 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QEasingCurve>
 #include <QFont>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
-#include "vell_palette.h"
 #include "qml_provided.h"
+#include "vell_palette.h"
 
 class QJSEngine;
 class QQmlEngine;

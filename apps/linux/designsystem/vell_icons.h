@@ -5,10 +5,10 @@
 // icon is outlines stroked in the text colour plus, for the ".fill" symbols, solid shapes whose even-odd holes let
 // the background show through (the cross of "xmark.circle.fill"): a path with a fill other than "none" is a shape.
 
+#include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 class VellIcons : public QObject {
   Q_OBJECT

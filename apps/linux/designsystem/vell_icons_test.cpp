@@ -41,8 +41,8 @@ TEST(VellIcons, EverySymbolDrawsAndTheFillShapesAreApart) {
 
 TEST(VellIcons, NamesOutsideTheSetDrawNothing) {
   VellIcons icons;
-  for (const char* name : {"", "no.such.symbol", "../icons/plus", "icons/plus", "Plus", "plus.svg/..", ".plus",
-                           "plus.", "plus..minus"}) {
+  for (const char* name :
+       {"", "no.such.symbol", "../icons/plus", "icons/plus", "Plus", "plus.svg/..", ".plus", "plus.", "plus..minus"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(VellIcons::has(QString::fromLatin1(name)));
     EXPECT_TRUE(icons.strokeData(QString::fromLatin1(name)).isEmpty());

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QPalette>
-#include <QtQml/qqmlregistration.h>
 
 // One of the two fixed colour palettes. Both are built once per process and never change, so QML binds to the
 // tokens as constants; a subtree switches palettes by switching which object it reads (see VellTheme).

@@ -53,17 +53,13 @@ VellTheme::VellTheme(QObject* owner) : QObject(owner), m_appearance(VellAppearan
   inherit();
 }
 
-VellTheme* VellTheme::qmlAttachedProperties(QObject* owner) {
-  return new VellTheme(owner);
-}
+VellTheme* VellTheme::qmlAttachedProperties(QObject* owner) { return new VellTheme(owner); }
 
 VellTheme* VellTheme::existing(QObject* object) {
   return qobject_cast<VellTheme*>(qmlAttachedPropertiesObject<VellTheme>(object, false));
 }
 
-VellPalette* VellTheme::palette() const {
-  return m_effective;
-}
+VellPalette* VellTheme::palette() const { return m_effective; }
 
 void VellTheme::setPalette(VellPalette* palette) {
   if (!palette) {

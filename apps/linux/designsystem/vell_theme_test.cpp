@@ -1,8 +1,8 @@
 // The palette in force for a subtree and how the application-wide appearance picks one.
+#include "vell_theme.h"
 #include "shell/app_services.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
-#include "vell_theme.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -40,12 +40,9 @@ TEST_F(AppearanceTest, StoredChoiceThenDesktopThenPaletteLightness) {
     bool expectDark;
   };
   const Case cases[] = {
-      {"dark", Scheme::Light, false, true},
-      {"light", Scheme::Dark, true, false},
-      {"system", Scheme::Dark, false, true},
-      {"system", Scheme::Light, true, false},
-      {"system", Scheme::Unknown, true, true},
-      {"system", Scheme::Unknown, false, false},
+      {"dark", Scheme::Light, false, true},    {"light", Scheme::Dark, true, false},
+      {"system", Scheme::Dark, false, true},   {"system", Scheme::Light, true, false},
+      {"system", Scheme::Unknown, true, true}, {"system", Scheme::Unknown, false, false},
       {"Dark", Scheme::Unknown, false, false},  // not a stored value: follows the system
       {"", Scheme::Dark, false, true},
   };
@@ -134,8 +131,9 @@ Item {
 // Each engine's controls follow the appearance provided to that engine; an engine given none follows a default one
 // of its own, never another engine's.
 TEST_F(ThemeTest, EachEngineFollowsItsOwnAppearance) {
-  const char* plain = "import QtQuick\nimport Zendrel.DesignSystem\n"
-                      "Item { objectName: \"leaf\"; property VellPalette p: VellTheme.palette }";
+  const char* plain =
+      "import QtQuick\nimport Zendrel.DesignSystem\n"
+      "Item { objectName: \"leaf\"; property VellPalette p: VellTheme.palette }";
   QQmlApplicationEngine bare;
   zendrel::app::addQmlImports(bare);
   QQmlComponent bareComponent(&bare);

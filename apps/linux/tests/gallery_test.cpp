@@ -23,7 +23,8 @@ QColor over(const QColor& top, const QColor& bottom) {
 }
 
 ::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 3) {
-  if (std::abs(actual.red() - expected.red()) <= tolerance && std::abs(actual.green() - expected.green()) <= tolerance &&
+  if (std::abs(actual.red() - expected.red()) <= tolerance &&
+      std::abs(actual.green() - expected.green()) <= tolerance &&
       std::abs(actual.blue() - expected.blue()) <= tolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "pixel " << actual.name().toStdString() << ", expected "
@@ -125,12 +126,12 @@ TEST_F(GalleryTest, GemMarkScalesFromTheTopLeftCorner) {
     const QString gem = palette + ".gem";  // 48 x 48: two pixels per grid unit
     const QColor fill = token(palette, "accent");
     const QColor bg = token(palette, "bg");
-    EXPECT_TRUE(near(pixel(gem, 12 * 2, 15 * 2), fill));      // between the facet lines, below the girdle
-    EXPECT_TRUE(near(pixel(gem, 6 * 2, 7.5 * 2), fill));      // upper left of the body
+    EXPECT_TRUE(near(pixel(gem, 12 * 2, 15 * 2), fill));  // between the facet lines, below the girdle
+    EXPECT_TRUE(near(pixel(gem, 6 * 2, 7.5 * 2), fill));  // upper left of the body
     EXPECT_TRUE(near(pixel(gem, 12 * 2, 9 * 2), token(palette, "accentText"), 40));  // on the girdle line
-    EXPECT_TRUE(near(pixel(gem, 2 * 2, 2 * 2), bg));          // outside the top-left shoulder
-    EXPECT_TRUE(near(pixel(gem, 12 * 2, 22.5 * 2), bg));      // below the point
-    EXPECT_TRUE(near(pixel(gem, 4 * 2, 14 * 2), bg));         // left of the lower edge
+    EXPECT_TRUE(near(pixel(gem, 2 * 2, 2 * 2), bg));                                 // outside the top-left shoulder
+    EXPECT_TRUE(near(pixel(gem, 12 * 2, 22.5 * 2), bg));                             // below the point
+    EXPECT_TRUE(near(pixel(gem, 4 * 2, 14 * 2), bg));                                // left of the lower edge
   }
 }
 

@@ -1,5 +1,5 @@
-#include <QObject>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QObject>
 #include <QQmlEngine>
 #include <QtQuickTest>
 

@@ -23,10 +23,10 @@
 #include "batch/collision_settlement.h"
 #include "batch/intake.h"
 #include "batch/overwrite_guard.h"
+#include "fakes/view_fixtures.h"
 #include "platform/imagecodec/platform_image_codec.h"
 #include "shell/program_fixture_test.h"
 #include "vell_appearance.h"
-#include "fakes/view_fixtures.h"
 
 namespace zendrel::app {
 namespace {
@@ -358,9 +358,10 @@ TEST_P(TextLayout, MainWindowScreens) {
   showAlert(program, Intake::reprocessAlert(12));
   audit(program, window, QStringLiteral("alert-reprocess"));
   pressEscape(window);
-  showAlert(program, MainViewModel::revealFailedAlert(
-                         {program.filesFolder() + QStringLiteral("/Pictures/Exports for the client/2025/poster-min.png"),
-                          QStringLiteral("/media/ann/USB-STICK/DCIM/100CANON/IMG_0001.jpg")}));
+  showAlert(program,
+            MainViewModel::revealFailedAlert(
+                {program.filesFolder() + QStringLiteral("/Pictures/Exports for the client/2025/poster-min.png"),
+                 QStringLiteral("/media/ann/USB-STICK/DCIM/100CANON/IMG_0001.jpg")}));
   audit(program, window, QStringLiteral("alert-reveal"));
   pressEscape(window);
 }

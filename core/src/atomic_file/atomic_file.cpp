@@ -95,8 +95,10 @@ std::optional<long> temporary_name_pid(std::string_view name) {
     while (length < rest.size() && length < 20) {
       const char c = rest[length];
       int digit = -1;
-      if (c >= '0' && c <= '9') digit = c - '0';
-      else if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+      if (c >= '0' && c <= '9')
+        digit = c - '0';
+      else if (hex && c >= 'a' && c <= 'f')
+        digit = c - 'a' + 10;
       if (digit < 0) break;
       value = value * (hex ? 16 : 10) + static_cast<unsigned long long>(digit);
       ++length;
@@ -165,8 +167,7 @@ status atomic_write(const std::string& target, std::span<const std::uint8_t> byt
   const std::optional<std::string_view> parent = paths::parent(target);
   const std::string folder = parent && !parent->empty() ? std::string(*parent) : std::string(".");
   const std::optional<std::string_view> target_name = paths::file_name(target);
-  const std::string_view name =
-      target_name && paths::is_valid_utf8(*target_name) ? *target_name : FALLBACK_NAME;
+  const std::string_view name = target_name && paths::is_valid_utf8(*target_name) ? *target_name : FALLBACK_NAME;
 
   std::optional<mode_t> mode;
   bool replaces_file = false;

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "test_support/test_files.h"
 #include "atomic_file/atomic_file.h"
 #include "atomic_file/path_rules.h"
+#include "test_support/test_files.h"
 
 namespace zendrel_core::atomic_file {
 namespace {

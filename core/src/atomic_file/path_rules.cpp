@@ -39,9 +39,7 @@ std::vector<Component> split(std::string_view path) {
   return out;
 }
 
-bool is_normal(std::string_view component) {
-  return component != "/" && component != "." && component != "..";
-}
+bool is_normal(std::string_view component) { return component != "/" && component != "." && component != ".."; }
 
 }  // namespace
 
@@ -129,8 +127,7 @@ bool is_valid_utf8(std::string_view bytes) noexcept {
       if ((cc & 0xC0) != 0x80) return false;
       cp = (cp << 6) | (cc & 0x3Fu);
     }
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
       return false;
     }
     i += len;

@@ -62,8 +62,9 @@ TEST(PathRules, JoinAndReplaceFileName) {
   EXPECT_EQ(with_file_name("/x", "n"), "/n");
   EXPECT_EQ(with_file_name("/", "n"), "/n");
   const std::pair<const char*, const char*> extensions[] = {
-      {"/a/photo.jpeg", "/a/photo.webp"}, {"archive.tar.gz", "archive.tar.webp"}, {".hidden", ".hidden.webp"},
-      {"/a.b/scan", "/a.b/scan.webp"},    {"photo.", "photo.webp"},               {"a/b.c/", "a/b.webp"},
+      {"/a/photo.jpeg", "/a/photo.webp"}, {"archive.tar.gz", "archive.tar.webp"},
+      {".hidden", ".hidden.webp"},        {"/a.b/scan", "/a.b/scan.webp"},
+      {"photo.", "photo.webp"},           {"a/b.c/", "a/b.webp"},
   };
   for (const auto& [path, expected] : extensions) {
     SCOPED_TRACE(path);

@@ -17,7 +17,7 @@ using json::Value;
 // Every record's fields in declaration order (the order of the file and of the interface). One visitor serves
 // reading (R non-const) and writing (R const).
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, ResizeSettings>
+requires std::same_as<std::remove_const_t<R>, ResizeSettings>
 void fields(R& r, F& f) {
   f("max_w", r.max_w);
   f("max_h", r.max_h);
@@ -25,14 +25,14 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, QualityGuard>
+requires std::same_as<std::remove_const_t<R>, QualityGuard>
 void fields(R& r, F& f) {
   f("metric", r.metric);
   f("min", r.min);
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, GlobalSettings>
+requires std::same_as<std::remove_const_t<R>, GlobalSettings>
 void fields(R& r, F& f) {
   f("metadata", r.metadata);
   f("resize", r.resize);
@@ -42,7 +42,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, PngQuantize>
+requires std::same_as<std::remove_const_t<R>, PngQuantize>
 void fields(R& r, F& f) {
   f("quality_min", r.quality_min);
   f("quality_max", r.quality_max);
@@ -51,7 +51,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, PngLossless>
+requires std::same_as<std::remove_const_t<R>, PngLossless>
 void fields(R& r, F& f) {
   f("pngopt_level", r.pngopt_level);
   f("zopfli", r.zopfli);
@@ -59,7 +59,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, PngSettings>
+requires std::same_as<std::remove_const_t<R>, PngSettings>
 void fields(R& r, F& f) {
   f("action", r.action);
   f("convert_to", r.convert_to);
@@ -69,7 +69,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, JpegSettings>
+requires std::same_as<std::remove_const_t<R>, JpegSettings>
 void fields(R& r, F& f) {
   f("action", r.action);
   f("convert_to", r.convert_to);
@@ -82,7 +82,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, GifSettings>
+requires std::same_as<std::remove_const_t<R>, GifSettings>
 void fields(R& r, F& f) {
   f("action", r.action);
   f("convert_to", r.convert_to);
@@ -94,7 +94,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, WebpSettings>
+requires std::same_as<std::remove_const_t<R>, WebpSettings>
 void fields(R& r, F& f) {
   f("action", r.action);
   f("convert_to", r.convert_to);
@@ -105,7 +105,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, AvifSettings>
+requires std::same_as<std::remove_const_t<R>, AvifSettings>
 void fields(R& r, F& f) {
   f("action", r.action);
   f("convert_to", r.convert_to);
@@ -118,7 +118,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, HeicSettings>
+requires std::same_as<std::remove_const_t<R>, HeicSettings>
 void fields(R& r, F& f) {
   f("action", r.action);
   f("convert_to", r.convert_to);
@@ -128,7 +128,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, JxlSettings>
+requires std::same_as<std::remove_const_t<R>, JxlSettings>
 void fields(R& r, F& f) {
   f("action", r.action);
   f("convert_to", r.convert_to);
@@ -138,7 +138,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, SvgSettings>
+requires std::same_as<std::remove_const_t<R>, SvgSettings>
 void fields(R& r, F& f) {
   f("action", r.action);
   f("convert_to", r.convert_to);
@@ -149,7 +149,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, TiffSettings>
+requires std::same_as<std::remove_const_t<R>, TiffSettings>
 void fields(R& r, F& f) {
   f("action", r.action);
   f("convert_to", r.convert_to);
@@ -157,7 +157,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, RawSettings>
+requires std::same_as<std::remove_const_t<R>, RawSettings>
 void fields(R& r, F& f) {
   f("action", r.action);
   f("convert_to", r.convert_to);
@@ -166,7 +166,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, FormatSettings>
+requires std::same_as<std::remove_const_t<R>, FormatSettings>
 void fields(R& r, F& f) {
   f("png", r.png);
   f("jpeg", r.jpeg);
@@ -181,7 +181,7 @@ void fields(R& r, F& f) {
 }
 
 template <typename R, typename F>
-  requires std::same_as<std::remove_const_t<R>, Profile>
+requires std::same_as<std::remove_const_t<R>, Profile>
 void fields(R& r, F& f) {
   f("name", r.name);
   f("version", r.version);
@@ -198,15 +198,17 @@ struct CountFields {
 };
 
 template <typename R>
-concept Record = requires(R& r, CountFields& f) { fields(r, f); };
+concept Record = requires(R& r, CountFields& f) {
+  fields(r, f);
+};
 
 // Enumeration texts, indexed by the case's position in its declaration.
 template <typename E>
 struct EnumTexts;
 template <>
 struct EnumTexts<Format> {
-  static constexpr std::array<std::string_view, 13> texts = {
-      "jpeg", "png", "gif", "webp", "avif", "heic", "jxl", "tiff", "bmp", "ico", "svg", "raw", "unknown"};
+  static constexpr std::array<std::string_view, 13> texts = {"jpeg", "png", "gif", "webp", "avif", "heic",   "jxl",
+                                                             "tiff", "bmp", "ico", "svg",  "raw",  "unknown"};
 };
 template <>
 struct EnumTexts<FormatAction> {
@@ -214,8 +216,7 @@ struct EnumTexts<FormatAction> {
 };
 template <>
 struct EnumTexts<MetadataPolicy> {
-  static constexpr std::array<std::string_view, 4> texts = {"strip_all", "keep_color", "keep_copyright",
-                                                            "keep_all"};
+  static constexpr std::array<std::string_view, 4> texts = {"strip_all", "keep_color", "keep_copyright", "keep_all"};
 };
 template <>
 struct EnumTexts<KeepOriginals> {
@@ -227,7 +228,7 @@ struct EnumTexts<QualityMetric> {
 };
 template <>
 struct EnumTexts<OptLevel> {
-  static constexpr std::array<std::string_view, 8> texts = {"zero", "one", "two", "three",
+  static constexpr std::array<std::string_view, 8> texts = {"zero", "one",  "two", "three",
                                                             "four", "five", "six", "max"};
 };
 template <>
@@ -252,7 +253,9 @@ struct EnumTexts<TiffCompression> {
 };
 
 template <typename E>
-concept Enumeration = std::is_enum_v<E> && requires { EnumTexts<E>::texts; };
+concept Enumeration = std::is_enum_v<E> && requires {
+  EnumTexts<E>::texts;
+};
 
 template <Enumeration E>
 std::string_view text_of(E value) {
@@ -282,17 +285,14 @@ struct Failure {
     message = std::move(text);
     return false;
   }
-  void enter(std::string_view name) {
-    path = path.empty() ? std::string(name) : std::string(name) + "." + path;
-  }
+  void enter(std::string_view name) { path = path.empty() ? std::string(name) : std::string(name) + "." + path; }
 };
 
 bool read(const Value& value, bool& out, Failure& failure);
 bool read(const Value& value, float& out, Failure& failure);
 bool read(const Value& value, std::string& out, Failure& failure);
 template <std::unsigned_integral T>
-  requires(!std::same_as<T, bool>)
-bool read(const Value& value, T& out, Failure& failure);
+requires(!std::same_as<T, bool>) bool read(const Value& value, T& out, Failure& failure);
 template <Enumeration E>
 bool read(const Value& value, E& out, Failure& failure);
 template <typename T>
@@ -319,8 +319,7 @@ bool read(const Value& value, std::string& out, Failure& failure) {
 }
 
 template <std::unsigned_integral T>
-  requires(!std::same_as<T, bool>)
-bool read(const Value& value, T& out, Failure& failure) {
+requires(!std::same_as<T, bool>) bool read(const Value& value, T& out, Failure& failure) {
   constexpr std::uint64_t largest = std::numeric_limits<T>::max();
   const auto range = [&] { return "expected an integer from 0 to " + std::to_string(largest); };
   // Only integers without fraction or exponent arrive as integer kinds; "-0" is an integer zero.
@@ -410,10 +409,7 @@ void write(json::Writer& writer, bool value) { writer.boolean(value); }
 void write(json::Writer& writer, float value) { writer.f32(value); }
 void write(json::Writer& writer, const std::string& value) { writer.string(value); }
 template <std::unsigned_integral T>
-  requires(!std::same_as<T, bool>)
-void write(json::Writer& writer, T value) {
-  writer.u64(value);
-}
+requires(!std::same_as<T, bool>) void write(json::Writer& writer, T value) { writer.u64(value); }
 template <Enumeration E>
 void write(json::Writer& writer, E value) {
   writer.string(text_of(value));

@@ -47,27 +47,39 @@ TEST(ProfileJson, ReaderRules) {
       {"{}", true, [&](const Profile& p) { EXPECT_EQ(p, defaults); }},
       {formats(""), true, [&](const Profile& p) { EXPECT_EQ(p, defaults); }},
       {R"({"name":"","version":7,"surplus":{"deep":[1,2,{"x":"y"}]}})", true,
-       [](const Profile& p) { EXPECT_EQ(p.version, 7u); EXPECT_EQ(p.name, ""); }},
+       [](const Profile& p) {
+         EXPECT_EQ(p.version, 7u);
+         EXPECT_EQ(p.name, "");
+       }},
       // Missing keys take the record's own defaults; an explicit null is absence.
-      {formats(R"("heic":{})"), true, [](const Profile& p) {
+      {formats(R"("heic":{})"), true,
+       [](const Profile& p) {
          EXPECT_EQ(p.formats.heic.action, FormatAction::Convert);
          EXPECT_EQ(p.formats.heic.convert_to, Format::Jpeg);
        }},
-      {formats(R"("heic":{"convert_to":null})"), true, [](const Profile& p) {
+      {formats(R"("heic":{"convert_to":null})"), true,
+       [](const Profile& p) {
          EXPECT_EQ(p.formats.heic.action, FormatAction::Convert);
          EXPECT_EQ(p.formats.heic.convert_to, std::nullopt);
        }},
-      {formats(R"("raw":{"action":"optimize"})"), true, [](const Profile& p) {
+      {formats(R"("raw":{"action":"optimize"})"), true,
+       [](const Profile& p) {
          EXPECT_EQ(p.formats.raw.action, FormatAction::Optimize);
          EXPECT_EQ(p.formats.raw.convert_to, Format::Avif);
        }},
       {global(R"("resize":null)"), true, [](const Profile& p) { EXPECT_EQ(p.global.resize, std::nullopt); }},
       {global(R"("resize":{"max_w":800})"), true,
-       [](const Profile& p) { EXPECT_EQ(p.global.resize, (ResizeSettings{800, 2000, true})); }},
+       [](const Profile& p) {
+         EXPECT_EQ(p.global.resize, (ResizeSettings{800, 2000, true}));
+       }},
       {global(R"("resize":{})"), true,
-       [](const Profile& p) { EXPECT_EQ(p.global.resize, (ResizeSettings{2000, 2000, true})); }},
+       [](const Profile& p) {
+         EXPECT_EQ(p.global.resize, (ResizeSettings{2000, 2000, true}));
+       }},
       {global(R"("quality_guard":{})"), true,
-       [](const Profile& p) { EXPECT_EQ(p.global.quality_guard, (QualityGuard{QualityMetric::Ssimulacra2, 90})); }},
+       [](const Profile& p) {
+         EXPECT_EQ(p.global.quality_guard, (QualityGuard{QualityMetric::Ssimulacra2, 90}));
+       }},
       {global(R"("resize":{"max_w":-1})"), false, nullptr},
       {global(R"("resize":{"max_w":4294967295})"), true,
        [](const Profile& p) { EXPECT_EQ(p.global.resize->max_w, 4294967295u); }},
@@ -85,12 +97,10 @@ TEST(ProfileJson, ReaderRules) {
       {jpeg(R"("quality":true)"), false, nullptr},
       {jpeg(R"("quality":18446744073709551616)"), false, nullptr},
       {quantize(R"("colors":0)"), true, [](const Profile& p) { EXPECT_EQ(p.formats.png.quantize.colors, 0); }},
-      {quantize(R"("colors":65535)"), true,
-       [](const Profile& p) { EXPECT_EQ(p.formats.png.quantize.colors, 65535); }},
+      {quantize(R"("colors":65535)"), true, [](const Profile& p) { EXPECT_EQ(p.formats.png.quantize.colors, 65535); }},
       {quantize(R"("colors":65536)"), false, nullptr},
       // f32: any number; beyond the float range it is limited to the largest finite float.
-      {quantize(R"("dithering":1)"), true,
-       [](const Profile& p) { EXPECT_EQ(p.formats.png.quantize.dithering, 1.0f); }},
+      {quantize(R"("dithering":1)"), true, [](const Profile& p) { EXPECT_EQ(p.formats.png.quantize.dithering, 1.0f); }},
       {quantize(R"("dithering":-3)"), true,
        [](const Profile& p) { EXPECT_EQ(p.formats.png.quantize.dithering, -3.0f); }},
       {quantize(R"("dithering":1e39)"), true,
@@ -125,7 +135,8 @@ TEST(ProfileJson, ReaderRules) {
       {png(R"("lossy":true,"Lossy":5,"other":[null])"), true,
        [](const Profile& p) { EXPECT_TRUE(p.formats.png.lossy); }},
       // Arrays are positional; shorter arrays leave defaults, longer ones fail.
-      {png(R"("lossless":["six"])"), true, [](const Profile& p) {
+      {png(R"("lossless":["six"])"), true,
+       [](const Profile& p) {
          EXPECT_EQ(p.formats.png.lossless, (PngLossless{OptLevel::Six, false, StripPolicy::Safe}));
        }},
       {png(R"("lossless":["six",false,"safe",1])"), false, nullptr},
@@ -139,7 +150,11 @@ TEST(ProfileJson, ReaderRules) {
          EXPECT_EQ(p.global.quality_guard, (QualityGuard{QualityMetric::Ssimulacra2, 70}));
          EXPECT_FALSE(p.global.preserve_dates);
        }},
-      {R"(["Arr",3])", true, [](const Profile& p) { EXPECT_EQ(p.name, "Arr"); EXPECT_EQ(p.version, 3u); }},
+      {R"(["Arr",3])", true,
+       [](const Profile& p) {
+         EXPECT_EQ(p.name, "Arr");
+         EXPECT_EQ(p.version, 3u);
+       }},
       {R"({"version":7})", true, [](const Profile& p) { EXPECT_EQ(p.version, 7u); }},
       {R"({"version":"1"})", false, nullptr},
       {R"({"version":1.5})", false, nullptr},
@@ -163,8 +178,7 @@ TEST(ProfileJson, ReaderRules) {
 TEST(ProfileJson, FailureNamesTheField) {
   const auto profile = read_text(R"({"formats":{"png":{"quantize":{"colors":65536}}}})");
   ASSERT_FALSE(profile.ok());
-  EXPECT_NE(profile.error().text().find("formats.png.quantize.colors"), std::string::npos)
-      << profile.error().text();
+  EXPECT_NE(profile.error().text().find("formats.png.quantize.colors"), std::string::npos) << profile.error().text();
 }
 
 TEST(ProfileJson, EveryFieldSurvivesWriteAndRead) {
@@ -172,9 +186,10 @@ TEST(ProfileJson, EveryFieldSurvivesWriteAndRead) {
   p.version = 9;
   p.global = {MetadataPolicy::KeepCopyright, ResizeSettings{1, 2, false}, KeepOriginals::Subfolder,
               QualityGuard{QualityMetric::Ssimulacra2, 4294967295u}, false};
-  p.formats.png = {FormatAction::Convert, Format::WebP, true, {1, 2, 3, 0.1f}, {OptLevel::Zero, true, StripPolicy::Custom}};
-  p.formats.jpeg = {FormatAction::Ignore, Format::Unknown, true, JpegEncoder::Mozjpeg, 255, ChromaSubsampling::S422,
-                    false, false};
+  p.formats.png = {
+      FormatAction::Convert, Format::WebP, true, {1, 2, 3, 0.1f}, {OptLevel::Zero, true, StripPolicy::Custom}};
+  p.formats.jpeg = {FormatAction::Ignore,    Format::Unknown, true, JpegEncoder::Mozjpeg, 255,
+                    ChromaSubsampling::S422, false,           false};
   p.formats.gif = {FormatAction::Convert, Format::Png, true, 65535, 2, -0.25f, false};
   p.formats.webp = {FormatAction::Optimize, Format::Bmp, true, 1, 2, 3};
   p.formats.avif = {FormatAction::Ignore, Format::Heic, false, 1, 2, AvifDepth::Twelve, ChromaSubsampling::S444, true};

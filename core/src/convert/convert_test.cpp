@@ -72,9 +72,9 @@ TEST(EncodeJpeg, WritesA420JpegOfTheFlattenedImage) {
   tjhandle reference = tjInitCompress();
   unsigned char* out = nullptr;
   unsigned long out_size = 0;
-  ASSERT_EQ(tjCompress2(reference, rgb.data(), 33, 33 * 3, 17, TJPF_RGB, &out, &out_size, TJSAMP_420, 82,
-                        TJFLAG_ACCURATEDCT),
-            0);
+  ASSERT_EQ(
+      tjCompress2(reference, rgb.data(), 33, 33 * 3, 17, TJPF_RGB, &out, &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT),
+      0);
   EXPECT_EQ(*jpeg, Bytes(out, out + out_size));
   tjFree(out);
   tjDestroy(reference);
@@ -138,7 +138,8 @@ SlurpedGif slurp(const Bytes& bytes) {
       out.source.get(),
       [](GifFileType* g, GifByteType* buffer, int n) {
         auto* source = static_cast<SlurpedGif::Source*>(g->UserData);
-        const std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(n), source->bytes->size() - source->pos);
+        const std::size_t take =
+            std::min<std::size_t>(static_cast<std::size_t>(n), source->bytes->size() - source->pos);
         std::copy_n(source->bytes->data() + source->pos, take, buffer);
         source->pos += take;
         return static_cast<int>(take);

@@ -38,9 +38,9 @@ result<Bytes> encode_jpeg(const RgbaImage& image) {
   }
   unsigned char* out = nullptr;
   unsigned long out_size = 0;
-  const int rc = tjCompress2(handle.get(), rgb.data(), static_cast<int>(image.width),
-                             static_cast<int>(image.width * 3), static_cast<int>(image.height), TJPF_RGB, &out,
-                             &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT);
+  const int rc =
+      tjCompress2(handle.get(), rgb.data(), static_cast<int>(image.width), static_cast<int>(image.width * 3),
+                  static_cast<int>(image.height), TJPF_RGB, &out, &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT);
   const libjpeg::TjBuffer owned(out);
   if (rc != 0) return make_error(std::string("turbojpeg failed: ") + tjGetErrorStr2(handle.get()));
   return Bytes(out, out + out_size);

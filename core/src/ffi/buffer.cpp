@@ -20,8 +20,8 @@ void check_invariants(const EngineBuffer& buffer) {
                          std::to_string(buffer.capacity));
   }
   if (buffer.data == nullptr && (buffer.capacity != 0 || buffer.len != 0)) {
-    throw internal_fault("EngineBuffer invariant broken: null data with capacity " +
-                         std::to_string(buffer.capacity) + " and len " + std::to_string(buffer.len));
+    throw internal_fault("EngineBuffer invariant broken: null data with capacity " + std::to_string(buffer.capacity) +
+                         " and len " + std::to_string(buffer.len));
   }
 }
 

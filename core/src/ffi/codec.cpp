@@ -7,23 +7,16 @@ namespace zendrel_core::ffi {
 void read(wire_reader& r, OutputMode& v) {
   const std::int32_t index = r.i32();
   switch (index) {
-    case 1:
-      v = InPlace{};
-      return;
-    case 2:
-      v = CopyWithSuffix{r.string()};
-      return;
-    case 3:
-      v = IntoFolder{r.string()};
-      return;
+    case 1: v = InPlace{}; return;
+    case 2: v = CopyWithSuffix{r.string()}; return;
+    case 3: v = IntoFolder{r.string()}; return;
     case 4: {
       Format target{};
       read(r, target);
       v = ConvertTo{target};
       return;
     }
-    default:
-      throw lift_failure("Invalid OutputMode enum value: " + std::to_string(index));
+    default: throw lift_failure("Invalid OutputMode enum value: " + std::to_string(index));
   }
 }
 

@@ -87,32 +87,44 @@ struct record_fields;
 template <>
 struct record_fields<config::ResizeSettings> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.max_w, v.max_h, v.no_upscale); }
+  static auto of(R& v) {
+    return std::tie(v.max_w, v.max_h, v.no_upscale);
+  }
 };
 template <>
 struct record_fields<config::QualityGuard> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.metric, v.min); }
+  static auto of(R& v) {
+    return std::tie(v.metric, v.min);
+  }
 };
 template <>
 struct record_fields<config::GlobalSettings> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.metadata, v.resize, v.keep_originals, v.quality_guard, v.preserve_dates); }
+  static auto of(R& v) {
+    return std::tie(v.metadata, v.resize, v.keep_originals, v.quality_guard, v.preserve_dates);
+  }
 };
 template <>
 struct record_fields<config::PngQuantize> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.quality_min, v.quality_max, v.colors, v.dithering); }
+  static auto of(R& v) {
+    return std::tie(v.quality_min, v.quality_max, v.colors, v.dithering);
+  }
 };
 template <>
 struct record_fields<config::PngLossless> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.pngopt_level, v.zopfli, v.strip); }
+  static auto of(R& v) {
+    return std::tie(v.pngopt_level, v.zopfli, v.strip);
+  }
 };
 template <>
 struct record_fields<config::PngSettings> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.lossy, v.quantize, v.lossless); }
+  static auto of(R& v) {
+    return std::tie(v.action, v.convert_to, v.lossy, v.quantize, v.lossless);
+  }
 };
 template <>
 struct record_fields<config::JpegSettings> {
@@ -132,7 +144,9 @@ struct record_fields<config::GifSettings> {
 template <>
 struct record_fields<config::WebpSettings> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.lossy, v.quality, v.method, v.alpha_quality); }
+  static auto of(R& v) {
+    return std::tie(v.action, v.convert_to, v.lossy, v.quality, v.method, v.alpha_quality);
+  }
 };
 template <>
 struct record_fields<config::AvifSettings> {
@@ -144,12 +158,16 @@ struct record_fields<config::AvifSettings> {
 template <>
 struct record_fields<config::HeicSettings> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.quality, v.speed, v.depth); }
+  static auto of(R& v) {
+    return std::tie(v.action, v.convert_to, v.quality, v.speed, v.depth);
+  }
 };
 template <>
 struct record_fields<config::JxlSettings> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.effort, v.distance, v.lossless_jpeg_transcode); }
+  static auto of(R& v) {
+    return std::tie(v.action, v.convert_to, v.effort, v.distance, v.lossless_jpeg_transcode);
+  }
 };
 template <>
 struct record_fields<config::SvgSettings> {
@@ -161,41 +179,57 @@ struct record_fields<config::SvgSettings> {
 template <>
 struct record_fields<config::TiffSettings> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.compression); }
+  static auto of(R& v) {
+    return std::tie(v.action, v.convert_to, v.compression);
+  }
 };
 template <>
 struct record_fields<config::RawSettings> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.action, v.convert_to, v.raw_quality, v.basic_develop); }
+  static auto of(R& v) {
+    return std::tie(v.action, v.convert_to, v.raw_quality, v.basic_develop);
+  }
 };
 template <>
 struct record_fields<config::FormatSettings> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.png, v.jpeg, v.gif, v.webp, v.avif, v.heic, v.jxl, v.svg, v.tiff, v.raw); }
+  static auto of(R& v) {
+    return std::tie(v.png, v.jpeg, v.gif, v.webp, v.avif, v.heic, v.jxl, v.svg, v.tiff, v.raw);
+  }
 };
 template <>
 struct record_fields<config::Profile> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.name, v.version, v.global, v.formats); }
+  static auto of(R& v) {
+    return std::tie(v.name, v.version, v.global, v.formats);
+  }
 };
 template <>
 struct record_fields<Job> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.paths, v.profile, v.output, v.threads, v.on_collision); }
+  static auto of(R& v) {
+    return std::tie(v.paths, v.profile, v.output, v.threads, v.on_collision);
+  }
 };
 template <>
 struct record_fields<FileResult> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.path, v.bytes_before, v.bytes_after, v.winner, v.error); }
+  static auto of(R& v) {
+    return std::tie(v.path, v.bytes_before, v.bytes_after, v.winner, v.error);
+  }
 };
 template <>
 struct record_fields<BatchSummary> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.files_total, v.bytes_before, v.bytes_after); }
+  static auto of(R& v) {
+    return std::tie(v.files_total, v.bytes_before, v.bytes_after);
+  }
 };
 
 template <typename R>
-concept wire_record = requires(R& v) { record_fields<std::remove_const_t<R>>::of(v); };
+concept wire_record = requires(R& v) {
+  record_fields<std::remove_const_t<R>>::of(v);
+};
 
 template <typename R>
 auto members(R& v) {
@@ -203,7 +237,9 @@ auto members(R& v) {
 }
 
 template <typename E>
-concept wire_enum = std::is_enum_v<E> && requires { enum_info<E>::count; };
+concept wire_enum = std::is_enum_v<E> && requires {
+  enum_info<E>::count;
+};
 
 // Reading (strict).
 inline void read(wire_reader& r, std::uint8_t& v) { v = r.u8(); }

@@ -19,8 +19,7 @@ void round_trip(std::span<const std::uint8_t> bytes) {
     if (again.size() != bytes.size() || !std::equal(again.begin(), again.end(), bytes.begin())) {
       __builtin_trap();
     }
-  } catch (const zendrel_core::ffi::lift_failure&) {
-  }
+  } catch (const zendrel_core::ffi::lift_failure&) {}
 }
 
 }  // namespace
@@ -31,21 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::span<const std::uint8_t> bytes(data + 1, size - 1);
   switch (data[0] % 5) {
-    case 0:
-      round_trip<zendrel_core::Job>(bytes);
-      break;
-    case 1:
-      round_trip<zendrel_core::config::Profile>(bytes);
-      break;
-    case 2:
-      round_trip<zendrel_core::ffi::history_entries>(bytes);
-      break;
-    case 3:
-      round_trip<zendrel_core::ffi::history_period>(bytes);
-      break;
-    default:
-      round_trip<zendrel_core::FileResult>(bytes);
-      break;
+    case 0: round_trip<zendrel_core::Job>(bytes); break;
+    case 1: round_trip<zendrel_core::config::Profile>(bytes); break;
+    case 2: round_trip<zendrel_core::ffi::history_entries>(bytes); break;
+    case 3: round_trip<zendrel_core::ffi::history_period>(bytes); break;
+    default: round_trip<zendrel_core::FileResult>(bytes); break;
   }
   return 0;
 }

@@ -148,15 +148,18 @@ TEST(Codec, SizesFollowTheLayout) {
 config::Profile unusual_profile() {
   config::Profile p = default_profile("Ünïcödé \xF0\x9F\x98\x80");
   p.version = 7;
-  p.global = {config::MetadataPolicy::KeepAll, config::ResizeSettings{640, 480, false},
-              config::KeepOriginals::Trash, config::QualityGuard{config::QualityMetric::Ssimulacra2, 77}, false};
-  p.formats.png = {config::FormatAction::Ignore, Format::Svg, true, {1, 2, 3, -0.0f},
+  p.global = {config::MetadataPolicy::KeepAll, config::ResizeSettings{640, 480, false}, config::KeepOriginals::Trash,
+              config::QualityGuard{config::QualityMetric::Ssimulacra2, 77}, false};
+  p.formats.png = {config::FormatAction::Ignore,
+                   Format::Svg,
+                   true,
+                   {1, 2, 3, -0.0f},
                    {config::OptLevel::Three, true, config::StripPolicy::Custom}};
-  p.formats.jpeg = {config::FormatAction::Convert, Format::Raw, true, config::JpegEncoder::Mozjpeg, 255,
-                    config::ChromaSubsampling::S444, false, false};
+  p.formats.jpeg = {config::FormatAction::Convert,   Format::Raw, true, config::JpegEncoder::Mozjpeg, 255,
+                    config::ChromaSubsampling::S444, false,       false};
   p.formats.gif = {config::FormatAction::Optimize, std::nullopt, true, 65535, 0, 1e30f, false};
   p.formats.webp = {config::FormatAction::Ignore, Format::Unknown, true, 0, 255, 1};
-  p.formats.avif = {config::FormatAction::Convert, Format::Jxl, false, 1, 10, config::AvifDepth::Twelve,
+  p.formats.avif = {config::FormatAction::Convert,   Format::Jxl, false, 1, 10, config::AvifDepth::Twelve,
                     config::ChromaSubsampling::S422, true};
   p.formats.heic = {config::FormatAction::Ignore, std::nullopt, 1, 2, config::AvifDepth::Ten};
   p.formats.jxl = {config::FormatAction::Convert, Format::Bmp, 9, 0.125f, false};

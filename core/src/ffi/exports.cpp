@@ -191,8 +191,7 @@ std::uint16_t zendrel_core_checksum_method_progresslistener_on_all_done(void) no
 
 EngineBuffer zendrel_core_fn_func_default_profile(EngineBuffer name, CallStatus* status) noexcept {
   owned_buffer name_arg(name);
-  return guarded(status, kNoBuffer,
-                 [&] { return lower_value(zendrel_core::default_profile(lift_string(name_arg))); });
+  return guarded(status, kNoBuffer, [&] { return lower_value(zendrel_core::default_profile(lift_string(name_arg))); });
 }
 
 EngineBuffer zendrel_core_fn_func_load_profiles(CallStatus* status) noexcept {
@@ -279,8 +278,7 @@ EngineBuffer zendrel_core_fn_func_history_overview(EngineBuffer store_path, std:
 
 std::int8_t zendrel_core_fn_func_history_clear(EngineBuffer store_path, CallStatus* status) noexcept {
   owned_buffer path_arg(store_path);
-  return guarded(status, std::int8_t{0},
-                 [&]() -> std::int8_t { return clear_history(lift_string(path_arg)) ? 1 : 0; });
+  return guarded(status, std::int8_t{0}, [&]() -> std::int8_t { return clear_history(lift_string(path_arg)) ? 1 : 0; });
 }
 
 std::uint64_t zendrel_core_fn_constructor_jobhandle_new(CallStatus* status) noexcept {

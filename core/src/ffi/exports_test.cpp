@@ -158,12 +158,26 @@ TEST_F(Exports, BufferExportsKeepTheirInvariants) {
   };
   std::uint8_t byte = 0;
   const Case broken[] = {
-      {"negative borrowed length", [](CallStatus* s) { (void)zendrel_core_buffer_from_bytes({-1, nullptr}, s); }},
-      {"borrowed null with length", [](CallStatus* s) { (void)zendrel_core_buffer_from_bytes({2, nullptr}, s); }},
-      {"len above capacity", [&](CallStatus* s) { zendrel_core_buffer_free(EngineBuffer{1, 2, &byte}, s); }},
-      {"null data with capacity", [](CallStatus* s) { zendrel_core_buffer_free(EngineBuffer{4, 0, nullptr}, s); }},
+      {"negative borrowed length",
+       [](CallStatus* s) {
+         (void)zendrel_core_buffer_from_bytes({-1, nullptr}, s);
+       }},
+      {"borrowed null with length",
+       [](CallStatus* s) {
+         (void)zendrel_core_buffer_from_bytes({2, nullptr}, s);
+       }},
+      {"len above capacity",
+       [&](CallStatus* s) {
+         zendrel_core_buffer_free(EngineBuffer{1, 2, &byte}, s);
+       }},
+      {"null data with capacity",
+       [](CallStatus* s) {
+         zendrel_core_buffer_free(EngineBuffer{4, 0, nullptr}, s);
+       }},
       {"argument len above capacity",
-       [&](CallStatus* s) { (void)zendrel_core_fn_func_default_profile(EngineBuffer{0, 1, &byte}, s); }},
+       [&](CallStatus* s) {
+         (void)zendrel_core_fn_func_default_profile(EngineBuffer{0, 1, &byte}, s);
+       }},
   };
   for (const Case& c : broken) {
     SCOPED_TRACE(c.what);
@@ -289,10 +303,9 @@ TEST_F(Exports, ARefusedProfileNeverReachesTheStore) {
   for (std::size_t cut = 0; cut < full.size(); ++cut) {
     SCOPED_TRACE(cut);
     CallStatus status{};
-    zendrel_core_fn_func_save_profile(to_buffer(bytes(full.begin(), full.begin() + static_cast<long>(cut))),
-                                      &status);
-    EXPECT_EQ(fault_message(status).rfind("Failed to convert arg 'profile':\nnot enough bytes remaining in buffer (", 0),
-              0u);
+    zendrel_core_fn_func_save_profile(to_buffer(bytes(full.begin(), full.begin() + static_cast<long>(cut))), &status);
+    EXPECT_EQ(
+        fault_message(status).rfind("Failed to convert arg 'profile':\nnot enough bytes remaining in buffer (", 0), 0u);
   }
   bytes bad_bool = full;
   bad_bool.at(4 + 4 + 4 + 10) = 2;  // preserve_dates
@@ -318,9 +331,8 @@ TEST_F(Exports, HistoryRecordsAndReadsBack) {
   CallStatus status{};
   const history_entries entries{{1710000000, "JPEG", 3, 500000, 350000}, {1710000000, "png", 0, 10, 5}};
   EXPECT_EQ(zendrel_core_fn_func_history_record(to_buffer(path), to_buffer(encode(entries)), &status), 1);
-  const auto summary = lift_value<history_summary_record>(
-      take_bytes(zendrel_core_fn_func_history_summary(to_buffer(path), to_buffer(encode(history_period::All)), 0,
-                                                      &status)));
+  const auto summary = lift_value<history_summary_record>(take_bytes(
+      zendrel_core_fn_func_history_summary(to_buffer(path), to_buffer(encode(history_period::All)), 0, &status)));
   ASSERT_EQ(summary.buckets.size(), 1u);
   EXPECT_EQ(summary.total.files, 3u);
   EXPECT_EQ(summary.total.bytes_saved, 150000u);
@@ -359,7 +371,8 @@ TEST_F(Exports, JobHandleReferencesAndFlag) {
 
 TEST_F(Exports, RunJobReportsThroughTheCallbackTable) {
   CallStatus status{};
-  const std::uint64_t handle = zendrel_core_fn_func_run_job(to_buffer(encode(job_of({"/a.png", "/b.jpg"}))), 7, &status);
+  const std::uint64_t handle =
+      zendrel_core_fn_func_run_job(to_buffer(encode(job_of({"/a.png", "/b.jpg"}))), 7, &status);
   ASSERT_EQ(status.code, 0);
   EXPECT_EQ(zendrel_core_fn_method_jobhandle_is_cancelled(handle, &status), 0);  // consumes the only reference
   EXPECT_EQ(m_calls.started, (std::vector<std::string>{"/a.png", "/b.jpg"}));

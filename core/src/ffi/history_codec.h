@@ -30,29 +30,37 @@ struct enum_info<history_period> {
 template <>
 struct record_fields<history_entry> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.timestamp, v.format, v.files, v.bytes_before, v.bytes_after); }
+  static auto of(R& v) {
+    return std::tie(v.timestamp, v.format, v.files, v.bytes_before, v.bytes_after);
+  }
 };
 template <>
 struct record_fields<history_bucket> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.year, v.month, v.files, v.bytes_before, v.bytes_after, v.bytes_saved); }
+  static auto of(R& v) {
+    return std::tie(v.year, v.month, v.files, v.bytes_before, v.bytes_after, v.bytes_saved);
+  }
 };
 template <>
 struct record_fields<history_summary_record> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.buckets, v.total, v.first_timestamp, v.last_timestamp); }
+  static auto of(R& v) {
+    return std::tie(v.buckets, v.total, v.first_timestamp, v.last_timestamp);
+  }
 };
 template <>
 struct record_fields<history_overview_record> {
   template <typename R>
-  static auto of(R& v) { return std::tie(v.this_month, v.this_year, v.all_time, v.recent_months, v.since); }
+  static auto of(R& v) {
+    return std::tie(v.this_month, v.this_year, v.all_time, v.recent_months, v.since);
+  }
 };
 
 [[nodiscard]] bool record_history(std::string store_path, history_entries entries);
 [[nodiscard]] history_summary_record summarise_history(std::string store_path, history_period period,
                                                        std::int32_t utc_offset_seconds);
 [[nodiscard]] history_overview_record overview_of_history(std::string store_path, std::int64_t now,
-                                                         std::int32_t utc_offset_seconds, std::uint32_t months);
+                                                          std::int32_t utc_offset_seconds, std::uint32_t months);
 [[nodiscard]] bool clear_history(std::string store_path);
 
 }  // namespace zendrel_core::ffi

@@ -14,8 +14,8 @@ history_summary_record summarise_history(std::string store_path, history_period 
   return history::history_summary(std::move(store_path), period, utc_offset_seconds);
 }
 
-history_overview_record overview_of_history(std::string store_path, std::int64_t now,
-                                            std::int32_t utc_offset_seconds, std::uint32_t months) {
+history_overview_record overview_of_history(std::string store_path, std::int64_t now, std::int32_t utc_offset_seconds,
+                                            std::uint32_t months) {
   return history::history_overview(std::move(store_path), now, utc_offset_seconds, months);
 }
 

@@ -54,8 +54,8 @@ std::optional<std::size_t> first_invalid_utf8(std::span<const std::uint8_t> byte
 std::span<const std::uint8_t> wire_reader::take(std::size_t count) {
   const std::size_t left = remaining();
   if (left < count) {
-    throw lift_failure("not enough bytes remaining in buffer (" + std::to_string(left) + " < " +
-                       std::to_string(count) + ")");
+    throw lift_failure("not enough bytes remaining in buffer (" + std::to_string(left) + " < " + std::to_string(count) +
+                       ")");
   }
   auto bytes = m_bytes.subspan(m_offset, count);
   m_offset += count;

@@ -41,8 +41,8 @@ bool is_svg(ByteView bytes) noexcept {
   std::size_t start = 0;
   if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) start = 3;
   std::size_t pos = start;
-  while (pos < end && (bytes[pos] == 0x09 || bytes[pos] == 0x0A || bytes[pos] == 0x0C || bytes[pos] == 0x0D ||
-                       bytes[pos] == 0x20)) {
+  while (pos < end &&
+         (bytes[pos] == 0x09 || bytes[pos] == 0x0A || bytes[pos] == 0x0C || bytes[pos] == 0x0D || bytes[pos] == 0x20)) {
     ++pos;
   }
   if (pos >= end || bytes[pos] != '<') return false;

@@ -55,9 +55,8 @@ std::optional<std::int64_t> as_i64(const json::Value& value) {
 }
 
 // The six required values and the optional aggregate flag, from an object or a positional array.
-std::optional<Line> line_from(const json::Value* v, const json::Value* t, const json::Value* f,
-                              const json::Value* n, const json::Value* b, const json::Value* a,
-                              const json::Value* m) {
+std::optional<Line> line_from(const json::Value* v, const json::Value* t, const json::Value* f, const json::Value* n,
+                              const json::Value* b, const json::Value* a, const json::Value* m) {
   if (v == nullptr || t == nullptr || f == nullptr || n == nullptr || b == nullptr || a == nullptr) {
     return std::nullopt;
   }
@@ -261,8 +260,7 @@ status copy_to_new_file(const std::string& from, const std::string& to) {
       ::unlink(to.c_str());
       return error;
     }
-    if (status written = write_all(out.get(), std::span(buffer.data(), static_cast<std::size_t>(got)));
-        !written.ok()) {
+    if (status written = write_all(out.get(), std::span(buffer.data(), static_cast<std::size_t>(got))); !written.ok()) {
       ::unlink(to.c_str());
       return written;
     }

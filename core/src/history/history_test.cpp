@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "test_support/test_files.h"
 #include "history/history.h"
+#include "test_support/test_files.h"
 
 namespace zendrel_core::history {
 namespace {
@@ -190,12 +190,12 @@ TEST_F(HistoryFile, ReaderSkipsLongAndDamagedLinesAcrossBufferEdges) {
     text += good + std::string(static_cast<std::size_t>(i % 37), ' ') + (i % 3 == 0 ? "\r\n" : "\n");
     ++expected;
   }
-  text += std::string(5000, 'x') + good + "\n";           // too long: skipped whole, with its line feed
+  text += std::string(5000, 'x') + good + "\n";                // too long: skipped whole, with its line feed
   text += good + std::string(4096 - good.size(), ' ') + "\n";  // exactly 4096: read
   ++expected;
   text += good + std::string(4097 - good.size(), ' ') + "\n";  // 4097: skipped
   text += std::string(1 << 20, '{') + "\n";                    // an endless line costs no memory
-  text += "{\"v\":1,\"t\":5,\n";                                // damaged
+  text += "{\"v\":1,\"t\":5,\n";                               // damaged
   text += "\n\n";
   text += good;  // the last line needs no line feed
   ++expected;
@@ -220,9 +220,9 @@ TEST_F(HistoryFile, UnreadablePlacesReadAsEmptyWithoutBlocking) {
 TEST_F(HistoryFile, RecordingAppendsNormalisedLines) {
   const mode_t old_mask = ::umask(022);
   const std::string nested = dir + "/a/b/history.jsonl";
-  EXPECT_TRUE(history_record(nested, {{1710000000, " JPEG ", 3, 500000, 350000},
-                                      {1710000001, "png", 0, 5, 5},
-                                      {-7, "image/svg+xml", 1, 10, 20}}));
+  EXPECT_TRUE(history_record(
+      nested,
+      {{1710000000, " JPEG ", 3, 500000, 350000}, {1710000001, "png", 0, 5, 5}, {-7, "image/svg+xml", 1, 10, 20}}));
   ::umask(old_mask);
   EXPECT_EQ(read_text(nested),
             "{\"v\":1,\"t\":1710000000,\"f\":\"jpeg\",\"n\":3,\"b\":500000,\"a\":350000}\n"
@@ -242,7 +242,9 @@ TEST_F(HistoryFile, NothingToRecordTouchesNothing) {
 }
 
 TEST_F(HistoryFile, UnfinishedLastLineGetsItsOwnLine) {
-  write_text(path, R"({"v":1,"t":1,"f":"gif","n":1,"b":2,"a":1})" "\n" R"({"v":1,"t":2,"f":)");
+  write_text(path, R"({"v":1,"t":1,"f":"gif","n":1,"b":2,"a":1})"
+                   "\n"
+                   R"({"v":1,"t":2,"f":)");
   ASSERT_TRUE(history_record(path, {{3, "png", 1, 10, 5}}));
   EXPECT_EQ(read_text(path),
             "{\"v\":1,\"t\":1,\"f\":\"gif\",\"n\":1,\"b\":2,\"a\":1}\n"
@@ -306,8 +308,7 @@ TEST_F(HistoryFile, CompactsOnlyAboveTheLimitAndOnce) {
   }
   EXPECT_EQ(files_after, files_before + 2);
   const std::string compacted = read_text(path);
-  EXPECT_NE(compacted.find(line_text(make_line(at(2025, 6, 15, 12), "webp", 2, 1000, 400, true))),
-            std::string::npos);
+  EXPECT_NE(compacted.find(line_text(make_line(at(2025, 6, 15, 12), "webp", 2, 1000, 400, true))), std::string::npos);
 }
 
 TEST_F(HistoryFile, CompactionGroupsByUtcMonthAndFormat) {
@@ -319,7 +320,8 @@ TEST_F(HistoryFile, CompactionGroupsByUtcMonthAndFormat) {
   text += line_text(make_line(at(2024, 3, 2), "jpeg", U64_MAX, U64_MAX, 1));
   text += line_text(make_line(at(2024, 2, 29), "jpeg", 1, 7, 7));
   text += "not a line\n";
-  text += R"({"v":2,"t":1,"f":"png","n":1,"b":1,"a":1})" "\n";
+  text += R"({"v":2,"t":1,"f":"png","n":1,"b":1,"a":1})"
+          "\n";
   write_text(path, text);
   {
     std::lock_guard guard(LOCK);
@@ -352,7 +354,10 @@ TEST_F(HistoryFile, CompactionKeepsACopyOfAFileWithLinesItCouldNotRead) {
   };
   const Case cases[] = {
       {"a damaged line", good + "{\"v\":1,\"t\":5,\n" + good, true},
-      {"a line of another version", good + R"({"v":2,"t":1,"f":"png","n":1,"b":1,"a":1})" "\n", true},
+      {"a line of another version",
+       good + R"({"v":2,"t":1,"f":"png","n":1,"b":1,"a":1})"
+              "\n",
+       true},
       {"a line that is too long", good + std::string(5000, ' ') + "x\n", true},
       {"good and blank lines only", good + "\n  \r\n" + good, false},
   };

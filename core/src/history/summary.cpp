@@ -26,7 +26,7 @@ std::int64_t month_index(std::int64_t year, std::uint32_t month) {
 
 std::int32_t clamp_year(std::int64_t year) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(year, std::numeric_limits<std::int32_t>::min(),
-                                                           std::numeric_limits<std::int32_t>::max()));
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 void track(std::optional<std::int64_t>& smallest, std::optional<std::int64_t>* largest, std::int64_t t) {
@@ -36,8 +36,7 @@ void track(std::optional<std::int64_t>& smallest, std::optional<std::int64_t>* l
 
 }  // namespace
 
-HistorySummary history_summary(const std::string& store_path, HistoryPeriod period,
-                               std::int32_t utc_offset_seconds) {
+HistorySummary history_summary(const std::string& store_path, HistoryPeriod period, std::int32_t utc_offset_seconds) {
   const std::vector<Line> lines = read_lines(store_path);
   HistorySummary out;
   std::map<std::pair<std::int32_t, std::uint32_t>, HistoryBucket> groups;

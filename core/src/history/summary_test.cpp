@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "test_support/test_files.h"
 #include "history/history.h"
 #include "history/summary.h"
+#include "test_support/test_files.h"
 
 namespace zendrel_core::history {
 namespace {
@@ -76,13 +76,13 @@ TEST_F(Summaries, EmptyHistory) {
 }
 
 TEST_F(Summaries, BucketsByLocalMonthYearAndAllTime) {
-  lines({line(at(2024, 3, 31, 23, 30), 3, 100, 40), line(at(2024, 3, 2), 2, 50, 50),
-         line(-1, 1, 10, 4), line(at(2025, 1, 1, 0, 30), 1, 8, 2)});
+  lines({line(at(2024, 3, 31, 23, 30), 3, 100, 40), line(at(2024, 3, 2), 2, 50, 50), line(-1, 1, 10, 4),
+         line(at(2025, 1, 1, 0, 30), 1, 8, 2)});
   const HistoryBucket total = bucket(0, 0, 7, 168, 96, 72);
 
   const HistorySummary by_month = history_summary(path, HistoryPeriod::Month, 0);
-  EXPECT_EQ(by_month.buckets, (std::vector{bucket(1969, 12, 1, 10, 4, 6), bucket(2024, 3, 5, 150, 90, 60),
-                                           bucket(2025, 1, 1, 8, 2, 6)}));
+  EXPECT_EQ(by_month.buckets,
+            (std::vector{bucket(1969, 12, 1, 10, 4, 6), bucket(2024, 3, 5, 150, 90, 60), bucket(2025, 1, 1, 8, 2, 6)}));
   EXPECT_EQ(by_month.total, total);
   EXPECT_EQ(by_month.first_timestamp, -1);
   EXPECT_EQ(by_month.last_timestamp, at(2025, 1, 1, 0, 30));

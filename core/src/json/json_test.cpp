@@ -26,16 +26,16 @@ TEST(JsonParse, AcceptsAndRefusesWholeTexts) {
       {"\"\xC3\xA9\"", true},
       {"", false},
       {"   ", false},
-      {"\xEF\xBB\xBF[]", false},        // byte-order mark
-      {"[] x", false},                  // trailing text
-      {"[][]", false},                  // two values
+      {"\xEF\xBB\xBF[]", false},  // byte-order mark
+      {"[] x", false},            // trailing text
+      {"[][]", false},            // two values
       {"[1,]", false},
-      {"[1e400]", false},               // overflows a double
-      {"[\"\xFF\"]", false},            // invalid UTF-8 inside a string
-      {"[\"\xED\xA0\x80\"]", false},    // encoded surrogate
+      {"[1e400]", false},             // overflows a double
+      {"[\"\xFF\"]", false},          // invalid UTF-8 inside a string
+      {"[\"\xED\xA0\x80\"]", false},  // encoded surrogate
       {"[NaN]", false},
-      {"// c\n[]", false},              // no comments
-      {"\f[]", false},                  // form feed is not white space here
+      {"// c\n[]", false},  // no comments
+      {"\f[]", false},      // form feed is not white space here
       {nested(128), true},
       {nested(129), false},
       {"{\"a\":" + nested(127) + "}", true},
@@ -159,10 +159,11 @@ TEST(JsonWrite, EscapesOnlyQuoteBackslashAndControls) {
   std::string all;
   for (int c = 1; c < 0x80; ++c) all += static_cast<char>(c);
   all += "\xC3\xA9";
-  std::string expected = "\"\\u0001\\u0002\\u0003\\u0004\\u0005\\u0006\\u0007\\b\\t\\n\\u000b\\f\\r\\u000e\\u000f"
-                         "\\u0010\\u0011\\u0012\\u0013\\u0014\\u0015\\u0016\\u0017\\u0018\\u0019\\u001a\\u001b"
-                         "\\u001c\\u001d\\u001e\\u001f !\\\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTU"
-                         "VWXYZ[\\\\]^_`abcdefghijklmnopqrstuvwxyz{|}~\x7F\xC3\xA9\"";
+  std::string expected =
+      "\"\\u0001\\u0002\\u0003\\u0004\\u0005\\u0006\\u0007\\b\\t\\n\\u000b\\f\\r\\u000e\\u000f"
+      "\\u0010\\u0011\\u0012\\u0013\\u0014\\u0015\\u0016\\u0017\\u0018\\u0019\\u001a\\u001b"
+      "\\u001c\\u001d\\u001e\\u001f !\\\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTU"
+      "VWXYZ[\\\\]^_`abcdefghijklmnopqrstuvwxyz{|}~\x7F\xC3\xA9\"";
   Writer writer;
   writer.string(all);
   const auto text = writer.finish();

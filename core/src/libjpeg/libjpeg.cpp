@@ -17,10 +17,8 @@ bool damages_data(int code) {
     case JWRN_HUFF_BAD_CODE:
     case JWRN_JPEG_EOF:
     case JWRN_MUST_RESYNC:
-    case JWRN_NOT_SEQUENTIAL:
-      return true;
-    default:
-      return false;
+    case JWRN_NOT_SEQUENTIAL: return true;
+    default: return false;
   }
 }
 
@@ -81,8 +79,8 @@ std::uint64_t coefficient_bytes(const jpeg_decompress_struct& info) {
     const auto round_up = [](std::uint64_t value, std::uint64_t step) { return (value + step - 1) / step * step; };
     const std::uint64_t h = component.h_samp_factor > 0 ? static_cast<std::uint64_t>(component.h_samp_factor) : 1;
     const std::uint64_t v = component.v_samp_factor > 0 ? static_cast<std::uint64_t>(component.v_samp_factor) : 1;
-    total += round_up(component.width_in_blocks, h) * round_up(component.height_in_blocks, v) *
-             DCTSIZE2 * sizeof(JCOEF);
+    total +=
+        round_up(component.width_in_blocks, h) * round_up(component.height_in_blocks, v) * DCTSIZE2 * sizeof(JCOEF);
   }
   return total;
 }

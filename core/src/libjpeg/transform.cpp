@@ -63,9 +63,9 @@ result<JpegFrame> read_jpeg_frame(std::span<const std::uint8_t> jpeg) {
 status check_coefficient_budget(const JpegFrame& frame, std::uint64_t copies) {
   const std::uint64_t needed = frame.coefficient_bytes * copies;
   if (needed <= decoded_limit_bytes) return {};
-  return make_error("JPEG too large to transform: " + std::to_string(frame.width) + "×" +
-                        std::to_string(frame.height) + " needs " + std::to_string(needed / 1'048'576) +
-                        " MiB, limit is " + std::to_string(decoded_limit_bytes / 1'048'576) + " MiB",
+  return make_error("JPEG too large to transform: " + std::to_string(frame.width) + "×" + std::to_string(frame.height) +
+                        " needs " + std::to_string(needed / 1'048'576) + " MiB, limit is " +
+                        std::to_string(decoded_limit_bytes / 1'048'576) + " MiB",
                     ErrorKind::OutOfMemory);
 }
 

@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rewrite_exif_orientation(*payload, 1);
   }
   (void)jpeg_exif_orientation(bytes);
-  for (const auto policy : {zendrel_core::config::MetadataPolicy::KeepAll,
-                            zendrel_core::config::MetadataPolicy::KeepCopyright}) {
+  for (const auto policy :
+       {zendrel_core::config::MetadataPolicy::KeepAll, zendrel_core::config::MetadataPolicy::KeepCopyright}) {
     const auto segments = jpeg_metadata_segments(bytes, policy, 6);
     (void)jpeg_insert_segments(Bytes(bytes.begin(), bytes.end()), segments);
   }

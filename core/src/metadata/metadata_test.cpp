@@ -117,21 +117,27 @@ TEST(JpegExif, OrientationCases) {
       {"value 9", orientation_exif(false, 9), std::nullopt},
       {"no orientation entry", exif_payload(true, {{0x0100, 4, 1, Bytes{0, 0, 1, 0}}}), std::nullopt},
       {"no entries", exif_payload(true, {}), std::nullopt},
-      {"bad byte order", [] {
+      {"bad byte order",
+       [] {
          Bytes p = orientation_exif(true, 6);
          p[6] = 'X';
          return p;
-       }(), std::nullopt},
-      {"entry cut off", [] {
+       }(),
+       std::nullopt},
+      {"entry cut off",
+       [] {
          Bytes p = orientation_exif(true, 6);
          p.resize(p.size() - 8);  // the orientation entry no longer fits
          return p;
-       }(), std::nullopt},
-      {"IFD offset past the end", [] {
+       }(),
+       std::nullopt},
+      {"IFD offset past the end",
+       [] {
          Bytes p = orientation_exif(true, 6);
          p[10] = 0x7F;
          return p;
-       }(), std::nullopt},
+       }(),
+       std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -172,8 +178,8 @@ TEST(ExifBuilder, ArtistInlineCopyrightInDataArea) {
   const Bytes built = build_exif_app1({{315, text("Ann")}, {33432, text("(c) 2024 Ann")}});
   const Bytes expected = Bytes{'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 42, 0, 0, 0, 8, 0, 2} +
                          Bytes{0x01, 0x3B, 0, 2, 0, 0, 0, 4, 'A', 'n', 'n', 0} +
-                         Bytes{0x82, 0x98, 0, 2, 0, 0, 0, 13, 0, 0, 0, 38} + Bytes{0, 0, 0, 0} +
-                         text("(c) 2024 Ann") + Bytes{0};
+                         Bytes{0x82, 0x98, 0, 2, 0, 0, 0, 13, 0, 0, 0, 38} + Bytes{0, 0, 0, 0} + text("(c) 2024 Ann") +
+                         Bytes{0};
   EXPECT_EQ(built, expected);
   const auto view = TiffView::from_exif_payload(built);
   ASSERT_TRUE(view);
@@ -190,8 +196,8 @@ TEST(JpegMetadataSegments, StripAllKeepsIccAndKeptOrientation) {
   const Bytes original = jpeg_with({segment(0xE0, text("JFIF")), segment(0xE1, orientation_exif(true, 6)),
                                     segment(0xE2, icc1), segment(0xE2, text("FPXR")), segment(0xE2, icc2),
                                     segment(0xE2, icc3), segment(0xFE, text("comment"))});
-  for (const auto policy : {config::MetadataPolicy::StripAll, config::MetadataPolicy::KeepColor,
-                            config::MetadataPolicy::KeepCopyright}) {
+  for (const auto policy :
+       {config::MetadataPolicy::StripAll, config::MetadataPolicy::KeepColor, config::MetadataPolicy::KeepCopyright}) {
     const auto segments = jpeg_metadata_segments(original, policy, std::nullopt);
     ASSERT_EQ(segments.size(), 3u);
     EXPECT_EQ(segments[0], (JpegSegment{0xE2, icc1}));
@@ -208,11 +214,9 @@ TEST(JpegMetadataSegments, StripAllKeepsIccAndKeptOrientation) {
 TEST(JpegMetadataSegments, KeepCopyrightTakesArtistAndCopyright) {
   Bytes offset;
   put32(offset, 8 + 2 + 12 * 3 + 4, false);
-  const Bytes exif = exif_payload(false,
-                                  {{274, 3, 1, short_value(6, false)},
-                                   {315, 2, 4, text("Bob") + Bytes{0}},
-                                   {33432, 2, 13, offset}},
-                                  text("Copyright Bo") + Bytes{0});
+  const Bytes exif = exif_payload(
+      false, {{274, 3, 1, short_value(6, false)}, {315, 2, 4, text("Bob") + Bytes{0}}, {33432, 2, 13, offset}},
+      text("Copyright Bo") + Bytes{0});
   const Bytes original = jpeg_with({segment(0xE1, exif)});
   const auto segments = jpeg_metadata_segments(original, config::MetadataPolicy::KeepCopyright, std::nullopt);
   ASSERT_EQ(segments.size(), 1u);
@@ -226,8 +230,8 @@ TEST(JpegMetadataSegments, KeepAllKeepsAppAndComInOrderAndRewritesOrientation) {
   const Bytes original =
       jpeg_with({segment(0xE0, text("JFIF")), segment(0xE1, orientation_exif(false, 6)), segment(0xE1, xmp),
                  segment(0xDB, Bytes(65, 0)), segment(0xED, text("Photoshop 3.0")), segment(0xFE, text("hi"))});
-  for (const auto& [keep, expected] : std::vector<std::pair<std::optional<std::uint16_t>, std::uint16_t>>{
-           {std::nullopt, 1}, {6, 6}, {3, 3}}) {
+  for (const auto& [keep, expected] :
+       std::vector<std::pair<std::optional<std::uint16_t>, std::uint16_t>>{{std::nullopt, 1}, {6, 6}, {3, 3}}) {
     const auto segments = jpeg_metadata_segments(original, config::MetadataPolicy::KeepAll, keep);
     ASSERT_EQ(segments.size(), 4u);
     EXPECT_EQ(segments[0].marker, 0xE1);
@@ -244,14 +248,14 @@ TEST(JpegInsertSegments, AfterApp0SkippingOversizedSegments) {
       {0xE2, text("first")}, {0xED, Bytes(65'534, 7)}, {0xE2, Bytes(65'533, 9)}, {0xFE, text("last")}};
   const Bytes out = jpeg_insert_segments(candidate, segments);
   const Bytes expected = soi + segment(0xE0, text("JFIF")) + segment(0xE2, text("first")) +
-                         segment(0xE2, Bytes(65'533, 9)) + segment(0xFE, text("last")) +
-                         segment(0xDB, Bytes(65, 0)) + sos_and_eoi;
+                         segment(0xE2, Bytes(65'533, 9)) + segment(0xFE, text("last")) + segment(0xDB, Bytes(65, 0)) +
+                         sos_and_eoi;
   EXPECT_EQ(out, expected);
 
   // Without APP0 the segments go right after SOI; non-JPEG bytes come back unchanged.
   const Bytes no_app0 = jpeg_with({segment(0xDB, Bytes(65, 0))});
-  EXPECT_EQ(jpeg_insert_segments(no_app0, {{0xFE, text("c")}}), soi + segment(0xFE, text("c")) +
-                                                                    segment(0xDB, Bytes(65, 0)) + sos_and_eoi);
+  EXPECT_EQ(jpeg_insert_segments(no_app0, {{0xFE, text("c")}}),
+            soi + segment(0xFE, text("c")) + segment(0xDB, Bytes(65, 0)) + sos_and_eoi);
   EXPECT_EQ(jpeg_insert_segments(text("GIF89a"), segments), text("GIF89a"));
   EXPECT_EQ(jpeg_insert_segments(Bytes{0xFF, 0xD8, 0xFF}, segments), (Bytes{0xFF, 0xD8, 0xFF}));
 }
@@ -355,11 +359,17 @@ TEST(OrientJpeg, EveryOrientationMatchesTheRotatedPixels) {
     const int h = image.height / 8 - 1;
     switch (orientation) {
       case 2: bx = w; break;
-      case 3: bx = w; by = h; break;
+      case 3:
+        bx = w;
+        by = h;
+        break;
       case 4: by = h; break;
       case 5: break;
       case 6: bx = w; break;
-      case 7: bx = w; by = h; break;
+      case 7:
+        bx = w;
+        by = h;
+        break;
       case 8: by = h; break;
       default: break;
     }

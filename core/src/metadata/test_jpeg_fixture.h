@@ -55,8 +55,8 @@ inline TestImage decode_jpeg(const std::vector<std::uint8_t>& jpeg) {
   tjhandle handle = tjInitDecompress();
   int subsampling = 0;
   int colorspace = 0;
-  if (tjDecompressHeader3(handle, jpeg.data(), jpeg.size(), &image.width, &image.height, &subsampling,
-                          &colorspace) == 0) {
+  if (tjDecompressHeader3(handle, jpeg.data(), jpeg.size(), &image.width, &image.height, &subsampling, &colorspace) ==
+      0) {
     image.channels = colorspace == TJCS_GRAY ? 1 : 3;
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * image.channels);
     if (tjDecompress2(handle, jpeg.data(), jpeg.size(), image.pixels.data(), image.width, 0, image.height,

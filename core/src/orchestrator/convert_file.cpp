@@ -68,8 +68,8 @@ result<Bytes> encode_png_target(const convert::RgbaImage& image) {
 }
 
 result<Bytes> encode_raster_target(const convert::RgbaImage& working, Format target) {
-  if (target == Format::Ico && (working.width < 1 || working.width > 256 || working.height < 1 ||
-                                working.height > 256)) {
+  if (target == Format::Ico &&
+      (working.width < 1 || working.width > 256 || working.height < 1 || working.height > 256)) {
     return make_error("ICO supports images up to 256x256 only (got " + std::to_string(working.width) + "x" +
                       std::to_string(working.height) + ")");
   }
@@ -123,8 +123,7 @@ result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, For
     case Format::Tiff:
     case Format::Bmp:
     case Format::Ico: break;
-    default:
-      return make_error("conversion source not supported: " + std::string(format::display_name(source)));
+    default: return make_error("conversion source not supported: " + std::string(format::display_name(source)));
   }
   auto decoded = raster::decode(data);
   if (!decoded.ok()) return make_error("could not decode image: " + decoded.error().text());

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "convert/convert.h"
-#include "test_support/test_files.h"
 #include "orchestrator/convert_file.h"
 #include "raster/raster.h"
+#include "test_support/test_files.h"
 
 namespace zendrel_core::orchestrator {
 namespace {
@@ -43,8 +43,8 @@ Bytes png_of(std::uint32_t width, std::uint32_t height) { return raster::encode_
 Bytes jpeg_with_orientation(std::uint32_t width, std::uint32_t height, std::uint8_t orientation) {
   auto rgb = raster::convert(rgba(width, height), raster::PixelKind::RGB8).value();
   Bytes jpeg = raster::encode_jpeg(rgb).value();
-  const Bytes app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,  'I', 'I', 0x2A, 0, 8, 0, 0, 0,
-                      1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0,  orientation, 0, 0, 0, 0, 0, 0, 0};
+  const Bytes app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'I',         'I', 0x2A, 0, 8, 0, 0, 0,
+                      1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0, orientation, 0,   0,    0, 0, 0, 0, 0};
   jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
   return jpeg;
 }
@@ -104,8 +104,8 @@ TEST_F(ConvertFile, AppliesJpegOrientationToThePixels) {
 
 TEST_F(ConvertFile, EveryTargetKeepsAlphaWhereItCan) {
   const Bytes png = png_of(16, 16);
-  for (Format target : {Format::Png, Format::WebP, Format::Tiff, Format::Bmp, Format::Ico, Format::Avif,
-                        Format::Gif, Format::Jpeg}) {
+  for (Format target :
+       {Format::Png, Format::WebP, Format::Tiff, Format::Bmp, Format::Ico, Format::Avif, Format::Gif, Format::Jpeg}) {
     SCOPED_TRACE(static_cast<int>(target));
     const FileResult result = convert("icon", png, Format::Png, target);
     EXPECT_FALSE(result.error.has_value()) << result.error.value_or("");
@@ -131,8 +131,7 @@ TEST_F(ConvertFile, RefusalsCarryTheirTexts) {
   const Bytes actl = {0, 0, 0, 8, 'a', 'c', 'T', 'L', 0, 0, 0, 1, 0, 0, 0, 0, 0x00, 0x00, 0x00, 0x00};
   apng.insert(apng.begin() + 33, actl.begin(), actl.end());
   const Case cases[] = {
-      {"a.svg", Bytes{'<', 's', 'v', 'g', '/', '>'}, Format::Svg, Format::Png,
-       "conversion source not supported: Svg"},
+      {"a.svg", Bytes{'<', 's', 'v', 'g', '/', '>'}, Format::Svg, Format::Png, "conversion source not supported: Svg"},
       {"b.png", png_of(4, 4), Format::Png, Format::Heic, "conversion target not supported: Heic"},
       {"c.png", png_of(300, 200), Format::Png, Format::Ico, "ICO supports images up to 256x256 only (got 300x200)"},
       {"d.png", png_of(256, 257), Format::Png, Format::Ico, "ICO supports images up to 256x256 only (got 256x257)"},
@@ -232,10 +231,10 @@ TEST_F(ConvertFile, AvifQualityAndSpeedAreClampedToTheEncodersRanges) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.quality} << "/" << int{c.speed});
     const std::string p = path("clamp.png");
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                             static_cast<std::streamsize>(png.size()));
-    const FileResult result = convert_file(p, png, png.size(), Format::Png, Format::Avif, c.quality, c.speed,
-                                           std::nullopt);
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const FileResult result =
+        convert_file(p, png, png.size(), Format::Png, Format::Avif, c.quality, c.speed, std::nullopt);
     ASSERT_FALSE(result.error.has_value()) << *result.error;
     EXPECT_EQ(read(path("clamp.avif")), convert::encode_avif(working, c.encoded_quality, c.encoded_speed).value());
   }

@@ -27,8 +27,7 @@ std::optional<LossyOptions> lossy_options(const config::FormatSettings& formats,
       options.webp_method = std::min<std::uint8_t>(formats.webp.method, 6);
       options.webp_alpha_quality = std::min<std::uint8_t>(formats.webp.alpha_quality, 100);
       return options;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

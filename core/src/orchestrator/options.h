@@ -11,8 +11,7 @@ namespace zendrel_core::orchestrator {
 // The lossy settings for a file of `format`, present only for JPEG, PNG, GIF and WebP with their lossy switch on.
 [[nodiscard]] std::optional<LossyOptions> lossy_options(const config::FormatSettings& formats, Format format);
 
-[[nodiscard]] PngLosslessOpts png_lossless_opts(const config::FormatSettings& formats,
-                                                config::MetadataPolicy metadata);
+[[nodiscard]] PngLosslessOpts png_lossless_opts(const config::FormatSettings& formats, config::MetadataPolicy metadata);
 
 // The optimiser preset of a level: Zero..Six give 0..6, Max gives 6.
 [[nodiscard]] std::uint8_t preset_of(config::OptLevel level);

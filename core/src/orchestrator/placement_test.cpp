@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "test_support/test_files.h"
 #include "orchestrator/placement.h"
+#include "test_support/test_files.h"
 
 namespace zendrel_core::orchestrator {
 namespace {
@@ -162,8 +162,8 @@ TEST_F(Placement, IntoFolderCreatesTheFolderAndReplacesWhateverPolicy) {
 
   // A file where the folder should be is the system's error.
   write_text(dir + "/blocker", "");
-  const status blocked = write_output(source, bytes_of("x"), IntoFolder{dir + "/blocker/sub"},
-                                      CollisionPolicy::Overwrite, {});
+  const status blocked =
+      write_output(source, bytes_of("x"), IntoFolder{dir + "/blocker/sub"}, CollisionPolicy::Overwrite, {});
   ASSERT_FALSE(blocked.ok());
   EXPECT_EQ(blocked.error().text(), "Not a directory (os error 20)");
 }

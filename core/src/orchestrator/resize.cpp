@@ -99,8 +99,7 @@ std::optional<Bytes> resize_or_nothing(std::span<const std::uint8_t> data, Forma
 }  // namespace
 
 std::optional<Bytes> maybe_resize(std::span<const std::uint8_t> data, Format format,
-                                  const config::ResizeSettings& resize,
-                                  std::optional<std::uint16_t> keep_orientation) {
+                                  const config::ResizeSettings& resize, std::optional<std::uint16_t> keep_orientation) {
   // The step never fails a file: running out of memory here is one more way to give no result.
   try {
     return resize_or_nothing(data, format, resize, keep_orientation);

@@ -26,7 +26,6 @@ struct FittedSize {
   std::uint32_t height = 0;
   bool operator==(const FittedSize&) const = default;
 };
-[[nodiscard]] FittedSize fit_size(std::uint32_t width, std::uint32_t height, std::uint32_t max_w,
-                                  std::uint32_t max_h);
+[[nodiscard]] FittedSize fit_size(std::uint32_t width, std::uint32_t height, std::uint32_t max_w, std::uint32_t max_h);
 
 }  // namespace zendrel_core::orchestrator

@@ -29,10 +29,11 @@ TEST(FitSize, RoundsHalvesAwayFromZeroAndKeepsAtLeastOnePixel) {
     FittedSize expected;
   };
   const Case cases[] = {
-      {999, 333, 500, 500, {500, 167}}, {5, 3, 2, 2, {2, 1}},          {3000, 1, 2000, 2000, {2000, 1}},
-      {1, 3001, 2000, 2000, {1, 2000}}, {4000, 3000, 2000, 2000, {2000, 1500}},
-      {1000, 1000, 2000, 2000, {2000, 2000}}, {2000, 1000, 2000, 2000, {2000, 1000}},
-      {3000, 4000, 2000, 2000, {1500, 2000}}, {1, 100000, 10, 10, {1, 10}},
+      {999, 333, 500, 500, {500, 167}},       {5, 3, 2, 2, {2, 1}},
+      {3000, 1, 2000, 2000, {2000, 1}},       {1, 3001, 2000, 2000, {1, 2000}},
+      {4000, 3000, 2000, 2000, {2000, 1500}}, {1000, 1000, 2000, 2000, {2000, 2000}},
+      {2000, 1000, 2000, 2000, {2000, 1000}}, {3000, 4000, 2000, 2000, {1500, 2000}},
+      {1, 100000, 10, 10, {1, 10}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " in " << c.max_w << "x" << c.max_h);
@@ -50,8 +51,8 @@ TEST(MaybeResize, GivesNoResultWhenNothingIsToBeDone) {
 }
 
 TEST(MaybeResize, ShrinksAndEnlargesKeepingThePixelKind) {
-  const auto shrunk = decoded(maybe_resize(png_of(40, 20, raster::PixelKind::RGBA16), Format::Png,
-                                           {10, 10, true}, std::nullopt));
+  const auto shrunk =
+      decoded(maybe_resize(png_of(40, 20, raster::PixelKind::RGBA16), Format::Png, {10, 10, true}, std::nullopt));
   EXPECT_EQ(shrunk.width, 10u);
   EXPECT_EQ(shrunk.height, 5u);
   EXPECT_EQ(shrunk.kind, raster::PixelKind::RGBA16);
@@ -62,8 +63,8 @@ TEST(MaybeResize, ShrinksAndEnlargesKeepingThePixelKind) {
 
   // Exactly the bounds with upscaling allowed: re-encoded with unchanged pixels.
   const auto source = pattern(12, 8, raster::PixelKind::RGB8);
-  const auto same = decoded(maybe_resize(raster::encode_png(source).value(), Format::Png, {12, 8, false},
-                                         std::nullopt));
+  const auto same =
+      decoded(maybe_resize(raster::encode_png(source).value(), Format::Png, {12, 8, false}, std::nullopt));
   EXPECT_EQ(same.pixels, source.pixels);
 }
 

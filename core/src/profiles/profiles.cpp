@@ -105,9 +105,7 @@ FileRead read_file(const std::string& path) {
   return out;
 }
 
-bool is_blank(std::string_view bytes) {
-  return bytes.find_first_not_of(" \t\n\r") == std::string_view::npos;
-}
+bool is_blank(std::string_view bytes) { return bytes.find_first_not_of(" \t\n\r") == std::string_view::npos; }
 
 struct Loaded {
   std::vector<config::Profile> profiles;
@@ -151,8 +149,7 @@ status set_aside(const std::string& path) {
     if (error == EEXIST) continue;
     return with_context("could not set the damaged profiles file aside", os_error(error));
   }
-  return make_error("could not set the damaged profiles file aside: too many earlier copies",
-                    ErrorKind::AlreadyExists);
+  return make_error("could not set the damaged profiles file aside: too many earlier copies", ErrorKind::AlreadyExists);
 }
 
 status write_text(const std::string& path, const std::string& text) {

@@ -8,10 +8,10 @@
 #include <unistd.h>
 
 #include <cfloat>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -299,7 +299,7 @@ TEST_F(ProfilesFile, MigratesElementsOneByOne) {
   ])");
   const auto loaded = load_from(m_path);
   ASSERT_EQ(names_of(loaded), (std::vector<std::string>{"Current", "", "Flat", "Flat lossy", "Flat odd",
-                                                         "Flat fraction", "Flat bool", "Flat empty", "Current"}));
+                                                        "Flat fraction", "Flat bool", "Flat empty", "Current"}));
   EXPECT_EQ(loaded[0].version, 7u);
   EXPECT_TRUE(loaded[0].formats.png.lossy);
   EXPECT_EQ(loaded[1], default_profile(""));

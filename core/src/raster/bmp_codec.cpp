@@ -67,7 +67,8 @@ result<Image> decode_dib(ByteView data, std::optional<std::size_t> pixels_at, bo
     bpp = le16(p + 14);
     if (header >= 20) compression = le32(p + 16);
     if (header >= 36) colours_used = le32(p + 32);
-    if (header == 64 && compression >= 3) return make_error("OS/2 BMP compression is not supported", ErrorKind::Unsupported);
+    if (header == 64 && compression >= 3)
+      return make_error("OS/2 BMP compression is not supported", ErrorKind::Unsupported);
     if (header >= 52) {
       masks[0] = le32(p + 40);
       masks[1] = le32(p + 44);
@@ -102,7 +103,8 @@ result<Image> decode_dib(ByteView data, std::optional<std::size_t> pixels_at, bo
     case kAlphaBitfields:
       if (bpp != 16 && bpp != 32) return invalid("bit-field BMP must have 16 or 32 bits a pixel");
       break;
-    default: return make_error("BMP compression " + std::to_string(compression) + " is not supported", ErrorKind::Unsupported);
+    default:
+      return make_error("BMP compression " + std::to_string(compression) + " is not supported", ErrorKind::Unsupported);
   }
   if (compression == kRgb && bpp == 16) {
     masks[0] = 0x7C00;
@@ -110,7 +112,8 @@ result<Image> decode_dib(ByteView data, std::optional<std::size_t> pixels_at, bo
     masks[2] = 0x001F;
     masks[3] = 0;
   }
-  const bool bitfields = compression == kBitfields || compression == kAlphaBitfields || (compression == kRgb && bpp == 16);
+  const bool bitfields =
+      compression == kBitfields || compression == kAlphaBitfields || (compression == kRgb && bpp == 16);
   if (!bitfields) masks[3] = 0;
   const bool alpha = icon || masks[3] != 0;
 
@@ -139,7 +142,8 @@ result<Image> decode_dib(ByteView data, std::optional<std::size_t> pixels_at, bo
   auto image = make_image(w, h, alpha ? PixelKind::RGBA8 : PixelKind::RGB8, limit);
   if (!image) return image;
   const unsigned out_px = alpha ? 4 : 3;
-  auto put = [&](std::uint32_t x, std::uint32_t file_row, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  auto put = [&](std::uint32_t x, std::uint32_t file_row, std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                 std::uint8_t a) {
     const std::uint32_t y = top_down ? file_row : h - 1 - file_row;
     std::uint8_t* o = image->row(y) + static_cast<std::size_t>(x) * out_px;
     o[0] = r;
@@ -322,7 +326,7 @@ result<Bytes> encode_bmp(const Image& image) {
       detail::put32(out, 0x0000FF00);
       detail::put32(out, 0x000000FF);
       detail::put32(out, 0xFF000000);
-      detail::put32(out, 0x73524742);  // 'sRGB'
+      detail::put32(out, 0x73524742);     // 'sRGB'
       out.insert(out.end(), 36 + 12, 0);  // endpoints and gamma, unused for sRGB
     }
     if (gray) {
@@ -353,9 +357,9 @@ result<Bytes> encode_bmp(const Image& image) {
 
 result<Bytes> encode_ico(const Image& image) {
   if (image.width == 0 || image.height == 0 || image.width > 256 || image.height > 256)
-    return make_error("ICO cannot store an image of " + std::to_string(image.width) + "x" +
-                          std::to_string(image.height),
-                      ErrorKind::InvalidInput);
+    return make_error(
+        "ICO cannot store an image of " + std::to_string(image.width) + "x" + std::to_string(image.height),
+        ErrorKind::InvalidInput);
   auto png = encode_png(image);
   if (!png) return png;
   if (png->size() > 0xFFFFFFFFu - 22) return make_error("image too large for ICO", ErrorKind::InvalidInput);

@@ -72,7 +72,8 @@ result<Image> decode_gif(ByteView bytes, std::uint64_t limit) {
     // One LZW code of at least 3 bits stands for at most 4,096 pixels: bytes that cannot hold the frame are
     // refused before its canvas is allocated.
     const std::uint64_t left_bytes = reader.bytes.size() - reader.pos;
-    if (static_cast<std::uint64_t>(fw) * fh > left_bytes * 8 / 3 * 4096 + 4096) return invalid("GIF image data is truncated");
+    if (static_cast<std::uint64_t>(fw) * fh > left_bytes * 8 / 3 * 4096 + 4096)
+      return invalid("GIF image data is truncated");
     // The frame sits on the logical screen and is clipped to it; a file without a usable screen size gets
     // one the size of the frame. An offset never grows the canvas.
     std::uint32_t width = static_cast<std::uint32_t>(std::max(0, gif->SWidth));
@@ -127,7 +128,8 @@ result<Image> decode_gif(ByteView bytes, std::uint64_t limit) {
     if (!rgb) return rgb;
     const std::uint8_t* src = canvas->pixels.data();
     std::uint8_t* dst = rgb->pixels.data();
-    for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i) std::memcpy(dst + 3 * i, src + 4 * i, 3);
+    for (std::size_t i = 0, n = static_cast<std::size_t>(width) * height; i < n; ++i)
+      std::memcpy(dst + 3 * i, src + 4 * i, 3);
     return rgb;
   }
 }

@@ -62,8 +62,7 @@ std::optional<Codec> sniff(ByteView b) noexcept {
   if (starts({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return Codec::Png;
   if (starts({0xFF, 0xD8, 0xFF})) return Codec::Jpeg;
   if (starts({'G', 'I', 'F', '8', '7', 'a'}) || starts({'G', 'I', 'F', '8', '9', 'a'})) return Codec::Gif;
-  if (starts({'I', 'I', 42, 0}) || starts({'M', 'M', 0, 42}) || starts({'I', 'I', 43, 0}) ||
-      starts({'M', 'M', 0, 43}))
+  if (starts({'I', 'I', 42, 0}) || starts({'M', 'M', 0, 42}) || starts({'I', 'I', 43, 0}) || starts({'M', 'M', 0, 43}))
     return Codec::Tiff;
   if (starts({'B', 'M'})) return Codec::Bmp;
   if (starts({0, 0, 1, 0}) || starts({0, 0, 2, 0})) return Codec::Ico;
@@ -198,7 +197,8 @@ result<Image> convert(const Image& image, PixelKind kind) {
   const std::uint8_t* src = image.pixels.data();
   std::uint8_t* dst = out.pixels.data();
   const bool straight = !(image.premultiplied && has_alpha(image.kind));
-  if (straight && sample_bytes(image.kind) == 1 && sample_bytes(kind) == 1 && !(is_gray(kind) && !is_gray(image.kind))) {
+  if (straight && sample_bytes(image.kind) == 1 && sample_bytes(kind) == 1 &&
+      !(is_gray(kind) && !is_gray(image.kind))) {
     // 8-bit to 8-bit without luma: samples are only copied, replicated or given opaque alpha.
     const bool gray_in = is_gray(image.kind), alpha_in = has_alpha(image.kind), alpha_out = has_alpha(kind);
     const unsigned colour_out = is_gray(kind) ? 1 : 3;

@@ -52,8 +52,8 @@ result<Image> decode_jpeg(ByteView bytes, std::uint64_t limit) {
     }
     return image;
   }
-  if (tjDecompress2(handle.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), image->pixels.data(),
-                    width, 0, height, gray ? TJPF_GRAY : TJPF_RGB, flags) != 0 &&
+  if (tjDecompress2(handle.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), image->pixels.data(), width,
+                    0, height, gray ? TJPF_GRAY : TJPF_RGB, flags) != 0 &&
       tjGetErrorCode(handle.get()) != TJERR_WARNING)
     return tj_error(handle.get());
   return image;
@@ -66,9 +66,9 @@ result<Bytes> encode_jpeg(const Image& image, const JpegEncodeOptions& options) 
     return make_error("JPEG quality must be 1..100, not " + std::to_string(options.quality), ErrorKind::InvalidInput);
   if (image.kind != PixelKind::L8 && image.kind != PixelKind::RGB8) return detail::unsupported_kind("JPEG", image.kind);
   if (image.width == 0 || image.height == 0 || image.width > 65535 || image.height > 65535)
-    return make_error("JPEG cannot store an image of " + std::to_string(image.width) + "x" +
-                          std::to_string(image.height),
-                      ErrorKind::InvalidInput);
+    return make_error(
+        "JPEG cannot store an image of " + std::to_string(image.width) + "x" + std::to_string(image.height),
+        ErrorKind::InvalidInput);
   TjHandle handle(tjInitCompress());
   if (!handle) return make_error(tjGetErrorStr2(nullptr));
   const bool gray = image.kind == PixelKind::L8;

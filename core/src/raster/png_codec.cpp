@@ -60,9 +60,7 @@ result<Image> decode_png(ByteView bytes, std::uint64_t limit) {
         fmt = has_trns ? SPNG_FMT_GA8 : SPNG_FMT_G8;
       }
       break;
-    case SPNG_COLOR_TYPE_GRAYSCALE_ALPHA:
-      kind = deep ? PixelKind::LA16 : PixelKind::LA8;
-      break;
+    case SPNG_COLOR_TYPE_GRAYSCALE_ALPHA: kind = deep ? PixelKind::LA16 : PixelKind::LA8; break;
     case SPNG_COLOR_TYPE_TRUECOLOR:
       if (has_trns) {
         kind = deep ? PixelKind::RGBA16 : PixelKind::RGBA8;
@@ -75,9 +73,7 @@ result<Image> decode_png(ByteView bytes, std::uint64_t limit) {
       kind = has_trns ? PixelKind::RGBA8 : PixelKind::RGB8;
       fmt = has_trns ? SPNG_FMT_RGBA8 : SPNG_FMT_RGB8;
       break;
-    case SPNG_COLOR_TYPE_TRUECOLOR_ALPHA:
-      kind = deep ? PixelKind::RGBA16 : PixelKind::RGBA8;
-      break;
+    case SPNG_COLOR_TYPE_TRUECOLOR_ALPHA: kind = deep ? PixelKind::RGBA16 : PixelKind::RGBA8; break;
     default: return invalid("PNG has an unknown colour type");
   }
   if (has_trns) flags |= SPNG_DECODE_TRNS;
@@ -86,7 +82,10 @@ result<Image> decode_png(ByteView bytes, std::uint64_t limit) {
   // Deflate expands at most about 1032:1, so a few bytes of image data cannot fill a huge image: refuse it
   // before allocating the pixels.
   const std::uint64_t stored_bits = std::uint64_t{ihdr.width} * ihdr.height * ihdr.bit_depth *
-                                    (ihdr.color_type == 2 ? 3 : ihdr.color_type == 4 ? 2 : ihdr.color_type == 6 ? 4 : 1);
+                                    (ihdr.color_type == 2   ? 3
+                                     : ihdr.color_type == 4 ? 2
+                                     : ihdr.color_type == 6 ? 4
+                                                            : 1);
   if (idat_bytes(bytes) * 1032 + 1024 < stored_bits / 8) return invalid("PNG image data is truncated");
   auto image = make_image(ihdr.width, ihdr.height, kind, limit);
   if (!image) return image;

@@ -79,9 +79,7 @@ struct Image {
   bool premultiplied = false;
   Bytes pixels;
 
-  [[nodiscard]] std::size_t row_bytes() const noexcept {
-    return static_cast<std::size_t>(width) * pixel_bytes(kind);
-  }
+  [[nodiscard]] std::size_t row_bytes() const noexcept { return static_cast<std::size_t>(width) * pixel_bytes(kind); }
   [[nodiscard]] std::uint8_t* row(std::uint32_t y) noexcept { return pixels.data() + row_bytes() * y; }
   [[nodiscard]] const std::uint8_t* row(std::uint32_t y) const noexcept { return pixels.data() + row_bytes() * y; }
   bool operator==(const Image&) const = default;
@@ -118,10 +116,10 @@ enum class Codec { Png, Jpeg, Gif, Tiff, Bmp, Ico };
 
 // Tags that say how to show or print the pixels; a TIFF rewrite carries them over.
 struct TiffTags {
-  std::optional<std::uint16_t> orientation;  // 274
-  std::optional<Bytes> icc_profile;          // 34675
-  std::optional<float> x_resolution;         // 282
-  std::optional<float> y_resolution;         // 283
+  std::optional<std::uint16_t> orientation;      // 274
+  std::optional<Bytes> icc_profile;              // 34675
+  std::optional<float> x_resolution;             // 282
+  std::optional<float> y_resolution;             // 283
   std::optional<std::uint16_t> resolution_unit;  // 296
   // 338, the first extra sample's meaning. Only "unspecified" (0) is carried over by the encoder: alpha's
   // association follows Image::premultiplied.
@@ -141,9 +139,9 @@ enum class TiffCompression { None, Deflate };
 
 struct TiffEncodeOptions {
   TiffCompression compression = TiffCompression::None;
-  int deflate_level = 9;        // 1..9 (libtiff's ZIP quality)
-  bool predictor = false;       // horizontal differencing (2) for integer samples, floating point (3) for float
-  TiffTags tags;                // written when present; resolution defaults to 72 dpi when absent
+  int deflate_level = 9;   // 1..9 (libtiff's ZIP quality)
+  bool predictor = false;  // horizontal differencing (2) for integer samples, floating point (3) for float
+  TiffTags tags;           // written when present; resolution defaults to 72 dpi when absent
 };
 
 // A little-endian classic TIFF with one directory. Every pixel kind is written (gray+alpha and RGBA with an
@@ -187,10 +185,10 @@ struct JpegEncodeOptions {
 // Orientation transforms; all keep the kind and work for every kind.
 [[nodiscard]] result<Image> flip_horizontal(const Image& image);
 [[nodiscard]] result<Image> flip_vertical(const Image& image);
-[[nodiscard]] result<Image> rotate90(const Image& image);   // clockwise
+[[nodiscard]] result<Image> rotate90(const Image& image);  // clockwise
 [[nodiscard]] result<Image> rotate180(const Image& image);
-[[nodiscard]] result<Image> rotate270(const Image& image);  // clockwise (90 counter-clockwise)
-[[nodiscard]] result<Image> transpose(const Image& image);  // mirror over the top-left/bottom-right diagonal
+[[nodiscard]] result<Image> rotate270(const Image& image);   // clockwise (90 counter-clockwise)
+[[nodiscard]] result<Image> transpose(const Image& image);   // mirror over the top-left/bottom-right diagonal
 [[nodiscard]] result<Image> transverse(const Image& image);  // mirror over the top-right/bottom-left diagonal
 // The transform that shows an image stored with EXIF/TIFF orientation 1..8 upright; 1 and values outside
 // 2..8 copy the image unchanged.

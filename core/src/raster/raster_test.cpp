@@ -35,10 +35,13 @@ Image make(std::uint32_t w, std::uint32_t h, PixelKind kind, std::uint32_t seed 
   return image;
 }
 
-const PixelKind kAllKinds[] = {PixelKind::L8,  PixelKind::LA8,  PixelKind::RGB8,  PixelKind::RGBA8,  PixelKind::L16,
-                               PixelKind::LA16, PixelKind::RGB16, PixelKind::RGBA16, PixelKind::RGB32F, PixelKind::RGBA32F};
+const PixelKind kAllKinds[] = {PixelKind::L8,     PixelKind::LA8,    PixelKind::RGB8,  PixelKind::RGBA8,
+                               PixelKind::L16,    PixelKind::LA16,   PixelKind::RGB16, PixelKind::RGBA16,
+                               PixelKind::RGB32F, PixelKind::RGBA32F};
 
-bool have_tool(const char* name) { return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0; }
+bool have_tool(const char* name) {
+  return std::system((std::string("command -v ") + name + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 std::string temp_path(const std::string& suffix) {
   return ::testing::TempDir() + "zendrel-raster-" + std::to_string(::getpid()) + suffix;
@@ -84,7 +87,8 @@ TEST(RasterRoundTrip, EveryEncoderGivesBackItsPixels) {
     std::vector<PixelKind> kinds;
   };
   const Case cases[] = {
-      {"png", [](const Image& i) { return encode_png(i); },
+      {"png",
+       [](const Image& i) { return encode_png(i); },
        {PixelKind::L8, PixelKind::LA8, PixelKind::RGB8, PixelKind::RGBA8, PixelKind::L16, PixelKind::LA16,
         PixelKind::RGB16, PixelKind::RGBA16}},
       {"tiff", [](const Image& i) { return encode_tiff(i); },
@@ -95,7 +99,8 @@ TEST(RasterRoundTrip, EveryEncoderGivesBackItsPixels) {
        },
        std::vector<PixelKind>(std::begin(kAllKinds), std::end(kAllKinds))},
       {"bmp", [](const Image& i) { return encode_bmp(i); }, {PixelKind::RGB8, PixelKind::RGBA8}},
-      {"ico", [](const Image& i) { return encode_ico(i); },
+      {"ico",
+       [](const Image& i) { return encode_ico(i); },
        {PixelKind::L8, PixelKind::RGB8, PixelKind::RGBA8, PixelKind::RGBA16}},
   };
   for (const Case& c : cases) {
@@ -144,7 +149,8 @@ TEST(RasterRoundTrip, OtherSoftwareReadsOurFiles) {
     const char* suffix;
     result<Bytes> bytes;
   };
-  Case cases[] = {{".png", encode_png(image)}, {".tiff", encode_tiff(image)},
+  Case cases[] = {{".png", encode_png(image)},
+                  {".tiff", encode_tiff(image)},
                   {".tif", encode_tiff(image, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}})}};
   for (Case& c : cases) {
     SCOPED_TRACE(c.suffix);
@@ -191,9 +197,12 @@ TEST(RasterPng, ReadsWhatImageMagickWrites) {
     int tolerance;  // 16 to 8 bits may round either way
   };
   const Case cases[] = {
-      {"-colorspace gray -depth 1 PNG8:", 0}, {"-colorspace gray -depth 2 png:", 0},
-      {"-colorspace gray -depth 16 PNG48:", 1}, {"-colors 7 -transparent black PNG8:", 0},
-      {"-transparent black PNG24:", 0},        {"-interlace PNG PNG24:", 0},
+      {"-colorspace gray -depth 1 PNG8:", 0},
+      {"-colorspace gray -depth 2 png:", 0},
+      {"-colorspace gray -depth 16 PNG48:", 1},
+      {"-colors 7 -transparent black PNG8:", 0},
+      {"-transparent black PNG24:", 0},
+      {"-interlace PNG PNG24:", 0},
       {"-colorspace gray -transparent black -define png:color-type=0 png:", 0},
   };
   for (const Case& c : cases) {
@@ -572,8 +581,7 @@ Bytes bmp_file(std::int32_t w, std::int32_t h, std::uint16_t bpp, std::uint32_t 
 TEST(RasterBmp, EveryDepthAndCompression) {
   // Palette (BGRx): 0 black, 1 red, 2 green, 3 blue.
   const Bytes palette = {0, 0, 0, 0, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0};
-  const Bytes red = {255, 0, 0}, green = {0, 255, 0}, blue = {0, 0, 255}, black = {0, 0, 0},
-              white = {255, 255, 255};
+  const Bytes red = {255, 0, 0}, green = {0, 255, 0}, blue = {0, 0, 255}, black = {0, 0, 0}, white = {255, 255, 255};
   auto rgb = [](std::initializer_list<Bytes> rows) {
     Bytes out;
     for (const Bytes& r : rows) out.insert(out.end(), r.begin(), r.end());
@@ -592,10 +600,12 @@ TEST(RasterBmp, EveryDepthAndCompression) {
       {"4 bpp", bmp_file(3, 2, 4, 0, palette, {0x30, 0x10, 0, 0, 0x12, 0x30, 0, 0}), expected},
       {"8 bpp", bmp_file(3, 2, 8, 0, palette, {3, 0, 1, 0, 1, 2, 3, 0}), expected},
       {"8 bpp top-down", bmp_file(3, -2, 8, 0, palette, {1, 2, 3, 0, 3, 0, 1, 0}), expected},
-      {"24 bpp", bmp_file(3, 2, 24, 0, {}, {255, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}),
+      {"24 bpp",
+       bmp_file(3, 2, 24, 0, {}, {255, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0}),
        expected},
-      {"16 bpp 565", bmp_file(3, 2, 16, 3, {}, {0x1F, 0, 0, 0, 0, 0xF8, 0, 0, 0, 0xF8, 0xE0, 0x07, 0x1F, 0, 0, 0},
-                              {0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0}),
+      {"16 bpp 565",
+       bmp_file(3, 2, 16, 3, {}, {0x1F, 0, 0, 0, 0, 0xF8, 0, 0, 0, 0xF8, 0xE0, 0x07, 0x1F, 0, 0, 0},
+                {0, 0xF8, 0, 0, 0xE0, 0x07, 0, 0, 0x1F, 0, 0, 0}),
        expected},
       // RLE8: the bottom row as three one-pixel runs, end of line, the top row as an absolute run, end.
       {"RLE8", bmp_file(3, 2, 8, 1, palette, {1, 3, 1, 0, 1, 1, 0, 0, 0, 3, 1, 2, 3, 0, 0, 1}), expected},
@@ -629,14 +639,14 @@ TEST(RasterBmp, ReadsWhatImageMagickWrites) {
   const std::string src = temp_path("-src.png"), bmp = temp_path("-out.bmp");
   write_file(src, *png);
   const char* variants[] = {
-      "-alpha off bmp3:",                       // 24 bpp, 40-byte header
-      "-alpha off -type palette bmp3:",         // 8 bpp palette
+      "-alpha off bmp3:",                // 24 bpp, 40-byte header
+      "-alpha off -type palette bmp3:",  // 8 bpp palette
       "-alpha off -type palette -compress RLE bmp3:",
       "-alpha off -colors 16 -compress RLE bmp3:",
-      "-alpha off -monochrome bmp3:",           // 1 bpp
-      "-alpha off bmp2:",                       // 12-byte OS/2 header
+      "-alpha off -monochrome bmp3:",  // 1 bpp
+      "-alpha off bmp2:",              // 12-byte OS/2 header
       "-alpha off -define bmp:subtype=RGB565 bmp:",
-      "bmp:",                                   // 32 bpp with alpha, version-5 header
+      "bmp:",  // 32 bpp with alpha, version-5 header
   };
   for (const char* variant : variants) {
     SCOPED_TRACE(variant);
@@ -659,8 +669,8 @@ TEST(RasterIco, BmpEntryUsesItsAndMaskAndBrokenEntriesFail) {
   dib.insert(dib.end(), {1, 0, 24, 0});
   for (int i = 0; i < 6; ++i) put32(0);
   for (int row = 0; row < 2; ++row) dib.insert(dib.end(), {255, 0, 0, 255, 0, 0, 0, 0});
-  dib.insert(dib.end(), {0, 0, 0, 0});           // bottom row of the mask: opaque
-  dib.insert(dib.end(), {0x80, 0, 0, 0});        // top row: first pixel transparent
+  dib.insert(dib.end(), {0, 0, 0, 0});     // bottom row of the mask: opaque
+  dib.insert(dib.end(), {0x80, 0, 0, 0});  // top row: first pixel transparent
   Bytes ico = {0, 0, 1, 0, 1, 0, 2, 2, 0, 0, 1, 0, 24, 0};
   for (int s = 0; s < 32; s += 8) ico.push_back(static_cast<std::uint8_t>(dib.size() >> s));
   ico.insert(ico.end(), {22, 0, 0, 0});
@@ -850,7 +860,8 @@ TEST(RasterTiff, OtherLayoutsGoThroughTheRgbaReader) {
   auto png = encode_png(*source);
   ASSERT_TRUE(png.ok());
   write_file(png_path, *png);
-  ASSERT_EQ(0, std::system(("convert " + png_path + " -compress jpeg -quality 95 " + tif_path + " 2>/dev/null").c_str()));
+  ASSERT_EQ(0,
+            std::system(("convert " + png_path + " -compress jpeg -quality 95 " + tif_path + " 2>/dev/null").c_str()));
   std::ifstream in(tif_path, std::ios::binary);
   const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::remove(png_path.c_str());

@@ -150,7 +150,8 @@ status read_chunks(TIFF* tif, TiffStream& stream, std::uint32_t width, std::uint
       return detail::invalid("TIFF tile size is missing");
     const std::uint64_t tile_row = TIFFTileRowSize64(tif);
     const std::uint64_t tile_size = TIFFTileSize64(tif);
-    if (tile_size == 0 || tile_size > limit || tile_row * th > tile_size) return tiff_error(stream, "TIFF tile size is invalid");
+    if (tile_size == 0 || tile_size > limit || tile_row * th > tile_size)
+      return tiff_error(stream, "TIFF tile size is invalid");
     Bytes tile(static_cast<std::size_t>(tile_size));
     for (unsigned plane = 0; plane < planes; ++plane)
       for (std::uint32_t y = 0; y < height; y += th)
@@ -183,7 +184,8 @@ status read_chunks(TIFF* tif, TiffStream& stream, std::uint32_t width, std::uint
     for (std::uint32_t s = 0; s < strips_per_plane; ++s) {
       const std::uint32_t first = s * rows_per_strip;
       const std::uint32_t rows = std::min(rows_per_strip, height - first);
-      if (TIFFReadEncodedStrip(tif, plane * strips_per_plane + s, strip.data(), static_cast<tmsize_t>(rows * row_size)) < 0)
+      if (TIFFReadEncodedStrip(tif, plane * strips_per_plane + s, strip.data(),
+                               static_cast<tmsize_t>(rows * row_size)) < 0)
         return tiff_error(stream, "could not read a TIFF strip");
       take(strip.data(), first, 0, width, rows, row_size, plane);
     }
@@ -254,8 +256,8 @@ SampleLayout sample_layout(TIFF* t) {
   l.floating = l.format == SAMPLEFORMAT_IEEEFP && l.bits == 32;
   const bool native_bits = l.integer && (l.bits == 1 || l.bits == 2 || l.bits == 4 || l.bits == 8 || l.bits == 16);
   l.alpha = l.spp == l.colour + 1;
-  l.native = (l.gray || l.rgb || l.palette) && (l.spp == l.colour || l.alpha) &&
-             (native_bits || (l.floating && !l.palette));
+  l.native =
+      (l.gray || l.rgb || l.palette) && (l.spp == l.colour || l.alpha) && (native_bits || (l.floating && !l.palette));
   if (l.palette && (l.alpha || l.bits > 8)) l.native = false;
   if (TIFFIsTiled(t) && l.bits < 8) l.native = false;  // tiles would need bit shifting across tile columns
   return l;
@@ -329,8 +331,8 @@ result<Image> decode_tiff(ByteView bytes, std::uint64_t limit) {
   const std::uint32_t max = bits >= 16 ? 0xFFFF : (1u << bits) - 1;
   const bool invert = photometric == PHOTOMETRIC_MINISWHITE;
   // Writes samples [first, first + count) of each pixel from a packed run into the output.
-  auto take = [&](const std::uint8_t* data, std::uint32_t y0, std::uint32_t x0, std::uint32_t columns, std::uint32_t rows,
-                  std::uint64_t stride, unsigned plane) {
+  auto take = [&](const std::uint8_t* data, std::uint32_t y0, std::uint32_t x0, std::uint32_t columns,
+                  std::uint32_t rows, std::uint64_t stride, unsigned plane) {
     const unsigned first = separate ? plane : 0;
     const unsigned count = separate ? 1 : spp;
     for (std::uint32_t r = 0; r < rows; ++r) {
@@ -357,7 +359,8 @@ result<Image> decode_tiff(ByteView bytes, std::uint64_t limit) {
             std::memcpy(&v, in + 4 * at, 4);
             if (gray) {
               if (s == 0) {
-                for (unsigned c = 0; c < 3; ++c) std::memcpy(out + (static_cast<std::size_t>(x) * out_ch + c) * 4, &v, 4);
+                for (unsigned c = 0; c < 3; ++c)
+                  std::memcpy(out + (static_cast<std::size_t>(x) * out_ch + c) * 4, &v, 4);
               } else {
                 std::memcpy(out + (static_cast<std::size_t>(x) * out_ch + 3) * 4, &v, 4);
               }
@@ -379,8 +382,8 @@ result<Image> decode_tiff(ByteView bytes, std::uint64_t limit) {
       }
     }
   };
-  const bool same_layout = !separate && !palette && !invert && bits >= 8 && channels(kind) == spp &&
-                           row_size == image->row_bytes();
+  const bool same_layout =
+      !separate && !palette && !invert && bits >= 8 && channels(kind) == spp && row_size == image->row_bytes();
   std::uint8_t* direct = same_layout && !TIFFIsTiled(t) ? image->pixels.data() : nullptr;
   if (auto read = read_chunks(t, stream, width, height, planes, row_size, limit, direct, take); !read)
     return read.error();
@@ -441,13 +444,15 @@ bool tiff_decode_is_lossless(ByteView bytes) {
 result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) {
   if (image.width == 0 || image.height == 0) return make_error("TIFF cannot store an empty image");
   const std::uint64_t row_size = image.row_bytes();
-  if (row_size * image.height > 0xF0000000u) return make_error("image too large for a classic TIFF", ErrorKind::InvalidInput);
+  if (row_size * image.height > 0xF0000000u)
+    return make_error("image too large for a classic TIFF", ErrorKind::InvalidInput);
   Bytes out;
   TiffStream stream;
   stream.out = &out;
   try {
-    out.reserve(static_cast<std::size_t>(options.compression == TiffCompression::None ? row_size * image.height + 4096
-                                                                                       : row_size * image.height / 2 + 4096));
+    out.reserve(static_cast<std::size_t>(options.compression == TiffCompression::None
+                                             ? row_size * image.height + 4096
+                                             : row_size * image.height / 2 + 4096));
   } catch (const std::bad_alloc&) {
     return detail::out_of_memory();
   }

@@ -24,8 +24,8 @@ struct TiffSpec {
   std::uint16_t extra = 0xFFFF;  // ExtraSamples type of the last sample, 0xFFFF = none
   std::uint16_t compression = COMPRESSION_NONE;
   std::uint16_t predictor = 0;
-  std::uint32_t tile = 0;            // tile side; 0 = strips
-  std::uint32_t rows_per_strip = 2;  // for strips
+  std::uint32_t tile = 0;               // tile side; 0 = strips
+  std::uint32_t rows_per_strip = 2;     // for strips
   std::vector<std::uint16_t> colormap;  // 3 * 2^bits entries for palette images
   int pages = 1;
   std::uint16_t orientation = 0;
@@ -59,7 +59,8 @@ inline std::vector<std::uint8_t> write_tiff(const TiffSpec& spec, const std::vec
       TIFFSetField(tif, TIFFTAG_COLORMAP, spec.colormap.data(), spec.colormap.data() + n, spec.colormap.data() + 2 * n);
     }
     if (spec.orientation) TIFFSetField(tif, TIFFTAG_ORIENTATION, spec.orientation);
-    if (!spec.icc.empty()) TIFFSetField(tif, TIFFTAG_ICCPROFILE, static_cast<std::uint32_t>(spec.icc.size()), spec.icc.data());
+    if (!spec.icc.empty())
+      TIFFSetField(tif, TIFFTAG_ICCPROFILE, static_cast<std::uint32_t>(spec.icc.size()), spec.icc.data());
     if (spec.resolution > 0) {
       TIFFSetField(tif, TIFFTAG_XRESOLUTION, spec.resolution);
       TIFFSetField(tif, TIFFTAG_YRESOLUTION, spec.resolution);
@@ -92,7 +93,8 @@ inline std::vector<std::uint8_t> write_tiff(const TiffSpec& spec, const std::vec
             std::fill(tile.begin(), tile.end(), 0);
             for (std::uint32_t y = ty; y < std::min(spec.height, ty + spec.tile); ++y)
               for (std::uint32_t x = tx; x < std::min(spec.width, tx + spec.tile); ++x)
-                std::copy_n(data.data() + y * plane_row + x * px, px, tile.data() + ((y - ty) * spec.tile + (x - tx)) * px);
+                std::copy_n(data.data() + y * plane_row + x * px, px,
+                            tile.data() + ((y - ty) * spec.tile + (x - tx)) * px);
             TIFFWriteTile(tif, tile.data(), tx, ty, 0, static_cast<tsample_t>(plane));
           }
       }

@@ -80,9 +80,7 @@ result<Image> orient(const Image& image, std::uint16_t orientation) {
     case 6: return rotate90(image);
     case 7: return transverse(image);
     case 8: return rotate270(image);
-    default:
-      try {
-        return Image(image);
+    default: try { return Image(image);
       } catch (const std::bad_alloc&) {
         return detail::out_of_memory();
       }

@@ -80,8 +80,8 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
       }
     }
   }
-  std::span<const std::uint8_t> working = oriented.empty() ? std::span<const std::uint8_t>(original)
-                                                           : std::span<const std::uint8_t>(oriented);
+  std::span<const std::uint8_t> working =
+      oriented.empty() ? std::span<const std::uint8_t>(original) : std::span<const std::uint8_t>(oriented);
 
   std::optional<Bytes> resized;
   if (context.resize) {
@@ -119,8 +119,7 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
   }
 
   context.sweep.before_writing_in(output_folder(path, context.output));
-  const status written =
-      orchestrator::write_output(path, winner->bytes, context.output, context.on_collision, times);
+  const status written = orchestrator::write_output(path, winner->bytes, context.output, context.on_collision, times);
   if (!written.ok()) {
     return orchestrator::failure(path, size_read, "could not write: " + written.error().text());
   }

@@ -62,9 +62,16 @@ status run_job_with_handle(Job job, ProgressListener& listener, std::shared_ptr<
       std::holds_alternative<IntoFolder>(job.output) ? duplicate_file_names(job.paths) : std::set<std::string>();
   const auto& global = job.profile.global;
   atomic_file::TemporarySweep sweep;
-  const runner::RoadContext context{*handle,           listener,          duplicates,
-                                    job.profile.formats, global.metadata, global.resize,
-                                    global.preserve_dates, job.output,    job.on_collision, sweep};
+  const runner::RoadContext context{*handle,
+                                    listener,
+                                    duplicates,
+                                    job.profile.formats,
+                                    global.metadata,
+                                    global.resize,
+                                    global.preserve_dates,
+                                    job.output,
+                                    job.on_collision,
+                                    sweep};
 
   std::vector<FileResult> results(job.paths.size());
   const std::vector<std::size_t> order = largest_first(job.paths);

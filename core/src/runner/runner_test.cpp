@@ -14,10 +14,10 @@
 
 #include "metadata/metadata.h"
 #include "pipelines/candidate.h"
-#include "test_support/test_files.h"
 #include "raster/raster.h"
 #include "runner/road.h"
 #include "runner/runner.h"
+#include "test_support/test_files.h"
 
 namespace zendrel_core {
 namespace {
@@ -40,8 +40,8 @@ Bytes jpeg_with_orientation(std::uint32_t width, std::uint32_t height, std::uint
   auto image = raster::make_image(width, height, raster::PixelKind::RGB8).value();
   for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>(i * 31 + 3);
   Bytes jpeg = raster::encode_jpeg(image).value();
-  const Bytes app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,  'I', 'I', 0x2A, 0, 8, 0, 0, 0,
-                      1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0,  orientation, 0, 0, 0, 0, 0, 0, 0};
+  const Bytes app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'I',         'I', 0x2A, 0, 8, 0, 0, 0,
+                      1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0, orientation, 0,   0,    0, 0, 0, 0, 0};
   jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
   return jpeg;
 }
@@ -108,8 +108,9 @@ TEST(Road, OutcomesOfFilesThatAreNotWritten) {
   const std::string device = "/dev/null";
 
   RecordingListener listener;
-  const auto status = run_job_with_handle(job_of({unknown, empty, bmp, heic_like, missing, folder, fifo, socket_path, device}), listener,
-                                          JobHandle::make());
+  const auto status =
+      run_job_with_handle(job_of({unknown, empty, bmp, heic_like, missing, folder, fifo, socket_path, device}),
+                          listener, JobHandle::make());
   ASSERT_TRUE(status.ok());
   const auto bmp_size = fs::file_size(bmp);
   struct Expected {
@@ -190,8 +191,16 @@ TEST(Road, AWriteRemovesTheOldTemporariesOfDeadProcessesFromItsFolder) {
     write_bytes(leftover, Bytes(131072, 0x5A));
     RecordingListener listener;
     atomic_file::TemporarySweep sweep(c.age);
-    const runner::RoadContext context{*handle, listener, none, profile.formats, profile.global.metadata, resize,
-                                      false,   output,   CollisionPolicy::Overwrite, sweep};
+    const runner::RoadContext context{*handle,
+                                      listener,
+                                      none,
+                                      profile.formats,
+                                      profile.global.metadata,
+                                      resize,
+                                      false,
+                                      output,
+                                      CollisionPolicy::Overwrite,
+                                      sweep};
     EXPECT_EQ(runner::process_file(big, context).winner, "resized");
     EXPECT_EQ(fs::exists(leftover), !c.removed);
   }
@@ -259,15 +268,15 @@ TEST(Runner, DuplicateNamesAreRefusedOnlyIntoAFolder) {
       run_job_with_handle(job_of({a, b, c}, IntoFolder{dir.file("out")}), folder_listener, JobHandle::make()).ok());
   for (const auto& p : {a, b}) {
     const FileResult& r = folder_listener.done.at(p);
-    EXPECT_EQ(r.error, "duplicate output filename in --out-dir; refusing to overwrite (rename the inputs or use "
-                       "separate folders)");
+    EXPECT_EQ(r.error,
+              "duplicate output filename in --out-dir; refusing to overwrite (rename the inputs or use "
+              "separate folders)");
     EXPECT_EQ(r.bytes_before, 0u);
   }
   EXPECT_EQ(folder_listener.done.at(c).winner, "original");
 
   RecordingListener suffix_listener;
-  ASSERT_TRUE(
-      run_job_with_handle(job_of({a, b}, CopyWithSuffix{"-min"}), suffix_listener, JobHandle::make()).ok());
+  ASSERT_TRUE(run_job_with_handle(job_of({a, b}, CopyWithSuffix{"-min"}), suffix_listener, JobHandle::make()).ok());
   EXPECT_EQ(suffix_listener.done.at(a).winner, "original");
   EXPECT_EQ(suffix_listener.done.at(b).winner, "original");
 }
@@ -412,8 +421,8 @@ TEST(Runner, AllDoneArrivesOnTheCallersThreadAfterEveryFile) {
 TEST(Runner, AThousandMixedFilesGetOneResultEachAndLeaveNoTemporaryFile) {
   TempDir dir;
   // A PNG header that claims 100000 x 100000 pixels: a decompression bomb without the data.
-  Bytes bomb = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+  Bytes bomb = {0x89, 'P',  'N',  'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                1,    0x86, 0xA0, 0,   1,    0x86, 0xA0, 8,    6, 0, 0, 0,  0,   0,   0,   0};
   const Bytes bmp = bmp_of(24, 24);
   auto image = raster::make_image(24, 24, raster::PixelKind::RGBA8).value();
   for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = i % 4 == 3 ? 255 : (i / 4) % 3 * 60;

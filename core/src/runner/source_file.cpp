@@ -8,9 +8,7 @@
 namespace zendrel_core::runner {
 namespace {
 
-FileTime to_time(const struct statx_timestamp& stamp) {
-  return FileTime{stamp.tv_sec, stamp.tv_nsec};
-}
+FileTime to_time(const struct statx_timestamp& stamp) { return FileTime{stamp.tv_sec, stamp.tv_nsec}; }
 
 }  // namespace
 

@@ -126,8 +126,7 @@ TEST(ThreadPool, ConcurrentBodiesNeverExceedTheBudget) {
       ThreadPool::current_or_shared().parallel_for(8, [&](std::size_t) {
         const int now = ++running;
         int seen = peak.load();
-        while (now > seen && !peak.compare_exchange_weak(seen, now)) {
-        }
+        while (now > seen && !peak.compare_exchange_weak(seen, now)) {}
         std::this_thread::sleep_for(200us);
         --running;
       });
@@ -158,8 +157,8 @@ TEST(ThreadPool, FirstExceptionReachesTheCallerAfterTheOthersEnd) {
       EXPECT_STREQ(error.what(), "body 5 failed");
     }
   });
-  EXPECT_EQ(running.load(), 0);      // nothing still running when the caller got the exception
-  EXPECT_LT(finished.load(), 399);   // indices not yet started were skipped
+  EXPECT_EQ(running.load(), 0);     // nothing still running when the caller got the exception
+  EXPECT_LT(finished.load(), 399);  // indices not yet started were skipped
 
   // The pool stays usable.
   std::atomic<int> after{0};
@@ -208,9 +207,8 @@ TEST(ThreadPool, OutsideCallersShareOnePoolSafely) {
     std::vector<std::thread> callers;
     for (int c = 0; c < 6; ++c) {
       callers.emplace_back([&] {
-        pool.parallel_for(50, [&](std::size_t) {
-          ThreadPool::current_or_shared().parallel_for(3, [&](std::size_t) { ++total; });
-        });
+        pool.parallel_for(
+            50, [&](std::size_t) { ThreadPool::current_or_shared().parallel_for(3, [&](std::size_t) { ++total; }); });
       });
     }
     for (std::thread& caller : callers) caller.join();

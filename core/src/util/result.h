@@ -45,7 +45,7 @@ struct Error {
 template <typename T>
 class [[nodiscard]] result {
  public:
-  result(T value) : m_value(std::in_place_index<0>, std::move(value)) {}  // NOLINT(google-explicit-constructor)
+  result(T value) : m_value(std::in_place_index<0>, std::move(value)) {}      // NOLINT(google-explicit-constructor)
   result(Error error) : m_value(std::in_place_index<1>, std::move(error)) {}  // NOLINT(google-explicit-constructor)
 
   [[nodiscard]] bool ok() const noexcept { return m_value.index() == 0; }

@@ -86,8 +86,8 @@ int candidates_command(const std::vector<std::string>& args) {
   input.metadata = profile.global.metadata;
   const auto result = orchestrator::run_pipeline(format, input);
   if (!result) {
-    std::cout << "{\"error\":"
-              << json_string("format not supported yet: " + std::string(format::display_name(format))) << "}\n";
+    std::cout << "{\"error\":" << json_string("format not supported yet: " + std::string(format::display_name(format)))
+              << "}\n";
     return 1;
   }
   if (!result->ok()) {
@@ -109,8 +109,10 @@ int candidates_command(const std::vector<std::string>& args) {
   return 0;
 }
 
-ZENDREL_PROBE_COMMAND("candidates", "FILE [--policy strip_all|keep_color|keep_copyright|keep_all] [--lossy] "
-                      "[--quality N] [--out DIR]", candidates_command);
+ZENDREL_PROBE_COMMAND("candidates",
+                      "FILE [--policy strip_all|keep_color|keep_copyright|keep_all] [--lossy] "
+                      "[--quality N] [--out DIR]",
+                      candidates_command);
 
 }  // namespace
 }  // namespace zendrel_probe

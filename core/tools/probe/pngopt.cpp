@@ -1,7 +1,7 @@
 // zendrel-probe pngopt FILE... --preset N [--zopfli] [--strip safe|all|none] [--out FILE|DIR]
 // Runs the lossless optimiser alone and prints one line per file with its sizes and time. With several files,
-// --out names a folder (as it does when it is an existing folder) that receives each result under the input's file name (one process for many files keeps
-// the start-up cost of the engine's libraries out of benchmark figures).
+// --out names a folder (as it does when it is an existing folder) that receives each result under the input's file name
+// (one process for many files keeps the start-up cost of the engine's libraries out of benchmark figures).
 
 #include <algorithm>
 #include <chrono>

@@ -24,9 +24,9 @@ using namespace zendrel_core;
 
 std::optional<Format> parse_format(const std::string& text) {
   static const std::pair<const char*, Format> kFormats[] = {
-      {"jpeg", Format::Jpeg}, {"jpg", Format::Jpeg}, {"png", Format::Png},   {"gif", Format::Gif},
-      {"webp", Format::WebP}, {"avif", Format::Avif}, {"heic", Format::Heic}, {"jxl", Format::Jxl},
-      {"tiff", Format::Tiff}, {"bmp", Format::Bmp},   {"ico", Format::Ico},   {"svg", Format::Svg},
+      {"jpeg", Format::Jpeg}, {"jpg", Format::Jpeg},       {"png", Format::Png},   {"gif", Format::Gif},
+      {"webp", Format::WebP}, {"avif", Format::Avif},      {"heic", Format::Heic}, {"jxl", Format::Jxl},
+      {"tiff", Format::Tiff}, {"bmp", Format::Bmp},        {"ico", Format::Ico},   {"svg", Format::Svg},
       {"raw", Format::Raw},   {"unknown", Format::Unknown}};
   for (const auto& [name, format] : kFormats) {
     if (text == name) return format;
@@ -64,9 +64,8 @@ class PrintingListener final : public ProgressListener {
   }
 
   void on_all_done(const BatchSummary& summary) override {
-    print("{\"event\":\"all_done\",\"files_total\":" + std::to_string(summary.files_total) +
-          ",\"bytes_before\":" + std::to_string(summary.bytes_before) +
-          ",\"bytes_after\":" + std::to_string(summary.bytes_after) + "}");
+    print("{\"event\":\"all_done\",\"files_total\":" + std::to_string(summary.files_total) + ",\"bytes_before\":" +
+          std::to_string(summary.bytes_before) + ",\"bytes_after\":" + std::to_string(summary.bytes_after) + "}");
   }
 
  private:
@@ -149,9 +148,11 @@ int run_command(const std::vector<std::string>& args) {
   return 0;
 }
 
-ZENDREL_PROBE_COMMAND("run", "[--mode inplace|suffix:TEXT|folder:DIR|convert:FORMAT] "
+ZENDREL_PROBE_COMMAND("run",
+                      "[--mode inplace|suffix:TEXT|folder:DIR|convert:FORMAT] "
                       "[--collision overwrite|keep-both] [--threads N] [--profile FILE.json] [--cancel-after N] "
-                      "FILES...", run_command);
+                      "FILES...",
+                      run_command);
 
 }  // namespace
 }  // namespace zendrel_probe

@@ -32,12 +32,9 @@ DesktopAppearance::Scheme DesktopAppearance::schemeFromPortal(const QVariant& va
   if (!ok || (plain.metaType() != QMetaType::fromType<uint>() && plain.metaType() != QMetaType::fromType<int>()))
     return Scheme::Unknown;
   switch (scheme) {
-    case 1:
-      return Scheme::Dark;
-    case 2:
-      return Scheme::Light;
-    default:
-      return Scheme::Unknown;
+    case 1: return Scheme::Dark;
+    case 2: return Scheme::Light;
+    default: return Scheme::Unknown;
   }
 }
 
@@ -52,13 +49,15 @@ void DesktopAppearance::start() {
   if (!bus.isConnected()) return;
   bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
               SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-  if (const auto scheme = read(appearanceNamespace, colorSchemeKey)) apply(appearanceNamespace, colorSchemeKey, *scheme);
+  if (const auto scheme = read(appearanceNamespace, colorSchemeKey))
+    apply(appearanceNamespace, colorSchemeKey, *scheme);
   if (const auto animations = read(interfaceNamespace, animationsKey))
     apply(interfaceNamespace, animationsKey, *animations);
 }
 
 std::optional<QVariant> DesktopAppearance::read(const QString& nameSpace, const QString& key) const {
-  QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
   call << nameSpace << key;
   const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, readTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;

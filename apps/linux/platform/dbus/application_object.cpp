@@ -23,8 +23,7 @@ void ApplicationObject::Open(const QStringList& uris, const QVariantMap&) {
 
 void ApplicationObject::ActivateAction(const QString& actionName, const QVariantList& parameter, const QVariantMap&) {
   if (!onAction) {
-    if (calledFromDBus())
-      sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NotSupported"), actionName);
+    if (calledFromDBus()) sendErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NotSupported"), actionName);
     return;
   }
   if (!calledFromDBus()) {

@@ -13,7 +13,8 @@ TEST(ApplicationObject, OpenPassesOnAbsoluteLocalFilesOnly) {
   application.Open({"file:///home/u/a.png", "https://example.org/b.png", "file:relative.png", "not a uri",
                     "file:///home/u/with%20space.jpg"},
                    {});
-  EXPECT_EQ(received, QList<QUrl>({QUrl::fromLocalFile("/home/u/a.png"), QUrl::fromLocalFile("/home/u/with space.jpg")}));
+  EXPECT_EQ(received,
+            QList<QUrl>({QUrl::fromLocalFile("/home/u/a.png"), QUrl::fromLocalFile("/home/u/with space.jpg")}));
 }
 
 TEST(ServicesObject, OnlyAbsolutePathsBecomeFiles) {

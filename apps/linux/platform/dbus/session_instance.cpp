@@ -14,9 +14,8 @@ namespace {
 // The running instance answers as soon as a request is handed on; the bound only guards against a hung instance.
 constexpr int kCallTimeoutMs = 25000;
 
-std::optional<BusError> callInstance(const QDBusConnection& bus, QLatin1StringView path,
-                                     QLatin1StringView interface, const QString& method,
-                                     const QVariantList& arguments) {
+std::optional<BusError> callInstance(const QDBusConnection& bus, QLatin1StringView path, QLatin1StringView interface,
+                                     const QString& method, const QVariantList& arguments) {
   QDBusMessage call = QDBusMessage::createMethodCall(QString(kServiceName), QString(path), QString(interface), method);
   call.setArguments(arguments);
   // The instance exists already; never start one through bus activation from here.
@@ -74,8 +73,9 @@ bool SessionInstance::reclaimName() { return m_ownsName || requestName(); }
 bool SessionInstance::requestName() {
   QDBusConnectionInterface* bus = m_bus.interface();
   if (!bus) return false;
-  const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus->registerService(
-      QString(kServiceName), QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+  const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+      bus->registerService(QString(kServiceName), QDBusConnectionInterface::DontQueueService,
+                           QDBusConnectionInterface::DontAllowReplacement);
   m_ownsName = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
   return m_ownsName;
 }
@@ -93,8 +93,7 @@ std::optional<BusError> forwardOpen(const QDBusConnection& bus, const QList<QUrl
                       {QVariant::fromValue(uris), QVariant::fromValue(QVariantMap())});
 }
 
-std::optional<BusError> forwardCompress(const QDBusConnection& bus, const QStringList& entries,
-                                        bool overwriteInPlace) {
+std::optional<BusError> forwardCompress(const QDBusConnection& bus, const QStringList& entries, bool overwriteInPlace) {
   return callInstance(bus, kServicesPath, kServicesInterface,
                       overwriteInPlace ? QStringLiteral("CompressInPlace") : QStringLiteral("Compress"),
                       {QVariant::fromValue(entries)});

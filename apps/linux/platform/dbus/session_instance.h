@@ -59,7 +59,6 @@ class SessionInstance {
 std::optional<BusError> forwardActivate(const QDBusConnection& bus);
 std::optional<BusError> forwardOpen(const QDBusConnection& bus, const QList<QUrl>& files);
 // `entries`: absolute paths, or file URIs for names that are not valid UTF-8 (a D-Bus string cannot carry them).
-std::optional<BusError> forwardCompress(const QDBusConnection& bus, const QStringList& entries,
-                                        bool overwriteInPlace);
+std::optional<BusError> forwardCompress(const QDBusConnection& bus, const QStringList& entries, bool overwriteInPlace);
 
 }  // namespace zendrel::dbus

@@ -17,8 +17,8 @@ constexpr int kFileManagerTimeoutMs = 5000;
 }  // namespace
 
 DesktopServices::DesktopServices(QObject* parent)
-    : DesktopServices(QDBusConnection::sessionBus(), [](const QUrl& url) { return QDesktopServices::openUrl(url); },
-                      parent) {}
+    : DesktopServices(
+          QDBusConnection::sessionBus(), [](const QUrl& url) { return QDesktopServices::openUrl(url); }, parent) {}
 
 DesktopServices::DesktopServices(QDBusConnection bus, Opener folderOpener, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_openFolder(std::move(folderOpener)) {}

@@ -100,8 +100,8 @@ TEST(DesktopReveal, WithoutABusEachFolderIsOpened) {
   EXPECT_TRUE(outcomes.heard.isEmpty()) << "answered later, never inside the call";
   ASSERT_TRUE(outcomes.wait());
   EXPECT_EQ(outcomes.heard, QList<Outcome>{Outcome::FoldersOpened});
-  EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/p/a b")),
-                                      QUrl::fromLocalFile(QStringLiteral("/q"))}));
+  EXPECT_EQ(opened.urls,
+            (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/p/a b")), QUrl::fromLocalFile(QStringLiteral("/q"))}));
   desktop.reveal({}, outcomes.record());
   QTest::qWait(20);
   EXPECT_EQ(outcomes.heard.size(), 1) << "an empty list does nothing";

@@ -47,9 +47,8 @@ const std::array<TypeExtensions, 12>& typeTable() {
       {ImageType::tiff, {"tif", "tiff"}},
       {ImageType::bmp, {"bmp"}},
       {ImageType::ico, {"ico"}},
-      {ImageType::raw,
-       {"cr2", "cr3", "crw", "nef", "nrw", "arw", "srf", "sr2", "dng", "raf", "orf", "rw2", "raw",
-        "pef", "ptx", "x3f", "3fr", "fff", "iiq", "mef", "mos", "mrw", "erf", "kdc", "dcr"}},
+      {ImageType::raw, {"cr2", "cr3", "crw", "nef", "nrw", "arw", "srf", "sr2", "dng", "raf", "orf", "rw2", "raw",
+                        "pef", "ptx", "x3f", "3fr", "fff", "iiq", "mef", "mos", "mrw", "erf", "kdc", "dcr"}},
   }};
   return table;
 }

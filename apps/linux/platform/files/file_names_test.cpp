@@ -34,7 +34,8 @@ TEST(FileNames, StemExtensionAndCopyNameAlikeForTextAndBytes) {
     EXPECT_EQ(files::suffixedName(name.toLatin1(), "-min"), QByteArray(c.copy));
   }
   // Bytes that are not UTF-8 keep their place.
-  EXPECT_EQ(files::suffixedName(QByteArray("caf\xe9.png"), "1"), QByteArray("caf\xe9" "1.png"));
+  EXPECT_EQ(files::suffixedName(QByteArray("caf\xe9.png"), "1"), QByteArray("caf\xe9"
+                                                                            "1.png"));
 }
 
 TEST(FileNames, AcceptedExtensionsAreTheFifteenImageOnesInAnyCase) {
@@ -43,10 +44,10 @@ TEST(FileNames, AcceptedExtensionsAreTheFifteenImageOnesInAnyCase) {
     const char* name;
     bool accepted;
   } cases[] = {
-      {"X.JPEG", true},    {"y.Tif", true},      {"PHOTO.JPG", true}, {"a.jpe", true},       {"b.heif", true},
-      {"c.jxl", true},     {"d.svg", true},      {"archive.tar.png", true},                 {".hidden.png", true},
-      {"z.raw", false},    {"notes.txt", false}, {"README", false},   {".png", false},      {"trailing.", false},
-      {"photo.png.bak", false}, {"dir.png/file", false},
+      {"X.JPEG", true},      {"y.Tif", true},      {"PHOTO.JPG", true},      {"a.jpe", true},
+      {"b.heif", true},      {"c.jxl", true},      {"d.svg", true},          {"archive.tar.png", true},
+      {".hidden.png", true}, {"z.raw", false},     {"notes.txt", false},     {"README", false},
+      {".png", false},       {"trailing.", false}, {"photo.png.bak", false}, {"dir.png/file", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

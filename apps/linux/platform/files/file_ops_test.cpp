@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,8 +35,8 @@ QString otherDeviceFolder(const QString& folder) {
   for (const char* candidate : {"/dev/shm", "/run/user", "/tmp"}) {
     struct stat a {};
     struct stat b {};
-    if (::stat(candidate, &a) == 0 && ::stat(QFile::encodeName(folder).constData(), &b) == 0 &&
-        a.st_dev != b.st_dev && ::access(candidate, W_OK) == 0)
+    if (::stat(candidate, &a) == 0 && ::stat(QFile::encodeName(folder).constData(), &b) == 0 && a.st_dev != b.st_dev &&
+        ::access(candidate, W_OK) == 0)
       return QString::fromLatin1(candidate);
   }
   return {};
@@ -137,7 +137,8 @@ TEST(FilePlacement, AFailedReplacementLeavesTheOldFileAndNoStagingFile) {
   EXPECT_FALSE(files::placeFile(produced, destination, &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(readFile(destination + QStringLiteral("/keep.png")), "kept");
-  for (const QString& name : entries(dir.path())) EXPECT_FALSE(name.endsWith(QStringLiteral(".tmp"))) << name.toStdString();
+  for (const QString& name : entries(dir.path()))
+    EXPECT_FALSE(name.endsWith(QStringLiteral(".tmp"))) << name.toStdString();
 }
 
 TEST(FileCopies, RefusesWhatIsNotARegularFileWithoutBlocking) {
@@ -158,9 +159,8 @@ TEST(TemporaryFolders, AreNamedAfterTheApplicationInTmpdir) {
   qputenv("TMPDIR", saved);
   ASSERT_TRUE(folder.has_value());
   EXPECT_EQ(QFileInfo(*folder).dir().path(), QDir(base.path()).path());
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^Zendrel-[0-9A-F-]{36}$"))
-                  .match(QFileInfo(*folder).fileName())
-                  .hasMatch());
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^Zendrel-[0-9A-F-]{36}$")).match(QFileInfo(*folder).fileName()).hasMatch());
   EXPECT_EQ(statOf(*folder).st_mode & 0777, 0700u);
   files::removeTree(*folder);
   EXPECT_FALSE(files::itemExists(*folder));

@@ -41,8 +41,7 @@ TEST(UserFolders, HomeAndTheXdgFoldersFollowOneRule) {
       {"a resource path is not absolute", "/h/ana", ":/d", ":/c", "/h/ana", "/h/ana/.local/share", "/h/ana/.config"},
       {"an empty HOME is the user database's", "", std::nullopt, std::nullopt, database,
        under(database, "/.local/share"), under(database, "/.config")},
-      {"no HOME is the user database's", std::nullopt, "/d", std::nullopt, database, "/d",
-       under(database, "/.config")},
+      {"no HOME is the user database's", std::nullopt, "/d", std::nullopt, database, "/d", under(database, "/.config")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

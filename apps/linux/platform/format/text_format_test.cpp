@@ -52,19 +52,11 @@ TEST(PercentText, SignsAndHalvesAwayFromZero) {
     const char* expected;
   };
   const Case cases[] = {
-      {1000, 880, "\u221212%"},
-      {1000, 755, "\u221225%"},  // 24.5 rounds away from zero
-      {1000, 753, "\u221225%"},
-      {1000, 1030, "+3%"},
-      {1000, 1025, "+3%"},       // 2.5 rounds away from zero
-      {1000, 1000, "0%"},
-      {1000, 0, "\u2212100%"},
-      {0, 500, "0%"},
-      {0, 0, "0%"},
-      {1000, 996, "0%"},         // 0.4% saved rounds to nothing: no sign
-      {1000, 1004, "0%"},
-      {3, 1, "\u221267%"},
-      {1, 3, "+200%"},
+      {1000, 880, "\u221212%"}, {1000, 755, "\u221225%"},                       // 24.5 rounds away from zero
+      {1000, 753, "\u221225%"}, {1000, 1030, "+3%"},      {1000, 1025, "+3%"},  // 2.5 rounds away from zero
+      {1000, 1000, "0%"},       {1000, 0, "\u2212100%"},  {0, 500, "0%"},      {0, 0, "0%"},
+      {1000, 996, "0%"},  // 0.4% saved rounds to nothing: no sign
+      {1000, 1004, "0%"},       {3, 1, "\u221267%"},      {1, 3, "+200%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.before << " -> " << c.after);

@@ -8,12 +8,12 @@
 #include <QString>
 
 #include <avif/avif.h>
-#include <exiv2/exiv2.hpp>
 #include <jxl/encode.h>
 #include <libheif/heif.h>
 #include <tiffio.h>
 #include <turbojpeg.h>
 #include <webp/encode.h>
+#include <exiv2/exiv2.hpp>
 
 #include <cstdint>
 #include <cstring>
@@ -92,8 +92,8 @@ inline QByteArray heicOf(const DecodedImage& image, bool lossless = true,
     heif_image_set_raw_color_profile(pixels.get(), "prof", image.iccProfile.constData(),
                                      static_cast<size_t>(image.iccProfile.size()));
 
-  std::unique_ptr<heif_encoding_options, decltype(&heif_encoding_options_free)> options(
-      heif_encoding_options_alloc(), &heif_encoding_options_free);
+  std::unique_ptr<heif_encoding_options, decltype(&heif_encoding_options_free)> options(heif_encoding_options_alloc(),
+                                                                                        &heif_encoding_options_free);
   std::unique_ptr<heif_color_profile_nclx, decltype(&heif_nclx_color_profile_free)> nclx(
       heif_nclx_color_profile_alloc(), &heif_nclx_color_profile_free);
   if (lossless) {

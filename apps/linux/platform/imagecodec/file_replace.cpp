@@ -41,9 +41,7 @@ bool replaceWith(const QString& destination, const std::function<bool(int fd)>& 
 }  // namespace
 
 bool writeFileReplacing(const QString& destination, const QByteArray& bytes) {
-  return replaceWith(destination, [&](int fd) {
-    return files::writeAll(fd, bytes);
-  });
+  return replaceWith(destination, [&](int fd) { return files::writeAll(fd, bytes); });
 }
 
 bool copyFileReplacing(const QString& source, const QString& destination) {

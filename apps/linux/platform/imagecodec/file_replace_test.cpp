@@ -1,5 +1,5 @@
-#include "platform/files/file_ops.h"
 #include "platform/imagecodec/file_replace.h"
+#include "platform/files/file_ops.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,8 @@ class FileReplaceTest : public ::testing::Test {
   QString path(const QString& name) const { return m_dir.filePath(name); }
   // Only the given names are in the folder: no staging file was left behind.
   void expectOnly(const QStringList& names) const {
-    QStringList entries = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList entries =
+        QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     entries.sort();
     QStringList expected = names;
     expected.sort();
@@ -59,9 +60,8 @@ TEST_F(FileReplaceTest, AFailedCopyLeavesTheExistingFileAndNoStagingFile) {
     const char* name;
     QString source;
   };
-  const Case cases[] = {{"missing source", path("missing.png")},
-                        {"FIFO source", path("pipe")},
-                        {"folder source", m_dir.path()}};
+  const Case cases[] = {
+      {"missing source", path("missing.png")}, {"FIFO source", path("pipe")}, {"folder source", m_dir.path()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(copyFileReplacing(c.source, path("keep.heic")));

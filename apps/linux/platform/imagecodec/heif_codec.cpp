@@ -269,13 +269,13 @@ std::optional<QByteArray> encodeHeic(const DecodedImage& image, int quality, con
         heif_error_Ok)
       return std::nullopt;
     Handle handle(rawHandle);
-    if (!exif.isEmpty() && heif_context_add_exif_metadata(context.get(), handle.get(), exif.constData(),
-                                                          static_cast<int>(exif.size()))
-                                   .code != heif_error_Ok)
+    if (!exif.isEmpty() &&
+        heif_context_add_exif_metadata(context.get(), handle.get(), exif.constData(), static_cast<int>(exif.size()))
+                .code != heif_error_Ok)
       return std::nullopt;
-    if (!xmp.isEmpty() && heif_context_add_XMP_metadata(context.get(), handle.get(), xmp.constData(),
-                                                        static_cast<int>(xmp.size()))
-                                  .code != heif_error_Ok)
+    if (!xmp.isEmpty() &&
+        heif_context_add_XMP_metadata(context.get(), handle.get(), xmp.constData(), static_cast<int>(xmp.size()))
+                .code != heif_error_Ok)
       return std::nullopt;
 
     QByteArray out;

@@ -210,8 +210,7 @@ std::optional<std::map<std::uint32_t, ItemLocation>> parseLocations(std::span<co
     if (!in.read(version < 2 ? 2 : 4, id)) return std::nullopt;
     if (version >= 1 && !in.read(2, method)) return std::nullopt;
     location.constructionMethod = method & 15;
-    if (!in.read(2, reference) || !in.read(baseSize, location.baseOffset) || !in.read(2, extents))
-      return std::nullopt;
+    if (!in.read(2, reference) || !in.read(baseSize, location.baseOffset) || !in.read(2, extents)) return std::nullopt;
     for (std::uint64_t e = 0; e < extents; ++e) {
       std::uint64_t index = 0;
       Extent extent;

@@ -64,9 +64,9 @@ QByteArray spsNal(std::uint32_t width, std::uint32_t height) {
   bits.put(8, 1);            // profile space, tier, profile Main
   bits.put(32, 0x60000000);  // compatibility flags
   bits.put(48, 0x900000000000);
-  bits.put(8, 93);           // level
-  bits.golomb(0);            // sequence parameter set id
-  bits.golomb(1);            // 4:2:0
+  bits.put(8, 93);  // level
+  bits.golomb(0);   // sequence parameter set id
+  bits.golomb(1);   // 4:2:0
   bits.golomb(width);
   bits.golomb(height);
   return QByteArray("\x42\x01", 2) + bits.finish();
@@ -83,9 +83,9 @@ QByteArray box(const char* type, const QByteArray& payload) {
 QByteArray fileWithSps(const QByteArray& sps) {
   QByteArray hvcc(22, '\0');
   hvcc[0] = 1;
-  hvcc.append('\x01');                         // one array
-  hvcc.append(static_cast<char>(0x80 | 33));   // of SPS units
-  hvcc.append('\0').append('\x01');            // one unit
+  hvcc.append('\x01');                        // one array
+  hvcc.append(static_cast<char>(0x80 | 33));  // of SPS units
+  hvcc.append('\0').append('\x01');           // one unit
   hvcc.append(static_cast<char>(sps.size() >> 8)).append(static_cast<char>(sps.size() & 0xff));
   hvcc.append(sps);
   const QByteArray meta = QByteArray(4, '\0') + box("iprp", box("ipco", box("hvcC", hvcc)));
@@ -99,16 +99,16 @@ QByteArray fullBox(const char* type, const QByteArray& payload, char version = 0
 // A file skeleton with one derived item (a grid or an overlay, with 16-bit fields) whose data in idat declares a
 // width x height output.
 QByteArray fileWithDerivedItem(const char* type, std::uint16_t width, std::uint16_t height) {
-  QByteArray data("\0\0", 2);                                       // version, flags (16-bit sizes)
+  QByteArray data("\0\0", 2);                                               // version, flags (16-bit sizes)
   data.append(QByteArray(std::strcmp(type, "grid") == 0 ? 2 : 8, '\x01'));  // rows and columns, or fill colour
   data.append(static_cast<char>(width >> 8)).append(static_cast<char>(width & 0xff));
   data.append(static_cast<char>(height >> 8)).append(static_cast<char>(height & 0xff));
 
   const QByteArray infe = fullBox("infe", QByteArray("\0\x02\0\0", 4) + QByteArray(type, 4) + QByteArray(1, '\0'), 2);
   const QByteArray iinf = fullBox("iinf", QByteArray("\0\x01", 2) + infe);
-  QByteArray iloc("\x44\0\0\x01", 4);  // 4-byte offsets and lengths, no base offset; one item
+  QByteArray iloc("\x44\0\0\x01", 4);                    // 4-byte offsets and lengths, no base offset; one item
   iloc.append(QByteArray("\0\x02\0\x01\0\0\0\x01", 8));  // item 2, from idat, reference 0, one extent
-  iloc.append(QByteArray(4, '\0'));                              // offset 0
+  iloc.append(QByteArray(4, '\0'));                      // offset 0
   iloc.append(QByteArray("\0\0\0", 3)).append(static_cast<char>(data.size()));
   const QByteArray meta = QByteArray(4, '\0') + iinf + fullBox("iloc", iloc, 1) + box("idat", data);
   return box("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16)) + box("meta", meta);
@@ -164,7 +164,11 @@ TEST(HeifBrandTest, HevcBrandsAreHeifAndAvifBrandsAreNot) {
       {"avif", ftyp("avif", "avifmif1miaf"), false, true},
       {"mif1 with avif", ftyp("mif1", "avifmif1"), false, true},
       {"mp4 video", ftyp("isom", "isomavc1"), false, false},
-      {"too short", QByteArray("\0\0\0\x18" "ftyphe", 10), false, false},
+      {"too short",
+       QByteArray("\0\0\0\x18"
+                  "ftyphe",
+                  10),
+       false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -45,10 +45,9 @@ QByteArray toBytes(const Exiv2::DataBuf& buffer) {
 // orientation and the blocks carried separately (XMP, IPTC, ICC). A re-encoded file has its own.
 bool isStorageTag(std::uint16_t tag) {
   static const std::set<std::uint16_t> tags = {
-      254,   255,   256,   257,   258,   259,   262,   263,   264,   265,   266,   273,   274,   277,  278,
-      279,   280,   281,   284,   288,   289,   290,   291,   292,   293,   317,   320,   321,   322,  323,
-      324,   325,   330,   332,   338,   339,   340,   341,   347,   512,   513,   514,   515,   517,  518,
-      519,   520,   521,   529,   530,   531,   532,   700,   33421, 33422, 33723, 34377, 34665, 34675, 34853};
+      254, 255, 256, 257, 258, 259, 262, 263, 264, 265, 266, 273, 274, 277,   278,   279,   280,   281,   284,   288,
+      289, 290, 291, 292, 293, 317, 320, 321, 322, 323, 324, 325, 330, 332,   338,   339,   340,   341,   347,   512,
+      513, 514, 515, 517, 518, 519, 520, 521, 529, 530, 531, 532, 700, 33421, 33422, 33723, 34377, 34665, 34675, 34853};
   constexpr std::uint16_t kFirstDngTag = 50706;  // DNGVersion; the DNG tags describe the raw data
   constexpr std::uint16_t kLastDngTag = 52543;
   return tags.count(tag) != 0 || (tag >= kFirstDngTag && tag <= kLastDngTag);
@@ -186,8 +185,7 @@ ImageMetadata ImageMetadata::carried(CarriedMetadata policy) const {
     Data& picked = *out.m_data;
     switch (policy) {
       case CarriedMetadata::stripAll:
-      case CarriedMetadata::keepColor:
-        break;
+      case CarriedMetadata::keepColor: break;
       case CarriedMetadata::keepCopyright:
         for (const auto& datum : m_data->exif) {
           if (datum.key() == "Exif.Image.Artist" || datum.key() == "Exif.Image.Copyright") picked.exif.add(datum);

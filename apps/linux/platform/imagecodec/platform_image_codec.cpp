@@ -34,14 +34,10 @@ namespace raster = zendrel_core::raster;
 
 QString describe(PlatformCodecError error) {
   switch (error) {
-    case PlatformCodecError::decodeFailed:
-      return PlatformImageCodec::tr("Could not read the image.");
-    case PlatformCodecError::unsupportedRaw:
-      return PlatformImageCodec::tr("Could not read this RAW file.");
-    case PlatformCodecError::encodeFailed:
-      return PlatformImageCodec::tr("Could not encode the image.");
-    case PlatformCodecError::writeFailed:
-      return PlatformImageCodec::tr("Could not write the converted image.");
+    case PlatformCodecError::decodeFailed: return PlatformImageCodec::tr("Could not read the image.");
+    case PlatformCodecError::unsupportedRaw: return PlatformImageCodec::tr("Could not read this RAW file.");
+    case PlatformCodecError::encodeFailed: return PlatformImageCodec::tr("Could not encode the image.");
+    case PlatformCodecError::writeFailed: return PlatformImageCodec::tr("Could not write the converted image.");
   }
   return {};
 }
@@ -95,15 +91,15 @@ bool startsWith(std::span<const std::uint8_t> bytes, std::size_t offset, std::st
 // their extension tells apart from an ordinary TIFF.
 bool hasRawSignature(std::span<const std::uint8_t> head) {
   using namespace std::string_view_literals;
-  if (startsWith(head, 0, "FUJIFILMCCD-RAW"sv)) return true;                                   // RAF
-  if (startsWith(head, 0, "II\x1a\0\0\0HEAPCCDR"sv)) return true;                              // CRW
-  if (startsWith(head, 0, "II*\0"sv) && startsWith(head, 8, "CR\x02"sv)) return true;          // CR2
+  if (startsWith(head, 0, "FUJIFILMCCD-RAW"sv)) return true;                           // RAF
+  if (startsWith(head, 0, "II\x1a\0\0\0HEAPCCDR"sv)) return true;                      // CRW
+  if (startsWith(head, 0, "II*\0"sv) && startsWith(head, 8, "CR\x02"sv)) return true;  // CR2
   if (startsWith(head, 0, "IIRO"sv) || startsWith(head, 0, "IIRS"sv) || startsWith(head, 0, "MMOR"sv))
-    return true;                                                                               // ORF
-  if (startsWith(head, 0, "IIU\0"sv)) return true;                                             // RW2
-  if (startsWith(head, 0, "\0MRM"sv)) return true;                                             // MRW
-  if (startsWith(head, 0, "FOVb"sv)) return true;                                              // X3F
-  return startsWith(head, 4, "ftypcrx "sv);                                                    // CR3
+    return true;                                    // ORF
+  if (startsWith(head, 0, "IIU\0"sv)) return true;  // RW2
+  if (startsWith(head, 0, "\0MRM"sv)) return true;  // MRW
+  if (startsWith(head, 0, "FOVb"sv)) return true;   // X3F
+  return startsWith(head, 4, "ftypcrx "sv);         // CR3
 }
 
 constexpr std::size_t kHeadBytes = 64;
@@ -118,8 +114,7 @@ std::optional<QByteArray> encodeJpeg(const DecodedImage& image, int quality) {
   if (!handle) return std::nullopt;
   // Alpha has no place in a JPEG: the image is composited over white as the engine's own conversions do, so a
   // fully transparent pixel comes out white whatever colour it stored.
-  const zendrel_core::Bytes flattened =
-      image.hasAlpha ? raster::flatten_on_white(image.pixels) : zendrel_core::Bytes();
+  const zendrel_core::Bytes flattened = image.hasAlpha ? raster::flatten_on_white(image.pixels) : zendrel_core::Bytes();
   const std::uint8_t* rgb = image.hasAlpha ? flattened.data() : image.pixels.data();
   unsigned char* out = nullptr;
   unsigned long size = 0;
@@ -174,8 +169,7 @@ std::optional<QByteArray> PlatformImageCodec::readInput(const QString& path) {
     try {
       QByteArray content(static_cast<qsizetype>(info.st_size), Qt::Uninitialized);
       if (readFully(fd, content.data(), static_cast<std::size_t>(content.size()))) bytes = std::move(content);
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
   }
   ::close(fd);
   return bytes;
@@ -197,11 +191,9 @@ std::optional<DecodedImage> PlatformImageCodec::decodeRaw(const QString& path) {
   return decodeRawImage(spanOf(*bytes));
 }
 
-std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPng(const QString& input,
-                                                                                   bool isRaw) {
+std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPng(const QString& input, bool isRaw) {
   auto decoded = isRaw ? decodeRaw(input) : decodeImage(input);
-  if (!decoded)
-    return CodecFailure{isRaw ? PlatformCodecError::unsupportedRaw : PlatformCodecError::decodeFailed, {}};
+  if (!decoded) return CodecFailure{isRaw ? PlatformCodecError::unsupportedRaw : PlatformCodecError::decodeFailed, {}};
   if (!applyOrientation(*decoded)) return CodecFailure{PlatformCodecError::decodeFailed, {}};
 
   const QByteArray icc = decoded->iccProfile;
@@ -210,9 +202,9 @@ std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPn
   QByteArray bytes = fromBytes(*png);
   if (!ImageMetadata().embedInto(bytes, icc)) return CodecFailure{PlatformCodecError::encodeFailed, {}};
 
-  const QString folder = QDir(QDir::tempPath())
-                             .filePath(QLatin1String("ZendrelBridge-") +
-                                       QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+  const QString folder =
+      QDir(QDir::tempPath())
+          .filePath(QLatin1String("ZendrelBridge-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
   if (error) return CodecFailure{std::nullopt, QString::fromLocal8Bit(error.message().c_str())};
@@ -235,11 +227,8 @@ std::optional<QByteArray> PlatformImageCodec::encode(DecodedImage image, ImageEn
   try {
     std::optional<QByteArray> bytes;
     switch (encoding) {
-      case ImageEncoding::heic:
-        return encodeHeic(image, percent, carried.exifForHeif(), carried.xmpForHeif());
-      case ImageEncoding::jpeg:
-        bytes = encodeJpeg(image, percent);
-        break;
+      case ImageEncoding::heic: return encodeHeic(image, percent, carried.exifForHeif(), carried.xmpForHeif());
+      case ImageEncoding::jpeg: bytes = encodeJpeg(image, percent); break;
       case ImageEncoding::png:
         if (auto png = raster::encode_png(toRaster(image))) bytes = fromBytes(*png);
         break;

@@ -81,14 +81,12 @@ class PlatformImageCodec {
 
   // Decodes the input (as RAW when asked), turns it upright and writes it as a PNG with its ICC profile into a
   // fresh "ZendrelBridge-<UUID>" folder in the temporary directory, named after the input with ".png".
-  [[nodiscard]] static std::variant<TemporaryPng, CodecFailure> decodeToTemporaryPng(const QString& input,
-                                                                                     bool isRaw);
+  [[nodiscard]] static std::variant<TemporaryPng, CodecFailure> decodeToTemporaryPng(const QString& input, bool isRaw);
 
   // Encodes the image, turned upright, as `encoding` at `quality` (0..1, JPEG and HEIC only; others ignore it)
   // with the carried metadata and the image's ICC profile; nullopt when encoding fails.
   [[nodiscard]] static std::optional<QByteArray> encode(DecodedImage image, ImageEncoding encoding,
-                                                        std::optional<double> quality,
-                                                        const ImageMetadata& carried);
+                                                        std::optional<double> quality, const ImageMetadata& carried);
 
   // Dates. copyDates reads the source's and sets them on the destination; nothing happens when the source's
   // cannot be read, and a failure to set them is ignored.

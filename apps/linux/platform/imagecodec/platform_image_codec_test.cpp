@@ -74,7 +74,7 @@ TEST_F(PlatformImageCodecTest, TypeTestsGoByExtensionThenByContentForUnknownExte
     bool raw;
   };
   const Case cases[] = {
-      {"photo.HEIF", png, true, false},      // the extension decides, in any case, whatever the content
+      {"photo.HEIF", png, true, false},  // the extension decides, in any case, whatever the content
       {"photo.heic", heic, true, false},
       {"shot.DNG", png, false, true},
       {"shot.nef", QByteArray(), false, true},
@@ -320,8 +320,8 @@ TEST_F(MetadataPolicyTest, KeptMetadataIsWrittenIntoEveryEncodingWithOrientation
   const ImageMetadata kept = PlatformImageCodec::metadataProps(CarriedMetadata::keepAll, m_source);
   DecodedImage upright = *decoded;
   ASSERT_TRUE(applyOrientation(upright));
-  for (const ImageEncoding encoding : {ImageEncoding::heic, ImageEncoding::jpeg, ImageEncoding::png,
-                                       ImageEncoding::tiff}) {
+  for (const ImageEncoding encoding :
+       {ImageEncoding::heic, ImageEncoding::jpeg, ImageEncoding::png, ImageEncoding::tiff}) {
     SCOPED_TRACE(static_cast<int>(encoding));
     const auto bytes = PlatformImageCodec::encode(*decoded, encoding, 0.9, kept);
     ASSERT_TRUE(bytes);

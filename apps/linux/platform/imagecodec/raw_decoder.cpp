@@ -59,8 +59,7 @@ std::optional<DecodedImage> decodeRawImage(std::span<const std::uint8_t> bytes) 
     if (developed->colors == 3) {
       std::memcpy(out.pixels.data(), developed->data, pixels * 3);
     } else {
-      for (std::size_t i = 0; i < pixels; ++i)
-        std::memset(out.pixels.data() + i * 3, developed->data[i], 3);
+      for (std::size_t i = 0; i < pixels; ++i) std::memset(out.pixels.data() + i * 3, developed->data[i], 3);
     }
     return out;
   } catch (const std::exception&) {

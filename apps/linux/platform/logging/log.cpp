@@ -5,9 +5,7 @@ Q_LOGGING_CATEGORY(zrUpdates, "org.zendrel.Zendrel.updates")
 
 namespace zendrel::app {
 
-QString quietLogRules() {
-  return QStringLiteral("org.zendrel.*.debug=false\norg.zendrel.*.info=false");
-}
+QString quietLogRules() { return QStringLiteral("org.zendrel.*.debug=false\norg.zendrel.*.info=false"); }
 
 void quietByDefault() { QLoggingCategory::setFilterRules(quietLogRules()); }
 

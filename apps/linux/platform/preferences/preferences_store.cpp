@@ -78,8 +78,8 @@ std::optional<QByteArray> PreferencesStore::decodeBase64(const QString& text) {
     if (!isBase64Character(text.at(i))) return std::nullopt;
   }
   const QByteArray latin = text.toLatin1();
-  auto decoded = QByteArray::fromBase64Encoding(latin, QByteArray::Base64Encoding |
-                                                           QByteArray::AbortOnBase64DecodingErrors);
+  auto decoded =
+      QByteArray::fromBase64Encoding(latin, QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
   if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok) return std::nullopt;
   // Only the canonical form: unused trailing bits must be zero ("QR==" is not "QQ==").
   if (decoded.decoded.toBase64() != latin) return std::nullopt;

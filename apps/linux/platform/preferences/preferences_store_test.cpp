@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonArray>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -121,7 +121,7 @@ TEST(PreferencesBase64, OnlyStrictPaddedStandardBase64Decodes) {
       {"QUI=", QByteArray("AB")},
       {"QUJD", QByteArray("ABC")},
       {"+/8=", QByteArray("\xfb\xff", 2)},
-      {"QQ", std::nullopt},        // padding left out
+      {"QQ", std::nullopt},  // padding left out
       {"QUI", std::nullopt},
       {"QR==", std::nullopt},      // non-zero unused bits
       {"-_8=", std::nullopt},      // the URL alphabet

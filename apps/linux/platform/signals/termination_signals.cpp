@@ -3,10 +3,10 @@
 #include <QSocketNotifier>
 #include <QtGlobal>
 
-#include <atomic>
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#include <atomic>
+#include <cerrno>
 
 namespace zendrel::app {
 

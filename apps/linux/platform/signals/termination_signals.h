@@ -44,8 +44,8 @@ class TerminationSignals : public QObject {
   int m_readFd = -1;
   int m_writeFd = -1;
   std::unique_ptr<QSocketNotifier> m_notifier;
-  struct sigaction m_previous[3] {};
-  bool m_installed[3] {};
+  struct sigaction m_previous[3]{};
+  bool m_installed[3]{};
 };
 
 }  // namespace zendrel::app

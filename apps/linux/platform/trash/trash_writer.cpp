@@ -6,14 +6,14 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
 
 #include "platform/files/file_ops.h"
 #include "platform/files/user_folders.h"
@@ -169,8 +169,8 @@ QByteArray TrashWriter::encodePath(const QByteArray& path) {
   for (const char c : path) {
     const auto byte = static_cast<unsigned char>(c);
     const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                            byte == '~' || byte == '/';
+                            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~' ||
+                            byte == '/';
     if (unreserved) {
       out.append(c);
     } else {
@@ -231,14 +231,13 @@ TrashWriter::Result TrashWriter::trashCopy(const QString& path) const {
 
   QString recorded = original;
   if (!location->topDir.isEmpty()) {
-    const QString top = location->topDir.endsWith(QLatin1Char('/')) ? location->topDir
-                                                                     : location->topDir + QLatin1Char('/');
+    const QString top =
+        location->topDir.endsWith(QLatin1Char('/')) ? location->topDir : location->topDir + QLatin1Char('/');
     if (original.startsWith(top)) recorded = original.mid(top.size());
   }
-  const QByteArray record = QByteArrayLiteral("[Trash Info]\nPath=") + encodePath(native(recorded)) +
-                            QByteArrayLiteral("\nDeletionDate=") +
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() +
-                            QByteArrayLiteral("\n");
+  const QByteArray record =
+      QByteArrayLiteral("[Trash Info]\nPath=") + encodePath(native(recorded)) + QByteArrayLiteral("\nDeletionDate=") +
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + QByteArrayLiteral("\n");
 
   sweepDebris(location->trashDir);
 

@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 
@@ -46,8 +46,7 @@ void expectEveryRecordNamesACompleteCopy(const QString& trash, const QByteArray&
 }
 
 TEST(TrashPath, EncodesEveryByteButUnreservedCharactersAndSlashes) {
-  EXPECT_EQ(TrashWriter::encodePath("/home/a/My Photos/été #1.png"),
-            "/home/a/My%20Photos/%C3%A9t%C3%A9%20%231.png");
+  EXPECT_EQ(TrashWriter::encodePath("/home/a/My Photos/été #1.png"), "/home/a/My%20Photos/%C3%A9t%C3%A9%20%231.png");
   EXPECT_EQ(TrashWriter::encodePath("/a-b_c.d~e/100%"), "/a-b_c.d~e/100%25");
   EXPECT_EQ(TrashWriter::encodePath("/x/\xff\n"), "/x/%FF%0A");
 }
@@ -293,7 +292,9 @@ TEST(VolumeTrash, PrefersASharedStickyTrashAndRefusesALinkedOne) {
        },
        QStringLiteral(".Trash/") + uid()},
       {".Trash without the sticky bit",
-       [](const QString& top) { ASSERT_EQ(::mkdir(QFile::encodeName(top + QStringLiteral("/.Trash")).constData(), 0777), 0); },
+       [](const QString& top) {
+         ASSERT_EQ(::mkdir(QFile::encodeName(top + QStringLiteral("/.Trash")).constData(), 0777), 0);
+       },
        QStringLiteral(".Trash-") + uid()},
       {".Trash is a link to a sticky folder",
        [](const QString& top) {
@@ -337,8 +338,8 @@ TEST(VolumeTrash, AFileOnAnotherFileSystemGoesToItsMountsTrash) {
   EXPECT_TRUE(result.trashedPath.startsWith(shm + QStringLiteral("/.Trash"))) << result.trashedPath.toStdString();
   EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Trash")))) << "the home trash was touched";
   const QByteArray record = readFile(result.infoPath);
-  EXPECT_TRUE(record.contains("\nPath=" + TrashWriter::encodePath(QFile::encodeName(original.mid(shm.size() + 1))) +
-                              "\n"))
+  EXPECT_TRUE(
+      record.contains("\nPath=" + TrashWriter::encodePath(QFile::encodeName(original.mid(shm.size() + 1))) + "\n"))
       << record.toStdString();
 
   QFile::remove(result.trashedPath);

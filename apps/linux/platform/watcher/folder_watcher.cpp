@@ -45,8 +45,10 @@ bool isRegularFile(const QByteArray& path) {
 }
 
 QString describe(int error) {
-  if (error == ENOSPC) return QStringLiteral("límite de vigilancias de inotify alcanzado (fs.inotify.max_user_watches)");
-  if (error == EMFILE) return QStringLiteral("límite de instancias de inotify alcanzado (fs.inotify.max_user_instances)");
+  if (error == ENOSPC)
+    return QStringLiteral("límite de vigilancias de inotify alcanzado (fs.inotify.max_user_watches)");
+  if (error == EMFILE)
+    return QStringLiteral("límite de instancias de inotify alcanzado (fs.inotify.max_user_instances)");
   return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -233,7 +235,7 @@ class TreeWatch {
 
   static void logFailure(const QByteArray& path, int error) {
     qCCritical(zrIngest).noquote() << QStringLiteral("vigilancia de carpetas: no se puede vigilar %1: %2")
-                                           .arg(QFile::decodeName(path), describe(error));
+                                          .arg(QFile::decodeName(path), describe(error));
   }
 
   QByteArray m_root;

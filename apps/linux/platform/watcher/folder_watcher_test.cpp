@@ -6,15 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 #include <QTemporaryDir>
+#include <QUuid>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <chrono>
@@ -60,8 +60,7 @@ class Batches {
     const auto deadline = Clock::now() + 5s;
     while (Clock::now() < deadline) {
       const QStringList all = allPaths();
-      if (std::all_of(expected.begin(), expected.end(), [&](const QString& p) { return all.contains(p); }))
-        return true;
+      if (std::all_of(expected.begin(), expected.end(), [&](const QString& p) { return all.contains(p); })) return true;
       std::this_thread::sleep_for(20ms);
     }
     return false;
@@ -138,9 +137,8 @@ TEST_F(FolderWatcherTest, ReportsRegularFilesWrittenOrMovedAnywhereInTheTree) {
       << batches.allPaths().join(", ").toStdString();
 
   // A folder moved inside the tree keeps being watched under its new name, and not under the old one.
-  ASSERT_EQ(::rename(QFile::encodeName(root + "/a/moved").constData(),
-                     QFile::encodeName(root + "/renamed").constData()),
-            0);
+  ASSERT_EQ(
+      ::rename(QFile::encodeName(root + "/a/moved").constData(), QFile::encodeName(root + "/renamed").constData()), 0);
   std::this_thread::sleep_for(100ms);
   writeFile(root + "/renamed/later.png");
   EXPECT_TRUE(batches.waitForAll({root + "/renamed/later.png"}));
@@ -254,9 +252,10 @@ TEST_F(FolderWatcherTest, StartStopAndLabels) {
 TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedFailsAndIsLogged) {
   static QStringList logged;
   logged.clear();
-  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg) logged << text;
-  });
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg) logged << text;
+      });
 
   writeFile(root + "/plain.png");
   ASSERT_TRUE(QDir().mkpath(root + "/locked"));

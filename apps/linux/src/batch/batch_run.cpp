@@ -14,7 +14,6 @@
 #include "batch/output_prediction.h"
 #include "batch/overwrite_guard.h"
 #include "batch/platform_route.h"
-#include "seams/progress_bridge.h"
 #include "batch/route_split.h"
 #include "batch/source_folder_access.h"
 #include "batch/winner_description.h"
@@ -27,6 +26,7 @@
 #include "platform/files/own_writes.h"
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
+#include "seams/progress_bridge.h"
 #include "seams/prompter.h"
 
 namespace zendrel::app {
@@ -510,7 +510,9 @@ void BatchRun::startEngine(const QList<FileItem>& rows, const zendrel::OutputMod
   }
   const zendrel::Job job = JobRecipe::job(std::move(paths), profile, output, collision, m_services.preferences);
   auto bridge = std::make_shared<ProgressBridge>(
-      [this](const std::string& path) { postResult([this, path = QString::fromStdString(path)] { fileStarted(path); }); },
+      [this](const std::string& path) {
+        postResult([this, path = QString::fromStdString(path)] { fileStarted(path); });
+      },
       [this](const zendrel::FileResult& result) { postResult([this, result] { fileDone(result); }); },
       [](const zendrel::BatchSummary&) {});
   EngineApi& engine = m_services.engine;
@@ -744,8 +746,7 @@ void BatchRun::postResult(std::function<void()> call) { m_results.post(std::move
 // The output of a done row that none of the routes named: from its batch's own mode.
 QString BatchRun::fallbackOutput(const QUuid& id) const {
   QSet<QString> none;
-  return JobRecipe::predictedOutput(m_sources.value(id), m_modes.value(id, keepCopyMode()),
-                                    Policy::overwrite, none);
+  return JobRecipe::predictedOutput(m_sources.value(id), m_modes.value(id, keepCopyMode()), Policy::overwrite, none);
 }
 
 }  // namespace zendrel::app

@@ -49,12 +49,12 @@
 
 #include "batch/file_item.h"
 #include "batch/job_recipe.h"
-#include "output/output_choice.h"
 #include "batch/service_provider.h"
 #include "batch/temp_folder_route.h"
 #include "batch/trash_backup.h"
 #include "history/savings_tally.h"
 #include "mirror_types.h"
+#include "output/output_choice.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/trash/trash_writer.h"
 #include "seams/engine_api.h"

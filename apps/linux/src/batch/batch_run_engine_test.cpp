@@ -22,27 +22,27 @@
 #include "batch/overwrite_guard.h"
 #include "batch/service_provider.h"
 #include "batch/source_folder_access.h"
+#include "fakes/batch_kit.h"
+#include "fakes/fake_seams.h"
+#include "fakes/temp_tree.h"
 #include "history/history_recorder.h"
 #include "output/output_settings.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_store.h"
-#include "fakes/batch_kit.h"
-#include "fakes/fake_seams.h"
 #include "platform/files/native_path.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/trash/trash_writer.h"
 #include "seams/bridge_engine.h"
 #include "seams/running_jobs.h"
-#include "fakes/temp_tree.h"
 
 namespace zendrel::app {
 namespace {
 
 using testing::waitUntil;
-using zendrel::app::testing::readFile;
 using zendrel::app::testing::kUnreadable;
+using zendrel::app::testing::readFile;
 
 class EngineLaunchTest : public ::testing::Test {
  protected:
@@ -72,7 +72,8 @@ class EngineLaunchTest : public ::testing::Test {
   static bool samePixels(const QString& a, const QString& b) {
     const QImage first(a);
     const QImage second(b);
-    return !first.isNull() && first.convertToFormat(QImage::Format_ARGB32) == second.convertToFormat(QImage::Format_ARGB32);
+    return !first.isNull() &&
+           first.convertToFormat(QImage::Format_ARGB32) == second.convertToFormat(QImage::Format_ARGB32);
   }
 
   BridgeEngine engine;
@@ -111,7 +112,7 @@ TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
   }
   prompter.answers.push_back({0, false});  // "Keep both" for the existing kept-min.png
   drop({png(QStringLiteral("photo.png")), QUrl::fromLocalFile(path(QStringLiteral("optimal.png"))),
-                 QUrl::fromLocalFile(path(QStringLiteral("bad.png"))), QUrl::fromLocalFile(path(QStringLiteral("kept.png")))});
+        QUrl::fromLocalFile(path(QStringLiteral("bad.png"))), QUrl::fromLocalFile(path(QStringLiteral("kept.png")))});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0].message, QStringLiteral("1 file(s) already have a \"-min\" copy."));

@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include "batch/collision_settlement.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +21,8 @@ QList<std::optional<QByteArray>> CollisionSettlement::candidates(const QList<Fil
   out.reserve(rows.size());
   for (const FileItem& row : rows) {
     if (!row.nameIsText()) {
-      const zendrel::OutputMode mode = convertTarget ? zendrel::OutputMode::convertTo(*convertTarget)
-                                                     : resolved.outputMode();
+      const zendrel::OutputMode mode =
+          convertTarget ? zendrel::OutputMode::convertTo(*convertTarget) : resolved.outputMode();
       out << nativeCandidate(row, mode, resolved.folder.value_or(QString()));
     } else if (convertTarget) {
       out << bytes(conversionCandidate(row, *convertTarget, resolved.folder.value_or(QString())));
@@ -56,12 +56,9 @@ int CollisionSettlement::count(const QList<std::optional<QByteArray>>& candidate
 
 CollisionKind CollisionSettlement::kindFor(const ResolvedOutput& resolved) {
   switch (resolved.choice) {
-    case OutputChoice::Folder:
-      return CollisionKind::Folder;
-    case OutputChoice::Overwrite:
-      return CollisionKind::Conversion;
-    case OutputChoice::KeepCopy:
-      break;
+    case OutputChoice::Folder: return CollisionKind::Folder;
+    case OutputChoice::Overwrite: return CollisionKind::Conversion;
+    case OutputChoice::KeepCopy: break;
   }
   return CollisionKind::Suffix;
 }
@@ -71,21 +68,26 @@ Alert CollisionSettlement::collisionAlert(int count, CollisionKind kind) {
   switch (kind) {
     case CollisionKind::Suffix:
       alert.title = QCoreApplication::translate("Zendrel", "A \"-min\" copy already exists");
-      alert.message = QCoreApplication::translate("Zendrel", "%n file(s) already have a \"-min\" copy.", nullptr, count);
+      alert.message =
+          QCoreApplication::translate("Zendrel", "%n file(s) already have a \"-min\" copy.", nullptr, count);
       break;
     case CollisionKind::Folder:
       alert.title = QCoreApplication::translate("Zendrel", "A file with that name already exists");
-      alert.message =
-          QCoreApplication::translate("Zendrel", "%n file(s) already exist in the output folder. “Keep both” numbers the new files instead.", nullptr, count);
+      alert.message = QCoreApplication::translate(
+          "Zendrel", "%n file(s) already exist in the output folder. “Keep both” numbers the new files instead.",
+          nullptr, count);
       break;
     case CollisionKind::Conversion:
       alert.title = QCoreApplication::translate("Zendrel", "A file with that name already exists");
-      alert.message = QCoreApplication::translate("Zendrel", "%n converted image(s) would replace a file that already exists. “Keep both” numbers the "
-                         "new files instead.",
-                         nullptr, count);
+      alert.message = QCoreApplication::translate(
+          "Zendrel",
+          "%n converted image(s) would replace a file that already exists. “Keep both” numbers the "
+          "new files instead.",
+          nullptr, count);
       break;
   }
-  alert.buttons = {QCoreApplication::translate("Zendrel", "Keep both"), QCoreApplication::translate("Zendrel", "Replace"), QCoreApplication::translate("Zendrel", "Cancel")};
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Keep both"),
+                   QCoreApplication::translate("Zendrel", "Replace"), QCoreApplication::translate("Zendrel", "Cancel")};
   alert.cancelButton = 2;
   alert.style = Alert::Style::Warning;
   return alert;

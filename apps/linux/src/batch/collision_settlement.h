@@ -20,8 +20,8 @@
 #include <optional>
 
 #include "batch/file_item.h"
-#include "output/output_choice.h"
 #include "mirror_types.h"
+#include "output/output_choice.h"
 #include "seams/prompter.h"
 
 namespace zendrel::app {
@@ -50,8 +50,8 @@ class CollisionSettlement {
 
   // No collision: overwrite at once, the stored choice not read. Otherwise the stored choice, else the dialog,
   // whose answer arrives later (and never once `context` is gone).
-  static void settle(int count, CollisionKind kind, const StoredPolicy& stored, Prompter& prompter,
-                     QObject* context, Answer done);
+  static void settle(int count, CollisionKind kind, const StoredPolicy& stored, Prompter& prompter, QObject* context,
+                     Answer done);
 };
 
 }  // namespace zendrel::app

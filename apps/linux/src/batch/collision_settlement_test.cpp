@@ -39,8 +39,7 @@ class CollisionCount : public ::testing::Test {
 };
 
 TEST_F(CollisionCount, CountsExistingAndRepeatedPredictions) {
-  for (const char* name : {"a/x.png", "b/x.png", "a/y.png", "a/y-min.png", "a/photo.jpg", "a/photo.png",
-                           "out/y.png"})
+  for (const char* name : {"a/x.png", "b/x.png", "a/y.png", "a/y-min.png", "a/photo.jpg", "a/photo.png", "out/y.png"})
     touch(QString::fromLatin1(name));
   ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("a/x-min.png"))));  // dangling
   const QString out = path(QStringLiteral("out"));
@@ -63,8 +62,12 @@ TEST_F(CollisionCount, CountsExistingAndRepeatedPredictions) {
       {"the folder is the rows' own", {"a/y.png", "a/x.png"}, {OutputChoice::Folder, path("a")}, {}, {}, 0},
       {"a folder choice without a folder counts -min copies", {"a/y.png"}, {OutputChoice::Folder, {}}, {}, {}, 1},
       {"a conversion beside its source", {"a/photo.jpg"}, {OutputChoice::KeepCopy, {}}, Format::png, {}, 1},
-      {"a conversion into an empty folder", {"a/photo.jpg", "a/photo.png"}, {OutputChoice::Folder, conversions},
-       Format::webP, {}, 1},
+      {"a conversion into an empty folder",
+       {"a/photo.jpg", "a/photo.png"},
+       {OutputChoice::Folder, conversions},
+       Format::webP,
+       {},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -12,11 +12,11 @@
 
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
-#include "output/preference_choices.h"
-#include "output/preference_keys.h"
 #include "batch/winner_description.h"
 #include "fakes/fake_seams.h"
 #include "history/history_recorder.h"
+#include "output/preference_choices.h"
+#include "output/preference_keys.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/bridge_engine.h"
@@ -65,8 +65,8 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
   RunningJobs jobs;
   OwnWrites ownWrites;
   SavingsHistory history(engine, preferences, jobs);
-  MainViewModel model(MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites,
-                                            &history});
+  MainViewModel model(
+      MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites, &history});
 
   const ImageFiles files =
       ServiceProvider::expand({QUrl::fromLocalFile(png), QUrl::fromLocalFile(svg), QUrl::fromLocalFile(gone)});

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <array>
 #include <sys/stat.h>
+#include <array>
 
 #include "platform/files/native_path.h"
 

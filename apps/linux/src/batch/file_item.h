@@ -5,11 +5,11 @@
 // The format tag goes by the file's extension only (never by content): a PNG named photo.jpg is tagged JPEG.
 // Names and extensions keep their case as written; only comparisons lower-case them.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 

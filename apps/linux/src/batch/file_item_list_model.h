@@ -9,11 +9,11 @@
 // rows are found by id and by source path through indexes, and the totals (row_totals.h) follow each change. When
 // rows leave or the list is replaced, the indexes are rebuilt once, at the next look-up.
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QList>
 #include <QSet>
 #include <QUuid>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 

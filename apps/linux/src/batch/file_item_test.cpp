@@ -14,10 +14,10 @@ TEST(UIFormat, EveryExtensionOfTheTable) {
     UIFormat format;
   };
   const Case cases[] = {
-      {"jpg", UIFormat::Jpeg},  {"jpeg", UIFormat::Jpeg}, {"JPE", UIFormat::Jpeg}, {"png", UIFormat::Png},
-      {"gif", UIFormat::Gif},   {"webp", UIFormat::Webp}, {"avif", UIFormat::Avif}, {"heic", UIFormat::Heic},
-      {"heif", UIFormat::Heic}, {"jxl", UIFormat::Jxl},   {"svg", UIFormat::Svg},   {"TIF", UIFormat::Tiff},
-      {"tiff", UIFormat::Tiff}, {"bmp", UIFormat::Bmp},   {"ico", UIFormat::Ico},   {"", UIFormat::Unknown},
+      {"jpg", UIFormat::Jpeg},    {"jpeg", UIFormat::Jpeg},    {"JPE", UIFormat::Jpeg},     {"png", UIFormat::Png},
+      {"gif", UIFormat::Gif},     {"webp", UIFormat::Webp},    {"avif", UIFormat::Avif},    {"heic", UIFormat::Heic},
+      {"heif", UIFormat::Heic},   {"jxl", UIFormat::Jxl},      {"svg", UIFormat::Svg},      {"TIF", UIFormat::Tiff},
+      {"tiff", UIFormat::Tiff},   {"bmp", UIFormat::Bmp},      {"ico", UIFormat::Ico},      {"", UIFormat::Unknown},
       {"psd", UIFormat::Unknown}, {"jpgx", UIFormat::Unknown}, {".jpg", UIFormat::Unknown},
   };
   for (const Case& c : cases) {
@@ -35,7 +35,7 @@ TEST(UIFormat, EveryExtensionOfTheTable) {
 }
 
 TEST(UIFormat, LabelsRoundTripExactly) {
-  const char* labels[] = {"JPEG", "PNG", "GIF", "WebP", "AVIF", "HEIC", "JXL",
+  const char* labels[] = {"JPEG", "PNG",  "GIF", "WebP", "AVIF", "HEIC", "JXL",
                           "SVG",  "TIFF", "BMP", "ICO",  "RAW",  "IMG"};
   for (int i = 0; i < 13; ++i) {
     SCOPED_TRACE(labels[i]);

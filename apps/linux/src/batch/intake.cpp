@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include "batch/intake.h"
+#include <QCoreApplication>
 
 namespace zendrel::app {
 
@@ -35,10 +35,13 @@ QSet<QString> Intake::ownOutputs(const QList<FileItem>& rows, const QHash<QStrin
 Alert Intake::reprocessAlert(int count) {
   Alert alert;
   alert.title = QCoreApplication::translate("Zendrel", "Process these files again?");
-  alert.message = QCoreApplication::translate("Zendrel", "%n file(s) are already in the list. Compress them again? The result is saved using your "
-                     "current output setting.",
-                     nullptr, count);
-  alert.buttons = {QCoreApplication::translate("Zendrel", "Process Again"), QCoreApplication::translate("Zendrel", "Skip")};
+  alert.message = QCoreApplication::translate(
+      "Zendrel",
+      "%n file(s) are already in the list. Compress them again? The result is saved using your "
+      "current output setting.",
+      nullptr, count);
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Process Again"),
+                   QCoreApplication::translate("Zendrel", "Skip")};
   alert.cancelButton = 1;
   alert.style = Alert::Style::Informational;
   return alert;

@@ -37,8 +37,8 @@ MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* par
       m_items(new FileItemListModel(this)),
       m_percentAnimation(new QVariantAnimation(this)) {
   connect(m_items, &FileItemListModel::totalsChanged, this, [this] { publishTotals(); });
-  for (auto changed : {&MainViewModel::totalsChanged, &MainViewModel::displayedPercentChanged,
-                       &MainViewModel::isRunningChanged})
+  for (auto changed :
+       {&MainViewModel::totalsChanged, &MainViewModel::displayedPercentChanged, &MainViewModel::isRunningChanged})
     connect(this, changed, this, &MainViewModel::summaryChanged);
   connect(m_items, &FileItemListModel::countChanged, this, &MainViewModel::summaryChanged);
   // A batch whose rows have all left the list writes nothing more.

@@ -129,7 +129,8 @@ TEST_F(MainViewModelTest, RowRolesAndOneRowNotifiedPerChange) {
   EXPECT_EQ(value("bytesBeforeText").toString(), QStringLiteral("1 KB"));
   EXPECT_EQ(value("percentText").toString(), QStringLiteral("\u221225%"));
   EXPECT_EQ(value("toolText").toString(), QStringLiteral("Quality 82"));
-  EXPECT_EQ(value("spokenText").toString(), QStringLiteral("Y.JPG, JPEG, from 1 KB to 1 KB, saved 25 percent, Quality 82"));
+  EXPECT_EQ(value("spokenText").toString(),
+            QStringLiteral("Y.JPG, JPEG, from 1 KB to 1 KB, saved 25 percent, Quality 82"));
   EXPECT_EQ(value("tintFirst").value<QColor>(), QColor("#5B8DEF"));  // JPEG's pair
   EXPECT_EQ(value("tintSecond").value<QColor>(), QColor("#9C5BEF"));
   EXPECT_EQ(names.size(), 23);

@@ -18,9 +18,7 @@ namespace {
 QString sourceFolder(const FileItem& row) { return QFileInfo(row.path()).absolutePath(); }
 QString fileName(const FileItem& row) { return QFileInfo(row.path()).fileName(); }
 
-QString joined(const QString& folder, const QString& name) {
-  return QDir::cleanPath(folder + QLatin1Char('/') + name);
-}
+QString joined(const QString& folder, const QString& name) { return QDir::cleanPath(folder + QLatin1Char('/') + name); }
 
 QString withSuffix(const FileItem& row, const QString& suffix) {
   return joined(sourceFolder(row), suffixedName(fileName(row), suffix));
@@ -72,8 +70,7 @@ std::optional<QByteArray> nativeCandidate(const FileItem& row, const zendrel::Ou
   const QByteArray source = row.nativePath();
   const QByteArray name = files::nameOf(source);
   switch (mode.kind()) {
-    case zendrel::OutputMode::Case::inPlace:
-      return std::nullopt;
+    case zendrel::OutputMode::Case::inPlace: return std::nullopt;
     case zendrel::OutputMode::Case::intoFolder:
       return files::joined(QFile::encodeName(QString::fromStdString(mode.text())), name);
     case zendrel::OutputMode::Case::convertTo: {
@@ -91,25 +88,20 @@ QString freeOutputPath(const QString& folder, const QString& fileName, QSet<QStr
   const auto taken = [&](const QString& path) {
     return files::itemExists(path) || QFileInfo(path).isSymLink() || reserved.contains(path);
   };
-  for (int n = 1; taken(candidate); ++n)
-    candidate = joined(folder, suffixedName(fileName, QString::number(n)));
+  for (int n = 1; taken(candidate); ++n) candidate = joined(folder, suffixedName(fileName, QString::number(n)));
   reserved.insert(candidate);
   return candidate;
 }
 
-QString expectedEngineOutput(const FileItem& row, const zendrel::OutputMode& mode,
-                             zendrel::CollisionPolicy collision, QSet<QString>& taken) {
+QString expectedEngineOutput(const FileItem& row, const zendrel::OutputMode& mode, zendrel::CollisionPolicy collision,
+                             QSet<QString>& taken) {
   QString path;
   switch (mode.kind()) {
-    case zendrel::OutputMode::Case::inPlace:
-      path = QDir::cleanPath(row.path());
-      break;
+    case zendrel::OutputMode::Case::inPlace: path = QDir::cleanPath(row.path()); break;
     case zendrel::OutputMode::Case::intoFolder:
       path = joined(QString::fromStdString(mode.text()), fileName(row));
       break;
-    case zendrel::OutputMode::Case::convertTo:
-      path = conversionCandidate(row, mode.target(), QString());
-      break;
+    case zendrel::OutputMode::Case::convertTo: path = conversionCandidate(row, mode.target(), QString()); break;
     case zendrel::OutputMode::Case::copyWithSuffix: {
       const QString suffix = QString::fromStdString(mode.text());
       path = withSuffix(row, suffix);

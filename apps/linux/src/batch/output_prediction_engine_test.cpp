@@ -91,8 +91,8 @@ TEST(OutputNamesAgainstTheEngine, ThePredictionIsTheFileTheEngineWrites) {
     const QStringList before = namesIn(dir.path());
 
     auto result = std::make_shared<LastResult>();
-    engine.runJob(zendrel::Job({source.toStdString()}, profile, c.mode, 1u, zendrel::CollisionPolicy::keepBoth),
-                  result, engine.makeJobHandle());
+    engine.runJob(zendrel::Job({source.toStdString()}, profile, c.mode, 1u, zendrel::CollisionPolicy::keepBoth), result,
+                  engine.makeJobHandle());
     ASSERT_EQ(result->error(), "");
 
     QStringList written = namesIn(dir.path());

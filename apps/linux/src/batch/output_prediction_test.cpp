@@ -41,7 +41,8 @@ TEST(OutputPrediction, SuffixFolderAndConversionCandidates) {
 
   EXPECT_EQ(conversionCandidate(jpeg, zendrel::Format::tiff, QString()), QStringLiteral("/p/photo.tiff"));
   EXPECT_EQ(conversionCandidate(jpeg, zendrel::Format::jpeg, QString()), QStringLiteral("/p/photo.jpg"));
-  EXPECT_EQ(conversionCandidate(jpeg, zendrel::Format::webP, QStringLiteral("/out")), QStringLiteral("/out/photo.webp"));
+  EXPECT_EQ(conversionCandidate(jpeg, zendrel::Format::webP, QStringLiteral("/out")),
+            QStringLiteral("/out/photo.webp"));
   EXPECT_EQ(conversionCandidate(readme, zendrel::Format::png, QString()), QStringLiteral("/p/README.png"));
 }
 
@@ -53,8 +54,10 @@ TEST(FreeOutputNames, SkipExistingLinkedAndReservedNames) {
   ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("gone")), dir.filePath(QStringLiteral("link.png"))));
   QSet<QString> reserved = {dir.filePath(QStringLiteral("photo1.png"))};
 
-  EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("photo.png"), reserved), dir.filePath(QStringLiteral("photo2.png")));
-  EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("photo.png"), reserved), dir.filePath(QStringLiteral("photo3.png")))
+  EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("photo.png"), reserved),
+            dir.filePath(QStringLiteral("photo2.png")));
+  EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("photo.png"), reserved),
+            dir.filePath(QStringLiteral("photo3.png")))
       << "a name handed out is reserved";
   EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("notes"), reserved), dir.filePath(QStringLiteral("notes1")));
   EXPECT_EQ(freeOutputPath(dir.path(), QStringLiteral("a."), reserved), dir.filePath(QStringLiteral("a1.")));

@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include "batch/overwrite_guard.h"
+#include <QCoreApplication>
 
 #include <QPointer>
 
@@ -16,11 +16,16 @@ Alert OverwriteGuard::overwriteAlert(bool backupToTrash) {
   alert.title = QCoreApplication::translate("Zendrel", "Overwrite the original images?");
   alert.message =
       backupToTrash
-          ? QCoreApplication::translate("Zendrel", "The originals will be replaced in place. Zendrel will first try to move a copy of each original to "
-               "the Trash; if any copy cannot be made, you will be told before anything is overwritten.")
-          : QCoreApplication::translate("Zendrel", "The originals will be replaced in place — no copy of the previous image is kept. To keep the "
-               "originals, switch the output mode to “Keep a copy (-min)”.");
-  alert.buttons = {QCoreApplication::translate("Zendrel", "Overwrite"), QCoreApplication::translate("Zendrel", "Cancel")};
+          ? QCoreApplication::translate(
+                "Zendrel",
+                "The originals will be replaced in place. Zendrel will first try to move a copy of each original to "
+                "the Trash; if any copy cannot be made, you will be told before anything is overwritten.")
+          : QCoreApplication::translate(
+                "Zendrel",
+                "The originals will be replaced in place — no copy of the previous image is kept. To keep the "
+                "originals, switch the output mode to “Keep a copy (-min)”.");
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Overwrite"),
+                   QCoreApplication::translate("Zendrel", "Cancel")};
   alert.cancelButton = 1;
   alert.style = Alert::Style::Warning;
   alert.showsSuppression = true;

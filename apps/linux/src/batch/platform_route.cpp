@@ -17,9 +17,9 @@
 
 #include "batch/output_prediction.h"
 #include "batch/temp_folder_route.h"
-#include "seams/progress_bridge.h"
 #include "platform/imagecodec/file_replace.h"
 #include "seams/engine_api.h"
+#include "seams/progress_bridge.h"
 
 namespace zendrel::app {
 
@@ -68,19 +68,18 @@ std::optional<zendrel::FileResult> runOne(EngineApi& engine, const QString& path
     std::optional<zendrel::FileResult> value;
   };
   auto box = std::make_shared<Box>();
-  auto listener = std::make_shared<ProgressBridge>(
-      [](const std::string&) {},
-      [box](const zendrel::FileResult& result) {
-        std::lock_guard guard(box->lock);
-        box->value = result;
-      },
-      [box](const zendrel::BatchSummary&) {
-        {
-          std::lock_guard guard(box->lock);
-          box->finished = true;
-        }
-        box->allDone.notify_all();
-      });
+  auto listener = std::make_shared<ProgressBridge>([](const std::string&) {},
+                                                   [box](const zendrel::FileResult& result) {
+                                                     std::lock_guard guard(box->lock);
+                                                     box->value = result;
+                                                   },
+                                                   [box](const zendrel::BatchSummary&) {
+                                                     {
+                                                       std::lock_guard guard(box->lock);
+                                                       box->finished = true;
+                                                     }
+                                                     box->allDone.notify_all();
+                                                   });
   const zendrel::Job job({path.toStdString()}, profile, output, 1u, zendrel::CollisionPolicy::overwrite);
   engine.runJob(job, listener, engine.makeJobHandle());
   std::unique_lock guard(box->lock);
@@ -100,10 +99,8 @@ PlatformRouteChoice PlatformCodecRoute::routeFor(bool platformInput, std::option
   switch (*convertTarget) {
     case zendrel::Format::webP:
     case zendrel::Format::avif:
-    case zendrel::Format::jxl:
-      return {Kind::bridge, *convertTarget};
-    default:
-      return {Kind::codec, *convertTarget};
+    case zendrel::Format::jxl: return {Kind::bridge, *convertTarget};
+    default: return {Kind::codec, *convertTarget};
   }
 }
 
@@ -225,17 +222,14 @@ zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const Q
 
   const auto answer = runOne(engine, png.path, zendrel::OutputMode::convertTo(target), coreProfile);
   if (!answer) return failure(path, before, conversionFailedText());
-  if (answer->error && !answer->error->empty())
-    return failure(path, before, QString::fromStdString(*answer->error));
-  const QString produced = joined(png.folder, pathStem(QFileInfo(png.path).fileName()) + QLatin1Char('.') +
-                                                  formatFileExtension(target));
+  if (answer->error && !answer->error->empty()) return failure(path, before, QString::fromStdString(*answer->error));
+  const QString produced =
+      joined(png.folder, pathStem(QFileInfo(png.path).fileName()) + QLatin1Char('.') + formatFileExtension(target));
   if (!QFileInfo::exists(produced)) return failure(path, before, conversionFailedText());
-  if (!copyFileReplacing(produced, output))
-    return failure(path, before, describe(PlatformCodecError::writeFailed));
+  if (!copyFileReplacing(produced, output)) return failure(path, before, describe(PlatformCodecError::writeFailed));
   if (dates) PlatformImageCodec::applyDates(output, *dates);
   const std::string tool = isRaw ? "CoreImage:raw" : "ImageIO:heic";
-  return zendrel::FileResult(path, before, PlatformImageCodec::fileSize(output),
-                             tool + "\u2192" + answer->winner, {});
+  return zendrel::FileResult(path, before, PlatformImageCodec::fileSize(output), tool + "\u2192" + answer->winner, {});
 }
 
 // ---- The batch ----------------------------------------------------------------------------------------------

@@ -17,8 +17,8 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
-#include <QUuid>
 #include <QString>
+#include <QUuid>
 
 #include <optional>
 
@@ -92,13 +92,13 @@ class PlatformCodecRoute {
 
   // Batch thread: one row.
   [[nodiscard]] static zendrel::FileResult processItem(EngineApi& engine, const PlatformWorkItem& item,
-                                                       CarriedMetadata metadata, double heicQuality,
-                                                       double jpegQuality, const zendrel::Profile& coreProfile);
+                                                       CarriedMetadata metadata, double heicQuality, double jpegQuality,
+                                                       const zendrel::Profile& coreProfile);
   // Batch thread: the input decoded into a temporary PNG, converted by one engine run, the result copied to
   // `output`.
-  [[nodiscard]] static zendrel::FileResult bridgeViaCore(EngineApi& engine, const QString& input,
-                                                         const QString& output, zendrel::Format target, bool isRaw,
-                                                         quint64 before, const zendrel::Profile& coreProfile);
+  [[nodiscard]] static zendrel::FileResult bridgeViaCore(EngineApi& engine, const QString& input, const QString& output,
+                                                         zendrel::Format target, bool isRaw, quint64 before,
+                                                         const zendrel::Profile& coreProfile);
   // "ImageIO:heic:q90", "ImageIO:heic→jpg:q85", "ImageIO:heif→png", "CoreImage:raw→heic:q90".
   [[nodiscard]] static QString winner(const QString& input, zendrel::Format target, bool isRaw,
                                       std::optional<double> quality);

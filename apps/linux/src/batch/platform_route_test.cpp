@@ -18,11 +18,11 @@
 #include <functional>
 
 #include "batch/batch_fixture_test.h"
-#include "output/preference_choices.h"
-#include "output/preference_keys.h"
 #include "batch/output_prediction.h"
 #include "batch/trash_backup.h"
 #include "engine.h"
+#include "output/preference_choices.h"
+#include "output/preference_keys.h"
 #include "platform/imagecodec/codec_fixtures_test.h"
 
 namespace zendrel::app {
@@ -36,7 +36,6 @@ using Kind = PlatformRouteChoice::Kind;
 constexpr double kHeicQuality = 0.9;
 constexpr double kJpegQuality = 0.85;
 
-
 TEST(PlatformRouteChoiceTest, InputAndTargetPickTheRoute) {
   struct Case {
     bool platformInput;
@@ -45,15 +44,11 @@ TEST(PlatformRouteChoiceTest, InputAndTargetPickTheRoute) {
   };
   const Case cases[] = {
       {false, Format::heic, {Kind::codec, Format::heic}},  // any input converted to HEIC
-      {true, Format::heic, {Kind::codec, Format::heic}},
-      {true, std::nullopt, {Kind::codec, Format::heic}},
-      {true, Format::webP, {Kind::bridge, Format::webP}},
-      {true, Format::avif, {Kind::bridge, Format::avif}},
-      {true, Format::jxl, {Kind::bridge, Format::jxl}},
-      {true, Format::jpeg, {Kind::codec, Format::jpeg}},
+      {true, Format::heic, {Kind::codec, Format::heic}},   {true, std::nullopt, {Kind::codec, Format::heic}},
+      {true, Format::webP, {Kind::bridge, Format::webP}},  {true, Format::avif, {Kind::bridge, Format::avif}},
+      {true, Format::jxl, {Kind::bridge, Format::jxl}},    {true, Format::jpeg, {Kind::codec, Format::jpeg}},
       {true, Format::gif, {Kind::codec, Format::gif}},  // fails at encoding, with the route's text
-      {false, Format::png, {Kind::core, Format::unknown}},
-      {false, std::nullopt, {Kind::core, Format::unknown}},
+      {false, Format::png, {Kind::core, Format::unknown}}, {false, std::nullopt, {Kind::core, Format::unknown}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.platformInput << " " << (c.target ? int(*c.target) : -1));
@@ -109,24 +104,24 @@ TEST_F(PlatformRouteTest, OutputNamesOfTheRoute) {
   const Case cases[] = {
       {"HEIC copy", path("photo.heic"), Format::heic, OutputMode::copyWithSuffix("-min"), overwrite,
        path("photo-min.heic")},
-      {"HEIC copy, any suffix text", path("photo.heic"), Format::heic, OutputMode::copyWithSuffix("-small"),
-       overwrite, path("photo-min.heic")},
-      {"HEIF copy is the .heic beside it", path("k.heif"), Format::heic, OutputMode::copyWithSuffix("-min"),
-       overwrite, path("k.heic")},
-      {"keep both numbers a taken copy", path("name.heic"), Format::heic, OutputMode::copyWithSuffix("-min"),
-       keepBoth, path("name-min1.heic")},
+      {"HEIC copy, any suffix text", path("photo.heic"), Format::heic, OutputMode::copyWithSuffix("-small"), overwrite,
+       path("photo-min.heic")},
+      {"HEIF copy is the .heic beside it", path("k.heif"), Format::heic, OutputMode::copyWithSuffix("-min"), overwrite,
+       path("k.heic")},
+      {"keep both numbers a taken copy", path("name.heic"), Format::heic, OutputMode::copyWithSuffix("-min"), keepBoth,
+       path("name-min1.heic")},
       {"HEIC in place", path("photo.heic"), Format::heic, OutputMode::inPlace(), keepBoth, path("photo.heic")},
       {"HEIF in place", path("k.heif"), Format::heic, OutputMode::inPlace(), overwrite, path("k.heic")},
       {"into its own folder: a -min copy, never numbered", path("name.heic"), Format::heic,
        OutputMode::intoFolder(m_dir.path().toStdString()), keepBoth, path("name-min.heic")},
-      {"into a folder keeps the name's case", path("IMG.HEIC"), Format::heic,
-       OutputMode::intoFolder(out.toStdString()), overwrite, out + "/IMG.HEIC"},
-      {"into a folder, keep both", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()),
-       keepBoth, out + "/IMG1.HEIC"},
+      {"into a folder keeps the name's case", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()),
+       overwrite, out + "/IMG.HEIC"},
+      {"into a folder, keep both", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()), keepBoth,
+       out + "/IMG1.HEIC"},
       {"HEIF into a folder", path("k.heif"), Format::heic, OutputMode::intoFolder(out.toStdString()), overwrite,
        out + "/k.heic"},
-      {"conversion beside the source", path("photo.heic"), Format::png, OutputMode::convertTo(Format::png),
-       overwrite, path("photo.png")},
+      {"conversion beside the source", path("photo.heic"), Format::png, OutputMode::convertTo(Format::png), overwrite,
+       path("photo.png")},
       {"conversion, keep both", path("photo.heic"), Format::png, OutputMode::convertTo(Format::png), keepBoth,
        path("photo1.png")},
   };
@@ -162,9 +157,9 @@ TEST_F(PlatformRouteTest, PredictionsNameWhatTheRouteWrites) {
     ASSERT_NE(platformInput(row.url), PlatformInput::None);
     EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::copyWithSuffix("-min"), {}).path,
               suffixedCandidate(row));
-    EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::intoFolder(out.toStdString()), {})
-                  .path,
-              folderCandidate(row, out));
+    EXPECT_EQ(
+        PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::intoFolder(out.toStdString()), {}).path,
+        folderCandidate(row, out));
     for (const Format target : {Format::heic, Format::png, Format::jpeg, Format::webP}) {
       EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, target, OutputMode::convertTo(target), out).path,
                 conversionCandidate(row, target, out));
@@ -233,28 +228,94 @@ TEST_F(PlatformItemTest, TheRouteEdgeList) {
     bool written;
   };
   const Case cases[] = {
-      {"HEIC copy is smaller", path("h.heic"), path("h-min.heic"), {Kind::codec, Format::heic}, false,
-       "ImageIO:heic:q90", std::nullopt, true},
-      {"HEIC not smaller: nothing written", path("tiny.heic"), path("tiny-min.heic"), {Kind::codec, Format::heic},
-       false, "ImageIO:heic:q90", std::nullopt, false},
-      {"HEIF gives name.heic even when larger", path("k.heif"), path("k.heic"), {Kind::codec, Format::heic}, false,
-       "ImageIO:heif" + arrow + "heic:q90", std::nullopt, true},
-      {"HEIC to PNG", path("h.heic"), path("h.png"), {Kind::codec, Format::png}, false,
-       "ImageIO:heic" + arrow + "png", std::nullopt, true},
-      {"HEIC to TIFF", path("h.heic"), path("h.tiff"), {Kind::codec, Format::tiff}, false,
-       "ImageIO:heic" + arrow + "tiff", std::nullopt, true},
-      {"HEIC to JPEG", path("h.heic"), path("h.jpg"), {Kind::codec, Format::jpeg}, false,
-       "ImageIO:heic" + arrow + "jpg:q85", std::nullopt, true},
-      {"HEIC to GIF", path("h.heic"), path("h.gif"), {Kind::codec, Format::gif}, false, "",
-       "Could not encode the image.", false},
-      {"JPEG to HEIC", path("photo.jpg"), path("photo.heic"), {Kind::codec, Format::heic}, false,
-       "ImageIO:jpg" + arrow + "heic:q90", std::nullopt, true},
-      {"RAW to HEIC", path("shot.dng"), path("shot.heic"), {Kind::codec, Format::heic}, true,
-       "CoreImage:raw" + arrow + "heic:q90", std::nullopt, true},
-      {"RAW that is a TIFF", path("fake.nef"), path("fake.heic"), {Kind::codec, Format::heic}, true, "",
-       "Could not read this RAW file.", false},
-      {"output folder missing", path("h.heic"), path("missing/h.png"), {Kind::codec, Format::png}, false, "",
-       "Could not write the converted image.", false},
+      {"HEIC copy is smaller",
+       path("h.heic"),
+       path("h-min.heic"),
+       {Kind::codec, Format::heic},
+       false,
+       "ImageIO:heic:q90",
+       std::nullopt,
+       true},
+      {"HEIC not smaller: nothing written",
+       path("tiny.heic"),
+       path("tiny-min.heic"),
+       {Kind::codec, Format::heic},
+       false,
+       "ImageIO:heic:q90",
+       std::nullopt,
+       false},
+      {"HEIF gives name.heic even when larger",
+       path("k.heif"),
+       path("k.heic"),
+       {Kind::codec, Format::heic},
+       false,
+       "ImageIO:heif" + arrow + "heic:q90",
+       std::nullopt,
+       true},
+      {"HEIC to PNG",
+       path("h.heic"),
+       path("h.png"),
+       {Kind::codec, Format::png},
+       false,
+       "ImageIO:heic" + arrow + "png",
+       std::nullopt,
+       true},
+      {"HEIC to TIFF",
+       path("h.heic"),
+       path("h.tiff"),
+       {Kind::codec, Format::tiff},
+       false,
+       "ImageIO:heic" + arrow + "tiff",
+       std::nullopt,
+       true},
+      {"HEIC to JPEG",
+       path("h.heic"),
+       path("h.jpg"),
+       {Kind::codec, Format::jpeg},
+       false,
+       "ImageIO:heic" + arrow + "jpg:q85",
+       std::nullopt,
+       true},
+      {"HEIC to GIF",
+       path("h.heic"),
+       path("h.gif"),
+       {Kind::codec, Format::gif},
+       false,
+       "",
+       "Could not encode the image.",
+       false},
+      {"JPEG to HEIC",
+       path("photo.jpg"),
+       path("photo.heic"),
+       {Kind::codec, Format::heic},
+       false,
+       "ImageIO:jpg" + arrow + "heic:q90",
+       std::nullopt,
+       true},
+      {"RAW to HEIC",
+       path("shot.dng"),
+       path("shot.heic"),
+       {Kind::codec, Format::heic},
+       true,
+       "CoreImage:raw" + arrow + "heic:q90",
+       std::nullopt,
+       true},
+      {"RAW that is a TIFF",
+       path("fake.nef"),
+       path("fake.heic"),
+       {Kind::codec, Format::heic},
+       true,
+       "",
+       "Could not read this RAW file.",
+       false},
+      {"output folder missing",
+       path("h.heic"),
+       path("missing/h.png"),
+       {Kind::codec, Format::png},
+       false,
+       "",
+       "Could not write the converted image.",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -487,8 +548,7 @@ TEST_F(PlatformBatchTest, CancelStopsBeforeTheNextFile) {
   ASSERT_TRUE(waitForQuiet());
   for (const FileItem& row : model->rows()) EXPECT_EQ(row.status, FileStatus::Cancelled);
   // The file being encoded when Cancel came may be written; none after it is started.
-  for (int i = 1; i < 4; ++i)
-    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("c%1-min.heic").arg(i)))) << i;
+  for (int i = 1; i < 4; ++i) EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("c%1-min.heic").arg(i)))) << i;
 }
 
 TEST_F(PlatformBatchTest, AServicesRequestRunsHeicAndHeifThroughTheRun) {

@@ -17,17 +17,17 @@ bool rowGrew(const FileItem& item) {
 
 bool sizeGrew(double bytesBefore, double bytesAfter) { return bytesBefore > 0 && bytesBefore < bytesAfter; }
 
-QString rowCaption(const FileItem& item) { return WinnerDescription::describe(WinnerDescription::trimmed(item.winner)); }
+QString rowCaption(const FileItem& item) {
+  return WinnerDescription::describe(WinnerDescription::trimmed(item.winner));
+}
 
 QString rowToolText(const FileItem& item) {
   switch (item.status) {
-    case FileStatus::Done:
-      return rowCaption(item);
+    case FileStatus::Done: return rowCaption(item);
     case FileStatus::Skipped:
       //: Tool line of a file that could not be made smaller.
       return QCoreApplication::translate("Zendrel", "already minimal");
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -60,8 +60,7 @@ QString rowSpokenText(const FileItem& item) {
     case FileStatus::Queued:
       //: Spoken row; %1 is the file name.
       return QCoreApplication::translate("Zendrel", "%1, queued").arg(name);
-    case FileStatus::Compressing:
-      return QCoreApplication::translate("Zendrel", "%1, compressing").arg(name);
+    case FileStatus::Compressing: return QCoreApplication::translate("Zendrel", "%1, compressing").arg(name);
     case FileStatus::Done: {
       const QString format = uiFormatLabel(item.uiFormat);
       const QString before = byteText(item.bytesBefore);
@@ -75,8 +74,7 @@ QString rowSpokenText(const FileItem& item) {
       return QCoreApplication::translate("Zendrel", "%1, %2, from %3 to %4, saved %5 percent, %6")
           .arg(name, format, before, after, QString::number(item.percentSaved()), rowCaption(item));
     }
-    case FileStatus::Skipped:
-      return QCoreApplication::translate("Zendrel", "%1, already optimal").arg(name);
+    case FileStatus::Skipped: return QCoreApplication::translate("Zendrel", "%1, already optimal").arg(name);
     case FileStatus::Error: {
       const QString message = item.errorMessage.value_or(QString());
       //: Spoken in place of the error message of a failed file that has none.
@@ -84,8 +82,7 @@ QString rowSpokenText(const FileItem& item) {
       //: Spoken row of a failed file; %2 is the error message.
       return QCoreApplication::translate("Zendrel", "%1, error: %2").arg(name, said);
     }
-    case FileStatus::Cancelled:
-      return QCoreApplication::translate("Zendrel", "%1, cancelled").arg(name);
+    case FileStatus::Cancelled: return QCoreApplication::translate("Zendrel", "%1, cancelled").arg(name);
   }
   return name;
 }

@@ -76,7 +76,8 @@ TEST_F(RowTextTest, ToolLineAndTooltip) {
   EXPECT_FALSE(text({FileStatus::Done, 10, 5, webp}, "toolText").isEmpty());
   EXPECT_EQ(text({FileStatus::Skipped, 10, 10, QStringLiteral("original")}, "toolText"),
             QStringLiteral("already minimal"));
-  for (const FileStatus status : {FileStatus::Queued, FileStatus::Compressing, FileStatus::Error, FileStatus::Cancelled})
+  for (const FileStatus status :
+       {FileStatus::Queued, FileStatus::Compressing, FileStatus::Error, FileStatus::Cancelled})
     EXPECT_TRUE(text({status, 10, 5, webp}, "toolText").isEmpty());
   // A done row whose winner has no caption shows no tool line.
   EXPECT_TRUE(text({FileStatus::Done, 10, 10, QStringLiteral("original")}, "toolText").isEmpty());
@@ -120,12 +121,12 @@ TEST(RowTextChangeTest, AChangedRowNotifiesItsTextsWithIt) {
   rows.append(item);
   rows.append(FileItem::make(QUrl::fromLocalFile(QStringLiteral("/nowhere/b.png"))));
   QList<int> changedRows;
-  QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to,
-                                                                 const QList<int>& roles) {
-    for (int r = from.row(); r <= to.row(); ++r) changedRows << r;
-    // No role list means every role, the texts included.
-    EXPECT_TRUE(roles.isEmpty() || roles.contains(FileItemListModel::SpokenTextRole));
-  });
+  QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                     for (int r = from.row(); r <= to.row(); ++r) changedRows << r;
+                     // No role list means every role, the texts included.
+                     EXPECT_TRUE(roles.isEmpty() || roles.contains(FileItemListModel::SpokenTextRole));
+                   });
   item.status = FileStatus::Done;
   item.bytesBefore = 1000;
   item.bytesAfter = 500;

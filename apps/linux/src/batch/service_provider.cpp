@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QPointer>
 
-#include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <algorithm>
 #include <vector>
 
 #include "platform/files/file_names.h"
@@ -27,14 +27,10 @@ struct Entry {
 
 EntryKind kindOf(const QByteArray& path, unsigned char type) {
   switch (type) {
-    case DT_REG:
-      return EntryKind::File;
-    case DT_DIR:
-      return EntryKind::Folder;
-    case DT_UNKNOWN:
-      break;
-    default:
-      return EntryKind::Other;  // links, FIFOs, sockets, devices
+    case DT_REG: return EntryKind::File;
+    case DT_DIR: return EntryKind::Folder;
+    case DT_UNKNOWN: break;
+    default: return EntryKind::Other;  // links, FIFOs, sockets, devices
   }
   struct stat st {};
   if (::lstat(path.constData(), &st) != 0) return EntryKind::Other;

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,8 +54,8 @@ TEST(Expansion, KeepsGivenOrderFoldersInPlaceAndTheFirstOfEachPath) {
   const QList<QUrl> given = {
       tree.url(QStringLiteral("z.gif")),
       tree.url(QStringLiteral("a/b")),
-      tree.url(QStringLiteral("a/b/x.png")),            // already found through its folder
-      tree.url(QStringLiteral("a/b/../b/y.jpg")),       // the same file written another way
+      tree.url(QStringLiteral("a/b/x.png")),       // already found through its folder
+      tree.url(QStringLiteral("a/b/../b/y.jpg")),  // the same file written another way
       tree.url(QStringLiteral("notes.txt")),
       tree.url(QStringLiteral("missing.png")),
       QUrl(QStringLiteral("https://example.org/p.png")),
@@ -79,7 +79,7 @@ TEST(Expansion, WalksFoldersEightLevelsDeepSkippingHiddenEntriesLinksAndSpecialF
   tree.file(QStringLiteral("D/1/2/3/4/5/6/7/8/y.png"));  // level 9
   tree.file(QStringLiteral("D/.hidden.png"));
   tree.file(QStringLiteral("D/.cache/inside.png"));
-  tree.file(QStringLiteral("D/photos.png/inner.jpg"));   // a folder with an image's name
+  tree.file(QStringLiteral("D/photos.png/inner.jpg"));  // a folder with an image's name
   tree.file(QStringLiteral("D/top.PNG"));
   tree.file(QStringLiteral("D/readme.txt"));
   tree.folder(QStringLiteral("D/empty"));

@@ -21,9 +21,9 @@
 #include <chrono>
 #include <functional>
 
-#include "platform/files/native_path.h"
 #include "fakes/batch_kit.h"
 #include "fakes/temp_tree.h"
+#include "platform/files/native_path.h"
 
 namespace {
 
@@ -73,8 +73,9 @@ class ServicesOverTheBus : public ::testing::Test {
 
     QDBusConnection probe = QDBusConnection::connectToBus(m_address, QStringLiteral("zendrel-services-probe"));
     ASSERT_TRUE(probe.isConnected());
-    ASSERT_TRUE(waitUntil([&] { return probe.interface()->isServiceRegistered(QStringLiteral("org.zendrel.Zendrel")); }))
-        << m_app.readAll().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+      return probe.interface()->isServiceRegistered(QStringLiteral("org.zendrel.Zendrel"));
+    })) << m_app.readAll().toStdString();
     QDBusConnection::disconnectFromBus(QStringLiteral("zendrel-services-probe"));
   }
 

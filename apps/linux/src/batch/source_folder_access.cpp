@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include "batch/source_folder_access.h"
+#include <QCoreApplication>
 
 #include <QDir>
 #include <QFileInfo>
@@ -82,16 +82,16 @@ void SourceFolderAccess::grantNext(QStringList folders, int index, std::function
 
   const QString folder = folders.at(index);
   FolderRequest request;
-  request.message = QCoreApplication::translate("Zendrel", "Grant Zendrel access to “%1” so it can save the compressed images there.")
-                        .arg(QFileInfo(folder).fileName());
+  request.message =
+      QCoreApplication::translate("Zendrel", "Grant Zendrel access to “%1” so it can save the compressed images there.")
+          .arg(QFileInfo(folder).fileName());
   request.prompt = QCoreApplication::translate("Zendrel", "Grant Access");
   request.startFolder = folder;
   request.canCreateFolders = false;
-  m_pickers.chooseFolder(request, this,
-                         [this, folders, index, completion](std::optional<QString> chosen) mutable {
-                           if (chosen && !chosen->isEmpty()) storeGrant(QDir::cleanPath(*chosen));
-                           grantNext(std::move(folders), index + 1, std::move(completion));
-                         });
+  m_pickers.chooseFolder(request, this, [this, folders, index, completion](std::optional<QString> chosen) mutable {
+    if (chosen && !chosen->isEmpty()) storeGrant(QDir::cleanPath(*chosen));
+    grantNext(std::move(folders), index + 1, std::move(completion));
+  });
 }
 
 // The grant is recorded under the folder the user chose, which may differ from the one asked for.

@@ -45,9 +45,9 @@ class SourceFolderAccess : public QObject {
 
   BookmarkStore& m_bookmarks;
   Pickers& m_pickers;
-  QHash<QString, QString> m_started;       // folder path -> the folder whose access this object opened
-  QHash<QString, QUrl> m_droppedScopes;    // cleaned path -> the item as dropped (first drop wins)
-  QStringList m_writableRoots;             // dropped folders, cleaned paths
+  QHash<QString, QString> m_started;     // folder path -> the folder whose access this object opened
+  QHash<QString, QUrl> m_droppedScopes;  // cleaned path -> the item as dropped (first drop wins)
+  QStringList m_writableRoots;           // dropped folders, cleaned paths
 };
 
 }  // namespace zendrel::app

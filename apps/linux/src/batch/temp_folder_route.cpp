@@ -87,9 +87,9 @@ std::optional<zendrel::FileResult> TempFolderRoute::coreRunOne(EngineApi& engine
   return box->value();
 }
 
-zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QString& source,
-                                                 const QString& destination, zendrel::Format target,
-                                                 const zendrel::Profile& profile, bool tempNextToSource) {
+zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QString& source, const QString& destination,
+                                                 zendrel::Format target, const zendrel::Profile& profile,
+                                                 bool tempNextToSource) {
   const std::uint64_t before = fileSize(source);
   QString error;
   const auto folder = tempNextToSource ? files::makeTempFolderNextTo(source, &error) : files::makeTempFolder(&error);
@@ -103,15 +103,16 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
 
   const auto answer = coreRunOne(engine, native(staged), zendrel::OutputMode::convertTo(target), profile);
   if (!answer) return failure(source, before, QCoreApplication::translate("Zendrel", "Conversion failed."));
-  if (answer->error && !answer->error->empty())
-    return failure(source, before, QString::fromStdString(*answer->error));
+  if (answer->error && !answer->error->empty()) return failure(source, before, QString::fromStdString(*answer->error));
 
   QString produced = joined(*folder, stemOf(staged) + QLatin1Char('.') + formatFileExtension(target));
-  if (!files::itemExists(produced)) return failure(source, before, QCoreApplication::translate("Zendrel", "Conversion failed."));
+  if (!files::itemExists(produced))
+    return failure(source, before, QCoreApplication::translate("Zendrel", "Conversion failed."));
   if (sameFile(produced, source)) {
     // The engine left the staged link as it was: place a copy, never a second name of the source.
     const QString copy = joined(*folder, files::stagingName(QFileInfo(produced).fileName()));
-    if (!files::copyFile(produced, copy, &error)) return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the converted image."));
+    if (!files::copyFile(produced, copy, &error))
+      return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the converted image."));
     produced = copy;
   }
   if (!files::placeFile(produced, destination, &error))
@@ -129,24 +130,22 @@ zendrel::FileResult TempFolderRoute::compressItemIntoFreeName(EngineApi& engine,
   if (!folder) return failure(source, before, error);
   const FolderGuard cleanup(*folder);
 
-  const auto answer =
-      coreRunOne(engine, native(source), zendrel::OutputMode::intoFolder(native(*folder)), profile);
+  const auto answer = coreRunOne(engine, native(source), zendrel::OutputMode::intoFolder(native(*folder)), profile);
   if (!answer) return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the image."));
   if (answer->error && !answer->error->empty()) return *answer;
 
   const QString written = joined(*folder, QFileInfo(source).fileName());
   if (files::itemExists(written)) {
-    if (!files::moveFile(written, destination, &error)) return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the image."));
+    if (!files::moveFile(written, destination, &error))
+      return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the image."));
     if (profile.global.preserveDates) files::copyDates(source, destination);
   }
   return *answer;
 }
 
-QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows,
-                                                          std::optional<zendrel::Format> target,
+QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows, std::optional<zendrel::Format> target,
                                                           const QString& convertFolder, const QString& intoFolder,
-                                                          zendrel::CollisionPolicy collision,
-                                                          QSet<QString>& reserved,
+                                                          zendrel::CollisionPolicy collision, QSet<QString>& reserved,
                                                           QHash<QString, QString>& outputPaths) {
   QList<Work> work;
   for (const Row& row : rows) {
@@ -173,8 +172,8 @@ QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows
 }
 
 QByteArray TempFolderRoute::nativeDestination(const FileItem& row, const zendrel::OutputMode& output,
-                                             const QString& convertFolder, zendrel::CollisionPolicy collision,
-                                             QSet<QByteArray>& reserved) {
+                                              const QString& convertFolder, zendrel::CollisionPolicy collision,
+                                              QSet<QByteArray>& reserved) {
   const std::optional<QByteArray> candidate = nativeCandidate(row, output, convertFolder);
   if (!candidate) return row.nativePath();  // in place
   QByteArray destination = *candidate;
@@ -189,8 +188,7 @@ QByteArray TempFolderRoute::nativeDestination(const FileItem& row, const zendrel
 }
 
 zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const QByteArray& source,
-                                                      const QByteArray& destination,
-                                                      const zendrel::OutputMode& output,
+                                                      const QByteArray& destination, const zendrel::OutputMode& output,
                                                       const zendrel::Profile& profile,
                                                       const std::string& reportedPath) {
   const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
@@ -228,9 +226,9 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
   result.path = reportedPath;
   if (result.error && !result.error->empty()) return result;
 
-  const QByteArray produced =
-      converting ? *folder + "/source." + QFile::encodeName(formatFileExtension(output.target()))
-                 : written + "/" + files::nameOf(staged);
+  const QByteArray produced = converting
+                                  ? *folder + "/source." + QFile::encodeName(formatFileExtension(output.target()))
+                                  : written + "/" + files::nameOf(staged);
   if (!files::itemExists(produced)) {
     if (converting) return failed(before, nothing);
     return result;  // already optimal or ignored: nothing written
@@ -245,8 +243,8 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
 }
 
 QList<RouteItem> TempFolderRoute::items(EngineApi& engine, const QList<Work>& work,
-                                             std::optional<zendrel::Format> target, const zendrel::Profile& profile,
-                                             bool tempNextToSource) {
+                                        std::optional<zendrel::Format> target, const zendrel::Profile& profile,
+                                        bool tempNextToSource) {
   QList<RouteItem> items;
   for (const Work& one : work) {
     if (target) {

@@ -86,8 +86,8 @@ class TempFolderRoute {
 
   // The items of a named work list: conversion when `target` is set, else optimisation into free names.
   [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<Work>& work,
-                                                   std::optional<zendrel::Format> target,
-                                                   const zendrel::Profile& profile, bool tempNextToSource);
+                                              std::optional<zendrel::Format> target, const zendrel::Profile& profile,
+                                              bool tempNextToSource);
 };
 
 }  // namespace zendrel::app

@@ -17,9 +17,9 @@
 namespace {
 
 using zendrel::app::testing::entries;
+using zendrel::app::testing::kUnreadable;
 using zendrel::app::testing::readFile;
 using zendrel::app::testing::writeFile;
-using zendrel::app::testing::kUnreadable;
 
 using zendrel::CollisionPolicy;
 using zendrel::FileResult;
@@ -80,13 +80,29 @@ TEST(TempFolderNaming, KeepBothNumbersTakenNamesOverwriteUsesTheCandidate) {
     QStringList expected;
   };
   const Case cases[] = {
-      {"keep both into a folder holding photo.png", Format::png, out, QString(), CollisionPolicy::keepBoth,
+      {"keep both into a folder holding photo.png",
+       Format::png,
+       out,
+       QString(),
+       CollisionPolicy::keepBoth,
        {out + QStringLiteral("/photo1.png"), out + QStringLiteral("/photo2.png")}},
-      {"overwrite into that folder", Format::png, out, QString(), CollisionPolicy::overwrite,
+      {"overwrite into that folder",
+       Format::png,
+       out,
+       QString(),
+       CollisionPolicy::overwrite,
        {out + QStringLiteral("/photo.png"), out + QStringLiteral("/photo.png")}},
-      {"keep both beside the sources, nothing taken", Format::webP, QString(), QString(), CollisionPolicy::keepBoth,
+      {"keep both beside the sources, nothing taken",
+       Format::webP,
+       QString(),
+       QString(),
+       CollisionPolicy::keepBoth,
        {dir.filePath(QStringLiteral("a/photo.webp")), dir.filePath(QStringLiteral("b/photo.webp"))}},
-      {"optimised into a folder", std::nullopt, QString(), out, CollisionPolicy::keepBoth,
+      {"optimised into a folder",
+       std::nullopt,
+       QString(),
+       out,
+       CollisionPolicy::keepBoth,
        {out + QStringLiteral("/photo.jpg"), out + QStringLiteral("/photo1.jpg")}},
       {"optimised without a folder", std::nullopt, QString(), QString(), CollisionPolicy::keepBoth, {}},
   };
@@ -123,8 +139,7 @@ void scriptWrites(FakeEngine& engine, const QByteArray& output, std::optional<st
       case zendrel::OutputMode::Case::intoFolder:
         written = QDir(QString::fromStdString(job.output.text())).filePath(QFileInfo(input).fileName());
         break;
-      default:
-        break;
+      default: break;
     }
     if (!output.isEmpty() && !written.isEmpty()) writeFile(written, output);
     return FileResult(path, 100, static_cast<std::uint64_t>(output.size()), "convert:png", std::nullopt);
@@ -202,7 +217,8 @@ TEST(TempFolderConversion, NeverPlacesASecondNameOfTheSource) {
   writeFile(source, "png bytes");
   FakeEngine engine;
   scriptWrites(engine, "");  // converting a PNG to PNG: the engine leaves its input as it was
-  const FileResult result = TempFolderRoute::convertItem(engine, source, destination, Format::png, profile(false), false);
+  const FileResult result =
+      TempFolderRoute::convertItem(engine, source, destination, Format::png, profile(false), false);
   EXPECT_FALSE(result.error.has_value());
   EXPECT_EQ(readFile(destination), "png bytes");
   EXPECT_NE(statOf(destination).st_ino, statOf(source).st_ino);

@@ -1,8 +1,8 @@
 #include "batch/trash_backup.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 
 #include "batch/output_prediction.h"
 #include "batch/platform_route.h"
@@ -77,12 +77,15 @@ QList<DoomedFile> TrashBackup::doomedFiles(const QList<FileItem>& rows, const ze
 Alert TrashBackup::proceedWithoutBackupAlert(int failed, int total) {
   Alert alert;
   alert.title = QCoreApplication::translate("Zendrel", "Some originals could not be backed up");
-  alert.message = QCoreApplication::translate("Zendrel", "%1 of %2 files could not be copied to the Trash — the volume may not support it (network "
-                     "share, USB drive…). If you continue, those files will be replaced with no way to restore "
-                     "them.")
+  alert.message = QCoreApplication::translate(
+                      "Zendrel",
+                      "%1 of %2 files could not be copied to the Trash — the volume may not support it (network "
+                      "share, USB drive…). If you continue, those files will be replaced with no way to restore "
+                      "them.")
                       .arg(failed)
                       .arg(total);
-  alert.buttons = {QCoreApplication::translate("Zendrel", "Cancel"), QCoreApplication::translate("Zendrel", "Continue Anyway")};
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Cancel"),
+                   QCoreApplication::translate("Zendrel", "Continue Anyway")};
   alert.cancelButton = 0;
   alert.style = Alert::Style::Critical;
   return alert;

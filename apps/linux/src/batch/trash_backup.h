@@ -16,8 +16,8 @@
 // first and then its record, so that a trash never holds a file without its record.
 
 #include <QCoreApplication>
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QStringList>
 #include <QUuid>
 
@@ -31,10 +31,10 @@
 namespace zendrel::app {
 
 struct TrashBackupOutcome {
-  QStringList backedUp;                  // in the order given
-  QList<TrashWriter::Result> entries;    // the entries made, in the order of backedUp
-  QStringList failed;                    // in the order given
-  QString lastError;                     // of the last failure; empty when none failed
+  QStringList backedUp;                // in the order given
+  QList<TrashWriter::Result> entries;  // the entries made, in the order of backedUp
+  QStringList failed;                  // in the order given
+  QString lastError;                   // of the last failure; empty when none failed
 };
 
 // A file a batch is about to replace, and the row whose result replaces it. `native` is its path in the file

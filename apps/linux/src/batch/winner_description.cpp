@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include "batch/winner_description.h"
+#include <QCoreApplication>
 
 #include <QStringList>
 
@@ -14,9 +14,9 @@ const QString kConvertPrefix = QStringLiteral("convert:");
 
 bool isLosslessTool(const QString& winner) {
   static const std::array<QLatin1String, 9> tools = {
-      QLatin1String("pngopt"),       QLatin1String("jpegtran:optimize"), QLatin1String("libwebp:lossless"),
-      QLatin1String("tiff:deflate"), QLatin1String("gif:reencode"),      QLatin1String("gif:min-palette"),
-      QLatin1String("gif:inter-frame"), QLatin1String("ico:reencode"),   QLatin1String("svgnorm"),
+      QLatin1String("pngopt"),          QLatin1String("jpegtran:optimize"), QLatin1String("libwebp:lossless"),
+      QLatin1String("tiff:deflate"),    QLatin1String("gif:reencode"),      QLatin1String("gif:min-palette"),
+      QLatin1String("gif:inter-frame"), QLatin1String("ico:reencode"),      QLatin1String("svgnorm"),
   };
   for (const QLatin1String& tool : tools)
     if (winner == tool) return true;
@@ -31,7 +31,8 @@ QString WinnerDescription::describe(const QString& winner) {
   if (arrow >= 0) return converted(winner.mid(arrow + kArrow.size()));
   if (winner.startsWith(kConvertPrefix)) return converted(winner.mid(kConvertPrefix.size()));
   if (isLosslessTool(winner)) return QCoreApplication::translate("Zendrel", "Lossless");
-  if (winner == QLatin1String("jpegtran:progressive")) return QCoreApplication::translate("Zendrel", "Lossless \u00b7 progressive");
+  if (winner == QLatin1String("jpegtran:progressive"))
+    return QCoreApplication::translate("Zendrel", "Lossless \u00b7 progressive");
   if (winner.startsWith(QLatin1String("quantizer+"))) return QCoreApplication::translate("Zendrel", "Fewer colors");
   if (winner == QLatin1String("resized")) return QCoreApplication::translate("Zendrel", "Resized");
   if (const std::optional<int> q = quality(winner)) {

@@ -76,16 +76,16 @@ TEST(WinnerDescription, EdgesOfTheQualityPieceAndTheFamilies) {
       {"tool:q+-8", "Optimized"},
       {"tool:q0080", "Quality 80"},
       {"tool:q99999999999999999999999", "Optimized"},  // never overflows
-      {"tool:q\u0668\u0660", "Optimized"},              // digits other than ASCII do not read
+      {"tool:q\u0668\u0660", "Optimized"},             // digits other than ASCII do not read
       {"q55", "Quality 55"},
-      {"tool:q55::", "Quality 55"},                     // empty pieces dropped
+      {"tool:q55::", "Quality 55"},  // empty pieces dropped
       {":::", "Optimized"},
       {"convert:", "Converted to "},
       {"convert:webp:q80", "Converted to WebP"},
       {"convert:raw", "Converted to RAW"},
-      {"a\u2192b\u2192Png", "Converted to PNG"},         // after the last arrow
+      {"a\u2192b\u2192Png", "Converted to PNG"},  // after the last arrow
       {"\u2192", "Converted to "},
-      {" convert:png", "Optimized"},                    // describe does not trim
+      {" convert:png", "Optimized"},  // describe does not trim
       {"Original", "Optimized"},
       {"Cancelled", "Optimized"},
       {"PNGOPT", "Optimized"},
@@ -102,9 +102,8 @@ TEST(WinnerDescription, IsConversionTrimsSpacesAndTabsOnly) {
     bool conversion;
   };
   const Case cases[] = {
-      {"convert:png", true},   {" \tconvert:png\t ", true}, {"ImageIO:heif\u2192heic:q90", true},
-      {"convert", false},      {"\nconvert:png", false},    {"Convert:png", false},
-      {"libwebp:lossless", false}, {"", false},
+      {"convert:png", true},    {" \tconvert:png\t ", true}, {"ImageIO:heif\u2192heic:q90", true}, {"convert", false},
+      {"\nconvert:png", false}, {"Convert:png", false},      {"libwebp:lossless", false},          {"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.winner);
@@ -118,9 +117,9 @@ TEST(WinnerDescription, FormatNames) {
     const char* name;
   };
   const Case cases[] = {
-      {"png", "PNG"},  {"jpg", "JPEG"}, {"JPG", "JPEG"}, {"jpeg", "JPEG"}, {"webp", "WebP"}, {"gif", "GIF"},
-      {"avif", "AVIF"}, {"heic", "HEIC"}, {"heif", "HEIC"}, {"tif", "TIFF"}, {"tiff", "TIFF"}, {"bmp", "BMP"},
-      {"ico", "ICO"},  {"jxl", "JPEG XL"}, {"svg", "SVG"}, {"Raw", "RAW"}, {"", ""}, {"x-y", "X-Y"},
+      {"png", "PNG"},   {"jpg", "JPEG"},    {"JPG", "JPEG"},  {"jpeg", "JPEG"}, {"webp", "WebP"}, {"gif", "GIF"},
+      {"avif", "AVIF"}, {"heic", "HEIC"},   {"heif", "HEIC"}, {"tif", "TIFF"},  {"tiff", "TIFF"}, {"bmp", "BMP"},
+      {"ico", "ICO"},   {"jxl", "JPEG XL"}, {"svg", "SVG"},   {"Raw", "RAW"},   {"", ""},         {"x-y", "X-Y"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

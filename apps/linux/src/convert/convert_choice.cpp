@@ -62,7 +62,8 @@ bool convertTargetIsLossless(int format) {
 }
 
 QString convertLossText(int format) {
-  return convertTargetIsLossless(format) ? QCoreApplication::translate("Zendrel", "Lossless available") : QCoreApplication::translate("Zendrel", "Lossy re-encode");
+  return convertTargetIsLossless(format) ? QCoreApplication::translate("Zendrel", "Lossless available")
+                                         : QCoreApplication::translate("Zendrel", "Lossy re-encode");
 }
 
 QString convertCountText(int count) {
@@ -85,7 +86,8 @@ bool convertSavesInFolder(const QString& output, bool folderUsable) {
 
 QString convertDestination(const QString& output, bool folderUsable, const QString& folderName) {
   //: %1 is the output folder's name.
-  if (convertSavesInFolder(output, folderUsable) && !folderName.isEmpty()) return QCoreApplication::translate("Zendrel", "Saved in “%1”").arg(folderName);
+  if (convertSavesInFolder(output, folderUsable) && !folderName.isEmpty())
+    return QCoreApplication::translate("Zendrel", "Saved in “%1”").arg(folderName);
   return QCoreApplication::translate("Zendrel", "Saved next to each original");
 }
 
@@ -94,8 +96,7 @@ QString convertFolderName(const QUrl& folder) {
   return QFileInfo(QDir::cleanPath(folder.toLocalFile())).fileName();
 }
 
-QString convertFolderUnavailableReason(const QString& output, bool folderUsable,
-                                             const QString& folderName) {
+QString convertFolderUnavailableReason(const QString& output, bool folderUsable, const QString& folderName) {
   if (output != QLatin1String("folder") || folderUsable) return {};
   if (folderName.isEmpty()) return QCoreApplication::translate("Zendrel", "The output folder isn’t available.");
   //: %1 is the output folder's name.

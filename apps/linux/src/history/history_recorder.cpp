@@ -49,9 +49,12 @@ void SavingsHistory::record(const SavingsTally& tally, const QDateTime& at) {
     if (!engine.historyRecord(file, entries))
       qCCritical(zrIngest).noquote() << QStringLiteral("no se pudo grabar el historial de ahorro");
     // The object outlives its writes (its destructor waits), so the queued call always has a receiver.
-    QMetaObject::invokeMethod(self.data(), [self] {
-      if (self) emit self->didChange();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        self.data(),
+        [self] {
+          if (self) emit self->didChange();
+        },
+        Qt::QueuedConnection);
   };
   if (m_jobs.shuttingDown()) {
     write();

@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include "history/savings_history_model.h"
+#include <QCoreApplication>
 
 #include <QDate>
 #include <QQmlEngine>
@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "history/history_recorder.h"
-#include "platform/format/text_format.h"
 #include "output/preference_keys.h"
+#include "platform/format/text_format.h"
 #include "platform/preferences/preferences_store.h"
 #include "qml_provided.h"
 #include "seams/prompter.h"
@@ -87,8 +87,10 @@ void SavingsHistoryModel::requestClear() {
   if (!m_services || !hasHistory()) return;
   Alert alert;
   alert.title = QCoreApplication::translate("Zendrel", "Clear the savings history?");
-  alert.message = QCoreApplication::translate("Zendrel", "This deletes the totals of every month. Your images aren’t affected.");
-  alert.buttons = {QCoreApplication::translate("Zendrel", "Clear History"), QCoreApplication::translate("Zendrel", "Cancel")};
+  alert.message =
+      QCoreApplication::translate("Zendrel", "This deletes the totals of every month. Your images aren’t affected.");
+  alert.buttons = {QCoreApplication::translate("Zendrel", "Clear History"),
+                   QCoreApplication::translate("Zendrel", "Cancel")};
   alert.cancelButton = 1;
   alert.style = Alert::Style::Warning;
   SavingsHistory* history = &m_services->history;
@@ -183,7 +185,8 @@ QVariantList SavingsHistoryModel::cards() const {
 SavingsHistoryModel::ChartUnit SavingsHistoryModel::chartUnit() const {
   std::uint64_t largest = 0;
   if (m_overview)
-    for (const zendrel::HistoryBucket& bucket : m_overview->recentMonths) largest = std::max(largest, bucket.bytesSaved);
+    for (const zendrel::HistoryBucket& bucket : m_overview->recentMonths)
+      largest = std::max(largest, bucket.bytesSaved);
   return chartUnitFor(largest);
 }
 
@@ -202,11 +205,11 @@ QVariantList SavingsHistoryModel::months() const {
   const ChartUnit unit = chartUnit();
   const QLocale locale;
   for (const zendrel::HistoryBucket& bucket : m_overview->recentMonths) {
-    list << QVariantMap{{QStringLiteral("label"), monthLabel(bucket.year, bucket.month, locale)},
-                        {QStringLiteral("bytes"), static_cast<double>(bucket.bytesSaved)},
-                        {QStringLiteral("bytesText"), byteText(bucket.bytesSaved)},
-                        {QStringLiteral("value"),
-                         static_cast<double>(bucket.bytesSaved) / static_cast<double>(unit.divisor)}};
+    list << QVariantMap{
+        {QStringLiteral("label"), monthLabel(bucket.year, bucket.month, locale)},
+        {QStringLiteral("bytes"), static_cast<double>(bucket.bytesSaved)},
+        {QStringLiteral("bytesText"), byteText(bucket.bytesSaved)},
+        {QStringLiteral("value"), static_cast<double>(bucket.bytesSaved) / static_cast<double>(unit.divisor)}};
   }
   return list;
 }
@@ -219,7 +222,8 @@ QVariantList SavingsHistoryModel::axisTicks() const {
   const QLocale locale;
   QVariantList list;
   for (const double tick : ticks)
-    list << QVariantMap{{QStringLiteral("value"), tick}, {QStringLiteral("text"), locale.toString(tick, 'f', decimals)}};
+    list << QVariantMap{{QStringLiteral("value"), tick},
+                        {QStringLiteral("text"), locale.toString(tick, 'f', decimals)}};
   return list;
 }
 

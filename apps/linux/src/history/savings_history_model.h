@@ -8,6 +8,8 @@
 // services (no history location) it has no overview: zero cards, the empty chart text, nothing to clear.
 // `overview` is writable so that the sheet can be shown on given figures (tests, previews).
 
+#include <QtQml/qqmlparserstatus.h>
+#include <QtQml/qqmlregistration.h>
 #include <QDateTime>
 #include <QLocale>
 #include <QObject>
@@ -15,8 +17,6 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlparserstatus.h>
-#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <functional>
@@ -52,8 +52,7 @@ class SavingsHistoryModel : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QVariantList axisTicks READ axisTicks NOTIFY overviewChanged FINAL)
   Q_PROPERTY(double axisTop READ axisTop NOTIFY overviewChanged FINAL)
   Q_PROPERTY(QString sinceText READ sinceText NOTIFY overviewChanged FINAL)
-  Q_PROPERTY(bool recordingEnabled READ recordingEnabled WRITE setRecordingEnabled NOTIFY recordingEnabledChanged
-                 FINAL)
+  Q_PROPERTY(bool recordingEnabled READ recordingEnabled WRITE setRecordingEnabled NOTIFY recordingEnabledChanged FINAL)
 
  public:
   struct Services {

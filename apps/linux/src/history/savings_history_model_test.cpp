@@ -13,10 +13,10 @@
 #include "engine.h"
 #include "fakes/fake_seams.h"
 #include "history/history_recorder.h"
-#include "seams/running_jobs.h"
 #include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/bridge_engine.h"
+#include "seams/running_jobs.h"
 #include "shell/app_services.h"
 
 namespace zendrel::app {
@@ -47,12 +47,8 @@ TEST(SavingsHistoryModelRules, AxisTicksAreRoundStepsPastTheLargestValue) {
     QList<double> ticks;
   };
   const std::vector<Case> cases = {
-      {0, {0, 0.5, 1}},
-      {1, {0, 0.25, 0.5, 0.75, 1}},
-      {3.2, {0, 1, 2, 3, 4}},
-      {999.999, {0, 250, 500, 750, 1000}},
-      {12.4, {0, 5, 10, 15}},
-      {1.5, {0, 0.5, 1, 1.5}},
+      {0, {0, 0.5, 1}},       {1, {0, 0.25, 0.5, 0.75, 1}}, {3.2, {0, 1, 2, 3, 4}}, {999.999, {0, 250, 500, 750, 1000}},
+      {12.4, {0, 5, 10, 15}}, {1.5, {0, 0.5, 1, 1.5}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.largest);

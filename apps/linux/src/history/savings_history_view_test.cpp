@@ -9,16 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/view_fixtures.h"
 #include "history/savings_history_model.h"
 #include "shell/app_services.h"
 #include "vell_palette.h"
-#include "fakes/view_fixtures.h"
 
 namespace zendrel::app {
 namespace {
 
-using testing::yearOfSavings;
 using testing::visibleNamed;
+using testing::yearOfSavings;
 
 const char* const kHarness = R"(
 import QtQuick
@@ -98,7 +98,8 @@ TEST_F(SavingsHistoryViewTest, BarsAndCardsInBothPalettes) {
     const QList<QQuickItem*> bars = visibleNamed(side, "bar");
     ASSERT_EQ(bars.size(), 12);
     QQuickItem* tallest = bars[9];
-    EXPECT_TRUE(near(pixel(tallest, tallest->width() / 2, tallest->height() - 2), palette->property("savings").value<QColor>()));
+    EXPECT_TRUE(near(pixel(tallest, tallest->width() / 2, tallest->height() - 2),
+                     palette->property("savings").value<QColor>()));
     EXPECT_TRUE(near(pixel(tallest, tallest->width() / 2, 2), palette->property("gold").value<QColor>()));
     const QList<QQuickItem*> cards = visibleNamed(side, "card");
     ASSERT_EQ(cards.size(), 3);

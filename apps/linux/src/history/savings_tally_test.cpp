@@ -15,8 +15,7 @@ TEST(SavingsTally, CountsGrowthAndEmptyResultsAsNoSaving) {
   tally.add(QStringLiteral("png"), 1000, 600);
   tally.add(QStringLiteral("png"), 500, 0);
   ASSERT_EQ(tally.rows().size(), 1u);
-  EXPECT_EQ(tally.rows().at(QStringLiteral("png")),
-            (SavingsTally::Row{QStringLiteral("png"), 2, 1500, 1100}));
+  EXPECT_EQ(tally.rows().at(QStringLiteral("png")), (SavingsTally::Row{QStringLiteral("png"), 2, 1500, 1100}));
 
   struct Case {
     quint64 before, after, counted;

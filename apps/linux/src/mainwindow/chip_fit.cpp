@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include "mainwindow/chip_fit.h"
+#include <QCoreApplication>
 
 #include <QStringList>
 

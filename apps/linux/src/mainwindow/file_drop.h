@@ -1,7 +1,7 @@
 #pragma once
 // What the window does with a drag of files: which of the dragged URLs are files at all (a drag of web links or
-// text is refused), and when the dropped files are handed to the model (the overlay's title is the model's). Folders are files here
-// too; the model's intake expands them.
+// text is refused), and when the dropped files are handed to the model (the overlay's title is the model's). Folders
+// are files here too; the model's intake expands them.
 //
 // The intake runs on the UI thread (it expands folders and may ask questions), so the files are handed over only
 // once the window has drawn a frame after the drop: the overlay, hidden at the drop, is gone from the screen before

@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "batch/main_view_model.h"
-#include "fakes/fake_engine.h"
 #include "fakes/batch_kit.h"
+#include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
 #include "fakes/scoped_env.h"
 #include "output/output_settings.h"

@@ -223,8 +223,7 @@ TEST_P(MainWindowGalleryTest, ConversionSheet) {
 }
 
 TEST_P(MainWindowGalleryTest, RowContextMenu) {
-  for (int i = 0; i < 4; ++i)
-    addRow(row(QStringLiteral("photo-%1.png").arg(i), FileStatus::Done, 1'000'000, 600'000));
+  for (int i = 0; i < 4; ++i) addRow(row(QStringLiteral("photo-%1.png").arg(i), FileStatus::Done, 1'000'000, 600'000));
   model->setProperty("selection", QStringList{QStringLiteral("r1"), QStringLiteral("r2")});
   QTest::qWait(50);
   auto* list = find(QStringLiteral("resultsList"));

@@ -6,12 +6,9 @@ namespace zendrel::app {
 
 QString outputChoiceText(OutputChoice choice) {
   switch (choice) {
-    case OutputChoice::KeepCopy:
-      return QStringLiteral("keepCopy");
-    case OutputChoice::Overwrite:
-      return QStringLiteral("overwrite");
-    case OutputChoice::Folder:
-      return QStringLiteral("folder");
+    case OutputChoice::KeepCopy: return QStringLiteral("keepCopy");
+    case OutputChoice::Overwrite: return QStringLiteral("overwrite");
+    case OutputChoice::Folder: return QStringLiteral("folder");
   }
   return QStringLiteral("keepCopy");
 }
@@ -25,13 +22,11 @@ std::optional<OutputChoice> outputChoiceFromText(const QString& text) {
 
 zendrel::OutputMode ResolvedOutput::outputMode() const {
   switch (choice) {
-    case OutputChoice::Overwrite:
-      return zendrel::OutputMode::inPlace();
+    case OutputChoice::Overwrite: return zendrel::OutputMode::inPlace();
     case OutputChoice::Folder:
       if (folder) return zendrel::OutputMode::intoFolder(folder->toStdString());
       break;
-    case OutputChoice::KeepCopy:
-      break;
+    case OutputChoice::KeepCopy: break;
   }
   return keepCopyMode();
 }

@@ -86,9 +86,7 @@ void OutputSettings::setPreserveDates(bool preserve) {
 
 QUrl OutputSettings::folderUrl() const { return m_folderPath ? QUrl::fromLocalFile(*m_folderPath) : QUrl(); }
 
-QString OutputSettings::folderDisplayPath() const {
-  return m_folderPath ? files::withTilde(*m_folderPath) : QString();
-}
+QString OutputSettings::folderDisplayPath() const { return m_folderPath ? files::withTilde(*m_folderPath) : QString(); }
 
 QVariantList OutputSettings::metadataChoices() const {
   QVariantList list;
@@ -193,34 +191,26 @@ QString OutputSettings::folderPhrase() const {
 
 QString OutputSettings::summaryDestination(OutputChoice choice) const {
   switch (choice) {
-    case OutputChoice::KeepCopy:
-      return QCoreApplication::translate("Zendrel", "Copy with -min");
-    case OutputChoice::Overwrite:
-      return QCoreApplication::translate("Zendrel", "Replaces the originals");
-    case OutputChoice::Folder:
-      return folderPhrase();
+    case OutputChoice::KeepCopy: return QCoreApplication::translate("Zendrel", "Copy with -min");
+    case OutputChoice::Overwrite: return QCoreApplication::translate("Zendrel", "Replaces the originals");
+    case OutputChoice::Folder: return folderPhrase();
   }
   return {};
 }
 
 QString OutputSettings::chipDestination(OutputChoice choice) const {
   switch (choice) {
-    case OutputChoice::KeepCopy:
-      return QCoreApplication::translate("Zendrel", "Copy -min");
-    case OutputChoice::Overwrite:
-      return QCoreApplication::translate("Zendrel", "Overwrite");
-    case OutputChoice::Folder:
-      return folderPhrase();
+    case OutputChoice::KeepCopy: return QCoreApplication::translate("Zendrel", "Copy -min");
+    case OutputChoice::Overwrite: return QCoreApplication::translate("Zendrel", "Overwrite");
+    case OutputChoice::Folder: return folderPhrase();
   }
   return {};
 }
 
 QString OutputSettings::chipDestinationMinimal(OutputChoice choice) const {
   switch (choice) {
-    case OutputChoice::KeepCopy:
-      return QCoreApplication::translate("Zendrel", "Copy");
-    case OutputChoice::Overwrite:
-      return QCoreApplication::translate("Zendrel", "Overwrite");
+    case OutputChoice::KeepCopy: return QCoreApplication::translate("Zendrel", "Copy");
+    case OutputChoice::Overwrite: return QCoreApplication::translate("Zendrel", "Overwrite");
     case OutputChoice::Folder:
       return m_folderPath ? folderName() : QCoreApplication::translate("Zendrel", "In a folder…");
   }

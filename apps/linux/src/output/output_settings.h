@@ -10,20 +10,19 @@
 // `folderUsable` follows the folder on disk while the program runs (watched, with its parent folder: deleted,
 // renamed, made read-only, made again), so a view bound to it always tells the truth.
 
+#include <QtQml/qqmlregistration.h>
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
-#include "output/output_choice.h"
 #include "output/metadata_pref.h"
+#include "output/output_choice.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "qml_provided.h"
-
 
 namespace zendrel::app {
 
@@ -49,8 +48,7 @@ class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<Ou
   Q_PROPERTY(QVariantList metadataChoices READ metadataChoices CONSTANT FINAL)
 
  public:
-  OutputSettings(PreferencesStore& preferences, BookmarkStore& bookmarks, Pickers& pickers,
-                 QObject* parent = nullptr);
+  OutputSettings(PreferencesStore& preferences, BookmarkStore& bookmarks, Pickers& pickers, QObject* parent = nullptr);
 
   // The stored values, read afresh; batches and watch jobs call them at their start.
   [[nodiscard]] static MetadataPref storedMetadata(const PreferencesStore& preferences);

@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <unistd.h>
+#include <memory>
 
 #include "fakes/fake_seams.h"
 #include "fakes/scoped_env.h"

@@ -13,12 +13,9 @@ QList<CollisionPref> allCollisionPrefs() {
 
 QString rawValue(CollisionPref value) {
   switch (value) {
-    case CollisionPref::Ask:
-      return QStringLiteral("ask");
-    case CollisionPref::Replace:
-      return QStringLiteral("replace");
-    case CollisionPref::KeepBoth:
-      return QStringLiteral("keep_both");
+    case CollisionPref::Ask: return QStringLiteral("ask");
+    case CollisionPref::Replace: return QStringLiteral("replace");
+    case CollisionPref::KeepBoth: return QStringLiteral("keep_both");
   }
   return QStringLiteral("ask");
 }
@@ -29,12 +26,9 @@ std::optional<CollisionPref> collisionPrefFromRawValue(const QString& text) {
 
 QString title(CollisionPref value) {
   switch (value) {
-    case CollisionPref::Ask:
-      return QCoreApplication::translate("Zendrel", "Ask");
-    case CollisionPref::Replace:
-      return QCoreApplication::translate("Zendrel", "Replace");
-    case CollisionPref::KeepBoth:
-      return QCoreApplication::translate("Zendrel", "Keep both");
+    case CollisionPref::Ask: return QCoreApplication::translate("Zendrel", "Ask");
+    case CollisionPref::Replace: return QCoreApplication::translate("Zendrel", "Replace");
+    case CollisionPref::KeepBoth: return QCoreApplication::translate("Zendrel", "Keep both");
   }
   return {};
 }

@@ -18,8 +18,7 @@ class PreferenceChoicesTest : public ::testing::Test {
 };
 
 TEST(PreferenceChoices, RawValuesRoundTripAndNearMissesAreRefused) {
-  for (CollisionPref value : allCollisionPrefs())
-    EXPECT_EQ(collisionPrefFromRawValue(rawValue(value)), value);
+  for (CollisionPref value : allCollisionPrefs()) EXPECT_EQ(collisionPrefFromRawValue(rawValue(value)), value);
   EXPECT_EQ(rawValue(CollisionPref::KeepBoth), "keep_both");
 
   for (const char* text : {"Keep_both", "keepBoth", "ASK", "", " ask"})

@@ -7,24 +7,18 @@
 namespace zendrel::app {
 
 QList<ProfileFormat> allProfileFormats() {
-  return {ProfileFormat::Png, ProfileFormat::Jpeg, ProfileFormat::Webp,
-          ProfileFormat::Avif, ProfileFormat::Gif, ProfileFormat::Svg};
+  return {ProfileFormat::Png,  ProfileFormat::Jpeg, ProfileFormat::Webp,
+          ProfileFormat::Avif, ProfileFormat::Gif,  ProfileFormat::Svg};
 }
 
 QString rawValue(ProfileFormat format) {
   switch (format) {
-    case ProfileFormat::Png:
-      return QStringLiteral("PNG");
-    case ProfileFormat::Jpeg:
-      return QStringLiteral("JPEG");
-    case ProfileFormat::Webp:
-      return QStringLiteral("WebP");
-    case ProfileFormat::Avif:
-      return QStringLiteral("AVIF");
-    case ProfileFormat::Gif:
-      return QStringLiteral("GIF");
-    case ProfileFormat::Svg:
-      return QStringLiteral("SVG");
+    case ProfileFormat::Png: return QStringLiteral("PNG");
+    case ProfileFormat::Jpeg: return QStringLiteral("JPEG");
+    case ProfileFormat::Webp: return QStringLiteral("WebP");
+    case ProfileFormat::Avif: return QStringLiteral("AVIF");
+    case ProfileFormat::Gif: return QStringLiteral("GIF");
+    case ProfileFormat::Svg: return QStringLiteral("SVG");
   }
   return {};
 }
@@ -75,12 +69,9 @@ QString qualityText(std::uint8_t quality) { return QString::number(quality); }
 
 int subsamplingSegment(zendrel::ChromaSubsampling subsampling) {
   switch (subsampling) {
-    case zendrel::ChromaSubsampling::s444:
-      return 0;
-    case zendrel::ChromaSubsampling::s422:
-      return 1;
-    case zendrel::ChromaSubsampling::s420:
-      return 2;
+    case zendrel::ChromaSubsampling::s444: return 0;
+    case zendrel::ChromaSubsampling::s422: return 1;
+    case zendrel::ChromaSubsampling::s420: return 2;
   }
   return 2;
 }
@@ -108,25 +99,17 @@ bool detailEnabled(const zendrel::Profile& profile, ProfileFormat format, bool e
   const auto& f = profile.formats;
   const auto notSkipped = [](zendrel::FormatAction action) { return action != zendrel::FormatAction::ignore; };
   switch (format) {
-    case ProfileFormat::Png:
-      return notSkipped(f.png.action) && f.png.lossy;
-    case ProfileFormat::Jpeg:
-      return notSkipped(f.jpeg.action) && f.jpeg.lossy;
-    case ProfileFormat::Webp:
-      return notSkipped(f.webp.action) && f.webp.lossy;
-    case ProfileFormat::Gif:
-      return notSkipped(f.gif.action) && f.gif.lossy;
-    case ProfileFormat::Avif:
-      return notSkipped(f.avif.action);
-    case ProfileFormat::Svg:
-      return false;
+    case ProfileFormat::Png: return notSkipped(f.png.action) && f.png.lossy;
+    case ProfileFormat::Jpeg: return notSkipped(f.jpeg.action) && f.jpeg.lossy;
+    case ProfileFormat::Webp: return notSkipped(f.webp.action) && f.webp.lossy;
+    case ProfileFormat::Gif: return notSkipped(f.gif.action) && f.gif.lossy;
+    case ProfileFormat::Avif: return notSkipped(f.avif.action);
+    case ProfileFormat::Svg: return false;
   }
   return false;
 }
 
-bool pngSkipped(const zendrel::Profile& profile) {
-  return profile.formats.png.action == zendrel::FormatAction::ignore;
-}
+bool pngSkipped(const zendrel::Profile& profile) { return profile.formats.png.action == zendrel::FormatAction::ignore; }
 
 bool usesLossyEncoding(const zendrel::Profile& profile) {
   return profile.formats.png.lossy || profile.formats.jpeg.lossy || profile.formats.webp.lossy;

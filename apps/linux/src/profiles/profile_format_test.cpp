@@ -35,10 +35,8 @@ TEST(ProfileMapping, SegmentsReadAndWrite) {
     ChromaSubsampling subsampling;
     std::uint8_t method;
   } writes[] = {
-      {0, FormatAction::optimize, ChromaSubsampling::s444, 0},
-      {1, FormatAction::ignore, ChromaSubsampling::s422, 4},
-      {2, FormatAction::optimize, ChromaSubsampling::s420, 6},
-      {-1, FormatAction::optimize, ChromaSubsampling::s420, 6},
+      {0, FormatAction::optimize, ChromaSubsampling::s444, 0}, {1, FormatAction::ignore, ChromaSubsampling::s422, 4},
+      {2, FormatAction::optimize, ChromaSubsampling::s420, 6}, {-1, FormatAction::optimize, ChromaSubsampling::s420, 6},
       {9, FormatAction::optimize, ChromaSubsampling::s420, 6},
   };
   for (const auto& w : writes) {
@@ -64,8 +62,8 @@ TEST(ProfileMapping, ColoursStepperFromStoredValues) {
     std::uint16_t afterMinus;
     std::uint16_t afterPlus;
   } cases[] = {
-      {256, 256, 254, 256}, {255, 255, 253, 256}, {2, 2, 2, 4},
-      {0, 0, 2, 2},  // an edited file: either button stores the lowest count
+      {256, 256, 254, 256}, {255, 255, 253, 256},
+      {2, 2, 2, 4},         {0, 0, 2, 2},  // an edited file: either button stores the lowest count
       {300, 300, 256, 256},
   };
   for (const auto& c : cases) {
@@ -81,7 +79,8 @@ TEST(ProfileMapping, QualityRoundsHalvesAwayFromZeroThenClamps) {
   const struct {
     double moved;
     std::uint8_t stored;
-  } cases[] = {{82.5, 83}, {82.49, 82}, {0.4, 0}, {0.5, 1}, {99.5, 100}, {100.6, 100},
+  } cases[] = {{82.5, 83}, {82.49, 82},  {0.4, 0},
+               {0.5, 1},   {99.5, 100},  {100.6, 100},
                {-0.6, 0},  {1e300, 100}, {std::numeric_limits<double>::quiet_NaN(), 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.moved);
@@ -99,9 +98,18 @@ TEST(ProfileMapping, DitheringIsNarrowedAsMovedAndShownAsAPercentage) {
     float stored;
     const char* text;
   } cases[] = {
-      {0.8f, "80%"},     {0.875f, "88%"}, {0.333f, "33%"}, {0.125f, "13%"}, {-0.125f, "-13%"}, {0.0f, "0%"},
-      {5.0f, "500%"},    {1e16f, "1000000027256422400%"},  // 1e16f is 10000000272564224; the percentage fits
-      {1e17f, "—"},      {std::numeric_limits<float>::max(), "—"}, {inf, "—"}, {-inf, "—"},
+      {0.8f, "80%"},
+      {0.875f, "88%"},
+      {0.333f, "33%"},
+      {0.125f, "13%"},
+      {-0.125f, "-13%"},
+      {0.0f, "0%"},
+      {5.0f, "500%"},
+      {1e16f, "1000000027256422400%"},  // 1e16f is 10000000272564224; the percentage fits
+      {1e17f, "—"},
+      {std::numeric_limits<float>::max(), "—"},
+      {inf, "—"},
+      {-inf, "—"},
       {std::numeric_limits<float>::quiet_NaN(), "—"},
   };
   for (const auto& c : cases) {

@@ -27,19 +27,13 @@ QVariant ProfileDraftListModel::data(const QModelIndex& index, int role) const {
   const ProfileDraft& draft = m_owner.drafts().at(index.row());
   const QString name = QString::fromStdString(draft.core.name);
   switch (role) {
-    case DraftIdRole:
-      return draft.id.toString(QUuid::WithoutBraces);
-    case NameRole:
-      return name;
+    case DraftIdRole: return draft.id.toString(QUuid::WithoutBraces);
+    case NameRole: return name;
     case Qt::DisplayRole:
-    case DisplayNameRole:
-      return draft.isPreset ? VellProfile::displayName(name) : name;
-    case IsPresetRole:
-      return draft.isPreset;
-    case LossyMarkRole:
-      return M::usesLossyEncoding(draft.core);
-    default:
-      return {};
+    case DisplayNameRole: return draft.isPreset ? VellProfile::displayName(name) : name;
+    case IsPresetRole: return draft.isPreset;
+    case LossyMarkRole: return M::usesLossyEncoding(draft.core);
+    default: return {};
   }
 }
 
@@ -54,7 +48,10 @@ QHash<int, QByteArray> ProfileDraftListModel::roleNames() const {
 // ---- ProfilesViewModel ----
 
 ProfilesViewModel::ProfilesViewModel(EngineApi& engine, QObject* parent)
-    : QObject(parent), m_engine(engine), m_list(new ProfileDraftListModel(*this)), m_editor(new ProfileEditorModel(*this)) {
+    : QObject(parent),
+      m_engine(engine),
+      m_list(new ProfileDraftListModel(*this)),
+      m_editor(new ProfileEditorModel(*this)) {
   m_list->setParent(this);
   m_editor->setParent(this);
   reload();
@@ -257,10 +254,18 @@ bool ProfileEditorModel::editable() const { return hasDraft() && !isPreset(); }
 
 using P = zendrel::Profile;
 
-int ProfileEditorModel::pngAction() const { return read([](const P& p) { return M::actionSegment(p.formats.png.action); }, 0); }
-void ProfileEditorModel::setPngAction(int s) { edit([s](P& p) { p.formats.png.action = M::actionFromSegment(s); }); }
-int ProfileEditorModel::pngMode() const { return read([](const P& p) { return M::modeSegment(p.formats.png.lossy); }, 0); }
-void ProfileEditorModel::setPngMode(int s) { edit([s](P& p) { p.formats.png.lossy = M::lossyFromSegment(s); }); }
+int ProfileEditorModel::pngAction() const {
+  return read([](const P& p) { return M::actionSegment(p.formats.png.action); }, 0);
+}
+void ProfileEditorModel::setPngAction(int s) {
+  edit([s](P& p) { p.formats.png.action = M::actionFromSegment(s); });
+}
+int ProfileEditorModel::pngMode() const {
+  return read([](const P& p) { return M::modeSegment(p.formats.png.lossy); }, 0);
+}
+void ProfileEditorModel::setPngMode(int s) {
+  edit([s](P& p) { p.formats.png.lossy = M::lossyFromSegment(s); });
+}
 int ProfileEditorModel::pngColors() const {
   return read([](const P& p) { return M::colorsControlValue(p.formats.png.quantize.colors); }, 0);
 }
@@ -277,17 +282,31 @@ void ProfileEditorModel::setPngDithering(double v) {
 QString ProfileEditorModel::pngDitheringText() const {
   return read([](const P& p) { return M::ditheringText(p.formats.png.quantize.dithering); }, QString());
 }
-bool ProfileEditorModel::pngZopfli() const { return read([](const P& p) { return p.formats.png.lossless.zopfli; }, false); }
-void ProfileEditorModel::setPngZopfli(bool on) { edit([on](P& p) { p.formats.png.lossless.zopfli = on; }); }
+bool ProfileEditorModel::pngZopfli() const {
+  return read([](const P& p) { return p.formats.png.lossless.zopfli; }, false);
+}
+void ProfileEditorModel::setPngZopfli(bool on) {
+  edit([on](P& p) { p.formats.png.lossless.zopfli = on; });
+}
 bool ProfileEditorModel::pngDetail() const {
   return read([this](const P& p) { return M::detailEnabled(p, ProfileFormat::Png, editable()); }, false);
 }
-bool ProfileEditorModel::pngSkipped() const { return read([](const P& p) { return M::pngSkipped(p); }, false); }
+bool ProfileEditorModel::pngSkipped() const {
+  return read([](const P& p) { return M::pngSkipped(p); }, false);
+}
 
-int ProfileEditorModel::jpegAction() const { return read([](const P& p) { return M::actionSegment(p.formats.jpeg.action); }, 0); }
-void ProfileEditorModel::setJpegAction(int s) { edit([s](P& p) { p.formats.jpeg.action = M::actionFromSegment(s); }); }
-int ProfileEditorModel::jpegMode() const { return read([](const P& p) { return M::modeSegment(p.formats.jpeg.lossy); }, 0); }
-void ProfileEditorModel::setJpegMode(int s) { edit([s](P& p) { p.formats.jpeg.lossy = M::lossyFromSegment(s); }); }
+int ProfileEditorModel::jpegAction() const {
+  return read([](const P& p) { return M::actionSegment(p.formats.jpeg.action); }, 0);
+}
+void ProfileEditorModel::setJpegAction(int s) {
+  edit([s](P& p) { p.formats.jpeg.action = M::actionFromSegment(s); });
+}
+int ProfileEditorModel::jpegMode() const {
+  return read([](const P& p) { return M::modeSegment(p.formats.jpeg.lossy); }, 0);
+}
+void ProfileEditorModel::setJpegMode(int s) {
+  edit([s](P& p) { p.formats.jpeg.lossy = M::lossyFromSegment(s); });
+}
 double ProfileEditorModel::jpegQuality() const {
   return read([](const P& p) { return M::qualityControlValue(p.formats.jpeg.quality); }, 0.0);
 }
@@ -308,10 +327,18 @@ bool ProfileEditorModel::jpegDetail() const {
   return read([this](const P& p) { return M::detailEnabled(p, ProfileFormat::Jpeg, editable()); }, false);
 }
 
-int ProfileEditorModel::webpAction() const { return read([](const P& p) { return M::actionSegment(p.formats.webp.action); }, 0); }
-void ProfileEditorModel::setWebpAction(int s) { edit([s](P& p) { p.formats.webp.action = M::actionFromSegment(s); }); }
-int ProfileEditorModel::webpMode() const { return read([](const P& p) { return M::modeSegment(p.formats.webp.lossy); }, 0); }
-void ProfileEditorModel::setWebpMode(int s) { edit([s](P& p) { p.formats.webp.lossy = M::lossyFromSegment(s); }); }
+int ProfileEditorModel::webpAction() const {
+  return read([](const P& p) { return M::actionSegment(p.formats.webp.action); }, 0);
+}
+void ProfileEditorModel::setWebpAction(int s) {
+  edit([s](P& p) { p.formats.webp.action = M::actionFromSegment(s); });
+}
+int ProfileEditorModel::webpMode() const {
+  return read([](const P& p) { return M::modeSegment(p.formats.webp.lossy); }, 0);
+}
+void ProfileEditorModel::setWebpMode(int s) {
+  edit([s](P& p) { p.formats.webp.lossy = M::lossyFromSegment(s); });
+}
 double ProfileEditorModel::webpQuality() const {
   return read([](const P& p) { return M::qualityControlValue(p.formats.webp.quality); }, 0.0);
 }
@@ -325,13 +352,19 @@ QString ProfileEditorModel::webpQualityText() const {
 int ProfileEditorModel::webpMethod() const {
   return read([](const P& p) { return M::webpMethodSegment(p.formats.webp.method); }, 1);
 }
-void ProfileEditorModel::setWebpMethod(int s) { edit([s](P& p) { p.formats.webp.method = M::webpMethodFromSegment(s); }); }
+void ProfileEditorModel::setWebpMethod(int s) {
+  edit([s](P& p) { p.formats.webp.method = M::webpMethodFromSegment(s); });
+}
 bool ProfileEditorModel::webpDetail() const {
   return read([this](const P& p) { return M::detailEnabled(p, ProfileFormat::Webp, editable()); }, false);
 }
 
-int ProfileEditorModel::avifAction() const { return read([](const P& p) { return M::actionSegment(p.formats.avif.action); }, 0); }
-void ProfileEditorModel::setAvifAction(int s) { edit([s](P& p) { p.formats.avif.action = M::actionFromSegment(s); }); }
+int ProfileEditorModel::avifAction() const {
+  return read([](const P& p) { return M::actionSegment(p.formats.avif.action); }, 0);
+}
+void ProfileEditorModel::setAvifAction(int s) {
+  edit([s](P& p) { p.formats.avif.action = M::actionFromSegment(s); });
+}
 double ProfileEditorModel::avifQuality() const {
   return read([](const P& p) { return M::qualityControlValue(p.formats.avif.quality); }, 0.0);
 }
@@ -346,19 +379,33 @@ bool ProfileEditorModel::avifDetail() const {
   return read([this](const P& p) { return M::detailEnabled(p, ProfileFormat::Avif, editable()); }, false);
 }
 
-int ProfileEditorModel::gifAction() const { return read([](const P& p) { return M::actionSegment(p.formats.gif.action); }, 0); }
-void ProfileEditorModel::setGifAction(int s) { edit([s](P& p) { p.formats.gif.action = M::actionFromSegment(s); }); }
-int ProfileEditorModel::gifMode() const { return read([](const P& p) { return M::modeSegment(p.formats.gif.lossy); }, 0); }
-void ProfileEditorModel::setGifMode(int s) { edit([s](P& p) { p.formats.gif.lossy = M::lossyFromSegment(s); }); }
+int ProfileEditorModel::gifAction() const {
+  return read([](const P& p) { return M::actionSegment(p.formats.gif.action); }, 0);
+}
+void ProfileEditorModel::setGifAction(int s) {
+  edit([s](P& p) { p.formats.gif.action = M::actionFromSegment(s); });
+}
+int ProfileEditorModel::gifMode() const {
+  return read([](const P& p) { return M::modeSegment(p.formats.gif.lossy); }, 0);
+}
+void ProfileEditorModel::setGifMode(int s) {
+  edit([s](P& p) { p.formats.gif.lossy = M::lossyFromSegment(s); });
+}
 int ProfileEditorModel::gifColors() const {
   return read([](const P& p) { return M::colorsControlValue(p.formats.gif.colors); }, 0);
 }
-void ProfileEditorModel::setGifColors(int v) { edit([v](P& p) { p.formats.gif.colors = M::colorsFromControl(v); }); }
+void ProfileEditorModel::setGifColors(int v) {
+  edit([v](P& p) { p.formats.gif.colors = M::colorsFromControl(v); });
+}
 bool ProfileEditorModel::gifDetail() const {
   return read([this](const P& p) { return M::detailEnabled(p, ProfileFormat::Gif, editable()); }, false);
 }
 
-int ProfileEditorModel::svgAction() const { return read([](const P& p) { return M::actionSegment(p.formats.svg.action); }, 0); }
-void ProfileEditorModel::setSvgAction(int s) { edit([s](P& p) { p.formats.svg.action = M::actionFromSegment(s); }); }
+int ProfileEditorModel::svgAction() const {
+  return read([](const P& p) { return M::actionSegment(p.formats.svg.action); }, 0);
+}
+void ProfileEditorModel::setSvgAction(int s) {
+  edit([s](P& p) { p.formats.svg.action = M::actionFromSegment(s); });
+}
 
 }  // namespace zendrel::app

@@ -13,6 +13,7 @@
 // - Deleting a stored draft removes every stored profile of that name; deleting an unsaved one touches no file.
 // - A stored profile named like a preset is not listed and stays in the file untouched.
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QList>
 #include <QLoggingCategory>
@@ -20,7 +21,6 @@
 #include <QSet>
 #include <QString>
 #include <QUuid>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>

@@ -28,8 +28,7 @@ struct VellProfile {
   QString name;
   zendrel::Profile core;
 
-  VellProfile(QUuid id, QString name, zendrel::Profile core)
-      : id(id), name(std::move(name)), core(std::move(core)) {}
+  VellProfile(QUuid id, QString name, zendrel::Profile core) : id(id), name(std::move(name)), core(std::move(core)) {}
 
   // The presets, each the engine's default profile for its name with the preset's PNG, JPEG and WebP settings.
   [[nodiscard]] static QList<VellProfile> presets(EngineApi& engine);

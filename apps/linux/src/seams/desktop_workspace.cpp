@@ -4,8 +4,7 @@
 
 namespace zendrel::app {
 
-DesktopWorkspace::DesktopWorkspace()
-    : m_ownDesktop(std::make_unique<DesktopServices>()), m_desktop(*m_ownDesktop) {
+DesktopWorkspace::DesktopWorkspace() : m_ownDesktop(std::make_unique<DesktopServices>()), m_desktop(*m_ownDesktop) {
   setRelaunchSteps({});
 }
 

@@ -12,12 +12,12 @@ TEST(EngineFormat, DisplayNamesAndOutputExtensions) {
     const char* extension;
   };
   const Case cases[] = {
-      {zendrel::Format::jpeg, "JPEG", "jpg"},    {zendrel::Format::png, "PNG", "png"},
-      {zendrel::Format::gif, "GIF", "gif"},      {zendrel::Format::webP, "WebP", "webp"},
-      {zendrel::Format::avif, "AVIF", "avif"},   {zendrel::Format::heic, "HEIC", "heic"},
-      {zendrel::Format::jxl, "JPEG XL", "jxl"},  {zendrel::Format::tiff, "TIFF", "tiff"},
-      {zendrel::Format::bmp, "BMP", "bmp"},      {zendrel::Format::ico, "ICO", "ico"},
-      {zendrel::Format::svg, "SVG", "svg"},      {zendrel::Format::raw, "RAW", "raw"},
+      {zendrel::Format::jpeg, "JPEG", "jpg"},   {zendrel::Format::png, "PNG", "png"},
+      {zendrel::Format::gif, "GIF", "gif"},     {zendrel::Format::webP, "WebP", "webp"},
+      {zendrel::Format::avif, "AVIF", "avif"},  {zendrel::Format::heic, "HEIC", "heic"},
+      {zendrel::Format::jxl, "JPEG XL", "jxl"}, {zendrel::Format::tiff, "TIFF", "tiff"},
+      {zendrel::Format::bmp, "BMP", "bmp"},     {zendrel::Format::ico, "ICO", "ico"},
+      {zendrel::Format::svg, "SVG", "svg"},     {zendrel::Format::raw, "RAW", "raw"},
       {zendrel::Format::unknown, "IMG", "img"},
   };
   for (const Case& c : cases) {

@@ -23,17 +23,21 @@ void GroupedDelivery::post(Call call) {
     m_calls.push_back(std::move(call));
     schedule = !std::exchange(m_scheduled, true);
   }
-  if (schedule) QMetaObject::invokeMethod(this, [this] { arrived(); }, Qt::QueuedConnection);
+  if (schedule)
+    QMetaObject::invokeMethod(
+        this, [this] { arrived(); }, Qt::QueuedConnection);
 }
 
 void GroupedDelivery::deliverAtOnce() {
   if (QThread::currentThread() != thread()) {
-    QMetaObject::invokeMethod(this, [this] { deliverAtOnce(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { deliverAtOnce(); }, Qt::QueuedConnection);
     return;
   }
   if (!std::exchange(m_paced, false) || !m_wait.isActive()) return;
   m_wait.stop();
-  QMetaObject::invokeMethod(this, [this] { arrived(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { arrived(); }, Qt::QueuedConnection);
 }
 
 void GroupedDelivery::arrived() {
@@ -75,7 +79,9 @@ void GroupedDelivery::deliver() {
     m_scheduled = !m_calls.empty();
     again = m_scheduled;
   }
-  if (again) QMetaObject::invokeMethod(this, [this] { arrived(); }, Qt::QueuedConnection);
+  if (again)
+    QMetaObject::invokeMethod(
+        this, [this] { arrived(); }, Qt::QueuedConnection);
 }
 
 }  // namespace zendrel::app

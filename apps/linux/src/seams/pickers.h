@@ -15,8 +15,8 @@ namespace zendrel::app {
 struct FolderRequest {
   QString title;
   QString message;
-  QString prompt;             // the choose button's title
-  QString startFolder;        // absolute path; empty for the panel's default
+  QString prompt;       // the choose button's title
+  QString startFolder;  // absolute path; empty for the panel's default
   bool canCreateFolders = true;
 };
 

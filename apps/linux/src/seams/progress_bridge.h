@@ -11,7 +11,8 @@ namespace zendrel::app {
 
 class ProgressBridge final : public zendrel::ProgressListener {
  public:
-  ProgressBridge(std::function<void(const std::string&)> onStart, std::function<void(const zendrel::FileResult&)> onDone,
+  ProgressBridge(std::function<void(const std::string&)> onStart,
+                 std::function<void(const zendrel::FileResult&)> onDone,
                  std::function<void(const zendrel::BatchSummary&)> onAll)
       : m_start(std::move(onStart)), m_done(std::move(onDone)), m_all(std::move(onAll)) {}
 

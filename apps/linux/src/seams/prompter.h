@@ -18,15 +18,15 @@ struct Alert {
 
   QString title;
   QString message;
-  QStringList buttons;        // in order; the first is the default button
-  int cancelButton = -1;      // index of the button that Escape presses; -1 for none
+  QStringList buttons;    // in order; the first is the default button
+  int cancelButton = -1;  // index of the button that Escape presses; -1 for none
   Style style = Style::Informational;
   bool showsSuppression = false;
-  QString suppressionText;    // empty: the standard "Do not show this message again"
+  QString suppressionText;  // empty: the standard "Do not show this message again"
 };
 
 struct AlertAnswer {
-  int button = -1;            // index into Alert::buttons; -1 when the alert was dismissed without a button
+  int button = -1;  // index into Alert::buttons; -1 when the alert was dismissed without a button
   bool suppressed = false;
 };
 

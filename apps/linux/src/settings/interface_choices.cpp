@@ -17,18 +17,15 @@ QList<AppearancePref> allAppearancePrefs() {
 
 QList<LanguagePref> allLanguagePrefs() {
   using L = LanguagePref;
-  return {L::System, L::En, L::Es, L::Fr, L::De, L::It, L::Pt, L::Nl,
+  return {L::System, L::En, L::Es, L::Fr,   L::De,     L::It, L::Pt, L::Nl,
           L::Ja,     L::Zh, L::Ko, L::PtBR, L::ZhHant, L::Ru, L::Tr, L::Pl};
 }
 
 QString rawValue(AppearancePref value) {
   switch (value) {
-    case AppearancePref::System:
-      return QStringLiteral("system");
-    case AppearancePref::Light:
-      return QStringLiteral("light");
-    case AppearancePref::Dark:
-      return QStringLiteral("dark");
+    case AppearancePref::System: return QStringLiteral("system");
+    case AppearancePref::Light: return QStringLiteral("light");
+    case AppearancePref::Dark: return QStringLiteral("dark");
   }
   return QStringLiteral("system");
 }
@@ -87,14 +84,10 @@ QString label(LanguagePref value) {
 
 std::optional<QStringList> appleLanguages(LanguagePref value) {
   switch (value) {
-    case LanguagePref::System:
-      return std::nullopt;
-    case LanguagePref::Pt:
-      return QStringList{QStringLiteral("pt-PT")};
-    case LanguagePref::Zh:
-      return QStringList{QStringLiteral("zh-Hans")};
-    default:
-      return QStringList{rawValue(value)};
+    case LanguagePref::System: return std::nullopt;
+    case LanguagePref::Pt: return QStringList{QStringLiteral("pt-PT")};
+    case LanguagePref::Zh: return QStringList{QStringLiteral("zh-Hans")};
+    default: return QStringList{rawValue(value)};
   }
 }
 
@@ -108,8 +101,7 @@ void applyAppearanceFromDefaults(const PreferencesStore& store, VellAppearance& 
 }
 
 LanguagePref storedLanguagePref(const PreferencesStore& store) {
-  return languagePrefFromRawValue(storedLanguageText(store))
-      .value_or(LanguagePref::System);
+  return languagePrefFromRawValue(storedLanguageText(store)).value_or(LanguagePref::System);
 }
 
 void applyLanguageToDefaults(LanguagePref value, PreferencesStore& store) {

@@ -20,8 +20,7 @@ class InterfaceChoicesTest : public ::testing::Test {
 };
 
 TEST(InterfaceChoices, RawValuesRoundTripAndNearMissesAreRefused) {
-  for (AppearancePref value : allAppearancePrefs())
-    EXPECT_EQ(appearancePrefFromRawValue(rawValue(value)), value);
+  for (AppearancePref value : allAppearancePrefs()) EXPECT_EQ(appearancePrefFromRawValue(rawValue(value)), value);
   QStringList languageRaw;
   for (LanguagePref value : allLanguagePrefs()) {
     EXPECT_EQ(languagePrefFromRawValue(rawValue(value)), value);
@@ -74,8 +73,11 @@ TEST_F(InterfaceChoicesTest, TheStoredAppearanceReachesTheApplicationAppearance)
   const struct {
     std::optional<QString> stored;
     const char* choice;
-  } cases[] = {{QString("dark"), "dark"},    {QString("light"), "light"}, {QString("Dark"), "system"},
-               {std::nullopt, "system"},     {QString("dark"), "dark"}};
+  } cases[] = {{QString("dark"), "dark"},
+               {QString("light"), "light"},
+               {QString("Dark"), "system"},
+               {std::nullopt, "system"},
+               {QString("dark"), "dark"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored.value_or("(missing)").toStdString());
     if (c.stored)

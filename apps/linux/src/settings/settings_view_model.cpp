@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include "settings/settings_view_model.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QJSEngine>
@@ -12,10 +12,10 @@
 #include <limits>
 
 #include "output/preference_choices.h"
-#include "settings/interface_choices.h"
 #include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
 #include "profiles/vell_profile.h"
+#include "settings/interface_choices.h"
 #include "vell_appearance.h"
 
 namespace zendrel::app {
@@ -59,9 +59,12 @@ void SettingsViewModel::setAppearance(const QString& raw) {
 }
 
 QVariantList SettingsViewModel::appearanceChoices() {
-  return {QVariantMap{{"value", rawValue(AppearancePref::System)}, {"label", QCoreApplication::translate("Zendrel", "System")}},
-          QVariantMap{{"value", rawValue(AppearancePref::Light)}, {"label", QCoreApplication::translate("Zendrel", "Light")}},
-          QVariantMap{{"value", rawValue(AppearancePref::Dark)}, {"label", QCoreApplication::translate("Zendrel", "Dark")}}};
+  return {QVariantMap{{"value", rawValue(AppearancePref::System)},
+                      {"label", QCoreApplication::translate("Zendrel", "System")}},
+          QVariantMap{{"value", rawValue(AppearancePref::Light)},
+                      {"label", QCoreApplication::translate("Zendrel", "Light")}},
+          QVariantMap{{"value", rawValue(AppearancePref::Dark)},
+                      {"label", QCoreApplication::translate("Zendrel", "Dark")}}};
 }
 
 QString SettingsViewModel::language() const { return rawValue(storedLanguagePref(m_preferences)); }
@@ -147,7 +150,8 @@ QString SettingsViewModel::threadBudgetText() const {
 
 QString SettingsViewModel::threadSubtitle() const {
   const int budget = threadBudget();
-  if (budget < 1) return QCoreApplication::translate("Zendrel", "Automatic — uses all %1 logical cores").arg(processorCount());
+  if (budget < 1)
+    return QCoreApplication::translate("Zendrel", "Automatic — uses all %1 logical cores").arg(processorCount());
   if (budget == 1) return QCoreApplication::translate("Zendrel", "Limit the batch to 1 thread");
   return QCoreApplication::translate("Zendrel", "Limit the batch to %1 threads").arg(budget);
 }

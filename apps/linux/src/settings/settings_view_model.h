@@ -8,11 +8,11 @@
 // case and is only replaced when the user chooses. The theme applies to every window at once; the language is
 // stored for the next start.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include "output/output_settings.h"
 #include "profiles/profiles_view_model.h"

@@ -32,8 +32,7 @@ class SettingsTest : public ::testing::Test {
     m_preferences = std::make_unique<PreferencesStore>(m_dir.filePath("preferences.json"));
     m_bookmarks = std::make_unique<BookmarkStore>(*m_preferences);
     m_output = std::make_unique<OutputSettings>(*m_preferences, *m_bookmarks, m_pickers);
-    m_model = std::make_unique<SettingsViewModel>(*m_preferences, m_engine, m_workspace, *m_output,
-                                                  m_appearance);
+    m_model = std::make_unique<SettingsViewModel>(*m_preferences, m_engine, m_workspace, *m_output, m_appearance);
     addQmlImports(m_qml);
     zendrel::qml::provide(m_qml, m_appearance);
     zendrel::qml::provide(m_qml, *m_output);

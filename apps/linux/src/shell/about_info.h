@@ -2,11 +2,11 @@
 // What the About sheet shows besides its fixed texts: the version line, the libraries the program is built with
 // and their licences, and the three link targets. QML reads it through the singleton `AboutInfo`.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <utility>
 #include <vector>

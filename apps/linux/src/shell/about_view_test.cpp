@@ -33,8 +33,8 @@ TEST(AboutView, ShowsTheVersionFoldsItsCreditsAndAsksToCloseFromItsButton) {
   window.show();
 
   QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/AboutView.qml")));
-  std::unique_ptr<QObject> made(component.createWithInitialProperties(
-      {{QStringLiteral("parent"), QVariant::fromValue(window.contentItem())}}));
+  std::unique_ptr<QObject> made(
+      component.createWithInitialProperties({{QStringLiteral("parent"), QVariant::fromValue(window.contentItem())}}));
   auto* sheet = qobject_cast<QQuickItem*>(made.get());
   ASSERT_TRUE(sheet) << component.errorString().toStdString();
   sheet->setSize(QSizeF(sheet->implicitWidth(), sheet->implicitHeight()));

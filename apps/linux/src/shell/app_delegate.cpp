@@ -14,9 +14,7 @@ AppDelegate::AppDelegate(Hooks hooks, QObject* parent) : QObject(parent), m_hook
   connect(&m_dockOpenFlush, &QTimer::timeout, this, &AppDelegate::flushDockOpenBuffer);
 }
 
-QString AppDelegate::noImagesText() {
-  return QCoreApplication::translate("Zendrel", "No images found to compress.");
-}
+QString AppDelegate::noImagesText() { return QCoreApplication::translate("Zendrel", "No images found to compress."); }
 
 void AppDelegate::applicationDidFinishLaunching() {
   if (m_hooks.applyStoredAppearance) m_hooks.applyStoredAppearance();

@@ -71,11 +71,11 @@ TEST(AppDelegate, OpensCloseTogetherAreGatheredIntoOneHandOnInArrivalOrder) {
   EXPECT_FALSE(fixture.inPlace[0]);
   EXPECT_EQ(fixture.order, std::vector<QString>({"raise", "handOn"}));
   EXPECT_EQ(ingest(), QStringList({
-                             "dock/open recibe 1 URL(s); buffer previo 0",
-                             "dock/open recibe 1 URL(s); buffer previo 1",
-                             "dock/open recibe 1 URL(s); buffer previo 2",
-                             "dock/open vacía buffer: 3 URL(s) → 3 imagen(es)",
-                         }));
+                          "dock/open recibe 1 URL(s); buffer previo 0",
+                          "dock/open recibe 1 URL(s); buffer previo 1",
+                          "dock/open recibe 1 URL(s); buffer previo 2",
+                          "dock/open vacía buffer: 3 URL(s) → 3 imagen(es)",
+                      }));
   EXPECT_EQ(fixture.delegate.pendingOpens(), 0);
 }
 

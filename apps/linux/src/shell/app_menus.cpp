@@ -41,14 +41,13 @@ std::vector<MenuSection> AppMenus::menuBar() const {
                       {item("open", QCoreApplication::translate("Zendrel", "Open…"), "Ctrl+O"),
                        item("convert", QCoreApplication::translate("Zendrel", "Convert…"), "Ctrl+K"),
                        item("profiles", QCoreApplication::translate("Zendrel", "Edit Profiles…"), "Ctrl+Shift+P"),
-                       separator(),
-                       item("settings", QCoreApplication::translate("Zendrel", "Settings…"), "Ctrl+,"),
-                       separator(),
-                       item("quit", QCoreApplication::translate("Zendrel", "Quit Zendrel"), "Ctrl+Q")}});
+                       separator(), item("settings", QCoreApplication::translate("Zendrel", "Settings…"), "Ctrl+,"),
+                       separator(), item("quit", QCoreApplication::translate("Zendrel", "Quit Zendrel"), "Ctrl+Q")}});
   sections.push_back({QCoreApplication::translate("Zendrel", "&Window"),
                       {item("mainWindow", QCoreApplication::translate("Zendrel", "Zendrel Window"), "Ctrl+0"),
                        item("savingsHistory", QCoreApplication::translate("Zendrel", "Savings History"))}});
-  MenuSection help{QCoreApplication::translate("Zendrel", "&Help"), {item("about", QCoreApplication::translate("Zendrel", "About Zendrel"))}};
+  MenuSection help{QCoreApplication::translate("Zendrel", "&Help"),
+                   {item("about", QCoreApplication::translate("Zendrel", "About Zendrel"))}};
   if (updatesShown()) help.items.push_back(checkForUpdatesItem());
   sections.push_back(std::move(help));
   return sections;

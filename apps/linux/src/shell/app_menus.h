@@ -6,10 +6,10 @@
 // check for updates or quit. The composition root makes it and provides it to QML, where the shell's windows read
 // it as the singleton `AppMenus`; feature views never do (they tell the shell what they need through signals).
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 

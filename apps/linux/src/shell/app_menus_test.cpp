@@ -22,7 +22,8 @@ struct MenusFixture {
   MenusFixture() {
     // Each request is noted where it happens, so a test sees whether the window came forward first.
     QObject::connect(&notifications, &AppNotifications::open, [this] { shell.note(QStringLiteral("post open")); });
-    QObject::connect(&notifications, &AppNotifications::convert, [this] { shell.note(QStringLiteral("post convert")); });
+    QObject::connect(&notifications, &AppNotifications::convert,
+                     [this] { shell.note(QStringLiteral("post convert")); });
     QObject::connect(&notifications, &AppNotifications::profiles,
                      [this] { shell.note(QStringLiteral("post profiles")); });
     QObject::connect(&notifications, &AppNotifications::about, [this] { shell.note(QStringLiteral("post about")); });

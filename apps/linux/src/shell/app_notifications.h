@@ -5,8 +5,8 @@
 // a request sent while no main window exists reaches nothing. Feature views never reach it: the main view asks for
 // its own sheets and exposes what the shell opens.
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 #include "qml_provided.h"
 

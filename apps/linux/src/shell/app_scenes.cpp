@@ -87,7 +87,8 @@ void AppScenes::destroyMainWindow() {
 void AppScenes::bringMainWindowForward() {
   QQuickWindow* window = openMainWindow();
   if (!window) return;
-  if (window->windowStates() & Qt::WindowMinimized) window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+  if (window->windowStates() & Qt::WindowMinimized)
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
   window->raise();
   window->requestActivate();
 }

@@ -187,8 +187,7 @@ TEST(AppScenes, TheMenuBarIsBuiltFromTheMenuDataAndItsShortcutsReachTheShell) {
   QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
   QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
   QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_EQ(fixture.shell.calls,
-            std::vector<QString>({"openSettings", "bringMainWindowForward", "quit"}));
+  EXPECT_EQ(fixture.shell.calls, std::vector<QString>({"openSettings", "bringMainWindowForward", "quit"}));
 }
 
 TEST(AppScenes, AboutFromTheMenuOpensTheAboutSheetInTheMainWindow) {

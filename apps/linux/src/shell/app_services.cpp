@@ -1,11 +1,11 @@
 #include "shell/app_services.h"
 
+#include <QtQml/qqmlextensionplugin.h>
 #include <QApplication>
 #include <QQmlEngine>
-#include <QtQml/qqmlextensionplugin.h>
 
-#include "platform/appearance/desktop_appearance.h"
 #include "batch/main_view_model.h"
+#include "platform/appearance/desktop_appearance.h"
 #include "seams/bridge_engine.h"
 #include "seams/desktop_workspace.h"
 #include "shell/dialog_pickers.h"
@@ -22,16 +22,12 @@ namespace {
 
 VellAppearance::DesktopScheme toVell(DesktopAppearance::Scheme scheme) {
   switch (scheme) {
-    case DesktopAppearance::Scheme::Light:
-      return VellAppearance::DesktopScheme::Light;
-    case DesktopAppearance::Scheme::Dark:
-      return VellAppearance::DesktopScheme::Dark;
-    case DesktopAppearance::Scheme::Unknown:
-      break;
+    case DesktopAppearance::Scheme::Light: return VellAppearance::DesktopScheme::Light;
+    case DesktopAppearance::Scheme::Dark: return VellAppearance::DesktopScheme::Dark;
+    case DesktopAppearance::Scheme::Unknown: break;
   }
   return VellAppearance::DesktopScheme::Unknown;
 }
-
 
 }  // namespace
 
@@ -53,8 +49,7 @@ std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks 
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
   services->watchFolders = std::make_unique<WatchFolderManager>(
       WatchFolderManager::Services{*services->preferences, *services->bookmarks, *services->engine,
-                                   *services->ownWrites, *services->history, *services->pickers,
-                                   services->jobs});
+                                   *services->ownWrites, *services->history, *services->pickers, services->jobs});
   return services;
 }
 
@@ -63,25 +58,25 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
   services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
   services.damagedPreferencesKeptAs = services.preferences->setAsideDamagedFile();
   services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
-  if (services.engine) services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences, services.jobs);
+  if (services.engine)
+    services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences, services.jobs);
   if (services.pickers) {
     services.outputSettings =
         std::make_unique<OutputSettings>(*services.preferences, *services.bookmarks, *services.pickers);
     services.sourceFolderAccess = std::make_unique<SourceFolderAccess>(*services.bookmarks, *services.pickers);
     if (services.engine && services.workspace) {
-      services.settings =
-          std::make_unique<SettingsViewModel>(*services.preferences, *services.engine, *services.workspace,
-                                              *services.outputSettings, *services.appearance);
+      services.settings = std::make_unique<SettingsViewModel>(
+          *services.preferences, *services.engine, *services.workspace, *services.outputSettings, *services.appearance);
     }
   }
 }
 
 MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> activateMainWindow) {
-  return new MainViewModel(MainViewModelServices{
-      *services.engine, *services.prompter, *services.pickers, *services.workspace, *services.preferences,
-      services.jobs, *services.ownWrites, services.history.get(), services.outputSettings.get(),
-      services.sourceFolderAccess.get(), services.bookmarks.get(), services.trash.get(),
-      std::move(activateMainWindow)});
+  return new MainViewModel(
+      MainViewModelServices{*services.engine, *services.prompter, *services.pickers, *services.workspace,
+                            *services.preferences, services.jobs, *services.ownWrites, services.history.get(),
+                            services.outputSettings.get(), services.sourceFolderAccess.get(), services.bookmarks.get(),
+                            services.trash.get(), std::move(activateMainWindow)});
 }
 
 void addQmlImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }

@@ -11,9 +11,7 @@ namespace zendrel::app {
 namespace {
 
 // Normal top-level windows; dialogs, popups, tool windows and tooltips never host the program's panels.
-bool isNormalTopLevel(const QWindow* window) {
-  return window->isTopLevel() && window->type() == Qt::Window;
-}
+bool isNormalTopLevel(const QWindow* window) { return window->isTopLevel() && window->type() == Qt::Window; }
 
 bool isMinimised(const QWindow* window) { return window->windowStates().testFlag(Qt::WindowMinimized); }
 

@@ -15,8 +15,9 @@ namespace zendrel::app {
 namespace {
 
 QCommandLineOption compressOption() {
-  return QCommandLineOption(QStringLiteral("compress"),
-                            QCoreApplication::translate("Zendrel", "Compress the files with the current output setting."));
+  return QCommandLineOption(
+      QStringLiteral("compress"),
+      QCoreApplication::translate("Zendrel", "Compress the files with the current output setting."));
 }
 
 QCommandLineOption inPlaceOption() {
@@ -31,7 +32,8 @@ void prepare(QCommandLineParser& parser) {
   parser.addVersionOption();
   parser.addOption(compressOption());
   parser.addOption(inPlaceOption());
-  parser.addPositionalArgument(QStringLiteral("files"), QCoreApplication::translate("Zendrel", "Image files or folders."),
+  parser.addPositionalArgument(QStringLiteral("files"),
+                               QCoreApplication::translate("Zendrel", "Image files or folders."),
                                QStringLiteral("[FILES...]"));
 }
 
@@ -96,7 +98,7 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
     request.error = QCoreApplication::translate("Zendrel", "--compress and --compress-in-place exclude each other.");
     return request;
   }
-  request.kind = inPlace ? LaunchRequest::Kind::CompressInPlace
+  request.kind = inPlace    ? LaunchRequest::Kind::CompressInPlace
                  : compress ? LaunchRequest::Kind::Compress
                             : LaunchRequest::Kind::Open;
   QList<QByteArray> positionals = rawPositionals(rawArguments);

@@ -17,12 +17,12 @@ struct LaunchRequest {
   enum class Kind { Open, Compress, CompressInPlace };
 
   Kind kind = Kind::Open;
-  QStringList paths;               // absolute, cleaned, in the order given (as text: bytes that are not UTF-8 show
-                                   // as U+FFFD)
-  QList<QByteArray> nativePaths;   // the same paths as the file system's bytes
+  QStringList paths;              // absolute, cleaned, in the order given (as text: bytes that are not UTF-8 show
+                                  // as U+FFFD)
+  QList<QByteArray> nativePaths;  // the same paths as the file system's bytes
   bool showHelp = false;
   bool showVersion = false;
-  QString error;      // a usage error; the program prints it and stops
+  QString error;  // a usage error; the program prints it and stops
 
   [[nodiscard]] QList<QUrl> fileUrls() const;
   // The paths as the Services interface takes them: the path where it is text, a file URI where it is not.

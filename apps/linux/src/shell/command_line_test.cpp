@@ -68,7 +68,8 @@ TEST(LaunchRequest, TheHelpAndUsageErrorsNameTheProgramZendrel) {
   const QString help = launchHelpText();
   EXPECT_TRUE(help.startsWith(QLatin1String("Usage: zendrel [options] [FILES...]\n"))) << help.toStdString();
   EXPECT_FALSE(help.contains(QCoreApplication::arguments().constFirst())) << help.toStdString();
-  EXPECT_EQ(usageErrorText(QStringLiteral("Unknown option 'shred'.")), QStringLiteral("zendrel: Unknown option 'shred'.\n"));
+  EXPECT_EQ(usageErrorText(QStringLiteral("Unknown option 'shred'.")),
+            QStringLiteral("zendrel: Unknown option 'shred'.\n"));
 }
 
 TEST(AboutInfo, VersionLineFallsBackForAMissingVersionOrBuild) {

@@ -93,8 +93,8 @@ QString DialogPickers::imageNameFilter() {
     lower.append(QStringLiteral("*.") + extension);
     upper.append(QStringLiteral("*.") + extension.toUpper());
   }
-  return QCoreApplication::translate("Zendrel", "Images") + QStringLiteral(" (") + (lower + upper).join(QLatin1Char(' ')) +
-         QLatin1Char(')');
+  return QCoreApplication::translate("Zendrel", "Images") + QStringLiteral(" (") +
+         (lower + upper).join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 void DialogPickers::show(QFileDialog* dialog, QObject* context, std::function<void(QFileDialog*, bool)> answer) {

@@ -32,7 +32,8 @@ void DoziduUpdates::start() {
   backend->observeCanCheck([this, backend] {
     // Read from the updater itself, on the reporting thread; write on the UI thread.
     const bool value = backend->canCheckForUpdates();
-    QMetaObject::invokeMethod(this, [this, value] { setCanCheck(value); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, value] { setCanCheck(value); }, Qt::QueuedConnection);
   });
   emit controllerChanged();
   emit automaticallyChecksChanged();

@@ -8,9 +8,9 @@
 // DoziduLaunch::didStart is the last step of the launch sequence: it publishes the compression service on the bus,
 // then starts the update controller.
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>

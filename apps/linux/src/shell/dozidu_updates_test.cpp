@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/log_capture.h"
 #include "shell/app_menus.h"
 #include "shell/app_notifications.h"
-#include "fakes/log_capture.h"
 #include "shell/shell_test_support_test.h"
 
 namespace zendrel::app {

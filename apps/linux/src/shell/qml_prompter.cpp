@@ -45,12 +45,9 @@ class AlertSession : public QObject {
 
 int styleNumber(Alert::Style style) {
   switch (style) {
-    case Alert::Style::Informational:
-      return 0;
-    case Alert::Style::Warning:
-      return 1;
-    case Alert::Style::Critical:
-      return 2;
+    case Alert::Style::Informational: return 0;
+    case Alert::Style::Warning: return 1;
+    case Alert::Style::Critical: return 2;
   }
   return 0;
 }

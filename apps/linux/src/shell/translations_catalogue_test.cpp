@@ -33,8 +33,8 @@
 namespace zendrel::app {
 namespace {
 
-const QStringList kLanguages = {"es", "fr", "de", "it", "pt_PT", "nl", "ja", "zh_CN", "ko", "pt_BR", "zh_TW",
-                                "ru", "tr", "pl"};
+const QStringList kLanguages = {"es",    "fr", "de",    "it",    "pt_PT", "nl", "ja",
+                                "zh_CN", "ko", "pt_BR", "zh_TW", "ru",    "tr", "pl"};
 
 QStringList placeholders(const QString& text) {
   static const QRegularExpression pattern(QStringLiteral("%(?:L?\\d+|n)"));
@@ -277,8 +277,8 @@ TEST(TranslationCatalogues, TheEmptyMainWindowSpeaksTheLoadedLanguage) {
   for (const QString& language : {QStringLiteral("es"), QStringLiteral("ja")}) {
     SCOPED_TRACE(language.toStdString());
     QTranslator translator;
-    ASSERT_TRUE(translator.load(QStringLiteral("zendrel_") + language,
-                                QStringLiteral(ZENDREL_APP_BINARY_DIR "/translations")));
+    ASSERT_TRUE(
+        translator.load(QStringLiteral("zendrel_") + language, QStringLiteral(ZENDREL_APP_BINARY_DIR "/translations")));
     QCoreApplication::installTranslator(&translator);
     const QString translated = QCoreApplication::translate("Zendrel", "Drop images to compress");
     EXPECT_NE(translated, english);

@@ -29,8 +29,8 @@ TEST(Translations, PicksTheFirstLanguageWithACatalogue) {
       {{"zh-Hant"}, "zh_TW"},
       {{"zh-TW"}, "zh_TW"},
       {{"ja-JP"}, "ja"},
-      {{"sv-SE", "fr-FR"}, "fr"},   // no Swedish catalogue: the next language
-      {{"en-US", "fr-FR"}, ""},     // English comes first: no catalogue at all
+      {{"sv-SE", "fr-FR"}, "fr"},  // no Swedish catalogue: the next language
+      {{"en-US", "fr-FR"}, ""},    // English comes first: no catalogue at all
       {{"sv"}, ""},
       {{}, ""},
       {{""}, ""},
@@ -62,7 +62,8 @@ TEST(Translations, QtsOwnCataloguesComeWithOursAndLeaveWithTheirOwner) {
     EXPECT_EQ(tr("Zendrel", "Compress"), QStringLiteral("Comprimir"));
     EXPECT_EQ(tr("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
     EXPECT_EQ(tr("QFileDialog", "Look in:"), QStringLiteral("Ver en:"));
-    EXPECT_EQ(tr("QQuickLoader", "setSource: value is not an object"), QStringLiteral("setSource: el valor no es un objeto"));
+    EXPECT_EQ(tr("QQuickLoader", "setSource: value is not an object"),
+              QStringLiteral("setSource: el valor no es un objeto"));
   }
   EXPECT_EQ(tr("Zendrel", "Compress"), QStringLiteral("Compress"));
   EXPECT_EQ(tr("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));

@@ -7,20 +7,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "output/preference_choices.h"
-#include "settings/interface_choices.h"
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
 #include "history/savings_history_model.h"
+#include "output/preference_choices.h"
 #include "platform/dbus/session_instance.h"
 #include "platform/logging/log.h"
+#include "qml_provided.h"
+#include "settings/interface_choices.h"
 #include "shell/app_delegate.h"
 #include "shell/app_scenes.h"
 #include "shell/app_services.h"
 #include "shell/command_line.h"
 #include "shell/damaged_preferences_notice.h"
 #include "shell/tray_icon.h"
-#include "qml_provided.h"
 #include "vell_appearance.h"
 
 namespace zendrel::app {
@@ -31,8 +31,8 @@ namespace {
 QList<QUrl> actionFiles(const QVariantList& parameters) {
   QStringList paths;
   for (const QVariant& parameter : parameters) {
-    const QStringList texts = parameter.canConvert<QStringList>() ? parameter.toStringList()
-                                                                  : QStringList{parameter.toString()};
+    const QStringList texts =
+        parameter.canConvert<QStringList>() ? parameter.toStringList() : QStringList{parameter.toString()};
     for (const QString& text : texts) {
       paths.append(text.startsWith(QLatin1String("file:")) ? QUrl(text).toLocalFile() : text);
     }
@@ -66,7 +66,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   modelHooks.made = [this](QObject* model) { m_services->router.registerModel(qobject_cast<MainViewModel*>(model)); };
   if (m_services->outputSettings) {
     modelHooks.mainProperties.insert(QStringLiteral("settings"),
-                                 QVariant::fromValue<QObject*>(m_services->outputSettings.get()));
+                                     QVariant::fromValue<QObject*>(m_services->outputSettings.get()));
   }
   m_scenes = std::make_unique<AppScenes>(m_qml, std::move(modelHooks));
   m_menus = std::make_unique<AppMenus>(*this, m_notifications, m_updates);

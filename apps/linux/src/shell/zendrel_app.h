@@ -5,8 +5,8 @@
 //
 // Quitting (the menu, the tray, closing the last window without a tray icon, a relaunch) hides the windows and
 // leaves the event loop; finish() then cancels every job registered in the services' RunningJobs (batches, routes,
-// watched-file jobs) and waits a few seconds for their threads, so nothing runs while statics are destroyed. Relaunching gives up the bus name before
-// the new process starts, so that one becomes the running instance.
+// watched-file jobs) and waits a few seconds for their threads, so nothing runs while statics are destroyed.
+// Relaunching gives up the bus name before the new process starts, so that one becomes the running instance.
 
 #include <QObject>
 #include <QQmlApplicationEngine>

@@ -1,8 +1,8 @@
 #include "watch/watch_folder_list_model.h"
 
 #include "platform/files/user_folders.h"
-#include "watch/watch_folder_manager.h"
 #include "profiles/vell_profile.h"
+#include "watch/watch_folder_manager.h"
 
 namespace zendrel::app {
 
@@ -17,42 +17,29 @@ QVariant WatchFolderListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() < 0 || index.row() >= m_manager.folderCount()) return {};
   const WatchedFolder& folder = m_manager.folders().at(index.row());
   switch (role) {
-    case FolderIdRole:
-      return folder.id.toString(QUuid::WithoutBraces);
+    case FolderIdRole: return folder.id.toString(QUuid::WithoutBraces);
     case NameRole: {
       QString path = folder.displayPath;
       while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
       const QString name = path.section(QLatin1Char('/'), -1);
       return name.isEmpty() ? path : name;
     }
-    case PathRole:
-      return files::withTilde(folder.displayPath);
-    case ProfileNameRole:
-      return folder.profileName;
-    case ProfileDisplayNameRole:
-      return VellProfile::displayName(folder.profileName);
-    case OutputRole:
-      return watchOutputModeRawValue(folder.output);
-    case OutputLabelRole:
-      return watchOutputModeLabel(folder.output);
-    case IsEnabledRole:
-      return folder.isEnabled;
+    case PathRole: return files::withTilde(folder.displayPath);
+    case ProfileNameRole: return folder.profileName;
+    case ProfileDisplayNameRole: return VellProfile::displayName(folder.profileName);
+    case OutputRole: return watchOutputModeRawValue(folder.output);
+    case OutputLabelRole: return watchOutputModeLabel(folder.output);
+    case IsEnabledRole: return folder.isEnabled;
     case StateRole:
       switch (m_manager.state(folder.id).kind()) {
-        case WatchFolderState::Kind::idle:
-          return Idle;
-        case WatchFolderState::Kind::watching:
-          return Watching;
-        case WatchFolderState::Kind::processing:
-          return Processing;
-        case WatchFolderState::Kind::error:
-          return Error;
-        case WatchFolderState::Kind::notWatched:
-          return NotWatched;
+        case WatchFolderState::Kind::idle: return Idle;
+        case WatchFolderState::Kind::watching: return Watching;
+        case WatchFolderState::Kind::processing: return Processing;
+        case WatchFolderState::Kind::error: return Error;
+        case WatchFolderState::Kind::notWatched: return NotWatched;
       }
       return Idle;
-    case StateLabelRole:
-      return m_manager.state(folder.id).label();
+    case StateLabelRole: return m_manager.state(folder.id).label();
     case StateDetailRole: {
       const WatchFolderState state = m_manager.state(folder.id);
       return state.kind() == WatchFolderState::Kind::notWatched ? state.message() : QString();
@@ -62,8 +49,7 @@ QVariant WatchFolderListModel::data(const QModelIndex& index, int role) const {
       if (lines.isEmpty()) return QString();
       return lines.front().fileName + QStringLiteral(" \u00B7 ") + lines.front().detail;
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -3,8 +3,8 @@
 // the folder's live state and newest activity line. The manager tells the model of every change; a state or an
 // activity line changes one row (dataChanged), never the whole list.
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
 
 namespace zendrel::app {
 
@@ -41,7 +41,6 @@ class WatchFolderListModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-
 
  private:
   friend class WatchFolderManager;

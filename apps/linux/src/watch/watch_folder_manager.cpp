@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include "watch/watch_folder_manager.h"
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +15,6 @@
 #include <thread>
 
 #include "batch/job_recipe.h"
-#include "seams/progress_bridge.h"
 #include "history/history_recorder.h"
 #include "history/savings_tally.h"
 #include "output/output_choice.h"
@@ -28,6 +27,7 @@
 #include "platform/watcher/folder_watcher.h"
 #include "seams/engine_api.h"
 #include "seams/pickers.h"
+#include "seams/progress_bridge.h"
 #include "seams/running_jobs.h"
 #include "watch/watch_detail.h"
 #include "watch/watch_folder_list_model.h"
@@ -100,8 +100,8 @@ WatchFolderState WatchFolderManager::state(const QUuid& id) const {
 }
 
 int WatchFolderManager::enabledCount() const {
-  return static_cast<int>(std::count_if(m_folders.begin(), m_folders.end(),
-                                        [](const WatchedFolder& folder) { return folder.isEnabled; }));
+  return static_cast<int>(
+      std::count_if(m_folders.begin(), m_folders.end(), [](const WatchedFolder& folder) { return folder.isEnabled; }));
 }
 
 int WatchFolderManager::processingCount() const {
@@ -198,7 +198,8 @@ void WatchFolderManager::startWatcher(const WatchedFolder& watched) {
       [this, id](const QStringList& paths) {
         // On the watcher's thread: hand the batch over and return. A batch still queued when this object goes is
         // dropped with it.
-        QMetaObject::invokeMethod(this, [this, id, paths] { handleEvents(id, paths); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id, paths] { handleEvents(id, paths); }, Qt::QueuedConnection);
       },
       [this, id, ticket](int error) {
         QMetaObject::invokeMethod(
@@ -229,8 +230,8 @@ QString WatchFolderManager::watchFailureText(int error) {
           "Zendrel", "The system's limit of watched folders is reached (fs.inotify.max_user_watches).");
     case EMFILE:
       //: Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.
-      return QCoreApplication::translate(
-          "Zendrel", "Too many programs are watching folders (fs.inotify.max_user_instances).");
+      return QCoreApplication::translate("Zendrel",
+                                         "Too many programs are watching folders (fs.inotify.max_user_instances).");
     case EACCES:
     case EPERM:
       //: Why a watched folder is not watched.
@@ -445,8 +446,7 @@ bool WatchFolderManager::process(const QString& path, const QUuid& folderId, con
   // copy is ours from now until 8 s after the job ends, however long it runs. In place, the source becomes ours only
   // when the job has replaced it: until then, every write to it is the user's.
   const bool inPlace = watched.output == WatchOutputMode::overwrite;
-  const zendrel::OutputMode mode = inPlace ? zendrel::OutputMode::inPlace()
-                                           : keepCopyMode();
+  const zendrel::OutputMode mode = inPlace ? zendrel::OutputMode::inPlace() : keepCopyMode();
   const zendrel::CollisionPolicy collision = zendrel::CollisionPolicy::keepBoth;
   QSet<QString> taken;
   const auto writing = std::make_shared<OwnWriteLease>(
@@ -481,7 +481,8 @@ bool WatchFolderManager::process(const QString& path, const QUuid& folderId, con
                   Qt::QueuedConnection);
             },
             [this, folderId](const zendrel::BatchSummary&) {
-              QMetaObject::invokeMethod(this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
+              QMetaObject::invokeMethod(
+                  this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
             });
         m_services.engine.runJob(job, listener, handle);
       },

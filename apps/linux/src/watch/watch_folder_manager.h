@@ -2,9 +2,9 @@
 // The one owner of the watched folders: their stored list, one folder watcher per enabled folder, their states and
 // activity logs, and the road of every watched file from the watcher's batch to the engine and the savings history.
 //
-// Made once by the composition root, which hands it to the tray and provides it to QML (zendrel::qml::provide), where the watch
-// folders pane reads it as the singleton WatchFolderManager. Main thread only: watcher batches and job callbacks
-// hop to it before they touch anything.
+// Made once by the composition root, which hands it to the tray and provides it to QML (zendrel::qml::provide), where
+// the watch folders pane reads it as the singleton WatchFolderManager. Main thread only: watcher batches and job
+// callbacks hop to it before they touch anything.
 //
 // The road of a watched file: a watcher batch -> handleEvents (the folder must still be listed and enabled) ->
 // shouldConsider (not hidden below the folder, an existing non-directory with a known extension, not one of our own
@@ -30,6 +30,7 @@
 // - A folder whose watcher could not watch its tree (the watch limit, a permission) shows "Not watched" with the
 //   reason, and does not count among the folders watched.
 
+#include <QtQml/qqmlregistration.h>
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -39,7 +40,6 @@
 #include <QString>
 #include <QUuid>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <cstdint>
@@ -50,8 +50,8 @@
 #include <vector>
 
 #include "mirror_types.h"
-#include "qml_provided.h"
 #include "profiles/vell_profile.h"
+#include "qml_provided.h"
 #include "seams/running_jobs.h"
 #include "watch/watch_records.h"
 
@@ -103,7 +103,6 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
   static constexpr std::chrono::seconds kProcessedMemory{60};
   // How many watched-file jobs run at once: half the cores, at least 1 and at most 4.
   [[nodiscard]] static int jobThreads();
-
 
   [[nodiscard]] const QList<WatchedFolder>& folders() const { return m_folders; }
   // idle when the folder has no entry.

@@ -13,9 +13,9 @@ const QString kId = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
 
 // One stored object with its members replaced or removed as a case needs (an empty value removes the member).
 QByteArray object(const QMap<QString, QByteArray>& changes = {}) {
-  QList<QPair<QString, QByteArray>> members = {
-      {"id", "\"" + kId.toLatin1() + "\""}, {"bookmark", "\"WlJCSwE=\""},       {"displayPath", "\"/home/u/Pics\""},
-      {"profileName", "\"Lossless\""},       {"output", "\"keepCopy\""},         {"isEnabled", "true"}};
+  QList<QPair<QString, QByteArray>> members = {{"id", "\"" + kId.toLatin1() + "\""}, {"bookmark", "\"WlJCSwE=\""},
+                                               {"displayPath", "\"/home/u/Pics\""},  {"profileName", "\"Lossless\""},
+                                               {"output", "\"keepCopy\""},           {"isEnabled", "true"}};
   QByteArray json = "{";
   for (const auto& [name, value] : members) {
     const QByteArray used = changes.value(name, value);
@@ -88,10 +88,11 @@ TEST_F(WatchFolderStoreTest, UnreadableValuesGiveAnEmptyListAndStayStored) {
 }
 
 TEST_F(WatchFolderStoreTest, ReadsAnyMemberOrderExtraMembersAndLowerCaseIds) {
-  const QByteArray json = "[{\"isEnabled\":false,\"output\":\"overwrite\",\"extra\":{\"x\":[1]},"
-                          "\"profileName\":\"Web light\",\"displayPath\":\"\\/home\\/u\\/caf\\u00e9\","
-                          "\"bookmark\":\"\",\"id\":\"" +
-                          kId.toLower().toLatin1() + "\"}]";
+  const QByteArray json =
+      "[{\"isEnabled\":false,\"output\":\"overwrite\",\"extra\":{\"x\":[1]},"
+      "\"profileName\":\"Web light\",\"displayPath\":\"\\/home\\/u\\/caf\\u00e9\","
+      "\"bookmark\":\"\",\"id\":\"" +
+      kId.toLower().toLatin1() + "\"}]";
   const auto folders = WatchFolderStore::decode(json);
   ASSERT_TRUE(folders.has_value());
   ASSERT_EQ(folders->size(), 1);

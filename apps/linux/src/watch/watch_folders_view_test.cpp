@@ -2,16 +2,16 @@
 // cards show the manager's states, its controls call the manager, and with no folders it shows its empty state.
 #include <QImage>
 
-#include <cerrno>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cerrno>
 
+#include "fakes/view_fixtures.h"
 #include "shell/app_services.h"
 #include "vell_palette.h"
 #include "watch/watch_fixture_test.h"
-#include "fakes/view_fixtures.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -90,8 +90,7 @@ class WatchFoldersViewTest : public WatchFixture {
 };
 
 bool near(const QColor& a, const QColor& b) {
-  return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
-         std::abs(a.blue() - b.blue()) <= 8;
+  return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
 }
 
 TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
@@ -133,7 +132,8 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
       QString activity;
     };
     const std::vector<Expected> expected = {
-        {"Watching", "goodDot", QString::fromUtf8("Screen Shot 2024-05-02 at 10.41.13.png \u00B7 \u221238% \u00B7 2.4 MB \u2192 1.5 MB")},
+        {"Watching", "goodDot",
+         QString::fromUtf8("Screen Shot 2024-05-02 at 10.41.13.png \u00B7 \u221238% \u00B7 2.4 MB \u2192 1.5 MB")},
         {"Error", "error", "broken.png \u00B7 Error: could not decode"},
         {"Paused", "faint", ""},
         {QString::fromUtf8("Processing\u2026"), "accent", ""},
@@ -172,7 +172,8 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
   EXPECT_EQ(m.folders().size(), 3);
   QTest::qWait(50);
   EXPECT_EQ(visibleNamed(light, "folderCard").size(), 3);
-  EXPECT_EQ(visibleNamed(visibleNamed(light, "folderCard")[0], "stateLabel").front()->property("text").toString(), "Paused");
+  EXPECT_EQ(visibleNamed(visibleNamed(light, "folderCard")[0], "stateLabel").front()->property("text").toString(),
+            "Paused");
 }
 
 TEST_F(WatchFoldersViewTest, AFolderThatIsNotWatchedSaysWhyOnItsCard) {
@@ -189,7 +190,8 @@ TEST_F(WatchFoldersViewTest, AFolderThatIsNotWatchedSaysWhyOnItsCard) {
   EXPECT_EQ(visibleNamed(cards[0], "stateLabel").front()->property("text").toString(), "Not watched");
   const auto* themePalette = one(pane, "pane")->property("p").value<VellPalette*>();
   ASSERT_TRUE(themePalette);
-  EXPECT_TRUE(near(pixelAt(visibleNamed(cards[0], "statusDot").front()), themePalette->property("error").value<QColor>()));
+  EXPECT_TRUE(
+      near(pixelAt(visibleNamed(cards[0], "statusDot").front()), themePalette->property("error").value<QColor>()));
   const QList<QQuickItem*> detail = visibleNamed(cards[0], "stateDetail");
   ASSERT_EQ(detail.size(), 1);
   EXPECT_EQ(detail.front()->property("text").toString(),

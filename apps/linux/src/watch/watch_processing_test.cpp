@@ -240,17 +240,12 @@ TEST_F(WatchProcessingTest, TakesOnlyImagesThatAreNotHiddenNotOursAndNotEmpty) {
     bool taken;
   };
   const std::vector<Case> cases = {
-      {path("UPPER.JPG"), true},
-      {path("sub/deeper.webp"), true},
+      {path("UPPER.JPG"), true},          {path("sub/deeper.webp"), true},
       {other + "/shot-min.png", true},  // "-min" names are ordinary files in an overwrite folder
-      {path("notes.txt"), false},
-      {path("noextension"), false},
-      {path("photo-min.png"), false},
-      {path("photo-min3.png"), false},
-      {path(".hidden.png"), false},
-      {path(".staging/inner.png"), false},
-      {path("being-written.png"), false},
-      {path("empty.png"), false},
+      {path("notes.txt"), false},         {path("noextension"), false},
+      {path("photo-min.png"), false},     {path("photo-min3.png"), false},
+      {path(".hidden.png"), false},       {path(".staging/inner.png"), false},
+      {path("being-written.png"), false}, {path("empty.png"), false},
   };
   for (const Case& c : cases) writeFile(c.path, c.path.endsWith("empty.png") ? QByteArray() : QByteArray("bytes"));
   ASSERT_TRUE(QDir().mkpath(path("folder.png")));
@@ -416,18 +411,25 @@ TEST(WatchDetailTextTest, SavingsErrorsAndOptimalFiles) {
     QString detail;
   };
   const std::vector<Case> cases = {
-      {"rounds up", {"a.png", 1000, 995, "pngopt", std::nullopt}, QString::fromUtf8("\u22121% \u00B7 1 KB \u2192 1 KB")},
-      {"tiny saving", {"a.png", 10000, 9996, "pngopt", std::nullopt},
+      {"rounds up",
+       {"a.png", 1000, 995, "pngopt", std::nullopt},
+       QString::fromUtf8("\u22121% \u00B7 1 KB \u2192 1 KB")},
+      {"tiny saving",
+       {"a.png", 10000, 9996, "pngopt", std::nullopt},
        QString::fromUtf8("\u22120% \u00B7 10 KB \u2192 10 KB")},
-      {"three quarters", {"a.png", 1000000, 250000, "pngopt", std::nullopt},
+      {"three quarters",
+       {"a.png", 1000000, 250000, "pngopt", std::nullopt},
        QString::fromUtf8("\u221275% \u00B7 1 MB \u2192 250 KB")},
-      {"half rounds away from zero", {"a.png", 200, 199, "pngopt", std::nullopt},
+      {"half rounds away from zero",
+       {"a.png", 200, 199, "pngopt", std::nullopt},
        QString::fromUtf8("\u22121% \u00B7 1 KB \u2192 1 KB")},
       {"after 0", {"a.png", 1000, 0, "pngopt", std::nullopt}, "Already optimal"},
       {"unchanged", {"a.png", 1000, 1000, "original", std::nullopt}, "Already optimal"},
       {"grown", {"a.png", 1000, 1200, "pngopt", std::nullopt}, "Already optimal"},
       {"error", {"a.png", 1000, 1000, "", std::string("could not read")}, "Error: could not read"},
-      {"empty error", {"a.png", 1000, 500, "pngopt", std::string()}, QString::fromUtf8("\u221250% \u00B7 1 KB \u2192 1 KB")},
+      {"empty error",
+       {"a.png", 1000, 500, "pngopt", std::string()},
+       QString::fromUtf8("\u221250% \u00B7 1 KB \u2192 1 KB")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,10 +6,8 @@ namespace zendrel::app {
 
 QString watchOutputModeRawValue(WatchOutputMode mode) {
   switch (mode) {
-    case WatchOutputMode::keepCopy:
-      return QStringLiteral("keepCopy");
-    case WatchOutputMode::overwrite:
-      return QStringLiteral("overwrite");
+    case WatchOutputMode::keepCopy: return QStringLiteral("keepCopy");
+    case WatchOutputMode::overwrite: return QStringLiteral("overwrite");
   }
   return QStringLiteral("keepCopy");
 }
@@ -22,10 +20,8 @@ std::optional<WatchOutputMode> watchOutputModeFromRawValue(const QString& raw) {
 
 QString watchOutputModeLabel(WatchOutputMode mode) {
   switch (mode) {
-    case WatchOutputMode::keepCopy:
-      return QCoreApplication::translate("Zendrel", "Keep a copy (-min)");
-    case WatchOutputMode::overwrite:
-      return QCoreApplication::translate("Zendrel", "Overwrite originals");
+    case WatchOutputMode::keepCopy: return QCoreApplication::translate("Zendrel", "Keep a copy (-min)");
+    case WatchOutputMode::overwrite: return QCoreApplication::translate("Zendrel", "Overwrite originals");
   }
   return {};
 }
@@ -35,12 +31,9 @@ QString WatchFolderState::label() const {
     case Kind::idle:
       //: A watched folder that is switched off.
       return QCoreApplication::translate("Zendrel", "Paused");
-    case Kind::watching:
-      return QCoreApplication::translate("Zendrel", "Watching");
-    case Kind::processing:
-      return QCoreApplication::translate("Zendrel", "Processing…");
-    case Kind::error:
-      return QCoreApplication::translate("Zendrel", "Error");
+    case Kind::watching: return QCoreApplication::translate("Zendrel", "Watching");
+    case Kind::processing: return QCoreApplication::translate("Zendrel", "Processing…");
+    case Kind::error: return QCoreApplication::translate("Zendrel", "Error");
     case Kind::notWatched:
       //: A watched folder that is switched on but cannot be watched; the reason is shown below it.
       return QCoreApplication::translate("Zendrel", "Not watched");

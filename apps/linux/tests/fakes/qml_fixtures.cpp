@@ -30,7 +30,7 @@ QVariantMap QmlFixtures::selectedCore(ProfilesViewModel* model) const {
   const auto& f = draft->core.formats;
   const char* action = f.png.action == zendrel::FormatAction::convert  ? "convert"
                        : f.png.action == zendrel::FormatAction::ignore ? "ignore"
-                                                                        : "optimize";
+                                                                       : "optimize";
   return {{"pngAction", QString::fromLatin1(action)},
           {"pngColors", f.png.quantize.colors},
           {"jpegQuality", f.jpeg.quality},

@@ -78,8 +78,7 @@ AssembledApp::AssembledApp(const AssembledOptions& options) {
 
   m_log = std::make_unique<LogCapture>();
   m_app = std::make_unique<ZendrelApp>(nullptr);
-  m_started = !m_app->start(LaunchRequest{}).has_value() && mainWindow() &&
-              QTest::qWaitForWindowExposed(mainWindow());
+  m_started = !m_app->start(LaunchRequest{}).has_value() && mainWindow() && QTest::qWaitForWindowExposed(mainWindow());
 }
 
 AssembledApp::~AssembledApp() {
@@ -136,7 +135,9 @@ QObject* AssembledApp::find(QObject* root, const QString& name) {
   return found.isEmpty() ? nullptr : found.constFirst();
 }
 
-QQuickItem* AssembledApp::findItem(QObject* root, const QString& name) { return qobject_cast<QQuickItem*>(find(root, name)); }
+QQuickItem* AssembledApp::findItem(QObject* root, const QString& name) {
+  return qobject_cast<QQuickItem*>(find(root, name));
+}
 
 QList<QObject*> AssembledApp::findAll(QObject* root, const QString& name) {
   QList<QObject*> found;

@@ -92,9 +92,7 @@ void expectOpensAndCloses(AssembledApp& program, const QString& id, const std::f
       ASSERT_TRUE(program.settingsWindow() && program.settingsWindow()->isVisible());
       EXPECT_TRUE(closeSettingsWindow(program));
       break;
-    case Opens::MainWindow:
-      ASSERT_TRUE(program.mainWindow() && program.mainWindow()->isVisible());
-      break;
+    case Opens::MainWindow: ASSERT_TRUE(program.mainWindow() && program.mainWindow()->isVisible()); break;
   }
 }
 
@@ -217,9 +215,8 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
                           QStringLiteral("Choose"));
       AssembledApp::click(AssembledApp::findItem(settings, QStringLiteral("editProfiles")));
       QObject* sheet = AssembledApp::find(settings, QStringLiteral("profilesSheet"));
-      EXPECT_TRUE(AssembledApp::waitOpened(sheet) || QTest::qWaitFor([&] {
-                    return sheet && sheet->property("visible").toBool();
-                  }));
+      EXPECT_TRUE(AssembledApp::waitOpened(sheet) ||
+                  QTest::qWaitFor([&] { return sheet && sheet->property("visible").toBool(); }));
       if (sheet) AssembledApp::closePopup(sheet);
     }
     if (tab == 3) {
@@ -286,7 +283,8 @@ TEST(AssembledProgram, TheSavingsHistorySheetShowsTheStoredTotalsAndReachesTheSt
   QQuickItem* confirm = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] {
     for (QObject* button : AssembledApp::findAll(program.mainWindow(), QStringLiteral("button0"))) {
-      if (button->property("text").toString() == QLatin1String("Clear History")) confirm = qobject_cast<QQuickItem*>(button);
+      if (button->property("text").toString() == QLatin1String("Clear History"))
+        confirm = qobject_cast<QQuickItem*>(button);
     }
     return confirm && confirm->isVisible();
   }));

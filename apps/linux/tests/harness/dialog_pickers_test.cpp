@@ -16,12 +16,12 @@
 
 #include <memory>
 
+#include "fakes/temp_tree.h"
 #include "harness/assembled_app.h"
 #include "platform/files/file_names.h"
 #include "shell/dialog_pickers.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
-#include "fakes/temp_tree.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -149,7 +149,8 @@ TEST(DialogPickers, QtsOwnDialogTakesTheProgramsPalette) {
   DialogPickers pickers([] { return nullptr; }, programAppearance);
   QObject context;
   VellAppearance* appearance = &programAppearance;
-  for (const auto& [choice, expected] : {std::pair{"dark", VellPalette::dark()}, std::pair{"light", VellPalette::light()}}) {
+  for (const auto& [choice, expected] :
+       {std::pair{"dark", VellPalette::dark()}, std::pair{"light", VellPalette::light()}}) {
     SCOPED_TRACE(choice);
     appearance->setChoice(QString::fromLatin1(choice));
     pickers.openImages(&context, [](QList<QUrl>) {});

@@ -42,7 +42,8 @@ ProgramRun runProgram(const QStringList& arguments, const QStringList& extraEnvi
     program.waitForFinished();
   }
   return ProgramRun{program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-             QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};
+                    QString::fromUtf8(program.readAllStandardOutput()),
+                    QString::fromUtf8(program.readAllStandardError())};
 }
 
 void storeLanguage(const TemporaryHome& home, const QString& language) {
@@ -72,7 +73,8 @@ TEST(TerminalRun, HelpAndUsageErrorsSpeakTheStoredLanguageAndNameTheProgram) {
   EXPECT_FALSE(unknown.err.contains(QLatin1String("Unknown option"))) << unknown.err.toStdString();
   EXPECT_TRUE(unknown.err.contains(QLatin1String("shred"))) << unknown.err.toStdString();
 
-  const ProgramRun both = runProgram({QStringLiteral("--compress"), QStringLiteral("--compress-in-place"), QStringLiteral("a")}, {});
+  const ProgramRun both =
+      runProgram({QStringLiteral("--compress"), QStringLiteral("--compress-in-place"), QStringLiteral("a")}, {});
   EXPECT_EQ(both.exitCode, 2);
   EXPECT_TRUE(both.err.startsWith(QLatin1String("zendrel: "))) << both.err.toStdString();
   EXPECT_FALSE(both.err.contains(QLatin1String("exclude each other"))) << both.err.toStdString();
@@ -88,8 +90,9 @@ TEST(TerminalRun, ACompressionRequestPrintsOnlyItsErrorUnlessTheLogIsAskedFor) {
   EXPECT_EQ(quiet.err, QStringLiteral("No images found to compress.\n"));
   EXPECT_EQ(quiet.out, QString());
 
-  const ProgramRun asked = runProgram(request, offscreen + QStringList{QStringLiteral("QT_LOGGING_RULES=org.zendrel.*=true"),
-                                                                 QStringLiteral("QT_FORCE_STDERR_LOGGING=1")});
+  const ProgramRun asked =
+      runProgram(request, offscreen + QStringList{QStringLiteral("QT_LOGGING_RULES=org.zendrel.*=true"),
+                                                  QStringLiteral("QT_FORCE_STDERR_LOGGING=1")});
   EXPECT_EQ(asked.exitCode, 1);
   EXPECT_TRUE(asked.err.contains(QLatin1String("org.zendrel.Zendrel.updates: "))) << asked.err.toStdString();
   EXPECT_TRUE(asked.err.endsWith(QLatin1String("No images found to compress.\n"))) << asked.err.toStdString();

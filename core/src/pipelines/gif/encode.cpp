@@ -92,8 +92,8 @@ status put_frame(GifFileType* gif, const Frame& frame, const std::optional<Bytes
     if (!map.ok()) return map.error();
     local = std::move(map.value());
   }
-  const bool needs_control = frame.transparent.has_value() || frame.delay != 0 || frame.user_input ||
-                             frame.disposal != Disposal::Any;
+  const bool needs_control =
+      frame.transparent.has_value() || frame.delay != 0 || frame.user_input || frame.disposal != Disposal::Any;
   if (needs_control) {
     GraphicsControlBlock control{};
     control.DisposalMode = static_cast<int>(frame.disposal);
@@ -134,9 +134,8 @@ status put_frame(GifFileType* gif, const Frame& frame, const std::optional<Bytes
   return {};
 }
 
-result<Bytes> encode_checked(const std::vector<Frame>& frames, std::uint16_t screen_width,
-                             std::uint16_t screen_height, const std::optional<Bytes>& global_palette,
-                             const Repetition& repetition) {
+result<Bytes> encode_checked(const std::vector<Frame>& frames, std::uint16_t screen_width, std::uint16_t screen_height,
+                             const std::optional<Bytes>& global_palette, const Repetition& repetition) {
   Bytes out;
   int error = 0;
   EncoderHandle gif(EGifOpen(&out, write_to_memory, &error));

@@ -127,7 +127,9 @@ DecodedGif full_screen_animation(std::size_t palette_entries, std::size_t colors
   for (int f = 0; f < 4; ++f) {
     Frame frame = make_frame(24, 16, 0, colors_used);
     for (std::size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = static_cast<std::uint8_t>(i % colors_used);
-    for (int k = 0; k < 20; ++k) frame.pixels[static_cast<std::size_t>((f * 37 + k * 11) % 384)] = static_cast<std::uint8_t>((f + k) % colors_used);
+    for (int k = 0; k < 20; ++k)
+      frame.pixels[static_cast<std::size_t>((f * 37 + k * 11) % 384)] =
+          static_cast<std::uint8_t>((f + k) % colors_used);
     frame.delay = static_cast<std::uint16_t>(5 + f);
     frame.disposal = f % 2 == 0 ? Disposal::Keep : Disposal::Any;
     gif.frames.push_back(std::move(frame));
@@ -217,7 +219,8 @@ std::vector<Bytes> giflib_frames(const Bytes& bytes) {
   if (DGifSlurp(slurped) == GIF_OK) {
     for (int i = 0; i < slurped->ImageCount; ++i) {
       const auto& image = slurped->SavedImages[i];
-      const auto count = static_cast<std::size_t>(image.ImageDesc.Width) * static_cast<std::size_t>(image.ImageDesc.Height);
+      const auto count =
+          static_cast<std::size_t>(image.ImageDesc.Width) * static_cast<std::size_t>(image.ImageDesc.Height);
       frames.emplace_back(image.RasterBits, image.RasterBits + count);
     }
   }
@@ -227,8 +230,19 @@ std::vector<Bytes> giflib_frames(const Bytes& bytes) {
 
 // One frame of image data as given, on a 256-entry global table.
 Bytes wrap_image(std::uint16_t width, std::uint16_t height, int min_code_size, const Bytes& codes) {
-  Bytes out = {'G', 'I', 'F', '8', '9', 'a', static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
-               static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8), 0xF7, 0, 0};
+  Bytes out = {'G',
+               'I',
+               'F',
+               '8',
+               '9',
+               'a',
+               static_cast<std::uint8_t>(width),
+               static_cast<std::uint8_t>(width >> 8),
+               static_cast<std::uint8_t>(height),
+               static_cast<std::uint8_t>(height >> 8),
+               0xF7,
+               0,
+               0};
   const Bytes palette = grey_palette(256);
   out.insert(out.end(), palette.begin(), palette.end());
   out.insert(out.end(), {0x2C, 0, 0, 0, 0, static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
@@ -237,7 +251,8 @@ Bytes wrap_image(std::uint16_t width, std::uint16_t height, int min_code_size, c
   for (std::size_t at = 0; at < codes.size(); at += 255) {
     const std::size_t n = std::min<std::size_t>(255, codes.size() - at);
     out.push_back(static_cast<std::uint8_t>(n));
-    out.insert(out.end(), codes.begin() + static_cast<std::ptrdiff_t>(at), codes.begin() + static_cast<std::ptrdiff_t>(at + n));
+    out.insert(out.end(), codes.begin() + static_cast<std::ptrdiff_t>(at),
+               codes.begin() + static_cast<std::ptrdiff_t>(at + n));
   }
   out.insert(out.end(), {0x00, 0x3B});
   return out;
@@ -291,18 +306,18 @@ TEST(GifCodec, EveryLzwStrategyDecodesInOursAndGiflib) {
     std::uint32_t state = 12345;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
       state = state * 1103515245u + 12345u;
-      pixels[i] = i > pixels.size() * 2 / 3 ? 1 : static_cast<std::uint8_t>((state >> 16) % static_cast<unsigned>(c.colours));
+      pixels[i] =
+          i > pixels.size() * 2 / 3 ? 1 : static_cast<std::uint8_t>((state >> 16) % static_cast<unsigned>(c.colours));
     }
     int needed = 2;
     while (needed < 8 && (1 << needed) < c.colours) ++needed;
     for (int size = needed; size <= 8; ++size) {
-      for (const auto& [full, parse] : {std::pair{TableFull::Reset, Parse::Greedy}, std::pair{TableFull::Keep, Parse::Greedy},
-                                        std::pair{TableFull::Adaptive, Parse::Greedy},
-                                        std::pair{TableFull::Reset, Parse::LookAhead},
-                                        std::pair{TableFull::Keep, Parse::LookAhead},
-                                        std::pair{TableFull::Adaptive, Parse::LookAhead}}) {
-        SCOPED_TRACE(c.label + " code size " + std::to_string(size) + " table " + std::to_string(static_cast<int>(full)) +
-                     " parse " + std::to_string(static_cast<int>(parse)));
+      for (const auto& [full, parse] :
+           {std::pair{TableFull::Reset, Parse::Greedy}, std::pair{TableFull::Keep, Parse::Greedy},
+            std::pair{TableFull::Adaptive, Parse::Greedy}, std::pair{TableFull::Reset, Parse::LookAhead},
+            std::pair{TableFull::Keep, Parse::LookAhead}, std::pair{TableFull::Adaptive, Parse::LookAhead}}) {
+        SCOPED_TRACE(c.label + " code size " + std::to_string(size) + " table " +
+                     std::to_string(static_cast<int>(full)) + " parse " + std::to_string(static_cast<int>(parse)));
         const Bytes file = wrap_image(c.width, c.height, size, lzw_compress(pixels, size, full, parse));
         const auto ours = decode(file);
         ASSERT_TRUE(ours.ok()) << ours.error().text();
@@ -472,7 +487,8 @@ TEST(GifCandidates, NamesComeInOrderAndFollowEligibility) {
     std::vector<std::string> expected;
   };
   std::vector<Case> cases;
-  cases.push_back({"all variants", full_screen_animation(32, 16), {"gif:reencode", "gif:min-palette", "gif:inter-frame"}});
+  cases.push_back(
+      {"all variants", full_screen_animation(32, 16), {"gif:reencode", "gif:min-palette", "gif:inter-frame"}});
   cases.push_back({"all 256 entries used", full_screen_animation(256, 256), {"gif:reencode"}});
   {
     DecodedGif gif = full_screen_animation(32, 16);
@@ -484,8 +500,8 @@ TEST(GifCandidates, NamesComeInOrderAndFollowEligibility) {
   for (Disposal disposal : {Disposal::Background, Disposal::Previous}) {
     DecodedGif gif = full_screen_animation(32, 16);
     gif.frames[1].disposal = disposal;
-    cases.push_back({"disposal " + std::to_string(static_cast<int>(disposal)), gif,
-                     {"gif:reencode", "gif:min-palette"}});
+    cases.push_back(
+        {"disposal " + std::to_string(static_cast<int>(disposal)), gif, {"gif:reencode", "gif:min-palette"}});
   }
   {
     DecodedGif gif = full_screen_animation(32, 16);
@@ -573,7 +589,8 @@ TEST(GifCandidates, MinPaletteKeepsTheBackgroundColourForBackgroundDisposal) {
   ASSERT_TRUE(back.ok());
   ASSERT_EQ(back->global_palette->size(), 4u * 3);
   // Entry 0, the declared background, still has the source's colour; the used entries follow it.
-  EXPECT_TRUE(std::equal(back->global_palette->begin(), back->global_palette->begin() + 3, gif.global_palette->begin()));
+  EXPECT_TRUE(
+      std::equal(back->global_palette->begin(), back->global_palette->begin() + 3, gif.global_palette->begin()));
   EXPECT_EQ(back->frames[0].pixels, Bytes{1});
   EXPECT_EQ(back->frames[1].pixels, Bytes{2});
 }
@@ -674,8 +691,25 @@ TEST(GifCandidates, QuantizedStillOnlyForASingleOpaqueFrame) {
 
 Bytes header(std::uint16_t width, std::uint16_t height) {
   // Screen with a 2-entry global table.
-  return {'G', 'I', 'F', '8', '9', 'a', static_cast<std::uint8_t>(width), static_cast<std::uint8_t>(width >> 8),
-          static_cast<std::uint8_t>(height), static_cast<std::uint8_t>(height >> 8), 0x80, 0, 0, 0, 0, 0, 255, 255, 255};
+  return {'G',
+          'I',
+          'F',
+          '8',
+          '9',
+          'a',
+          static_cast<std::uint8_t>(width),
+          static_cast<std::uint8_t>(width >> 8),
+          static_cast<std::uint8_t>(height),
+          static_cast<std::uint8_t>(height >> 8),
+          0x80,
+          0,
+          0,
+          0,
+          0,
+          0,
+          255,
+          255,
+          255};
 }
 
 void append_image(Bytes& out, std::uint16_t left, std::uint16_t top, std::uint16_t width, std::uint16_t height,

@@ -24,8 +24,7 @@ enum class Parse : std::uint8_t {
 
 // The packed code stream of `pixels` (least significant bit first; a clear code first, the end code last),
 // without the sub-block framing. Every pixel must be below 2^min_code_size; min_code_size is 2 to 8.
-[[nodiscard]] Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full,
-                                 Parse parse);
+[[nodiscard]] Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full, Parse parse);
 
 // The smallest code stream of these pixels over the table strategies and parses, at the smallest code size that holds
 // every pixel (never below 2).

@@ -14,8 +14,9 @@ raster::Image gradient(std::uint32_t side) {
   image.width = image.height = side;
   image.kind = raster::PixelKind::RGBA8;
   for (std::uint32_t i = 0; i < side * side; ++i)
-    image.pixels.insert(image.pixels.end(), {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 3),
-                                             static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i % 2 ? 255 : 0)});
+    image.pixels.insert(image.pixels.end(),
+                        {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 3),
+                         static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i % 2 ? 255 : 0)});
   return image;
 }
 
@@ -70,8 +71,8 @@ TEST(IcoPipeline, SingleImageBecomesOnePngEntry) {
     EXPECT_EQ((*list)[0].name, "ico:reencode");
     const Bytes& out = (*list)[0].bytes;
     ASSERT_GT(out.size(), 22u + 8);
-    EXPECT_EQ(out[4], 1);                 // one entry
-    EXPECT_EQ(out[6], 32);                // its width
+    EXPECT_EQ(out[4], 1);   // one entry
+    EXPECT_EQ(out[6], 32);  // its width
     EXPECT_EQ(0, std::memcmp(out.data() + 22, "\x89PNG", 4));
     auto back = raster::decode(out);
     ASSERT_TRUE(back.ok());

@@ -5,8 +5,8 @@
 #include <new>
 #include <string>
 
-#include "libjpeg/transform.h"
 #include "libjpeg/libjpeg.h"
+#include "libjpeg/transform.h"
 #include "metadata/metadata.h"
 #include "pipelines/jpeg/transcode.h"
 #include "thread_pool/thread_pool.h"
@@ -85,9 +85,8 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
   };
   if (rgb_bytes > decoded_limit_bytes) return too_large(rgb_bytes);
   // A progressive (multi-scan) source is decoded through a whole-image coefficient buffer besides the pixels.
-  if (const auto frame = libjpeg::read_jpeg_frame(data); frame && frame->multi_scan &&
-                                                          rgb_bytes + frame->coefficient_bytes >
-                                                              decoded_limit_bytes) {
+  if (const auto frame = libjpeg::read_jpeg_frame(data);
+      frame && frame->multi_scan && rgb_bytes + frame->coefficient_bytes > decoded_limit_bytes) {
     return too_large(rgb_bytes + frame->coefficient_bytes);
   }
 
@@ -98,8 +97,7 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
     const lj::Handle handle(tjInitDecompress());
     if (!handle) return make_error("turbojpeg decode failed: " + lj::tj_error(nullptr));
     // A warning (damaged data) fails the decode too: TurboJPEG reports it as an error of this call.
-    if (tjDecompress2(handle.get(), data.data(), size, rgb.get(), width, 0, height, TJPF_RGB,
-                      TJFLAG_LIMITSCANS) != 0) {
+    if (tjDecompress2(handle.get(), data.data(), size, rgb.get(), width, 0, height, TJPF_RGB, TJFLAG_LIMITSCANS) != 0) {
       return make_error("turbojpeg decode failed: " + lj::tj_error(handle.get()), ErrorKind::InvalidData);
     }
   }
@@ -115,8 +113,7 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
     // TurboJPEG 2.1 picks the fast, less accurate forward DCT below quality 96 unless told otherwise; the
     // accurate one is the encoder's default from 3.0 on, and the one this re-encode is meant to use.
     const int rc = tjCompress2(handle.get(), rgb.get(), width, 0, height, TJPF_RGB, &out, &out_size,
-                               tj_subsampling(lossy.jpeg_subsampling), static_cast<int>(quality),
-                               TJFLAG_ACCURATEDCT);
+                               tj_subsampling(lossy.jpeg_subsampling), static_cast<int>(quality), TJFLAG_ACCURATEDCT);
     const lj::TjBuffer owned(out);
     if (rc != 0 || out == nullptr) return make_error("turbojpeg failed: " + lj::tj_error(handle.get()));
     baseline.assign(out, out + out_size);
@@ -124,7 +121,8 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
   rgb.reset();
 
   auto progressive = progressive_form(baseline);
-  if (progressive && progressive->size() < baseline.size()) return Candidate{lossy_name(quality), std::move(*progressive)};
+  if (progressive && progressive->size() < baseline.size())
+    return Candidate{lossy_name(quality), std::move(*progressive)};
   return Candidate{lossy_name(quality), std::move(baseline)};
 }
 

@@ -55,8 +55,8 @@ TEST(JpegCandidates, LosslessRecodingsArePixelExact) {
     bool progressive;
   };
   const Case cases[] = {
-      {"baseline 4:2:0", 67, 45, TJSAMP_420, false}, {"baseline 4:4:4", 40, 33, TJSAMP_444, false},
-      {"baseline 4:2:2", 33, 17, TJSAMP_422, false}, {"grayscale", 50, 31, TJSAMP_GRAY, false},
+      {"baseline 4:2:0", 67, 45, TJSAMP_420, false},   {"baseline 4:4:4", 40, 33, TJSAMP_444, false},
+      {"baseline 4:2:2", 33, 17, TJSAMP_422, false},   {"grayscale", 50, 31, TJSAMP_GRAY, false},
       {"progressive 4:2:0", 64, 48, TJSAMP_420, true}, {"progressive 4:4:4", 19, 23, TJSAMP_444, true},
       {"progressive gray", 24, 40, TJSAMP_GRAY, true},
   };
@@ -239,13 +239,10 @@ Original original_with_metadata() {
     out.icc.push_back(icc);
   }
   // Little-endian EXIF: Orientation 6, Artist "Ann" inline, Copyright in the data area.
-  const Bytes exif = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0,
-                      3, 0,
-                      0x12, 0x01, 3, 0, 1, 0, 0, 0, 6, 0, 0, 0,
-                      0x3B, 0x01, 2, 0, 4, 0, 0, 0, 'A', 'n', 'n', 0,
-                      0x98, 0x82, 2, 0, 13, 0, 0, 0, 50, 0, 0, 0,
-                      0, 0, 0, 0,
-                      '(', 'c', ')', ' ', '2', '0', '2', '4', ' ', 'A', 'n', 'n', 0};
+  const Bytes exif = {'E', 'x', 'i', 'f', 0,    0,    'I', 'I', 42,  0,   8,    0,    0,   0,   3, 0, 0x12, 0x01,
+                      3,   0,   1,   0,   0,    0,    6,   0,   0,   0,   0x3B, 0x01, 2,   0,   4, 0, 0,    0,
+                      'A', 'n', 'n', 0,   0x98, 0x82, 2,   0,   13,  0,   0,    0,    50,  0,   0, 0, 0,    0,
+                      0,   0,   '(', 'c', ')',  ' ',  '2', '0', '2', '4', ' ',  'A',  'n', 'n', 0};
   Bytes xmp = text("http://ns.adobe.com/xap/1.0/");
   xmp.push_back(0);
   std::vector<JpegSegment> segments = {{0xE1, exif}, {0xE1, xmp}};
@@ -281,11 +278,9 @@ TEST(JpegCandidates, MetadataByPolicy) {
       {"strip all", MetadataPolicy::StripAll, std::nullopt, {0xE2, 0xE2, 0xE2}, std::nullopt, false},
       {"strip all, orientation kept", MetadataPolicy::StripAll, 6, {0xE1, 0xE2, 0xE2, 0xE2}, 6, false},
       {"keep colour", MetadataPolicy::KeepColor, std::nullopt, {0xE2, 0xE2, 0xE2}, std::nullopt, false},
-      {"keep copyright", MetadataPolicy::KeepCopyright, std::nullopt, {0xE1, 0xE2, 0xE2, 0xE2}, std::nullopt,
-       true},
+      {"keep copyright", MetadataPolicy::KeepCopyright, std::nullopt, {0xE1, 0xE2, 0xE2, 0xE2}, std::nullopt, true},
       {"keep all", MetadataPolicy::KeepAll, std::nullopt, {0xE1, 0xE1, 0xE2, 0xE2, 0xE2, 0xED, 0xFE}, 1, true},
-      {"keep all, orientation kept", MetadataPolicy::KeepAll, 6, {0xE1, 0xE1, 0xE2, 0xE2, 0xE2, 0xED, 0xFE}, 6,
-       true},
+      {"keep all, orientation kept", MetadataPolicy::KeepAll, 6, {0xE1, 0xE1, 0xE2, 0xE2, 0xE2, 0xED, 0xFE}, 6, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "libjpeg/transform.h"
 #include "libjpeg/libjpeg.h"
+#include "libjpeg/transform.h"
 #include "thread_pool/thread_pool.h"
 
 namespace zendrel_core::pipelines::jpeg {

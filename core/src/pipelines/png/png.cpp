@@ -141,8 +141,8 @@ result<Bytes> optimize_lossless(std::span<const std::uint8_t> png, const PngLoss
   return std::move(out).value();
 }
 
-result<quantizer::Quantized> quantize_rgb(std::span<const std::uint8_t> rgb, std::uint32_t width,
-                                          std::uint32_t height, std::uint16_t colors, float dithering) {
+result<quantizer::Quantized> quantize_rgb(std::span<const std::uint8_t> rgb, std::uint32_t width, std::uint32_t height,
+                                          std::uint16_t colors, float dithering) {
   const std::uint64_t pixels = static_cast<std::uint64_t>(width) * height;
   if (pixels > std::numeric_limits<std::uint32_t>::max()) {
     return make_error("image not suitable for quantization: image has too many pixels", ErrorKind::InvalidInput);

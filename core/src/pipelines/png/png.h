@@ -12,7 +12,8 @@
 
 namespace zendrel_core::pipelines::png {
 
-[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, std::span<const std::uint8_t> original, const std::optional<LossyOptions>& lossy, const PngLosslessOpts& options);
+[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, std::span<const std::uint8_t> original,
+                                    const std::optional<LossyOptions>& lossy, const PngLosslessOpts& options);
 
 // True when an acTL chunk comes before the first IDAT.
 [[nodiscard]] bool is_animated(std::span<const std::uint8_t> png);

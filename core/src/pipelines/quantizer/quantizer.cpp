@@ -313,8 +313,8 @@ class Wu {
     return vol(c, m_m2) - (r * r + g * g + b * b) / w;
   }
 
-  double maximize(const Box& c, int dir, int first, int last, int& cut_at, std::int64_t whole_r,
-                  std::int64_t whole_g, std::int64_t whole_b, std::int64_t whole_w) const {
+  double maximize(const Box& c, int dir, int first, int last, int& cut_at, std::int64_t whole_r, std::int64_t whole_g,
+                  std::int64_t whole_b, std::int64_t whole_w) const {
     const std::int64_t base_r = bottom(c, dir, m_mr);
     const std::int64_t base_g = bottom(c, dir, m_mg);
     const std::int64_t base_b = bottom(c, dir, m_mb);
@@ -585,7 +585,8 @@ std::vector<Lab> refine(std::span<const std::uint8_t> rgb, std::size_t pixels, s
   return centroids;
 }
 
-void remap_plain(std::span<const std::uint8_t> rgb, std::size_t pixels, Nearest& nearest, std::vector<std::uint8_t>& out) {
+void remap_plain(std::span<const std::uint8_t> rgb, std::size_t pixels, Nearest& nearest,
+                 std::vector<std::uint8_t>& out) {
   std::uint32_t last = 0xFFFFFFFFu;
   std::uint8_t last_index = 0;
   for (std::size_t i = 0; i < pixels; ++i) {

@@ -28,7 +28,7 @@ struct Quantized {
 // `dithering` is the Floyd-Steinberg strength; any value outside (0, 1] (NaN included) means no dithering.
 // Fails with InvalidInput when the buffer does not match the dimensions or width × height does not fit in 32
 // bits, and with OutOfMemory when the working buffers cannot be allocated.
-[[nodiscard]] result<Quantized> quantize(std::span<const std::uint8_t> rgb, std::uint32_t width,
-                                         std::uint32_t height, std::uint16_t colors, float dithering);
+[[nodiscard]] result<Quantized> quantize(std::span<const std::uint8_t> rgb, std::uint32_t width, std::uint32_t height,
+                                         std::uint16_t colors, float dithering);
 
 }  // namespace zendrel_core::pipelines::quantizer

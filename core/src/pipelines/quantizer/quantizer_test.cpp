@@ -69,8 +69,8 @@ TEST(Quantizer, FewColoursComeBackExactly) {
 TEST(Quantizer, ReducesAPhotoToTheAskedSizeWithSmallError) {
   const std::uint32_t width = 160, height = 120;
   const Pixels rgb = photo(width, height);
-  for (std::uint16_t asked : {std::uint16_t{0}, std::uint16_t{2}, std::uint16_t{16}, std::uint16_t{256},
-                              std::uint16_t{300}}) {
+  for (std::uint16_t asked :
+       {std::uint16_t{0}, std::uint16_t{2}, std::uint16_t{16}, std::uint16_t{256}, std::uint16_t{300}}) {
     SCOPED_TRACE(asked);
     for (float dithering : {0.0f, 0.875f}) {
       const auto q = quantize(rgb, width, height, asked, dithering);

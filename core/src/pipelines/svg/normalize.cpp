@@ -217,7 +217,8 @@ class Normalizer {
           if (!open_element(node, entry.depth, writing)) break;
           stack.push_back({node, true, entry.depth});
           std::vector<pugi::xml_node> children;
-          for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) children.push_back(child);
+          for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling())
+            children.push_back(child);
           for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, false, entry.depth + 1});
           break;
         }
@@ -234,8 +235,7 @@ class Normalizer {
             m_out += "?>";
           }
           break;
-        default:
-          break;
+        default: break;
       }
     }
   }
@@ -369,16 +369,12 @@ class Normalizer {
         if (is_blank(value)) return;
         text = std::string(value);
         break;
-      case TextMode::Collapse:
-        text = collapse_text(value);
-        break;
+      case TextMode::Collapse: text = collapse_text(value); break;
       case TextMode::Css:
         text = collapse_css(value);
         if (text.empty()) return;
         break;
-      case TextMode::Exact:
-        text = std::string(value);
-        break;
+      case TextMode::Exact: text = std::string(value); break;
     }
     flush_start();
     escape_text(m_out, text);
@@ -394,8 +390,8 @@ class Normalizer {
     if (name == "transform" || name == "gradientTransform" || name == "patternTransform") {
       return normalize_transform(value);
     }
-    static constexpr std::array<std::string_view, 17> kLengths = {"x",  "y",  "x1", "y1", "x2", "y2",
-                                                                  "cx", "cy", "r",  "rx", "ry", "fx",
+    static constexpr std::array<std::string_view, 17> kLengths = {"x",  "y",  "x1",    "y1",     "x2",          "y2",
+                                                                  "cx", "cy", "r",     "rx",     "ry",          "fx",
                                                                   "fy", "fr", "width", "height", "stroke-width"};
     if (std::find(kLengths.begin(), kLengths.end(), name) != kLengths.end()) return normalize_length(value);
     return std::nullopt;
@@ -406,7 +402,8 @@ class Normalizer {
   // property differ only in that the declaration wins.
   void tidy_presentation(std::vector<std::pair<std::string, std::string>>& attributes, const Inheritance& context,
                          Inheritance& children) const {
-    auto style_at = std::find_if(attributes.begin(), attributes.end(), [](const auto& a) { return a.first == "style"; });
+    auto style_at =
+        std::find_if(attributes.begin(), attributes.end(), [](const auto& a) { return a.first == "style"; });
     std::optional<Declarations> style;
     if (style_at != attributes.end()) {
       style = parse_style(style_at->second);
@@ -429,8 +426,9 @@ class Normalizer {
       }
       for (const auto& declaration : declared) {
         const std::string& name = declaration.first;
-        attributes.erase(std::remove_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; }),
-                         attributes.end());
+        attributes.erase(
+            std::remove_if(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; }),
+            attributes.end());
       }
     }
     for (auto& [name, value] : attributes) {
@@ -462,11 +460,12 @@ class Normalizer {
 
   static void write_back_style(std::vector<std::pair<std::string, std::string>>& attributes,
                                const Declarations& declared, bool may_move) {
-    auto style_at = std::find_if(attributes.begin(), attributes.end(), [](const auto& a) { return a.first == "style"; });
+    auto style_at =
+        std::find_if(attributes.begin(), attributes.end(), [](const auto& a) { return a.first == "style"; });
     if (style_at == attributes.end()) return;
-    const bool movable = may_move && declared.size() <= 3 &&
-                         std::all_of(declared.begin(), declared.end(),
-                                     [](const auto& d) { return is_presentation_attribute(d.first); });
+    const bool movable =
+        may_move && declared.size() <= 3 &&
+        std::all_of(declared.begin(), declared.end(), [](const auto& d) { return is_presentation_attribute(d.first); });
     if (declared.empty()) {
       attributes.erase(style_at);
     } else if (movable) {
@@ -499,8 +498,8 @@ void collect_references(const pugi::xml_node& node, std::set<std::string, std::l
     const std::string_view value = a.value();
     for (std::size_t at = value.find('#'); at != std::string_view::npos; at = value.find('#', at + 1)) {
       std::size_t end = at + 1;
-      while (end < value.size() && value[end] != ')' && value[end] != '"' && value[end] != '\'' &&
-             value[end] != ' ' && value[end] != ';' && value[end] != ',') {
+      while (end < value.size() && value[end] != ')' && value[end] != '"' && value[end] != '\'' && value[end] != ' ' &&
+             value[end] != ';' && value[end] != ',') {
         ++end;
       }
       if (end > at + 1) out.emplace(value.substr(at + 1, end - at - 1));
@@ -528,8 +527,8 @@ std::set<const void*> unused_definitions(const pugi::xml_node& root) {
     }
   }
   static constexpr std::array<std::string_view, 17> kDrawnByReference = {
-      "linearGradient", "radialGradient", "pattern", "clipPath", "mask", "filter", "marker", "path", "g", "rect",
-      "circle", "ellipse", "line", "polyline", "polygon", "image", "text"};
+      "linearGradient", "radialGradient", "pattern", "clipPath", "mask",     "filter",  "marker", "path", "g",
+      "rect",           "circle",         "ellipse", "line",     "polyline", "polygon", "image",  "text"};
   std::set<const void*> removed;
   // Removing one definition can leave others unreferenced; a few rounds catch the usual chains.
   for (int round = 0; round < 4; ++round) {

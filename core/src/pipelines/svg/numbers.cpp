@@ -71,7 +71,10 @@ class NumberWriter {
   explicit NumberWriter(std::string& out, bool tight = false) : m_out(out), m_tight(tight) {}
   // A writer into `out` that continues where `other` stands.
   NumberWriter(std::string& out, const NumberWriter& other)
-      : m_out(out), m_tight(other.m_tight), m_after_number(other.m_after_number), m_had_point(other.m_had_point),
+      : m_out(out),
+        m_tight(other.m_tight),
+        m_after_number(other.m_after_number),
+        m_had_point(other.m_had_point),
         m_after_flag(other.m_after_flag) {}
 
   void number(double value) {
@@ -109,12 +112,26 @@ class NumberWriter {
 
 int path_arguments(char command) {
   switch (command) {
-    case 'M': case 'm': case 'L': case 'l': case 'T': case 't': return 2;
-    case 'H': case 'h': case 'V': case 'v': return 1;
-    case 'C': case 'c': return 6;
-    case 'S': case 's': case 'Q': case 'q': return 4;
-    case 'A': case 'a': return 7;
-    case 'Z': case 'z': return 0;
+    case 'M':
+    case 'm':
+    case 'L':
+    case 'l':
+    case 'T':
+    case 't': return 2;
+    case 'H':
+    case 'h':
+    case 'V':
+    case 'v': return 1;
+    case 'C':
+    case 'c': return 6;
+    case 'S':
+    case 's':
+    case 'Q':
+    case 'q': return 4;
+    case 'A':
+    case 'a': return 7;
+    case 'Z':
+    case 'z': return 0;
     default: return -1;
   }
 }
@@ -175,7 +192,7 @@ std::optional<std::string> normalize_number_list(std::string_view text) {
 namespace {
 
 struct Segment {
-  char command;  // upper case
+  char command;                // upper case
   std::array<double, 7> args;  // absolute coordinates
 };
 
@@ -220,7 +237,10 @@ bool parse_path(std::string_view text, std::vector<Segment>& segments) {
         switch (current) {
           case 'H': args[0] += cx; break;
           case 'V': args[0] += cy; break;
-          case 'A': args[5] += cx; args[6] += cy; break;
+          case 'A':
+            args[5] += cx;
+            args[6] += cy;
+            break;
           default:
             for (int i = 0; i < count; i += 2) {
               args[static_cast<std::size_t>(i)] += cx;
@@ -231,9 +251,7 @@ bool parse_path(std::string_view text, std::vector<Segment>& segments) {
       switch (current) {
         case 'H': cx = args[0]; break;
         case 'V': cy = args[0]; break;
-        default:
-          cx = args[static_cast<std::size_t>(count - 2)];
-          cy = args[static_cast<std::size_t>(count - 1)];
+        default: cx = args[static_cast<std::size_t>(count - 2)]; cy = args[static_cast<std::size_t>(count - 1)];
       }
       if (current == 'M') {
         sx = cx;
@@ -299,7 +317,10 @@ std::optional<std::string> normalize_path(std::string_view text) {
     switch (command) {
       case 'H': rel[0] = abs[0] - cx; break;
       case 'V': rel[0] = abs[0] - cy; break;
-      case 'A': rel[5] = abs[5] - cx; rel[6] = abs[6] - cy; break;
+      case 'A':
+        rel[5] = abs[5] - cx;
+        rel[6] = abs[6] - cy;
+        break;
       default:
         for (int i = 0; i < count; i += 2) {
           rel[static_cast<std::size_t>(i)] = abs[static_cast<std::size_t>(i)] - cx;
@@ -331,7 +352,9 @@ std::optional<std::string> normalize_path(std::string_view text) {
     const std::array<double, 7>& args = use_relative ? rel : abs;
     emit(writer, args, letter);
     // Where the renderer's current point is now.
-    const auto land = [&](double& c, double value, double base) { c = use_relative ? base + written(value) : written(value); };
+    const auto land = [&](double& c, double value, double base) {
+      c = use_relative ? base + written(value) : written(value);
+    };
     switch (command) {
       case 'H': land(cx, args[0], cx); break;
       case 'V': land(cy, args[0], cy); break;
@@ -361,14 +384,20 @@ std::optional<std::string> normalize_transform(std::string_view text) {
       if (pos >= text.size()) return std::nullopt;
     }
     const std::size_t name_start = pos;
-    while (pos < text.size() && ((text[pos] >= 'a' && text[pos] <= 'z') || (text[pos] >= 'A' && text[pos] <= 'Z'))) ++pos;
+    while (pos < text.size() && ((text[pos] >= 'a' && text[pos] <= 'z') || (text[pos] >= 'A' && text[pos] <= 'Z')))
+      ++pos;
     const std::string_view name = text.substr(name_start, pos - name_start);
     std::vector<int> allowed;
-    if (name == "matrix") allowed = {6};
-    else if (name == "translate" || name == "scale") allowed = {1, 2};
-    else if (name == "rotate") allowed = {1, 3};
-    else if (name == "skewX" || name == "skewY") allowed = {1};
-    else return std::nullopt;
+    if (name == "matrix")
+      allowed = {6};
+    else if (name == "translate" || name == "scale")
+      allowed = {1, 2};
+    else if (name == "rotate")
+      allowed = {1, 3};
+    else if (name == "skewX" || name == "skewY")
+      allowed = {1};
+    else
+      return std::nullopt;
     skip_space(text, pos);
     if (pos >= text.size() || text[pos] != '(') return std::nullopt;
     ++pos;

@@ -9,8 +9,10 @@ namespace zendrel_core::pipelines::svg {
 namespace {
 
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -30,18 +32,24 @@ bool is_number_property(std::string_view p) {
 
 // Inherited properties and their initial values, in tidied form.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kInherited = {{
-    {"fill", "#000"}, {"fill-opacity", "1"}, {"fill-rule", "nonzero"}, {"stroke", "none"},
-    {"stroke-width", "1"}, {"stroke-opacity", "1"}, {"stroke-linecap", "butt"}, {"stroke-linejoin", "miter"},
-    {"stroke-miterlimit", "4"}, {"stroke-dasharray", "none"}, {"stroke-dashoffset", "0"},
-    {"visibility", "visible"}, {"clip-rule", "nonzero"}, {"font-style", "normal"}, {"font-variant", "normal"},
-    {"font-weight", "normal"}, {"font-stretch", "normal"}, {"text-anchor", "start"},
-    {"marker-start", "none"}, {"marker-mid", "none"}, {"marker-end", "none"}, {"letter-spacing", "normal"},
+    {"fill", "#000"},           {"fill-opacity", "1"},        {"fill-rule", "nonzero"},   {"stroke", "none"},
+    {"stroke-width", "1"},      {"stroke-opacity", "1"},      {"stroke-linecap", "butt"}, {"stroke-linejoin", "miter"},
+    {"stroke-miterlimit", "4"}, {"stroke-dasharray", "none"}, {"stroke-dashoffset", "0"}, {"visibility", "visible"},
+    {"clip-rule", "nonzero"},   {"font-style", "normal"},     {"font-variant", "normal"}, {"font-weight", "normal"},
+    {"font-stretch", "normal"}, {"text-anchor", "start"},     {"marker-start", "none"},   {"marker-mid", "none"},
+    {"marker-end", "none"},     {"letter-spacing", "normal"},
 }};
 
 // Properties that are not inherited: their initial value is what an element gets without a declaration.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kNotInherited = {{
-    {"opacity", "1"}, {"stop-opacity", "1"}, {"stop-color", "#000"}, {"flood-opacity", "1"},
-    {"clip-path", "none"}, {"mask", "none"}, {"filter", "none"}, {"display", "inline"},
+    {"opacity", "1"},
+    {"stop-opacity", "1"},
+    {"stop-color", "#000"},
+    {"flood-opacity", "1"},
+    {"clip-path", "none"},
+    {"mask", "none"},
+    {"filter", "none"},
+    {"display", "inline"},
 }};
 
 }  // namespace
@@ -67,7 +75,7 @@ std::optional<Declarations> parse_style(std::string_view text) {
       if (--depth < 0) return std::nullopt;
     } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
       return std::nullopt;
-    } else if (c == '!' ) {
+    } else if (c == '!') {
       return std::nullopt;
     } else if (c == ';' && depth == 0) {
       const std::string_view item = trim(text.substr(start, i - start));
@@ -126,12 +134,40 @@ std::string tidy_value(std::string_view property, std::string_view value) {
 }
 
 bool is_presentation_attribute(std::string_view p) {
-  static constexpr std::array<std::string_view, 34> kNames = {
-      "fill", "fill-opacity", "fill-rule", "stroke", "stroke-width", "stroke-opacity", "stroke-linecap",
-      "stroke-linejoin", "stroke-miterlimit", "stroke-dasharray", "stroke-dashoffset", "opacity", "stop-color",
-      "stop-opacity", "display", "visibility", "color", "clip-rule", "clip-path", "mask", "filter", "font-size",
-      "font-family", "font-weight", "font-style", "font-variant", "font-stretch", "text-anchor", "flood-color",
-      "flood-opacity", "marker-start", "marker-mid", "marker-end", "letter-spacing"};
+  static constexpr std::array<std::string_view, 34> kNames = {"fill",
+                                                              "fill-opacity",
+                                                              "fill-rule",
+                                                              "stroke",
+                                                              "stroke-width",
+                                                              "stroke-opacity",
+                                                              "stroke-linecap",
+                                                              "stroke-linejoin",
+                                                              "stroke-miterlimit",
+                                                              "stroke-dasharray",
+                                                              "stroke-dashoffset",
+                                                              "opacity",
+                                                              "stop-color",
+                                                              "stop-opacity",
+                                                              "display",
+                                                              "visibility",
+                                                              "color",
+                                                              "clip-rule",
+                                                              "clip-path",
+                                                              "mask",
+                                                              "filter",
+                                                              "font-size",
+                                                              "font-family",
+                                                              "font-weight",
+                                                              "font-style",
+                                                              "font-variant",
+                                                              "font-stretch",
+                                                              "text-anchor",
+                                                              "flood-color",
+                                                              "flood-opacity",
+                                                              "marker-start",
+                                                              "marker-mid",
+                                                              "marker-end",
+                                                              "letter-spacing"};
   return std::find(kNames.begin(), kNames.end(), p) != kNames.end();
 }
 
@@ -150,11 +186,12 @@ bool Inheritance::redundant(std::string_view property, std::string_view value) c
 }
 
 void Inheritance::declare(std::string_view property, std::string_view value) {
-  const bool inherited = std::any_of(kInherited.begin(), kInherited.end(),
-                                     [&](const auto& entry) { return entry.first == property; });
+  const bool inherited =
+      std::any_of(kInherited.begin(), kInherited.end(), [&](const auto& entry) { return entry.first == property; });
   if (!inherited) return;
   // Keywords that refer elsewhere leave the computed value unknown to us.
-  if (value == "inherit" || value == "currentColor" || value == "currentcolor" || value.find('(') != std::string_view::npos) {
+  if (value == "inherit" || value == "currentColor" || value == "currentcolor" ||
+      value.find('(') != std::string_view::npos) {
     m_values.erase(std::string(property));
     return;
   }

@@ -36,7 +36,8 @@ std::string run(const std::string& command) {
 }
 
 bool have_renderer() {
-  static const bool present = std::system("command -v rsvg-convert >/dev/null 2>&1 && command -v compare >/dev/null 2>&1") == 0;
+  static const bool present =
+      std::system("command -v rsvg-convert >/dev/null 2>&1 && command -v compare >/dev/null 2>&1") == 0;
   return present;
 }
 
@@ -72,10 +73,16 @@ std::string normalized(const std::string& text) {
 // Numbers and path data
 
 TEST(SvgNumbers, EightDecimalsShortestForm) {
-  const std::vector<std::pair<double, std::string>> cases = {
-      {0.123456789, ".12345679"}, {10.0, "10"}, {-0.0000000001, "0"}, {-0.0, "0"}, {1e-3, ".001"},
-      {-0.5, "-.5"}, {123456789.123, "123456789.123"}, {1e21, "1000000000000000000000"}, {2.5e-9, "0"},
-      {7.000000005, "7.00000001"}};
+  const std::vector<std::pair<double, std::string>> cases = {{0.123456789, ".12345679"},
+                                                             {10.0, "10"},
+                                                             {-0.0000000001, "0"},
+                                                             {-0.0, "0"},
+                                                             {1e-3, ".001"},
+                                                             {-0.5, "-.5"},
+                                                             {123456789.123, "123456789.123"},
+                                                             {1e21, "1000000000000000000000"},
+                                                             {2.5e-9, "0"},
+                                                             {7.000000005, "7.00000001"}};
   for (const auto& [value, text] : cases) {
     SCOPED_TRACE(text);
     EXPECT_EQ(format_number(value), text);
@@ -148,20 +155,26 @@ TEST(SvgNormalize, OneLineWithoutCommentsMetadataOrEditorData) {
 )";
   const std::string out = normalized(svg);
   EXPECT_EQ(out.find('\n'), std::string::npos);
-  EXPECT_EQ(out, R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><g><rect x="1" y="2.25" width="10" height="10" fill="#f00"/></g></svg>)");
+  EXPECT_EQ(
+      out,
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30"><g><rect x="1" y="2.25" width="10" height="10" fill="#f00"/></g></svg>)");
 }
 
 TEST(SvgNormalize, TextStaysTextAndLinksStayLinks) {
   const std::string data_url =
-      "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==";
-  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
-                          "  <text x=\"5\" y=\"20\">Hello,\n      <tspan>brave</tspan>  <tspan>new</tspan> world</text>\n"
-                          "  <text xml:space=\"preserve\" x=\"5\" y=\"40\">a  b\n c</text>\n"
-                          "  <image xlink:href=\"photo.png\" width=\"10\" height=\"10\"/>\n"
-                          "  <image href=\"" + data_url + "\" width=\"10\" height=\"10\"/>\n</svg>\n";
+      "data:image/"
+      "png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==";
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">\n"
+      "  <text x=\"5\" y=\"20\">Hello,\n      <tspan>brave</tspan>  <tspan>new</tspan> world</text>\n"
+      "  <text xml:space=\"preserve\" x=\"5\" y=\"40\">a  b\n c</text>\n"
+      "  <image xlink:href=\"photo.png\" width=\"10\" height=\"10\"/>\n"
+      "  <image href=\"" +
+      data_url + "\" width=\"10\" height=\"10\"/>\n</svg>\n";
   const std::string out = normalized(svg);
   EXPECT_NE(out.find("<text x=\"5\" y=\"20\">Hello, <tspan>brave</tspan> <tspan>new</tspan> world</text>"),
-            std::string::npos) << out;
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find(">a  b&#10; c</text>"), std::string::npos) << out;
   EXPECT_NE(out.find("xlink:href=\"photo.png\""), std::string::npos);
   EXPECT_NE(out.find(data_url), std::string::npos);
@@ -172,7 +185,8 @@ TEST(SvgNormalize, TextStaysTextAndLinksStayLinks) {
 }
 
 TEST(SvgNormalize, DropsOnlyDeclarationsThatChangeNothing) {
-  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="60" height="30">
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="60" height="30">
   <g style="fill:#ff0000;fill-opacity:1;stroke:none;-inkscape-font-specification:Sans">
     <rect id="used" width="10" height="10" style="fill:#ff0000;opacity:1"/>
     <rect x="12" width="10" height="10" style="fill:#FF0000;stroke-width:1px" fill="blue"/>
@@ -203,7 +217,8 @@ TEST(SvgNormalize, DropsOnlyDeclarationsThatChangeNothing) {
 }
 
 TEST(SvgNormalize, DropsDefinitionsNothingRefersTo) {
-  const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="20" height="20">
+  const std::string svg =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="20" height="20">
   <defs>
     <linearGradient id="base"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
     <linearGradient id="used" xlink:href="#base" x2="1"/>
@@ -224,7 +239,8 @@ TEST(SvgNormalize, DropsDefinitionsNothingRefersTo) {
     EXPECT_EQ(render_difference(svg, out), "0");
   }
   // Animation timing refers to elements by bare name: nothing is dropped then.
-  const std::string animated = R"(<svg xmlns="http://www.w3.org/2000/svg"><defs><rect id="r" width="1" height="1"/></defs><set attributeName="x" to="1" begin="r.click"/></svg>)";
+  const std::string animated =
+      R"(<svg xmlns="http://www.w3.org/2000/svg"><defs><rect id="r" width="1" height="1"/></defs><set attributeName="x" to="1" begin="r.click"/></svg>)";
   EXPECT_NE(normalized(animated).find("id=\"r\""), std::string::npos);
 }
 
@@ -316,7 +332,8 @@ TEST(SvgNormalize, DocumentsThatAreNotWellFormedGetNoCandidate) {
       {"two document types", "<!DOCTYPE svg><!DOCTYPE svg>" + open + rect + "</svg>"},
       {"document type after the root", open + rect + "</svg><!DOCTYPE svg>"},
       {"name starting with a non-name character", open + "<rect \xC3\x97=\"1\" width=\"1\" height=\"1\"/></svg>"},
-      {"element name with a non-name character", open + "<re\xC2\xB4" "ct width=\"1\" height=\"1\"/></svg>"},
+      {"element name with a non-name character", open + "<re\xC2\xB4"
+                                                        "ct width=\"1\" height=\"1\"/></svg>"},
   };
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);
@@ -330,7 +347,8 @@ TEST(SvgNormalize, WellFormedDocumentsNearTheRulesAreAccepted) {
   const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
   const std::string rect = "<rect width=\"1\" height=\"1\"/>";
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"multi-byte text and names", open + rect + "<text id=\"caf\xC3\xA9\">\xE2\x82\xAC \xF0\x9F\x98\x80</text></svg>"},
+      {"multi-byte text and names",
+       open + rect + "<text id=\"caf\xC3\xA9\">\xE2\x82\xAC \xF0\x9F\x98\x80</text></svg>"},
       {"'>', ']]' and '--' outside comments",
        open + "<rect id=\"a>b\" width=\"1\" height=\"1\"/><text>a]]b -- c &gt; ]]&gt;</text></svg>"},
       {"escaped '<' in an attribute", open + "<rect id=\"a&lt;b\" width=\"1\" height=\"1\"/></svg>"},
@@ -339,13 +357,15 @@ TEST(SvgNormalize, WellFormedDocumentsNearTheRulesAreAccepted) {
       {"references to allowed characters", open + rect + "<text>&#9;&#x20;&#xE9;&#x1F600;</text></svg>"},
       {"full declaration",
        "<?xml version=\"1.0\" encoding='UTF-8' standalone=\"no\" ?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-       "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n" + open + rect + "</svg>"},
-      {"style sheet instruction", "<?xml version=\"1.0\"?><?xml-stylesheet href=\"a.css\" type=\"text/css\"?>" + open +
-                                      rect + "</svg>"},
+       "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n" +
+           open + rect + "</svg>"},
+      {"style sheet instruction",
+       "<?xml version=\"1.0\"?><?xml-stylesheet href=\"a.css\" type=\"text/css\"?>" + open + rect + "</svg>"},
       {"byte-order mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?>" + open + rect + "</svg>"},
-      {"internal subset with an attribute list", "<!DOCTYPE svg [<!ATTLIST svg a CDATA \"<]>\"><!-- ] > -->]>" + open +
-                                                     rect + "</svg>"},
-      {"declared Latin-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + rect + "<text>caf\xE9</text></svg>"},
+      {"internal subset with an attribute list",
+       "<!DOCTYPE svg [<!ATTLIST svg a CDATA \"<]>\"><!-- ] > -->]>" + open + rect + "</svg>"},
+      {"declared Latin-1",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + rect + "<text>caf\xE9</text></svg>"},
   };
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);
@@ -354,7 +374,8 @@ TEST(SvgNormalize, WellFormedDocumentsNearTheRulesAreAccepted) {
     EXPECT_TRUE(normalize(bytes_of(*out)).has_value());
   }
   // Latin-1 is written back as UTF-8.
-  const auto latin = normalize(bytes_of("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + "<text>caf\xE9</text></svg>"));
+  const auto latin =
+      normalize(bytes_of("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + "<text>caf\xE9</text></svg>"));
   ASSERT_TRUE(latin.has_value());
   EXPECT_NE(latin->find("caf\xC3\xA9"), std::string::npos);
 }

@@ -11,7 +11,8 @@
 namespace zendrel_core::pipelines::tiff {
 
 // One candidate, "tiff:deflate", for a single-page TIFF whose pixels decode without loss to a kind we
-// rewrite; none for a multi-page file, another kind or a lossy decode. Errors: "could not decode TIFF: {}", "TIFF encode failed: {}".
+// rewrite; none for a multi-page file, another kind or a lossy decode. Errors: "could not decode TIFF: {}", "TIFF
+// encode failed: {}".
 [[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working);
 
 // True when libtiff opens the bytes and the first directory links to a second one.

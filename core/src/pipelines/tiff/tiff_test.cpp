@@ -104,7 +104,8 @@ TEST(TiffPipeline, LosslessForEveryAcceptedLayout) {
   cases.push_back(c);
   c = {"palette 8", spec_of(8, 1, PHOTOMETRIC_PALETTE), PixelKind::RGB8, 3, PHOTOMETRIC_RGB};
   c.spec.colormap.resize(3 * 256);
-  for (std::size_t i = 0; i < c.spec.colormap.size(); ++i) c.spec.colormap[i] = static_cast<std::uint16_t>((i * 37 % 256) * 257);
+  for (std::size_t i = 0; i < c.spec.colormap.size(); ++i)
+    c.spec.colormap[i] = static_cast<std::uint16_t>((i * 37 % 256) * 257);
   cases.push_back(c);
   c = {"palette 4 deep map", spec_of(4, 1, PHOTOMETRIC_PALETTE), PixelKind::RGB16, 3, PHOTOMETRIC_RGB};
   c.spec.colormap.resize(3 * 16);
@@ -173,7 +174,8 @@ TEST(TiffPipeline, KeepsOrientationProfileAndResolution) {
   const std::string path = ::testing::TempDir() + "zendrel-tiff-tags.tif";
   {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>((*list)[0].bytes.data()), static_cast<std::streamsize>((*list)[0].bytes.size()));
+    out.write(reinterpret_cast<const char*>((*list)[0].bytes.data()),
+              static_cast<std::streamsize>((*list)[0].bytes.size()));
   }
   std::string info;
   if (FILE* pipe = popen(("tiffinfo " + path + " 2>&1").c_str(), "r")) {
@@ -246,8 +248,10 @@ TEST(TiffPipeline, LossyDecodesGiveNoCandidate) {
   for (std::size_t i = 0; i < palette_alpha.colormap.size(); ++i)
     palette_alpha.colormap[i] = static_cast<std::uint16_t>((i * 37 % 256) * 257);
   const Case cases[] = {
-      {"signed 16-bit gray", int16},  {"signed 8-bit gray", int8},
-      {"cmyk", cmyk},                 {"lab", lab},
+      {"signed 16-bit gray", int16},
+      {"signed 8-bit gray", int8},
+      {"cmyk", cmyk},
+      {"lab", lab},
       {"rgb 16 with two extra samples", two_extra},
       {"palette with unassociated alpha", palette_alpha},
   };
@@ -314,9 +318,9 @@ TEST(TiffPipeline, MultipageIsLeftAloneWithoutDecoding) {
 
 TEST(TiffPipeline, BrokenInputGivesTheDecodeError) {
   const Bytes cases[] = {
-      {'I', 'I', 42, 0, 8, 0, 0, 0, 0xFF, 0xFF},      // a directory that claims 65535 entries
-      {'I', 'I', 42, 0, 0xFF, 0xFF, 0xFF, 0x0F},      // a first directory past the end
-      {'M', 'M', 0, 42},                              // header only
+      {'I', 'I', 42, 0, 8, 0, 0, 0, 0xFF, 0xFF},  // a directory that claims 65535 entries
+      {'I', 'I', 42, 0, 0xFF, 0xFF, 0xFF, 0x0F},  // a first directory past the end
+      {'M', 'M', 0, 42},                          // header only
   };
   for (const Bytes& bytes : cases) {
     EXPECT_FALSE(is_multipage(bytes));
@@ -329,8 +333,12 @@ TEST(TiffPipeline, BrokenInputGivesTheDecodeError) {
 // A classic TIFF written by hand: one directory of LONG/SHORT entries, then the arrays it points at.
 Bytes handmade_tiff(std::uint32_t width, std::uint32_t height, std::uint32_t strips) {
   Bytes out = {'I', 'I', 42, 0, 8, 0, 0, 0};
-  auto put16 = [&](std::uint16_t v) { out.insert(out.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}); };
-  auto put32 = [&](std::uint32_t v) { put16(static_cast<std::uint16_t>(v)), put16(static_cast<std::uint16_t>(v >> 16)); };
+  auto put16 = [&](std::uint16_t v) {
+    out.insert(out.end(), {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)});
+  };
+  auto put32 = [&](std::uint32_t v) {
+    put16(static_cast<std::uint16_t>(v)), put16(static_cast<std::uint16_t>(v >> 16));
+  };
   const std::uint16_t entries = 9;
   const std::uint32_t arrays = 8 + 2 + entries * 12 + 4;
   const std::uint32_t offsets_at = arrays, counts_at = arrays + 4 * strips, data_at = counts_at + 4 * strips;

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include <webp/decode.h>
 #include <webp/encode.h>
@@ -148,23 +148,23 @@ TEST(WebpAnalyze, ClassifiesByChunks) {
     WebpKind expected;
   };
   const Case cases[] = {
-      {"VP8X ALPH VP8", riff({{"VP8X", Bytes(10, 0)}, {"ALPH", Bytes(3, 0)}, {"VP8 ", Bytes(4, 0)}}),
-       WebpKind::Lossy},
+      {"VP8X ALPH VP8", riff({{"VP8X", Bytes(10, 0)}, {"ALPH", Bytes(3, 0)}, {"VP8 ", Bytes(4, 0)}}), WebpKind::Lossy},
       {"VP8X VP8L", riff({{"VP8X", Bytes(10, 0)}, {"VP8L", Bytes(5, 0)}}), WebpKind::Lossless},
-      {"animated", riff({{"VP8X", Bytes(10, 0)}, {"ANIM", Bytes(6, 0)}, {"ANMF", Bytes(16, 0)}}),
-       WebpKind::Animated},
+      {"animated", riff({{"VP8X", Bytes(10, 0)}, {"ANIM", Bytes(6, 0)}, {"ANMF", Bytes(16, 0)}}), WebpKind::Animated},
       {"animation after VP8L", riff({{"VP8L", Bytes(5, 0)}, {"ANMF", {}}}), WebpKind::Animated},
       {"other form", riff({{"VP8L", Bytes(5, 0)}}, "AVI "), WebpKind::NotWebp},
       {"only other chunks", riff({{"ICCP", Bytes(7, 1)}, {"EXIF", {}}}), WebpKind::Lossy},
       {"zero-length chunks", riff({{"VP8X", {}}, {"ICCP", {}}, {"VP8L", {}}}), WebpKind::Lossless},
-      {"payload past the end", [] {
+      {"payload past the end",
+       [] {
          Bytes b = riff({{"VP8L", Bytes(5, 0)}, {"EXIF", Bytes(8, 0)}});
          b[b.size() - 12] = 0xFF;  // EXIF size near 4 GiB
          b[b.size() - 11] = 0xFF;
          b[b.size() - 10] = 0xFF;
          b[b.size() - 9] = 0xFF;
          return b;
-       }(), WebpKind::Lossless},
+       }(),
+       WebpKind::Lossless},
       {"too short", text("RIFF\0\0\0\0WEB"), WebpKind::NotWebp},
       {"PNG", text("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"), WebpKind::NotWebp},
   };

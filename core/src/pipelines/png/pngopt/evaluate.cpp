@@ -61,7 +61,8 @@ void screen_forms(std::vector<Reduced>& forms, const Plan& plan) {
   std::vector<std::size_t> sizes(forms.size());
   run_parallel(forms.size(), [&](std::size_t i) {
     Bytes scratch;
-    const std::size_t size = deflate_size(filter_image(forms[i].image, rule_filter(forms[i].image)), screen_level, scratch);
+    const std::size_t size =
+        deflate_size(filter_image(forms[i].image, rule_filter(forms[i].image)), screen_level, scratch);
     sizes[i] = size == 0 ? static_cast<std::size_t>(-1) : size + table_chunk_bytes(forms[i].image);
   });
   const std::size_t best = *std::min_element(sizes.begin(), sizes.end());
@@ -82,8 +83,14 @@ Plan plan_for(std::uint8_t preset, std::size_t raw_bytes) {
   plan.reduce.alpha_variants = p >= 4;
   switch (p) {
     case 0: break;
-    case 1: plan.filters = {FS::None, FS::MinSum}; plan.trial_level = 4; break;
-    case 2: plan.filters = {FS::None, FS::MinSum, FS::Entropy}; plan.trial_level = 5; break;
+    case 1:
+      plan.filters = {FS::None, FS::MinSum};
+      plan.trial_level = 4;
+      break;
+    case 2:
+      plan.filters = {FS::None, FS::MinSum, FS::Entropy};
+      plan.trial_level = 5;
+      break;
     case 3:
       plan.filters = {FS::None, FS::Sub, FS::Up, FS::Paeth, FS::MinSum, FS::Entropy, FS::Bigrams};
       plan.trial_level = 6;
@@ -94,8 +101,8 @@ Plan plan_for(std::uint8_t preset, std::size_t raw_bytes) {
       plan.finalists = 2;
       break;
     default:
-      plan.filters = {FS::None, FS::Sub, FS::Up, FS::Average, FS::Paeth, FS::MinSum, FS::Entropy, FS::Bigrams,
-                      FS::Brute};
+      plan.filters = {FS::None,   FS::Sub,     FS::Up,      FS::Average, FS::Paeth,
+                      FS::MinSum, FS::Entropy, FS::Bigrams, FS::Brute};
       plan.trial_level = p == 5 ? 8 : 9;
       plan.finalists = p == 5 ? 2 : 3;
       if (raw_bytes > brute_force_limit) plan.filters.pop_back();
@@ -144,7 +151,8 @@ std::vector<Trial> rank_trials(const std::vector<Reduced>& forms, const Plan& pl
     ranked = trials;
     std::stable_sort(ranked.begin(), ranked.end(), [](const Trial& a, const Trial& b) { return a.size < b.size; });
   }
-  ranked.resize(std::min(ranked.size(), std::max<std::size_t>(plan.finalists, plan.filters.empty() ? ranked.size() : 1)));
+  ranked.resize(
+      std::min(ranked.size(), std::max<std::size_t>(plan.finalists, plan.filters.empty() ? ranked.size() : 1)));
   return ranked;
 }
 

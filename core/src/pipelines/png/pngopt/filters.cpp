@@ -18,7 +18,8 @@ void filter_row(unsigned type, const std::uint8_t* row, const std::uint8_t* prev
   switch (type) {
     case 0: std::memcpy(out, row, rb); break;
     case 1:
-      for (std::size_t i = 0; i < rb; ++i) out[i] = static_cast<std::uint8_t>(row[i] - (i >= stride ? row[i - stride] : 0));
+      for (std::size_t i = 0; i < rb; ++i)
+        out[i] = static_cast<std::uint8_t>(row[i] - (i >= stride ? row[i - stride] : 0));
       break;
     case 2:
       for (std::size_t i = 0; i < rb; ++i) out[i] = static_cast<std::uint8_t>(row[i] - (prev ? prev[i] : 0));
@@ -48,7 +49,8 @@ void filter_row(unsigned type, const std::uint8_t* row, const std::uint8_t* prev
 
 std::uint64_t min_sum_cost(const std::uint8_t* filtered, std::size_t n) {
   std::uint64_t sum = 0;
-  for (std::size_t i = 0; i < n; ++i) sum += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(filtered[i])));
+  for (std::size_t i = 0; i < n; ++i)
+    sum += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(filtered[i])));
   return sum;
 }
 

@@ -34,9 +34,9 @@ struct RawImage {
   std::uint32_t height = 0;
   ColorType color = ColorType::Rgba;
   std::uint8_t depth = 8;
-  std::vector<Rgba> palette;                          // Palette only; alpha from tRNS
-  std::optional<std::array<std::uint16_t, 3>> key;   // Gray ([0]) / Rgb transparent colour, in sample units
-  Bytes data;                                         // height rows of row_bytes()
+  std::vector<Rgba> palette;                        // Palette only; alpha from tRNS
+  std::optional<std::array<std::uint16_t, 3>> key;  // Gray ([0]) / Rgb transparent colour, in sample units
+  Bytes data;                                       // height rows of row_bytes()
 
   [[nodiscard]] std::size_t row_bytes() const noexcept {
     return (static_cast<std::size_t>(width) * channels(color) * depth + 7) / 8;

@@ -41,9 +41,7 @@ std::uint64_t pass_extent(std::uint32_t size, std::uint32_t start, std::uint32_t
   return size > start ? (static_cast<std::uint64_t>(size) - start + step - 1) / step : 0;
 }
 
-std::uint64_t row_bytes_for(std::uint64_t width, unsigned bits_per_pixel) {
-  return (width * bits_per_pixel + 7) / 8;
-}
+std::uint64_t row_bytes_for(std::uint64_t width, unsigned bits_per_pixel) { return (width * bits_per_pixel + 7) / 8; }
 
 // Bytes the inflated image data must have.
 std::uint64_t inflated_size(const RawImage& image, bool interlaced) {
@@ -117,7 +115,8 @@ bool unfilter(std::span<const std::uint8_t> filtered, std::size_t rb, std::size_
     switch (type) {
       case 0: std::memcpy(row, in, rb); break;
       case 1:
-        for (std::size_t i = 0; i < rb; ++i) row[i] = static_cast<std::uint8_t>(in[i] + (i >= stride ? row[i - stride] : 0));
+        for (std::size_t i = 0; i < rb; ++i)
+          row[i] = static_cast<std::uint8_t>(in[i] + (i >= stride ? row[i - stride] : 0));
         break;
       case 2:
         for (std::size_t i = 0; i < rb; ++i) row[i] = static_cast<std::uint8_t>(in[i] + (prev ? prev[i] : 0));
@@ -227,7 +226,8 @@ result<Decoded> decode(std::span<const std::uint8_t> png) {
     }
     chunk.data.assign(data, data + length);
     if (is_animation_chunk(chunk)) continue;
-    chunk.place = seen_idat ? Chunk::Place::AfterIdat : (have_plte ? Chunk::Place::BeforeIdat : Chunk::Place::BeforePlte);
+    chunk.place =
+        seen_idat ? Chunk::Place::AfterIdat : (have_plte ? Chunk::Place::BeforeIdat : Chunk::Place::BeforePlte);
     out.ancillary.push_back(std::move(chunk));
   }
   if (!have_header) return bad("missing IHDR");
@@ -266,8 +266,8 @@ result<Decoded> decode(std::span<const std::uint8_t> png) {
   } catch (const std::bad_alloc&) {
     return make_error("out of memory decoding the image", ErrorKind::OutOfMemory);
   }
-  std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
-      libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+  std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(libdeflate_alloc_decompressor(),
+                                                                                        libdeflate_free_decompressor);
   if (!inflater) return make_error("out of memory decoding the image", ErrorKind::OutOfMemory);
   std::size_t actual = 0;
   const auto rc = libdeflate_zlib_decompress(inflater.get(), out.idat.data(), out.idat.size(), inflated.data(),
@@ -321,18 +321,30 @@ result<Pixels> to_pixels(const RawImage& image) {
       std::uint16_t* o = px.rgba16.data() + static_cast<std::size_t>(y) * w * 4;
       for (std::uint32_t x = 0; x < w; ++x, o += 4) {
         std::uint16_t s[4];
-        for (unsigned c = 0; c < ch; ++c) s[c] = static_cast<std::uint16_t>((row[(x * ch + c) * 2] << 8) | row[(x * ch + c) * 2 + 1]);
+        for (unsigned c = 0; c < ch; ++c)
+          s[c] = static_cast<std::uint16_t>((row[(x * ch + c) * 2] << 8) | row[(x * ch + c) * 2 + 1]);
         switch (image.color) {
           case ColorType::Gray:
             o[0] = o[1] = o[2] = s[0];
             o[3] = (image.key && (*image.key)[0] == s[0]) ? 0 : 65535;
             break;
-          case ColorType::GrayAlpha: o[0] = o[1] = o[2] = s[0]; o[3] = s[1]; break;
-          case ColorType::Rgb:
-            o[0] = s[0]; o[1] = s[1]; o[2] = s[2];
-            o[3] = (image.key && (*image.key)[0] == s[0] && (*image.key)[1] == s[1] && (*image.key)[2] == s[2]) ? 0 : 65535;
+          case ColorType::GrayAlpha:
+            o[0] = o[1] = o[2] = s[0];
+            o[3] = s[1];
             break;
-          default: o[0] = s[0]; o[1] = s[1]; o[2] = s[2]; o[3] = s[3]; break;
+          case ColorType::Rgb:
+            o[0] = s[0];
+            o[1] = s[1];
+            o[2] = s[2];
+            o[3] = (image.key && (*image.key)[0] == s[0] && (*image.key)[1] == s[1] && (*image.key)[2] == s[2]) ? 0
+                                                                                                                : 65535;
+            break;
+          default:
+            o[0] = s[0];
+            o[1] = s[1];
+            o[2] = s[2];
+            o[3] = s[3];
+            break;
         }
       }
     }
@@ -367,7 +379,10 @@ result<Pixels> to_pixels(const RawImage& image) {
         case ColorType::Palette: {
           if (s[0] >= image.palette.size()) return make_error("palette index out of range", ErrorKind::InvalidData);
           const Rgba& e = image.palette[s[0]];
-          o[0] = e[0]; o[1] = e[1]; o[2] = e[2]; o[3] = e[3];
+          o[0] = e[0];
+          o[1] = e[1];
+          o[2] = e[2];
+          o[3] = e[3];
           break;
         }
         case ColorType::GrayAlpha:
@@ -375,12 +390,16 @@ result<Pixels> to_pixels(const RawImage& image) {
           o[3] = static_cast<std::uint8_t>(s[1]);
           break;
         case ColorType::Rgb:
-          o[0] = static_cast<std::uint8_t>(s[0]); o[1] = static_cast<std::uint8_t>(s[1]); o[2] = static_cast<std::uint8_t>(s[2]);
+          o[0] = static_cast<std::uint8_t>(s[0]);
+          o[1] = static_cast<std::uint8_t>(s[1]);
+          o[2] = static_cast<std::uint8_t>(s[2]);
           o[3] = (image.key && key_matches(0, s[0]) && key_matches(1, s[1]) && key_matches(2, s[2])) ? 0 : 255;
           break;
         case ColorType::Rgba:
-          o[0] = static_cast<std::uint8_t>(s[0]); o[1] = static_cast<std::uint8_t>(s[1]);
-          o[2] = static_cast<std::uint8_t>(s[2]); o[3] = static_cast<std::uint8_t>(s[3]);
+          o[0] = static_cast<std::uint8_t>(s[0]);
+          o[1] = static_cast<std::uint8_t>(s[1]);
+          o[2] = static_cast<std::uint8_t>(s[2]);
+          o[3] = static_cast<std::uint8_t>(s[3]);
           break;
       }
     }

@@ -95,7 +95,10 @@ TEST(PngoptRoundTrip, EveryColourTypeDepthAndInterlaceKeepsThePixels) {
             const Bytes out = optimize_ok(in, options);
             expect_lossless(in, out);
             // Random samples are incompressible: the stored source may already be as small as it gets.
-            if (levels != 0) EXPECT_LT(out.size(), in.size()); else EXPECT_LE(out.size(), in.size());
+            if (levels != 0)
+              EXPECT_LT(out.size(), in.size());
+            else
+              EXPECT_LE(out.size(), in.size());
           }
         }
       }
@@ -288,8 +291,9 @@ TEST(PngoptPresets, EveryPresetAndZopfliGiveValidResultsThatShrinkWithEffort) {
   testing::Lcg rng;
   for (std::uint32_t y = 0; y < 48; ++y) {
     for (std::uint32_t x = 0; x < 64; ++x) {
-      set_pixel(f, x, y, {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
-                          static_cast<std::uint8_t>((x + y) * 2 + rng.next() % 4)});
+      set_pixel(f, x, y,
+                {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                 static_cast<std::uint8_t>((x + y) * 2 + rng.next() % 4)});
     }
   }
   const Bytes in = testing::encode(f);
@@ -354,7 +358,8 @@ TEST(PngoptBadInput, DamagedOrHostileFilesFailWithAClearError) {
     std::size_t p = 8;
     for (const std::string& type : testing::chunk_types(good)) {
       if (type == "IDAT") return p;
-      p += 12 + ((std::size_t{good[p]} << 24) | (std::size_t{good[p + 1]} << 16) | (std::size_t{good[p + 2]} << 8) | good[p + 3]);
+      p += 12 + ((std::size_t{good[p]} << 24) | (std::size_t{good[p + 1]} << 16) | (std::size_t{good[p + 2]} << 8) |
+                 good[p + 3]);
     }
     return p;
   }();

@@ -240,9 +240,9 @@ std::optional<std::uint32_t> rgb_key(const Pixels& px, const Analysis& a, const 
   if (a.opaque || !a.binary_alpha) return key;
   if (opt.optimize_alpha) {
     // A handful of likely-free colours; the first one no visible pixel uses becomes the key.
-    static constexpr std::uint32_t tries[] = {0x00000000, 0xFFFFFF00, 0x01010100, 0xFEFEFE00, 0x00000100,
-                                              0x00010000, 0x01000000, 0x02020200, 0xFD00FD00, 0x00FE0100,
-                                              0x7F7F7F00, 0x80808000, 0x01020300, 0xFF00FF00, 0x00FFFF00, 0xFFFF0000};
+    static constexpr std::uint32_t tries[] = {0x00000000, 0xFFFFFF00, 0x01010100, 0xFEFEFE00, 0x00000100, 0x00010000,
+                                              0x01000000, 0x02020200, 0xFD00FD00, 0x00FE0100, 0x7F7F7F00, 0x80808000,
+                                              0x01020300, 0xFF00FF00, 0x00FFFF00, 0xFFFF0000};
     std::array<bool, std::size(tries)> taken{};
     for (std::size_t i = 0, n = px.count(); i < n; ++i) {
       const std::uint8_t* p = px.rgba8.data() + i * 4;
@@ -337,9 +337,7 @@ void palette_forms8(const Pixels& px, const RawImage& source, const ReduceOption
   const std::size_t n = entries.size();
   const unsigned depth = n <= 2 ? 1 : n <= 4 ? 2 : n <= 16 ? 4 : 8;
 
-  auto luma = [](std::uint32_t c) {
-    return 299u * (c >> 24) + 587u * ((c >> 16) & 0xFF) + 114u * ((c >> 8) & 0xFF);
-  };
+  auto luma = [](std::uint32_t c) { return 299u * (c >> 24) + 587u * ((c >> 16) & 0xFF) + 114u * ((c >> 8) & 0xFF); };
   auto alpha = [](std::uint32_t c) { return c & 0xFF; };
 
   std::vector<std::vector<std::size_t>> orders;  // each: entry positions in palette order
@@ -363,7 +361,8 @@ void palette_forms8(const Pixels& px, const RawImage& source, const ReduceOption
   }
   if (opt.palette_orders >= 2) {
     auto order = base;
-    std::sort(order.begin(), order.end(), [&](std::size_t l, std::size_t r) { return entries[l].first < entries[r].first; });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t l, std::size_t r) { return entries[l].first < entries[r].first; });
     orders.push_back(std::move(order));
     names.emplace_back("appearance");
   }
@@ -486,8 +485,8 @@ std::vector<Reduced> reduce16(const Pixels& px, const ReduceOptions& opt) {
     }
   }
   const bool drop_alpha = opaque || key.has_value();
-  const ColorType type = as_gray ? (drop_alpha ? ColorType::Gray : ColorType::GrayAlpha)
-                                 : (drop_alpha ? ColorType::Rgb : ColorType::Rgba);
+  const ColorType type =
+      as_gray ? (drop_alpha ? ColorType::Gray : ColorType::GrayAlpha) : (drop_alpha ? ColorType::Rgb : ColorType::Rgba);
   Reduced r = make_image(px, type, 16, "16-bit");
   if (key) r.image.key = as_gray ? std::array<std::uint16_t, 3>{(*key)[0], 0, 0} : *key;
   const unsigned ch = channels(type);
@@ -496,7 +495,9 @@ std::vector<Reduced> reduce16(const Pixels& px, const ReduceOptions& opt) {
     std::uint16_t p[4];
     std::memcpy(p, d + i * 4, sizeof p);
     if (p[3] == 0 && key) {
-      p[0] = (*key)[0]; p[1] = (*key)[1]; p[2] = (*key)[2];
+      p[0] = (*key)[0];
+      p[1] = (*key)[1];
+      p[2] = (*key)[2];
     } else if (p[3] == 0 && opt.optimize_alpha) {
       p[0] = p[1] = p[2] = 0;
     }
@@ -558,7 +559,10 @@ std::vector<Reduced> reduce(const Pixels& px, const RawImage& source, const Redu
       if (!opt.all_forms && !out.empty()) {
         // Keep the likelier form alone: the smaller raw data with its colour tables wins, ties go to the form
         // without a palette.
-        if (estimated_bytes(palettes.front().image) < estimated_bytes(out.front().image)) out.clear(); else palettes.clear();
+        if (estimated_bytes(palettes.front().image) < estimated_bytes(out.front().image))
+          out.clear();
+        else
+          palettes.clear();
       }
       for (auto& p : palettes) out.push_back(std::move(p));
     }

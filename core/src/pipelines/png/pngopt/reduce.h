@@ -10,11 +10,11 @@
 namespace zendrel_core::pngopt {
 
 struct ReduceOptions {
-  bool optimize_alpha = true;  // colours of fully transparent pixels may change
-  bool allow_gray = true;      // false when a kept ICC profile is an RGB one
-  bool allow_color = true;     // false when a kept ICC profile is a grey one (palettes are colour)
-  int palette_orders = 1;      // how many palette orders to offer: luma, then appearance, frequency, source
-  bool all_forms = true;       // offer both the palette and the truecolour form; else the likelier one
+  bool optimize_alpha = true;   // colours of fully transparent pixels may change
+  bool allow_gray = true;       // false when a kept ICC profile is an RGB one
+  bool allow_color = true;      // false when a kept ICC profile is a grey one (palettes are colour)
+  int palette_orders = 1;       // how many palette orders to offer: luma, then appearance, frequency, source
+  bool all_forms = true;        // offer both the palette and the truecolour form; else the likelier one
   bool alpha_variants = false;  // for images keeping an alpha channel, also offer "copy the pixel above"
 };
 

@@ -35,7 +35,8 @@ struct Fixture {
 
   [[nodiscard]] unsigned channels() const {
     switch (color) {
-      case 0: case 3: return 1;
+      case 0:
+      case 3: return 1;
       case 2: return 3;
       case 4: return 2;
       default: return 4;
