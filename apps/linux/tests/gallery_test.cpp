@@ -2,6 +2,8 @@
 // rendered pixels.
 #include "shell/app_services.h"
 
+#include "fakes/view_fixtures.h"
+
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -15,20 +17,13 @@
 
 namespace {
 
+using zendrel::app::testing::near;
+
 QColor over(const QColor& top, const QColor& bottom) {
   const double a = top.alphaF();
   return QColor::fromRgbF(static_cast<float>(top.redF() * a + bottom.redF() * (1 - a)),
                           static_cast<float>(top.greenF() * a + bottom.greenF() * (1 - a)),
                           static_cast<float>(top.blueF() * a + bottom.blueF() * (1 - a)));
-}
-
-::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 3) {
-  if (std::abs(actual.red() - expected.red()) <= tolerance &&
-      std::abs(actual.green() - expected.green()) <= tolerance &&
-      std::abs(actual.blue() - expected.blue()) <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel " << actual.name().toStdString() << ", expected "
-                                       << expected.name().toStdString();
 }
 
 class GalleryTest : public ::testing::Test {

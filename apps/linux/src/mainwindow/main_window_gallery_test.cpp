@@ -3,6 +3,8 @@
 // and checks key colours on the rendered pixels.
 #include <gtest/gtest.h>
 
+#include "fakes/view_fixtures.h"
+
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -19,6 +21,8 @@
 #include "vell_palette.h"
 
 namespace {
+
+using zendrel::app::testing::near;
 
 const QString kGallery = QStringLiteral(ZENDREL_APP_SOURCE_DIR "/src/mainwindow/testing/MainWindowGallery.qml");
 
@@ -48,15 +52,6 @@ QVariantMap row(const QString& name, FileStatus status, quint64 before, quint64 
   fields.remove(QStringLiteral("rowId"));
   fields.remove(QStringLiteral("url"));
   return fields;
-}
-
-::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 4) {
-  if (std::abs(actual.red() - expected.red()) <= tolerance &&
-      std::abs(actual.green() - expected.green()) <= tolerance &&
-      std::abs(actual.blue() - expected.blue()) <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel " << actual.name().toStdString() << ", expected "
-                                       << expected.name().toStdString();
 }
 
 class MainWindowGalleryTest : public ::testing::TestWithParam<const char*> {
@@ -122,7 +117,7 @@ TEST_P(MainWindowGalleryTest, EmptyState) {
   const QImage image = grab(QStringLiteral("empty"));
   QQuickItem* toolbar = find(QStringLiteral("toolbar"));
   ASSERT_TRUE(toolbar);
-  EXPECT_TRUE(near(pixelOf(image, toolbar, 4, 4), tokens()->property("toolbar").value<QColor>()));
+  EXPECT_TRUE(near(pixelOf(image, toolbar, 4, 4), tokens()->property("toolbar").value<QColor>(), 4));
   // Inside the dashed zone, away from its content: the drop-zone wash over the background.
   QQuickItem* page = find(QStringLiteral("page"));
   const QColor bg = tokens()->bg();
@@ -131,8 +126,8 @@ TEST_P(MainWindowGalleryTest, EmptyState) {
       QColor::fromRgbF(static_cast<float>(wash.redF() * wash.alphaF() + bg.redF() * (1 - wash.alphaF())),
                        static_cast<float>(wash.greenF() * wash.alphaF() + bg.greenF() * (1 - wash.alphaF())),
                        static_cast<float>(wash.blueF() * wash.alphaF() + bg.blueF() * (1 - wash.alphaF())));
-  EXPECT_TRUE(near(pixelOf(image, page, 40, 40), expected));
-  EXPECT_TRUE(near(pixelOf(image, page, 8, 8), bg));  // the free margin around the zone
+  EXPECT_TRUE(near(pixelOf(image, page, 40, 40), expected, 4));
+  EXPECT_TRUE(near(pixelOf(image, page, 8, 8), bg, 4));  // the free margin around the zone
 }
 
 TEST_P(MainWindowGalleryTest, RowsInEveryState) {

@@ -1,17 +1,33 @@
 #pragma once
-// Test helper for the tests that build views from C++: a savings history to show, and the visible items of a name
-// in a view's item tree.
+// Test helper for the tests that build views from C++: a savings history to show, the visible items of a name in a
+// view's item tree, and whether a drawn pixel is the colour expected.
 //
 // Rule a reader would get wrong: Repeater and ListView delegates are items of the tree but not QObject children,
 // so findChildren() misses them; visibleNamed() walks childItems() instead, in tree order, skipping hidden branches.
 
+#include <QColor>
 #include <QList>
 #include <QQuickItem>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
 namespace zendrel::app::testing {
+
+// Whether a drawn pixel is `expected`, give or take `tolerance` in each channel (edges are blended, the rasteriser
+// rounds).
+inline ::testing::AssertionResult near(const QColor& actual, const QColor& expected, int tolerance = 3) {
+  if (std::abs(actual.red() - expected.red()) <= tolerance &&
+      std::abs(actual.green() - expected.green()) <= tolerance &&
+      std::abs(actual.blue() - expected.blue()) <= tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel " << actual.name().toStdString() << ", expected "
+                                       << expected.name().toStdString();
+}
 
 // A year of savings as the history overview publishes it: twelve months (three without savings), the month, the
 // year and all time, and the date of the first record.
