@@ -12,6 +12,8 @@ PrefsScaffold {
     signal manageProfiles()
 
     readonly property OutputSettings output: SettingsViewModel.outputSettings
+    // The updates section the settings window hands in, shown last when there is one.
+    property Component updatesSection
 
     VellSectionHeader {
         Layout.bottomMargin: 10
@@ -94,7 +96,7 @@ PrefsScaffold {
     Loader {
         Layout.fillWidth: true
         Layout.topMargin: 26
-        source: SettingsViewModel.optionalView("DoziduUpdatesSection.qml")
+        sourceComponent: tab.updatesSection
         visible: status === Loader.Ready
     }
 }

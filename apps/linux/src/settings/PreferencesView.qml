@@ -12,6 +12,10 @@ Rectangle {
 
     property int selection: 0
     property bool showProfiles: false
+    // The panes of other features the window that shows this view hands in (the watched folders' pane, the updates
+    // section of the General tab); a tab without its pane stays empty.
+    property Component watchFoldersPane
+    property Component updatesSection
 
     readonly property VellPalette p: VellTheme.palette
     readonly property var tabs: [
@@ -93,6 +97,7 @@ Rectangle {
             currentIndex: view.selection
 
             GeneralPrefsTab {
+                updatesSection: view.updatesSection
                 onManageProfiles: view.showProfiles = true
             }
             OriginalsPrefsTab {}
@@ -101,7 +106,7 @@ Rectangle {
                 color: view.p.bg
                 Loader {
                     anchors.fill: parent
-                    source: SettingsViewModel.optionalView("WatchFoldersView.qml")
+                    sourceComponent: view.watchFoldersPane
                 }
             }
             AdvancedPrefsTab {}

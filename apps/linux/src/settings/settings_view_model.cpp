@@ -1,7 +1,6 @@
 #include "settings/settings_view_model.h"
 #include <QCoreApplication>
 
-#include <QFile>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QThread>
@@ -162,12 +161,6 @@ ProfilesViewModel* SettingsViewModel::createProfilesModel() {
   auto* model = new ProfilesViewModel(m_engine);
   QJSEngine::setObjectOwnership(model, QJSEngine::JavaScriptOwnership);
   return model;
-}
-
-QUrl SettingsViewModel::optionalView(const QString& fileName) const {
-  if (fileName.isEmpty() || fileName.contains(u'/')) return {};
-  const QString path = QStringLiteral(":/qt/qml/Zendrel/") + fileName;
-  return QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl();
 }
 
 }  // namespace zendrel::app

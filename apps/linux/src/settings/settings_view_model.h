@@ -11,7 +11,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QUrl>
 #include <QVariantList>
 
 #include "output/output_settings.h"
@@ -96,8 +95,6 @@ class SettingsViewModel : public QObject, public zendrel::qml::ProvidedSingleton
   Q_INVOKABLE bool relaunch();
   // A new profile manager model over the profiles file as it is now; QML owns it.
   Q_INVOKABLE zendrel::app::ProfilesViewModel* createProfilesModel();
-  // The module's view of that file name when the program has one, else an empty URL.
-  Q_INVOKABLE QUrl optionalView(const QString& fileName) const;
 
  signals:
   void defaultProfileNameChanged();

@@ -28,5 +28,7 @@ Window {
     PreferencesView {
         objectName: "content"
         anchors.fill: parent
+        watchFoldersPane: Component { WatchFoldersView {} }
+        updatesSection: Component { DoziduUpdatesSection {} }
     }
 }
