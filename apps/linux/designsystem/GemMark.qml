@@ -1,5 +1,4 @@
 import QtQuick
-import Zendrel.DesignSystem
 import QtQuick.Shapes
 
 // The logo: a faceted gem on a 24-unit grid, scaled by the shorter side of the item and drawn from its top-left

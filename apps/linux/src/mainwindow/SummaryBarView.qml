@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
-import Zendrel
 import Zendrel.DesignSystem
 
 // The strip under the results: the model's notice when it has one, the total saving (or growth) with its bytes, a

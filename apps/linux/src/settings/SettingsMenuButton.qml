@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Zendrel
 import Zendrel.DesignSystem
 
 // The menu label of the settings tabs (an optional dot, the current choice, up-and-down chevrons) and its menu.
