@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "batch/main_view_model.h"
@@ -161,6 +162,27 @@ TEST_F(MainViewTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   EXPECT_TRUE(find("emptyTitle"));
+}
+
+// The empty state's logo breathes only while someone can see it: each step redraws the window, so an inactive
+// window draws nothing at all.
+TEST_F(MainViewTest, TheEmptyStateBreathesOnlyWhileItsWindowIsActive) {
+  QObject* breathing = view->findChild<QObject*>(QStringLiteral("breathing"));
+  ASSERT_TRUE(breathing);
+  window->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_TRUE(breathing->property("running").toBool());
+
+  QWindow other;
+  other.resize(100, 100);
+  other.show();
+  other.requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  EXPECT_FALSE(breathing->property("running").toBool());
+
+  window->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  EXPECT_TRUE(breathing->property("running").toBool());
 }
 
 TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
