@@ -41,8 +41,12 @@ void GroupedDelivery::deliverAtOnce() {
 }
 
 void GroupedDelivery::arrived() {
-  const auto since = std::chrono::steady_clock::now() - m_lastGroup;
-  if (!m_paced || since >= m_interval) {
+  if (!m_paced || !m_lastGroup) {
+    deliver();
+    return;
+  }
+  const auto since = std::chrono::steady_clock::now() - *m_lastGroup;
+  if (since >= m_interval) {
     deliver();
     return;
   }

@@ -22,6 +22,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace zendrel::app {
 
@@ -57,7 +58,8 @@ class GroupedDelivery final : public QObject {
   const std::chrono::milliseconds m_interval;
   bool m_paced = true;
   QTimer m_wait;
-  std::chrono::steady_clock::time_point m_lastGroup{};
+  // Empty until the first group: "never" is not the clock's zero, which is only the moment the machine booted.
+  std::optional<std::chrono::steady_clock::time_point> m_lastGroup;
   int m_groups = 0;
 
   std::mutex m_lock;
