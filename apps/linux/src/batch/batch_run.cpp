@@ -16,7 +16,6 @@
 #include "batch/platform_route.h"
 #include "batch/route_split.h"
 #include "batch/source_folder_access.h"
-#include "batch/winner_description.h"
 #include "history/history_recorder.h"
 #include "output/output_settings.h"
 #include "output/preference_choices.h"
@@ -620,13 +619,11 @@ void BatchRun::fileDone(const zendrel::FileResult& result) {
   if (!id) return;
   m_resulted.insert(*id);
 
-  const bool failed = result.error && !result.error->empty();
-  FileStatus status = FileStatus::Done;
-  if (failed)
-    status = FileStatus::Error;
-  else if (result.bytesAfter == 0 || (result.bytesAfter >= result.bytesBefore &&
-                                      !WinnerDescription::isConversion(QString::fromStdString(result.winner))))
-    status = FileStatus::Skipped;
+  const JobOutcome outcome = JobRecipe::outcome(result);
+  const bool failed = outcome == JobOutcome::failed;
+  const FileStatus status = failed                         ? FileStatus::Error
+                            : outcome == JobOutcome::wrote ? FileStatus::Done
+                                                           : FileStatus::Skipped;
   const std::optional<QString> output =
       status == FileStatus::Done ? std::optional(m_outputs.contains(*id) ? m_outputs.value(*id) : fallbackOutput(*id))
                                  : std::nullopt;

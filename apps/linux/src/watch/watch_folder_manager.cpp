@@ -52,10 +52,7 @@ bool hasHiddenComponent(const QString& path, const QString& root) {
 }
 
 // Whether a job's result says it wrote a smaller file (in place: over its source).
-bool wroteResult(const zendrel::FileResult& result) {
-  const bool failed = result.error && !result.error->empty();
-  return !failed && result.winner != "cancelled" && result.bytesAfter != 0 && result.bytesAfter < result.bytesBefore;
-}
+bool wroteResult(const zendrel::FileResult& result) { return JobRecipe::outcome(result) == JobOutcome::wrote; }
 
 }  // namespace
 
@@ -492,7 +489,7 @@ bool WatchFolderManager::process(const QString& path, const QUuid& folderId, con
 
 void WatchFolderManager::didFinish(const QUuid& folderId, const QString& path, const Signature& settled, bool inPlace,
                                    const zendrel::FileResult& result) {
-  const bool failed = result.error && !result.error->empty();
+  const bool failed = JobRecipe::outcome(result) == JobOutcome::failed;
   if (failed && folder(folderId)) setState(folderId, WatchFolderState::error(QString::fromStdString(*result.error)));
   appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(), QFileInfo(path).fileName(),
                                          watchDetailText(result)});
