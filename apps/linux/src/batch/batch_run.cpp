@@ -75,56 +75,72 @@ BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice c
 BatchRun* BatchRun::intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
                            bool routedInPlace) {
   auto* run = new BatchRun(services, window, choice, routedInPlace);
-  run->m_firstStep = [run, files] { run->startIntake(files); };
+  run->m_firstStep = [run, files](const Step& step) { run->startIntake(files, step); };
   return run;
 }
 
 BatchRun* BatchRun::convert(const Services& services, BatchWindow& window, zendrel::Format target,
                             OutputChoice choice) {
   auto* run = new BatchRun(services, window, choice, false);
-  run->m_firstStep = [run, target] { run->startConvert(target); };
+  run->m_firstStep = [run, target](const Step& step) { run->startConvert(target, step); };
   return run;
 }
 
 BatchRun* BatchRun::recompress(const Services& services, BatchWindow& window, const QUuid& row,
                                const zendrel::Profile& profile, OutputChoice choice) {
   auto* run = new BatchRun(services, window, choice, false);
-  run->m_firstStep = [run, row, profile] { run->startRecompress(row, profile); };
+  run->m_firstStep = [run, row, profile](const Step& step) { run->startRecompress(row, profile, step); };
   return run;
+}
+
+// ---- Steps -------------------------------------------------------------------------------------------------------
+
+// Held by every copy of a step; the last copy to go ends the step. A run that is gone wants nothing.
+struct BatchRun::Step::End {
+  explicit End(BatchRun* owner) : run(owner) {}
+  End(const End&) = delete;
+  End& operator=(const End&) = delete;
+  ~End() {
+    if (run) run->stepEnded();
+  }
+  QPointer<BatchRun> run;
+};
+
+BatchRun::Step BatchRun::beginStep() {
+  ++m_pendingSteps;
+  return Step(std::make_shared<Step::End>(this));
+}
+
+void BatchRun::stepEnded() {
+  --m_pendingSteps;
+  finishIfOver();
 }
 
 void BatchRun::start() {
   if (!m_firstStep) return;
-  m_pendingSteps = 1;
-  std::exchange(m_firstStep, nullptr)();
+  std::exchange(m_firstStep, nullptr)(beginStep());
 }
 
-void BatchRun::startIntake(const ImageFiles& files) {
-  if (files.isEmpty()) {
-    stepDone();
-    return;
-  }
+void BatchRun::startIntake(const ImageFiles& files, const Step& step) {
+  if (files.isEmpty()) return;
   if (m_window->rows().isEmpty()) {
-    startFirstBatch(files);
+    startFirstBatch(files, step);
     return;
   }
   const IntakeSort sorted = Intake::sort(files.urls(), m_window->rows());
   if (sorted.reprocess.isEmpty()) {
-    addToList(sorted.fresh, {});
+    addToList(sorted.fresh, {}, step);
     return;
   }
   m_services.prompter.ask(Intake::reprocessAlert(static_cast<int>(sorted.reprocess.size())), this,
-                          [this, sorted](AlertAnswer answer) {
-                            if (!proceeding()) {
-                              stepDone();
-                              return;
-                            }
-                            addToList(sorted.fresh, answer.button == 0 ? sorted.reprocess : QList<QUrl>());
+                          [this, sorted, step](AlertAnswer answer) {
+                            if (proceeding())
+                              addToList(sorted.fresh, answer.button == 0 ? sorted.reprocess : QList<QUrl>(), step);
                           });
 }
 
 // A first batch: the list becomes the request's files and all of them run as one batch.
-void BatchRun::startFirstBatch(const ImageFiles& files) {
+void BatchRun::startFirstBatch(const ImageFiles& files, const Step& step) {
   QList<FileItem> rows;
   for (const QUrl& url : files.urls()) {
     rows << FileItem::make(url);
@@ -134,23 +150,23 @@ void BatchRun::startFirstBatch(const ImageFiles& files) {
   const ResolvedOutput resolved = resolveOutput();
   const int collisions =
       CollisionSettlement::count(CollisionSettlement::candidates(listedRows(m_rows), resolved, std::nullopt), {});
-  settle(collisions, CollisionSettlement::kindFor(resolved), [this, resolved](std::optional<Policy> policy) {
-    if (!proceeding()) {
-      stepDone();
-      return;
-    }
+  settle(collisions, CollisionSettlement::kindFor(resolved), step, [this, resolved](std::optional<Policy> policy) {
+    if (!proceeding()) return;
     if (!policy) {
       m_window->backOutToEmpty();
-      stepDone();
       return;
     }
-    launch(Leg{m_rows, resolved.outputMode(), *policy, true, m_window->selectedProfile(), true});
-    stepDone();
+    launch(Leg{.rows = m_rows,
+               .output = resolved.outputMode(),
+               .collision = *policy,
+               .resetState = true,
+               .profile = m_window->selectedProfile(),
+               .emptyOnCancel = true});
   });
 }
 
 // Files added to a listed batch: new rows, and listed rows the user wants processed again, as two groups.
-void BatchRun::addToList(const QList<QUrl>& freshUrls, const QList<QUrl>& reprocessUrls) {
+void BatchRun::addToList(const QList<QUrl>& freshUrls, const QList<QUrl>& reprocessUrls, const Step& step) {
   QList<QUuid> againIds;
   QSet<QUuid> picked;
   for (const QUrl& url : reprocessUrls) {
@@ -172,10 +188,7 @@ void BatchRun::addToList(const QList<QUrl>& freshUrls, const QList<QUrl>& reproc
     fresh << row;
   }
   const QList<FileItem> again = listedRows(againIds);
-  if (again.isEmpty() && fresh.isEmpty()) {
-    stepDone();
-    return;
-  }
+  if (again.isEmpty() && fresh.isEmpty()) return;
   m_window->showResults(false);
 
   const ResolvedOutput resolved = resolveOutput();
@@ -190,27 +203,21 @@ void BatchRun::addToList(const QList<QUrl>& freshUrls, const QList<QUrl>& reproc
   };
   if (againCollisions + newCollisions == 0) {
     launchGroups(againIds, newIds, resolved, Policy::overwrite, Policy::overwrite);
-    stepDone();
     return;
   }
   if (const std::optional<Policy> stored = storedCollisionPolicy()) {
     launchGroups(againIds, newIds, resolved, forGroup(*stored, againCollisions), forGroup(*stored, newCollisions));
-    stepDone();
     return;
   }
   m_services.prompter.ask(
       CollisionSettlement::collisionAlert(againCollisions + newCollisions, CollisionSettlement::kindFor(resolved)),
-      this, [this, againIds, newIds, resolved, againCollisions, newCollisions, forGroup](AlertAnswer answer) {
-        if (!proceeding()) {
-          stepDone();
-          return;
-        }
+      this, [this, againIds, newIds, resolved, againCollisions, newCollisions, forGroup, step](AlertAnswer answer) {
+        if (!proceeding()) return;
         if (const std::optional<Policy> policy = CollisionSettlement::policyFromAnswer(answer))
           launchGroups(againIds, newIds, resolved, forGroup(*policy, againCollisions),
                        forGroup(*policy, newCollisions));
         else
           cancelLaunch(newIds, false);
-        stepDone();
       });
 }
 
@@ -232,29 +239,23 @@ void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& ne
   const zendrel::OutputMode mode = resolved.outputMode();
   if (!again.isEmpty()) {
     m_window->showResults(false);
-    launch(Leg{again, mode, againPolicy, false, m_window->selectedProfile(), false});
+    launch(Leg{.rows = again, .output = mode, .collision = againPolicy, .profile = m_window->selectedProfile()});
   }
-  if (!fresh.isEmpty()) launch(Leg{fresh, mode, newPolicy, false, m_window->selectedProfile(), false});
+  if (!fresh.isEmpty())
+    launch(Leg{.rows = fresh, .output = mode, .collision = newPolicy, .profile = m_window->selectedProfile()});
   if (again.isEmpty() && fresh.isEmpty()) m_window->endFolderAccess();
 }
 
-void BatchRun::startConvert(zendrel::Format target) {
-  if (m_window->rows().isEmpty()) {
-    stepDone();
-    return;
-  }
+void BatchRun::startConvert(zendrel::Format target, const Step& step) {
+  if (m_window->rows().isEmpty()) return;
   const ResolvedOutput resolved = resolveOutput();
   const std::optional<QString> folder = resolved.choice == OutputChoice::Folder ? resolved.folder : std::nullopt;
   const int collisions = CollisionSettlement::count(
       CollisionSettlement::candidates(m_window->rows(), ResolvedOutput{resolved.choice, folder}, target), {});
-  settle(collisions, CollisionKind::Conversion, [this, target, folder, collisions](std::optional<Policy> policy) {
-    if (!proceeding()) {
-      stepDone();
-      return;
-    }
+  settle(collisions, CollisionKind::Conversion, step, [this, target, folder, collisions](std::optional<Policy> policy) {
+    if (!proceeding()) return;
     if (!policy) {
       m_window->endFolderAccess();
-      stepDone();
       return;
     }
     m_window->beginWholeListBatch(*this, std::nullopt);
@@ -267,34 +268,29 @@ void BatchRun::startConvert(zendrel::Format target) {
     }
     m_window->showResults(true);
     const Policy effective = collisions == 0 ? Policy::overwrite : *policy;
-    launch(Leg{idsOf(listed), zendrel::OutputMode::convertTo(target), effective, true, m_window->selectedProfile(),
-               false});
-    stepDone();
+    launch(Leg{.rows = idsOf(listed),
+               .output = zendrel::OutputMode::convertTo(target),
+               .collision = effective,
+               .resetState = true,
+               .profile = m_window->selectedProfile()});
   });
 }
 
-void BatchRun::startRecompress(const QUuid& id, const zendrel::Profile& profile) {
+void BatchRun::startRecompress(const QUuid& id, const zendrel::Profile& profile, const Step& step) {
   const std::optional<FileItem> listed = m_window->row(id);
-  if (!listed) {
-    stepDone();
-    return;
-  }
+  if (!listed) return;
   const ResolvedOutput resolved = resolveOutput();
   const int collisions =
       CollisionSettlement::count(CollisionSettlement::candidates({*listed}, resolved, std::nullopt), {});
-  settle(collisions, CollisionSettlement::kindFor(resolved),
+  settle(collisions, CollisionSettlement::kindFor(resolved), step,
          [this, id, profile, resolved](std::optional<Policy> policy) {
            std::optional<FileItem> row = proceeding() && policy ? m_window->row(id) : std::nullopt;
-           if (!row) {
-             stepDone();
-             return;
-           }
+           if (!row) return;
            row->reset();
            row->recompressProfileName = QString::fromStdString(profile.name);
            m_window->updateRow(*row);
            adopt(row->id, row->path());
-           launch(Leg{{id}, resolved.outputMode(), *policy, false, profile, false});
-           stepDone();
+           launch(Leg{.rows = {id}, .output = resolved.outputMode(), .collision = *policy, .profile = profile});
          });
 }
 
@@ -333,9 +329,11 @@ std::optional<Policy> BatchRun::storedCollisionPolicy() const {
   return std::nullopt;
 }
 
-void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std::optional<Policy>)> done) {
+void BatchRun::settle(int collisions, CollisionKind kind, const Step& step,
+                      std::function<void(std::optional<Policy>)> done) {
   CollisionSettlement::settle(
-      collisions, kind, [this] { return storedCollisionPolicy(); }, m_services.prompter, this, std::move(done));
+      collisions, kind, [this] { return storedCollisionPolicy(); }, m_services.prompter, this,
+      [step, done = std::move(done)](std::optional<Policy> policy) { done(policy); });
 }
 
 // ---- A leg's road: warning, access, backup, split ----------------------------------------------------------------
@@ -343,21 +341,16 @@ void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std
 void BatchRun::launch(Leg leg) {
   if (leg.rows.isEmpty()) return;
   for (const QUuid& id : leg.rows) m_modes.insert(id, leg.output);
-  ++m_pendingSteps;
   OverwriteGuard guard(m_services.preferences, m_services.prompter);
   guard.confirm(
       leg.output, m_window->batchState().overwriteWarnedThisSession, this,
       [this] {
         if (m_window) m_window->batchState().overwriteWarnedThisSession = true;
       },
-      [this, leg](bool goOn) {
-        if (!proceeding()) {
-          stepDone();
-          return;
-        }
+      [this, leg, step = beginStep()](bool goOn) {
+        if (!proceeding()) return;
         if (!goOn) {
           cancelLaunch(leg.rows, leg.emptyOnCancel);
-          stepDone();
           return;
         }
         const bool besideSources = leg.output.kind() == Mode::copyWithSuffix || leg.output.kind() == Mode::inPlace ||
@@ -365,12 +358,8 @@ void BatchRun::launch(Leg leg) {
         QList<QUrl> sources;
         if (besideSources)
           for (const FileItem& row : listedRows(leg.rows)) sources << row.url;
-        auto then = [this, leg] {
-          if (!proceeding()) {
-            stepDone();
-            return;
-          }
-          performLaunch(leg);
+        auto then = [this, leg, step] {
+          if (proceeding()) performLaunch(leg);
         };
         if (m_services.sourceAccess)
           m_services.sourceAccess->ensureAccess(sources, std::move(then));
@@ -382,10 +371,7 @@ void BatchRun::launch(Leg leg) {
 // The Trash copies: made off the UI thread while the batch shows as running, so that Cancel reaches them.
 void BatchRun::performLaunch(const Leg& leg) {
   const QList<FileItem> rows = listedRows(leg.rows);
-  if (rows.isEmpty()) {
-    stepDone();
-    return;
-  }
+  if (rows.isEmpty()) return;
   const QList<DoomedFile> doomed =
       TrashBackup::doomedFiles(rows, leg.output, leg.collision, m_convertFolder.value_or(QString()));
   if (!m_services.trash || !storedBackupOriginalsToTrash(m_services.preferences) || doomed.isEmpty()) {
@@ -422,10 +408,7 @@ void BatchRun::backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int to
                           const TrashBackupOutcome& outcome) {
   for (qsizetype i = 0; i < outcome.entries.size(); ++i)
     m_trashEntries.append({doomedRows.value(i), outcome.entries.at(i)});
-  if (!proceeding()) {
-    stepDone();
-    return;
-  }
+  if (!proceeding()) return;
   if (outcome.failed.isEmpty()) {
     dispatch(leg);
     return;
@@ -433,16 +416,14 @@ void BatchRun::backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int to
   const int failed = static_cast<int>(outcome.failed.size());
   qCCritical(zrIngest, "backup a Papelera incompleto: %lld de %lld", static_cast<long long>(failed),
              static_cast<long long>(total));
-  m_services.prompter.ask(TrashBackup::proceedWithoutBackupAlert(failed, total), this, [this, leg](AlertAnswer answer) {
-    if (!proceeding()) {
-      stepDone();
-    } else if (answer.button == 1) {
-      dispatch(leg);
-    } else {
-      cancelLaunch(leg.rows, leg.emptyOnCancel);
-      stepDone();
-    }
-  });
+  m_services.prompter.ask(TrashBackup::proceedWithoutBackupAlert(failed, total), this,
+                          [this, leg, step = beginStep()](AlertAnswer answer) {
+                            if (!proceeding()) return;
+                            if (answer.button == 1)
+                              dispatch(leg);
+                            else
+                              cancelLaunch(leg.rows, leg.emptyOnCancel);
+                          });
 }
 
 // Backing out: the first batch of an empty window vanishes when the command asked for that and nothing of the list
@@ -473,7 +454,6 @@ void BatchRun::dispatch(const Leg& leg) {
   if (current.isEmpty()) {
     // Everything was cancelled while the copies were made.
     m_window->checkCompletion();
-    stepDone();
     return;
   }
   const zendrel::Profile profile = JobRecipe::profile(leg.profile, m_services.preferences);
@@ -490,7 +470,6 @@ void BatchRun::dispatch(const Leg& leg) {
   if (!split.engine.isEmpty()) startEngine(split.engine, leg.output, leg.collision, profile);
   if (!split.platform.isEmpty()) startPlatform(split.platform, leg.output, leg.collision, profile);
   if (!split.tempFolder.isEmpty()) startTempFolder(split.tempFolder, leg.output, leg.collision, profile);
-  stepDone();
 }
 
 // ---- The routes ----------------------------------------------------------------------------------------------------
@@ -657,11 +636,6 @@ void BatchRun::fileDone(const zendrel::FileResult& result) {
 
 void BatchRun::taskEnded() {
   --m_liveTasks;
-  finishIfOver();
-}
-
-void BatchRun::stepDone() {
-  --m_pendingSteps;
   finishIfOver();
 }
 

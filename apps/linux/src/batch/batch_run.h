@@ -165,7 +165,8 @@ class BatchRun final : public QObject {
   [[nodiscard]] bool lostAllRows(const QSet<QUuid>& listed) const;
 
  private:
-  // One group of rows launched together: the rows, how they are written, and what backing out does.
+  // One group of rows launched together: the rows, how they are written, and what backing out does. Written with
+  // designated initialisers, so every flag says what it is.
   struct Leg {
     QList<QUuid> rows;
     zendrel::OutputMode output = keepCopyMode();
@@ -175,21 +176,41 @@ class BatchRun final : public QObject {
     bool emptyOnCancel = false;
   };
 
+  // A stretch of the run on the UI thread, or a wait in it for an answer (a question, a grant): the run is not over
+  // while a step is held. Copies share the step; it ends when the last copy goes, whether the continuation holding
+  // it ran or was dropped unrun (as a task's end is reported by its TaskEndNotice). Work off the UI thread is no
+  // step: it counts as a task until its last result has arrived.
+  class Step {
+   public:
+    Step() = default;
+
+   private:
+    friend class BatchRun;
+    struct End;
+    explicit Step(std::shared_ptr<End> end) : m_end(std::move(end)) {}
+    std::shared_ptr<End> m_end;
+  };
+
   BatchRun(const Services& services, BatchWindow& window, OutputChoice choice, bool routedInPlace);
 
+  [[nodiscard]] Step beginStep();
+  void stepEnded();
+
   // The request.
-  void startIntake(const ImageFiles& files);
-  void startFirstBatch(const ImageFiles& files);
-  void addToList(const QList<QUrl>& fresh, const QList<QUrl>& reprocess);
+  void startIntake(const ImageFiles& files, const Step& step);
+  void startFirstBatch(const ImageFiles& files, const Step& step);
+  void addToList(const QList<QUrl>& fresh, const QList<QUrl>& reprocess, const Step& step);
   void launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& newIds, const ResolvedOutput& resolved,
                     zendrel::CollisionPolicy againPolicy, zendrel::CollisionPolicy newPolicy);
-  void startConvert(zendrel::Format target);
-  void startRecompress(const QUuid& id, const zendrel::Profile& profile);
+  void startConvert(zendrel::Format target, const Step& step);
+  void startRecompress(const QUuid& id, const zendrel::Profile& profile, const Step& step);
 
   // Output and collisions.
   ResolvedOutput resolveOutput();
   [[nodiscard]] std::optional<zendrel::CollisionPolicy> storedCollisionPolicy() const;
-  void settle(int collisions, CollisionKind kind, std::function<void(std::optional<zendrel::CollisionPolicy>)> done);
+  // `done` runs within `step`, with the policy, or nullopt for Cancel.
+  void settle(int collisions, CollisionKind kind, const Step& step,
+              std::function<void(std::optional<zendrel::CollisionPolicy>)> done);
 
   // A leg's road.
   void launch(Leg leg);
@@ -213,7 +234,6 @@ class BatchRun final : public QObject {
   void fileStarted(const QString& path);
   void fileDone(const zendrel::FileResult& result);
   void taskEnded();
-  void stepDone();
   void finishIfOver();
 
   [[nodiscard]] bool proceeding() const { return m_window != nullptr && !m_cancelled; }
@@ -226,7 +246,7 @@ class BatchRun final : public QObject {
 
   Services m_services;
   BatchWindow* m_window;
-  std::function<void()> m_firstStep;
+  std::function<void(const Step&)> m_firstStep;
   const OutputChoice m_choice;
   const bool m_routedInPlace;
   // A conversion's folder; none beside the sources.
