@@ -122,8 +122,7 @@ TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
 
   drop();
   EXPECT_FALSE(model->isDragging());
-  // The overlay is gone at once, and the window draws without it before the files are taken in; the dropped items
-  // are walked off the UI thread and the rows follow.
+  // The overlay is gone at once; the dropped items are walked off the UI thread and the rows follow.
   EXPECT_EQ(overlay->opacity(), 0.0);
   EXPECT_FALSE(overlay->isVisible());
   EXPECT_TRUE(model->rows().isEmpty());
@@ -157,7 +156,7 @@ TEST_F(MainViewTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
   const QUrl missing = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")));
   ASSERT_TRUE(dragEnter({missing}));
   drop();
-  QTest::qWait(150);  // past the hand-over
+  QTest::qWait(150);  // past the walk of the dropped items
   EXPECT_FALSE(model->isDragging());
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
