@@ -127,7 +127,7 @@ void BatchRun::startIntake(const ImageFiles& files, const Step& step) {
     startFirstBatch(files, step);
     return;
   }
-  const IntakeSort sorted = Intake::sort(files.urls(), m_window->rows());
+  const IntakeSort sorted = Intake::sort(files.files(), m_window->rows());
   if (sorted.reprocess.isEmpty()) {
     addToList(sorted.fresh, {}, step);
     return;
@@ -142,8 +142,9 @@ void BatchRun::startIntake(const ImageFiles& files, const Step& step) {
 // A first batch: the list becomes the request's files and all of them run as one batch.
 void BatchRun::startFirstBatch(const ImageFiles& files, const Step& step) {
   QList<FileItem> rows;
-  for (const QUrl& url : files.urls()) {
-    rows << FileItem::make(url);
+  rows.reserve(files.size());
+  for (const ImageFile& file : files.files()) {
+    rows << FileItem::make(file.url, file.bytes);
     adopt(rows.back().id, rows.back().path());
   }
   m_window->beginWholeListBatch(*this, rows);
@@ -166,7 +167,7 @@ void BatchRun::startFirstBatch(const ImageFiles& files, const Step& step) {
 }
 
 // Files added to a listed batch: new rows, and listed rows the user wants processed again, as two groups.
-void BatchRun::addToList(const QList<QUrl>& freshUrls, const QList<QUrl>& reprocessUrls, const Step& step) {
+void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& reprocessUrls, const Step& step) {
   QList<QUuid> againIds;
   QSet<QUuid> picked;
   for (const QUrl& url : reprocessUrls) {
@@ -181,8 +182,8 @@ void BatchRun::addToList(const QList<QUrl>& freshUrls, const QList<QUrl>& reproc
     }
   }
   QList<FileItem> fresh;
-  for (const QUrl& url : freshUrls) {
-    const FileItem row = FileItem::make(url);
+  for (const ImageFile& file : freshFiles) {
+    const FileItem row = FileItem::make(file.url, file.bytes);
     m_window->appendRow(row);
     adopt(row.id, row.path());
     fresh << row;
@@ -227,7 +228,7 @@ void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& ne
   for (const QUuid& id : againIds) {
     std::optional<FileItem> row = m_window->row(id);
     if (!row || row->status == FileStatus::Compressing) continue;
-    row->reset();
+    row->reset(FileItem::fileSize(row->url));
     m_window->updateRow(*row);
     adopt(row->id, row->path());
     again << row->id;
@@ -262,7 +263,7 @@ void BatchRun::startConvert(zendrel::Format target, const Step& step) {
     m_convertFolder = folder;
     const QList<FileItem> listed = m_window->rows();
     for (FileItem row : listed) {
-      row.reset();
+      row.reset(FileItem::fileSize(row.url));
       m_window->updateRow(row);
       adopt(row.id, row.path());
     }
@@ -286,7 +287,7 @@ void BatchRun::startRecompress(const QUuid& id, const zendrel::Profile& profile,
          [this, id, profile, resolved](std::optional<Policy> policy) {
            std::optional<FileItem> row = proceeding() && policy ? m_window->row(id) : std::nullopt;
            if (!row) return;
-           row->reset();
+           row->reset(FileItem::fileSize(row->url));
            row->recompressProfileName = QString::fromStdString(profile.name);
            m_window->updateRow(*row);
            adopt(row->id, row->path());

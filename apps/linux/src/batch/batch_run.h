@@ -199,7 +199,7 @@ class BatchRun final : public QObject {
   // The request.
   void startIntake(const ImageFiles& files, const Step& step);
   void startFirstBatch(const ImageFiles& files, const Step& step);
-  void addToList(const QList<QUrl>& fresh, const QList<QUrl>& reprocess, const Step& step);
+  void addToList(const QList<ImageFile>& fresh, const QList<QUrl>& reprocess, const Step& step);
   void launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& newIds, const ResolvedOutput& resolved,
                     zendrel::CollisionPolicy againPolicy, zendrel::CollisionPolicy newPolicy);
   void startConvert(zendrel::Format target, const Step& step);

@@ -380,7 +380,7 @@ TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
     file(QString::fromLatin1(name));
   const auto rows = [this](const QStringList& names) {
     QList<FileItem> out;
-    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)));
+    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)), 0);
     return out;
   };
   struct Row {

@@ -76,7 +76,7 @@ class PlatformRouteTest : public ::testing::Test {
     EXPECT_TRUE(fixtures::writeBytes(path(name), content));
     return path(name);
   }
-  FileItem rowFor(const QString& file) const { return FileItem::make(QUrl::fromLocalFile(file)); }
+  FileItem rowFor(const QString& file) const { return FileItem::make(QUrl::fromLocalFile(file), 0); }
 
   QTemporaryDir m_dir;
 };
