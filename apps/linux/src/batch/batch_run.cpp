@@ -145,19 +145,18 @@ void BatchRun::startFirstBatch(const ImageFiles& files, const Step& step) {
   rows.reserve(files.size());
   for (const ImageFile& file : files.files()) {
     rows << FileItem::make(file.url, file.bytes);
-    adopt(rows.back().id, rows.back().path());
+    m_rows.take(rows.back());
   }
   m_window->beginWholeListBatch(*this, rows);
   const ResolvedOutput resolved = resolveOutput();
-  const int collisions =
-      CollisionSettlement::count(CollisionSettlement::candidates(listedRows(m_rows), resolved, std::nullopt), {});
+  const int collisions = CollisionSettlement::count(CollisionSettlement::candidates(rows, resolved, std::nullopt), {});
   settle(collisions, CollisionSettlement::kindFor(resolved), step, [this, resolved](std::optional<Policy> policy) {
     if (!proceeding()) return;
     if (!policy) {
       m_window->backOutToEmpty();
       return;
     }
-    launch(Leg{.rows = m_rows,
+    launch(Leg{.rows = m_rows.ids(),
                .output = resolved.outputMode(),
                .collision = *policy,
                .resetState = true,
@@ -185,7 +184,7 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
   for (const ImageFile& file : freshFiles) {
     const FileItem row = FileItem::make(file.url, file.bytes);
     m_window->appendRow(row);
-    adopt(row.id, row.path());
+    m_rows.take(row);
     fresh << row;
   }
   const QList<FileItem> again = listedRows(againIds);
@@ -230,7 +229,7 @@ void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& ne
     if (!row || row->status == FileStatus::Compressing) continue;
     row->reset(FileItem::fileSize(row->url));
     m_window->updateRow(*row);
-    adopt(row->id, row->path());
+    m_rows.take(*row);
     again << row->id;
   }
   QList<QUuid> fresh;
@@ -265,7 +264,7 @@ void BatchRun::startConvert(zendrel::Format target, const Step& step) {
     for (FileItem row : listed) {
       row.reset(FileItem::fileSize(row.url));
       m_window->updateRow(row);
-      adopt(row.id, row.path());
+      m_rows.take(row);
     }
     m_window->showResults(true);
     const Policy effective = collisions == 0 ? Policy::overwrite : *policy;
@@ -290,7 +289,7 @@ void BatchRun::startRecompress(const QUuid& id, const zendrel::Profile& profile,
            row->reset(FileItem::fileSize(row->url));
            row->recompressProfileName = QString::fromStdString(profile.name);
            m_window->updateRow(*row);
-           adopt(row->id, row->path());
+           m_rows.take(*row);
            launch(Leg{.rows = {id}, .output = resolved.outputMode(), .collision = *policy, .profile = profile});
          });
 }
@@ -341,7 +340,8 @@ void BatchRun::settle(int collisions, CollisionKind kind, const Step& step,
 
 void BatchRun::launch(Leg leg) {
   if (leg.rows.isEmpty()) return;
-  for (const QUuid& id : leg.rows) m_modes.insert(id, leg.output);
+  for (const QUuid& id : leg.rows)
+    if (BatchRow* row = m_rows.find(id)) row->mode = leg.output;
   OverwriteGuard guard(m_services.preferences, m_services.prompter);
   guard.confirm(
       leg.output, m_window->batchState().overwriteWarnedThisSession, this,
@@ -408,7 +408,7 @@ void BatchRun::performLaunch(const Leg& leg) {
 void BatchRun::backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int total,
                           const TrashBackupOutcome& outcome) {
   for (qsizetype i = 0; i < outcome.entries.size(); ++i)
-    m_trashEntries.append({doomedRows.value(i), outcome.entries.at(i)});
+    if (BatchRow* row = m_rows.find(doomedRows.value(i))) row->trashCopies << outcome.entries.at(i);
   if (!proceeding()) return;
   if (outcome.failed.isEmpty()) {
     dispatch(leg);
@@ -483,8 +483,7 @@ void BatchRun::startEngine(const QList<FileItem>& rows, const zendrel::OutputMod
   paths.reserve(static_cast<std::size_t>(rows.size()));
   for (const FileItem& row : rows) {
     const QString expected = JobRecipe::predictedOutput(row.path(), output, collision, taken);
-    m_outputs.insert(row.id, expected);
-    m_leases[row.id] = JobRecipe::lease(m_services.ownWrites, row.path(), expected, output);
+    nameOutput(row.id, expected, output);
     paths.push_back(row.path().toStdString());
   }
   const zendrel::Job job = JobRecipe::job(std::move(paths), profile, output, collision, m_services.preferences);
@@ -505,9 +504,7 @@ void BatchRun::startPlatform(const QList<FileItem>& rows, const zendrel::OutputM
   QList<RouteItem> items = PlatformCodecRoute::items(m_services.engine, rows, output, m_convertFolder, collision,
                                                      profile, m_window->batchState().reservedOutputs, outputs);
   for (const FileItem& row : rows) {
-    const QString written = outputs.value(row.id);
-    m_outputs.insert(row.id, written);
-    m_leases[row.id] = JobRecipe::lease(m_services.ownWrites, row.path(), written, output);
+    nameOutput(row.id, outputs.value(row.id), output);
   }
   startOneByOne(std::move(items));
 }
@@ -529,9 +526,7 @@ void BatchRun::startTempFolder(const QList<FileItem>& rows, const zendrel::Outpu
     // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes.
     const QByteArray destination =
         TempFolderRoute::nativeDestination(row, output, convertFolder, collision, m_nativeReserved);
-    const QString shown = QFile::decodeName(destination);
-    m_outputs.insert(row.id, shown);
-    m_leases[row.id] = JobRecipe::lease(m_services.ownWrites, row.path(), shown, output);
+    nameOutput(row.id, QFile::decodeName(destination), output);
     items.append({row.path(), [&engine, source = row.nativePath(), destination, output, profile,
                                reported = row.path().toStdString()] {
                     return TempFolderRoute::runUnderTextName(engine, source, destination, output, profile, reported);
@@ -542,9 +537,7 @@ void BatchRun::startTempFolder(const QList<FileItem>& rows, const zendrel::Outpu
       named, target, convertFolder, intoFolder, collision, m_window->batchState().reservedOutputs, outputs);
   for (const FileItem& row : rows) {
     const QString written = outputs.value(row.id.toString(QUuid::WithoutBraces));
-    if (written.isEmpty()) continue;
-    m_outputs.insert(row.id, written);
-    m_leases[row.id] = JobRecipe::lease(m_services.ownWrites, row.path(), written, output);
+    if (!written.isEmpty()) nameOutput(row.id, written, output);
   }
   const bool tempNextToSource = target && convertFolder.isEmpty();
   items += TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
@@ -584,45 +577,50 @@ void BatchRun::startTask(std::function<void()> work, std::function<void()> cance
 
 void BatchRun::fileStarted(const QString& path) {
   if (!proceeding()) return;
-  const std::optional<QUuid> id = rowForResult(path);
-  if (!id) return;
-  std::optional<FileItem> row = m_window->row(*id);
+  BatchRow* record = m_rows.forResult(path);
+  if (!record || record->outcome) return;
+  std::optional<FileItem> row = m_window->row(record->item.id);
   if (!row || !row->isOpen()) return;
   row->status = FileStatus::Compressing;
+  record->item.status = FileStatus::Compressing;
   m_window->updateRow(*row);
 }
 
 void BatchRun::fileDone(const zendrel::FileResult& result) {
   if (m_over) return;
   const QString path = QString::fromStdString(result.path);
-  const std::optional<QUuid> id = rowForResult(path);
-  if (!id) return;
-  m_resulted.insert(*id);
+  BatchRow* record = m_rows.forResult(path);
+  if (!record) return;
 
   const JobOutcome outcome = JobRecipe::outcome(result);
+  record->outcome = outcome;
   const bool failed = outcome == JobOutcome::failed;
   const FileStatus status = failed                         ? FileStatus::Error
                             : outcome == JobOutcome::wrote ? FileStatus::Done
                                                            : FileStatus::Skipped;
   const std::optional<QString> output =
-      status == FileStatus::Done ? std::optional(m_outputs.contains(*id) ? m_outputs.value(*id) : fallbackOutput(*id))
-                                 : std::nullopt;
-  if (output) m_replaced.insert(*id);
+      status == FileStatus::Done ? std::optional(record->output.value_or(fallbackOutput(*record))) : std::nullopt;
   if (JobRecipe::counts(result))
-    m_tally.add(JobRecipe::historyFormat(QFileInfo(path).fileName()), result.bytesBefore, result.bytesAfter);
-  if (const auto lease = m_leases.find(*id); lease != m_leases.end()) {
-    lease->second.end(output);
-    m_leases.erase(lease);
-  }
+    record->savings << SavingsShare{JobRecipe::historyFormat(QFileInfo(path).fileName()), result.bytesBefore,
+                                    result.bytesAfter};
+  record->lease.end(output);
+
+  FileItem& item = record->item;
+  item.bytesBefore = result.bytesBefore;
+  item.bytesAfter = result.bytesAfter;
+  item.winner = QString::fromStdString(result.winner);
+  item.status = status;
+  if (failed) item.errorMessage = QString::fromStdString(*result.error);
+  if (output) item.outputPath = output;
 
   if (!proceeding()) return;
-  std::optional<FileItem> row = m_window->row(*id);
+  std::optional<FileItem> row = m_window->row(item.id);
   if (!row || !row->isOpen()) return;
-  row->bytesBefore = result.bytesBefore;
-  row->bytesAfter = result.bytesAfter;
-  row->winner = QString::fromStdString(result.winner);
+  row->bytesBefore = item.bytesBefore;
+  row->bytesAfter = item.bytesAfter;
+  row->winner = item.winner;
   row->status = status;
-  if (failed) row->errorMessage = QString::fromStdString(*result.error);
+  if (failed) row->errorMessage = item.errorMessage;
   if (output) row->outputPath = output;
   m_window->updateRow(*row);
   if (row->outputPath) {
@@ -644,15 +642,14 @@ void BatchRun::taskEnded() {
 void BatchRun::finishIfOver() {
   if (m_over || m_pendingSteps > 0 || m_liveTasks > 0) return;
   m_over = true;
-  if (m_services.history && !m_tally.isEmpty()) m_services.history->record(m_tally, QDateTime::currentDateTimeUtc());
+  const SavingsTally savings = m_rows.takeSavings();
+  if (m_services.history && !savings.isEmpty()) m_services.history->record(savings, QDateTime::currentDateTimeUtc());
 
-  QList<TrashWriter::Result> unused;
-  for (const auto& [row, entry] : std::as_const(m_trashEntries))
-    if (!m_replaced.contains(row)) unused << entry;
+  const QList<TrashWriter::Result> unused = m_rows.takeUnusedCopies(true);
   if (!unused.isEmpty() && !m_services.jobs.run([unused] { TrashBackup::withdraw(unused); }).valid())
     TrashBackup::withdraw(unused);
 
-  m_leases.clear();
+  m_rows.endLeases();
   if (m_window) m_window->runEnded(*this);
   deleteLater();
 }
@@ -675,10 +672,7 @@ void BatchRun::detach() {
   cancel();
 }
 
-bool BatchRun::lostAllRows(const QSet<QUuid>& listed) const {
-  if (m_rows.isEmpty()) return false;
-  return std::none_of(m_rows.begin(), m_rows.end(), [&listed](const QUuid& id) { return listed.contains(id); });
-}
+bool BatchRun::lostAllRows(const QSet<QUuid>& listed) const { return m_rows.noneAmong(listed); }
 
 // ---- Helpers -------------------------------------------------------------------------------------------------------
 
@@ -690,35 +684,18 @@ QList<FileItem> BatchRun::listedRows(const QList<QUuid>& ids) const {
   return found;
 }
 
-void BatchRun::adopt(const QUuid& id, const QString& source) {
-  if (!m_taken.contains(id)) {
-    m_taken.insert(id);
-    m_rows << id;
-    m_rowsOfSource[source] << id;
-  }
-  m_sources.insert(id, source);
-  m_resulted.remove(id);
-  m_replaced.remove(id);
-  m_outputs.remove(id);
-}
-
-// The run's row a result is for: the first of its rows with that source that has no result yet, else the first
-// with that source (the same file listed twice: each result goes to the next row still waiting for one).
-std::optional<QUuid> BatchRun::rowForResult(const QString& path) const {
-  std::optional<QUuid> any;
-  for (const QUuid& id : m_rowsOfSource.value(path)) {
-    if (!m_resulted.contains(id)) return id;
-    if (!any) any = id;
-  }
-  return any;
-}
-
 void BatchRun::postResult(std::function<void()> call) { m_results.post(std::move(call)); }
 
-// The output of a done row that none of the routes named: from its batch's own mode.
-QString BatchRun::fallbackOutput(const QUuid& id) const {
+QString BatchRun::fallbackOutput(const BatchRow& row) {
   QSet<QString> none;
-  return JobRecipe::predictedOutput(m_sources.value(id), m_modes.value(id, keepCopyMode()), Policy::overwrite, none);
+  return JobRecipe::predictedOutput(row.item.path(), row.mode, Policy::overwrite, none);
+}
+
+void BatchRun::nameOutput(const QUuid& id, const QString& output, const zendrel::OutputMode& mode) {
+  BatchRow* row = m_rows.find(id);
+  if (!row) return;
+  row->output = output;
+  row->lease = JobRecipe::lease(m_services.ownWrites, row->item.path(), output, mode);
 }
 
 }  // namespace zendrel::app

@@ -47,6 +47,7 @@
 #include <optional>
 #include <vector>
 
+#include "batch/batch_row.h"
 #include "batch/file_item.h"
 #include "batch/job_recipe.h"
 #include "batch/service_provider.h"
@@ -238,11 +239,12 @@ class BatchRun final : public QObject {
 
   [[nodiscard]] bool proceeding() const { return m_window != nullptr && !m_cancelled; }
   [[nodiscard]] QList<FileItem> listedRows(const QList<QUuid>& ids) const;
-  void adopt(const QUuid& id, const QString& source);
   // From a worker thread: `call` runs on the UI thread with the run's other results, in order.
   void postResult(std::function<void()> call);
-  [[nodiscard]] std::optional<QUuid> rowForResult(const QString& path) const;
-  [[nodiscard]] QString fallbackOutput(const QUuid& id) const;
+  // The output of a done row that its route did not name: from its group's own mode.
+  [[nodiscard]] static QString fallbackOutput(const BatchRow& row);
+  // A route named the row's output: held as the program's own write (with an in-place source) until its result.
+  void nameOutput(const QUuid& id, const QString& output, const zendrel::OutputMode& mode);
 
   Services m_services;
   BatchWindow* m_window;
@@ -251,25 +253,11 @@ class BatchRun final : public QObject {
   const bool m_routedInPlace;
   // A conversion's folder; none beside the sources.
   std::optional<QString> m_convertFolder;
-  // The output mode of each leg's rows, by row.
-  QHash<QUuid, zendrel::OutputMode> m_modes;
-
-  // The run's rows in the order it took them, their sources, outputs and what became of them.
-  QList<QUuid> m_rows;
-  QSet<QUuid> m_taken;
-  QHash<QUuid, QString> m_sources;
-  // The run's rows by source, in the order it took them: a result finds its row without a walk over the batch.
-  QHash<QString, QList<QUuid>> m_rowsOfSource;
-  QHash<QUuid, QString> m_outputs;
+  // Every row the run took, with all it notes about it.
+  BatchRows m_rows;
   // Names promised to rows whose names are not text (by their bytes).
   QSet<QByteArray> m_nativeReserved;
-  QSet<QUuid> m_resulted;
-  QSet<QUuid> m_replaced;
-  std::map<QUuid, OwnWriteLease> m_leases;
-  // Trash copies made for the rows' files, by row.
-  QList<std::pair<QUuid, TrashWriter::Result>> m_trashEntries;
 
-  SavingsTally m_tally;
   GroupedDelivery m_results;
   // The window told that a group of results began, told again when it ends.
   BatchWindow* m_groupWindow = nullptr;
