@@ -5,19 +5,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
 
 #include "batch/collision_settlement.h"
+#include "batch/file_item_list_model.h"
 #include "batch/intake.h"
 #include "batch/output_prediction.h"
+#include "batch/output_reservations.h"
+#include "batch/output_resolver.h"
 #include "batch/overwrite_guard.h"
 #include "batch/platform_route.h"
 #include "batch/route_split.h"
 #include "batch/source_folder_access.h"
 #include "history/history_recorder.h"
-#include "output/output_settings.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
 #include "platform/files/file_ops.h"
@@ -59,37 +62,34 @@ class TaskEndNotice {
 
 // ---- The request -------------------------------------------------------------------------------------------------
 
-BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice choice, bool routedInPlace)
-    : m_services(services), m_window(&window), m_choice(choice), m_routedInPlace(routedInPlace) {
-  connect(&m_results, &GroupedDelivery::groupStarting, this, [this] {
-    m_groupWindow = m_window;
-    if (m_groupWindow) m_groupWindow->beginRowUpdates();
-  });
+BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice choice, const zendrel::Profile& profile,
+                   bool routedInPlace)
+    : m_services(services), m_window(&window), m_choice(choice), m_profile(profile), m_routedInPlace(routedInPlace) {
+  connect(&m_results, &GroupedDelivery::groupStarting, this, [this] { m_inGroup = true; });
   connect(&m_results, &GroupedDelivery::groupEnded, this, [this] {
-    // A window that went meanwhile detached the run from its destructor and wants nothing more.
-    if (m_groupWindow && m_groupWindow == m_window) m_groupWindow->endRowUpdates();
-    m_groupWindow = nullptr;
+    m_inGroup = false;
+    flushChanges();
   });
 }
 
 BatchRun* BatchRun::intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
-                           bool routedInPlace) {
-  auto* run = new BatchRun(services, window, choice, routedInPlace);
+                           const zendrel::Profile& profile, bool routedInPlace) {
+  auto* run = new BatchRun(services, window, choice, profile, routedInPlace);
   run->m_firstStep = [run, files](const Step& step) { run->startIntake(files, step); };
   return run;
 }
 
-BatchRun* BatchRun::convert(const Services& services, BatchWindow& window, zendrel::Format target,
-                            OutputChoice choice) {
-  auto* run = new BatchRun(services, window, choice, false);
+BatchRun* BatchRun::convert(const Services& services, BatchWindow& window, zendrel::Format target, OutputChoice choice,
+                            const zendrel::Profile& profile) {
+  auto* run = new BatchRun(services, window, choice, profile, false);
   run->m_firstStep = [run, target](const Step& step) { run->startConvert(target, step); };
   return run;
 }
 
 BatchRun* BatchRun::recompress(const Services& services, BatchWindow& window, const QUuid& row,
                                const zendrel::Profile& profile, OutputChoice choice) {
-  auto* run = new BatchRun(services, window, choice, false);
-  run->m_firstStep = [run, row, profile](const Step& step) { run->startRecompress(row, profile, step); };
+  auto* run = new BatchRun(services, window, choice, profile, false);
+  run->m_firstStep = [run, row](const Step& step) { run->startRecompress(row, step); };
   return run;
 }
 
@@ -123,11 +123,11 @@ void BatchRun::start() {
 
 void BatchRun::startIntake(const ImageFiles& files, const Step& step) {
   if (files.isEmpty()) return;
-  if (m_window->rows().isEmpty()) {
+  if (m_window->listed().items().isEmpty()) {
     startFirstBatch(files, step);
     return;
   }
-  const IntakeSort sorted = Intake::sort(files.files(), m_window->rows());
+  const IntakeSort sorted = Intake::sort(files.files(), m_window->listed().items());
   if (sorted.reprocess.isEmpty()) {
     addToList(sorted.fresh, {}, step);
     return;
@@ -143,24 +143,21 @@ void BatchRun::startIntake(const ImageFiles& files, const Step& step) {
 void BatchRun::startFirstBatch(const ImageFiles& files, const Step& step) {
   QList<FileItem> rows;
   rows.reserve(files.size());
-  for (const ImageFile& file : files.files()) {
-    rows << FileItem::make(file.url, file.bytes);
-    m_rows.take(rows.back());
-  }
-  m_window->beginWholeListBatch(*this, rows);
+  for (const ImageFile& file : files.files()) rows << FileItem::make(file.url, file.bytes);
+  list(rows, Listing::newList);
   const ResolvedOutput resolved = resolveOutput();
   const int collisions = CollisionSettlement::count(CollisionSettlement::candidates(rows, resolved, std::nullopt), {});
   settle(collisions, CollisionSettlement::kindFor(resolved), step, [this, resolved](std::optional<Policy> policy) {
     if (!proceeding()) return;
     if (!policy) {
-      m_window->backOutToEmpty();
+      tell(RunEvent::backedOut);
       return;
     }
     launch(Leg{.rows = m_rows.ids(),
                .output = resolved.outputMode(),
                .collision = *policy,
                .resetState = true,
-               .profile = m_window->selectedProfile(),
+               .profile = m_profile,
                .emptyOnCancel = true});
   });
 }
@@ -170,8 +167,8 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
   QList<QUuid> againIds;
   QSet<QUuid> picked;
   for (const QUrl& url : reprocessUrls) {
-    for (const QUuid& id : m_window->rowIdsWithPath(url.toLocalFile())) {
-      const std::optional<FileItem> row = m_window->row(id);
+    for (const QUuid& id : m_window->listed().idsWithPath(url.toLocalFile())) {
+      const std::optional<FileItem> row = listedRow(id);
       if (!row || row->status == FileStatus::Compressing) continue;
       if (!picked.contains(id)) {
         picked.insert(id);
@@ -181,18 +178,19 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
     }
   }
   QList<FileItem> fresh;
-  for (const ImageFile& file : freshFiles) {
-    const FileItem row = FileItem::make(file.url, file.bytes);
-    m_window->appendRow(row);
-    m_rows.take(row);
-    fresh << row;
-  }
+  fresh.reserve(freshFiles.size());
+  for (const ImageFile& file : freshFiles) fresh << FileItem::make(file.url, file.bytes);
   const QList<FileItem> again = listedRows(againIds);
   if (again.isEmpty() && fresh.isEmpty()) return;
-  m_window->showResults(false);
+  list(fresh, Listing::appended);
 
   const ResolvedOutput resolved = resolveOutput();
-  const QSet<QString> own = Intake::ownOutputs(again, m_window->batchState().ownOutputStamps);
+  QHash<QString, OutputStamp> held;
+  for (const FileItem& row : again)
+    if (row.outputPath)
+      if (const std::optional<OutputStamp> stamp = m_window->ownOutput(*row.outputPath))
+        held.insert(*row.outputPath, *stamp);
+  const QSet<QString> own = Intake::ownOutputs(again, held);
   const int againCollisions =
       CollisionSettlement::count(CollisionSettlement::candidates(again, resolved, std::nullopt), own);
   const int newCollisions =
@@ -223,102 +221,66 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
 
 void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& newIds, const ResolvedOutput& resolved,
                             Policy againPolicy, Policy newPolicy) {
-  QList<QUuid> again;
+  QList<FileItem> again;
   for (const QUuid& id : againIds) {
-    std::optional<FileItem> row = m_window->row(id);
+    std::optional<FileItem> row = listedRow(id);
     if (!row || row->status == FileStatus::Compressing) continue;
     row->reset(FileItem::fileSize(row->url));
-    m_window->updateRow(*row);
-    m_rows.take(*row);
-    again << row->id;
+    again << *row;
   }
   QList<QUuid> fresh;
   for (const QUuid& id : newIds)
-    if (m_window->row(id)) fresh << id;
+    if (m_window->listed().indexOf(id) >= 0) fresh << id;
 
   const zendrel::OutputMode mode = resolved.outputMode();
   if (!again.isEmpty()) {
-    m_window->showResults(false);
-    launch(Leg{.rows = again, .output = mode, .collision = againPolicy, .profile = m_window->selectedProfile()});
+    list(again, Listing::again);
+    launch(Leg{.rows = idsOf(again), .output = mode, .collision = againPolicy, .profile = m_profile});
   }
-  if (!fresh.isEmpty())
-    launch(Leg{.rows = fresh, .output = mode, .collision = newPolicy, .profile = m_window->selectedProfile()});
-  if (again.isEmpty() && fresh.isEmpty()) m_window->endFolderAccess();
+  if (!fresh.isEmpty()) launch(Leg{.rows = fresh, .output = mode, .collision = newPolicy, .profile = m_profile});
 }
 
 void BatchRun::startConvert(zendrel::Format target, const Step& step) {
-  if (m_window->rows().isEmpty()) return;
+  const QList<FileItem>& listed = m_window->listed().items();
+  if (listed.isEmpty()) return;
   const ResolvedOutput resolved = resolveOutput();
   const std::optional<QString> folder = resolved.choice == OutputChoice::Folder ? resolved.folder : std::nullopt;
   const int collisions = CollisionSettlement::count(
-      CollisionSettlement::candidates(m_window->rows(), ResolvedOutput{resolved.choice, folder}, target), {});
+      CollisionSettlement::candidates(listed, ResolvedOutput{resolved.choice, folder}, target), {});
   settle(collisions, CollisionKind::Conversion, step, [this, target, folder, collisions](std::optional<Policy> policy) {
-    if (!proceeding()) return;
-    if (!policy) {
-      m_window->endFolderAccess();
-      return;
-    }
-    m_window->beginWholeListBatch(*this, std::nullopt);
+    if (!proceeding() || !policy) return;
     m_convertFolder = folder;
-    const QList<FileItem> listed = m_window->rows();
-    for (FileItem row : listed) {
-      row.reset(FileItem::fileSize(row.url));
-      m_window->updateRow(row);
-      m_rows.take(row);
-    }
-    m_window->showResults(true);
+    QList<FileItem> rows = m_window->listed().items();
+    for (FileItem& row : rows) row.reset(FileItem::fileSize(row.url));
+    list(rows, Listing::againAll);
     const Policy effective = collisions == 0 ? Policy::overwrite : *policy;
-    launch(Leg{.rows = idsOf(listed),
+    launch(Leg{.rows = idsOf(rows),
                .output = zendrel::OutputMode::convertTo(target),
                .collision = effective,
                .resetState = true,
-               .profile = m_window->selectedProfile()});
+               .profile = m_profile});
   });
 }
 
-void BatchRun::startRecompress(const QUuid& id, const zendrel::Profile& profile, const Step& step) {
-  const std::optional<FileItem> listed = m_window->row(id);
+void BatchRun::startRecompress(const QUuid& id, const Step& step) {
+  const std::optional<FileItem> listed = listedRow(id);
   if (!listed) return;
   const ResolvedOutput resolved = resolveOutput();
   const int collisions =
       CollisionSettlement::count(CollisionSettlement::candidates({*listed}, resolved, std::nullopt), {});
-  settle(collisions, CollisionSettlement::kindFor(resolved), step,
-         [this, id, profile, resolved](std::optional<Policy> policy) {
-           std::optional<FileItem> row = proceeding() && policy ? m_window->row(id) : std::nullopt;
-           if (!row) return;
-           row->reset(FileItem::fileSize(row->url));
-           row->recompressProfileName = QString::fromStdString(profile.name);
-           m_window->updateRow(*row);
-           m_rows.take(*row);
-           launch(Leg{.rows = {id}, .output = resolved.outputMode(), .collision = *policy, .profile = profile});
-         });
+  settle(collisions, CollisionSettlement::kindFor(resolved), step, [this, id, resolved](std::optional<Policy> policy) {
+    std::optional<FileItem> row = proceeding() && policy ? listedRow(id) : std::nullopt;
+    if (!row) return;
+    row->reset(FileItem::fileSize(row->url));
+    row->recompressProfileName = QString::fromStdString(m_profile.name);
+    list({*row}, Listing::again);
+    launch(Leg{.rows = {id}, .output = resolved.outputMode(), .collision = *policy, .profile = m_profile});
+  });
 }
 
 // ---- Output and collisions ---------------------------------------------------------------------------------------
 
-ResolvedOutput BatchRun::resolveOutput() {
-  m_window->setOutputNotice(QString());
-  if (m_choice != OutputChoice::Folder) return {m_choice, std::nullopt};
-
-  WindowBatchState& state = m_window->batchState();
-  OutputSettings* settings = m_services.outputSettings;
-  const std::optional<QString> stored = settings ? settings->folderPath() : std::nullopt;
-  if (state.folderAccess && stored && QDir::cleanPath(state.folderAccess->path) == QDir::cleanPath(*stored) &&
-      QFileInfo::exists(state.folderAccess->path))
-    return {OutputChoice::Folder, state.folderAccess->path};
-
-  m_window->endFolderAccess();
-  if (settings) {
-    if (std::optional<FolderAccess> access = settings->beginFolderAccess()) {
-      state.folderAccess = access;
-      return {OutputChoice::Folder, access->path};
-    }
-  }
-  qCCritical(zrIngest, "carpeta de salida no disponible: se guarda una copia -min");
-  m_window->setOutputNotice(QCoreApplication::translate(
-      "Zendrel", "The output folder isn’t available. Saving a copy next to each original instead."));
-  return {OutputChoice::KeepCopy, std::nullopt};
-}
+ResolvedOutput BatchRun::resolveOutput() { return m_services.outputs.resolve(m_choice); }
 
 std::optional<Policy> BatchRun::storedCollisionPolicy() const {
   switch (storedCollisionPref(m_services.preferences)) {
@@ -342,31 +304,25 @@ void BatchRun::launch(Leg leg) {
   if (leg.rows.isEmpty()) return;
   for (const QUuid& id : leg.rows)
     if (BatchRow* row = m_rows.find(id)) row->mode = leg.output;
-  OverwriteGuard guard(m_services.preferences, m_services.prompter);
-  guard.confirm(
-      leg.output, m_window->batchState().overwriteWarnedThisSession, this,
-      [this] {
-        if (m_window) m_window->batchState().overwriteWarnedThisSession = true;
-      },
-      [this, leg, step = beginStep()](bool goOn) {
-        if (!proceeding()) return;
-        if (!goOn) {
-          cancelLaunch(leg.rows, leg.emptyOnCancel);
-          return;
-        }
-        const bool besideSources = leg.output.kind() == Mode::copyWithSuffix || leg.output.kind() == Mode::inPlace ||
-                                   (leg.output.kind() == Mode::convertTo && !m_convertFolder);
-        QList<QUrl> sources;
-        if (besideSources)
-          for (const FileItem& row : listedRows(leg.rows)) sources << row.url;
-        auto then = [this, leg, step] {
-          if (proceeding()) performLaunch(leg);
-        };
-        if (m_services.sourceAccess)
-          m_services.sourceAccess->ensureAccess(sources, std::move(then));
-        else
-          then();
-      });
+  m_services.overwriteGuard.confirm(leg.output, this, [this, leg, step = beginStep()](bool goOn) {
+    if (!proceeding()) return;
+    if (!goOn) {
+      cancelLaunch(leg.rows, leg.emptyOnCancel);
+      return;
+    }
+    const bool besideSources = leg.output.kind() == Mode::copyWithSuffix || leg.output.kind() == Mode::inPlace ||
+                               (leg.output.kind() == Mode::convertTo && !m_convertFolder);
+    QList<QUrl> sources;
+    if (besideSources)
+      for (const FileItem& row : listedRows(leg.rows)) sources << row.url;
+    auto then = [this, leg, step] {
+      if (proceeding()) performLaunch(leg);
+    };
+    if (m_services.sourceAccess)
+      m_services.sourceAccess->ensureAccess(sources, std::move(then));
+    else
+      then();
+  });
 }
 
 // The Trash copies: made off the UI thread while the batch shows as running, so that Cancel reaches them.
@@ -379,7 +335,7 @@ void BatchRun::performLaunch(const Leg& leg) {
     dispatch(leg);
     return;
   }
-  m_window->batchStarted();
+  tell(RunEvent::started);
   QStringList paths;
   QList<QUuid> owners;
   int uncopyable = 0;
@@ -431,20 +387,24 @@ void BatchRun::backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int to
 // has run; otherwise the rows still queued become cancelled.
 void BatchRun::cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel) {
   const QSet<QUuid> given(ids.begin(), ids.end());
-  bool allQueued = true;
-  for (const FileItem& row : m_window->rows()) allQueued = allQueued && row.status == FileStatus::Queued;
-  if (allQueued && emptyOnCancel && given.size() == m_window->rows().size()) {
-    m_window->backOutToEmpty();
+  const QList<FileItem>& listed = m_window->listed().items();
+  const bool allQueued =
+      std::all_of(listed.begin(), listed.end(), [](const FileItem& row) { return row.status == FileStatus::Queued; });
+  if (allQueued && emptyOnCancel && given.size() == listed.size()) {
+    tell(RunEvent::backedOut);
     return;
   }
-  for (const FileItem& listed : QList<FileItem>(m_window->rows())) {
-    if (!given.contains(listed.id) || listed.status != FileStatus::Queued) continue;
-    FileItem row = listed;
-    row.status = FileStatus::Cancelled;
-    m_window->updateRow(row);
+  flushChanges();
+  QList<RowChange> cancelled;
+  for (const FileItem& row : listed) {
+    if (!given.contains(row.id) || row.status != FileStatus::Queued) continue;
+    if (BatchRow* record = m_rows.find(row.id)) {
+      record->item.status = FileStatus::Cancelled;
+      cancelled.append({record->item, std::nullopt});
+    }
   }
-  m_window->checkCompletion();
-  m_window->endFolderAccess();
+  // Told even when none was left queued: the window then looks whether its batch is over.
+  m_window->rowsChanged(*this, cancelled);
 }
 
 // The route split: each row still listed and queued goes to exactly one route.
@@ -453,20 +413,21 @@ void BatchRun::dispatch(const Leg& leg) {
   for (const FileItem& row : listedRows(leg.rows))
     if (row.status == FileStatus::Queued) current << row;
   if (current.isEmpty()) {
-    // Everything was cancelled while the copies were made.
-    m_window->checkCompletion();
+    // Everything was cancelled while the copies were made: the window looks whether its batch is over.
+    m_window->rowsChanged(*this, {});
     return;
   }
   const zendrel::Profile profile = JobRecipe::profile(leg.profile, m_services.preferences);
-  m_window->batchStarted();
-  WindowBatchState& state = m_window->batchState();
-  if (leg.resetState) state.reservedOutputs.clear();
+  tell(RunEvent::started);
+  if (leg.resetState) m_services.reservations.clear();
 
   const RouteSplit split = splitRoutes(current, leg.output, leg.collision, m_convertFolder.value_or(QString()));
   if (leg.collision == Policy::keepBoth) {
-    for (const FileItem& row : split.engine)
-      if (const auto predicted = split.predicted.constFind(row.id); predicted != split.predicted.constEnd())
-        state.reservedOutputs.insert(*predicted);
+    m_services.reservations.use([&split](OutputReservations::Names& names) {
+      for (const FileItem& row : split.engine)
+        if (const auto predicted = split.predicted.constFind(row.id); predicted != split.predicted.constEnd())
+          names.paths.insert(*predicted);
+    });
   }
   if (!split.engine.isEmpty()) startEngine(split.engine, leg.output, leg.collision, profile);
   if (!split.platform.isEmpty()) startPlatform(split.platform, leg.output, leg.collision, profile);
@@ -478,7 +439,7 @@ void BatchRun::dispatch(const Leg& leg) {
 // One engine batch over all its rows. Each callback hops to the run; the run decides there what it still means.
 void BatchRun::startEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output, Policy collision,
                            const zendrel::Profile& profile) {
-  QSet<QString> taken = m_window->batchState().reservedOutputs;
+  QSet<QString> taken = m_services.reservations.use([](OutputReservations::Names& names) { return names.paths; });
   std::vector<std::string> paths;
   paths.reserve(static_cast<std::size_t>(rows.size()));
   for (const FileItem& row : rows) {
@@ -501,8 +462,10 @@ void BatchRun::startEngine(const QList<FileItem>& rows, const zendrel::OutputMod
 void BatchRun::startPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output, Policy collision,
                              const zendrel::Profile& profile) {
   QHash<QUuid, QString> outputs;
-  QList<RouteItem> items = PlatformCodecRoute::items(m_services.engine, rows, output, m_convertFolder, collision,
-                                                     profile, m_window->batchState().reservedOutputs, outputs);
+  QList<RouteItem> items = m_services.reservations.use([&](OutputReservations::Names& names) {
+    return PlatformCodecRoute::items(m_services.engine, rows, output, m_convertFolder, collision, profile, names.paths,
+                                     outputs);
+  });
   for (const FileItem& row : rows) {
     nameOutput(row.id, outputs.value(row.id), output);
   }
@@ -524,8 +487,9 @@ void BatchRun::startTempFolder(const QList<FileItem>& rows, const zendrel::Outpu
       continue;
     }
     // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes.
-    const QByteArray destination =
-        TempFolderRoute::nativeDestination(row, output, convertFolder, collision, m_nativeReserved);
+    const QByteArray destination = m_services.reservations.use([&](OutputReservations::Names& names) {
+      return TempFolderRoute::nativeDestination(row, output, convertFolder, collision, names.native);
+    });
     nameOutput(row.id, QFile::decodeName(destination), output);
     items.append({row.path(), [&engine, source = row.nativePath(), destination, output, profile,
                                reported = row.path().toStdString()] {
@@ -533,8 +497,9 @@ void BatchRun::startTempFolder(const QList<FileItem>& rows, const zendrel::Outpu
                   }});
   }
   QHash<QString, QString> outputs;
-  const QList<TempFolderRoute::Work> work = TempFolderRoute::nameOutputs(
-      named, target, convertFolder, intoFolder, collision, m_window->batchState().reservedOutputs, outputs);
+  const QList<TempFolderRoute::Work> work = m_services.reservations.use([&](OutputReservations::Names& names) {
+    return TempFolderRoute::nameOutputs(named, target, convertFolder, intoFolder, collision, names.paths, outputs);
+  });
   for (const FileItem& row : rows) {
     const QString written = outputs.value(row.id.toString(QUuid::WithoutBraces));
     if (!written.isEmpty()) nameOutput(row.id, written, output);
@@ -579,11 +544,8 @@ void BatchRun::fileStarted(const QString& path) {
   if (!proceeding()) return;
   BatchRow* record = m_rows.forResult(path);
   if (!record || record->outcome) return;
-  std::optional<FileItem> row = m_window->row(record->item.id);
-  if (!row || !row->isOpen()) return;
-  row->status = FileStatus::Compressing;
   record->item.status = FileStatus::Compressing;
-  m_window->updateRow(*row);
+  changed(*record);
 }
 
 void BatchRun::fileDone(const zendrel::FileResult& result) {
@@ -612,25 +574,7 @@ void BatchRun::fileDone(const zendrel::FileResult& result) {
   item.status = status;
   if (failed) item.errorMessage = QString::fromStdString(*result.error);
   if (output) item.outputPath = output;
-
-  if (!proceeding()) return;
-  std::optional<FileItem> row = m_window->row(item.id);
-  if (!row || !row->isOpen()) return;
-  row->bytesBefore = item.bytesBefore;
-  row->bytesAfter = item.bytesAfter;
-  row->winner = item.winner;
-  row->status = status;
-  if (failed) row->errorMessage = item.errorMessage;
-  if (output) row->outputPath = output;
-  m_window->updateRow(*row);
-  if (row->outputPath) {
-    QHash<QString, OutputStamp>& stamps = m_window->batchState().ownOutputStamps;
-    if (const std::optional<OutputStamp> stamp = OutputStamp::of(*row->outputPath))
-      stamps.insert(*row->outputPath, *stamp);
-    else
-      stamps.remove(*row->outputPath);
-  }
-  m_window->rowFinished();
+  if (proceeding()) changed(*record, output ? OutputStamp::of(*output) : std::nullopt);
 }
 
 void BatchRun::taskEnded() {
@@ -650,7 +594,7 @@ void BatchRun::finishIfOver() {
     TrashBackup::withdraw(unused);
 
   m_rows.endLeases();
-  if (m_window) m_window->runEnded(*this);
+  if (m_window) tell(RunEvent::ended);
   deleteLater();
 }
 
@@ -672,16 +616,43 @@ void BatchRun::detach() {
   cancel();
 }
 
-bool BatchRun::lostAllRows(const QSet<QUuid>& listed) const { return m_rows.noneAmong(listed); }
-
 // ---- Helpers -------------------------------------------------------------------------------------------------------
+
+std::optional<FileItem> BatchRun::listedRow(const QUuid& id) const {
+  const FileItemListModel& listed = m_window->listed();
+  const int at = listed.indexOf(id);
+  if (at < 0) return std::nullopt;
+  return listed.items().at(at);
+}
 
 QList<FileItem> BatchRun::listedRows(const QList<QUuid>& ids) const {
   const QSet<QUuid> wanted(ids.begin(), ids.end());
   QList<FileItem> found;
-  for (const FileItem& row : m_window->rows())
+  for (const FileItem& row : m_window->listed().items())
     if (wanted.contains(row.id)) found << row;
   return found;
+}
+
+void BatchRun::list(const QList<FileItem>& rows, Listing how) {
+  for (const FileItem& row : rows) m_rows.take(row);
+  m_window->rowsAdded(*this, rows, how);
+}
+
+void BatchRun::changed(const BatchRow& row, std::optional<OutputStamp> stamp) {
+  m_changes.append({row.item, std::move(stamp)});
+  if (!m_inGroup) flushChanges();
+}
+
+void BatchRun::flushChanges() {
+  if (m_changes.isEmpty()) return;
+  const QList<RowChange> changes = std::exchange(m_changes, {});
+  // A window that went meanwhile detached the run from its destructor and wants nothing more.
+  if (m_window) m_window->rowsChanged(*this, changes);
+}
+
+void BatchRun::tell(RunEvent event) {
+  flushChanges();
+  if (m_window) m_window->runChanged(*this, event);
 }
 
 void BatchRun::postResult(std::function<void()> call) { m_results.post(std::move(call)); }

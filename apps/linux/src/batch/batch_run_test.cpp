@@ -295,18 +295,24 @@ TEST_F(BatchRunTest, OverwriteQuestionTable) {
     PreferencesStore store(path(QStringLiteral("guard-%1.json").arg(&c - cases)));
     if (c.warnPref) store.setBool(PrefKey::warnOverwriteOriginals, *c.warnPref);
     testing::FakePrompter ask;
-    ask.answers.push_back({c.button, c.suppressed});
     OverwriteGuard guard(store, ask);
     QObject context;
     std::optional<bool> answer;
-    bool accepted = false;
-    guard.confirm(
-        c.output, c.warnedThisSession, &context, [&] { accepted = true; }, [&](bool goOn) { answer = goOn; });
+    if (c.warnedThisSession) {
+      // Accepted once before, in place: the guard remembers it.
+      guard.confirm(OutputMode::inPlace(), &context, [&](bool goOn) { answer = goOn; });
+      ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }, milliseconds(1000)));
+      ASSERT_TRUE(*answer);
+      ask.asked.clear();
+      answer.reset();
+    }
+    ask.answers.push_back({c.button, c.suppressed});
+    guard.confirm(c.output, &context, [&](bool goOn) { answer = goOn; });
     waitUntil([&] { return answer.has_value(); }, milliseconds(1000));
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, c.goesOn);
     EXPECT_EQ(ask.asked.size(), c.asked ? 1u : 0u);
-    EXPECT_EQ(accepted, c.asked && c.goesOn);
+    EXPECT_EQ(guard.warnedThisSession(), c.warnedThisSession || (c.asked && c.goesOn));
     EXPECT_EQ(store.boolValue(PrefKey::warnOverwriteOriginals), c.storedAfter);
   }
 }
@@ -480,10 +486,10 @@ TEST_F(BatchRunTest, AnOpenFolderAccessIsReusedAndAnUnusableFolderFallsBackToCop
   ASSERT_TRUE(waitUntil([this] { return jobs().size() == 2; }));
   EXPECT_EQ(jobs()[1].output.kind(), Case::intoFolder);
   EXPECT_EQ(QString::fromStdString(jobs()[1].output.text()), out);
-  EXPECT_TRUE(model->batchRecords().folderAccess.has_value());
+  EXPECT_TRUE(model->outputFolderOpen());
   engine.release();
   ASSERT_TRUE(waitForEnd());
-  EXPECT_FALSE(model->batchRecords().folderAccess.has_value()) << "closed when the batch ended";
+  EXPECT_FALSE(model->outputFolderOpen()) << "closed when the batch ended";
 
   testing::LogCapture log;
   ASSERT_TRUE(QDir(out).removeRecursively());
@@ -511,7 +517,7 @@ TEST_F(BatchRunTest, KeepBothIntoAFolderGivesTakenNamesAFreeName) {
   EXPECT_EQ(model->rows().at(1).outputPath, out + QStringLiteral("/b.png"));
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a.png")).size(), 7) << "the existing file is kept";
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a1.png")).size(), 500);
-  EXPECT_FALSE(model->batchRecords().ownOutputStamps.contains(out + QStringLiteral("/a.png")));
+  EXPECT_FALSE(model->ownOutput(out + QStringLiteral("/a.png")).has_value());
 }
 
 // ---- Own writes --------------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "batch/file_item_list_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "batch/format_tint.h"
@@ -124,6 +125,45 @@ void FileItemListModel::append(const FileItem& item) {
   m_totals.add(item);
   endInsertRows();
   emit countChanged();
+  emitTotalsIfChanged(figures);
+}
+
+void FileItemListModel::append(const QList<FileItem>& items) {
+  if (items.isEmpty()) return;
+  const RowTotals::Figures figures = m_totals.figures();
+  beginInsertRows(QModelIndex(), count(), count() + static_cast<int>(items.size()) - 1);
+  m_items.reserve(m_items.size() + items.size());
+  for (const FileItem& item : items) {
+    m_items.append(item);
+    if (!m_indexesStale) indexRow(count() - 1);
+    m_totals.add(item);
+  }
+  endInsertRows();
+  emit countChanged();
+  emitTotalsIfChanged(figures);
+}
+
+void FileItemListModel::update(const QList<FileItem>& items) {
+  const RowTotals::Figures figures = m_totals.figures();
+  QList<int> changed;
+  for (const FileItem& item : items) {
+    const int row = indexOf(item.id);
+    if (row < 0 || m_items.at(row) == item) continue;
+    const FileItem old = std::exchange(m_items[row], item);
+    m_totals.remove(old);
+    m_totals.add(item);
+    if (old.url != item.url) m_indexesStale = true;
+    changed << row;
+  }
+  // One notice per run of neighbouring rows that changed: rows finish roughly in list order, and a row that did
+  // not change is never told that it did.
+  std::sort(changed.begin(), changed.end());
+  for (qsizetype at = 0; at < changed.size();) {
+    qsizetype end = at + 1;
+    while (end < changed.size() && changed.at(end) <= changed.at(end - 1) + 1) ++end;
+    emit dataChanged(index(changed.at(at)), index(changed.at(end - 1)));
+    at = end;
+  }
   emitTotalsIfChanged(figures);
 }
 

@@ -93,7 +93,7 @@ TEST_F(MainViewModelTest, TotalsCountOnlyDoneRows) {
   EXPECT_EQ(model->totalBytesBefore(), 0u);
 }
 
-TEST_F(MainViewModelTest, RowRolesAndOneRowNotifiedPerChange) {
+TEST_F(MainViewModelTest, RowRolesAndOnlyTheRowsThatChangedNotified) {
   results({{"Y.JPG", result(1000, 753, " libjpeg-turbo:q82\t")}});
   engine.holdBatches = true;
   drop({file(QStringLiteral("x.png")), file(QStringLiteral("Y.JPG"))});
@@ -103,9 +103,12 @@ TEST_F(MainViewModelTest, RowRolesAndOneRowNotifiedPerChange) {
   QSignalSpy totals(model.get(), &MainViewModel::totalsChanged);
   engine.release();
   ASSERT_TRUE(waitForEnd());
-  ASSERT_GE(changed.count(), 2);
+  ASSERT_GE(changed.count(), 1);
+  QSet<int> notified;
   for (const QList<QVariant>& change : changed)
-    EXPECT_EQ(change.at(0).toModelIndex().row(), change.at(1).toModelIndex().row());
+    for (int row = change.at(0).toModelIndex().row(); row <= change.at(1).toModelIndex().row(); ++row)
+      notified.insert(row);
+  EXPECT_EQ(notified, (QSet<int>{0, 1}));
   EXPECT_EQ(reset.count(), 0);
   EXPECT_GE(totals.count(), 1);
 
@@ -236,8 +239,8 @@ TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(jobs()[0].onCollision, zendrel::CollisionPolicy::keepBoth);
   EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a-min1.png")));
-  EXPECT_FALSE(model->batchRecords().ownOutputStamps.contains(kept));
-  EXPECT_TRUE(model->batchRecords().ownOutputStamps.contains(path(QStringLiteral("a-min1.png"))));
+  EXPECT_FALSE(model->ownOutput(kept).has_value());
+  EXPECT_TRUE(model->ownOutput(path(QStringLiteral("a-min1.png"))).has_value());
 }
 
 TEST_F(MainViewModelTest, LateResultsAfterCancelChangeNoRow) {
@@ -346,9 +349,10 @@ TEST_F(MainViewModelTest, CancellingOrRemovingTheLastOpenRowEndsTheBatch) {
 }
 
 TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
+  engineWritesOutputs();
   drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
-  engineWritesOutputs();
+  ASSERT_TRUE(model->ownOutput(path(QStringLiteral("a-min.png"))).has_value());
   engine.holdBatches = true;
   drop({file(QStringLiteral("b.png"))});
   model->clear();
@@ -359,7 +363,7 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
   model->clear();
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_TRUE(model->selection().isEmpty());
-  EXPECT_TRUE(model->batchRecords().ownOutputStamps.isEmpty());
+  EXPECT_FALSE(model->ownOutput(path(QStringLiteral("a-min.png"))).has_value()) << "Clear forgets the outputs";
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   EXPECT_EQ(model->outputNotice(), QString());
   EXPECT_EQ(model->batchGeneration(), generation + 1);
