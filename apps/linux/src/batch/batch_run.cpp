@@ -8,6 +8,8 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
 #include <utility>
 
 #include "batch/collision_settlement.h"
@@ -60,6 +62,44 @@ class TaskEndNotice {
 
 }  // namespace
 
+// The outputs an engine job writes, by source, in row order. A result takes the next output of its source, as the
+// run gives each result to the next row of its source still waiting for one, and the stamp of what it wrote is
+// taken here, on the engine's thread; results are posted in the order they took their outputs.
+class BatchRun::EngineOutputs {
+ public:
+  void add(const QString& source, const QString& output) { m_outputs[source].push_back(output); }
+
+  void finished(const zendrel::FileResult& result,
+                const std::function<void(const zendrel::FileResult&, std::optional<OutputStamp>)>& post) {
+    std::lock_guard lock(m_lock);
+    std::optional<QString> output;
+    if (auto queued = m_outputs.find(QString::fromStdString(result.path));
+        queued != m_outputs.end() && !queued->empty()) {
+      output = queued->front();
+      queued->pop_front();
+    }
+    post(result, output && JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(*output) : std::nullopt);
+  }
+
+ private:
+  std::mutex m_lock;
+  QHash<QString, std::deque<QString>> m_outputs;
+};
+
+// What the runner found for a leg's routes.
+struct BatchRun::RoutePlan {
+  struct Named {
+    QUuid row;
+    QString output;
+    OwnWriteLease lease;
+  };
+  std::vector<Named> named;
+  std::vector<std::string> engineSources;
+  std::shared_ptr<EngineOutputs> engineOutputs = std::make_shared<EngineOutputs>();
+  QList<OneByOne> platform;
+  QList<OneByOne> tempFolder;
+};
+
 // ---- The request -------------------------------------------------------------------------------------------------
 
 BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice choice, const zendrel::Profile& profile,
@@ -75,21 +115,21 @@ BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice c
 BatchRun* BatchRun::intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
                            const zendrel::Profile& profile, bool routedInPlace) {
   auto* run = new BatchRun(services, window, choice, profile, routedInPlace);
-  run->m_firstStep = [run, files](const Step& step) { run->startIntake(files, step); };
+  run->m_firstStep = [run, files] { run->startIntake(files); };
   return run;
 }
 
 BatchRun* BatchRun::convert(const Services& services, BatchWindow& window, zendrel::Format target, OutputChoice choice,
                             const zendrel::Profile& profile) {
   auto* run = new BatchRun(services, window, choice, profile, false);
-  run->m_firstStep = [run, target](const Step& step) { run->startConvert(target, step); };
+  run->m_firstStep = [run, target] { run->startConvert(target); };
   return run;
 }
 
 BatchRun* BatchRun::recompress(const Services& services, BatchWindow& window, const QUuid& row,
                                const zendrel::Profile& profile, OutputChoice choice) {
   auto* run = new BatchRun(services, window, choice, profile, false);
-  run->m_firstStep = [run, row](const Step& step) { run->startRecompress(row, step); };
+  run->m_firstStep = [run, row] { run->startRecompress(row); };
   return run;
 }
 
@@ -118,52 +158,55 @@ void BatchRun::stepEnded() {
 
 void BatchRun::start() {
   if (!m_firstStep) return;
-  std::exchange(m_firstStep, nullptr)(beginStep());
+  // The first stretch, on the UI thread; what follows waits in steps and tasks of its own.
+  const Step first = beginStep();
+  std::exchange(m_firstStep, nullptr)();
 }
 
-void BatchRun::startIntake(const ImageFiles& files, const Step& step) {
+void BatchRun::startIntake(const ImageFiles& files) {
   if (files.isEmpty()) return;
   if (m_window->listed().items().isEmpty()) {
-    startFirstBatch(files, step);
+    startFirstBatch(files);
     return;
   }
   const IntakeSort sorted = Intake::sort(files.files(), m_window->listed().items());
   if (sorted.reprocess.isEmpty()) {
-    addToList(sorted.fresh, {}, step);
+    addToList(sorted.fresh, {});
     return;
   }
   m_services.prompter.ask(Intake::reprocessAlert(static_cast<int>(sorted.reprocess.size())), this,
-                          [this, sorted, step](AlertAnswer answer) {
+                          [this, sorted, step = beginStep()](AlertAnswer answer) {
                             if (proceeding())
-                              addToList(sorted.fresh, answer.button == 0 ? sorted.reprocess : QList<QUrl>(), step);
+                              addToList(sorted.fresh, answer.button == 0 ? sorted.reprocess : QList<QUrl>());
                           });
 }
 
 // A first batch: the list becomes the request's files and all of them run as one batch.
-void BatchRun::startFirstBatch(const ImageFiles& files, const Step& step) {
+void BatchRun::startFirstBatch(const ImageFiles& files) {
   QList<FileItem> rows;
   rows.reserve(files.size());
   for (const ImageFile& file : files.files()) rows << FileItem::make(file.url, file.bytes);
   list(rows, Listing::newList);
   const ResolvedOutput resolved = resolveOutput();
-  const int collisions = CollisionSettlement::count(CollisionSettlement::candidates(rows, resolved, std::nullopt), {});
-  settle(collisions, CollisionSettlement::kindFor(resolved), step, [this, resolved](std::optional<Policy> policy) {
-    if (!proceeding()) return;
-    if (!policy) {
-      tell(RunEvent::backedOut);
-      return;
-    }
-    launch(Leg{.rows = m_rows.ids(),
-               .output = resolved.outputMode(),
-               .collision = *policy,
-               .resetState = true,
-               .profile = m_profile,
-               .emptyOnCancel = true});
+  survey({{.rows = rows}}, resolved, std::nullopt, [this, resolved](const CollisionSurvey& found) {
+    settle(found.collisions.value(0), CollisionSettlement::kindFor(resolved),
+           [this, resolved](std::optional<Policy> policy) {
+             if (!policy) {
+               tell(RunEvent::backedOut);
+               return;
+             }
+             launch(Leg{.rows = m_rows.ids(),
+                        .output = resolved.outputMode(),
+                        .collision = *policy,
+                        .resetState = true,
+                        .profile = m_profile,
+                        .emptyOnCancel = true});
+           });
   });
 }
 
 // Files added to a listed batch: new rows, and listed rows the user wants processed again, as two groups.
-void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& reprocessUrls, const Step& step) {
+void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& reprocessUrls) {
   QList<QUuid> againIds;
   QSet<QUuid> picked;
   for (const QUrl& url : reprocessUrls) {
@@ -190,42 +233,47 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
     if (row.outputPath)
       if (const std::optional<OutputStamp> stamp = m_window->ownOutput(*row.outputPath))
         held.insert(*row.outputPath, *stamp);
-  const QSet<QString> own = Intake::ownOutputs(again, held);
-  const int againCollisions =
-      CollisionSettlement::count(CollisionSettlement::candidates(again, resolved, std::nullopt), own);
-  const int newCollisions =
-      CollisionSettlement::count(CollisionSettlement::candidates(fresh, resolved, std::nullopt), {});
   const QList<QUuid> newIds = idsOf(fresh);
-  const auto forGroup = [](Policy policy, int groupCollisions) {
-    return groupCollisions > 0 ? policy : Policy::overwrite;
-  };
-  if (againCollisions + newCollisions == 0) {
-    launchGroups(againIds, newIds, resolved, Policy::overwrite, Policy::overwrite);
-    return;
-  }
-  if (const std::optional<Policy> stored = storedCollisionPolicy()) {
-    launchGroups(againIds, newIds, resolved, forGroup(*stored, againCollisions), forGroup(*stored, newCollisions));
-    return;
-  }
-  m_services.prompter.ask(
-      CollisionSettlement::collisionAlert(againCollisions + newCollisions, CollisionSettlement::kindFor(resolved)),
-      this, [this, againIds, newIds, resolved, againCollisions, newCollisions, forGroup, step](AlertAnswer answer) {
-        if (!proceeding()) return;
-        if (const std::optional<Policy> policy = CollisionSettlement::policyFromAnswer(answer))
-          launchGroups(againIds, newIds, resolved, forGroup(*policy, againCollisions),
-                       forGroup(*policy, newCollisions));
-        else
-          cancelLaunch(newIds, false);
-      });
+  survey({{.rows = again, .ownOutputs = held, .measure = true}, {.rows = fresh}}, resolved, std::nullopt,
+         [this, againIds, newIds, resolved](const CollisionSurvey& found) {
+           const int againCollisions = found.collisions.value(0);
+           const int newCollisions = found.collisions.value(1);
+           const auto forGroup = [](Policy policy, int groupCollisions) {
+             return groupCollisions > 0 ? policy : Policy::overwrite;
+           };
+           const auto launchWith = [this, againIds, newIds, resolved, sizes = found.sizes, againCollisions,
+                                    newCollisions, forGroup](Policy policy) {
+             launchGroups(againIds, newIds, resolved, forGroup(policy, againCollisions),
+                          forGroup(policy, newCollisions), sizes);
+           };
+           if (againCollisions + newCollisions == 0) {
+             launchWith(Policy::overwrite);
+             return;
+           }
+           if (const std::optional<Policy> stored = storedCollisionPolicy()) {
+             launchWith(*stored);
+             return;
+           }
+           m_services.prompter.ask(
+               CollisionSettlement::collisionAlert(againCollisions + newCollisions,
+                                                   CollisionSettlement::kindFor(resolved)),
+               this, [this, newIds, launchWith, step = beginStep()](AlertAnswer answer) {
+                 if (!proceeding()) return;
+                 if (const std::optional<Policy> policy = CollisionSettlement::policyFromAnswer(answer))
+                   launchWith(*policy);
+                 else
+                   cancelLaunch(newIds, false);
+               });
+         });
 }
 
 void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& newIds, const ResolvedOutput& resolved,
-                            Policy againPolicy, Policy newPolicy) {
+                            Policy againPolicy, Policy newPolicy, const QHash<QUuid, quint64>& sizes) {
   QList<FileItem> again;
   for (const QUuid& id : againIds) {
     std::optional<FileItem> row = listedRow(id);
     if (!row || row->status == FileStatus::Compressing) continue;
-    row->reset(FileItem::fileSize(row->url));
+    row->reset(sizes.value(id, row->bytesBefore));
     again << *row;
   }
   QList<QUuid> fresh;
@@ -240,42 +288,49 @@ void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& ne
   if (!fresh.isEmpty()) launch(Leg{.rows = fresh, .output = mode, .collision = newPolicy, .profile = m_profile});
 }
 
-void BatchRun::startConvert(zendrel::Format target, const Step& step) {
+void BatchRun::startConvert(zendrel::Format target) {
   const QList<FileItem>& listed = m_window->listed().items();
   if (listed.isEmpty()) return;
   const ResolvedOutput resolved = resolveOutput();
   const std::optional<QString> folder = resolved.choice == OutputChoice::Folder ? resolved.folder : std::nullopt;
-  const int collisions = CollisionSettlement::count(
-      CollisionSettlement::candidates(listed, ResolvedOutput{resolved.choice, folder}, target), {});
-  settle(collisions, CollisionKind::Conversion, step, [this, target, folder, collisions](std::optional<Policy> policy) {
-    if (!proceeding() || !policy) return;
-    m_convertFolder = folder;
-    QList<FileItem> rows = m_window->listed().items();
-    for (FileItem& row : rows) row.reset(FileItem::fileSize(row.url));
-    list(rows, Listing::againAll);
-    const Policy effective = collisions == 0 ? Policy::overwrite : *policy;
-    launch(Leg{.rows = idsOf(rows),
-               .output = zendrel::OutputMode::convertTo(target),
-               .collision = effective,
-               .resetState = true,
-               .profile = m_profile});
-  });
+  survey({{.rows = listed, .measure = true}}, ResolvedOutput{resolved.choice, folder}, target,
+         [this, target, folder](const CollisionSurvey& found) {
+           const int collisions = found.collisions.value(0);
+           settle(collisions, CollisionKind::Conversion,
+                  [this, target, folder, collisions, sizes = found.sizes](std::optional<Policy> policy) {
+                    if (!policy) return;
+                    m_convertFolder = folder;
+                    // Rows listed since the survey keep the size their intake read.
+                    QList<FileItem> rows = m_window->listed().items();
+                    for (FileItem& row : rows) row.reset(sizes.value(row.id, row.bytesBefore));
+                    list(rows, Listing::againAll);
+                    const Policy effective = collisions == 0 ? Policy::overwrite : *policy;
+                    launch(Leg{.rows = idsOf(rows),
+                               .output = zendrel::OutputMode::convertTo(target),
+                               .collision = effective,
+                               .resetState = true,
+                               .profile = m_profile});
+                  });
+         });
 }
 
-void BatchRun::startRecompress(const QUuid& id, const Step& step) {
+void BatchRun::startRecompress(const QUuid& id) {
   const std::optional<FileItem> listed = listedRow(id);
   if (!listed) return;
   const ResolvedOutput resolved = resolveOutput();
-  const int collisions =
-      CollisionSettlement::count(CollisionSettlement::candidates({*listed}, resolved, std::nullopt), {});
-  settle(collisions, CollisionSettlement::kindFor(resolved), step, [this, id, resolved](std::optional<Policy> policy) {
-    std::optional<FileItem> row = proceeding() && policy ? listedRow(id) : std::nullopt;
-    if (!row) return;
-    row->reset(FileItem::fileSize(row->url));
-    row->recompressProfileName = QString::fromStdString(m_profile.name);
-    list({*row}, Listing::again);
-    launch(Leg{.rows = {id}, .output = resolved.outputMode(), .collision = *policy, .profile = m_profile});
-  });
+  survey({{.rows = {*listed}, .measure = true}}, resolved, std::nullopt,
+         [this, id, resolved](const CollisionSurvey& found) {
+           settle(
+               found.collisions.value(0), CollisionSettlement::kindFor(resolved),
+               [this, id, resolved, sizes = found.sizes](std::optional<Policy> policy) {
+                 std::optional<FileItem> row = policy ? listedRow(id) : std::nullopt;
+                 if (!row) return;
+                 row->reset(sizes.value(id, row->bytesBefore));
+                 row->recompressProfileName = QString::fromStdString(m_profile.name);
+                 list({*row}, Listing::again);
+                 launch(Leg{.rows = {id}, .output = resolved.outputMode(), .collision = *policy, .profile = m_profile});
+               });
+         });
 }
 
 // ---- Output and collisions ---------------------------------------------------------------------------------------
@@ -291,11 +346,24 @@ std::optional<Policy> BatchRun::storedCollisionPolicy() const {
   return std::nullopt;
 }
 
-void BatchRun::settle(int collisions, CollisionKind kind, const Step& step,
-                      std::function<void(std::optional<Policy>)> done) {
+void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std::optional<Policy>)> done) {
   CollisionSettlement::settle(
       collisions, kind, [this] { return storedCollisionPolicy(); }, m_services.prompter, this,
-      [step, done = std::move(done)](std::optional<Policy> policy) { done(policy); });
+      [this, step = beginStep(), done = std::move(done)](std::optional<Policy> policy) {
+        if (proceeding()) done(policy);
+      });
+}
+
+void BatchRun::survey(QList<SurveyGroup> groups, const ResolvedOutput& resolved,
+                      std::optional<zendrel::Format> convertTarget, std::function<void(const CollisionSurvey&)> then) {
+  startTask(
+      [this, groups = std::move(groups), resolved, convertTarget, then = std::move(then), stop = m_stop] {
+        CollisionSurvey found = CollisionSettlement::survey(groups, resolved, convertTarget, stop.get());
+        postResult([this, then, found = std::move(found)] {
+          if (proceeding()) then(found);
+        });
+      },
+      [stop = m_stop] { *stop = true; });
 }
 
 // ---- A leg's road: warning, access, backup, split ----------------------------------------------------------------
@@ -325,40 +393,53 @@ void BatchRun::launch(Leg leg) {
   });
 }
 
-// The Trash copies: made off the UI thread while the batch shows as running, so that Cancel reaches them.
+// The Trash copies: the files about to be replaced found and copied off the UI thread, while the batch shows as
+// running, so that Cancel reaches them.
 void BatchRun::performLaunch(const Leg& leg) {
   const QList<FileItem> rows = listedRows(leg.rows);
   if (rows.isEmpty()) return;
-  const QList<DoomedFile> doomed =
-      TrashBackup::doomedFiles(rows, leg.output, leg.collision, m_convertFolder.value_or(QString()));
-  if (!m_services.trash || !storedBackupOriginalsToTrash(m_services.preferences) || doomed.isEmpty()) {
+  if (!m_services.trash || !storedBackupOriginalsToTrash(m_services.preferences) || !mayReplaceFiles(rows, leg)) {
     dispatch(leg);
     return;
   }
   tell(RunEvent::started);
-  QStringList paths;
-  QList<QUuid> owners;
-  int uncopyable = 0;
-  for (const DoomedFile& file : doomed) {
-    if (!files::isTextPath(file.native)) {
-      if (files::itemExists(file.native)) ++uncopyable;
-      continue;
-    }
-    paths << file.path;
-    owners << file.row;
-  }
   const TrashWriter& trash = *m_services.trash;
-  const int total = static_cast<int>(doomed.size());
   startTask(
-      [this, &trash, paths, owners, total, uncopyable, leg, stop = m_stop] {
+      [this, &trash, rows, leg, convertFolder = m_convertFolder.value_or(QString()), stop = m_stop] {
+        const QList<DoomedFile> doomed = TrashBackup::doomedFiles(rows, leg.output, leg.collision, convertFolder);
+        QStringList paths;
+        QList<QUuid> owners;
+        int uncopyable = 0;
+        for (const DoomedFile& file : doomed) {
+          if (!files::isTextPath(file.native)) {
+            if (files::itemExists(file.native)) ++uncopyable;
+            continue;
+          }
+          paths << file.path;
+          owners << file.row;
+        }
         TrashBackupOutcome outcome = TrashBackup::backup(trash, paths, stop.get());
         QList<QUuid> madeFor;
         for (const QString& path : outcome.backedUp) madeFor << owners.value(paths.indexOf(path));
         // A name that is not text cannot be carried to the Trash writer: no copy of it can be made.
         for (int i = 0; i < uncopyable; ++i) outcome.failed << QString();
-        postResult([this, leg, madeFor, total, outcome] { backupDone(leg, madeFor, total, outcome); });
+        postResult([this, leg, madeFor, total = static_cast<int>(doomed.size()), outcome] {
+          backupDone(leg, madeFor, total, outcome);
+        });
       },
       [stop = m_stop] { *stop = true; });
+}
+
+// Whether a leg replaces any file but the new copies it writes (doomedFiles() finds which, off the UI thread): in
+// place it does; with "overwrite", a conversion may, and so may a platform route's HEIC output of a file whose
+// extension is HEIC, RAW or unknown (judged by its content).
+bool BatchRun::mayReplaceFiles(const QList<FileItem>& rows, const Leg& leg) {
+  if (leg.output.kind() == Mode::inPlace) return true;
+  if (leg.collision != Policy::overwrite) return false;
+  if (leg.output.kind() == Mode::convertTo) return true;
+  return std::any_of(rows.begin(), rows.end(), [](const FileItem& row) {
+    return row.uiFormat == UIFormat::Heic || row.uiFormat == UIFormat::Raw || row.uiFormat == UIFormat::Unknown;
+  });
 }
 
 void BatchRun::backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int total,
@@ -407,7 +488,8 @@ void BatchRun::cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel) {
   m_window->rowsChanged(*this, cancelled);
 }
 
-// The route split: each row still listed and queued goes to exactly one route.
+// The route split: each row still listed and queued goes to exactly one route. The routes' outputs are named, and
+// held as the program's own writes, off the UI thread; the routes start when that is done.
 void BatchRun::dispatch(const Leg& leg) {
   QList<FileItem> current;
   for (const FileItem& row : listedRows(leg.rows))
@@ -419,105 +501,144 @@ void BatchRun::dispatch(const Leg& leg) {
   }
   const zendrel::Profile profile = JobRecipe::profile(leg.profile, m_services.preferences);
   tell(RunEvent::started);
-  if (leg.resetState) m_services.reservations.clear();
-
-  const RouteSplit split = splitRoutes(current, leg.output, leg.collision, m_convertFolder.value_or(QString()));
-  if (leg.collision == Policy::keepBoth) {
-    m_services.reservations.use([&split](OutputReservations::Names& names) {
-      for (const FileItem& row : split.engine)
-        if (const auto predicted = split.predicted.constFind(row.id); predicted != split.predicted.constEnd())
-          names.paths.insert(*predicted);
-    });
-  }
-  if (!split.engine.isEmpty()) startEngine(split.engine, leg.output, leg.collision, profile);
-  if (!split.platform.isEmpty()) startPlatform(split.platform, leg.output, leg.collision, profile);
-  if (!split.tempFolder.isEmpty()) startTempFolder(split.tempFolder, leg.output, leg.collision, profile);
+  if (leg.resetState) m_services.reservations->clear();
+  startTask(
+      [this, current, output = leg.output, collision = leg.collision, profile, convertFolder = m_convertFolder] {
+        auto plan = std::make_shared<RoutePlan>(planRoutes(current, output, collision, convertFolder, profile));
+        postResult([this, plan, output, collision, profile] { startRoutes(*plan, output, collision, profile); });
+      },
+      [stop = m_stop] { *stop = true; });
 }
 
 // ---- The routes ----------------------------------------------------------------------------------------------------
 
-// One engine batch over all its rows. Each callback hops to the run; the run decides there what it still means.
-void BatchRun::startEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output, Policy collision,
+// Runner: the split, then each route's outputs named. The whole leg is named inside one use of the reservations, so
+// that a free name it picks is promised before another batch of the window looks for one.
+BatchRun::RoutePlan BatchRun::planRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                         Policy collision, const std::optional<QString>& convertFolder,
+                                         const zendrel::Profile& profile) const {
+  return m_services.reservations->use([&](OutputReservations::Names& reserved) {
+    RoutePlan plan;
+    const auto named = [&](const FileItem& row, const QString& written) {
+      plan.named.push_back({row.id, written, JobRecipe::lease(m_services.ownWrites, row.path(), written, output)});
+    };
+    const RouteSplit split = splitRoutes(rows, output, collision, convertFolder.value_or(QString()));
+    if (collision == Policy::keepBoth) {
+      for (const FileItem& row : split.engine)
+        if (const auto predicted = split.predicted.constFind(row.id); predicted != split.predicted.constEnd())
+          reserved.paths.insert(*predicted);
+    }
+
+    // The engine: one batch over all its rows, each written where the engine will write it.
+    QSet<QString> taken = reserved.paths;
+    for (const FileItem& row : split.engine) {
+      const QString expected = JobRecipe::predictedOutput(row.path(), output, collision, taken);
+      named(row, expected);
+      plan.engineOutputs->add(row.path(), expected);
+      plan.engineSources.push_back(row.path().toStdString());
+    }
+
+    // The platform codecs, one file after the other.
+    EngineApi& engine = m_services.engine;
+    if (!split.platform.isEmpty()) {
+      QHash<QUuid, QString> outputs;
+      const QList<RouteItem> items = PlatformCodecRoute::items(engine, split.platform, output, convertFolder, collision,
+                                                               profile, reserved.paths, outputs);
+      for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString written = outputs.value(split.platform.at(i).id);
+        named(split.platform.at(i), written);
+        plan.platform.append({items.at(i), written});
+      }
+    }
+
+    // The temporary folder, one file after the other.
+    const bool converting = output.kind() == Mode::convertTo;
+    const std::optional<zendrel::Format> target = converting ? std::optional(output.target()) : std::nullopt;
+    const QString intoConvertFolder = converting ? convertFolder.value_or(QString()) : QString();
+    const QString intoFolder = output.kind() == Mode::intoFolder ? QString::fromStdString(output.text()) : QString();
+    QList<TempFolderRoute::Row> textNamed;
+    QHash<QString, const FileItem*> byId;
+    for (const FileItem& row : split.tempFolder) {
+      if (row.nameIsText()) {
+        const QString id = row.id.toString(QUuid::WithoutBraces);
+        textNamed.append({id, row.path()});
+        byId.insert(id, &row);
+        continue;
+      }
+      // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes.
+      const QByteArray destination =
+          TempFolderRoute::nativeDestination(row, output, intoConvertFolder, collision, reserved.native);
+      const QString shown = QFile::decodeName(destination);
+      named(row, shown);
+      plan.tempFolder.append(
+          {RouteItem{
+               row.path(),
+               [&engine, source = row.nativePath(), destination, output, profile, reported = row.path().toStdString()] {
+                 return TempFolderRoute::runUnderTextName(engine, source, destination, output, profile, reported);
+               }},
+           shown});
+    }
+    if (!textNamed.isEmpty()) {
+      QHash<QString, QString> outputs;
+      const QList<TempFolderRoute::Work> work = TempFolderRoute::nameOutputs(
+          textNamed, target, intoConvertFolder, intoFolder, collision, reserved.paths, outputs);
+      const bool tempNextToSource = target && intoConvertFolder.isEmpty();
+      const QList<RouteItem> items = TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
+      for (qsizetype i = 0; i < work.size(); ++i) {
+        named(*byId.value(work.at(i).rowId), work.at(i).destination);
+        plan.tempFolder.append({items.at(i), work.at(i).destination});
+      }
+    }
+    return plan;
+  });
+}
+
+// UI thread: the outputs noted in the rows' records, then the routes start.
+void BatchRun::startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, Policy collision,
                            const zendrel::Profile& profile) {
-  QSet<QString> taken = m_services.reservations.use([](OutputReservations::Names& names) { return names.paths; });
-  std::vector<std::string> paths;
-  paths.reserve(static_cast<std::size_t>(rows.size()));
-  for (const FileItem& row : rows) {
-    const QString expected = JobRecipe::predictedOutput(row.path(), output, collision, taken);
-    nameOutput(row.id, expected, output);
-    paths.push_back(row.path().toStdString());
+  if (!proceeding()) return;
+  for (RoutePlan::Named& named : plan.named) {
+    if (BatchRow* row = m_rows.find(named.row)) {
+      row->output = named.output;
+      row->lease = std::move(named.lease);
+    }
   }
-  const zendrel::Job job = JobRecipe::job(std::move(paths), profile, output, collision, m_services.preferences);
+  if (!plan.engineSources.empty())
+    startEngine(JobRecipe::job(std::move(plan.engineSources), profile, output, collision, m_services.preferences),
+                plan.engineOutputs);
+  if (!plan.platform.isEmpty()) startOneByOne(std::move(plan.platform));
+  if (!plan.tempFolder.isEmpty()) startOneByOne(std::move(plan.tempFolder));
+}
+
+// One engine batch over all its rows. Each callback hops to the run; the run decides there what it still means.
+void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs) {
   auto bridge = std::make_shared<ProgressBridge>(
       [this](const std::string& path) {
         postResult([this, path = QString::fromStdString(path)] { fileStarted(path); });
       },
-      [this](const zendrel::FileResult& result) { postResult([this, result] { fileDone(result); }); },
+      [this, outputs](const zendrel::FileResult& result) {
+        outputs->finished(result, [this](const zendrel::FileResult& done, std::optional<OutputStamp> stamp) {
+          postResult([this, done, stamp] { fileDone(done, stamp); });
+        });
+      },
       [](const zendrel::BatchSummary&) {});
   EngineApi& engine = m_services.engine;
   const JobHandleRef handle = engine.makeJobHandle();
-  startTask([&engine, job, bridge, handle] { engine.runJob(job, bridge, handle); }, [handle] { handle->cancel(); });
+  startTask([&engine, job = std::move(job), bridge, handle] { engine.runJob(job, bridge, handle); },
+            [handle] { handle->cancel(); });
 }
 
-void BatchRun::startPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output, Policy collision,
-                             const zendrel::Profile& profile) {
-  QHash<QUuid, QString> outputs;
-  QList<RouteItem> items = m_services.reservations.use([&](OutputReservations::Names& names) {
-    return PlatformCodecRoute::items(m_services.engine, rows, output, m_convertFolder, collision, profile, names.paths,
-                                     outputs);
-  });
-  for (const FileItem& row : rows) {
-    nameOutput(row.id, outputs.value(row.id), output);
-  }
-  startOneByOne(std::move(items));
-}
-
-void BatchRun::startTempFolder(const QList<FileItem>& rows, const zendrel::OutputMode& output, Policy collision,
-                               const zendrel::Profile& profile) {
-  const bool converting = output.kind() == Mode::convertTo;
-  const std::optional<zendrel::Format> target = converting ? std::optional(output.target()) : std::nullopt;
-  const QString convertFolder = converting ? m_convertFolder.value_or(QString()) : QString();
-  const QString intoFolder = output.kind() == Mode::intoFolder ? QString::fromStdString(output.text()) : QString();
-  EngineApi& engine = m_services.engine;
-  QList<RouteItem> items;
-  QList<TempFolderRoute::Row> named;
-  for (const FileItem& row : rows) {
-    if (row.nameIsText()) {
-      named.append({row.id.toString(QUuid::WithoutBraces), row.path()});
-      continue;
-    }
-    // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes.
-    const QByteArray destination = m_services.reservations.use([&](OutputReservations::Names& names) {
-      return TempFolderRoute::nativeDestination(row, output, convertFolder, collision, names.native);
-    });
-    nameOutput(row.id, QFile::decodeName(destination), output);
-    items.append({row.path(), [&engine, source = row.nativePath(), destination, output, profile,
-                               reported = row.path().toStdString()] {
-                    return TempFolderRoute::runUnderTextName(engine, source, destination, output, profile, reported);
-                  }});
-  }
-  QHash<QString, QString> outputs;
-  const QList<TempFolderRoute::Work> work = m_services.reservations.use([&](OutputReservations::Names& names) {
-    return TempFolderRoute::nameOutputs(named, target, convertFolder, intoFolder, collision, names.paths, outputs);
-  });
-  for (const FileItem& row : rows) {
-    const QString written = outputs.value(row.id.toString(QUuid::WithoutBraces));
-    if (!written.isEmpty()) nameOutput(row.id, written, output);
-  }
-  const bool tempNextToSource = target && convertFolder.isEmpty();
-  items += TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
-  if (!items.isEmpty()) startOneByOne(std::move(items));
-}
-
-void BatchRun::startOneByOne(QList<RouteItem> items) {
+void BatchRun::startOneByOne(QList<OneByOne> items) {
   startTask(
       [this, items = std::move(items), stop = m_stop] {
-        for (const RouteItem& item : items) {
+        for (const OneByOne& next : items) {
           if (*stop) return;
-          postResult([this, path = item.path] { fileStarted(path); });
-          zendrel::FileResult result = item.work();
+          postResult([this, path = next.item.path] { fileStarted(path); });
+          zendrel::FileResult result = next.item.work();
+          std::optional<OutputStamp> stamp =
+              JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(next.output) : std::nullopt;
           // A file finished after a cancel was still written: it is recorded, though its row stays cancelled.
-          postResult([this, result = std::move(result)] { fileDone(result); });
+          postResult([this, result = std::move(result), stamp] { fileDone(result, stamp); });
         }
       },
       [stop = m_stop] { *stop = true; });
@@ -548,7 +669,7 @@ void BatchRun::fileStarted(const QString& path) {
   changed(*record);
 }
 
-void BatchRun::fileDone(const zendrel::FileResult& result) {
+void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp) {
   if (m_over) return;
   const QString path = QString::fromStdString(result.path);
   BatchRow* record = m_rows.forResult(path);
@@ -574,7 +695,7 @@ void BatchRun::fileDone(const zendrel::FileResult& result) {
   item.status = status;
   if (failed) item.errorMessage = QString::fromStdString(*result.error);
   if (output) item.outputPath = output;
-  if (proceeding()) changed(*record, output ? OutputStamp::of(*output) : std::nullopt);
+  if (proceeding()) changed(*record, output ? stamp : std::nullopt);
 }
 
 void BatchRun::taskEnded() {
@@ -660,13 +781,6 @@ void BatchRun::postResult(std::function<void()> call) { m_results.post(std::move
 QString BatchRun::fallbackOutput(const BatchRow& row) {
   QSet<QString> none;
   return JobRecipe::predictedOutput(row.item.path(), row.mode, Policy::overwrite, none);
-}
-
-void BatchRun::nameOutput(const QUuid& id, const QString& output, const zendrel::OutputMode& mode) {
-  BatchRow* row = m_rows.find(id);
-  if (!row) return;
-  row->output = output;
-  row->lease = JobRecipe::lease(m_services.ownWrites, row->item.path(), output, mode);
 }
 
 }  // namespace zendrel::app

@@ -9,10 +9,12 @@
 // The road of a batch, in batch_run.cpp and in this order:
 //   intake() / convert() / recompress()  the request: rows listed, added or taken again
 //   resolveOutput()                      the output, from the request's own choice (an unusable folder falls back)
-//   settle()                             collisions counted and settled (the stored choice, or the question)
+//   survey()                             collisions counted (and sizes read again) off the UI thread
+//   settle()                             collisions settled (the stored choice, or the question)
 //   launch()                             one leg per group of rows: the overwrite question
 //   performLaunch()                      write access to the source folders; the Trash copies, off the UI thread
-//   dispatch()                           the route split; startEngine(), startPlatform(), startTempFolder()
+//   dispatch()                           the route split and the outputs named, off the UI thread (planRoutes())
+//   startRoutes()                        the engine, the platform codecs and the temporary folder start
 //   fileStarted() / fileDone()           each result on the UI thread: its record, and the row the window shows
 //   finishIfOver()                       the savings recorded, unused Trash copies withdrawn; the run ends
 //
@@ -45,6 +47,7 @@
 #include <vector>
 
 #include "batch/batch_row.h"
+#include "batch/collision_settlement.h"
 #include "batch/file_item.h"
 #include "batch/service_provider.h"
 #include "batch/temp_folder_route.h"
@@ -122,7 +125,8 @@ class BatchRun final : public QObject {
     // The window's: where its batches write, the overwrite question it asks once, the names its batches promised.
     OutputResolver& outputs;
     OverwriteGuard& overwriteGuard;
-    OutputReservations& reservations;
+    // Shared: the run's tasks name outputs with it, and may outlive the window.
+    std::shared_ptr<OutputReservations> reservations;
     SavingsHistory* history = nullptr;           // none: nothing is recorded
     SourceFolderAccess* sourceAccess = nullptr;  // none: source folders need no grant
     const TrashWriter* trash = nullptr;          // none: no Trash copies (tests of other parts)
@@ -189,42 +193,56 @@ class BatchRun final : public QObject {
   void stepEnded();
 
   // The request.
-  void startIntake(const ImageFiles& files, const Step& step);
-  void startFirstBatch(const ImageFiles& files, const Step& step);
-  void addToList(const QList<ImageFile>& fresh, const QList<QUrl>& reprocess, const Step& step);
+  void startIntake(const ImageFiles& files);
+  void startFirstBatch(const ImageFiles& files);
+  void addToList(const QList<ImageFile>& fresh, const QList<QUrl>& reprocess);
+  // `sizes`: the rows' sizes read again by the survey.
   void launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& newIds, const ResolvedOutput& resolved,
-                    zendrel::CollisionPolicy againPolicy, zendrel::CollisionPolicy newPolicy);
-  void startConvert(zendrel::Format target, const Step& step);
-  void startRecompress(const QUuid& id, const Step& step);
+                    zendrel::CollisionPolicy againPolicy, zendrel::CollisionPolicy newPolicy,
+                    const QHash<QUuid, quint64>& sizes);
+  void startConvert(zendrel::Format target);
+  void startRecompress(const QUuid& id);
 
   // Output and collisions.
   ResolvedOutput resolveOutput();
   [[nodiscard]] std::optional<zendrel::CollisionPolicy> storedCollisionPolicy() const;
-  // `done` runs within `step`, with the policy, or nullopt for Cancel.
-  void settle(int collisions, CollisionKind kind, const Step& step,
-              std::function<void(std::optional<zendrel::CollisionPolicy>)> done);
+  // The collisions of the groups (and the sizes to read again) counted on the runner; `then` gets them on the UI
+  // thread while the run proceeds.
+  void survey(QList<SurveyGroup> groups, const ResolvedOutput& resolved, std::optional<zendrel::Format> convertTarget,
+              std::function<void(const CollisionSurvey&)> then);
+  // `done` gets the policy, or nullopt for Cancel, while the run proceeds.
+  void settle(int collisions, CollisionKind kind, std::function<void(std::optional<zendrel::CollisionPolicy>)> done);
 
   // A leg's road.
   void launch(Leg leg);
   void performLaunch(const Leg& leg);
+  [[nodiscard]] static bool mayReplaceFiles(const QList<FileItem>& rows, const Leg& leg);
   void backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int total, const TrashBackupOutcome& outcome);
   void cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel);
   void dispatch(const Leg& leg);
 
   // The routes.
-  void startEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
+  class EngineOutputs;
+  // A file of a route that works one file after the other, and the output it writes.
+  struct OneByOne {
+    RouteItem item;
+    QString output;
+  };
+  struct RoutePlan;
+  // On the runner: the split and the outputs of each route, held as the program's own writes.
+  [[nodiscard]] RoutePlan planRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                     zendrel::CollisionPolicy collision, const std::optional<QString>& convertFolder,
+                                     const zendrel::Profile& profile) const;
+  void startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
                    const zendrel::Profile& profile);
-  void startPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
-                     const zendrel::Profile& profile);
-  void startTempFolder(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                       zendrel::CollisionPolicy collision, const zendrel::Profile& profile);
+  void startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs);
   // Works through `items` one after the other on the runner, reporting each file's start and result.
-  void startOneByOne(QList<RouteItem> items);
+  void startOneByOne(QList<OneByOne> items);
   void startTask(std::function<void()> work, std::function<void()> cancel);
 
-  // Results, on the UI thread.
+  // Results, on the UI thread. `stamp`: of the output a file that wrote one wrote, taken where it was written.
   void fileStarted(const QString& path);
-  void fileDone(const zendrel::FileResult& result);
+  void fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp);
   void taskEnded();
   void finishIfOver();
 
@@ -242,12 +260,10 @@ class BatchRun final : public QObject {
   void postResult(std::function<void()> call);
   // The output of a done row that its route did not name: from its group's own mode.
   [[nodiscard]] static QString fallbackOutput(const BatchRow& row);
-  // A route named the row's output: held as the program's own write (with an in-place source) until its result.
-  void nameOutput(const QUuid& id, const QString& output, const zendrel::OutputMode& mode);
 
   Services m_services;
   BatchWindow* m_window;
-  std::function<void(const Step&)> m_firstStep;
+  std::function<void()> m_firstStep;
   const OutputChoice m_choice;
   const zendrel::Profile m_profile;
   const bool m_routedInPlace;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -224,6 +225,50 @@ TEST_F(BatchRunTest, ThePanelOffersFilesAndAddsTheChosenOnes) {
   model->openPanel();  // cancelled: an empty answer
   drain();
   EXPECT_EQ(model->rows().size(), 1);
+}
+
+// Rows are listed from what the expansion read, in one change of the list per request; the files are looked at off
+// the UI thread, after the rows are listed.
+TEST_F(BatchRunTest, RowsAreListedFromTheExpansionInOneChange) {
+  QList<QUrl> first;
+  for (int i = 0; i < 40; ++i) first << file(QStringLiteral("a%1.png").arg(i), 1000 + i);
+  const ImageFiles expanded = ServiceProvider::expand(first);
+  // The file changes after the walk: its row shows what the walk read.
+  file(QStringLiteral("a0.png"), 7);
+  QSignalSpy resets(model->items(), &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(model->items(), &QAbstractItemModel::rowsInserted);
+  model->intake(expanded);
+  ASSERT_EQ(model->rows().size(), 40);
+  EXPECT_EQ(model->rows().at(0).bytesBefore, 1000u);
+  EXPECT_EQ(model->rows().at(39).bytesBefore, 1039u);
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(inserts.count(), 0);
+  ASSERT_TRUE(waitForEnd());
+
+  QList<QUrl> more;
+  for (int i = 0; i < 25; ++i) more << file(QStringLiteral("b%1.png").arg(i));
+  drop(more);
+  EXPECT_EQ(model->rows().size(), 65);
+  EXPECT_EQ(inserts.count(), 1) << "one insertion for the request's rows";
+  EXPECT_EQ(resets.count(), 1);
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(model->doneCount(), 65);
+}
+
+// Between a request and its first question or run, the collisions are counted off the UI thread: a Clear meanwhile
+// ends the batch before anything is written, and the rows never come back.
+TEST_F(BatchRunTest, ClearWhileTheCollisionsAreCountedEndsTheBatchUnwritten) {
+  engineWritesOutputs();
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  ASSERT_EQ(model->rows().size(), 2);
+  ASSERT_FALSE(model->isRunning());
+  model->clear();
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_TRUE(model->rows().isEmpty());
+  EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
+  EXPECT_TRUE(jobs().empty());
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("a-min.png"))));
+  EXPECT_TRUE(prompter.asked.empty());
 }
 
 // ---- Backing out -------------------------------------------------------------------------------------------------
@@ -624,7 +669,7 @@ TEST_F(BatchRunTest, WhileTheTrashCopiesAreMadeTheBatchRunsAndCancelOrConvertRea
     QList<QUrl> files;
     for (int i = 0; i < 20; ++i) files << file(QStringLiteral("t%1-%2.png").arg(convert).arg(i), 100'000);
     drop(files);
-    ASSERT_TRUE(model->isRunning()) << "running from the first copy on";
+    ASSERT_TRUE(waitForRunning()) << "running from the first copy on";
     if (convert)
       model->convertTo(static_cast<int>(zendrel::Format::webP));
     else
@@ -651,7 +696,7 @@ TEST_F(BatchRunTest, AnInPlaceRequestStaysInPlaceWhenTheBatchBeforeItEndsFirst) 
   ASSERT_TRUE(waitForEnd());
   engine.holdBatches = true;
   drop({file(QStringLiteral("b.png"))});
-  ASSERT_TRUE(model->isRunning());
+  ASSERT_TRUE(waitForRunning());
 
   prompter.holdAnswers = true;
   routed({a}, true);  // "Process these files again?" stays open

@@ -238,6 +238,10 @@ std::optional<OutputStamp> MainViewModel::ownOutput(const QString& path) const {
 
 bool MainViewModel::outputFolderOpen() const { return m_outputs->folderOpen(); }
 
+bool MainViewModel::hasLiveBatches() const {
+  return std::any_of(m_runs.begin(), m_runs.end(), [](const QPointer<BatchRun>& run) { return run && !run->isOver(); });
+}
+
 QList<FileItem> MainViewModel::itemsFor(const QSet<QUuid>& ids) const {
   QList<FileItem> found;
   for (const FileItem& item : rows())

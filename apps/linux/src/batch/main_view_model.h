@@ -238,6 +238,8 @@ class MainViewModel : public QObject, public BatchWindow {
   [[nodiscard]] std::optional<OutputStamp> ownOutput(const QString& path) const override;
   // Whether the window keeps an output folder open for its batches.
   [[nodiscard]] bool outputFolderOpen() const;
+  // Whether a batch of the window has not ended yet: a question may be open, or its results still on their way.
+  [[nodiscard]] bool hasLiveBatches() const;
   // Brings displayedPercent to totalPercent (counting up over 0.45 s unless the desktop reduces motion). A count-up
   // already on its way to that figure goes on undisturbed.
   void countUpTotal();
@@ -319,7 +321,7 @@ class MainViewModel : public QObject, public BatchWindow {
   // What the window's batches share.
   OutputResolver* m_outputs;
   OverwriteGuard m_overwriteGuard;
-  OutputReservations m_reservations;
+  std::shared_ptr<OutputReservations> m_reservations = std::make_shared<OutputReservations>();
   // The stamps of the outputs the window's batches wrote, by path; emptied by Clear.
   QHash<QString, OutputStamp> m_ownOutputs;
 };

@@ -88,7 +88,7 @@ TEST_F(MainViewModelTest, TotalsCountOnlyDoneRows) {
   model->clear();
   engine.holdBatches = true;
   drop({file(QStringLiteral("c.png"))});
-  ASSERT_TRUE(model->isRunning());
+  ASSERT_TRUE(waitForRunning());
   EXPECT_EQ(model->doneCount(), 0);
   EXPECT_EQ(model->totalBytesBefore(), 0u);
 }
@@ -215,7 +215,7 @@ TEST_F(MainViewModelTest, ResultsDecideTheRowsFinalState) {
 TEST_F(MainViewModelTest, OutputPathsComeFromTheBatchsOwnModeNotTheWindowsLaterChoice) {
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png"))});
-  ASSERT_TRUE(model->isRunning());
+  ASSERT_TRUE(waitForRunning());
   // The user switches the window to overwrite while the copy batch runs.
   model->setOutputChoice(OutputChoice::Overwrite);
   engine.release();
@@ -246,6 +246,7 @@ TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
 TEST_F(MainViewModelTest, LateResultsAfterCancelChangeNoRow) {
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitForRunning());
   const int generation = model->batchGeneration();
   model->cancel();
   EXPECT_EQ(model->batchGeneration(), generation + 1);
@@ -273,6 +274,7 @@ TEST_F(MainViewModelTest, ACancelledBatchStopsInTheEngine) {
   };
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitForRunning());
   model->cancel();
   engine.release();
   ASSERT_TRUE(waitForQuiet());
@@ -302,6 +304,7 @@ TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
 TEST_F(MainViewModelTest, CancelRowLeavesTheBatchRunningAndIgnoresTheRowsResult) {
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitForRunning());
   const FileItem stale = model->rows().at(0);
   FileItem changed = stale;
   changed.bytesBefore += 1;
@@ -331,7 +334,7 @@ TEST_F(MainViewModelTest, CancellingOrRemovingTheLastOpenRowEndsTheBatch) {
     ASSERT_TRUE(waitForEnd());
     engine.holdBatches = true;
     drop({file(QStringLiteral("b.png"))});
-    ASSERT_TRUE(model->isRunning());
+    ASSERT_TRUE(waitForRunning());
     const FileItem open = model->rows().at(1);
     if (remove)
       model->removeItems(QStringList{open.id.toString()});
@@ -355,6 +358,7 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
   ASSERT_TRUE(model->ownOutput(path(QStringLiteral("a-min.png"))).has_value());
   engine.holdBatches = true;
   drop({file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitForRunning());
   model->clear();
   EXPECT_EQ(model->rows().size(), 2);
   model->cancel();
@@ -377,6 +381,7 @@ TEST_F(MainViewModelTest, RemovingRowsDuringABatch) {
   };
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("c.png"))});
+  ASSERT_TRUE(waitForRunning());
   const QString a = model->rows().at(0).id.toString();
   const QString b = model->rows().at(1).id.toString();
   const QString c = model->rows().at(2).id.toString();
@@ -456,8 +461,8 @@ TEST_F(MainViewModelTest, ConvertResetsTheRowsAndConvertsBesideTheSources) {
   const int generation = model->batchGeneration();
   engine.script = [](const std::string& p) { return zendrel::FileResult(p, 1000, 1200, "convert:webp", std::nullopt); };
   model->convertTo(static_cast<int>(zendrel::Format::webP));
-  EXPECT_EQ(model->batchGeneration(), generation + 1);
   ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(model->batchGeneration(), generation + 1);
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a.webp")));
   EXPECT_EQ(model->rows().at(1).outputPath, path(QStringLiteral("b.webp")));
@@ -495,8 +500,8 @@ TEST_F(MainViewModelTest, RecompressRunsOneRowWithTheChosenProfile) {
   const FileItem other = model->rows().at(1);
   model->recompressRows(QStringList{model->rows().at(0).id.toString()}, QStringLiteral("Social"));
   EXPECT_EQ(model->batchGeneration(), 2);
-  EXPECT_EQ(model->rows().at(0).recompressProfileName, QStringLiteral("Social"));
   ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(model->rows().at(0).recompressProfileName, QStringLiteral("Social"));
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(model->rows().at(1), other);
   ASSERT_EQ(jobs().size(), 2u);
@@ -580,6 +585,7 @@ TEST_F(MainViewModelTest, QuittingCancelsRunningBatchesAndWaitsForThem) {
 TEST_F(MainViewModelTest, OutputsAreOwnWritesUntilTheirResultArrives) {
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png"))});
+  ASSERT_TRUE(waitUntil([this] { return engine.runningJobs == 1; }));
   const QString output = path(QStringLiteral("a-min.png"));
   clock.now += std::chrono::minutes(5);
   EXPECT_TRUE(ownWrites.isOwnWrite(output));

@@ -131,7 +131,7 @@ TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") != nullptr; }, 2000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return find("resultsList")->property("count").toInt() == 2; }, 2000));
   // The FakeEngine halves every file: both rows finish done, and the list shows them so.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->allDone() && !model->isRunning(); }, 5000));
   EXPECT_EQ(model->doneCount(), 2);
   EXPECT_EQ(model->totalBytesBefore(), 6000u);
   EXPECT_EQ(model->totalBytesAfter(), 3000u);
@@ -216,7 +216,7 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
 TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
   drop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && !model->isRunning(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && model->allDone(); }, 5000));
   const QString exports = dir.filePath(QStringLiteral("Exports"));
   ASSERT_TRUE(QDir().mkpath(exports));
   pickers.folderAnswers.push_back(exports);
