@@ -14,13 +14,26 @@ BatchRow& BatchRows::take(const FileItem& item) {
   const std::size_t at = m_rows.size();
   m_rows.push_back(BatchRow{.item = item});
   m_byId.insert(item.id, at);
-  m_bySource[item.path()].append(at);
   return m_rows.back();
 }
 
 BatchRow* BatchRows::find(const QUuid& id) {
   const auto at = m_byId.constFind(id);
   return at == m_byId.constEnd() ? nullptr : &m_rows[*at];
+}
+
+const BatchRow* BatchRows::find(const QUuid& id) const {
+  const auto at = m_byId.constFind(id);
+  return at == m_byId.constEnd() ? nullptr : &m_rows[*at];
+}
+
+void BatchRows::reserve(qsizetype count) { m_byId.reserve(m_byId.size() + count); }
+
+void BatchRows::expectResult(const QUuid& id, const QString& source) {
+  const auto at = m_byId.constFind(id);
+  if (at == m_byId.constEnd()) return;
+  QList<std::size_t>& rows = m_bySource[source];
+  if (!rows.contains(*at)) rows.insert(std::lower_bound(rows.begin(), rows.end(), *at), *at);
 }
 
 BatchRow* BatchRows::forResult(const QString& source) {

@@ -63,8 +63,14 @@ class BatchRows {
   // left to record, and its Trash copies, stay).
   BatchRow& take(const FileItem& item);
   [[nodiscard]] BatchRow* find(const QUuid& id);
-  // The record a result for `source` belongs to: the first with that source still waiting for its result, else the
-  // first with that source (the same file listed twice: each result goes to the next row still waiting for one).
+  [[nodiscard]] const BatchRow* find(const QUuid& id) const;
+  // Room for `count` more rows.
+  void reserve(qsizetype count);
+  // A route will report the row's result under `source` (its path as the route was given it; worked out off the UI
+  // thread, where the route was planned).
+  void expectResult(const QUuid& id, const QString& source);
+  // The record a result for `source` belongs to: the first row expecting it that still waits for its result, else
+  // the first (the same file listed twice: each result goes to the next row still waiting for one).
   [[nodiscard]] BatchRow* forResult(const QString& source);
 
   [[nodiscard]] bool isEmpty() const { return m_rows.empty(); }
@@ -85,6 +91,7 @@ class BatchRows {
   // Stable addresses: a record is found once and changed in place.
   std::deque<BatchRow> m_rows;
   QHash<QUuid, std::size_t> m_byId;
+  // The rows expecting a result, by the source it names, in the order taken.
   QHash<QString, QList<std::size_t>> m_bySource;
 };
 

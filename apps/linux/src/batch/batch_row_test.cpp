@@ -27,10 +27,17 @@ TEST(BatchRowsTest, EachResultGoesToTheNextRowOfItsSourceStillWaiting) {
   BatchRows rows;
   const FileItem first = row(QStringLiteral("/p/a.png"));
   const FileItem second = row(QStringLiteral("/p/a.png"));  // the same file listed twice
+  const FileItem other = row(QStringLiteral("/p/b.png"));
   rows.take(first);
   rows.take(second);
-  rows.take(row(QStringLiteral("/p/b.png")));
+  rows.take(other);
   EXPECT_EQ(rows.ids().size(), 3);
+  EXPECT_EQ(rows.forResult(QStringLiteral("/p/a.png")), nullptr) << "no route reports a result for it yet";
+  // Routes planned in another order than the rows were taken, one twice.
+  rows.expectResult(other.id, other.path());
+  rows.expectResult(second.id, second.path());
+  rows.expectResult(first.id, first.path());
+  rows.expectResult(first.id, first.path());
 
   BatchRow* found = rows.forResult(QStringLiteral("/p/a.png"));
   ASSERT_TRUE(found);

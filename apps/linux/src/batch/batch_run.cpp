@@ -90,6 +90,7 @@ class BatchRun::EngineOutputs {
 struct BatchRun::RoutePlan {
   struct Named {
     QUuid row;
+    QString source;  // as the route reports its result
     QString output;
     OwnWriteLease lease;
   };
@@ -380,8 +381,9 @@ void BatchRun::launch(Leg leg) {
     }
     const bool besideSources = leg.output.kind() == Mode::copyWithSuffix || leg.output.kind() == Mode::inPlace ||
                                (leg.output.kind() == Mode::convertTo && !m_convertFolder);
+    // Only a sandboxed run needs grants for its source folders: the sources are gathered for it alone.
     QList<QUrl> sources;
-    if (besideSources)
+    if (besideSources && SourceFolderAccess::isSandboxed())
       for (const FileItem& row : listedRows(leg.rows)) sources << row.url;
     auto then = [this, leg, step] {
       if (proceeding()) performLaunch(leg);
@@ -396,12 +398,12 @@ void BatchRun::launch(Leg leg) {
 // The Trash copies: the files about to be replaced found and copied off the UI thread, while the batch shows as
 // running, so that Cancel reaches them.
 void BatchRun::performLaunch(const Leg& leg) {
-  const QList<FileItem> rows = listedRows(leg.rows);
-  if (rows.isEmpty()) return;
-  if (!m_services.trash || !storedBackupOriginalsToTrash(m_services.preferences) || !mayReplaceFiles(rows, leg)) {
+  if (!m_services.trash || !storedBackupOriginalsToTrash(m_services.preferences) || !mayReplaceFiles(leg)) {
     dispatch(leg);
     return;
   }
+  const QList<FileItem> rows = listedRows(leg.rows);
+  if (rows.isEmpty()) return;
   tell(RunEvent::started);
   const TrashWriter& trash = *m_services.trash;
   startTask(
@@ -433,12 +435,14 @@ void BatchRun::performLaunch(const Leg& leg) {
 // Whether a leg replaces any file but the new copies it writes (doomedFiles() finds which, off the UI thread): in
 // place it does; with "overwrite", a conversion may, and so may a platform route's HEIC output of a file whose
 // extension is HEIC, RAW or unknown (judged by its content).
-bool BatchRun::mayReplaceFiles(const QList<FileItem>& rows, const Leg& leg) {
+bool BatchRun::mayReplaceFiles(const Leg& leg) const {
   if (leg.output.kind() == Mode::inPlace) return true;
   if (leg.collision != Policy::overwrite) return false;
   if (leg.output.kind() == Mode::convertTo) return true;
-  return std::any_of(rows.begin(), rows.end(), [](const FileItem& row) {
-    return row.uiFormat == UIFormat::Heic || row.uiFormat == UIFormat::Raw || row.uiFormat == UIFormat::Unknown;
+  return std::any_of(leg.rows.begin(), leg.rows.end(), [this](const QUuid& id) {
+    const BatchRow* row = m_rows.find(id);
+    const UIFormat format = row ? row->item.uiFormat : UIFormat::Unknown;
+    return format == UIFormat::Heic || format == UIFormat::Raw || format == UIFormat::Unknown;
   });
 }
 
@@ -491,9 +495,8 @@ void BatchRun::cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel) {
 // The route split: each row still listed and queued goes to exactly one route. The routes' outputs are named, and
 // held as the program's own writes, off the UI thread; the routes start when that is done.
 void BatchRun::dispatch(const Leg& leg) {
-  QList<FileItem> current;
-  for (const FileItem& row : listedRows(leg.rows))
-    if (row.status == FileStatus::Queued) current << row;
+  QList<FileItem> current = listedRows(leg.rows);
+  current.removeIf([](const FileItem& row) { return row.status != FileStatus::Queued; });
   if (current.isEmpty()) {
     // Everything was cancelled while the copies were made: the window looks whether its batch is over.
     m_window->rowsChanged(*this, {});
@@ -519,8 +522,8 @@ BatchRun::RoutePlan BatchRun::planRoutes(const QList<FileItem>& rows, const zend
                                          const zendrel::Profile& profile) const {
   return m_services.reservations->use([&](OutputReservations::Names& reserved) {
     RoutePlan plan;
-    const auto named = [&](const FileItem& row, const QString& written) {
-      plan.named.push_back({row.id, written, JobRecipe::lease(m_services.ownWrites, row.path(), written, output)});
+    const auto named = [&](const FileItem& row, const QString& source, const QString& written) {
+      plan.named.push_back({row.id, source, written, JobRecipe::lease(m_services.ownWrites, source, written, output)});
     };
     const RouteSplit split = splitRoutes(rows, output, collision, convertFolder.value_or(QString()));
     if (collision == Policy::keepBoth) {
@@ -532,10 +535,11 @@ BatchRun::RoutePlan BatchRun::planRoutes(const QList<FileItem>& rows, const zend
     // The engine: one batch over all its rows, each written where the engine will write it.
     QSet<QString> taken = reserved.paths;
     for (const FileItem& row : split.engine) {
-      const QString expected = JobRecipe::predictedOutput(row.path(), output, collision, taken);
-      named(row, expected);
-      plan.engineOutputs->add(row.path(), expected);
-      plan.engineSources.push_back(row.path().toStdString());
+      const QString source = row.path();
+      const QString expected = JobRecipe::predictedOutput(source, output, collision, taken);
+      named(row, source, expected);
+      plan.engineOutputs->add(source, expected);
+      plan.engineSources.push_back(source.toStdString());
     }
 
     // The platform codecs, one file after the other.
@@ -546,7 +550,7 @@ BatchRun::RoutePlan BatchRun::planRoutes(const QList<FileItem>& rows, const zend
                                                                profile, reserved.paths, outputs);
       for (qsizetype i = 0; i < items.size(); ++i) {
         const QString written = outputs.value(split.platform.at(i).id);
-        named(split.platform.at(i), written);
+        named(split.platform.at(i), items.at(i).path, written);
         plan.platform.append({items.at(i), written});
       }
     }
@@ -569,12 +573,13 @@ BatchRun::RoutePlan BatchRun::planRoutes(const QList<FileItem>& rows, const zend
       const QByteArray destination =
           TempFolderRoute::nativeDestination(row, output, intoConvertFolder, collision, reserved.native);
       const QString shown = QFile::decodeName(destination);
-      named(row, shown);
+      const QString source = row.path();
+      named(row, source, shown);
       plan.tempFolder.append(
           {RouteItem{
-               row.path(),
-               [&engine, source = row.nativePath(), destination, output, profile, reported = row.path().toStdString()] {
-                 return TempFolderRoute::runUnderTextName(engine, source, destination, output, profile, reported);
+               source,
+               [&engine, native = row.nativePath(), destination, output, profile, reported = source.toStdString()] {
+                 return TempFolderRoute::runUnderTextName(engine, native, destination, output, profile, reported);
                }},
            shown});
     }
@@ -585,7 +590,7 @@ BatchRun::RoutePlan BatchRun::planRoutes(const QList<FileItem>& rows, const zend
       const bool tempNextToSource = target && intoConvertFolder.isEmpty();
       const QList<RouteItem> items = TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
       for (qsizetype i = 0; i < work.size(); ++i) {
-        named(*byId.value(work.at(i).rowId), work.at(i).destination);
+        named(*byId.value(work.at(i).rowId), items.at(i).path, work.at(i).destination);
         plan.tempFolder.append({items.at(i), work.at(i).destination});
       }
     }
@@ -601,6 +606,7 @@ void BatchRun::startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, P
     if (BatchRow* row = m_rows.find(named.row)) {
       row->output = named.output;
       row->lease = std::move(named.lease);
+      m_rows.expectResult(named.row, named.source);
     }
   }
   if (!plan.engineSources.empty())
@@ -749,12 +755,14 @@ std::optional<FileItem> BatchRun::listedRow(const QUuid& id) const {
 QList<FileItem> BatchRun::listedRows(const QList<QUuid>& ids) const {
   const QSet<QUuid> wanted(ids.begin(), ids.end());
   QList<FileItem> found;
+  found.reserve(ids.size());
   for (const FileItem& row : m_window->listed().items())
     if (wanted.contains(row.id)) found << row;
   return found;
 }
 
 void BatchRun::list(const QList<FileItem>& rows, Listing how) {
+  m_rows.reserve(rows.size());
   for (const FileItem& row : rows) m_rows.take(row);
   m_window->rowsAdded(*this, rows, how);
 }

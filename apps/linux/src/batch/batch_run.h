@@ -216,7 +216,7 @@ class BatchRun final : public QObject {
   // A leg's road.
   void launch(Leg leg);
   void performLaunch(const Leg& leg);
-  [[nodiscard]] static bool mayReplaceFiles(const QList<FileItem>& rows, const Leg& leg);
+  [[nodiscard]] bool mayReplaceFiles(const Leg& leg) const;
   void backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int total, const TrashBackupOutcome& outcome);
   void cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel);
   void dispatch(const Leg& leg);

@@ -74,12 +74,23 @@ QHash<int, QByteArray> FileItemListModel::roleNames() const {
 }
 
 int FileItemListModel::indexOf(const QUuid& id) const {
-  ensureIndexes();
+  if (m_idsStale) {
+    m_rowOfId.clear();
+    m_rowOfId.reserve(m_items.size());
+    // From the end: of two rows with one id, the first is kept.
+    for (int row = count() - 1; row >= 0; --row) m_rowOfId.insert(m_items.at(row).id, row);
+    m_idsStale = false;
+  }
   return m_rowOfId.value(id, -1);
 }
 
 QList<QUuid> FileItemListModel::idsWithPath(const QString& path) const {
-  ensureIndexes();
+  if (m_pathsStale) {
+    m_idsOfPath.clear();
+    m_idsOfPath.reserve(m_items.size());
+    for (const FileItem& item : m_items) m_idsOfPath[item.path()].append(item.id);
+    m_pathsStale = false;
+  }
   return m_idsOfPath.value(path);
 }
 
@@ -87,17 +98,13 @@ QList<QUuid> FileItemListModel::idsWithPath(const QString& path) const {
 // the first is found.
 void FileItemListModel::indexRow(int row) const {
   const FileItem& item = m_items.at(row);
-  if (!m_rowOfId.contains(item.id)) m_rowOfId.insert(item.id, row);
-  m_idsOfPath[item.path()].append(item.id);
+  if (!m_idsStale && !m_rowOfId.contains(item.id)) m_rowOfId.insert(item.id, row);
+  if (!m_pathsStale) m_idsOfPath[item.path()].append(item.id);
 }
 
-void FileItemListModel::ensureIndexes() const {
-  if (!m_indexesStale) return;
-  m_rowOfId.clear();
-  m_idsOfPath.clear();
-  m_rowOfId.reserve(m_items.size());
-  for (int row = 0; row < count(); ++row) indexRow(row);
-  m_indexesStale = false;
+void FileItemListModel::markStale() {
+  m_idsStale = true;
+  m_pathsStale = true;
 }
 
 void FileItemListModel::emitTotalsIfChanged(const RowTotals::Figures& before) {
@@ -109,7 +116,7 @@ void FileItemListModel::replaceAll(QList<FileItem> items) {
   const RowTotals::Figures figures = m_totals.figures();
   beginResetModel();
   m_items = std::move(items);
-  m_indexesStale = true;
+  markStale();
   m_totals.clear();
   for (const FileItem& item : std::as_const(m_items)) m_totals.add(item);
   endResetModel();
@@ -121,7 +128,7 @@ void FileItemListModel::append(const FileItem& item) {
   const RowTotals::Figures figures = m_totals.figures();
   beginInsertRows(QModelIndex(), count(), count());
   m_items.append(item);
-  if (!m_indexesStale) indexRow(count() - 1);
+  indexRow(count() - 1);
   m_totals.add(item);
   endInsertRows();
   emit countChanged();
@@ -135,7 +142,7 @@ void FileItemListModel::append(const QList<FileItem>& items) {
   m_items.reserve(m_items.size() + items.size());
   for (const FileItem& item : items) {
     m_items.append(item);
-    if (!m_indexesStale) indexRow(count() - 1);
+    indexRow(count() - 1);
     m_totals.add(item);
   }
   endInsertRows();
@@ -152,7 +159,7 @@ void FileItemListModel::update(const QList<FileItem>& items) {
     const FileItem old = std::exchange(m_items[row], item);
     m_totals.remove(old);
     m_totals.add(item);
-    if (old.url != item.url) m_indexesStale = true;
+    if (old.url != item.url) markStale();
     changed << row;
   }
   // One notice per run of neighbouring rows that changed: rows finish roughly in list order, and a row that did
@@ -174,7 +181,7 @@ void FileItemListModel::update(int row, const FileItem& item) {
   m_totals.remove(old);
   m_totals.add(item);
   // The program's updates keep a row's id and source; any other update re-indexes the list.
-  if (old.id != item.id || old.url != item.url) m_indexesStale = true;
+  if (old.id != item.id || old.url != item.url) markStale();
   const QModelIndex at = index(row);
   emit dataChanged(at, at);
   emitTotalsIfChanged(figures);
@@ -194,7 +201,7 @@ void FileItemListModel::removeIf(const std::function<bool(const FileItem&)>& rem
     beginRemoveRows(QModelIndex(), first, last);
     for (int row = first; row <= last; ++row) m_totals.remove(m_items.at(row));
     m_items.remove(first, last - first + 1);
-    m_indexesStale = true;
+    markStale();
     endRemoveRows();
     removed = true;
     last = first - 1;

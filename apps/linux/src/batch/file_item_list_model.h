@@ -7,7 +7,7 @@
 //
 // A batch of thousands of files changes its rows thousands of times, so nothing here walks the list per change:
 // rows are found by id and by source path through indexes, and the totals (row_totals.h) follow each change. When
-// rows leave or the list is replaced, the indexes are rebuilt once, at the next look-up.
+// rows leave or the list is replaced, each index is rebuilt once, at its next look-up.
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
@@ -88,16 +88,19 @@ class FileItemListModel : public QAbstractListModel {
   void totalsChanged();
 
  private:
+  // Adds the row to the indexes that are not stale.
   void indexRow(int row) const;
-  void ensureIndexes() const;
+  void markStale();
   void emitTotalsIfChanged(const RowTotals::Figures& before);
 
   QList<FileItem> m_items;
   RowTotals m_totals;
-  // Look-up indexes, rebuilt when stale.
+  // Look-up indexes, each rebuilt when it is next used after it went stale: results look rows up by id at once,
+  // while the paths are looked up only when files are added to a listed batch.
   mutable QHash<QUuid, int> m_rowOfId;
   mutable QHash<QString, QList<QUuid>> m_idsOfPath;
-  mutable bool m_indexesStale = false;
+  mutable bool m_idsStale = false;
+  mutable bool m_pathsStale = false;
 };
 
 }  // namespace zendrel::app
