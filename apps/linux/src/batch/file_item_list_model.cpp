@@ -124,16 +124,7 @@ void FileItemListModel::replaceAll(QList<FileItem> items) {
   emitTotalsIfChanged(figures);
 }
 
-void FileItemListModel::append(const FileItem& item) {
-  const RowTotals::Figures figures = m_totals.figures();
-  beginInsertRows(QModelIndex(), count(), count());
-  m_items.append(item);
-  indexRow(count() - 1);
-  m_totals.add(item);
-  endInsertRows();
-  emit countChanged();
-  emitTotalsIfChanged(figures);
-}
+void FileItemListModel::append(const FileItem& item) { append(QList<FileItem>{item}); }
 
 void FileItemListModel::append(const QList<FileItem>& items) {
   if (items.isEmpty()) return;
