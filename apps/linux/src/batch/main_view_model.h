@@ -16,6 +16,8 @@
 //   the window that is not the new one is cancelled: nothing of an older batch changes a row again. A run whose
 //   rows have all left the list is cancelled too; closing the window cancels its runs. A cancelled run still
 //   records what its running files wrote.
+// - A request lists its rows at once, then counts its collisions off the UI thread: until its first question or its
+//   start, its rows show queued and the window is not running (Cancel has nothing to stop yet; Clear ends it).
 
 #include <QtQml/qqmlregistration.h>
 #include <QHash>
