@@ -26,8 +26,7 @@ inline bool use_decimal_comma_locale() {
   std::setlocale(LC_ALL, "");
   if (decimal_comma_in_effect()) return true;
   if (std::setlocale(LC_ALL, kDecimalCommaLocale) != nullptr && decimal_comma_in_effect()) return true;
-  std::fprintf(stderr,
-               "The tests need the locale %s (a decimal comma), which this machine lacks: run scripts/setup.\n",
+  std::fprintf(stderr, "The tests need the locale %s (a decimal comma), which this machine lacks: run scripts/setup.\n",
                kDecimalCommaLocale);
   return false;
 }

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QMetaObject>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -149,6 +152,18 @@ void AssembledApp::click(QQuickItem* item) {
   if (!item || !item->window()) return;
   const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
   QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void AssembledApp::dropFiles(QQuickWindow* window, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  const QPointF centre(window->width() / 2.0, window->height() / 2.0);
+  QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &enter);
+  QDragMoveEvent move(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &move);
+  QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &drop);
 }
 
 bool AssembledApp::closePopup(QObject* popup) {

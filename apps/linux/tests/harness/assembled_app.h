@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -84,6 +85,8 @@ class AssembledApp {
   [[nodiscard]] static QList<QObject*> findAll(QObject* root, const QString& name);
   // Presses and releases the left button at the item's centre in its window.
   static void click(QQuickItem* item);
+  // Drags `urls` over the window's centre and drops them there, as a file manager does.
+  static void dropFiles(QQuickWindow* window, const QList<QUrl>& urls);
   // Closes a popup (sheet, popover, menu) and waits until it is closed.
   static bool closePopup(QObject* popup);
   // Whether a popup is open, waiting for it up to `ms`.

@@ -3,8 +3,6 @@
 // a warning; the savings history sheet shows what is stored; a dropped file runs to its finished row.
 
 #include <QDateTime>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -310,18 +307,6 @@ QString writeCompressiblePng(const QString& path) {
   return path;
 }
 
-void dropFiles(QQuickWindow* window, const QList<QUrl>& urls) {
-  QMimeData data;
-  data.setUrls(urls);
-  const QPointF centre(window->width() / 2.0, window->height() / 2.0);
-  QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &enter);
-  QDragMoveEvent move(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &move);
-  QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &drop);
-}
-
 TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   AssembledApp program;
   ASSERT_TRUE(program.started());
@@ -329,7 +314,7 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   const QString original = writeCompressiblePng(folder + QStringLiteral("/flat.png"));
   const qint64 originalSize = QFileInfo(original).size();
 
-  dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
+  AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
   QQuickItem* done = nullptr;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {

@@ -140,7 +140,8 @@ int path_arguments(char command) {
 std::string format_number(double value) {
   // Never printf: its decimal separator follows the process's locale, and SVG's is always a point.
   std::array<char, 400> buffer{};
-  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 8);
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 8);
   std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
   if (text.find('.') != std::string::npos) {
     while (!text.empty() && text.back() == '0') text.pop_back();

@@ -287,7 +287,8 @@ TEST(SvgNormalize, TheCandidateReadsBackAsAnAcceptedDocument) {
       R"svg(<svg xmlns="http://www.w3.org/2000/svg"><text x="1.50" title="a &lt;b&gt; &amp; &quot;c&quot; 'd'">x &lt; y &amp;&amp; ]]&gt;</text></svg>)svg",
       R"svg(<svg xmlns="http://www.w3.org/2000/svg"><style><![CDATA[ rect { fill: red } /* ]] > */ ]]></style><rect width="1" height="1"/></svg>)svg",
       R"svg(<svg xmlns="http://www.w3.org/2000/svg"><text xml:space="preserve">  two  spaces &#x1F600; &#233;</text></svg>)svg",
-      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><svg xmlns=\"http://www.w3.org/2000/svg\"><text>caf\xe9</text></svg>",
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><svg "
+      "xmlns=\"http://www.w3.org/2000/svg\"><text>caf\xe9</text></svg>",
       R"svg(<?xml-stylesheet href="s.css" type="text/css"?><svg xmlns="http://www.w3.org/2000/svg" width="1e2"><g transform="rotate(45,50,50)"><path d="m0 0h10v10h-10z"/></g></svg>)svg",
   };
   for (const std::string& source : cases) {
