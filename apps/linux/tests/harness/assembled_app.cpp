@@ -88,8 +88,10 @@ AssembledApp::~AssembledApp() {
     m_app->finish(0);
     m_app.reset();
   }
-  // Windows and models go with deferred deletes; let them go before the home does.
+  // Windows and models go with deferred deletes; let them go before the home does. What they posted on their way
+  // out (an animation timer's stop) is delivered now too, or the next program in this process would meet it.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents();
   m_log.reset();
 }
 
