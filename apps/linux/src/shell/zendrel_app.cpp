@@ -100,9 +100,12 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   wireBus();
 
   WatchFolderManager* watch = m_services->watchFolders.get();
-  m_tray = std::make_unique<TrayIcon>(*m_menus, [watch] {
-    return WatchCounts{watch->enabledCount(), watch->processingCount(), watch->watcherCount()};
-  });
+  m_tray = std::make_unique<TrayIcon>(
+      *m_menus,
+      [watch] {
+        return WatchCounts{watch->enabledCount(), watch->processingCount(), watch->watcherCount()};
+      },
+      *m_services->appearance);
   for (auto change : {&WatchFolderManager::foldersChanged, &WatchFolderManager::statesChanged,
                       &WatchFolderManager::watchersChanged}) {
     connect(watch, change, m_tray.get(), &TrayIcon::refresh);

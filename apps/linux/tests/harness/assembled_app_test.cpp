@@ -27,8 +27,10 @@
 #include "harness/assembled_app.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
+#include "shell/app_services.h"
 #include "shell/tray_icon.h"
 #include "shell/zendrel_app.h"
+#include "vell_appearance.h"
 #include "vell_palette.h"
 
 namespace zendrel::app::testing {
@@ -375,6 +377,17 @@ TEST(AssembledProgram, TheChosenLanguageAndPaletteReachTheWindows) {
   ASSERT_GT(menus.count(), 0);
   EXPECT_EQ(menus.at(0)->property("title").toString(), QStringLiteral("&Archivo"));
   EXPECT_EQ(program.mainWindow()->color(), VellPalette::dark()->bg());
+
+  // The tray menu, which Qt draws as a widget, takes the theme like every other menu, and follows a change of it.
+  QMenu* tray = program.app().tray().menu();
+  ASSERT_TRUE(tray);
+  const auto menuColours = [](const QPalette& palette) {
+    return std::pair{palette.color(QPalette::Window), palette.color(QPalette::WindowText)};
+  };
+  EXPECT_EQ(menuColours(tray->palette()), menuColours(VellPalette::dark()->controlsPalette()));
+  program.app().services().appearance->setChoice(QStringLiteral("light"));
+  EXPECT_EQ(menuColours(tray->palette()), menuColours(VellPalette::light()->controlsPalette()));
+  EXPECT_EQ(program.mainWindow()->color(), VellPalette::light()->bg());
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
