@@ -2,7 +2,9 @@
 // real engine and the real QML. Every window, sheet, popover, menu and dialog a user reaches opens and closes without
 // a warning; the savings history sheet shows what is stored; a dropped file runs to its finished row.
 
+#include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -20,6 +22,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -360,6 +364,69 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   auto* content = sheet->property("content").value<QQuickItem*>();
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return cardTexts(content, QStringLiteral("files")).value(0) == QLatin1String("1 file(s)"); }));
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+// The names created in a folder since `watch` began watching it (inotify keeps them queued until read).
+QStringList createdNames(int watch) {
+  QStringList names;
+  alignas(inotify_event) char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(watch, buffer, sizeof buffer);
+    if (got <= 0) break;
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0) names.append(QFile::decodeName(event->name));
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return names;
+}
+
+// In place, the original goes to the Trash before it is replaced. File managers count and list whatever is in the
+// trash's files/: the copy is made elsewhere and only its finished form ever appears there, with its record.
+TEST(AssembledProgram, AnInPlaceBackupAppearsInTheTrashOnlyWhole) {
+  AssembledOptions options;
+  options.preferences.insert(QStringLiteral("zr.pref.general.defaultOutput"), QStringLiteral("overwrite"));
+  options.preferences.insert(QStringLiteral("zr.pref.general.warnOverwriteOriginals"), false);
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  const QString trash = program.home().dataHome() + QStringLiteral("/Trash");
+  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/files")));
+  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/info")));
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(trash + QStringLiteral("/files")).constData(),
+                                IN_CREATE | IN_MOVED_TO),
+            0);
+
+  const QString original =
+      writeCompressiblePng(program.home().folder(QStringLiteral("pictures")) + QStringLiteral("/flat.png"));
+  const QByteArray before = [&] {
+    QFile file(original);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
+  QQuickItem* done = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
+        return done && done->isVisible();
+      },
+      60'000))
+      << joined(program.warnings()).toStdString();
+
+  EXPECT_LT(QFileInfo(original).size(), before.size()) << "the original was not replaced";
+  const QStringList created = createdNames(watch);
+  ::close(watch);
+  EXPECT_EQ(created.join(QLatin1Char(' ')).toStdString(), "flat.png") << "something else passed through files/";
+  QFile copy(trash + QStringLiteral("/files/flat.png"));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copy.readAll() == before);
+  EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/info/flat.png.trashinfo")));
+  EXPECT_EQ(QDir(trash).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({QStringLiteral("files"), QStringLiteral("info")}))
+      << "staging left in the trash";
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
