@@ -223,6 +223,8 @@ void ZendrelApp::bringMainWindowForward() { m_scenes->bringMainWindowForward(); 
 
 void ZendrelApp::openSettings() { m_scenes->openSettings(); }
 
+void ZendrelApp::openWatchFolders() { m_scenes->openSettings(AppScenes::SettingsTab::WatchFolders); }
+
 void ZendrelApp::quit() {
   m_quitting = true;
   // Before the event loop runs, the only loop to leave is the start-up walk's.

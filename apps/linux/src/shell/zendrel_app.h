@@ -57,6 +57,7 @@ class ZendrelApp final : public QObject, public ShellActions {
 
   void bringMainWindowForward() override;
   void openSettings() override;
+  void openWatchFolders() override;
   void quit() override;
 
   [[nodiscard]] AppMenus& menus() { return *m_menus; }

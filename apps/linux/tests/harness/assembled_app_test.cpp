@@ -236,6 +236,39 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
+// The tray's "Watch Folders…" opens the settings window on its Watch Folders tab, also when the window is open on
+// another tab; "Settings…" then leaves the tab as it is.
+TEST(AssembledProgram, TheTraysWatchFoldersOpensSettingsOnThatTab) {
+  AssembledApp program;
+  ASSERT_TRUE(program.started());
+  QAction* watchFolders = nullptr;
+  for (QAction* action : program.app().tray().menu()->actions()) {
+    if (action->text() == QStringLiteral("Watch Folders…")) watchFolders = action;
+  }
+  ASSERT_TRUE(watchFolders);
+  const auto shownTab = [&program] {
+    QQuickItem* pages = AssembledApp::findItem(program.settingsWindow(), QStringLiteral("pages"));
+    return pages ? pages->property("currentIndex").toInt() : -1;
+  };
+  const auto addFolderShown = [&program] {
+    QQuickItem* button = AssembledApp::findItem(program.settingsWindow(), QStringLiteral("addFolderButton"));
+    return button && button->isVisible();
+  };
+
+  watchFolders->trigger();
+  ASSERT_TRUE(program.settingsWindow() && QTest::qWaitForWindowExposed(program.settingsWindow()));
+  EXPECT_EQ(shownTab(), 3);
+  EXPECT_TRUE(QTest::qWaitFor(addFolderShown));
+
+  AssembledApp::click(AssembledApp::findItem(program.settingsWindow(), QStringLiteral("tab.1")));
+  ASSERT_EQ(shownTab(), 1);
+  program.trigger(QStringLiteral("settings"));
+  EXPECT_EQ(shownTab(), 1);
+  watchFolders->trigger();
+  EXPECT_EQ(shownTab(), 3);
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
 QByteArray historyLine(qint64 at, int files, int before, int after) {
   return QStringLiteral(R"({"v":1,"t":%1,"f":"png","n":%2,"b":%3,"a":%4})")
       .arg(at)
