@@ -191,7 +191,8 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
   AssembledApp::click(AssembledApp::findItem(main, QStringLiteral("outputChip")));
   QObject* popover = AssembledApp::find(main, QStringLiteral("outputPopover"));
   ASSERT_TRUE(AssembledApp::waitOpened(popover));
-  expectFolderChooser(AssembledApp::findItem(popover, QStringLiteral("folderRow")), {}, QStringLiteral("Choose"));
+  expectFolderChooser(AssembledApp::findItem(popover, QStringLiteral("folderRow")),
+                      QStringLiteral("Choose the output folder"), QStringLiteral("Choose"));
   AssembledApp::closePopup(popover);
 
   const std::pair<const char*, const char*> toolbarButtons[] = {
@@ -217,8 +218,8 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
     QQuickWindow* settings = program.settingsWindow();
     openEveryMenu(settings);
     if (tab == 0) {
-      expectFolderChooser(AssembledApp::findItem(settings, QStringLiteral("output.folder")), {},
-                          QStringLiteral("Choose"));
+      expectFolderChooser(AssembledApp::findItem(settings, QStringLiteral("output.folder")),
+                          QStringLiteral("Choose the output folder"), QStringLiteral("Choose"));
       AssembledApp::click(AssembledApp::findItem(settings, QStringLiteral("editProfiles")));
       QObject* sheet = AssembledApp::find(settings, QStringLiteral("profilesSheet"));
       EXPECT_TRUE(AssembledApp::waitOpened(sheet) ||
