@@ -102,5 +102,29 @@ Item {
             verify(divider.y >= menu.itemAt(2).y + menu.itemAt(2).height)
             menu.close()
         }
+
+        // Profiles added or removed while the program runs take their places above the divider.
+        function test_profileMenuKeepsItsOrderWhenTheProfilesChange() {
+            const bar = makeToolbar()
+            const menu = findChild(bar.toolbar, "profileMenu")
+            const texts = () => {
+                const list = []
+                for (let i = 0; i < menu.count; ++i) {
+                    const entry = menu.itemAt(i)
+                    list.push(entry.objectName === "divider" ? "-" : entry.text)
+                }
+                return list
+            }
+            bar.model.profiles = bar.model.profiles.concat([{ id: "p4", name: "Mine", displayName: "Mine" }])
+            compare(texts(), ["Lossless", "Web light", "Social", "Mine", "-", "Edit Profiles…"])
+            bar.model.profiles = bar.model.profiles.slice(1)
+            compare(texts(), ["Web light", "Social", "Mine", "-", "Edit Profiles…"])
+            menu.open()
+            tryCompare(menu, "opened", true)
+            const divider = menu.itemAt(3)
+            verify(divider.y >= menu.itemAt(2).y + menu.itemAt(2).height)
+            verify(menu.itemAt(4).y >= divider.y + divider.height)
+            menu.close()
+        }
     }
 }
