@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Zendrel
 import "testing"
@@ -101,6 +102,24 @@ Item {
             compare(menu.itemAt(4).text, "Edit Profiles…")
             verify(divider.y >= menu.itemAt(2).y + menu.itemAt(2).height)
             menu.close()
+        }
+
+        // A toolbar button's tooltip goes once the button is used (the settings it offers are then on screen), and
+        // comes back when the pointer does.
+        function test_aToolbarTooltipGoesWhenItsButtonIsUsed() {
+            const bar = makeToolbar()
+            const button = findChild(bar.toolbar, "settingsButton")
+            const tip = button.ToolTip.toolTip
+            mouseMove(button, 14, 14)
+            tryCompare(tip, "opened", true)
+            compare(tip.contentItem.text, "Settings (Ctrl+,)")
+            mouseClick(button)
+            tryCompare(tip, "visible", false)
+            wait(800)  // longer than the tooltip's delay: it stays away while the pointer rests there
+            verify(!tip.visible)
+            mouseMove(root, 1, 90)
+            mouseMove(button, 14, 14)
+            tryCompare(tip, "opened", true)
         }
 
         // Profiles added or removed while the program runs take their places above the divider.
