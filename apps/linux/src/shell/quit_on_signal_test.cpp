@@ -15,10 +15,12 @@
 namespace zendrel::app {
 namespace {
 
-// The program's environment in the home `home`, without a session bus (the program runs on its own and never meets
-// a desktop's instance), logging every line of ours to standard error as "category: text".
+// The program's environment in the home `home`, in English, without a session bus (the program runs on its own and
+// never meets a desktop's instance), logging every line of ours to standard error as "category: text".
 QProcessEnvironment programEnvironment(const QTemporaryDir& home) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  environment.remove(QStringLiteral("LANGUAGE"));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   environment.insert(QStringLiteral("HOME"), home.path());
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
