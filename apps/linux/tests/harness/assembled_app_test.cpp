@@ -1,6 +1,8 @@
 // The program as it is assembled: the composition root of main.cpp with its real stores in a temporary home, the
 // real engine and the real QML. Every window, sheet, popover, menu and dialog a user reaches opens and closes without
-// a warning; the savings history sheet shows what is stored; a dropped file runs to its finished row.
+// a warning; the tray's "Watch Folders…" opens that tab; the savings history sheet shows what is stored; a dropped
+// file runs to its finished row, and in place its backup reaches the trash only whole; the theme reaches the windows
+// and the tray menu.
 
 #include <QAction>
 #include <QDateTime>
@@ -362,6 +364,16 @@ void dropFiles(QQuickWindow* window, const QList<QUrl>& urls) {
   QCoreApplication::sendEvent(window, &drop);
 }
 
+// Whether a row of the main window shows its finished state within a minute.
+bool waitForFinishedRow(const AssembledApp& program) {
+  return QTest::qWaitFor(
+      [&] {
+        QQuickItem* done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
+        return done && done->isVisible();
+      },
+      60'000);
+}
+
 TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   AssembledApp program;
   ASSERT_TRUE(program.started());
@@ -370,14 +382,7 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   const qint64 originalSize = QFileInfo(original).size();
 
   dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
-  QQuickItem* done = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
-        return done && done->isVisible();
-      },
-      60'000))
-      << joined(program.warnings()).toStdString();
+  ASSERT_TRUE(waitForFinishedRow(program)) << joined(program.warnings()).toStdString();
 
   // Keep a copy, the default: the original stays, a smaller copy beside it.
   const QString copy = folder + QStringLiteral("/flat-min.png");
@@ -441,14 +446,7 @@ TEST(AssembledProgram, AnInPlaceBackupAppearsInTheTrashOnlyWhole) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }();
   dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
-  QQuickItem* done = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
-        return done && done->isVisible();
-      },
-      60'000))
-      << joined(program.warnings()).toStdString();
+  ASSERT_TRUE(waitForFinishedRow(program)) << joined(program.warnings()).toStdString();
 
   EXPECT_LT(QFileInfo(original).size(), before.size()) << "the original was not replaced";
   const QStringList created = createdNames(watch);
