@@ -9,6 +9,8 @@ Window {
     id: window
 
     readonly property VellPalette p: VellTheme.palette
+    // The tab shown (0 General … 4 Advanced, as the shell names them).
+    property alias selectedTab: preferences.selection
 
     objectName: "settings"
     title: qsTranslate("Zendrel", "Settings")
@@ -26,6 +28,7 @@ Window {
     }
 
     PreferencesView {
+        id: preferences
         objectName: "content"
         anchors.fill: parent
         watchFoldersPane: Component { WatchFoldersView {} }

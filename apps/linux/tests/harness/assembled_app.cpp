@@ -91,8 +91,10 @@ AssembledApp::~AssembledApp() {
     m_app->finish(0);
     m_app.reset();
   }
-  // Windows and models go with deferred deletes; let them go before the home does.
+  // Windows and models go with deferred deletes; let them go before the home does. What they posted on their way
+  // out (an animation timer's stop) is delivered now too, or the next program in this process would meet it.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents();
   m_log.reset();
 }
 
@@ -152,6 +154,15 @@ void AssembledApp::click(QQuickItem* item) {
   if (!item || !item->window()) return;
   const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
   QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+bool AssembledApp::waitForFinishedRow(int ms) const {
+  return QTest::qWaitFor(
+      [&] {
+        QQuickItem* done = findItem(mainWindow(), QStringLiteral("done"));
+        return done && done->isVisible();
+      },
+      ms);
 }
 
 void AssembledApp::dropFiles(QQuickWindow* window, const QList<QUrl>& urls) {

@@ -85,6 +85,8 @@ class AssembledApp {
   [[nodiscard]] static QList<QObject*> findAll(QObject* root, const QString& name);
   // Presses and releases the left button at the item's centre in its window.
   static void click(QQuickItem* item);
+  // Whether a row of the main window shows its finished state within `ms`.
+  [[nodiscard]] bool waitForFinishedRow(int ms = 60'000) const;
   // Drags `urls` over the window's centre and drops them there, as a file manager does.
   static void dropFiles(QQuickWindow* window, const QList<QUrl>& urls);
   // Closes a popup (sheet, popover, menu) and waits until it is closed.

@@ -1,8 +1,12 @@
 // The program as it is assembled: the composition root of main.cpp with its real stores in a temporary home, the
 // real engine and the real QML. Every window, sheet, popover, menu and dialog a user reaches opens and closes without
-// a warning; the savings history sheet shows what is stored; a dropped file runs to its finished row.
+// a warning; the tray's "Watch Folders…" opens that tab; the savings history sheet shows what is stored; a dropped
+// file runs to its finished row, and in place its backup reaches the trash only whole; the theme reaches the windows
+// and the tray menu.
 
+#include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -24,8 +30,10 @@
 #include "harness/assembled_app.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
+#include "shell/app_services.h"
 #include "shell/tray_icon.h"
 #include "shell/zendrel_app.h"
+#include "vell_appearance.h"
 #include "vell_palette.h"
 
 namespace zendrel::app::testing {
@@ -182,7 +190,8 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
   AssembledApp::click(AssembledApp::findItem(main, QStringLiteral("outputChip")));
   QObject* popover = AssembledApp::find(main, QStringLiteral("outputPopover"));
   ASSERT_TRUE(AssembledApp::waitOpened(popover));
-  expectFolderChooser(AssembledApp::findItem(popover, QStringLiteral("folderRow")), {}, QStringLiteral("Choose"));
+  expectFolderChooser(AssembledApp::findItem(popover, QStringLiteral("folderRow")),
+                      QStringLiteral("Choose the output folder"), QStringLiteral("Choose"));
   AssembledApp::closePopup(popover);
 
   const std::pair<const char*, const char*> toolbarButtons[] = {
@@ -208,8 +217,8 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
     QQuickWindow* settings = program.settingsWindow();
     openEveryMenu(settings);
     if (tab == 0) {
-      expectFolderChooser(AssembledApp::findItem(settings, QStringLiteral("output.folder")), {},
-                          QStringLiteral("Choose"));
+      expectFolderChooser(AssembledApp::findItem(settings, QStringLiteral("output.folder")),
+                          QStringLiteral("Choose the output folder"), QStringLiteral("Choose"));
       AssembledApp::click(AssembledApp::findItem(settings, QStringLiteral("editProfiles")));
       QObject* sheet = AssembledApp::find(settings, QStringLiteral("profilesSheet"));
       EXPECT_TRUE(AssembledApp::waitOpened(sheet) ||
@@ -224,6 +233,39 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
   }
 
   EXPECT_TRUE(program.mainWindow()->isVisible());
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+// The tray's "Watch Folders…" opens the settings window on its Watch Folders tab, also when the window is open on
+// another tab; "Settings…" then leaves the tab as it is.
+TEST(AssembledProgram, TheTraysWatchFoldersOpensSettingsOnThatTab) {
+  AssembledApp program;
+  ASSERT_TRUE(program.started());
+  QAction* watchFolders = nullptr;
+  for (QAction* action : program.app().tray().menu()->actions()) {
+    if (action->text() == QStringLiteral("Watch Folders…")) watchFolders = action;
+  }
+  ASSERT_TRUE(watchFolders);
+  const auto shownTab = [&program] {
+    QQuickItem* pages = AssembledApp::findItem(program.settingsWindow(), QStringLiteral("pages"));
+    return pages ? pages->property("currentIndex").toInt() : -1;
+  };
+  const auto addFolderShown = [&program] {
+    QQuickItem* button = AssembledApp::findItem(program.settingsWindow(), QStringLiteral("addFolderButton"));
+    return button && button->isVisible();
+  };
+
+  watchFolders->trigger();
+  ASSERT_TRUE(program.settingsWindow() && QTest::qWaitForWindowExposed(program.settingsWindow()));
+  EXPECT_EQ(shownTab(), 3);
+  EXPECT_TRUE(QTest::qWaitFor(addFolderShown));
+
+  AssembledApp::click(AssembledApp::findItem(program.settingsWindow(), QStringLiteral("tab.1")));
+  ASSERT_EQ(shownTab(), 1);
+  program.trigger(QStringLiteral("settings"));
+  EXPECT_EQ(shownTab(), 1);
+  watchFolders->trigger();
+  EXPECT_EQ(shownTab(), 3);
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
@@ -315,14 +357,7 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   const qint64 originalSize = QFileInfo(original).size();
 
   AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
-  QQuickItem* done = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
-        return done && done->isVisible();
-      },
-      60'000))
-      << joined(program.warnings()).toStdString();
+  ASSERT_TRUE(program.waitForFinishedRow()) << joined(program.warnings()).toStdString();
 
   // Keep a copy, the default: the original stays, a smaller copy beside it.
   const QString copy = folder + QStringLiteral("/flat-min.png");
@@ -346,6 +381,62 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
+// The names created in a folder since `watch` began watching it (inotify keeps them queued until read).
+QStringList createdNames(int watch) {
+  QStringList names;
+  alignas(inotify_event) char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(watch, buffer, sizeof buffer);
+    if (got <= 0) break;
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0) names.append(QFile::decodeName(event->name));
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return names;
+}
+
+// In place, the original goes to the Trash before it is replaced. File managers count and list whatever is in the
+// trash's files/: the copy is made elsewhere and only its finished form ever appears there, with its record.
+TEST(AssembledProgram, AnInPlaceBackupAppearsInTheTrashOnlyWhole) {
+  AssembledOptions options;
+  options.preferences.insert(QStringLiteral("zr.pref.general.defaultOutput"), QStringLiteral("overwrite"));
+  options.preferences.insert(QStringLiteral("zr.pref.general.warnOverwriteOriginals"), false);
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  const QString trash = program.home().dataHome() + QStringLiteral("/Trash");
+  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/files")));
+  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/info")));
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(trash + QStringLiteral("/files")).constData(),
+                                IN_CREATE | IN_MOVED_TO),
+            0);
+
+  const QString original =
+      writeCompressiblePng(program.home().folder(QStringLiteral("pictures")) + QStringLiteral("/flat.png"));
+  const QByteArray before = [&] {
+    QFile file(original);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
+  ASSERT_TRUE(program.waitForFinishedRow()) << joined(program.warnings()).toStdString();
+
+  EXPECT_LT(QFileInfo(original).size(), before.size()) << "the original was not replaced";
+  const QStringList created = createdNames(watch);
+  ::close(watch);
+  EXPECT_EQ(created.join(QLatin1Char(' ')).toStdString(), "flat.png") << "something else passed through files/";
+  QFile copy(trash + QStringLiteral("/files/flat.png"));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copy.readAll() == before);
+  EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/info/flat.png.trashinfo")));
+  EXPECT_EQ(QDir(trash).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({QStringLiteral("files"), QStringLiteral("info")}))
+      << "staging left in the trash";
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
 // What the harness offers later tests that lay the program out in every language and both palettes: the stored
 // choices reach the windows as a user's would.
 TEST(AssembledProgram, TheChosenLanguageAndPaletteReachTheWindows) {
@@ -360,6 +451,17 @@ TEST(AssembledProgram, TheChosenLanguageAndPaletteReachTheWindows) {
   ASSERT_GT(menus.count(), 0);
   EXPECT_EQ(menus.at(0)->property("title").toString(), QStringLiteral("&Archivo"));
   EXPECT_EQ(program.mainWindow()->color(), VellPalette::dark()->bg());
+
+  // The tray menu, which Qt draws as a widget, takes the theme like every other menu, and follows a change of it.
+  QMenu* tray = program.app().tray().menu();
+  ASSERT_TRUE(tray);
+  const auto menuColours = [](const QPalette& palette) {
+    return std::pair{palette.color(QPalette::Window), palette.color(QPalette::WindowText)};
+  };
+  EXPECT_EQ(menuColours(tray->palette()), menuColours(VellPalette::dark()->controlsPalette()));
+  program.app().services().appearance->setChoice(QStringLiteral("light"));
+  EXPECT_EQ(menuColours(tray->palette()), menuColours(VellPalette::light()->controlsPalette()));
+  EXPECT_EQ(program.mainWindow()->color(), VellPalette::light()->bg());
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 

@@ -93,13 +93,7 @@ TEST(AssembledProgramElsewhere, AnSvgCompressedInADecimalCommaLocaleKeepsItsPoin
   }
 
   AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        QQuickItem* done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
-        return done && done->isVisible();
-      },
-      60'000))
-      << program.warnings().join(QLatin1Char('\n')).toStdString();
+  ASSERT_TRUE(program.waitForFinishedRow()) << program.warnings().join(QLatin1Char('\n')).toStdString();
 
   QFile copy(folder + QStringLiteral("/banner-min.svg"));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
