@@ -114,6 +114,11 @@ Rectangle {
                     onTriggered: bar.profilesRequested()
                 }
             }
+
+            VellFocusReturn {
+                popup: profileMenu
+                control: profileButton
+            }
         }
 
         OutputChip {
