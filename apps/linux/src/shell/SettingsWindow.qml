@@ -4,7 +4,8 @@ import Zendrel
 import Zendrel.DesignSystem
 
 // The settings window: fixed at 600 x 500, one at a time, holding the settings view. Quit works here too, as the
-// menu bar lives in the main window only.
+// menu bar lives in the main window only. Escape and Ctrl+W close it, as they close any secondary window (an open
+// menu takes Escape first).
 Window {
     id: window
 
@@ -23,6 +24,12 @@ Window {
     Shortcut {
         sequence: "Ctrl+Q"
         onActivated: AppMenus.trigger("quit")
+    }
+
+    Shortcut {
+        objectName: "closeShortcut"
+        sequences: [StandardKey.Cancel, StandardKey.Close]
+        onActivated: window.close()
     }
 
     PreferencesView {
