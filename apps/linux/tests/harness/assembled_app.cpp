@@ -88,8 +88,11 @@ AssembledApp::~AssembledApp() {
     m_app->finish(0);
     m_app.reset();
   }
-  // Windows and models go with deferred deletes; let them go before the home does.
+  // Windows and models go with deferred deletes; let them go before the home does. An animation the windows were
+  // running stops Qt's animation timer with a queued call: let it run while it is still this program's, or the next
+  // program made in this process would find the timer's driver gone and warn.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents();
   m_log.reset();
 }
 
