@@ -252,7 +252,7 @@ Rectangle {
                 width: 24
                 height: 24
                 hoverEnabled: true
-                focusPolicy: row.current ? Qt.TabFocus : Qt.NoFocus
+                focusPolicy: row.current || activeFocus ? Qt.TabFocus : Qt.NoFocus
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 opacity: row.hovering || visualFocus ? 1 : 0.35

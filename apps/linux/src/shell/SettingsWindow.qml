@@ -32,7 +32,12 @@ Window {
         onActivated: window.close()
     }
 
+    // The focus never rests on the window itself (after its control went with a removed folder, say): the view
+    // takes it, so the view's keys (Ctrl+Tab and its partners) keep working.
+    onActiveFocusItemChanged: if (activeFocusItem === contentItem) view.forceActiveFocus()
+
     PreferencesView {
+        id: view
         objectName: "content"
         anchors.fill: parent
         watchFoldersPane: Component { WatchFoldersView {} }

@@ -42,7 +42,7 @@ Flickable {
         property string currentText
         // [{value, text}]
         property var options: []
-        // Whether its face is a stop of Tab.
+        // Whether its face is a stop of Tab (it stays one while it has the focus: Qt keeps the focused item in).
         property bool tabStop: true
         signal opening()
         signal picked(string value)
@@ -62,7 +62,7 @@ Flickable {
             objectName: picker.objectName + ".face"
             implicitWidth: faceRow.implicitWidth + 20
             implicitHeight: faceRow.implicitHeight + 10
-            focusPolicy: picker.tabStop ? Qt.TabFocus : Qt.NoFocus
+            focusPolicy: picker.tabStop || activeFocus ? Qt.TabFocus : Qt.NoFocus
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             Accessible.role: Accessible.ComboBox
@@ -229,7 +229,7 @@ Flickable {
 
                 VellSwitch {
                     objectName: "enabledSwitch"
-                    focusPolicy: card.isCurrent ? Qt.TabFocus : Qt.NoFocus
+                    focusPolicy: card.isCurrent || activeFocus ? Qt.TabFocus : Qt.NoFocus
                     checked: card.isEnabled
                     Accessible.name: card.name
                     onToggled: {
@@ -243,7 +243,7 @@ Flickable {
                     objectName: "removeButton"
                     implicitWidth: 20
                     implicitHeight: 20
-                    focusPolicy: card.isCurrent ? Qt.TabFocus : Qt.NoFocus
+                    focusPolicy: card.isCurrent || activeFocus ? Qt.TabFocus : Qt.NoFocus
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     Accessible.role: Accessible.Button

@@ -557,6 +557,15 @@ TEST_P(Keyboard, TheWatchedFoldersAreOneStopWhoseCurrentCardsControlsFollowIt) {
   press(settings, Qt::Key_Space);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !settings->activeFocusItem()->property("checked").toBool(); }));
   expectCycle(settings, cardStops);
+
+  // Return on a card's remove button takes the card and the focus with it; the window's keys still work.
+  ASSERT_TRUE(tabTo(settings, QStringLiteral("removeButton")));
+  press(settings, Qt::Key_Return);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return AssembledApp::findAll(settings, QStringLiteral("folderCard")).size() == 1; }));
+  press(settings, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(shownTab(settings), 4);
+  EXPECT_EQ(focused(settings), "tab.4");
 }
 
 std::string languageName(const ::testing::TestParamInfo<const char*>& param) { return param.param; }
