@@ -255,9 +255,14 @@ Item {
                                         id: link
                                         objectName: "link." + index
                                         anchors.centerIn: parent
-                                        width: Math.min(implicitWidth, parent.width - 12)
-                                        implicitWidth: linkText.implicitWidth
-                                        implicitHeight: linkText.implicitHeight
+                                        // 6 from the cell's edges to the text, 4 of them inside the ring.
+                                        width: Math.min(implicitWidth, parent.width - 4)
+                                        leftPadding: 4
+                                        rightPadding: 4
+                                        topPadding: 1
+                                        bottomPadding: 1
+                                        implicitWidth: linkText.implicitWidth + leftPadding + rightPadding
+                                        implicitHeight: linkText.implicitHeight + topPadding + bottomPadding
                                         text: modelData.title
                                         focusPolicy: Qt.TabFocus
                                         Keys.onReturnPressed: clicked()
@@ -269,7 +274,7 @@ Item {
                                         background: Item {
                                             VellFocusRing {
                                                 control: link
-                                                cornerRadius: 3
+                                                cornerRadius: 4
                                             }
                                         }
                                         contentItem: Text {
