@@ -118,6 +118,11 @@ Rectangle {
                     onTriggered: bar.profilesRequested()
                 }
             }
+
+            VellFocusReturn {
+                popup: profileMenu
+                control: profileButton
+            }
         }
 
         OutputChip {

@@ -193,6 +193,12 @@ TEST_F(MainWindowKeys, TheAboutSheetWorksByKeyboard) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return opened(about); }, 1000));
   QQuickItem* content = about->property("content").value<QQuickItem*>();
   ASSERT_TRUE(content);
+  // The three links first, then the acknowledgements.
+  for (const char* link : {"link.0", "link.1", "link.2"}) {
+    TestProgram::press(window, Qt::Key_Tab);
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_EQ(window->activeFocusItem()->objectName(), QLatin1String(link));
+  }
   TestProgram::press(window, Qt::Key_Tab);
   auto* fold = content->findChild<QQuickItem*>(QStringLiteral("foldButton"));
   ASSERT_TRUE(fold);

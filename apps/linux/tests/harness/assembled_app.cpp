@@ -91,8 +91,9 @@ AssembledApp::~AssembledApp() {
     m_app->finish(0);
     m_app.reset();
   }
-  // Windows and models go with deferred deletes; let them go before the home does. What they posted on their way
-  // out (an animation timer's stop) is delivered now too, or the next program in this process would meet it.
+  // Windows and models go with deferred deletes; let them go before the home does. An animation the windows were
+  // running stops Qt's animation timer with a queued call: let it run while it is still this program's, or the next
+  // program made in this process would find the timer's driver gone and warn.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::sendPostedEvents();
   m_log.reset();
