@@ -69,6 +69,20 @@ void set_pixel(Fixture& f, std::uint32_t x, std::uint32_t y, std::initializer_li
   for (std::uint8_t s : samples) *p++ = s;
 }
 
+// A smooth gradient with noise: filters and levels matter.
+Fixture noisy_gradient() {
+  Fixture f = make(2, 8, 64, 48, 0);
+  testing::Lcg rng;
+  for (std::uint32_t y = 0; y < 48; ++y) {
+    for (std::uint32_t x = 0; x < 64; ++x) {
+      set_pixel(f, x, y,
+                {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                 static_cast<std::uint8_t>((x + y) * 2 + rng.next() % 4)});
+    }
+  }
+  return f;
+}
+
 void expect_lossless(const Bytes& in, const Bytes& out, bool exact_transparent = false) {
   const auto a = testing::reference_decode(in);
   const auto b = testing::reference_decode(out);
@@ -295,17 +309,7 @@ TEST(PngoptChunks, BackgroundFollowsAReducedFormat) {
 }
 
 TEST(PngoptPresets, EveryPresetAndZopfliGiveValidResultsThatShrinkWithEffort) {
-  // A smooth gradient with noise: filters and levels matter.
-  Fixture f = make(2, 8, 64, 48, 0);
-  testing::Lcg rng;
-  for (std::uint32_t y = 0; y < 48; ++y) {
-    for (std::uint32_t x = 0; x < 64; ++x) {
-      set_pixel(f, x, y,
-                {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
-                 static_cast<std::uint8_t>((x + y) * 2 + rng.next() % 4)});
-    }
-  }
-  const Bytes in = testing::encode(f);
+  const Bytes in = testing::encode(noisy_gradient());
   std::vector<std::size_t> sizes;
   for (std::uint8_t preset = 0; preset <= 6; ++preset) {
     SCOPED_TRACE(static_cast<int>(preset));
@@ -370,16 +374,7 @@ std::pair<result<Bytes>, int> run_cancelled_at(const Bytes& in, Options options,
 }
 
 TEST(PngoptCancel, ARaisedFlagStopsTheRunBeforeItsNextCompression) {
-  Fixture f = make(2, 8, 64, 48, 0);
-  testing::Lcg rng;
-  for (std::uint32_t y = 0; y < 48; ++y) {
-    for (std::uint32_t x = 0; x < 64; ++x) {
-      set_pixel(f, x, y,
-                {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
-                 static_cast<std::uint8_t>((x + y) * 2 + rng.next() % 4)});
-    }
-  }
-  const Bytes in = testing::encode(f);
+  const Bytes in = testing::encode(noisy_gradient());
   Options options;
   options.preset = 6;
   options.zopfli = true;
