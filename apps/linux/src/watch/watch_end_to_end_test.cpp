@@ -200,19 +200,26 @@ TEST_F(WatchEndToEndTest, NamesThatAreNotValidUtf8AreProcessedByTheirBytes) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, png.constData(), static_cast<std::size_t>(png.size())), png.size());
     ::close(fd);
+    struct stat written {};
+    ASSERT_EQ(::stat(source.constData(), &written), 0);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, 8000))
         << "the file was never looked at: " << filesBelow(folder).join(", ").toStdString();
     EXPECT_FALSE(manager->activity(id).front().detail.startsWith("Error"))
         << manager->activity(id).front().detail.toStdString();
-    const QByteArray written =
+    const QByteArray output =
         c.mode == WatchOutputMode::keepCopy ? QFile::encodeName(folder) + "/\xff caf\xe9-min.png" : source;
-    const QByteArray result = read(written);
+    const QByteArray result = read(output);
     ASSERT_FALSE(result.isEmpty());
     EXPECT_LT(result.size(), png.size());
     EXPECT_EQ(QImage::fromData(result).convertToFormat(QImage::Format_RGB32), picture());
     if (c.mode == WatchOutputMode::keepCopy) {
+      // The source is left as it was, to its change time: a job that touched it would look like a new file.
       EXPECT_EQ(read(source), png);
+      struct stat after {};
+      ASSERT_EQ(::stat(source.constData(), &after), 0);
+      EXPECT_EQ(after.st_ctim.tv_sec, written.st_ctim.tv_sec);
+      EXPECT_EQ(after.st_ctim.tv_nsec, written.st_ctim.tv_nsec);
     }
     // What the job wrote is its own: it starts no second job.
     QTest::qWait(1500);
@@ -221,7 +228,7 @@ TEST_F(WatchEndToEndTest, NamesThatAreNotValidUtf8AreProcessedByTheirBytes) {
     // The temporary folder's removal goes by text names, which cannot name these files.
     manager->removeFolder(id);
     ::unlink(source.constData());
-    ::unlink(written.constData());
+    ::unlink(output.constData());
   }
   history->waitForWrites();
   EXPECT_EQ(historyLines(), expectedHistory);

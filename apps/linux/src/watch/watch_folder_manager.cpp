@@ -467,15 +467,16 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
               const std::shared_ptr<ProgressBridge>& listener) { m_services.engine.runJob(job, listener, handle); };
   } else {
     // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes, as a
-    // batch does it.
+    // batch does it. Staged by a copy: a link would change the file's signature, and its next report would look
+    // like a new file.
     FileItem row;
     row.url = files::fileUrlOfNative(path);
     QSet<QByteArray> reserved;
     const QByteArray destination = TempFolderRoute::nativeDestination(row, mode, QString(), collision, reserved);
     output = QFile::decodeName(destination);
     run = [this, path, destination, mode, profile](const std::shared_ptr<ProgressBridge>& listener) {
-      const zendrel::FileResult result =
-          TempFolderRoute::runUnderTextName(m_services.engine, path, destination, mode, profile, path.toStdString());
+      const zendrel::FileResult result = TempFolderRoute::runUnderTextName(
+          m_services.engine, path, destination, mode, profile, path.toStdString(), TempFolderRoute::Staging::Copy);
       listener->onFileDone(result);
       listener->onAllDone(zendrel::BatchSummary(1, result.bytesBefore, result.bytesAfter));
     };
