@@ -101,6 +101,9 @@ AssembledApp::~AssembledApp() {
   }
   // Windows and models go with deferred deletes; let them go before the home does.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The animation timer is the thread's, not the program's: what the destroyed windows left queued for it is
+  // delivered now, or the next program's first window meets it (Qt warns "driver is not running").
+  QCoreApplication::processEvents();
   m_log.reset();
 }
 
