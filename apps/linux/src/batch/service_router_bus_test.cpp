@@ -138,9 +138,9 @@ TEST_F(ServicesOverTheBus, CompressAndCompressInPlaceReachTheBatch) {
   ASSERT_EQ(copy.status, 0) << copy.output.toStdString();
   const QString copyPath = path(QStringLiteral("images/a-min.png"));
   const QString history = path(QStringLiteral("data/Zendrel/history.jsonl"));
-  ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(history); })) << log().toStdString();
+  // The file exists a moment before its line is in it.
+  ASSERT_TRUE(waitUntil([&] { return readFile(history).count('\n') == 1; })) << log().toStdString();
   EXPECT_LT(QFileInfo(copyPath).size(), QFileInfo(a).size());
-  EXPECT_EQ(readFile(history).count('\n'), 1);
   EXPECT_TRUE(log().contains("router: entrega 1 URL(s) al modelo")) << log().toStdString();
 
   const QString b = image(QStringLiteral("b.png"));
