@@ -61,7 +61,7 @@ function(zendrel_add_module name)
   if(tests)
     add_executable(${target}_tests ${tests})
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} zendrel_warnings zendrel_test_support
-      GTest::gtest GTest::gtest_main GTest::gmock)
+      zendrel_test_main GTest::gtest GTest::gmock)
     target_compile_definitions(${target}_tests PRIVATE ZENDREL_TESTDATA="${ZENDREL_TESTDATA}")
     add_test(NAME ${name} COMMAND ${target}_tests)
     set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "ZENDREL_TESTDATA=${ZENDREL_TESTDATA}")

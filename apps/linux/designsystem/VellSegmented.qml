@@ -37,6 +37,7 @@ Rectangle {
                 required property var modelData
                 readonly property bool selected: control.selection === modelData.value
 
+                objectName: "segment." + modelData.value
                 y: (segments.height - height) / 2
                 text: modelData.label
                 leftPadding: 12

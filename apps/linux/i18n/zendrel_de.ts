@@ -293,6 +293,11 @@
             <translation>Wählen Sie einen Ordner, der auf neue Bilder überwacht werden soll</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>Ausgabeordner wählen</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>Farbunterabtastung</translation>
         </message>

@@ -293,6 +293,11 @@
             <translation>Elija la carpeta que se vigilará en busca de imágenes nuevas</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>Elija la carpeta de salida</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>Submuestreo de croma</translation>
         </message>

@@ -293,6 +293,11 @@
             <translation>Choisissez un dossier à surveiller pour les nouvelles images</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>Choisissez le dossier de sortie</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>Sous-échantillonnage chroma</translation>
         </message>

@@ -293,6 +293,11 @@
             <translation>Scegli una cartella da monitorare per le nuove immagini</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>Scegli la cartella di destinazione</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>Sottocampionamento cromatico</translation>
         </message>

@@ -287,6 +287,11 @@
             <translation>新しい画像を監視するフォルダーを選択</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>出力フォルダーを選択</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>クロマサブサンプリング</translation>
         </message>

@@ -287,6 +287,11 @@
             <translation>새 이미지를 감시할 폴더 선택</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>출력 폴더 선택</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>크로마 서브샘플링</translation>
         </message>

@@ -293,6 +293,11 @@
             <translation>Kies een map die op nieuwe afbeeldingen moet worden bewaakt</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>Kies de uitvoermap</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>Chroma-subsampling</translation>
         </message>

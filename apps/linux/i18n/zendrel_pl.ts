@@ -299,6 +299,11 @@
             <translation>Wybierz folder, w którym mają być obserwowane nowe obrazy</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>Wybierz folder zapisu</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>Podpróbkowanie chrominancji</translation>
         </message>

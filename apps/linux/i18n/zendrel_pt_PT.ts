@@ -293,6 +293,11 @@
             <translation>Escolha uma pasta onde vigiar novas imagens</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>Escolha a pasta de saída</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>Subamostragem de croma</translation>
         </message>

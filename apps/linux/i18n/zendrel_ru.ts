@@ -299,6 +299,11 @@
             <translation>Выберите папку для отслеживания новых изображений</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>Выберите папку сохранения</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>Субдискретизация цветности</translation>
         </message>

@@ -287,6 +287,11 @@
             <translation>Yeni görseller için izlenecek bir klasör seçin</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>Çıktı klasörünü seçin</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>Kroma alt örnekleme</translation>
         </message>

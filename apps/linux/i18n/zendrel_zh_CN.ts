@@ -287,6 +287,11 @@
             <translation>选择一个文件夹，监视其中的新图片</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>选择输出文件夹</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>色度抽样</translation>
         </message>

@@ -287,6 +287,11 @@
             <translation>選擇要監看新圖片的資料夾</translation>
         </message>
         <message>
+            <source>Choose the output folder</source>
+            <extracomment>The title of the chooser of the folder the results are written to.</extracomment>
+            <translation>選擇輸出資料夾</translation>
+        </message>
+        <message>
             <source>Chroma subsampling</source>
             <translation>色度抽樣</translation>
         </message>

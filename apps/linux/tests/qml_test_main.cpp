@@ -3,12 +3,18 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+#include <cstdlib>
+
 #include "fakes/qml_fixtures.h"
+#include "fakes/test_locale.h"
 
 class QmlTestSetup : public QObject {
   Q_OBJECT
 
  public slots:
+  void applicationAvailable() {
+    if (!zendrel::app::testing::useDecimalCommaLocale()) std::exit(1);
+  }
   void qmlEngineAvailable(QQmlEngine* engine) {
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     zendrel::app::testing::registerQmlFixtures(*engine);
@@ -19,6 +25,11 @@ class QmlTestSetup : public QObject {
 Q_IMPORT_QML_PLUGIN(Zendrel_DesignSystemPlugin)
 Q_IMPORT_QML_PLUGIN(ZendrelPlugin)
 
-QUICK_TEST_MAIN_WITH_SETUP(zendrel_qml, QmlTestSetup)
+int main(int argc, char** argv) {
+  zendrel::app::testing::pinTestLanguage();
+  QTEST_SET_MAIN_SOURCE_PATH
+  QmlTestSetup setup;
+  return quick_test_main_with_setup(argc, argv, "zendrel_qml", QUICK_TEST_SOURCE_DIR, &setup);
+}
 
 #include "qml_test_main.moc"

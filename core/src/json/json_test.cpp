@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -150,7 +151,10 @@ TEST(JsonWrite, EveryFloatReadsBackFromItsText) {
       ASSERT_EQ(text.find('+'), std::string::npos) << text;
       ASSERT_EQ(text.find("e0"), std::string::npos) << text;
       ASSERT_EQ(text.find("e-0"), std::string::npos) << text;
-      ASSERT_EQ(std::strtof(text.c_str(), nullptr), value) << text;
+      float back = 0;
+      const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+      ASSERT_EQ(read.ptr, text.data() + text.size()) << text;
+      ASSERT_EQ(back, value) << text;
     }
   }
 }

@@ -1,5 +1,7 @@
 #include "util/result.h"
 
+#include <locale.h>
+
 #include <cstring>
 
 namespace zendrel_core {
@@ -23,9 +25,10 @@ ErrorKind kind_of(int code) {
 }  // namespace
 
 Error os_error(int code) {
-  char buffer[256];
-  // GNU strerror_r returns the message, which may or may not live in buffer.
-  const char* text = strerror_r(code, buffer, sizeof buffer);
+  // The engine's texts are the same whatever locale the process runs under (the application's toolkit sets the
+  // user's): the C locale's message, never the global one's. The locale object lives as long as the process.
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  const char* text = c_locale != static_cast<locale_t>(nullptr) ? strerror_l(code, c_locale) : "unknown error";
   return Error{kind_of(code), std::string(text) + " (os error " + std::to_string(code) + ")"};
 }
 

@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -59,6 +60,9 @@ std::string json_string(const std::string& text) {
 }  // namespace zendrel_probe
 
 int main(int argc, char** argv) {
+  // The engine runs under the user's locale, as it does inside the application (whose toolkit sets it from the
+  // environment): what the probe writes is what the program would.
+  std::setlocale(LC_ALL, "");
   auto& commands = zendrel_probe::registry();
   if (argc < 2 || commands.find(argv[1]) == commands.end()) {
     std::fprintf(stderr, "usage: zendrel-probe COMMAND [ARGS...]\ncommands:\n");

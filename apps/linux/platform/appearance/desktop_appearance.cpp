@@ -1,8 +1,9 @@
 #include "desktop_appearance.h"
 
-#include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QMetaType>
 
 namespace {
 
@@ -23,7 +24,7 @@ QVariant unwrap(QVariant value) {
 
 }  // namespace
 
-DesktopAppearance::DesktopAppearance(QObject* parent) : QObject(parent) {}
+DesktopAppearance::DesktopAppearance(QDBusConnection bus, QObject* parent) : QObject(parent), m_bus(std::move(bus)) {}
 
 DesktopAppearance::Scheme DesktopAppearance::schemeFromPortal(const QVariant& value) {
   const QVariant plain = unwrap(value);
@@ -44,22 +45,28 @@ std::optional<bool> DesktopAppearance::reduceMotionFromPortal(const QVariant& va
   return !plain.toBool();
 }
 
-void DesktopAppearance::start() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return;
-  bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-              SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+bool DesktopAppearance::start() {
+  if (!m_bus.isConnected()) return false;
+  // Qt D-Bus finds the change slot's argument types by name, which only a registered type has.
+  qRegisterMetaType<QDBusVariant>();
+  // Subscribed before the first read, so a change between the two is not missed.
+  const bool following = m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"),
+                                       this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
+  if (!following) {
+    qWarning("The desktop's appearance changes cannot be followed: %s", qUtf8Printable(m_bus.lastError().message()));
+  }
   if (const auto scheme = read(appearanceNamespace, colorSchemeKey))
     apply(appearanceNamespace, colorSchemeKey, *scheme);
   if (const auto animations = read(interfaceNamespace, animationsKey))
     apply(interfaceNamespace, animationsKey, *animations);
+  return following;
 }
 
 std::optional<QVariant> DesktopAppearance::read(const QString& nameSpace, const QString& key) const {
   QDBusMessage call =
       QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
   call << nameSpace << key;
-  const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, readTimeoutMs);
+  const QDBusMessage reply = m_bus.call(call, QDBus::Block, readTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
   return reply.arguments().constFirst();
 }

@@ -1,27 +1,32 @@
 #pragma once
 
+#include <QDBusConnection>
+#include <QDBusVariant>
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
 #include <optional>
 
-class QDBusVariant;
-
 // Reads the desktop's colour scheme and animation setting from the settings portal (org.freedesktop.portal.Settings)
 // on the session bus and reports them, and every later change (its SettingChanged signal), as plain values; the
 // shell hands them to the appearance. Without a session bus or a portal nothing is reported, and the appearance
 // falls back to the application palette's lightness.
+//
+// Qt D-Bus matches the change slot to the signal's signature by the names of the slot's argument types, and refuses
+// the subscription, silently, while one of them is not a registered type: start() registers them first.
 class DesktopAppearance : public QObject {
   Q_OBJECT
 
  public:
   enum class Scheme { Unknown, Light, Dark };
 
-  explicit DesktopAppearance(QObject* parent = nullptr);
+  // `bus`: where the portal is asked; the session bus in the program.
+  explicit DesktopAppearance(QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
 
-  // Reads the current values once (bounded wait) and subscribes to changes.
-  void start();
+  // Subscribes to changes, then reads the current values once (bounded wait). Returns whether changes will be
+  // followed (false without a bus, or when the bus refused the subscription).
+  bool start();
 
   // The portal's "color-scheme" value (1 dark, 2 light, 0 or anything else no preference), possibly wrapped in
   // D-Bus variants.
@@ -40,4 +45,6 @@ class DesktopAppearance : public QObject {
  private:
   void apply(const QString& nameSpace, const QString& key, const QVariant& value);
   std::optional<QVariant> read(const QString& nameSpace, const QString& key) const;
+
+  QDBusConnection m_bus;
 };

@@ -2,8 +2,13 @@
 
 #include <QDBusVariant>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+
+#include "fakes/private_bus.h"
 
 namespace {
 
@@ -73,6 +78,58 @@ TEST(DesktopAppearanceChanges, AnimationsOffReducesMotion) {
   ASSERT_EQ(reduce.size(), 2);
   EXPECT_TRUE(reduce.at(0).at(0).toBool());
   EXPECT_FALSE(reduce.at(1).at(0).toBool());
+}
+
+}  // namespace
+
+namespace {
+
+using zendrel::app::testing::PrivateBus;
+using zendrel::app::testing::StandInPortal;
+
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
+const QString kColorScheme = QStringLiteral("color-scheme");
+
+// Over a bus with a stand-in portal: the value of the moment is read at start, and every later switch of the
+// desktop arrives without asking again.
+TEST(DesktopAppearanceOnTheBus, ReadsTheSchemeAtStartAndFollowsEachSwitch) {
+  PrivateBus bus;
+  if (!bus.ok()) GTEST_SKIP() << "dbus-daemon could not be started";
+  StandInPortal portal(bus.address());
+  ASSERT_TRUE(portal.ok());
+  portal.set(kAppearance, kColorScheme, 2u);
+
+  DesktopAppearance desktop(bus.connect(QStringLiteral("zendrel-appearance")));
+  QSignalSpy schemes(&desktop, &DesktopAppearance::schemeChanged);
+  EXPECT_TRUE(desktop.start());
+  ASSERT_EQ(schemes.size(), 1);
+  EXPECT_EQ(schemes.at(0).at(0).value<Scheme>(), Scheme::Light);
+
+  for (const auto& [value, expected] :
+       {std::pair{1u, Scheme::Dark}, std::pair{0u, Scheme::Unknown}, std::pair{2u, Scheme::Light}}) {
+    SCOPED_TRACE(value);
+    const qsizetype before = schemes.size();
+    ASSERT_TRUE(portal.change(kAppearance, kColorScheme, value));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return schemes.size() > before; }, 5000)) << "the switch never arrived";
+    EXPECT_EQ(schemes.last().at(0).value<Scheme>(), expected);
+  }
+  EXPECT_EQ(portal.reads(), 2) << "the scheme and the animations, once each";
+}
+
+// No portal on the bus: nothing is reported, and a portal that comes later is still heard.
+TEST(DesktopAppearanceOnTheBus, WithoutAPortalNothingIsReportedUntilOneSpeaks) {
+  PrivateBus bus;
+  if (!bus.ok()) GTEST_SKIP() << "dbus-daemon could not be started";
+  DesktopAppearance desktop(bus.connect(QStringLiteral("zendrel-appearance")));
+  QSignalSpy schemes(&desktop, &DesktopAppearance::schemeChanged);
+  EXPECT_TRUE(desktop.start());
+  EXPECT_TRUE(schemes.isEmpty());
+
+  StandInPortal portal(bus.address());
+  ASSERT_TRUE(portal.ok());
+  ASSERT_TRUE(portal.change(kAppearance, kColorScheme, 1u));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !schemes.isEmpty(); }, 5000));
+  EXPECT_EQ(schemes.last().at(0).value<Scheme>(), Scheme::Dark);
 }
 
 }  // namespace

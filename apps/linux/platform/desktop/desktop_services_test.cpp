@@ -1,7 +1,6 @@
 #include "platform/desktop/desktop_services.h"
 
 #include <QDBusConnection>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,9 +8,12 @@
 
 #include <memory>
 
+#include "fakes/private_bus.h"
+
 namespace {
 
 using zendrel::app::DesktopServices;
+using zendrel::app::testing::PrivateBus;
 
 // A stand-in for the file manager's D-Bus interface.
 class FakeFileManager : public QObject {
@@ -27,35 +29,6 @@ class FakeFileManager : public QObject {
     shown.append(uris);
     startupIds.append(startupId);
   }
-};
-
-// A session bus of the test's own, so the test neither needs nor disturbs the user's.
-class PrivateBus {
- public:
-  PrivateBus() {
-    m_daemon.start(QStringLiteral("dbus-daemon"),
-                   {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (!m_daemon.waitForStarted(3000)) return;
-    while (m_address.isEmpty() && m_daemon.waitForReadyRead(3000))
-      m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-  }
-  ~PrivateBus() {
-    for (const QString& name : m_names) QDBusConnection::disconnectFromBus(name);
-    if (m_daemon.state() != QProcess::NotRunning) {
-      m_daemon.kill();
-      m_daemon.waitForFinished(3000);
-    }
-  }
-  [[nodiscard]] bool ok() const { return !m_address.isEmpty(); }
-  QDBusConnection connect(const QString& name) {
-    m_names.append(name);
-    return QDBusConnection::connectToBus(m_address, name);
-  }
-
- private:
-  QProcess m_daemon;
-  QString m_address;
-  QStringList m_names;
 };
 
 struct OpenedFolders {

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <dirent.h>
@@ -15,45 +14,54 @@
 #include <cstring>
 #include <ctime>
 
+#include <algorithm>
+
+#include "platform/files/file_names.h"
 #include "platform/files/file_ops.h"
+#include "platform/files/native_path.h"
 #include "platform/files/user_folders.h"
 
 namespace zendrel::app {
 
 namespace {
 
-constexpr int kNameMax = 255;
+constexpr qsizetype kNameMax = 255;
 constexpr int kMaxAttempts = 10000;
-const QString kInfoSuffix = QStringLiteral(".trashinfo");
-constexpr char kStagingPrefix[] = ".zendrel-staging-";
+const QByteArray kInfoSuffix = QByteArrayLiteral(".trashinfo");
+const QByteArray kFiles = QByteArrayLiteral("files");
+const QByteArray kInfo = QByteArrayLiteral("info");
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-QString reason(const QString& what, int code) {
-  return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(code)));
+QString reason(const QByteArray& what, int code) {
+  return QStringLiteral("%1: %2").arg(QFile::decodeName(what), QString::fromLocal8Bit(std::strerror(code)));
 }
 
-std::optional<dev_t> deviceOf(const QString& path) {
+QByteArray child(const QByteArray& folder, const QByteArray& name) {
+  return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+std::optional<dev_t> deviceOf(const QByteArray& path) {
   struct stat st {};
-  if (::stat(native(path).constData(), &st) != 0) return std::nullopt;
+  if (::stat(path.constData(), &st) != 0) return std::nullopt;
   return st.st_dev;
 }
 
 // The device of `path`, or of its nearest existing ancestor when it does not exist yet.
-std::optional<dev_t> deviceOfNearest(QString path) {
+std::optional<dev_t> deviceOfNearest(QByteArray path) {
   for (;;) {
     if (const auto device = deviceOf(path)) return device;
-    const QString parent = QFileInfo(path).dir().path();
+    const QByteArray parent = files::folderOf(path);
     if (parent == path) return std::nullopt;
     path = parent;
   }
 }
 
 // The top folder of the mount that holds `folder`: the last ancestor on the same device.
-QString mountTop(const QString& folder, dev_t device) {
-  QString top = folder;
+QByteArray mountTop(const QByteArray& folder, dev_t device) {
+  QByteArray top = folder;
   for (;;) {
-    const QString parent = QFileInfo(top).dir().path();
+    const QByteArray parent = files::folderOf(top);
     if (parent == top) return top;
     const auto parentDevice = deviceOf(parent);
     if (!parentDevice || *parentDevice != device) return top;
@@ -63,14 +71,13 @@ QString mountTop(const QString& folder, dev_t device) {
 
 // A folder that is ours to write into: created with mode 0700 when missing, then checked to be a real folder (a
 // symbolic link planted there is refused) owned by us.
-bool ensurePrivateFolder(const QString& path, QString* error) {
-  const QByteArray bytes = native(path);
-  if (::mkdir(bytes.constData(), 0700) != 0 && errno != EEXIST) {
+bool ensurePrivateFolder(const QByteArray& path, QString* error) {
+  if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
     if (error) *error = reason(path, errno);
     return false;
   }
   struct stat st {};
-  if (::lstat(bytes.constData(), &st) != 0) {
+  if (::lstat(path.constData(), &st) != 0) {
     if (error) *error = reason(path, errno);
     return false;
   }
@@ -85,40 +92,35 @@ bool ensurePrivateFolder(const QString& path, QString* error) {
   return true;
 }
 
-bool ensureTrashFolders(const QString& trashDir, QString* error) {
-  return ensurePrivateFolder(trashDir, error) &&
-         ensurePrivateFolder(QDir(trashDir).filePath(QStringLiteral("files")), error) &&
-         ensurePrivateFolder(QDir(trashDir).filePath(QStringLiteral("info")), error);
+bool ensureTrashFolders(const QByteArray& trashDir, QString* error) {
+  return ensurePrivateFolder(trashDir, error) && ensurePrivateFolder(child(trashDir, kFiles), error) &&
+         ensurePrivateFolder(child(trashDir, kInfo), error);
 }
 
-// The n-th name for `fileName` in the trash: the name itself, then "stem.2.ext", "stem.3.ext", ...; shortened so
-// that the record's name (with ".trashinfo") still fits a file name.
-QString candidateName(const QString& fileName, int n) {
-  const QFileInfo info(fileName);
-  const bool hasSuffix = !info.suffix().isEmpty() && !info.completeBaseName().isEmpty();
-  QString stem = hasSuffix ? info.completeBaseName() : fileName;
-  const QString tail = (n > 1 ? QStringLiteral(".%1").arg(n) : QString()) +
-                       (hasSuffix ? QStringLiteral(".") + info.suffix() : QString());
-  const int room = kNameMax - static_cast<int>(kInfoSuffix.size());
-  while (!stem.isEmpty() && native(stem + tail).size() > room) {
-    stem.chop(1);
-    if (!stem.isEmpty() && stem.back().isHighSurrogate()) stem.chop(1);
-  }
-  return stem + tail;
+// The n-th name for `fileName` in the trash: the name itself, then "stem.2.ext", "stem.3.ext", ...; the stem
+// shortened (never inside a UTF-8 sequence) so that the record's name, with ".trashinfo", still fits a file name.
+QByteArray candidateName(const QByteArray& fileName, int n) {
+  const QByteArray stem = files::stemOf(fileName);
+  const QByteArray tail =
+      files::suffixedName(fileName, n > 1 ? QByteArrayLiteral(".") + QByteArray::number(n) : QByteArray())
+          .mid(stem.size());
+  const qsizetype room = kNameMax - kInfoSuffix.size() - tail.size();
+  if (stem.size() <= room) return stem + tail;
+  qsizetype cut = std::max<qsizetype>(room, 0);
+  while (cut > 0 && (static_cast<unsigned char>(stem.at(cut)) & 0xC0) == 0x80) --cut;
+  return stem.left(cut) + tail;
 }
 
 // ".zendrel-staging-<pid>-<16 hex digits>": the pid tells a later sweep whether the writer may still be at work.
-QString stagingName() {
-  return QStringLiteral("%1%2-%3")
-      .arg(QLatin1String(kStagingPrefix))
-      .arg(::getpid())
-      .arg(QRandomGenerator::system()->generate64(), 16, 16, QLatin1Char('0'));
+QByteArray stagingName() {
+  return QByteArray(TrashWriter::kStagingPrefix) + QByteArray::number(::getpid()) + '-' +
+         QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
 }
 
 // The pid a staging name carries; nullopt for any other name.
 std::optional<pid_t> stagingPid(const char* name) {
-  const std::size_t prefix = sizeof kStagingPrefix - 1;
-  if (std::strncmp(name, kStagingPrefix, prefix) != 0) return std::nullopt;
+  const std::size_t prefix = sizeof TrashWriter::kStagingPrefix - 1;
+  if (std::strncmp(name, TrashWriter::kStagingPrefix, prefix) != 0) return std::nullopt;
   const char* digits = name + prefix;
   const char* end = digits;
   long long pid = 0;
@@ -140,14 +142,20 @@ bool isStaleFile(int dirFd, const char* name, std::chrono::seconds age) {
 
 // Calls `visit` with every entry name of the folder and the folder's descriptor.
 template <typename Visit>
-void forEachEntry(const QString& folder, Visit visit) {
-  DIR* stream = ::opendir(native(folder).constData());
+void forEachEntry(const QByteArray& folder, Visit visit) {
+  DIR* stream = ::opendir(folder.constData());
   if (!stream) return;
   while (const dirent* entry = ::readdir(stream)) {
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
     visit(::dirfd(stream), entry->d_name);
   }
   ::closedir(stream);
+}
+
+// An absolute, cleaned form of `path`.
+QByteArray absolute(const QByteArray& path) {
+  if (path.startsWith('/')) return files::cleanPath(path);
+  return files::cleanPath(native(QDir::currentPath()) + '/' + path);
 }
 
 }  // namespace
@@ -182,43 +190,46 @@ QByteArray TrashWriter::encodePath(const QByteArray& path) {
   return out;
 }
 
-std::optional<TrashWriter::Location> TrashWriter::volumeTrash(const QString& topDir, QString* error) {
-  const QString uid = QString::number(::getuid());
-  const QString shared = QDir(topDir).filePath(QStringLiteral(".Trash"));
+std::optional<TrashWriter::Location> TrashWriter::volumeTrash(const QByteArray& topDir, QString* error) {
+  const QByteArray uid = QByteArray::number(::getuid());
+  const QByteArray shared = child(topDir, QByteArrayLiteral(".Trash"));
   struct stat st {};
-  if (::lstat(native(shared).constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
-    const QString mine = QDir(shared).filePath(uid);
+  if (::lstat(shared.constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
+    const QByteArray mine = child(shared, uid);
     if (ensureTrashFolders(mine, nullptr)) return Location{mine, topDir};
   }
-  const QString own = QDir(topDir).filePath(QStringLiteral(".Trash-") + uid);
+  const QByteArray own = child(topDir, QByteArrayLiteral(".Trash-") + uid);
   if (ensureTrashFolders(own, error)) return Location{own, topDir};
   return std::nullopt;
 }
 
-std::optional<TrashWriter::Location> TrashWriter::locationFor(const QString& path, QString* error) const {
-  const QString folder = QFileInfo(path).absoluteDir().path();
+std::optional<TrashWriter::Location> TrashWriter::locationFor(const QByteArray& path, QString* error) const {
+  const QByteArray folder = files::folderOf(absolute(path));
   const auto device = deviceOf(folder);
   if (!device) {
     if (error) *error = reason(folder, errno);
     return std::nullopt;
   }
-  const auto homeDevice = deviceOfNearest(m_homeTrash);
+  const QByteArray homeTrash = native(m_homeTrash);
+  const auto homeDevice = deviceOfNearest(homeTrash);
   if (homeDevice && *homeDevice == *device) {
-    if (!QDir().mkpath(QFileInfo(m_homeTrash).dir().path())) {
-      if (error) *error = reason(m_homeTrash, ENOTDIR);
+    if (!QDir().mkpath(QFile::decodeName(files::folderOf(homeTrash)))) {
+      if (error) *error = reason(homeTrash, ENOTDIR);
       return std::nullopt;
     }
-    if (!ensureTrashFolders(m_homeTrash, error)) return std::nullopt;
-    return Location{m_homeTrash, QString()};
+    if (!ensureTrashFolders(homeTrash, error)) return std::nullopt;
+    return Location{homeTrash, QByteArray()};
   }
   return volumeTrash(mountTop(folder, *device), error);
 }
 
-TrashWriter::Result TrashWriter::trashCopy(const QString& path) const {
+TrashWriter::Result TrashWriter::trashCopy(const QString& path) const { return trashCopy(native(path)); }
+
+TrashWriter::Result TrashWriter::trashCopy(const QByteArray& path) const {
   Result result;
-  const QString original = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+  const QByteArray original = absolute(path);
   struct stat st {};
-  if (::stat(native(original).constData(), &st) != 0) {
+  if (::stat(original.constData(), &st) != 0) {
     result.error = reason(original, errno);
     return result;
   }
@@ -229,41 +240,41 @@ TrashWriter::Result TrashWriter::trashCopy(const QString& path) const {
   const auto location = locationFor(original, &result.error);
   if (!location) return result;
 
-  QString recorded = original;
+  QByteArray recorded = original;
   if (!location->topDir.isEmpty()) {
-    const QString top =
-        location->topDir.endsWith(QLatin1Char('/')) ? location->topDir : location->topDir + QLatin1Char('/');
+    const QByteArray top = location->topDir.endsWith('/') ? location->topDir : location->topDir + '/';
     if (original.startsWith(top)) recorded = original.mid(top.size());
   }
   const QByteArray record =
-      QByteArrayLiteral("[Trash Info]\nPath=") + encodePath(native(recorded)) + QByteArrayLiteral("\nDeletionDate=") +
+      QByteArrayLiteral("[Trash Info]\nPath=") + encodePath(recorded) + QByteArrayLiteral("\nDeletionDate=") +
       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1() + QByteArrayLiteral("\n");
 
   sweepDebris(location->trashDir);
 
-  const QDir files(QDir(location->trashDir).filePath(QStringLiteral("files")));
-  const QDir info(QDir(location->trashDir).filePath(QStringLiteral("info")));
-  // The copy is complete and on disk before any record can name it (copyFile syncs what it wrote).
-  const QString staged = files.filePath(stagingName());
+  const QByteArray files = child(location->trashDir, kFiles);
+  const QByteArray info = child(location->trashDir, kInfo);
+  // The copy is complete and on disk before any record can name it (copyFile syncs what it wrote), and until it is
+  // renamed into files/ nothing that lists the trash sees it.
+  const QByteArray staged = child(location->trashDir, stagingName());
   if (!files::copyFile(original, staged, &result.error)) return result;
-  const auto abandon = [&](const QString& infoPath, const QString& error) {
-    if (!infoPath.isEmpty()) ::unlink(native(infoPath).constData());
-    ::unlink(native(staged).constData());
+  const auto abandon = [&](const QByteArray& infoPath, const QString& error) {
+    if (!infoPath.isEmpty()) ::unlink(infoPath.constData());
+    ::unlink(staged.constData());
     result.error = error;
     return result;
   };
 
-  const QString fileName = QFileInfo(original).fileName();
+  const QByteArray fileName = files::nameOf(original);
   for (int n = 1; n <= kMaxAttempts; ++n) {
-    const QString name = candidateName(fileName, n);
-    const QString infoPath = info.filePath(name + kInfoSuffix);
-    const QString trashedPath = files.filePath(name);
+    const QByteArray name = candidateName(fileName, n);
+    const QByteArray infoPath = child(info, name + kInfoSuffix);
+    const QByteArray trashedPath = child(files, name);
     struct stat taken {};
-    if (::lstat(native(trashedPath).constData(), &taken) == 0) continue;  // a file without its record holds it
-    const int fd = ::open(native(infoPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (::lstat(trashedPath.constData(), &taken) == 0) continue;  // a file without its record holds it
+    const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
-      return abandon(QString(), reason(infoPath, errno));
+      return abandon(QByteArray(), reason(infoPath, errno));
     }
     const bool written = files::writeAll(fd, record) && ::fsync(fd) == 0;
     const int writeError = errno;
@@ -272,8 +283,8 @@ TrashWriter::Result TrashWriter::trashCopy(const QString& path) const {
     QString moveError;
     if (!files::moveFile(staged, trashedPath, &moveError)) {
       // Another writer took the name since it was looked at: the record goes, and the next name is tried.
-      if (::lstat(native(trashedPath).constData(), &taken) == 0) {
-        ::unlink(native(infoPath).constData());
+      if (::lstat(trashedPath.constData(), &taken) == 0) {
+        ::unlink(infoPath.constData());
         continue;
       }
       return abandon(infoPath, moveError);
@@ -283,10 +294,15 @@ TrashWriter::Result TrashWriter::trashCopy(const QString& path) const {
     result.infoPath = infoPath;
     return result;
   }
-  return abandon(QString(), reason(fileName, EEXIST));
+  return abandon(QByteArray(), reason(fileName, EEXIST));
 }
 
-void TrashWriter::sweepDebris(const QString& trashDir) const {
+void TrashWriter::withdraw(const Result& entry) {
+  if (!entry.trashedPath.isEmpty()) ::unlink(entry.trashedPath.constData());
+  if (!entry.infoPath.isEmpty()) ::unlink(entry.infoPath.constData());
+}
+
+void TrashWriter::sweepDebris(const QByteArray& trashDir) const {
   {
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(m_sweeps->lock);
@@ -294,23 +310,27 @@ void TrashWriter::sweepDebris(const QString& trashDir) const {
     if (last != m_sweeps->at.cend() && now - *last < kSweepInterval) return;
     m_sweeps->at.insert(trashDir, now);
   }
-  const QString filesDir = QDir(trashDir).filePath(QStringLiteral("files"));
-  const QString infoDir = QDir(trashDir).filePath(QStringLiteral("info"));
-  forEachEntry(filesDir, [&](int dirFd, const char* name) {
+  const QByteArray filesDir = child(trashDir, kFiles);
+  const QByteArray infoDir = child(trashDir, kInfo);
+  const auto abandonedStaging = [this](int dirFd, const char* name) {
     const auto pid = stagingPid(name);
-    if (!pid || *pid == ::getpid() || processAlive(*pid) || !isStaleFile(dirFd, name, m_debrisAge)) return;
-    // A file the user trashed under such a name has its record.
+    return pid && *pid != ::getpid() && !processAlive(*pid) && isStaleFile(dirFd, name, m_debrisAge);
+  };
+  forEachEntry(trashDir, [&](int dirFd, const char* name) {
+    if (abandonedStaging(dirFd, name)) ::unlinkat(dirFd, name, 0);
+  });
+  // Where earlier versions staged their copies. A file the user trashed under such a name has its record.
+  forEachEntry(filesDir, [&](int dirFd, const char* name) {
+    if (!abandonedStaging(dirFd, name)) return;
     struct stat st {};
-    if (::lstat((native(infoDir) + '/' + name + native(kInfoSuffix)).constData(), &st) == 0) return;
+    if (::lstat(child(infoDir, name + kInfoSuffix).constData(), &st) == 0) return;
     ::unlinkat(dirFd, name, 0);
   });
-  const QByteArray suffix = native(kInfoSuffix);
-  const QByteArray files = native(filesDir) + '/';
   forEachEntry(infoDir, [&](int dirFd, const char* name) {
     const QByteArray record(name);
-    if (!record.endsWith(suffix) || record.size() == suffix.size()) return;
+    if (!record.endsWith(kInfoSuffix) || record.size() == kInfoSuffix.size()) return;
     struct stat st {};
-    const QByteArray trashed = files + record.chopped(suffix.size());
+    const QByteArray trashed = child(filesDir, record.chopped(kInfoSuffix.size()));
     if (::lstat(trashed.constData(), &st) == 0 || errno != ENOENT) return;
     if (isStaleFile(dirFd, name, m_debrisAge)) ::unlinkat(dirFd, name, 0);
   });

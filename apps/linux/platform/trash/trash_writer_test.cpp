@@ -1,5 +1,6 @@
 #include "platform/trash/trash_writer.h"
 #include "fakes/temp_tree.h"
+#include "platform/files/native_path.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,11 +20,17 @@ namespace {
 
 using zendrel::app::testing::entries;
 using zendrel::app::testing::readFile;
+using zendrel::app::testing::readNative;
 using zendrel::app::testing::writeFile;
+using zendrel::app::testing::writeNative;
 
 using zendrel::app::TrashWriter;
+namespace files = zendrel::app::files;
 
 QString uid() { return QString::number(::getuid()); }
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+QString text(const QByteArray& path) { return QFile::decodeName(path); }
 
 // The id of a process that has ended (and been reaped), so nothing answers to it.
 pid_t deadPid() {
@@ -63,13 +70,13 @@ TEST(TrashWriter, WritesTheRecordAndTheCopyAndLeavesTheOriginal) {
   const QDateTime after = QDateTime::currentDateTime().addSecs(1);
   ASSERT_TRUE(result.ok) << result.error.toStdString();
 
-  EXPECT_EQ(result.trashedPath, dir.filePath(QStringLiteral("data/Trash/files/été #1.png")));
-  EXPECT_EQ(result.infoPath, dir.filePath(QStringLiteral("data/Trash/info/été #1.png.trashinfo")));
-  EXPECT_EQ(readFile(result.trashedPath), "original pixels");
+  EXPECT_EQ(result.trashedPath, native(dir.filePath(QStringLiteral("data/Trash/files/été #1.png"))));
+  EXPECT_EQ(result.infoPath, native(dir.filePath(QStringLiteral("data/Trash/info/été #1.png.trashinfo"))));
+  EXPECT_EQ(readNative(result.trashedPath), "original pixels");
   EXPECT_EQ(readFile(original), "original pixels");
 
-  const QList<QByteArray> lines = readFile(result.infoPath).split('\n');
-  ASSERT_EQ(lines.size(), 4) << readFile(result.infoPath).toStdString();
+  const QList<QByteArray> lines = readNative(result.infoPath).split('\n');
+  ASSERT_EQ(lines.size(), 4) << readNative(result.infoPath).toStdString();
   EXPECT_EQ(lines[0], "[Trash Info]");
   EXPECT_EQ(lines[1], "Path=" + TrashWriter::encodePath(QFile::encodeName(original)));
   EXPECT_TRUE(lines[1].contains("/My%20Photos/%C3%A9t%C3%A9%20%231.png"));
@@ -113,24 +120,36 @@ TEST(TrashWriter, TakenNamesGetANumberAndEachCopyItsOwnRecord) {
     writeFile(c.path, c.contents);
     const TrashWriter::Result result = writer.trashCopy(c.path);
     ASSERT_TRUE(result.ok) << result.error.toStdString();
-    EXPECT_EQ(QFileInfo(result.trashedPath).fileName(), c.expectedName);
-    EXPECT_EQ(readFile(result.trashedPath), c.contents);
-    EXPECT_TRUE(readFile(result.infoPath).contains("Path=" + QFile::encodeName(c.path)));
+    EXPECT_EQ(QFileInfo(text(result.trashedPath)).fileName(), c.expectedName);
+    EXPECT_EQ(readNative(result.trashedPath), c.contents);
+    EXPECT_TRUE(readNative(result.infoPath).contains("Path=" + QFile::encodeName(c.path)));
   }
 }
 
 // The process dies (SIGKILL) while the original is being copied: whatever it leaves, no record names a partial or
-// missing file, and the next write into that trash removes the leftovers.
-TEST(TrashWriter, AKillDuringTheCopyLeavesNoRecordNamingAPartialFile) {
+// missing file, nothing part-written is ever in files/ (where file managers would count and list it), and the next
+// write into that trash removes the leftovers.
+TEST(TrashWriter, AKillDuringTheCopyLeavesNothingInFilesAndNoRecordNamingAPartialFile) {
   QTemporaryDir dir;
   const QString trash = dir.filePath(QStringLiteral("Trash"));
+  const QString filesDir = trash + QStringLiteral("/files");
   const QString original = dir.filePath(QStringLiteral("big.png"));
   QByteArray contents(64 << 20, '\0');
   for (int i = 0; i < contents.size(); i += 4096) contents[i] = static_cast<char>(i / 4096);
   writeFile(original, contents);
-  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/files")));
+  ASSERT_TRUE(QDir().mkpath(filesDir));
   ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/info")));
 
+  // A copy part-written anywhere in the trash (its own folder or files/).
+  const auto partialCopy = [&]() -> QString {
+    for (const QString& folder : {trash, filesDir}) {
+      for (const QString& name : entries(folder)) {
+        const QFileInfo file(folder + QLatin1Char('/') + name);
+        if (file.isFile() && file.size() > 0 && file.size() < contents.size()) return file.filePath();
+      }
+    }
+    return {};
+  };
   bool killedMidCopy = false;
   for (int attempt = 0; attempt < 5 && !killedMidCopy; ++attempt) {
     const pid_t child = ::fork();
@@ -139,21 +158,25 @@ TEST(TrashWriter, AKillDuringTheCopyLeavesNoRecordNamingAPartialFile) {
       const bool ok = TrashWriter(trash).trashCopy(original).ok;
       ::_exit(ok ? 0 : 1);
     }
-    // Watch files/ and kill the writer as soon as any copy there is part-written.
+    // Kill the writer as soon as a copy is part-written.
     for (bool running = true; running && !killedMidCopy;) {
-      for (const QString& name : entries(trash + QStringLiteral("/files"))) {
-        const qint64 size = QFileInfo(trash + QStringLiteral("/files/") + name).size();
-        if (size > 0 && size < contents.size()) {
-          ::kill(child, SIGKILL);
-          killedMidCopy = true;
-          break;
-        }
+      const QString partial = partialCopy();
+      if (!partial.isEmpty()) {
+        ::kill(child, SIGKILL);
+        killedMidCopy = true;
+        EXPECT_FALSE(partial.startsWith(filesDir)) << "a partial copy in files/: " << partial.toStdString();
+        break;
       }
       running = ::waitpid(child, nullptr, WNOHANG) == 0;
     }
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     expectEveryRecordNamesACompleteCopy(trash, contents);
+    for (const QString& name : entries(filesDir)) {
+      SCOPED_TRACE(name.toStdString());
+      EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << "staging debris in files/";
+      EXPECT_EQ(QFileInfo(filesDir + QLatin1Char('/') + name).size(), contents.size());
+    }
   }
   ASSERT_TRUE(killedMidCopy) << "the copy always finished before it could be interrupted";
 
@@ -161,37 +184,49 @@ TEST(TrashWriter, AKillDuringTheCopyLeavesNoRecordNamingAPartialFile) {
   const QString small = dir.filePath(QStringLiteral("small.png"));
   writeFile(small, "small");
   ASSERT_TRUE(TrashWriter(trash, std::chrono::seconds(0)).trashCopy(small).ok);
-  for (const QString& name : entries(trash + QStringLiteral("/files"))) {
-    SCOPED_TRACE(name.toStdString());
-    EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << "a staged copy was left";
+  for (const QString& folder : {trash, filesDir}) {
+    for (const QString& name : entries(folder)) {
+      SCOPED_TRACE(name.toStdString());
+      EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << "a staged copy was left";
+    }
+  }
+  EXPECT_EQ(entries(trash), QStringList({QStringLiteral("files"), QStringLiteral("info")}));
+  for (const QString& name : entries(filesDir)) {
     EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo")));
   }
-  EXPECT_EQ(readFile(trash + QStringLiteral("/files/small.png")), "small");
+  EXPECT_EQ(readFile(filesDir + QStringLiteral("/small.png")), "small");
 }
 
 TEST(TrashWriter, TheNextWriteRemovesOnlyTheDebrisOfDeadWriters) {
   const QString dead = QString::number(deadPid());
   const QString alive = QString::number(::getppid());
+  const QString staged = QStringLiteral(".zendrel-staging-");
   struct Case {
     const char* name;
-    QString file;    // in files/, empty for none
+    QString file;    // relative to the trash folder, empty for none
     QString record;  // in info/, empty for none
     std::chrono::seconds age;
     bool removed;
   };
   const Case cases[] = {
-      {"a staged copy of a dead process", ".zendrel-staging-" + dead + "-00ff00ff00ff00ff", "", std::chrono::seconds(0),
-       true},
-      {"a staged copy of a live process", ".zendrel-staging-" + alive + "-00ff00ff00ff00ff", "",
+      {"a staged copy of a dead process", staged + dead + "-00ff00ff00ff00ff", "", std::chrono::seconds(0), true},
+      {"a staged copy of a live process", staged + alive + "-00ff00ff00ff00ff", "", std::chrono::seconds(0), false},
+      {"a fresh staged copy of a dead process", staged + dead + "-00ff00ff00ff00ff", "", TrashWriter::kDebrisAge,
+       false},
+      // Where earlier versions staged their copies.
+      {"a staged copy of a dead process in files/", "files/" + staged + dead + "-00ff00ff00ff00ff", "",
+       std::chrono::seconds(0), true},
+      {"a staged copy of a live process in files/", "files/" + staged + alive + "-00ff00ff00ff00ff", "",
        std::chrono::seconds(0), false},
-      {"a fresh staged copy of a dead process", ".zendrel-staging-" + dead + "-00ff00ff00ff00ff", "",
+      {"a fresh staged copy of a dead process in files/", "files/" + staged + dead + "-00ff00ff00ff00ff", "",
        TrashWriter::kDebrisAge, false},
-      {"a trashed file that only looks staged", ".zendrel-staging-" + dead + "-1",
-       ".zendrel-staging-" + dead + "-1.trashinfo", std::chrono::seconds(0), false},
+      {"a trashed file that only looks staged", "files/" + staged + dead + "-1", staged + dead + "-1.trashinfo",
+       std::chrono::seconds(0), false},
       {"a record without its file", "", "gone.png.trashinfo", std::chrono::seconds(0), true},
       {"a fresh record without its file (another program between its steps)", "", "gone.png.trashinfo",
        TrashWriter::kDebrisAge, false},
-      {"a record with its file", "kept.png", "kept.png.trashinfo", std::chrono::seconds(0), false},
+      {"a record with its file", "files/kept.png", "kept.png.trashinfo", std::chrono::seconds(0), false},
+      {"another program's file in the trash folder", "directorysizes", "", std::chrono::seconds(0), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,7 +234,7 @@ TEST(TrashWriter, TheNextWriteRemovesOnlyTheDebrisOfDeadWriters) {
     const QString trash = dir.filePath(QStringLiteral("Trash"));
     ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/files")));
     ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/info")));
-    const QString file = c.file.isEmpty() ? QString() : trash + QStringLiteral("/files/") + c.file;
+    const QString file = c.file.isEmpty() ? QString() : trash + QLatin1Char('/') + c.file;
     const QString record = c.record.isEmpty() ? QString() : trash + QStringLiteral("/info/") + c.record;
     if (!file.isEmpty()) writeFile(file, "partial");
     if (!record.isEmpty()) writeFile(record, "[Trash Info]\nPath=/x/gone.png\nDeletionDate=2024-01-01T00:00:00\n");
@@ -217,16 +252,64 @@ TEST(TrashWriter, TheNextWriteRemovesOnlyTheDebrisOfDeadWriters) {
   }
 }
 
+// A name that is not valid UTF-8 (written by another system) is backed up by its bytes: the copy keeps the name,
+// and Path= percent-encodes each byte, so "Restore" puts it back under the very same name.
+TEST(TrashWriter, ANameThatIsNotValidUtf8IsCopiedAndRecordedByItsBytes) {
+  QTemporaryDir dir;
+  const QByteArray folder = native(dir.filePath(QStringLiteral("Fotos")));
+  ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  const TrashWriter writer(dir.filePath(QStringLiteral("Trash")));
+  const QByteArray trash = native(dir.filePath(QStringLiteral("Trash")));
+  struct Case {
+    QByteArray name;
+    QByteArray trashedName;
+    QByteArray encodedName;
+  };
+  const Case cases[] = {
+      {"caf\xe9 #1.png", "caf\xe9 #1.png", "caf%E9%20%231.png"},
+      {"caf\xe9 #1.png", "caf\xe9 #1.2.png", "caf%E9%20%231.png"},  // taken: numbered like any other
+      {"\xff\xfe", "\xff\xfe", "%FF%FE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trashedName.toPercentEncoding().toStdString());
+    const QByteArray original = folder + '/' + c.name;
+    writeNative(original, "pixels of " + c.trashedName);
+    const TrashWriter::Result result = writer.trashCopy(original);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.trashedPath, trash + "/files/" + c.trashedName);
+    EXPECT_EQ(result.infoPath, trash + "/info/" + c.trashedName + ".trashinfo");
+    EXPECT_EQ(readNative(result.trashedPath), "pixels of " + c.trashedName);
+    EXPECT_EQ(readNative(original), "pixels of " + c.trashedName);
+    const QByteArray record = readNative(result.infoPath);
+    EXPECT_TRUE(record.contains("\nPath=" + TrashWriter::encodePath(folder) + '/' + c.encodedName + '\n'))
+        << record.toStdString();
+  }
+
+  // Taken back out by the same bytes.
+  const TrashWriter::Result entry = writer.trashCopy(folder + "/\xff\xfe");
+  ASSERT_TRUE(entry.ok);
+  TrashWriter::withdraw(entry);
+  struct stat st {};
+  EXPECT_NE(::lstat(entry.trashedPath.constData(), &st), 0);
+  EXPECT_NE(::lstat(entry.infoPath.constData(), &st), 0);
+}
+
 TEST(TrashWriter, AVeryLongNameStillGetsARecord) {
   QTemporaryDir dir;
   const TrashWriter writer(dir.filePath(QStringLiteral("Trash")));
-  const QString original = dir.filePath(QString(250, QLatin1Char('a')) + QStringLiteral(".png"));
-  writeFile(original, "long");
-  const TrashWriter::Result result = writer.trashCopy(original);
-  ASSERT_TRUE(result.ok) << result.error.toStdString();
-  EXPECT_LE(QFileInfo(result.infoPath).fileName().size(), 255);
-  EXPECT_TRUE(result.trashedPath.endsWith(QStringLiteral(".png")));
-  EXPECT_TRUE(readFile(result.infoPath).contains(QFile::encodeName(QFileInfo(original).fileName())));
+  // Plain letters, and two-byte letters that must not be cut in half.
+  for (const QString& stem : {QString(250, QLatin1Char('a')), QString(124, QChar(0x00E9))}) {
+    SCOPED_TRACE(stem.size());
+    const QString original = dir.filePath(stem + QStringLiteral(".png"));
+    writeFile(original, "long");
+    const TrashWriter::Result result = writer.trashCopy(original);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const QByteArray recordName = result.infoPath.mid(result.infoPath.lastIndexOf('/') + 1);
+    EXPECT_LE(recordName.size(), 255);
+    EXPECT_TRUE(result.trashedPath.endsWith(".png"));
+    EXPECT_TRUE(files::isTextPath(result.trashedPath)) << "a letter was cut in half";
+    EXPECT_TRUE(readNative(result.infoPath).contains(TrashWriter::encodePath(QFile::encodeName(original))));
+  }
 }
 
 TEST(TrashWriter, ATrashThatCannotBeWrittenFailsAndWritesNothing) {
@@ -308,12 +391,12 @@ TEST(VolumeTrash, PrefersASharedStickyTrashAndRefusesALinkedOne) {
     SCOPED_TRACE(c.name);
     QTemporaryDir top;
     c.prepare(top.path());
-    const auto location = TrashWriter::volumeTrash(top.path());
+    const auto location = TrashWriter::volumeTrash(native(top.path()));
     ASSERT_TRUE(location.has_value());
-    EXPECT_EQ(location->trashDir, top.filePath(c.expected));
-    EXPECT_EQ(location->topDir, top.path());
-    EXPECT_TRUE(QFileInfo(location->trashDir + QStringLiteral("/files")).isDir());
-    EXPECT_TRUE(QFileInfo(location->trashDir + QStringLiteral("/info")).isDir());
+    EXPECT_EQ(location->trashDir, native(top.filePath(c.expected)));
+    EXPECT_EQ(location->topDir, native(top.path()));
+    EXPECT_TRUE(QFileInfo(text(location->trashDir) + QStringLiteral("/files")).isDir());
+    EXPECT_TRUE(QFileInfo(text(location->trashDir) + QStringLiteral("/info")).isDir());
   }
 }
 
@@ -335,15 +418,14 @@ TEST(VolumeTrash, AFileOnAnotherFileSystemGoesToItsMountsTrash) {
   writeFile(original, "on the volume");
   const TrashWriter::Result result = TrashWriter(home.filePath(QStringLiteral("Trash"))).trashCopy(original);
   ASSERT_TRUE(result.ok) << result.error.toStdString();
-  EXPECT_TRUE(result.trashedPath.startsWith(shm + QStringLiteral("/.Trash"))) << result.trashedPath.toStdString();
+  EXPECT_TRUE(result.trashedPath.startsWith(native(shm) + "/.Trash")) << result.trashedPath.toStdString();
   EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Trash")))) << "the home trash was touched";
-  const QByteArray record = readFile(result.infoPath);
+  const QByteArray record = readNative(result.infoPath);
   EXPECT_TRUE(
       record.contains("\nPath=" + TrashWriter::encodePath(QFile::encodeName(original.mid(shm.size() + 1))) + "\n"))
       << record.toStdString();
 
-  QFile::remove(result.trashedPath);
-  QFile::remove(result.infoPath);
+  TrashWriter::withdraw(result);
   if (!trashExisted) QDir(ownTrash).removeRecursively();
 }
 

@@ -13,13 +13,13 @@ FileItem row(const QString& path) { return FileItem::make(QUrl::fromLocalFile(pa
 TrashWriter::Result copyOf(const QString& name) {
   TrashWriter::Result copy;
   copy.ok = true;
-  copy.trashedPath = QStringLiteral("/trash/files/") + name;
+  copy.trashedPath = QByteArrayLiteral("/trash/files/") + name.toUtf8();
   return copy;
 }
 
 QStringList namesOf(const QList<TrashWriter::Result>& copies) {
   QStringList names;
-  for (const TrashWriter::Result& copy : copies) names << copy.trashedPath.section(QLatin1Char('/'), -1);
+  for (const TrashWriter::Result& copy : copies) names << QString::fromUtf8(copy.trashedPath).section(QLatin1Char('/'), -1);
   return names;
 }
 

@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 #include "platform/files/file_names.h"
@@ -60,12 +62,15 @@ std::vector<Entry> readFolder(const QByteArray& folder) {
   return entries;
 }
 
+bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
 // Names keep their bytes: one that is not valid UTF-8 is found like any other and carried in its URL.
-void walk(const QByteArray& folder, int level, QList<ImageFile>& found) {
+void walk(const QByteArray& folder, int level, QList<ImageFile>& found, const std::atomic<bool>* stop) {
+  if (stopped(stop)) return;
   for (const Entry& entry : readFolder(folder)) {
     const QByteArray path = folder.endsWith('/') ? folder + entry.name : folder + '/' + entry.name;
     if (entry.kind == EntryKind::Folder) {
-      if (level < ServiceProvider::kMaxFolderDepth) walk(path, level + 1, found);
+      if (level < ServiceProvider::kMaxFolderDepth) walk(path, level + 1, found, stop);
     } else if (entry.kind == EntryKind::File && hasAcceptedExtension(QFile::decodeName(entry.name))) {
       found.append({files::fileUrlOfNative(path), entry.bytes});
     }
@@ -81,14 +86,14 @@ QList<QUrl> ImageFiles::urls() const {
   return urls;
 }
 
-QList<ImageFile> ServiceProvider::expandFolder(const QUrl& folder) {
+QList<ImageFile> ServiceProvider::expandFolder(const QUrl& folder, const std::atomic<bool>* stop) {
   QList<ImageFile> found;
   if (!folder.isLocalFile()) return found;
-  walk(files::nativePath(folder), 1, found);
+  walk(files::nativePath(folder), 1, found, stop);
   return found;
 }
 
-ImageFiles ServiceProvider::expand(const QList<QUrl>& urls) {
+ImageFiles ServiceProvider::expand(const QList<QUrl>& urls, const std::atomic<bool>* stop) {
   QList<ImageFile> result;
   QSet<QByteArray> seen;
   auto take = [&](const ImageFile& file) {
@@ -103,7 +108,7 @@ ImageFiles ServiceProvider::expand(const QList<QUrl>& urls) {
     struct stat st {};
     if (path.isEmpty() || ::stat(path.constData(), &st) != 0) continue;
     if (S_ISDIR(st.st_mode)) {
-      for (const ImageFile& file : expandFolder(url)) take(file);
+      for (const ImageFile& file : expandFolder(url, stop)) take(file);
     } else if (hasAcceptedExtension(QFile::decodeName(path))) {
       take({url, S_ISREG(st.st_mode) ? static_cast<quint64>(st.st_size) : 0});
     }
@@ -114,17 +119,22 @@ ImageFiles ServiceProvider::expand(const QList<QUrl>& urls) {
 void ServiceProvider::expandLater(RunningJobs& jobs, const QList<QUrl>& urls, QObject* receiver,
                                   std::function<void(ImageFiles)> done) {
   QPointer<QObject> guard(receiver);
-  jobs.run([urls, guard, done = std::move(done)] {
-    ImageFiles files = expand(urls);
-    // The receiver is looked at on the UI thread only, when the files arrive there.
-    if (QCoreApplication* app = QCoreApplication::instance())
-      QMetaObject::invokeMethod(
-          app,
-          [guard, done, files = std::move(files)] {
-            if (guard) done(files);
-          },
-          Qt::QueuedConnection);
-  });
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+  jobs.run(
+      [urls, guard, stop, done = std::move(done)] {
+        ImageFiles files = expand(urls, stop.get());
+        // A walk cut short found only part of the request: nobody hears of it.
+        if (*stop) return;
+        // The receiver is looked at on the UI thread only, when the files arrive there.
+        if (QCoreApplication* app = QCoreApplication::instance())
+          QMetaObject::invokeMethod(
+              app,
+              [guard, done, files = std::move(files)] {
+                if (guard) done(files);
+              },
+              Qt::QueuedConnection);
+      },
+      [stop] { *stop = true; });
 }
 
 }  // namespace zendrel::app

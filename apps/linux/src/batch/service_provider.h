@@ -23,6 +23,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 
 namespace zendrel::app {
@@ -55,13 +56,14 @@ class ServiceProvider {
  public:
   // The expanded, de-duplicated list of accepted image files, in the order of `urls` with each folder's files in
   // place of the folder. Items that do not exist and URLs that are not local files are dropped. Blocks while it
-  // walks folders; callable from any thread.
-  [[nodiscard]] static ImageFiles expand(const QList<QUrl>& urls);
-  // expand() on the runner; `done` gets the files on the UI thread, unless `receiver` is gone by then.
+  // walks folders; callable from any thread. Once `stop` is set the walk goes into no further folder.
+  [[nodiscard]] static ImageFiles expand(const QList<QUrl>& urls, const std::atomic<bool>* stop = nullptr);
+  // expand() on the runner; `done` gets the files on the UI thread, unless `receiver` is gone by then. Cancelling
+  // the task (Quit) stops the walk, and `done` is never called.
   static void expandLater(RunningJobs& jobs, const QList<QUrl>& urls, QObject* receiver,
                           std::function<void(ImageFiles)> done);
   // The accepted files inside one folder (see above), with their sizes; nothing when it cannot be read.
-  [[nodiscard]] static QList<ImageFile> expandFolder(const QUrl& folder);
+  [[nodiscard]] static QList<ImageFile> expandFolder(const QUrl& folder, const std::atomic<bool>* stop = nullptr);
 
   static constexpr int kMaxFolderDepth = 8;
 };

@@ -191,8 +191,8 @@ QByteArray TempFolderRoute::nativeDestination(const FileItem& row, const zendrel
 
 zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const QByteArray& source,
                                                       const QByteArray& destination, const zendrel::OutputMode& output,
-                                                      const zendrel::Profile& profile,
-                                                      const std::string& reportedPath) {
+                                                      const zendrel::Profile& profile, const std::string& reportedPath,
+                                                      Staging staging) {
   const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
   const auto failed = [&reportedPath](std::uint64_t before, const QString& text) {
     return zendrel::FileResult(reportedPath, before, 0, std::string(), text.toStdString());
@@ -212,8 +212,8 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
   const QByteArray extension = files::extensionOf(files::nameOf(source));
   const QByteArray staged =
       *folder + "/source" + (!extension.isEmpty() && files::isTextPath(extension) ? '.' + extension : QByteArray());
-  if (::link(source.constData(), staged.constData()) != 0 && !files::copyFile(source, staged, &error))
-    return failed(before, error);
+  const bool linked = staging == Staging::LinkOrCopy && ::link(source.constData(), staged.constData()) == 0;
+  if (!linked && !files::copyFile(source, staged, &error)) return failed(before, error);
 
   const QByteArray written = *folder + "/out";
   if (!converting && ::mkdir(written.constData(), 0700) != 0)

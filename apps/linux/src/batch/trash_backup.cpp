@@ -92,10 +92,7 @@ Alert TrashBackup::proceedWithoutBackupAlert(int failed, int total) {
 }
 
 void TrashBackup::withdraw(const QList<TrashWriter::Result>& entries) {
-  for (const TrashWriter::Result& entry : entries) {
-    if (!entry.trashedPath.isEmpty()) QFile::remove(entry.trashedPath);
-    if (!entry.infoPath.isEmpty()) QFile::remove(entry.infoPath);
-  }
+  for (const TrashWriter::Result& entry : entries) TrashWriter::withdraw(entry);
 }
 
 }  // namespace zendrel::app

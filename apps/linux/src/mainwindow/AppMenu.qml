@@ -10,6 +10,8 @@ T.Menu {
     property string iconName
     // The title as styled text with its mnemonic underlined, for a menu of the menu bar.
     property string titleMarkup
+    // Whether Escape closed the menu the last time it closed (the menu bar settles its state from it).
+    property bool closedByEscape: false
     readonly property VellPalette p: VellTheme.palette
 
     // As wide as its widest entry (a menu does not measure its entries by itself), so no entry is cut.
@@ -30,12 +32,21 @@ T.Menu {
 
     delegate: AppMenuItem {}
 
+    onAboutToShow: closedByEscape = false
+
     contentItem: ListView {
         implicitHeight: contentHeight
         model: menu.contentModel
         interactive: Window.window ? contentHeight + menu.topPadding + menu.bottomPadding > menu.height : false
         clip: true
         currentIndex: menu.currentIndex
+        // The keys pass here on their way to the menu, which moves its highlight and closes on Escape itself.
+        focus: true
+        keyNavigationEnabled: false
+        Keys.onEscapePressed: event => {
+            menu.closedByEscape = true
+            event.accepted = false
+        }
     }
 
     background: Rectangle {

@@ -8,7 +8,9 @@ import Zendrel.DesignSystem
 // One row of the results: the format tile, the name with its format badge and the winning tool, and at the right
 // what the file's state calls for (its size and "Queued"; a bar and a cancel button; the size change with its
 // saving; "Already optimal"; the error; "Cancelled"). A delegate of the rows' list model: it reads the row's roles
-// and changes nothing itself; the list handles clicks and the model the cancel.
+// and changes nothing itself; the list handles clicks and the model the cancel. An error row gives its whole text,
+// which the row cuts to two lines, as its tooltip and its accessible description. The list's current row draws the
+// list's focus ring inside its box (`focusShown`), and its cancel button is then a stop of Tab.
 Rectangle {
     id: row
 
@@ -31,6 +33,11 @@ Rectangle {
     required property color tintSecond
 
     property bool selected: false
+    // Whether this is the list's current row, and the control that holds the list's keyboard focus: the current
+    // row shows its ring.
+    property bool current: false
+    property T.Control focusOwner: null
+    readonly property bool focusShown: current && focusOwner !== null && focusOwner.visualFocus
     // Whether the row's progress marks move: the list turns this off for rows nobody can see.
     property bool animate: true
 
@@ -44,12 +51,22 @@ Rectangle {
     implicitHeight: Math.max(34, layout.implicitHeight) + 22
     color: selected ? p.proBg : "transparent"
 
+    readonly property bool failed: status === FileStatus.Error
+
     Accessible.role: Accessible.ListItem
     Accessible.selectable: true
     Accessible.selected: selected
     Accessible.name: spokenText
+    Accessible.description: failed ? errorText : ""
 
     HoverHandler { id: hover }
+
+    VellFocusRing {
+        control: row.focusOwner
+        shown: row.focusShown
+        outset: -2
+        cornerRadius: 4
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -235,7 +252,7 @@ Rectangle {
                 width: 24
                 height: 24
                 hoverEnabled: true
-                focusPolicy: Qt.TabFocus
+                focusPolicy: row.current || activeFocus ? Qt.TabFocus : Qt.NoFocus
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
                 opacity: row.hovering || visualFocus ? 1 : 0.35
@@ -378,6 +395,11 @@ Rectangle {
                 font: VellAppearance.font(11)
                 color: row.p.error
                 Accessible.ignored: true
+
+                // The whole text, over the two lines, while the pointer or the list's focus ring is on the row.
+                ToolTip.visible: row.hovering || row.focusShown
+                ToolTip.delay: row.hovering ? 600 : 0
+                ToolTip.text: row.errorText
             }
         }
     }

@@ -6,7 +6,8 @@ import Zendrel.DesignSystem
 
 // The toolbar's one-line summary of where results go and what metadata they keep. Of its four renderings (see
 // ChipFit.outputCandidates) it shows the first whose one-line width fits `offeredWidth`, else the shortest; a
-// text is never cut. A click opens or closes the output popover below it.
+// text is never cut. A click opens or closes the output popover below it; opened from the keyboard, the popover
+// gives the chip its focus ring back when it closes.
 T.AbstractButton {
     id: chip
 
@@ -116,6 +117,11 @@ T.AbstractButton {
             id: panelView
             settings: chip.settings
         }
+    }
+
+    VellFocusReturn {
+        popup: popover
+        control: chip
     }
 
     function syncPopover() {

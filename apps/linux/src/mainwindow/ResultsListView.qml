@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -8,6 +9,10 @@ import Zendrel.DesignSystem
 // a row that changes repaints alone, so the scroll position and the selection survive a running batch. Only the
 // rows in view move their progress marks: the list keeps rows ready above and below the view and for reuse, and a
 // mark turning there would redraw the window for nobody.
+//
+// By keyboard the rows are one stop of Tab (ListCursor's keys: arrows, Shift, Ctrl+A, Home and End, the Menu key
+// and Shift+F10 for the row menu at the current row, Delete for its Remove); the current row's cancel button follows
+// the rows in the Tab order. A click gives the rows the focus too, without a ring.
 Item {
     id: results
 
@@ -17,21 +22,34 @@ Item {
 
     readonly property VellPalette p: VellTheme.palette
     readonly property list<string> selection: model ? model.selection : []
-    // The row of the last plain or Ctrl click, from which Shift-click selects a range.
-    property int anchorRow: -1
 
     Rectangle {
         anchors.fill: parent
         color: results.p.bg
     }
 
-    ListView {
-        id: list
-        objectName: "resultsList"
+    // The rows' stop of Tab, under the list; not the list's parent, as a control holds on to a focused child and
+    // would hand the focus back to a cancel button instead of taking it.
+    T.Control {
+        id: rows
+        objectName: "resultRows"
 
         anchors.top: parent.top
         anchors.bottom: summary.top
         width: parent.width
+        focusPolicy: Qt.TabFocus
+
+        onActiveFocusChanged: if (activeFocus) cursor.enter()
+        Keys.onPressed: event => {
+            if (cursor.press(event.key, event.modifiers)) event.accepted = true
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "resultsList"
+
+        anchors.fill: rows
         clip: true
         model: results.model ? results.model.items : null
         boundsBehavior: Flickable.StopAtBounds
@@ -51,6 +69,7 @@ Item {
             y: list.originY
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             onPressed: mouse => {
+                rows.forceActiveFocus(Qt.MouseFocusReason)
                 if (mouse.button === Qt.RightButton) results.openContextMenu([], list, mouse.x, mouse.y - list.contentY)
                 else results.model.selection = []
             }
@@ -65,15 +84,36 @@ Item {
             width: ListView.view.width
             animate: !pooled && y + height > list.contentY && y < list.contentY + list.height
             selected: results.selection.indexOf(rowId) >= 0
+            current: cursor.currentRow === index
+            focusOwner: rows
             onCancelRequested: results.model.cancelRow(rowId)
             onClicked: modifiers => {
-                results.model.selection = ListSelection.click(list.model, results.selection, results.anchorRow,
-                                                               index, modifiers)
-                if (!(modifiers & Qt.ShiftModifier)) results.anchorRow = index
+                rows.forceActiveFocus(Qt.MouseFocusReason)
+                cursor.click(index, modifiers)
             }
             onContextMenuRequested: (x, y) => {
+                rows.forceActiveFocus(Qt.MouseFocusReason)
                 results.openContextMenu(ListSelection.contextIds(results.selection, rowId), this, x, y)
             }
+        }
+    }
+
+    ListCursor {
+        id: cursor
+        model: list.model
+        selection: results.model ? results.model.selection : []
+        hasMenu: true
+        canRemove: true
+        // About a list's height of rows (a row is 56 high with its texts at their usual sizes).
+        pageRows: Math.max(1, Math.floor(list.height / 56))
+        onSelectRequested: ids => results.model.selection = ids
+        onRemoveRequested: ids => results.model.removeItems(ids)
+        onCurrentRowChanged: if (currentRow >= 0) list.positionViewAtIndex(currentRow, ListView.Contain)
+        // The menu at the current row, under its name, as a right click there would open it.
+        onMenuRequested: row => {
+            list.positionViewAtIndex(row, ListView.Contain)
+            const item = list.itemAtIndex(row)
+            if (item) results.openContextMenu(commandIds(), item, 62, item.height - 8)
         }
     }
 
@@ -91,6 +131,11 @@ Item {
         contextMenu.ids = ids
         contextMenu.recompressProfiles = model.recompressProfiles()
         contextMenu.popup(item, x, y)
+    }
+
+    VellFocusReturn {
+        popup: contextMenu
+        control: rows
     }
 
     AppMenu {

@@ -249,9 +249,14 @@ Rectangle {
                     hoverEnabled: true
                     // Disabled buttons get no hover, so the tooltip stays reachable through a handler of its own.
                     HoverHandler { id: clearHover }
-                    ToolTip.visible: clearHover.hovered
-                    ToolTip.delay: 600
-                    ToolTip.text: bar.model ? bar.model.summaryClearHelp : ""
+                    // A tooltip of its own: the shared one keeps the text it had when the pointer arrived, and this
+                    // one says something else once the batch finishes.
+                    ToolTip {
+                        objectName: "clearTip"
+                        visible: clearHover.hovered
+                        delay: 600
+                        text: bar.model ? bar.model.summaryClearHelp : ""
+                    }
                     contentItem: Row {
                         spacing: 6
                         VellIcon {
@@ -277,9 +282,12 @@ Rectangle {
                     opacity: enabled ? 1 : 0.45
                     text: qsTranslate("Zendrel", "Show in File Manager")
                     HoverHandler { id: revealHover }
-                    ToolTip.visible: revealHover.hovered
-                    ToolTip.delay: 600
-                    ToolTip.text: bar.model ? bar.model.summaryRevealHelp : ""
+                    ToolTip {
+                        objectName: "revealTip"
+                        visible: revealHover.hovered
+                        delay: 600
+                        text: bar.model ? bar.model.summaryRevealHelp : ""
+                    }
                     onClicked: bar.model.revealInFinder()
                 }
             }

@@ -5,12 +5,14 @@ import Zendrel
 import Zendrel.DesignSystem
 
 // A square 28 × 28 symbol button of the toolbar; its help text is both the tooltip and the spoken name. Tab reaches
-// it (a click does not take the focus), and Space or Return clicks it.
+// it (a click does not take the focus), and Space or Return clicks it. A press puts the tooltip away (what it offers
+// is then on screen) until the pointer comes back.
 T.AbstractButton {
     id: button
 
     property string iconName
     property string help
+    property bool tipPutAway: false
 
     readonly property VellPalette p: VellTheme.palette
 
@@ -25,7 +27,9 @@ T.AbstractButton {
 
     Accessible.role: Accessible.Button
     Accessible.name: help
-    ToolTip.visible: hovered && help.length > 0
+    ToolTip.visible: hovered && !tipPutAway && help.length > 0
+    onPressedChanged: if (pressed) tipPutAway = true
+    onHoveredChanged: if (!hovered) tipPutAway = false
     ToolTip.delay: 600
     ToolTip.text: help
 

@@ -96,15 +96,19 @@ Rectangle {
                 objectName: "profileMenu"
                 y: profileButton.height + 4
 
-                Repeater {
+                // A repeater's new entries would join the menu after its last entry: the profiles go in at their
+                // own places, above the divider.
+                Instantiator {
                     model: bar.profiles
-                    AppMenuItem {
+                    delegate: AppMenuItem {
                         required property var modelData
                         text: modelData.displayName
                         checkable: true
                         checked: modelData.name === bar.selectedName
                         onTriggered: bar.model.selectedProfileName = modelData.name
                     }
+                    onObjectAdded: (index, entry) => profileMenu.insertItem(index, entry)
+                    onObjectRemoved: (index, entry) => profileMenu.removeItem(entry)
                 }
                 AppMenuSeparator {
                     objectName: "divider"
@@ -113,6 +117,11 @@ Rectangle {
                     text: qsTranslate("Zendrel", "Edit Profiles…")
                     onTriggered: bar.profilesRequested()
                 }
+            }
+
+            VellFocusReturn {
+                popup: profileMenu
+                control: profileButton
             }
         }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Zendrel
 import "testing"
@@ -100,6 +101,48 @@ Item {
             verify(divider.height >= 8)
             compare(menu.itemAt(4).text, "Edit Profiles…")
             verify(divider.y >= menu.itemAt(2).y + menu.itemAt(2).height)
+            menu.close()
+        }
+
+        // A toolbar button's tooltip goes once the button is used (the settings it offers are then on screen), and
+        // comes back when the pointer does.
+        function test_aToolbarTooltipGoesWhenItsButtonIsUsed() {
+            const bar = makeToolbar()
+            const button = findChild(bar.toolbar, "settingsButton")
+            const tip = button.ToolTip.toolTip
+            mouseMove(button, 14, 14)
+            tryCompare(tip, "opened", true)
+            compare(tip.contentItem.text, "Settings (Ctrl+,)")
+            mouseClick(button)
+            tryCompare(tip, "visible", false)
+            wait(800)  // longer than the tooltip's delay: it stays away while the pointer rests there
+            verify(!tip.visible)
+            mouseMove(root, 1, 90)
+            mouseMove(button, 14, 14)
+            tryCompare(tip, "opened", true)
+        }
+
+        // Profiles added or removed while the program runs take their places above the divider.
+        function test_profileMenuKeepsItsOrderWhenTheProfilesChange() {
+            const bar = makeToolbar()
+            const menu = findChild(bar.toolbar, "profileMenu")
+            const texts = () => {
+                const list = []
+                for (let i = 0; i < menu.count; ++i) {
+                    const entry = menu.itemAt(i)
+                    list.push(entry.objectName === "divider" ? "-" : entry.text)
+                }
+                return list
+            }
+            bar.model.profiles = bar.model.profiles.concat([{ id: "p4", name: "Mine", displayName: "Mine" }])
+            compare(texts(), ["Lossless", "Web light", "Social", "Mine", "-", "Edit Profiles…"])
+            bar.model.profiles = bar.model.profiles.slice(1)
+            compare(texts(), ["Web light", "Social", "Mine", "-", "Edit Profiles…"])
+            menu.open()
+            tryCompare(menu, "opened", true)
+            const divider = menu.itemAt(3)
+            verify(divider.y >= menu.itemAt(2).y + menu.itemAt(2).height)
+            verify(menu.itemAt(4).y >= divider.y + divider.height)
             menu.close()
         }
     }

@@ -125,6 +125,8 @@ void OutputSettings::select(const QString& choice) {
 
 void OutputSettings::chooseFolder() {
   FolderRequest request;
+  //: The title of the chooser of the folder the results are written to.
+  request.title = QCoreApplication::translate("Zendrel", "Choose the output folder");
   request.prompt = QCoreApplication::translate("Zendrel", "Choose");
   request.startFolder = m_folderPath.value_or(QString());
   request.canCreateFolders = true;

@@ -109,6 +109,7 @@ TEST_F(OutputSettingsTest, ChoosingTheFolderDestinationWithoutAFolderAsksForOne)
   settings.select(OutputChoice::Folder);  // the chooser opens and is cancelled
   QCoreApplication::processEvents();
   ASSERT_EQ(m_pickers.folderRequests.size(), 1u);
+  EXPECT_EQ(m_pickers.folderRequests[0].title, "Choose the output folder");
   EXPECT_EQ(m_pickers.folderRequests[0].prompt, "Choose");
   EXPECT_TRUE(m_pickers.folderRequests[0].canCreateFolders);
   EXPECT_EQ(settings.destination(), OutputChoice::KeepCopy);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -11,13 +12,26 @@ import Zendrel.DesignSystem
 // change, so a stored value outside a control's range is shown as stored and stays stored until the user moves
 // that control. A click on the segment that already looks selected still writes (a stored "convert" shows as
 // Optimize; clicking Optimize stores optimize). Rows are disabled, never hidden. When the rows are taller than the
-// panel, a scroll bar shows that they scroll.
+// panel, a scroll bar shows that they scroll, and the panel scrolls to the control Tab reaches.
+//
+// The format tabs are one stop of Tab (the tab shown); Left, Right, Home and End move between them, and the view
+// around the panel steps through them with Ctrl+Tab and its partners (showFormat()).
 Flickable {
     id: panel
 
     required property ProfileEditorModel editor
     // The tab shown; back to PNG whenever another draft is shown.
     property string format: "PNG"
+    readonly property list<string> formats: ["PNG", "JPEG", "WebP", "AVIF", "GIF", "SVG"]
+    readonly property int formatIndex: formats.indexOf(format)
+
+    // Shows the format tab `index`; with a focus reason, the tab takes the keyboard's focus (first: the tab losing
+    // it leaves the Tab order only once it has let the focus go).
+    function showFormat(index, reason) {
+        const button = formatTabs.itemAt(index)
+        if (button && reason !== undefined) button.forceActiveFocus(reason)
+        format = formats[index]
+    }
 
     readonly property VellPalette p: VellTheme.palette
     readonly property string draftId: editor.draftId
@@ -196,28 +210,49 @@ Flickable {
             Layout.topMargin: 14
             spacing: 6
             Repeater {
-                model: ["PNG", "JPEG", "WebP", "AVIF", "GIF", "SVG"]
-                delegate: Rectangle {
+                id: formatTabs
+                model: panel.formats
+                delegate: T.AbstractButton {
                     id: tab
                     required property string modelData
+                    required property int index
                     readonly property bool selected: panel.format === modelData
                     objectName: "tab." + modelData
                     implicitWidth: tabText.implicitWidth + 22
                     implicitHeight: tabText.implicitHeight + 10
-                    radius: 7
-                    color: selected ? panel.p.accent : panel.p.track
-                    Accessible.role: Accessible.Button
+                    text: modelData
+                    focusPolicy: selected ? Qt.TabFocus : Qt.NoFocus
+                    Accessible.role: Accessible.PageTab
                     Accessible.name: modelData
                     Accessible.selected: selected
-                    Text {
-                        id: tabText
-                        anchors.centerIn: parent
-                        text: tab.modelData
-                        textFormat: Text.PlainText
-                        font: VellAppearance.font(11.5, tab.selected ? Font.DemiBold : Font.Normal)
-                        color: tab.selected ? panel.p.accentText : panel.p.subtext
+                    // A click moves the focus along only when the strip holds it.
+                    onClicked: panel.showFormat(index, formatTabs.itemAt(panel.formatIndex).activeFocus
+                                                       ? Qt.MouseFocusReason : undefined)
+                    Keys.onPressed: event => {
+                        const next = VellTabKeys.stripKey(event.key, event.modifiers, panel.formatIndex,
+                                                          panel.formats.length)
+                        if (next < 0) return
+                        panel.showFormat(next, Qt.TabFocusReason)
+                        event.accepted = true
                     }
-                    TapHandler { onTapped: panel.format = tab.modelData }
+                    background: Rectangle {
+                        radius: 7
+                        color: tab.selected ? panel.p.accent : panel.p.track
+                        VellFocusRing {
+                            control: tab
+                            cornerRadius: 7
+                        }
+                    }
+                    contentItem: Item {
+                        Text {
+                            id: tabText
+                            anchors.centerIn: parent
+                            text: tab.modelData
+                            textFormat: Text.PlainText
+                            font: VellAppearance.font(11.5, tab.selected ? Font.DemiBold : Font.Normal)
+                            color: tab.selected ? panel.p.accentText : panel.p.subtext
+                        }
+                    }
                 }
             }
         }
@@ -470,5 +505,9 @@ Flickable {
                 }
             }
         }
+    }
+
+    VellRevealFocus {
+        flickable: panel
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -7,6 +8,10 @@ import Zendrel.DesignSystem
 // The host makes a fresh ProfilesViewModel for every presentation and closes the sheet on done(). Profiles are
 // stored when the user leaves a draft (a row click, New profile, Duplicate) and on Done; closing any other way
 // stores nothing.
+//
+// By keyboard: Tab walks the title bar's buttons, the profile list (one stop: the arrows, Home and End choose a
+// profile, as a click does), "New profile", the format tabs and the editor's controls; Ctrl+Tab and its partners
+// step through the format tabs from anywhere in the view, and Return (where no button takes it) is Done.
 Rectangle {
     id: view
 
@@ -30,6 +35,13 @@ Rectangle {
 
     Keys.onReturnPressed: finish()
     Keys.onEnterPressed: finish()
+    Keys.onPressed: event => {
+        if (!editor.visible) return
+        const tab = VellTabKeys.windowKey(event.key, event.modifiers, editor.formatIndex, editor.formats.length)
+        if (tab < 0) return
+        editor.showFormat(tab, Qt.TabFocusReason)
+        event.accepted = true
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -94,6 +106,7 @@ Rectangle {
 
                 // Scrolls when a long profiles file gives more rows than fit.
                 Flickable {
+                    id: sidebarScroll
                     anchors.fill: parent
                     anchors.leftMargin: 9
                     anchors.rightMargin: 9
@@ -115,90 +128,133 @@ Rectangle {
                             title: qsTranslate("Zendrel", "Profiles")
                         }
 
-                        Repeater {
-                            model: view.model.drafts
-                            delegate: Rectangle {
-                                id: row
+                        // The profiles: one stop of Tab, the control under the rows.
+                        Item {
+                            Layout.fillWidth: true
+                            implicitHeight: profileColumn.implicitHeight
 
-                                required property string draftId
-                                required property string displayName
-                                required property bool isPreset
-                                required property bool lossyMark
-                                readonly property bool selected: view.model.selectedId === draftId
+                            T.Control {
+                                id: profileList
+                                objectName: "profileList"
+                                anchors.fill: parent
+                                focusPolicy: Qt.TabFocus
+                                Accessible.role: Accessible.List
+                                Accessible.name: qsTranslate("Zendrel", "Profiles")
 
-                                objectName: "row." + displayName
-                                Layout.fillWidth: true
-                                implicitHeight: rowContent.implicitHeight + 16
-                                radius: 8
-                                color: selected ? view.p.proBg : "transparent"
+                                onActiveFocusChanged: if (activeFocus) profileCursor.enter()
+                                Keys.onPressed: event => {
+                                    if (profileCursor.press(event.key, event.modifiers)) event.accepted = true
+                                }
+                            }
 
-                                Accessible.role: Accessible.Button
-                                Accessible.name: displayName
-                                Accessible.selected: selected
+                            ColumnLayout {
+                                id: profileColumn
+                                width: parent.width
+                                spacing: 4
 
-                                RowLayout {
-                                    id: rowContent
-                                    anchors.fill: parent
-                                    anchors.leftMargin: 9
-                                    anchors.rightMargin: 9
-                                    spacing: 9
+                                Repeater {
+                                    id: profileRows
+                                    model: view.model.drafts
+                                    delegate: Rectangle {
+                                        id: row
 
-                                    Rectangle {
-                                        objectName: "mark"
-                                        Layout.preferredWidth: 9
-                                        Layout.preferredHeight: 9
-                                        radius: 3
-                                        color: row.selected ? view.p.accent
-                                                            : row.lossyMark ? view.lossyMark : view.p.goodDot
-                                    }
-                                    ColumnLayout {
-                                        spacing: 1
+                                        required property string draftId
+                                        required property string displayName
+                                        required property bool isPreset
+                                        required property bool lossyMark
+                                        required property int index
+                                        readonly property bool selected: view.model.selectedId === draftId
+
+                                        objectName: "row." + displayName
                                         Layout.fillWidth: true
-                                        // A name the user typed is cut at the end when it is long; a preset's
-                                        // (translated) name wraps instead.
-                                        Text {
-                                            readonly property bool mayElide: !row.isPreset
-                                            Layout.fillWidth: true
-                                            text: row.displayName
-                                            textFormat: Text.PlainText
-                                            elide: row.isPreset ? Text.ElideNone : Text.ElideRight
-                                            wrapMode: row.isPreset ? Text.Wrap : Text.NoWrap
-                                            font: VellAppearance.font(12.5, row.selected ? Font.DemiBold : Font.Normal)
-                                            color: view.p.text
+                                        implicitHeight: rowContent.implicitHeight + 16
+                                        radius: 8
+                                        color: selected ? view.p.proBg : "transparent"
+
+                                        Accessible.role: Accessible.ListItem
+                                        Accessible.name: displayName
+                                        Accessible.selectable: true
+                                        Accessible.selected: selected
+
+                                        VellFocusRing {
+                                            control: profileList
+                                            shown: profileList.visualFocus && profileCursor.currentRow === row.index
+                                            outset: 0
                                         }
-                                        Text {
-                                            text: row.isPreset ? qsTranslate("Zendrel", "Preset") : qsTranslate("Zendrel", "Custom")
-                                            textFormat: Text.PlainText
-                                            font: VellAppearance.font(10)
-                                            color: view.p.faint
+
+                                        RowLayout {
+                                            id: rowContent
+                                            anchors.fill: parent
+                                            anchors.leftMargin: 9
+                                            anchors.rightMargin: 9
+                                            spacing: 9
+
+                                            Rectangle {
+                                                objectName: "mark"
+                                                Layout.preferredWidth: 9
+                                                Layout.preferredHeight: 9
+                                                radius: 3
+                                                color: row.selected ? view.p.accent
+                                                                    : row.lossyMark ? view.lossyMark : view.p.goodDot
+                                            }
+                                            ColumnLayout {
+                                                spacing: 1
+                                                Layout.fillWidth: true
+                                                // A name the user typed is cut at the end when it is long; a preset's
+                                                // (translated) name wraps instead.
+                                                Text {
+                                                    readonly property bool mayElide: !row.isPreset
+                                                    Layout.fillWidth: true
+                                                    text: row.displayName
+                                                    textFormat: Text.PlainText
+                                                    elide: row.isPreset ? Text.ElideNone : Text.ElideRight
+                                                    wrapMode: row.isPreset ? Text.Wrap : Text.NoWrap
+                                                    font: VellAppearance.font(12.5, row.selected ? Font.DemiBold : Font.Normal)
+                                                    color: view.p.text
+                                                }
+                                                Text {
+                                                    text: row.isPreset ? qsTranslate("Zendrel", "Preset") : qsTranslate("Zendrel", "Custom")
+                                                    textFormat: Text.PlainText
+                                                    font: VellAppearance.font(10)
+                                                    color: view.p.faint
+                                                }
+                                            }
+                                            VellIcon {
+                                                visible: row.isPreset
+                                                Layout.leftMargin: 4
+                                                name: "lock"
+                                                size: 10
+                                                color: view.p.faint
+                                            }
                                         }
-                                    }
-                                    VellIcon {
-                                        visible: row.isPreset
-                                        Layout.leftMargin: 4
-                                        name: "lock"
-                                        size: 10
-                                        color: view.p.faint
+
+                                        TapHandler {
+                                            onTapped: {
+                                                profileList.forceActiveFocus(Qt.MouseFocusReason)
+                                                profileCursor.click(row.index, 0)
+                                            }
+                                        }
                                     }
                                 }
-
-                                TapHandler { onTapped: view.model.selectDraft(row.draftId) }
                             }
                         }
 
-                        Rectangle {
+                        T.AbstractButton {
+                            id: newProfileButton
                             objectName: "newProfileButton"
                             Layout.fillWidth: true
                             Layout.topMargin: 6
                             implicitHeight: newLabel.implicitHeight + 18
-                            radius: 8
-                            color: "transparent"
+                            text: qsTranslate("Zendrel", "New profile")
+                            focusPolicy: Qt.TabFocus
+                            Keys.onReturnPressed: clicked()
+                            Keys.onEnterPressed: clicked()
                             Accessible.role: Accessible.Button
-                            Accessible.name: newText.text
+                            Accessible.name: text
+                            onClicked: view.model.addProfile()
 
                             // The dashed outline, 4 on and 3 off.
-                            Canvas {
-                                anchors.fill: parent
+                            background: Canvas {
                                 readonly property color stroke: view.p.border
                                 onStrokeChanged: requestPaint()
                                 onPaint: {
@@ -219,30 +275,36 @@ Rectangle {
                                     ctx.closePath()
                                     ctx.stroke()
                                 }
-                            }
 
-                            RowLayout {
-                                id: newLabel
-                                anchors.fill: parent
-                                anchors.margins: 9
-                                spacing: 8
-                                VellIcon {
-                                    name: "plus"
-                                    size: 11
-                                    weight: Font.DemiBold
-                                    color: view.p.faint
-                                }
-                                Text {
-                                    id: newText
-                                    Layout.fillWidth: true
-                                    text: qsTranslate("Zendrel", "New profile")
-                                    textFormat: Text.PlainText
-                                    font: VellAppearance.font(11.5)
-                                    color: view.p.faint
+                                VellFocusRing {
+                                    control: newProfileButton
+                                    outset: 0
                                 }
                             }
 
-                            TapHandler { onTapped: view.model.addProfile() }
+                            contentItem: Item {
+                                implicitHeight: newLabel.implicitHeight
+                                RowLayout {
+                                    id: newLabel
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 9
+                                    anchors.rightMargin: 9
+                                    spacing: 8
+                                    VellIcon {
+                                        name: "plus"
+                                        size: 11
+                                        weight: Font.DemiBold
+                                        color: view.p.faint
+                                    }
+                                    Text {
+                                        Layout.fillWidth: true
+                                        text: newProfileButton.text
+                                        textFormat: Text.PlainText
+                                        font: VellAppearance.font(11.5)
+                                        color: view.p.faint
+                                    }
+                                }
+                            }
                         }
                     }
                 }
@@ -255,6 +317,7 @@ Rectangle {
             }
 
             ProfileEditor {
+                id: editor
                 objectName: "editor"
                 visible: view.model.selectedIndex >= 0
                 Layout.fillWidth: true
@@ -262,5 +325,20 @@ Rectangle {
                 editor: view.model.editor
             }
         }
+    }
+
+    ListCursor {
+        id: profileCursor
+        model: view.model.drafts
+        idRole: "draftId"
+        mode: ListCursor.SingleSelection
+        selection: view.model.selectedId.length > 0 ? [view.model.selectedId] : []
+        onSelectRequested: ids => view.model.selectDraft(ids[0])
+        onCurrentRowChanged: revealSidebar.reveal(profileRows.itemAt(currentRow))
+    }
+
+    VellRevealFocus {
+        id: revealSidebar
+        flickable: sidebarScroll
     }
 }

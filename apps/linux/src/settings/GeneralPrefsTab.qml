@@ -48,17 +48,12 @@ PrefsScaffold {
             selected: tab.output.destination === "folder"
             onClicked: tab.output.select("folder")
         }
-        Text {
+        LinkButton {
             objectName: "changeFolder"
             visible: String(tab.output.folderUrl).length > 0
             Layout.leftMargin: 36
             text: qsTranslate("Zendrel", "Change Folder…")
-            textFormat: Text.PlainText
-            font: VellAppearance.font(12)
-            color: tab.p.accent
-            Accessible.role: Accessible.Link
-            Accessible.name: text
-            TapHandler { onTapped: tab.output.chooseFolder() }
+            onClicked: tab.output.chooseFolder()
         }
     }
 

@@ -1,12 +1,15 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import QtQuick.Window
 import Zendrel
 import Zendrel.DesignSystem
 
 // The settings window's content: five tabs (General, Originals, Integration, Watch Folders, Advanced) at
 // 600 x 500, and the profile manager, which the General tab opens in a window of its own over this one (the
-// manager is larger than the settings window). Closing the manager reloads nothing here.
+// manager is larger than the settings window). Closing the manager reloads nothing here. Anywhere in the window
+// Ctrl+Tab, Ctrl+Page Down and their Shift and Page Up partners step through the tabs and Ctrl+1..5 (or Alt) choose
+// one (VellTabKeys); the focus then rests on the tab shown, so the next Tab goes into its page.
 Rectangle {
     id: view
 
@@ -29,6 +32,23 @@ Rectangle {
     implicitWidth: 600
     implicitHeight: 500
     color: p.bg
+    // Keys nobody in the window took come here.
+    focus: true
+
+    // Shows tab `index`; with a focus reason, its button takes the keyboard's focus (first: the tab losing it
+    // leaves the Tab order only once it has let the focus go).
+    function showTab(index, reason) {
+        const button = tabButtons.itemAt(index)
+        if (button && reason !== undefined) button.forceActiveFocus(reason)
+        selection = index
+    }
+
+    Keys.onPressed: event => {
+        const tab = VellTabKeys.windowKey(event.key, event.modifiers, selection, tabs.length)
+        if (tab < 0) return
+        showTab(tab, Qt.TabFocusReason)
+        event.accepted = true
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -40,43 +60,65 @@ Rectangle {
             Layout.preferredHeight: 58
             color: view.p.toolbar
 
+            // One stop of Tab: the shown tab's button; Left, Right, Home and End move between the tabs.
             Row {
+                objectName: "tabStrip"
                 anchors.centerIn: parent
                 spacing: 4
                 Repeater {
+                    id: tabButtons
                     model: view.tabs
-                    delegate: Rectangle {
+                    delegate: T.AbstractButton {
                         id: tabItem
                         required property var modelData
                         required property int index
                         readonly property bool selected: view.selection === index
                         objectName: "tab." + index
-                        width: Math.max(72, caption.implicitWidth + 16)
-                        height: 48
-                        radius: 7
-                        color: selected ? view.p.control : "transparent"
+                        implicitWidth: Math.max(72, caption.implicitWidth + 16)
+                        implicitHeight: 48
+                        text: modelData.label
+                        focusPolicy: selected ? Qt.TabFocus : Qt.NoFocus
                         Accessible.role: Accessible.PageTab
                         Accessible.name: modelData.label
                         Accessible.selected: selected
-                        Column {
-                            anchors.centerIn: parent
-                            spacing: 3
-                            VellIcon {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                name: tabItem.modelData.icon
-                                size: 18
-                                color: tabItem.selected ? view.p.accent : view.p.subtext
-                            }
-                            Text {
-                                id: caption
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                text: tabItem.modelData.label
-                                textFormat: Text.PlainText
-                                font: VellAppearance.font(11, tabItem.selected ? Font.DemiBold : Font.Normal)
-                                color: tabItem.selected ? view.p.text : view.p.subtext
+                        // A click moves the focus along only when the strip holds it.
+                        onClicked: view.showTab(index, tabButtons.itemAt(view.selection).activeFocus
+                                                       ? Qt.MouseFocusReason : undefined)
+                        Keys.onPressed: event => {
+                            const tab = VellTabKeys.stripKey(event.key, event.modifiers, view.selection,
+                                                             view.tabs.length)
+                            if (tab < 0) return
+                            view.showTab(tab, Qt.TabFocusReason)
+                            event.accepted = true
+                        }
+                        background: Rectangle {
+                            radius: 7
+                            color: tabItem.selected ? view.p.control : "transparent"
+                            VellFocusRing {
+                                control: tabItem
+                                cornerRadius: 7
                             }
                         }
-                        TapHandler { onTapped: view.selection = tabItem.index }
+                        contentItem: Item {
+                            Column {
+                                anchors.centerIn: parent
+                                spacing: 3
+                                VellIcon {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    name: tabItem.modelData.icon
+                                    size: 18
+                                    color: tabItem.selected ? view.p.accent : view.p.subtext
+                                }
+                                Text {
+                                    id: caption
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: tabItem.modelData.label
+                                    textFormat: Text.PlainText
+                                    font: VellAppearance.font(11, tabItem.selected ? Font.DemiBold : Font.Normal)
+                                    color: tabItem.selected ? view.p.text : view.p.subtext
+                                }
+                            }
+                        }
                     }
                 }
             }
@@ -133,9 +175,9 @@ Rectangle {
             visible: true
             onClosing: view.showProfiles = false
 
-            // Escape closes it as it closes the main window's sheets (storing nothing).
+            // Escape closes it as it closes the main window's sheets (storing nothing); Ctrl+W as any secondary window.
             Shortcut {
-                sequence: "Escape"
+                sequences: [StandardKey.Cancel, StandardKey.Close]
                 onActivated: view.showProfiles = false
             }
 

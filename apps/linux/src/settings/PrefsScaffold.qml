@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Zendrel.DesignSystem
 
 // The frame of every settings tab of our own: a scrolling column padded 26 by 22 on the window background. The
-// tab's rows are its children, laid out top to bottom at full width.
+// tab's rows are its children, laid out top to bottom at full width. The column scrolls to the control Tab reaches.
 Rectangle {
     id: scaffold
 
@@ -33,5 +33,9 @@ Rectangle {
             width: flick.width - 52
             spacing: 0
         }
+    }
+
+    VellRevealFocus {
+        flickable: flick
     }
 }

@@ -1,15 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
 // The menu label of the settings tabs (an optional dot, the current choice, up-and-down chevrons) and its menu.
 // `entries` is asked for the items ({ value, label }) each time the menu opens, so lists read from files are
-// fresh; choosing one emits chosen(value). The items carry no check mark.
-Rectangle {
+// fresh; choosing one emits chosen(value). The items carry no check mark. Tab reaches it (a click does not take the
+// focus) and Space or Return opens the menu, whose entries the arrows walk.
+T.AbstractButton {
     id: button
 
-    property string text
     property bool showsDot: false
     property var entries: function () { return [] }
     signal chosen(var value)
@@ -18,44 +19,55 @@ Rectangle {
 
     implicitWidth: label.implicitWidth + 22
     implicitHeight: label.implicitHeight + 12
-    radius: 8
-    color: p.control
-    border.width: 0.5
-    border.color: p.border
+    focusPolicy: Qt.TabFocus
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: text
 
-    RowLayout {
-        id: label
-        anchors.centerIn: parent
-        spacing: 8
-        Rectangle {
-            visible: button.showsDot
-            Layout.preferredWidth: 8
-            Layout.preferredHeight: 8
-            radius: 4
-            color: button.p.goodDot
-        }
-        Text {
-            Layout.maximumWidth: 220
-            text: button.text
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font: VellAppearance.font(12.5)
-            color: button.p.text
-        }
-        VellIcon {
-            name: "chevron.up.chevron.down"
-            size: 9
-            color: button.p.faint
+    onClicked: {
+        items.model = button.entries.call(button)
+        menu.popup(button, 0, button.height + 2)
+    }
+
+    background: Rectangle {
+        radius: 8
+        color: button.p.control
+        border.width: 0.5
+        border.color: button.p.border
+
+        VellFocusRing {
+            control: button
         }
     }
 
-    TapHandler {
-        onTapped: {
-            items.model = button.entries.call(button)
-            menu.popup(button, 0, button.height + 2)
+    contentItem: Item {
+        RowLayout {
+            id: label
+            anchors.centerIn: parent
+            spacing: 8
+            Rectangle {
+                visible: button.showsDot
+                Layout.preferredWidth: 8
+                Layout.preferredHeight: 8
+                radius: 4
+                color: button.p.goodDot
+            }
+            Text {
+                Layout.maximumWidth: 220
+                text: button.text
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: VellAppearance.font(12.5)
+                color: button.p.text
+            }
+            VellIcon {
+                name: "chevron.up.chevron.down"
+                size: 9
+                color: button.p.faint
+            }
         }
     }
 
@@ -73,5 +85,10 @@ Rectangle {
             onObjectAdded: (index, object) => menu.insertItem(index, object)
             onObjectRemoved: (index, object) => menu.removeItem(object)
         }
+    }
+
+    VellFocusReturn {
+        popup: menu
+        control: button
     }
 }

@@ -8,8 +8,8 @@ import Zendrel.DesignSystem
 
 // The About sheet's content: the mark, name and version, what the program is, links, the acknowledgements that
 // fold out and a footer; 424 wide, as tall as its content. Given less height than that (the acknowledgements open in
-// a small window), everything but the close button scrolls, with a scroll bar. Tab reaches the acknowledgements and
-// the close button (Space or Return acts). The main window shows it in a sheet that makes it anew for every opening
+// a small window), everything but the close button scrolls, with a scroll bar. Tab reaches the three links, the
+// acknowledgements and the close button (Space or Return acts), and the sheet scrolls to the one it reaches. The main window shows it in a sheet that makes it anew for every opening
 // (so the acknowledgements start folded) and closes it on Escape or on dismissRequested().
 Item {
     id: sheet
@@ -245,24 +245,49 @@ Item {
                                     color: sheet.p.border
                                 }
 
-                                Text {
+                                // The link's share of the row; the link itself is as wide as its text, which
+                                // shrinks to 85 % before it is cut.
+                                Item {
                                     Layout.fillWidth: true
-                                    Layout.leftMargin: 6
-                                    Layout.rightMargin: 6
-                                    text: modelData.title
-                                    horizontalAlignment: Text.AlignHCenter
-                                    elide: Text.ElideRight
-                                    fontSizeMode: Text.HorizontalFit
-                                    minimumPointSize: font.pointSize * 0.85
-                                    font: VellAppearance.font(11.5, Font.Medium)
-                                    color: sheet.p.accent
-                                    Accessible.role: Accessible.Link
-                                    Accessible.name: text
+                                    implicitHeight: link.implicitHeight
 
-                                    MouseArea {
-                                        anchors.fill: parent
-                                        cursorShape: Qt.PointingHandCursor
+                                    T.AbstractButton {
+                                        id: link
+                                        objectName: "link." + index
+                                        anchors.centerIn: parent
+                                        // 6 from the cell's edges to the text, 4 of them inside the ring.
+                                        width: Math.min(implicitWidth, parent.width - 4)
+                                        leftPadding: 4
+                                        rightPadding: 4
+                                        topPadding: 1
+                                        bottomPadding: 1
+                                        implicitWidth: linkText.implicitWidth + leftPadding + rightPadding
+                                        implicitHeight: linkText.implicitHeight + topPadding + bottomPadding
+                                        text: modelData.title
+                                        focusPolicy: Qt.TabFocus
+                                        Keys.onReturnPressed: clicked()
+                                        Keys.onEnterPressed: clicked()
+                                        Accessible.role: Accessible.Link
+                                        Accessible.name: text
                                         onClicked: Qt.openUrlExternally(modelData.url)
+
+                                        background: Item {
+                                            VellFocusRing {
+                                                control: link
+                                                cornerRadius: 4
+                                            }
+                                        }
+                                        contentItem: Text {
+                                            id: linkText
+                                            text: link.text
+                                            horizontalAlignment: Text.AlignHCenter
+                                            elide: Text.ElideRight
+                                            fontSizeMode: Text.HorizontalFit
+                                            minimumPointSize: font.pointSize * 0.85
+                                            font: VellAppearance.font(11.5, Font.Medium)
+                                            color: sheet.p.accent
+                                        }
+                                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                                     }
                                 }
                             }
@@ -417,6 +442,10 @@ Item {
                 }
             }
 
+        }
+
+        VellRevealFocus {
+            flickable: scroller
         }
 
         // Close button

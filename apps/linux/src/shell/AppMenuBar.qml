@@ -47,6 +47,20 @@ T.MenuBar {
             radius: 5
             color: title.menuOpen ? bar.p.accent : title.shownAsCurrent ? bar.p.control : "transparent"
         }
+
+        // Escape closing the menu while the pointer rests on this title leaves the bar believing the menu open: it
+        // takes a close under a hovered title for the press of a click on that title and waits for the release, so
+        // the next real click would only close the menu again. Once the menu is gone, the title sends the bar that
+        // click itself.
+        Connections {
+            target: title.menu
+            function onClosed() {
+                if ((title.menu as AppMenu)?.closedByEscape ?? false) Qt.callLater(title.settleAfterEscape)
+            }
+        }
+        function settleAfterEscape() {
+            if (title.highlighted && !title.menuOpen && title.hovered) title.triggered()
+        }
     }
 
     // Whether any of the bar's menus is open.

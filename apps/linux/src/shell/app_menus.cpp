@@ -114,8 +114,10 @@ void AppMenus::trigger(const QString& id) {
     emit m_notifications.convert();
   } else if (id == QLatin1String("profiles")) {
     emit m_notifications.profiles();
-  } else if (id == QLatin1String("settings") || id == QLatin1String("watchFolders")) {
+  } else if (id == QLatin1String("settings")) {
     m_shell.openSettings();
+  } else if (id == QLatin1String("watchFolders")) {
+    m_shell.openWatchFolders();
   } else if (id == QLatin1String("quit")) {
     m_shell.quit();
   } else if (id == QLatin1String("mainWindow") || id == QLatin1String("openMain")) {

@@ -26,8 +26,10 @@ class ShellActions {
   virtual ~ShellActions() = default;
   // Raises the main window, making a new one when none is open, and gives it the keyboard.
   virtual void bringMainWindowForward() = 0;
-  // Opens the settings window (or raises the open one).
+  // Opens the settings window (or raises the open one), on the tab it shows.
   virtual void openSettings() = 0;
+  // Opens the settings window (or raises the open one) on its Watch Folders tab.
+  virtual void openWatchFolders() = 0;
   virtual void quit() = 0;
 };
 

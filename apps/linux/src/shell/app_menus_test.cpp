@@ -83,7 +83,7 @@ TEST(AppMenus, EachCommandRaisesTheWindowOnlyWhereItShouldAndThenPosts) {
       // The tray's own commands.
       {"openMain", {raise}},
       {"compressFiles", {raise, QStringLiteral("post open")}},
-      {"watchFolders", {QStringLiteral("openSettings")}},
+      {"watchFolders", {QStringLiteral("openWatchFolders")}},
       // Nothing for an unknown id, or for the update check while no updater runs.
       {"format-disk", {}},
       {"checkForUpdates", {}},

@@ -123,6 +123,11 @@ void AppScenes::openSettings() {
   m_settings->requestActivate();
 }
 
+void AppScenes::openSettings(SettingsTab tab) {
+  openSettings();
+  if (m_settings) m_settings->setProperty("selectedTab", static_cast<int>(tab));
+}
+
 void AppScenes::destroySettingsWindow() {
   if (m_quitting || !m_settings || m_settings->isVisible()) return;
   delete m_settings.data();

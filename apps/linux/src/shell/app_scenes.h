@@ -46,7 +46,11 @@ class AppScenes : public QObject {
   void bringMainWindowForward();
   // The desktop activated the program: raises its windows, opening the main window when none is visible.
   void reopen();
+  // The settings window's tabs, in the order it shows them.
+  enum class SettingsTab { General, Originals, Integration, WatchFolders, Advanced };
+  // Opens the settings window (or raises the open one) on the tab it shows, or on `tab`.
   void openSettings();
+  void openSettings(SettingsTab tab);
   // Hides every window without destroying it (safe inside a window's own handlers); from then on hidden windows
   // stay until closeAll(), so the main window's model is still there for the quit's bounded wait.
   void hideAll();

@@ -82,7 +82,7 @@ MainViewModel* makeMainViewModel(AppServices& services, std::function<void()> ac
 void addQmlImports(QQmlEngine& engine) { engine.addImportPath(QStringLiteral("qrc:/qt/qml")); }
 
 void followDesktopAppearance(QObject* owner, VellAppearance& target) {
-  auto* desktop = new DesktopAppearance(owner);
+  auto* desktop = new DesktopAppearance(QDBusConnection::sessionBus(), owner);
   VellAppearance* appearance = &target;
   QObject::connect(desktop, &DesktopAppearance::schemeChanged, appearance,
                    [appearance](DesktopAppearance::Scheme scheme) { appearance->setDesktopScheme(toVell(scheme)); });

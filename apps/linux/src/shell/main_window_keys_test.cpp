@@ -1,7 +1,8 @@
 // The main window by keyboard, as a user works it: the menu mnemonics (Alt and the underlined letter) open their
 // menus in English and in a translation that writes the letter in brackets, a menu title is not left highlighted
-// after its item opened a sheet, Tab shows a focus ring on the control it reaches (in the window and in the About
-// sheet) and Return or Space acts on it, and Escape closes the sheet on top (an alert before the sheet under it).
+// after its item opened a sheet, a click on a title after Escape closed a menu opens it, Tab shows a focus ring on
+// the control it reaches (in the window and in the About sheet) and Return or Space acts on it, and Escape closes
+// the sheet on top (an alert before the sheet under it).
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -101,6 +102,57 @@ TEST_F(MainWindowKeys, NoMenuTitleStaysHighlightedAfterItsItemOpensASheet) {
   for (QQuickItem* title : titles) EXPECT_FALSE(title->property("shownAsCurrent").toBool());
 }
 
+// Escape closes a menu opened by a click while the pointer still rests on its title; the next click on a title
+// opens its menu again, every time.
+TEST_F(MainWindowKeys, AfterEscapeClosesAMenuTheNextClickOnATitleOpensIt) {
+  TestProgram program;
+  QQuickWindow* window = program.main();
+  ASSERT_TRUE(window);
+  const QList<QObject*> menus = menuBarMenus(window);
+  const QList<QQuickItem*> titles = menuBarItems(window);
+  ASSERT_EQ(titles.size(), 3);
+  const auto centreOf = [](QQuickItem* title) {
+    return title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();
+  };
+  struct Step {
+    int title;  // clicked after Escape closed the menu of the title before
+    const char* name;
+  };
+  const Step steps[] = {{0, "the same title"}, {0, "the same title again"}, {2, "another title"}, {1, "a third"}};
+  int open = 0;
+  QTest::mouseMove(window, centreOf(titles[open]));
+  QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(titles[open]));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(menus[open]); }, 1000));
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    TestProgram::press(window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened(menus[open]); }, 1000));
+    TestProgram::settle();
+    open = step.title;
+    QTest::mouseMove(window, centreOf(titles[open]));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(titles[open]));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened(menus[open]); }, 1000)) << "the click only highlighted the title";
+  }
+  // A click on the open menu's own title still closes it.
+  QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(titles[open]));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menus[open]); }, 1000));
+  TestProgram::settle();
+  EXPECT_FALSE(opened(menus[open]));
+
+  // The arrows and Return still work the menu: File's first item is "Open…".
+  QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(titles[0]));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(menus[0]); }, 1000));
+  QObject listening;  // the count goes with the test
+  int opens = 0;
+  QObject::connect(&testing::ProgramFrame::get().notifications, &AppNotifications::open, &listening,
+                   [&opens] { ++opens; });
+  TestProgram::press(window, Qt::Key_Down);
+  EXPECT_EQ(menus[0]->property("currentIndex").toInt(), 0);
+  TestProgram::press(window, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menus[0]); }, 1000));
+  EXPECT_EQ(opens, 1);
+}
+
 TEST_F(MainWindowKeys, TabShowsAFocusRingAndReturnOrSpaceActs) {
   TestProgram program;
   QQuickWindow* window = program.main();
@@ -141,6 +193,12 @@ TEST_F(MainWindowKeys, TheAboutSheetWorksByKeyboard) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return opened(about); }, 1000));
   QQuickItem* content = about->property("content").value<QQuickItem*>();
   ASSERT_TRUE(content);
+  // The three links first, then the acknowledgements.
+  for (const char* link : {"link.0", "link.1", "link.2"}) {
+    TestProgram::press(window, Qt::Key_Tab);
+    ASSERT_TRUE(window->activeFocusItem());
+    EXPECT_EQ(window->activeFocusItem()->objectName(), QLatin1String(link));
+  }
   TestProgram::press(window, Qt::Key_Tab);
   auto* fold = content->findChild<QQuickItem*>(QStringLiteral("foldButton"));
   ASSERT_TRUE(fold);

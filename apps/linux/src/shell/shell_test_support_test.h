@@ -17,6 +17,7 @@ class RecordingShell final : public ShellActions {
 
   void bringMainWindowForward() override { calls.emplace_back(QStringLiteral("bringMainWindowForward")); }
   void openSettings() override { calls.emplace_back(QStringLiteral("openSettings")); }
+  void openWatchFolders() override { calls.emplace_back(QStringLiteral("openWatchFolders")); }
   void quit() override { calls.emplace_back(QStringLiteral("quit")); }
 };
 

@@ -9,6 +9,8 @@
 
 #include "shell/app_menus.h"
 #include "shell/logo_icon.h"
+#include "vell_appearance.h"
+#include "vell_palette.h"
 
 namespace zendrel::app {
 
@@ -24,12 +26,23 @@ QString trayStatusLine(const WatchCounts& counts) {
   return QCoreApplication::translate("Zendrel", "Watching %1 folders").arg(counts.watchers);
 }
 
-TrayIcon::TrayIcon(AppMenus& menus, std::function<WatchCounts()> counts, QObject* parent)
-    : QObject(parent), m_menus(menus), m_counts(std::move(counts)), m_menu(std::make_unique<QMenu>()) {
+TrayIcon::TrayIcon(AppMenus& menus, std::function<WatchCounts()> counts, const VellAppearance& appearance,
+                   QObject* parent)
+    : QObject(parent),
+      m_menus(menus),
+      m_counts(std::move(counts)),
+      m_appearance(appearance),
+      m_menu(std::make_unique<QMenu>()) {
   // The status line is worked out again each time the menu opens.
   connect(m_menu.get(), &QMenu::aboutToShow, this, &TrayIcon::rebuild);
   connect(&m_menus, &AppMenus::menusChanged, this, &TrayIcon::rebuild);
+  connect(&appearance, &VellAppearance::paletteChanged, this, &TrayIcon::applyPalette);
+  applyPalette();
   rebuild();
+}
+
+void TrayIcon::applyPalette() {
+  if (const VellPalette* palette = m_appearance.palette()) m_menu->setPalette(palette->controlsPalette());
 }
 
 TrayIcon::~TrayIcon() {

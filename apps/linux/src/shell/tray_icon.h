@@ -1,7 +1,8 @@
 #pragma once
 // The tray icon: the logo mark in the desktop's status area with the watch-folder status line and the program's
 // tray commands. Without a tray host (no status-notifier watcher, no X11 tray) there is no icon, and the program
-// quits when its last window closes instead of staying in the background.
+// quits when its last window closes instead of staying in the background. Where Qt draws the menu itself, it is in
+// the program's light or dark palette like every other menu, and follows a change of it.
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,7 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class VellAppearance;
 
 namespace zendrel::app {
 
@@ -33,8 +35,9 @@ class TrayIcon : public QObject {
   Q_OBJECT
 
  public:
-  // `counts` is read each time the menu is built.
-  TrayIcon(AppMenus& menus, std::function<WatchCounts()> counts, QObject* parent = nullptr);
+  // `counts` is read each time the menu is built; the menu draws in `appearance`'s palette.
+  TrayIcon(AppMenus& menus, std::function<WatchCounts()> counts, const VellAppearance& appearance,
+           QObject* parent = nullptr);
   ~TrayIcon() override;
 
   static bool hostAvailable();
@@ -50,9 +53,11 @@ class TrayIcon : public QObject {
 
  private:
   void rebuild();
+  void applyPalette();
 
   AppMenus& m_menus;
   std::function<WatchCounts()> m_counts;
+  const VellAppearance& m_appearance;
   std::unique_ptr<QMenu> m_menu;
   QPointer<QSystemTrayIcon> m_icon;
 };

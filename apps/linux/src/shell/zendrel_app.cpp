@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
@@ -99,9 +100,12 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   wireBus();
 
   WatchFolderManager* watch = m_services->watchFolders.get();
-  m_tray = std::make_unique<TrayIcon>(*m_menus, [watch] {
-    return WatchCounts{watch->enabledCount(), watch->processingCount(), watch->watcherCount()};
-  });
+  m_tray = std::make_unique<TrayIcon>(
+      *m_menus,
+      [watch] {
+        return WatchCounts{watch->enabledCount(), watch->processingCount(), watch->watcherCount()};
+      },
+      *m_services->appearance);
   for (auto change : {&WatchFolderManager::foldersChanged, &WatchFolderManager::statesChanged,
                       &WatchFolderManager::watchersChanged}) {
     connect(watch, change, m_tray.get(), &TrayIcon::refresh);
@@ -164,6 +168,9 @@ QObject* ZendrelApp::makeMainModel() {
 
 void ZendrelApp::handOn(const ImageFiles& files, bool overwriteInPlace) {
   m_services->router.handle(files, overwriteInPlace);
+  // Kept means no main window (closed, the program living on in the tray): one comes up now, its model registers
+  // and takes the batch at once. A request the caller was told succeeded never waits unseen for a reopening.
+  if (m_services->router.pendingCount() > 0) bringMainWindowForward();
 }
 
 void ZendrelApp::lastWindowClosed() {
@@ -174,17 +181,22 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
   m_delegate->applicationDidFinishLaunching();
 
   if (request.kind != LaunchRequest::Kind::Open) {
-    // No window exists yet: waiting here for the folder walk freezes nothing.
+    // No window exists yet: waiting here for the folder walk freezes nothing. A Quit meanwhile (a signal) ends the
+    // wait, and finish() stops the walk with every other job: the answer may then never come, so it is kept where
+    // a late one cannot reach a stack frame that is gone.
     const bool inPlace = request.kind == LaunchRequest::Kind::CompressInPlace;
-    std::optional<std::optional<QString>> answer;
+    auto answer = std::make_shared<std::optional<std::optional<QString>>>();
     QEventLoop walking;
-    m_delegate->servicesRequest(request.fileUrls(), inPlace, [&answer, &walking](const std::optional<QString>& error) {
-      answer = error;
-      walking.quit();
+    m_startupWalk = &walking;
+    m_delegate->servicesRequest(request.fileUrls(), inPlace, [this, answer](const std::optional<QString>& error) {
+      *answer = error;
+      if (m_startupWalk) m_startupWalk->quit();
     });
-    if (!answer) walking.exec();
-    if (*answer) {
-      std::fprintf(stderr, "%s\n", qUtf8Printable(**answer));
+    if (!answer->has_value() && !m_quitting) walking.exec();
+    m_startupWalk = nullptr;
+    if (m_quitting || !answer->has_value()) return 0;
+    if (const std::optional<QString>& error = **answer) {
+      std::fprintf(stderr, "%s\n", qUtf8Printable(*error));
       return 1;
     }
   }
@@ -214,7 +226,12 @@ void ZendrelApp::bringMainWindowForward() { m_scenes->bringMainWindowForward(); 
 
 void ZendrelApp::openSettings() { m_scenes->openSettings(); }
 
+void ZendrelApp::openWatchFolders() { m_scenes->openSettings(AppScenes::SettingsTab::WatchFolders); }
+
 void ZendrelApp::quit() {
+  m_quitting = true;
+  // Before the event loop runs, the only loop to leave is the start-up walk's.
+  if (m_startupWalk) m_startupWalk->quit();
   // Menus call this from inside the windows' own handlers: hide now, destroy after the event loop (finish()).
   m_scenes->hideAll();
   QCoreApplication::quit();

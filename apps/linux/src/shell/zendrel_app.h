@@ -19,6 +19,7 @@
 #include "shell/app_notifications.h"
 #include "shell/dozidu_updates.h"
 
+class QEventLoop;
 class QQuickWindow;
 
 namespace zendrel::dbus {
@@ -45,7 +46,9 @@ class ZendrelApp final : public QObject, public ShellActions {
   ~ZendrelApp() override;
 
   // The launch sequence, the command line's request, the main window and the tray icon. Returns an exit status
-  // when the program should stop at once (a compression request with nothing usable in it).
+  // when the program should stop without running its event loop: a compression request with nothing usable in it,
+  // or a Quit (a signal) while the request's folders were being walked, which ends as every Quit does. finish()
+  // still follows.
   std::optional<int> start(const LaunchRequest& request);
   // After the event loop: cancels the running batches and jobs and waits for them (bounded), then tears the
   // windows down. Returns `status`; when some thread is still running after the wait, ends the process at once
@@ -54,6 +57,7 @@ class ZendrelApp final : public QObject, public ShellActions {
 
   void bringMainWindowForward() override;
   void openSettings() override;
+  void openWatchFolders() override;
   void quit() override;
 
   [[nodiscard]] AppMenus& menus() { return *m_menus; }
@@ -78,6 +82,9 @@ class ZendrelApp final : public QObject, public ShellActions {
   std::unique_ptr<AppMenus> m_menus;
   std::unique_ptr<AppDelegate> m_delegate;
   std::unique_ptr<TrayIcon> m_tray;
+  // The wait for the command line's folder walk, while it runs.
+  QEventLoop* m_startupWalk = nullptr;
+  bool m_quitting = false;
 };
 
 }  // namespace zendrel::app

@@ -7,7 +7,9 @@ import Zendrel.DesignSystem
 
 // The Watch Folders pane of the settings window: every watched folder as a card with its live state, a switch, its
 // profile and output menus and its latest activity, and "Add Folder…". It keeps no state: everything shown comes
-// from the application's manager and every action is one call of it.
+// from the application's manager and every action is one call of it. The cards are one stop of Tab: the arrows,
+// Home and End choose the current card, whose own controls (switch, remove, menus) follow it in the Tab order; the
+// other cards' controls are left out of it.
 Flickable {
     id: pane
 
@@ -40,6 +42,8 @@ Flickable {
         property string currentText
         // [{value, text}]
         property var options: []
+        // Whether its face is a stop of Tab (it stays one while it has the focus: Qt keeps the focused item in).
+        property bool tabStop: true
         signal opening()
         signal picked(string value)
 
@@ -55,10 +59,10 @@ Flickable {
         T.AbstractButton {
             id: face
 
-            objectName: "pickerFace"
+            objectName: picker.objectName + ".face"
             implicitWidth: faceRow.implicitWidth + 20
             implicitHeight: faceRow.implicitHeight + 10
-            focusPolicy: Qt.TabFocus
+            focusPolicy: picker.tabStop || activeFocus ? Qt.TabFocus : Qt.NoFocus
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             Accessible.role: Accessible.ComboBox
@@ -118,6 +122,11 @@ Flickable {
                     onObjectRemoved: (index, object) => menu.removeItem(object)
                 }
             }
+
+            VellFocusReturn {
+                popup: menu
+                control: face
+            }
         }
     }
 
@@ -137,6 +146,8 @@ Flickable {
         required property string stateLabel
         required property string activityText
         required property string stateDetail
+        required property int index
+        readonly property bool isCurrent: folderCursor.currentRow === index
 
         readonly property color stateColor: folderState === WatchFolderListModel.Watching ? pane.p.goodDot
                                           : folderState === WatchFolderListModel.Processing ? pane.p.accent
@@ -151,6 +162,12 @@ Flickable {
         color: pane.p.control
         border.color: pane.p.border
         border.width: 0.5
+
+        VellFocusRing {
+            control: folderListFocus
+            shown: folderListFocus.visualFocus && card.isCurrent
+            cornerRadius: 12
+        }
 
         ColumnLayout {
             id: cardColumn
@@ -212,6 +229,7 @@ Flickable {
 
                 VellSwitch {
                     objectName: "enabledSwitch"
+                    focusPolicy: card.isCurrent || activeFocus ? Qt.TabFocus : Qt.NoFocus
                     checked: card.isEnabled
                     Accessible.name: card.name
                     onToggled: {
@@ -225,7 +243,7 @@ Flickable {
                     objectName: "removeButton"
                     implicitWidth: 20
                     implicitHeight: 20
-                    focusPolicy: Qt.TabFocus
+                    focusPolicy: card.isCurrent || activeFocus ? Qt.TabFocus : Qt.NoFocus
                     Keys.onReturnPressed: clicked()
                     Keys.onEnterPressed: clicked()
                     Accessible.role: Accessible.Button
@@ -267,6 +285,7 @@ Flickable {
 
                 PickerMenu {
                     objectName: "profileMenu"
+                    tabStop: card.isCurrent
                     title: qsTranslate("Zendrel", "Profile")
                     currentText: card.profileDisplayName
                     onOpening: {
@@ -277,6 +296,7 @@ Flickable {
                 }
                 PickerMenu {
                     objectName: "outputMenu"
+                    tabStop: card.isCurrent
                     title: qsTranslate("Zendrel", "Output")
                     currentText: card.outputLabel
                     onOpening: {
@@ -377,15 +397,38 @@ Flickable {
             }
         }
 
-        ColumnLayout {
+        // The cards: one stop of Tab, the control under them (not their parent: a control holds on to a focused
+        // child and would hand the focus back to a card's switch instead of taking it).
+        Item {
             visible: folderList.count > 0
             Layout.fillWidth: true
-            spacing: 10
+            implicitHeight: cards.implicitHeight
 
-            Repeater {
-                id: folderList
-                model: pane.manager.folders
-                delegate: FolderCard {}
+            T.Control {
+                id: folderListFocus
+
+                objectName: "folderList"
+                anchors.fill: parent
+                focusPolicy: folderList.count > 0 ? Qt.TabFocus : Qt.NoFocus
+                Accessible.role: Accessible.List
+                Accessible.name: qsTranslate("Zendrel", "Watch folders")
+
+                onActiveFocusChanged: if (activeFocus) folderCursor.enter()
+                Keys.onPressed: event => {
+                    if (folderCursor.press(event.key, event.modifiers)) event.accepted = true
+                }
+            }
+
+            ColumnLayout {
+                id: cards
+                width: parent.width
+                spacing: 10
+
+                Repeater {
+                    id: folderList
+                    model: pane.manager.folders
+                    delegate: FolderCard {}
+                }
             }
         }
 
@@ -423,5 +466,18 @@ Flickable {
         }
 
         Item { Layout.preferredHeight: 22 }
+    }
+
+    ListCursor {
+        id: folderCursor
+        model: pane.manager.folders
+        idRole: "folderId"
+        mode: ListCursor.NoSelection
+        onCurrentRowChanged: revealFocus.reveal(folderList.itemAt(currentRow))
+    }
+
+    VellRevealFocus {
+        id: revealFocus
+        flickable: pane
     }
 }

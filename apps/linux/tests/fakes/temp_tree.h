@@ -6,6 +6,7 @@
 //   (it does not stop it: check the file afterwards where that matters).
 // - readFile() of a file that cannot be read is kUnreadable, never an empty array, so "the file is empty" and "the
 //   file is gone" stay apart in a comparison.
+// - writeNative() and readNative() take the file system's bytes, for names that are not valid UTF-8.
 // - entries() lists hidden names too (the staged and temporary files the program writes start with a dot).
 
 #include <QByteArray>
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace zendrel::app::testing {
 
@@ -35,6 +38,29 @@ inline void writeFile(const QString& path, const QByteArray& bytes = {}) {
 inline QByteArray readFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : kUnreadable;
+}
+
+// The same for a path given in the file system's bytes (a name that is not valid UTF-8 has no text path).
+inline void writeNative(const QByteArray& path, const QByteArray& bytes = {}) {
+  FILE* stream = std::fopen(path.constData(), "wb");
+  if (!stream) {
+    ADD_FAILURE() << "could not write " << path.toStdString();
+    return;
+  }
+  const bool written = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream) ==
+                       static_cast<std::size_t>(bytes.size());
+  if (std::fclose(stream) != 0 || !written) ADD_FAILURE() << "could not write " << path.toStdString();
+}
+
+inline QByteArray readNative(const QByteArray& path) {
+  FILE* stream = std::fopen(path.constData(), "rb");
+  if (!stream) return kUnreadable;
+  QByteArray bytes;
+  char buffer[4096];
+  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+    bytes.append(buffer, static_cast<qsizetype>(got));
+  std::fclose(stream);
+  return bytes;
 }
 
 // Every name in `folder`, hidden ones included, without "." and "..".

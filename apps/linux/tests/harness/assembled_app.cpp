@@ -1,17 +1,22 @@
 #include "harness/assembled_app.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QMetaObject>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
 
+#include "platform/dbus/session_instance.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
 #include "shell/command_line.h"
@@ -77,7 +82,12 @@ AssembledApp::AssembledApp(const AssembledOptions& options) {
   installCatalogues(options.language, m_translations);
 
   m_log = std::make_unique<LogCapture>();
-  m_app = std::make_unique<ZendrelApp>(nullptr);
+  if (!options.busAddress.isEmpty()) {
+    m_instance = std::make_unique<dbus::SessionInstance>(
+        QDBusConnection::connectToBus(options.busAddress, QStringLiteral("zendrel-assembled")));
+    if (m_instance->claim() != dbus::SessionInstance::Claim::Owned) return;
+  }
+  m_app = std::make_unique<ZendrelApp>(m_instance.get());
   m_started = !m_app->start(LaunchRequest{}).has_value() && mainWindow() && QTest::qWaitForWindowExposed(mainWindow());
 }
 
@@ -88,14 +98,21 @@ AssembledApp::~AssembledApp() {
     m_app->finish(0);
     m_app.reset();
   }
-  // Windows and models go with deferred deletes; let them go before the home does.
+  if (m_instance) {
+    m_instance.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("zendrel-assembled"));
+  }
+  // Windows and models go with deferred deletes; let them go before the home does. An animation the windows were
+  // running stops Qt's animation timer with a queued call: let it run while it is still this program's, or the next
+  // program made in this process would find the timer's driver gone and warn.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents();
   m_log.reset();
 }
 
-QQuickWindow* AssembledApp::mainWindow() const { return m_app->scenes().mainWindow(); }
+QQuickWindow* AssembledApp::mainWindow() const { return m_app ? m_app->scenes().mainWindow() : nullptr; }
 
-QQuickWindow* AssembledApp::settingsWindow() const { return m_app->scenes().settingsWindow(); }
+QQuickWindow* AssembledApp::settingsWindow() const { return m_app ? m_app->scenes().settingsWindow() : nullptr; }
 
 QStringList AssembledApp::warnings() const {
   QStringList texts;
@@ -149,6 +166,27 @@ void AssembledApp::click(QQuickItem* item) {
   if (!item || !item->window()) return;
   const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
   QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+bool AssembledApp::waitForFinishedRow(int ms) const {
+  return QTest::qWaitFor(
+      [&] {
+        QQuickItem* done = findItem(mainWindow(), QStringLiteral("done"));
+        return done && done->isVisible();
+      },
+      ms);
+}
+
+void AssembledApp::dropFiles(QQuickWindow* window, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  const QPointF centre(window->width() / 2.0, window->height() / 2.0);
+  QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &enter);
+  QDragMoveEvent move(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &move);
+  QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &drop);
 }
 
 bool AssembledApp::closePopup(QObject* popup) {

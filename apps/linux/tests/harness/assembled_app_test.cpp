@@ -1,10 +1,15 @@
 // The program as it is assembled: the composition root of main.cpp with its real stores in a temporary home, the
 // real engine and the real QML. Every window, sheet, popover, menu and dialog a user reaches opens and closes without
-// a warning; the savings history sheet shows what is stored; a dropped file runs to its finished row.
+// a warning; the tray's "Watch Folders…" opens that tab; the savings history sheet shows what is stored; a dropped
+// file runs to its finished row, and in place its backup reaches the trash only whole; the theme reaches the windows
+// and the tray menu.
 
+#include <QAction>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDateTime>
-#include <QDragEnterEvent>
-#include <QDropEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +17,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -20,15 +24,20 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
 
+#include "fakes/private_bus.h"
 #include "harness/assembled_app.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
+#include "shell/app_services.h"
 #include "shell/tray_icon.h"
 #include "shell/zendrel_app.h"
+#include "vell_appearance.h"
 #include "vell_palette.h"
 
 namespace zendrel::app::testing {
@@ -185,7 +194,8 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
   AssembledApp::click(AssembledApp::findItem(main, QStringLiteral("outputChip")));
   QObject* popover = AssembledApp::find(main, QStringLiteral("outputPopover"));
   ASSERT_TRUE(AssembledApp::waitOpened(popover));
-  expectFolderChooser(AssembledApp::findItem(popover, QStringLiteral("folderRow")), {}, QStringLiteral("Choose"));
+  expectFolderChooser(AssembledApp::findItem(popover, QStringLiteral("folderRow")),
+                      QStringLiteral("Choose the output folder"), QStringLiteral("Choose"));
   AssembledApp::closePopup(popover);
 
   const std::pair<const char*, const char*> toolbarButtons[] = {
@@ -211,8 +221,8 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
     QQuickWindow* settings = program.settingsWindow();
     openEveryMenu(settings);
     if (tab == 0) {
-      expectFolderChooser(AssembledApp::findItem(settings, QStringLiteral("output.folder")), {},
-                          QStringLiteral("Choose"));
+      expectFolderChooser(AssembledApp::findItem(settings, QStringLiteral("output.folder")),
+                          QStringLiteral("Choose the output folder"), QStringLiteral("Choose"));
       AssembledApp::click(AssembledApp::findItem(settings, QStringLiteral("editProfiles")));
       QObject* sheet = AssembledApp::find(settings, QStringLiteral("profilesSheet"));
       EXPECT_TRUE(AssembledApp::waitOpened(sheet) ||
@@ -227,6 +237,39 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
   }
 
   EXPECT_TRUE(program.mainWindow()->isVisible());
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+// The tray's "Watch Folders…" opens the settings window on its Watch Folders tab, also when the window is open on
+// another tab; "Settings…" then leaves the tab as it is.
+TEST(AssembledProgram, TheTraysWatchFoldersOpensSettingsOnThatTab) {
+  AssembledApp program;
+  ASSERT_TRUE(program.started());
+  QAction* watchFolders = nullptr;
+  for (QAction* action : program.app().tray().menu()->actions()) {
+    if (action->text() == QStringLiteral("Watch Folders…")) watchFolders = action;
+  }
+  ASSERT_TRUE(watchFolders);
+  const auto shownTab = [&program] {
+    QQuickItem* pages = AssembledApp::findItem(program.settingsWindow(), QStringLiteral("pages"));
+    return pages ? pages->property("currentIndex").toInt() : -1;
+  };
+  const auto addFolderShown = [&program] {
+    QQuickItem* button = AssembledApp::findItem(program.settingsWindow(), QStringLiteral("addFolderButton"));
+    return button && button->isVisible();
+  };
+
+  watchFolders->trigger();
+  ASSERT_TRUE(program.settingsWindow() && QTest::qWaitForWindowExposed(program.settingsWindow()));
+  EXPECT_EQ(shownTab(), 3);
+  EXPECT_TRUE(QTest::qWaitFor(addFolderShown));
+
+  AssembledApp::click(AssembledApp::findItem(program.settingsWindow(), QStringLiteral("tab.1")));
+  ASSERT_EQ(shownTab(), 1);
+  program.trigger(QStringLiteral("settings"));
+  EXPECT_EQ(shownTab(), 1);
+  watchFolders->trigger();
+  EXPECT_EQ(shownTab(), 3);
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
@@ -310,18 +353,6 @@ QString writeCompressiblePng(const QString& path) {
   return path;
 }
 
-void dropFiles(QQuickWindow* window, const QList<QUrl>& urls) {
-  QMimeData data;
-  data.setUrls(urls);
-  const QPointF centre(window->width() / 2.0, window->height() / 2.0);
-  QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &enter);
-  QDragMoveEvent move(centre.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &move);
-  QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(window, &drop);
-}
-
 TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   AssembledApp program;
   ASSERT_TRUE(program.started());
@@ -329,15 +360,8 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   const QString original = writeCompressiblePng(folder + QStringLiteral("/flat.png"));
   const qint64 originalSize = QFileInfo(original).size();
 
-  dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
-  QQuickItem* done = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
-        return done && done->isVisible();
-      },
-      60'000))
-      << joined(program.warnings()).toStdString();
+  AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
+  ASSERT_TRUE(program.waitForFinishedRow()) << joined(program.warnings()).toStdString();
 
   // Keep a copy, the default: the original stays, a smaller copy beside it.
   const QString copy = folder + QStringLiteral("/flat-min.png");
@@ -361,6 +385,134 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
+// The names created in a folder since `watch` began watching it (inotify keeps them queued until read).
+QStringList createdNames(int watch) {
+  QStringList names;
+  alignas(inotify_event) char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(watch, buffer, sizeof buffer);
+    if (got <= 0) break;
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0) names.append(QFile::decodeName(event->name));
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return names;
+}
+
+// In place, the original goes to the Trash before it is replaced. File managers count and list whatever is in the
+// trash's files/: the copy is made elsewhere and only its finished form ever appears there, with its record.
+TEST(AssembledProgram, AnInPlaceBackupAppearsInTheTrashOnlyWhole) {
+  AssembledOptions options;
+  options.preferences.insert(QStringLiteral("zr.pref.general.defaultOutput"), QStringLiteral("overwrite"));
+  options.preferences.insert(QStringLiteral("zr.pref.general.warnOverwriteOriginals"), false);
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  const QString trash = program.home().dataHome() + QStringLiteral("/Trash");
+  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/files")));
+  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/info")));
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(trash + QStringLiteral("/files")).constData(),
+                                IN_CREATE | IN_MOVED_TO),
+            0);
+
+  const QString original =
+      writeCompressiblePng(program.home().folder(QStringLiteral("pictures")) + QStringLiteral("/flat.png"));
+  const QByteArray before = [&] {
+    QFile file(original);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
+  ASSERT_TRUE(program.waitForFinishedRow()) << joined(program.warnings()).toStdString();
+
+  EXPECT_LT(QFileInfo(original).size(), before.size()) << "the original was not replaced";
+  const QStringList created = createdNames(watch);
+  ::close(watch);
+  EXPECT_EQ(created.join(QLatin1Char(' ')).toStdString(), "flat.png") << "something else passed through files/";
+  QFile copy(trash + QStringLiteral("/files/flat.png"));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copy.readAll() == before);
+  EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/info/flat.png.trashinfo")));
+  EXPECT_EQ(QDir(trash).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({QStringLiteral("files"), QStringLiteral("info")}))
+      << "staging left in the trash";
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+// Closed to the background (on a desktop the tray icon keeps the program running; here an open settings window does),
+// the program has no main window and no model to take a request. A request on the bus, whichever way it comes, brings
+// the window up, and its files run at once.
+TEST(AssembledProgram, ARequestWhileTheMainWindowIsClosedBringsItUpAndRunsAtOnce) {
+  PrivateBus bus;
+  if (bus.address().isEmpty()) GTEST_SKIP() << "needs dbus-daemon";
+  AssembledOptions options;
+  options.busAddress = bus.address();
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.openSettingsTab(0));
+  QDBusConnection caller = QDBusConnection::connectToBus(bus.address(), QStringLiteral("assembled-caller"));
+  ASSERT_TRUE(caller.isConnected());
+
+  const auto call = [](const QString& path, const QString& interface, const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.zendrel.Zendrel"), path, interface, method);
+  };
+  struct Request {
+    const char* name;
+    std::function<QDBusMessage(const QString& file)> message;
+  };
+  const Request requests[] = {
+      {"Services.Compress",
+       [&](const QString& file) {
+         return call(QStringLiteral("/ZendrelDozidu"), QStringLiteral("org.zendrel.Zendrel.Services"),
+                     QStringLiteral("Compress"))
+                << QStringList{file};
+       }},
+      {"Application.Open",
+       [&](const QString& file) {
+         return call(QStringLiteral("/org/zendrel/Zendrel"), QStringLiteral("org.freedesktop.Application"),
+                     QStringLiteral("Open"))
+                << QStringList{QUrl::fromLocalFile(file).toString()} << QVariantMap{};
+       }},
+      {"Application.ActivateAction compress",
+       [&](const QString& file) {
+         return call(QStringLiteral("/org/zendrel/Zendrel"), QStringLiteral("org.freedesktop.Application"),
+                     QStringLiteral("ActivateAction"))
+                << QStringLiteral("compress") << QVariantList{QVariant(QStringList{file})} << QVariantMap{};
+       }},
+  };
+  const QString folder = program.home().folder(QStringLiteral("pictures"));
+  int number = 0;
+  for (const Request& request : requests) {
+    SCOPED_TRACE(request.name);
+    ++number;
+    ASSERT_TRUE(program.mainWindow());
+    program.mainWindow()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.mainWindow() == nullptr; }));
+
+    const QString original = writeCompressiblePng(folder + QStringLiteral("/request%1.png").arg(number));
+    const QDBusPendingCall answer = caller.asyncCall(request.message(original));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 10'000));
+    ASSERT_FALSE(answer.isError()) << answer.error().message().toStdString();
+
+    const QString copy = folder + QStringLiteral("/request%1-min.png").arg(number);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, 60'000))
+        << "the request waits for a window nobody opens";
+    ASSERT_TRUE(program.mainWindow());
+    EXPECT_TRUE(program.mainWindow()->isVisible());
+    // The batch ends before the window is closed again.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          QQuickItem* done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
+          return done && done->isVisible();
+        },
+        60'000));
+  }
+  QDBusConnection::disconnectFromBus(QStringLiteral("assembled-caller"));
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
 // What the harness offers later tests that lay the program out in every language and both palettes: the stored
 // choices reach the windows as a user's would.
 TEST(AssembledProgram, TheChosenLanguageAndPaletteReachTheWindows) {
@@ -375,6 +527,17 @@ TEST(AssembledProgram, TheChosenLanguageAndPaletteReachTheWindows) {
   ASSERT_GT(menus.count(), 0);
   EXPECT_EQ(menus.at(0)->property("title").toString(), QStringLiteral("&Archivo"));
   EXPECT_EQ(program.mainWindow()->color(), VellPalette::dark()->bg());
+
+  // The tray menu, which Qt draws as a widget, takes the theme like every other menu, and follows a change of it.
+  QMenu* tray = program.app().tray().menu();
+  ASSERT_TRUE(tray);
+  const auto menuColours = [](const QPalette& palette) {
+    return std::pair{palette.color(QPalette::Window), palette.color(QPalette::WindowText)};
+  };
+  EXPECT_EQ(menuColours(tray->palette()), menuColours(VellPalette::dark()->controlsPalette()));
+  program.app().services().appearance->setChoice(QStringLiteral("light"));
+  EXPECT_EQ(menuColours(tray->palette()), menuColours(VellPalette::light()->controlsPalette()));
+  EXPECT_EQ(program.mainWindow()->color(), VellPalette::light()->bg());
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 

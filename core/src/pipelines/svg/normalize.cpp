@@ -561,28 +561,36 @@ std::set<const void*> unused_definitions(const pugi::xml_node& root) {
   return removed;
 }
 
-std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data) {
-  if (has_foreign_entities(data)) return std::nullopt;
-  pugi::xml_document document;
+// The document's root when the document is one we write back: well-formed XML without entity declarations or
+// references beyond the predefined ones, with one root element that is an SVG one (in the SVG namespace, or in
+// none, which renderers take as SVG). A null node otherwise.
+pugi::xml_node svg_root(pugi::xml_document& document, std::span<const std::uint8_t> data) {
+  if (has_foreign_entities(data)) return {};
   const unsigned flags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_eol |
                          pugi::parse_ws_pcdata | pugi::parse_doctype | pugi::parse_pi;
   const pugi::xml_parse_result parsed = document.load_buffer(data.data(), data.size(), flags, pugi::encoding_auto);
-  if (!parsed || !well_formed(data, parsed.encoding)) return std::nullopt;
+  if (!parsed || !well_formed(data, parsed.encoding)) return {};
   pugi::xml_node root;
   for (pugi::xml_node child = document.first_child(); child; child = child.next_sibling()) {
     // The byte scan above cannot see a declaration in a wide encoding; the parsed (UTF-8) document type can.
-    if (child.type() == pugi::node_doctype && std::strstr(child.value(), "<!ENTITY") != nullptr) return std::nullopt;
+    if (child.type() == pugi::node_doctype && std::strstr(child.value(), "<!ENTITY") != nullptr) return {};
     if (child.type() == pugi::node_element) {
-      if (root) return std::nullopt;  // more than one root element
+      if (root) return {};  // more than one root element
       root = child;
     } else if (child.type() == pugi::node_pcdata && !is_blank(child.value())) {
-      return std::nullopt;  // text outside the root
+      return {};  // text outside the root
     }
   }
-  if (!root || std::strcmp(root.name(), "svg") != 0) return std::nullopt;
-  // The root is an SVG element: in the SVG namespace, or in none (which renderers take as SVG).
+  if (!root || std::strcmp(root.name(), "svg") != 0) return {};
   const pugi::xml_attribute root_namespace = root.attribute("xmlns");
-  if (root_namespace && std::strcmp(root_namespace.value(), kSvgNamespace.data()) != 0) return std::nullopt;
+  if (root_namespace && std::strcmp(root_namespace.value(), kSvgNamespace.data()) != 0) return {};
+  return root;
+}
+
+std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data) {
+  pugi::xml_document document;
+  const pugi::xml_node root = svg_root(document, data);
+  if (!root) return std::nullopt;
   Normalizer normalizer;
   // A repeated attribute makes the document ill-formed for every other reader.
   std::vector<pugi::xml_node> stack{root};
@@ -621,7 +629,12 @@ std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data)
   }
   out = normalizer.run(root);
   if (!out) return std::nullopt;
-  return prolog + *out;
+  std::string written = prolog + *out;
+  // What we write must read back as what we accept: a fault in writing (a number in the wrong form, an escape
+  // missed) then costs the saving, never the user's picture.
+  pugi::xml_document check;
+  if (!svg_root(check, {reinterpret_cast<const std::uint8_t*>(written.data()), written.size()})) return std::nullopt;
+  return written;
 }
 
 }  // namespace

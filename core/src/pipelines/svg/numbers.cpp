@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace zendrel_core::pipelines::svg {
@@ -139,9 +138,11 @@ int path_arguments(char command) {
 }  // namespace
 
 std::string format_number(double value) {
+  // Never printf: its decimal separator follows the process's locale, and SVG's is always a point.
   std::array<char, 400> buffer{};
-  const int n = std::snprintf(buffer.data(), buffer.size(), "%.8f", value);
-  std::string text(buffer.data(), n > 0 ? static_cast<std::size_t>(n) : 0);
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 8);
+  std::string text(buffer.data(), error == std::errc() ? end : buffer.data());
   if (text.find('.') != std::string::npos) {
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "pipelines/svg/numbers.h"
+#include "test_support/decimal_comma_locale.h"
 
 namespace zendrel_core::pipelines::svg {
 namespace {
@@ -259,6 +260,44 @@ TEST(SvgNormalize, RealIconsAndClipArtRenderTheSame) {
     EXPECT_EQ(out.find('\n'), std::string::npos);
     EXPECT_LE(out.size(), source.size());
     EXPECT_EQ(render_difference(source, out), "0");
+  }
+}
+
+// The process runs under a decimal-comma locale (the test main sets it, as the application's toolkit does for a
+// German or Spanish user); SVG's numbers are written with a point whatever the locale says.
+TEST(SvgNormalize, NumbersKeepTheirPointUnderADecimalCommaLocale) {
+  ASSERT_TRUE(zendrel::testing::decimal_comma_in_effect());
+  EXPECT_EQ(format_number(587.63806), "587.63806");
+  const std::string source =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="587.63806" height="68.379463" viewBox="0 0 587.63806 68.379463">)svg"
+      R"svg(<path d="M 10.25,20.5 L 30.125,40.0625" transform="translate(1.5 2.25)"/></svg>)svg";
+  const std::string out = normalized(source);
+  EXPECT_EQ(out.find(','), std::string::npos) << out;
+  EXPECT_NE(out.find(R"(width="587.63806")"), std::string::npos) << out;
+  EXPECT_NE(out.find(R"(viewBox="0 0 587.63806 68.379463")"), std::string::npos) << out;
+  if (have_renderer()) {
+    EXPECT_EQ(render_difference(source, out), "0");
+  }
+}
+
+// Whatever the writer does, the candidate is a document the normaliser itself accepts again: characters that
+// need escaping, CDATA, preserved space and text outside the basic plane come back well-formed.
+TEST(SvgNormalize, TheCandidateReadsBackAsAnAcceptedDocument) {
+  const std::vector<std::string> cases = {
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg"><text x="1.50" title="a &lt;b&gt; &amp; &quot;c&quot; 'd'">x &lt; y &amp;&amp; ]]&gt;</text></svg>)svg",
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg"><style><![CDATA[ rect { fill: red } /* ]] > */ ]]></style><rect width="1" height="1"/></svg>)svg",
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg"><text xml:space="preserve">  two  spaces &#x1F600; &#233;</text></svg>)svg",
+      "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><svg "
+      "xmlns=\"http://www.w3.org/2000/svg\"><text>caf\xe9</text></svg>",
+      R"svg(<?xml-stylesheet href="s.css" type="text/css"?><svg xmlns="http://www.w3.org/2000/svg" width="1e2"><g transform="rotate(45,50,50)"><path d="m0 0h10v10h-10z"/></g></svg>)svg",
+  };
+  for (const std::string& source : cases) {
+    SCOPED_TRACE(source);
+    const auto list = candidates(bytes_of(source));
+    ASSERT_TRUE(list.ok());
+    ASSERT_EQ(list->size(), 1u);
+    const std::string out(list->front().bytes.begin(), list->front().bytes.end());
+    EXPECT_TRUE(normalize(bytes_of(out)).has_value()) << out;
   }
 }
 

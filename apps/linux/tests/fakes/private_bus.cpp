@@ -1,0 +1,111 @@
+#include "fakes/private_bus.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+namespace zendrel::app::testing {
+
+namespace {
+
+const QString kPortalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
+
+}  // namespace
+
+PrivateBus::PrivateBus() {
+  m_daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+  if (!m_daemon.waitForStarted(3000)) return;
+  while (m_address.isEmpty() && m_daemon.waitForReadyRead(3000))
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+}
+
+PrivateBus::~PrivateBus() {
+  for (const QString& name : m_names) QDBusConnection::disconnectFromBus(name);
+  if (m_daemon.state() != QProcess::NotRunning) {
+    m_daemon.kill();
+    m_daemon.waitForFinished(3000);
+  }
+}
+
+QDBusConnection PrivateBus::connect(const QString& name) {
+  m_names.append(name);
+  return QDBusConnection::connectToBus(m_address, name);
+}
+
+// The portal's settings interface; its slots run on the stand-in's thread.
+class StandInSettings : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+ public:
+  explicit StandInSettings(std::shared_ptr<StandInPortal::Values> values) : m_values(std::move(values)) {}
+
+ public slots:
+  // The portal answers a value wrapped in a variant (some portals wrap it twice; the program reads both).
+  QDBusVariant Read(const QString& nameSpace, const QString& key, const QDBusMessage& message) {
+    std::lock_guard lock(m_values->lock);
+    ++m_values->reads;
+    const auto found = m_values->values.constFind({nameSpace, key});
+    if (found == m_values->values.cend()) {
+      message.setDelayedReply(true);
+      QDBusConnection(connectionName)
+          .send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                         QStringLiteral("Requested setting not found")));
+      return {};
+    }
+    return QDBusVariant(QVariant::fromValue(QDBusVariant(*found)));
+  }
+
+ public:
+  QString connectionName;
+
+ private:
+  std::shared_ptr<StandInPortal::Values> m_values;
+};
+
+StandInPortal::StandInPortal(const QString& address, const QString& connectionName) : m_connectionName(connectionName) {
+  auto* object = new StandInSettings(m_values);
+  object->connectionName = connectionName;
+  object->moveToThread(&m_thread);
+  QObject::connect(&m_thread, &QThread::finished, object, &QObject::deleteLater);
+  m_object = object;
+  m_thread.start();
+  QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName);
+  m_ok = bus.isConnected() && bus.registerObject(kPortalPath, object, QDBusConnection::ExportAllSlots) &&
+         bus.registerService(kPortalService);
+}
+
+StandInPortal::~StandInPortal() {
+  {
+    QDBusConnection bus(m_connectionName);
+    bus.unregisterService(kPortalService);
+    bus.unregisterObject(kPortalPath);
+  }
+  QDBusConnection::disconnectFromBus(m_connectionName);
+  m_thread.quit();
+  m_thread.wait();
+}
+
+void StandInPortal::set(const QString& nameSpace, const QString& key, const QVariant& value) {
+  std::lock_guard lock(m_values->lock);
+  m_values->values.insert({nameSpace, key}, value);
+}
+
+bool StandInPortal::change(const QString& nameSpace, const QString& key, const QVariant& value) {
+  set(nameSpace, key, value);
+  QDBusMessage signal = QDBusMessage::createSignal(kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"));
+  signal << nameSpace << key << QVariant::fromValue(QDBusVariant(value));
+  return QDBusConnection(m_connectionName).send(signal);
+}
+
+int StandInPortal::reads() const {
+  std::lock_guard lock(m_values->lock);
+  return m_values->reads;
+}
+
+}  // namespace zendrel::app::testing
+
+#include "private_bus.moc"
