@@ -87,6 +87,7 @@ int main(int argc, char* argv[]) {
   zendrel::app::TerminationSignals termination;
   zendrel::app::ZendrelApp zendrel(claim == zendrel::dbus::SessionInstance::Claim::Owned ? &instance : nullptr);
   QObject::connect(&termination, &zendrel::app::TerminationSignals::received, &zendrel, [&zendrel] { zendrel.quit(); });
-  if (const auto status = zendrel.start(request)) return zendrel.finish(*status);
-  return zendrel.finish(QApplication::exec());
+  if (const auto status = zendrel.start(request)) return zendrel.finish(*status, termination.toldTwice());
+  const int status = QApplication::exec();
+  return zendrel.finish(status, termination.toldTwice());
 }

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -16,9 +17,21 @@ constexpr int kSignals[3] = {SIGTERM, SIGINT, SIGHUP};
 
 // The write end of the one pipe; -1 while no object is active.
 std::atomic<int> g_writeFd{-1};
+// Signals received since the active object was made, and which of kSignals it handles (one ignored at start is not).
+std::atomic<int> g_received{0};
+std::atomic<bool> g_handled[3]{};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "used inside a signal handler");
 
 void onSignal(int signalNumber) {
   const int saved = errno;
+  if (g_received.fetch_add(1) + 1 >= 2) {
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    for (int i = 0; i < 3; ++i)
+      if (g_handled[i].load()) ::sigaction(kSignals[i], &fallback, nullptr);
+  }
   const unsigned char byte = static_cast<unsigned char>(signalNumber);
   // A full pipe already holds a signal that Quit will act on: losing this one changes nothing.
   const ssize_t written = ::write(g_writeFd.load(), &byte, 1);
@@ -46,14 +59,17 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
   m_notifier = std::make_unique<QSocketNotifier>(m_readFd, QSocketNotifier::Read);
   connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::drain);
 
+  g_received.store(0);
   struct sigaction action {};
   action.sa_handler = &onSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  action.sa_flags = SA_RESTART;
   for (int i = 0; i < 3; ++i) {
     struct sigaction current {};
     if (::sigaction(kSignals[i], nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    g_handled[i].store(true);
     m_installed[i] = ::sigaction(kSignals[i], &action, &m_previous[i]) == 0;
+    g_handled[i].store(m_installed[i]);
   }
   m_active = true;
 }
@@ -61,12 +77,17 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
 TerminationSignals::~TerminationSignals() {
   if (!m_active) return;
   for (int i = 0; i < 3; ++i) {
+    g_handled[i].store(false);
     if (m_installed[i]) ::sigaction(kSignals[i], &m_previous[i], nullptr);
   }
   g_writeFd.store(-1);
   m_notifier.reset();
   ::close(m_readFd);
   ::close(m_writeFd);
+}
+
+std::function<bool()> TerminationSignals::toldTwice() const {
+  return [before = std::min(g_received.load(), 1)] { return g_received.load() + (before == 0 ? 1 : 0) >= 2; };
 }
 
 void TerminationSignals::drain() {

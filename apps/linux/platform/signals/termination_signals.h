@@ -5,8 +5,9 @@
 // Rules a reader might get wrong:
 // - A signal handler may do almost nothing: ours writes the signal's number into a pipe (the self-pipe trick), and a
 //   socket notifier reads it on the owner's thread. Nothing else happens in the handler.
-// - The handlers reset themselves once used (SA_RESETHAND): a second signal while Quit waits for its jobs ends the
-//   program at once, as a user pressing Ctrl+C twice expects.
+// - A second signal while Quit waits for its jobs ends the wait at once (the quit asks toldTwice()), so the
+//   program still records what finished and withdraws its unused Trash copies on the way out, as a user pressing
+//   Ctrl+C twice expects. The second signal puts the default actions back: a third ends the program outright.
 // - A signal the program was started with ignored (nohup, a background job of a script) stays ignored.
 // - One object per process (the handlers share one pipe); a second is refused with a warning and stays inert.
 //   Destroying the object puts the earlier dispositions back.
@@ -14,6 +15,7 @@
 #include <QObject>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 class QSocketNotifier;
@@ -32,6 +34,10 @@ class TerminationSignals : public QObject {
 
   // Whether the handlers are in place (false for a second object, or when no pipe could be made).
   [[nodiscard]] bool isActive() const { return m_active; }
+  // True, from any thread, once the program has been told twice to end: by two signals, or by one after this call
+  // when none came before it (the first telling was then a Quit of the user's). The handler counts the signals
+  // itself: the Qt signal needs an event loop, and a quit waiting for its jobs runs none.
+  [[nodiscard]] std::function<bool()> toldTwice() const;
 
  signals:
   // Delivered on the owner's thread, once per signal received.

@@ -1,5 +1,6 @@
-// The termination signals in this process: each arrives as `received` on this thread, a signal ignored at start
-// stays ignored, a second object stays inert, and the earlier dispositions come back with the object's end.
+// The termination signals in this process: each arrives as `received` on this thread and counts towards toldTwice()
+// without an event loop, a second signal gives the default actions back (a third ends the program), a signal ignored
+// at start stays ignored, a second object stays inert, and the earlier dispositions come back with the object's end.
 #include "platform/signals/termination_signals.h"
 
 #include <QSignalSpy>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 namespace zendrel::app {
 namespace {
@@ -28,11 +30,22 @@ TEST(TerminationSignals, EachSignalArrivesOnTheOwnersThreadAndTheOldHandlersCome
       TerminationSignals termination;
       ASSERT_TRUE(termination.isActive());
       QSignalSpy received(&termination, &TerminationSignals::received);
+      // A Quit of the user's, then a signal: told twice.
+      const std::function<bool()> afterQuit = termination.toldTwice();
+      EXPECT_FALSE(afterQuit());
       ASSERT_EQ(::raise(signalNumber), 0);  // the test lives on: the handler took it
+      EXPECT_TRUE(afterQuit()) << "seen before any event is processed";
       ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 2000));
       EXPECT_EQ(received.front().front().toInt(), signalNumber);
-      // Used once, the handler gave way to the default action: a second signal would end the program.
-      EXPECT_EQ(dispositionOf(signalNumber), SIG_DFL);
+      // A second signal is still ours (it cuts a quit's wait short); after it the default action is back.
+      EXPECT_NE(dispositionOf(signalNumber), SIG_DFL);
+      // A signal was the first telling: only a second one counts.
+      const std::function<bool()> afterSignal = termination.toldTwice();
+      EXPECT_FALSE(afterSignal());
+      ASSERT_EQ(::raise(signalNumber), 0);
+      EXPECT_TRUE(afterSignal());
+      ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 2000));
+      for (const int each : {SIGTERM, SIGINT, SIGHUP}) EXPECT_EQ(dispositionOf(each), SIG_DFL) << each;
     }
     EXPECT_EQ(dispositionOf(signalNumber), before);
   }
@@ -51,6 +64,11 @@ TEST(TerminationSignals, ASignalIgnoredAtStartStaysIgnoredAndOneObjectHandlesThe
     ASSERT_EQ(::raise(SIGHUP), 0);
     QTest::qWait(100);
     EXPECT_EQ(received.count(), 0);
+    // Two signals give the default actions back only to the signals the object handles.
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_EQ(dispositionOf(SIGTERM), SIG_DFL);
+    EXPECT_EQ(dispositionOf(SIGHUP), SIG_IGN);
   }
   EXPECT_EQ(dispositionOf(SIGHUP), SIG_IGN);
   ::signal(SIGHUP, before);

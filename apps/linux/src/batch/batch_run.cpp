@@ -37,6 +37,12 @@ namespace zendrel::app {
 
 namespace {
 
+// Every run of this process not yet destroyed, for a program leaving in a hurry (UI thread only).
+std::vector<BatchRun*>& liveRuns() {
+  static std::vector<BatchRun*> runs;
+  return runs;
+}
+
 using Policy = zendrel::CollisionPolicy;
 using Mode = zendrel::OutputMode::Case;
 
@@ -111,7 +117,10 @@ BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice c
     m_inGroup = false;
     flushChanges();
   });
+  liveRuns().push_back(this);
 }
+
+BatchRun::~BatchRun() { std::erase(liveRuns(), this); }
 
 BatchRun* BatchRun::intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
                            const zendrel::Profile& profile, bool routedInPlace) {
@@ -409,24 +418,9 @@ void BatchRun::performLaunch(const Leg& leg) {
   startTask(
       [this, &trash, rows, leg, convertFolder = m_convertFolder.value_or(QString()), stop = m_stop] {
         const QList<DoomedFile> doomed = TrashBackup::doomedFiles(rows, leg.output, leg.collision, convertFolder);
-        QStringList paths;
-        QList<QUuid> owners;
-        int uncopyable = 0;
-        for (const DoomedFile& file : doomed) {
-          if (!files::isTextPath(file.native)) {
-            if (files::itemExists(file.native)) ++uncopyable;
-            continue;
-          }
-          paths << file.path;
-          owners << file.row;
-        }
-        TrashBackupOutcome outcome = TrashBackup::backup(trash, paths, stop.get());
-        QList<QUuid> madeFor;
-        for (const QString& path : outcome.backedUp) madeFor << owners.value(paths.indexOf(path));
-        // A name that is not text cannot be carried to the Trash writer: no copy of it can be made.
-        for (int i = 0; i < uncopyable; ++i) outcome.failed << QString();
-        postResult([this, leg, madeFor, total = static_cast<int>(doomed.size()), outcome] {
-          backupDone(leg, madeFor, total, outcome);
+        TrashBackupOutcome outcome = TrashBackup::backup(trash, doomed, stop.get());
+        postResult([this, leg, total = static_cast<int>(doomed.size()), outcome = std::move(outcome)] {
+          backupDone(leg, total, outcome);
         });
       },
       [stop = m_stop] { *stop = true; });
@@ -446,16 +440,15 @@ bool BatchRun::mayReplaceFiles(const Leg& leg) const {
   });
 }
 
-void BatchRun::backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int total,
-                          const TrashBackupOutcome& outcome) {
+void BatchRun::backupDone(const Leg& leg, int total, const TrashBackupOutcome& outcome) {
   for (qsizetype i = 0; i < outcome.entries.size(); ++i)
-    if (BatchRow* row = m_rows.find(doomedRows.value(i))) row->trashCopies << outcome.entries.at(i);
+    if (BatchRow* row = m_rows.find(outcome.madeFor.at(i))) row->trashCopies << outcome.entries.at(i);
   if (!proceeding()) return;
-  if (outcome.failed.isEmpty()) {
+  if (outcome.failed == 0) {
     dispatch(leg);
     return;
   }
-  const int failed = static_cast<int>(outcome.failed.size());
+  const int failed = outcome.failed;
   qCCritical(zrIngest, "backup a Papelera incompleto: %lld de %lld", static_cast<long long>(failed),
              static_cast<long long>(total));
   m_services.prompter.ask(TrashBackup::proceedWithoutBackupAlert(failed, total), this,
@@ -713,16 +706,28 @@ void BatchRun::taskEnded() {
 void BatchRun::finishIfOver() {
   if (m_over || m_pendingSteps > 0 || m_liveTasks > 0) return;
   m_over = true;
-  const SavingsTally savings = m_rows.takeSavings();
-  if (m_services.history && !savings.isEmpty()) m_services.history->record(savings, QDateTime::currentDateTimeUtc());
-
-  const QList<TrashWriter::Result> unused = m_rows.takeUnusedCopies(true);
-  if (!unused.isEmpty() && !m_services.jobs.run([unused] { TrashBackup::withdraw(unused); }).valid())
-    TrashBackup::withdraw(unused);
-
+  recordAndWithdraw(true, false);
   m_rows.endLeases();
   if (m_window) tell(RunEvent::ended);
   deleteLater();
+}
+
+void BatchRun::recordAndWithdraw(bool over, bool now) {
+  const SavingsTally savings = m_rows.takeSavings();
+  if (m_services.history && !savings.isEmpty()) m_services.history->record(savings, QDateTime::currentDateTimeUtc());
+
+  const QList<TrashWriter::Result> unused = m_rows.takeUnusedCopies(over);
+  if (unused.isEmpty()) return;
+  if (now || !m_services.jobs.run([unused] { TrashBackup::withdraw(unused); }).valid()) TrashBackup::withdraw(unused);
+}
+
+void BatchRun::recordBeforeExit(bool abandoned) {
+  for (BatchRun* run : std::vector<BatchRun*>(liveRuns())) {
+    if (run->m_over) continue;
+    // The results posted so far come first: each adds what its file saved, and tells which copies are unused.
+    run->m_results.deliverWaiting();
+    if (!run->m_over) run->recordAndWithdraw(abandoned, true);
+  }
 }
 
 void BatchRun::cancel() {

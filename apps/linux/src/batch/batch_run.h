@@ -152,6 +152,13 @@ class BatchRun final : public QObject {
   void cancel();
   // The window is going: the run is cancelled and never calls it again.
   void detach();
+  // The program is leaving while runs may still have files running (a window's, or one whose window has closed):
+  // for every run not over, what has finished is recorded now and the Trash copies nobody needs are withdrawn, on
+  // this thread; `abandoned` (no more results will come) also withdraws the copies of files still running, which a
+  // cancelled file never replaces. Nothing is recorded or withdrawn twice, so a run's own end may follow.
+  static void recordBeforeExit(bool abandoned);
+
+  ~BatchRun() override;
 
   [[nodiscard]] bool isCancelled() const { return m_cancelled; }
   [[nodiscard]] bool isOver() const { return m_over; }
@@ -217,7 +224,7 @@ class BatchRun final : public QObject {
   void launch(Leg leg);
   void performLaunch(const Leg& leg);
   [[nodiscard]] bool mayReplaceFiles(const Leg& leg) const;
-  void backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int total, const TrashBackupOutcome& outcome);
+  void backupDone(const Leg& leg, int total, const TrashBackupOutcome& outcome);
   void cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel);
   void dispatch(const Leg& leg);
 
@@ -245,6 +252,9 @@ class BatchRun final : public QObject {
   void fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp);
   void taskEnded();
   void finishIfOver();
+  // Records the savings not recorded yet and withdraws the Trash copies nobody needs (see BatchRows), off this
+  // thread unless `now`.
+  void recordAndWithdraw(bool over, bool now);
 
   // Rows taken into the run and listed by the window as `how` says.
   void list(const QList<FileItem>& rows, Listing how);

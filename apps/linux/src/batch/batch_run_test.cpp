@@ -853,22 +853,17 @@ TEST_F(BatchRunTest, ANameThatIsNotValidUtf8IsWrittenByItsBytes) {
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(sizeOf(folder + "/caf\xe9.webp"), 500);
 
-  // In place: no copy of the original can go to the Trash under its name, so the user is asked first; then the
-  // source itself is replaced.
+  // In place: a copy of the original goes to the Trash under its own bytes, with nothing to ask; then the source
+  // itself is replaced.
   model->clear();
   model->setOutputChoice(OutputChoice::Overwrite);
   preferences->setBool(PrefKey::backupOriginalsToTrash, true);
-  prompter.answers.push_back({0, false});  // Cancel
-  drop({files::fileUrlOfNative(source)});
-  ASSERT_TRUE(waitForQuiet());
-  ASSERT_EQ(prompter.asked.size(), 1u);
-  EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Some originals could not be backed up"));
-  EXPECT_EQ(sizeOf(source), 1000);
-  preferences->setBool(PrefKey::backupOriginalsToTrash, false);
   drop({files::fileUrlOfNative(source)});
   ASSERT_TRUE(waitForEnd());
+  EXPECT_TRUE(prompter.asked.empty()) << prompter.asked[0].title.toStdString();
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(sizeOf(source), 500);
+  EXPECT_EQ(sizeOf(QFile::encodeName(trashFiles()) + "/caf\xe9.png"), 1000) << "the original, restorable";
 
   EXPECT_TRUE(engineSawOnlyText());
   EXPECT_TRUE(below(path(QStringLiteral("odd")), QStringLiteral(".*")).isEmpty()) << "no staging left behind";

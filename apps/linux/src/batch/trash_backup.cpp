@@ -27,18 +27,18 @@ std::optional<QString> platformReplacement(const FileItem& row, const zendrel::O
 
 }  // namespace
 
-TrashBackupOutcome TrashBackup::backup(const TrashWriter& writer, const QStringList& paths,
+TrashBackupOutcome TrashBackup::backup(const TrashWriter& writer, const QList<DoomedFile>& files,
                                        const std::atomic<bool>* stop) {
   TrashBackupOutcome outcome;
-  for (const QString& path : paths) {
+  for (const DoomedFile& file : files) {
     if (stop && *stop) break;
-    if (!exists(path)) continue;
-    const TrashWriter::Result result = writer.trashCopy(path);
+    if (!files::itemExists(file.native)) continue;
+    const TrashWriter::Result result = writer.trashCopy(file.native);
     if (result.ok) {
-      outcome.backedUp << path;
+      outcome.madeFor << file.row;
       outcome.entries << result;
     } else {
-      outcome.failed << path;
+      ++outcome.failed;
       outcome.lastError = result.error;
     }
   }

@@ -31,15 +31,14 @@
 namespace zendrel::app {
 
 struct TrashBackupOutcome {
-  QStringList backedUp;                // in the order given
-  QList<TrashWriter::Result> entries;  // the entries made, in the order of backedUp
-  QStringList failed;                  // in the order given
+  QList<QUuid> madeFor;                // the row of each entry made, in the order given
+  QList<TrashWriter::Result> entries;  // the entries made, in the order of madeFor
+  int failed = 0;                      // files that exist and could not be copied
   QString lastError;                   // of the last failure; empty when none failed
 };
 
 // A file a batch is about to replace, and the row whose result replaces it. `native` is its path in the file
-// system's bytes: a name that is not valid UTF-8 has no text path, and no copy of it can be made through the Trash
-// writer (it counts as a copy that failed).
+// system's bytes, which is what is copied: a name that is not valid UTF-8 goes to the Trash like any other.
 struct DoomedFile {
   QString path;
   QUuid row;
@@ -51,9 +50,9 @@ class TrashBackup {
   Q_DECLARE_TR_FUNCTIONS(TrashBackup)
 
  public:
-  // Copies each existing file into its trash; files that do not exist are in neither list. Stops before the next
-  // file once `stop` is set. Blocks; any thread.
-  [[nodiscard]] static TrashBackupOutcome backup(const TrashWriter& writer, const QStringList& paths,
+  // Copies each existing file into its trash; files that do not exist are neither copied nor failed. Stops before
+  // the next file once `stop` is set. Blocks; any thread.
+  [[nodiscard]] static TrashBackupOutcome backup(const TrashWriter& writer, const QList<DoomedFile>& files,
                                                  const std::atomic<bool>* stop = nullptr);
 
   // The files the batch is about to replace (see the banner), in row order, each once (with its first row).

@@ -40,6 +40,12 @@ void GroupedDelivery::deliverAtOnce() {
       this, [this] { arrived(); }, Qt::QueuedConnection);
 }
 
+void GroupedDelivery::deliverWaiting() {
+  m_paced = false;
+  m_wait.stop();
+  deliver();
+}
+
 void GroupedDelivery::arrived() {
   if (!m_paced || !m_lastGroup) {
     deliver();

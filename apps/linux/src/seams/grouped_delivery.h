@@ -43,6 +43,9 @@ class GroupedDelivery final : public QObject {
   // interval; a group already waiting for its turn is brought forward. Any thread (from another thread it takes
   // effect at the object's next turn of the event loop, still before the calls posted after it).
   void deliverAtOnce();
+  // On the object's thread: what is waiting runs now, in one group, and later calls as deliverAtOnce() says. For a
+  // program leaving without turning its event loop again.
+  void deliverWaiting();
   // Groups delivered so far.
   [[nodiscard]] int groups() const { return m_groups; }
 

@@ -97,6 +97,19 @@ TEST(GroupedDelivery, DeliveringAtOnceBringsAWaitingGroupForwardAndEndsThePacing
   EXPECT_EQ(ran, 5);
 }
 
+TEST(GroupedDelivery, WhatIsWaitingRunsInsideTheCallForAProgramThatIsLeaving) {
+  GroupedDelivery delivery(std::chrono::hours(1));
+  int ran = 0;
+  delivery.post([&ran] { ++ran; });
+  QCoreApplication::processEvents();
+  // Held back by the pacing.
+  for (int i = 0; i < 1000; ++i) delivery.post([&ran] { ++ran; });
+  QCoreApplication::processEvents();
+  ASSERT_EQ(ran, 1);
+  delivery.deliverWaiting();
+  EXPECT_EQ(ran, 1001) << "no event loop turns on the way out";
+}
+
 // A backlog is worked off half a frame at a time: other events get their turn between the groups, the calls keep
 // their order, and a call posted during a group comes after the ones the group left.
 TEST(GroupedDelivery, ABacklogLeavesRoomForOtherEvents) {

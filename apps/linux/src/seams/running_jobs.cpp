@@ -158,7 +158,7 @@ RunningJobs::Task RunningJobs::run(const Lane& lane, std::function<void()> work,
   return Task(m_state, task);
 }
 
-bool RunningJobs::cancelAllAndWait(std::chrono::milliseconds timeout) {
+bool RunningJobs::cancelAllAndWait(std::chrono::milliseconds timeout, const std::function<bool()>& giveUp) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::vector<std::function<void()>> cancels;
   std::vector<std::function<void()>> dropped;
@@ -185,7 +185,16 @@ bool RunningJobs::cancelAllAndWait(std::chrono::milliseconds timeout) {
   dropped.clear();
 
   std::unique_lock guard(m_state->lock);
-  return m_state->changed.wait_until(guard, deadline, [this] { return m_state->tasks.empty(); });
+  const auto none = [this] { return m_state->tasks.empty(); };
+  if (!giveUp) return m_state->changed.wait_until(guard, deadline, none);
+  // Nothing notifies a change of `giveUp`: it is looked at between short waits.
+  constexpr std::chrono::milliseconds kLook{20};
+  while (!none()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline || giveUp()) return false;
+    m_state->changed.wait_until(guard, std::min(deadline, now + kLook), none);
+  }
+  return true;
 }
 
 bool RunningJobs::waitForAll(std::chrono::milliseconds timeout) const {

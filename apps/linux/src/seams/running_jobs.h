@@ -80,9 +80,10 @@ class RunningJobs {
   // Queues `work` on `lane`; it starts when the lane has room.
   Task run(const Lane& lane, std::function<void()> work, std::function<void()> cancel = {});
 
-  // Cancels every task, drops what waits in lanes that drop on quit, and waits until every other task has ended or
-  // `timeout` has passed. True when none is left. From then on every run() is refused.
-  bool cancelAllAndWait(std::chrono::milliseconds timeout);
+  // Cancels every task, drops what waits in lanes that drop on quit, and waits until every other task has ended,
+  // `timeout` has passed or `giveUp` (asked every few milliseconds) says to wait no longer. True when none is left.
+  // From then on every run() is refused.
+  bool cancelAllAndWait(std::chrono::milliseconds timeout, const std::function<bool()>& giveUp = {});
   // Waits (without cancelling anything) until no task is left or `timeout` has passed; true when none is left.
   bool waitForAll(std::chrono::milliseconds timeout) const;
 

@@ -108,6 +108,29 @@ TEST(RunningJobs, AStubbornTaskMakesTheWaitGiveUp) {
   EXPECT_TRUE(jobs.waitForAll(5s));
 }
 
+TEST(RunningJobs, TheWaitEndsEarlyWhenToldToGiveUpAndNotOtherwise) {
+  RunningJobs jobs;
+  std::atomic<bool> release{false};
+  std::atomic<bool> hurry{false};
+  jobs.run([&release] {
+    while (!release) std::this_thread::sleep_for(1ms);
+  });
+  std::thread asker([&hurry] {
+    std::this_thread::sleep_for(100ms);
+    hurry = true;
+  });
+  // A minute would pass without the word to give up; the wait ends once it comes.
+  EXPECT_FALSE(jobs.cancelAllAndWait(60s, [&hurry] { return hurry.load(); }));
+  asker.join();
+  EXPECT_EQ(jobs.count(), 1);
+  release = true;
+  EXPECT_TRUE(jobs.waitForAll(5s));
+
+  // With nothing left the answer is true, even when it would give up at once.
+  RunningJobs idle;
+  EXPECT_TRUE(idle.cancelAllAndWait(5s, [] { return true; }));
+}
+
 TEST(RunningJobs, WhatTheWorkHoldsIsGoneWhenTheTaskCountsAsEnded) {
   RunningJobs jobs;
   std::atomic<bool> gone{false};

@@ -1,8 +1,15 @@
 // The real program on SIGTERM, SIGINT and SIGHUP: each takes the Quit path (the event loop ends, running work is
 // cancelled and waited for) and the program exits normally with status 0, instead of being killed mid-write; also
-// while `zendrel --compress-in-place FOLDER` still walks its folder, before any window exists.
+// while `zendrel --compress-in-place FOLDER` still walks its folder, before any window exists. A second signal cuts
+// the wait short: what finished is recorded, the Trash keeps only the copies of files replaced, and the status
+// says work was left.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -10,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 
 namespace zendrel::app {
@@ -116,6 +124,99 @@ TEST(QuitOnSignal, ASignalWhileTheRequestsFolderIsWalkedIsAQuit) {
   QFile file(image);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll() == pixels) << "the request ran although the program was quitting";
+}
+
+// The files of a folder (no dot files), by name.
+QStringList namesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray digestOf(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  hash.addData(&file);
+  return hash.result();
+}
+
+// Ten small PNGs written without compression are replaced at once; a photograph-sized one deflated at level 1 keeps
+// the engine busy for seconds. Two SIGINTs while it runs: the first quits, the second ends the wait.
+TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndNoUnusedTrashCopy) {
+  QTemporaryDir home;
+  const QString folder = home.filePath(QStringLiteral("pictures"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QStringList small;
+  for (int i = 0; i < 10; ++i) {
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(i * 30, 200, 200));
+    small << QStringLiteral("small-%1.png").arg(i);
+    ASSERT_TRUE(image.save(folder + u'/' + small.back(), "PNG", 100));  // quality 100: stored, not deflated
+  }
+  const QString big = folder + QStringLiteral("/photo.png");
+  {
+    QImage image(5120, 2880, QImage::Format_RGB32);
+    QRandomGenerator noise(7);
+    for (int y = 0; y < image.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        const int grain = static_cast<int>(noise.bounded(24));
+        line[x] = qRgb((x / 20 + grain) & 0xff, (y / 12 + grain) & 0xff, ((x + y) / 32 + grain) & 0xff);
+      }
+    }
+    ASSERT_TRUE(image.save(big, "PNG", 90));  // quality 90: deflated at level 1
+  }
+  const QByteArray bigBefore = digestOf(big);
+  // The user has said not to be asked before originals are replaced.
+  ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("config/Zendrel"))));
+  {
+    QFile preferences(home.filePath(QStringLiteral("config/Zendrel/preferences.json")));
+    ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
+    preferences.write(R"({"zr.pref.general.warnOverwriteOriginals": false})");
+  }
+
+  QProcess program;
+  program.setProcessEnvironment(programEnvironment(home));
+  program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), {QStringLiteral("--compress-in-place"), folder});
+  ASSERT_TRUE(program.waitForStarted(5000));
+  QByteArray log;
+  // Every small file replaced (a plain square shrinks to a fraction), while the photograph still runs.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        log += program.readAllStandardError();
+        if (program.state() == QProcess::NotRunning) return true;
+        return std::all_of(small.begin(), small.end(),
+                           [&](const QString& name) { return QFileInfo(folder + u'/' + name).size() < 2000; });
+      },
+      60000))
+      << log.toStdString();
+  ASSERT_EQ(program.state(), QProcess::Running) << log.toStdString();
+  ASSERT_EQ(digestOf(big), bigBefore) << "the photograph finished too soon for this test";
+
+  const auto pid = static_cast<pid_t>(program.processId());
+  ASSERT_EQ(::kill(pid, SIGINT), 0);
+  QTest::qWait(100);
+  ASSERT_EQ(program.state(), QProcess::Running) << "the photograph ended within the first moments of the quit";
+  ASSERT_EQ(::kill(pid, SIGINT), 0);
+  waitForEnd(program);
+  log += program.readAllStandardError();
+
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the second signal killed the program";
+  EXPECT_NE(program.exitCode(), 0) << "work was left undone, yet the exit says success";
+  EXPECT_TRUE(log.contains("quedan trabajos en curso")) << log.toStdString();
+
+  // The history holds the ten files that were replaced.
+  QFile history(home.filePath(QStringLiteral("data/Zendrel/history.jsonl")));
+  ASSERT_TRUE(history.open(QIODevice::ReadOnly)) << log.toStdString();
+  qint64 recorded = 0;
+  for (const QByteArray& line : history.readAll().split('\n'))
+    if (!line.trimmed().isEmpty()) recorded += QJsonDocument::fromJson(line).object().value("n").toInteger();
+  EXPECT_EQ(recorded, 10);
+
+  // The Trash keeps a copy of each replaced file and none of the photograph, which is untouched.
+  const QString trash = home.filePath(QStringLiteral("data/Trash"));
+  EXPECT_EQ(namesIn(trash + QStringLiteral("/files")), small);
+  EXPECT_EQ(namesIn(trash + QStringLiteral("/info")).size(), small.size());
+  EXPECT_EQ(digestOf(big), bigBefore);
 }
 
 }  // namespace

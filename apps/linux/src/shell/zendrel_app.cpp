@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "batch/batch_run.h"
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
 #include "history/savings_history_model.h"
@@ -207,14 +208,19 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
   return std::nullopt;
 }
 
-int ZendrelApp::finish(int status) {
-  // The window's batch ends as a Cancel would end it; then every batch, route and watched-file job registered with
-  // the services' job registry is cancelled and waited for.
+int ZendrelApp::finish(int status, const std::function<bool()>& toldTwice) {
+  // The window's batch ends as a Cancel would end it. What every batch finished is recorded before the wait, which
+  // may be cut short; then every batch, route and watched-file job registered with the services' job registry is
+  // cancelled and waited for.
   if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->cancel();
-  if (!m_services->jobs.cancelAllAndWait(kQuitWait)) {
+  BatchRun::recordBeforeExit(false);
+  if (!m_services->jobs.cancelAllAndWait(kQuitWait, toldTwice)) {
+    // The files still running never replace theirs once cancelled: their Trash copies go too.
+    BatchRun::recordBeforeExit(true);
+    if (m_services->history) m_services->history->waitForWrites();
     qCCritical(zrIngest, "salida: quedan trabajos en curso; el proceso termina sin esperar más");
     std::fflush(nullptr);
-    std::_Exit(status);
+    std::_Exit(status != 0 ? status : kWorkLeftStatus);
   }
   // The last results of the cancelled batches: what their running files wrote is recorded.
   QCoreApplication::sendPostedEvents();

@@ -12,6 +12,7 @@
 #include <QQmlApplicationEngine>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,6 +41,7 @@ class ZendrelApp final : public QObject, public ShellActions {
 
  public:
   static constexpr std::chrono::seconds kQuitWait{5};
+  static constexpr int kWorkLeftStatus = 1;
 
   // `instance`: this process's claim on the session bus; null when the program runs without a bus.
   explicit ZendrelApp(dbus::SessionInstance* instance, QObject* parent = nullptr);
@@ -50,10 +52,12 @@ class ZendrelApp final : public QObject, public ShellActions {
   // or a Quit (a signal) while the request's folders were being walked, which ends as every Quit does. finish()
   // still follows.
   std::optional<int> start(const LaunchRequest& request);
-  // After the event loop: cancels the running batches and jobs and waits for them (bounded), then tears the
-  // windows down. Returns `status`; when some thread is still running after the wait, ends the process at once
-  // instead (its statics must not be destroyed under that thread).
-  int finish(int status);
+  // After the event loop: cancels the running batches and jobs, records what they finished and withdraws the Trash
+  // copies nobody needs, then waits for the rest (bounded, and cut short once `toldTwice` says the user asked again),
+  // then tears the windows down. Returns `status`. When some thread is still running after the wait, what finished
+  // meanwhile is recorded, every unused copy withdrawn, and the process ends at once with kWorkLeftStatus (or a
+  // failing `status`): its statics must not be destroyed under that thread, and work left undone is no success.
+  int finish(int status, const std::function<bool()>& toldTwice = {});
 
   void bringMainWindowForward() override;
   void openSettings() override;

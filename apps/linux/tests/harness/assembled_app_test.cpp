@@ -27,11 +27,14 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "fakes/private_bus.h"
 #include "harness/assembled_app.h"
+#include "platform/files/native_path.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
 #include "shell/app_services.h"
@@ -385,60 +388,76 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
+// A file's bytes by the name's own bytes (a name that is not valid UTF-8 has no QString form that finds it again).
+QByteArray readNative(const QByteArray& path) {
+  std::ifstream file(path.constData(), std::ios::binary);
+  return file ? QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {})) : QByteArray();
+}
+
+struct RemovedAtEnd {
+  QList<QByteArray> paths;
+  ~RemovedAtEnd() {
+    for (const QByteArray& path : paths) ::unlink(path.constData());
+  }
+};
+
 // The names created in a folder since `watch` began watching it (inotify keeps them queued until read).
-QStringList createdNames(int watch) {
-  QStringList names;
+QList<QByteArray> createdNativeNames(int watch) {
+  QList<QByteArray> names;
   alignas(inotify_event) char buffer[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(watch, buffer, sizeof buffer);
     if (got <= 0) break;
     for (ssize_t at = 0; at < got;) {
       const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-      if (event->len > 0) names.append(QFile::decodeName(event->name));
+      if (event->len > 0) names.append(QByteArray(event->name));
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
   return names;
 }
 
-// In place, the original goes to the Trash before it is replaced. File managers count and list whatever is in the
+// In place, the original goes to the Trash before it is replaced, whatever the bytes of its name (one that is not
+// valid UTF-8 is copied by those bytes, with nothing to ask). File managers count and list whatever is in the
 // trash's files/: the copy is made elsewhere and only its finished form ever appears there, with its record.
-TEST(AssembledProgram, AnInPlaceBackupAppearsInTheTrashOnlyWhole) {
-  AssembledOptions options;
-  options.preferences.insert(QStringLiteral("zr.pref.general.defaultOutput"), QStringLiteral("overwrite"));
-  options.preferences.insert(QStringLiteral("zr.pref.general.warnOverwriteOriginals"), false);
-  AssembledApp program(options);
-  ASSERT_TRUE(program.started());
-  const QString trash = program.home().dataHome() + QStringLiteral("/Trash");
-  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/files")));
-  ASSERT_TRUE(QDir().mkpath(trash + QStringLiteral("/info")));
-  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  ASSERT_GE(watch, 0);
-  ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(trash + QStringLiteral("/files")).constData(),
-                                IN_CREATE | IN_MOVED_TO),
-            0);
+TEST(AssembledProgram, AnInPlaceBackupAppearsInTheTrashOnlyWholeWhateverTheName) {
+  for (const QByteArray& name : {QByteArray("flat.png"), QByteArray("caf\xe9.png")}) {
+    SCOPED_TRACE(name.toPercentEncoding().toStdString());
+    AssembledOptions options;
+    options.preferences.insert(QStringLiteral("zr.pref.general.defaultOutput"), QStringLiteral("overwrite"));
+    options.preferences.insert(QStringLiteral("zr.pref.general.warnOverwriteOriginals"), false);
+    AssembledApp program(options);
+    ASSERT_TRUE(program.started());
+    const QByteArray trash = QFile::encodeName(program.home().dataHome() + QStringLiteral("/Trash"));
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(trash + "/files")));
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(trash + "/info")));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, (trash + "/files").constData(), IN_CREATE | IN_MOVED_TO), 0);
 
-  const QString original =
-      writeCompressiblePng(program.home().folder(QStringLiteral("pictures")) + QStringLiteral("/flat.png"));
-  const QByteArray before = [&] {
-    QFile file(original);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }();
-  AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
-  ASSERT_TRUE(program.waitForFinishedRow()) << joined(program.warnings()).toStdString();
+    const QString folder = program.home().folder(QStringLiteral("pictures"));
+    const QByteArray original = QFile::encodeName(folder) + '/' + name;
+    ASSERT_EQ(::rename(QFile::encodeName(writeCompressiblePng(folder + QStringLiteral("/written.png"))).constData(),
+                       original.constData()),
+              0);
+    // The temporary home cannot remove a name it cannot spell: those files go by their bytes.
+    const RemovedAtEnd written{{original, trash + "/files/" + name, trash + "/info/" + name + ".trashinfo"}};
+    const QByteArray before = readNative(original);
+    ASSERT_FALSE(before.isEmpty());
+    AssembledApp::dropFiles(program.mainWindow(), {files::fileUrlOfNative(original)});
+    ASSERT_TRUE(program.waitForFinishedRow()) << joined(program.warnings()).toStdString();
 
-  EXPECT_LT(QFileInfo(original).size(), before.size()) << "the original was not replaced";
-  const QStringList created = createdNames(watch);
-  ::close(watch);
-  EXPECT_EQ(created.join(QLatin1Char(' ')).toStdString(), "flat.png") << "something else passed through files/";
-  QFile copy(trash + QStringLiteral("/files/flat.png"));
-  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(copy.readAll() == before);
-  EXPECT_TRUE(QFileInfo::exists(trash + QStringLiteral("/info/flat.png.trashinfo")));
-  EXPECT_EQ(QDir(trash).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList({QStringLiteral("files"), QStringLiteral("info")}))
-      << "staging left in the trash";
-  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+    EXPECT_LT(readNative(original).size(), before.size()) << "the original was not replaced";
+    const QList<QByteArray> created = createdNativeNames(watch);
+    ::close(watch);
+    EXPECT_EQ(created, QList<QByteArray>{name}) << "something else passed through files/";
+    EXPECT_TRUE(readNative(trash + "/files/" + name) == before);
+    EXPECT_FALSE(readNative(trash + "/info/" + name + ".trashinfo").isEmpty());
+    EXPECT_EQ(QDir(QFile::decodeName(trash)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("files"), QStringLiteral("info")}))
+        << "staging left in the trash";
+    EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+  }
 }
 
 // Closed to the background (on a desktop the tray icon keeps the program running; here an open settings window does),
