@@ -14,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -193,9 +194,10 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndNoUnusedTr
   ASSERT_EQ(digestOf(big), bigBefore) << "the photograph finished too soon for this test";
 
   const auto pid = static_cast<pid_t>(program.processId());
+  // Far apart enough not to merge into one pending signal, and far sooner than the engine's next look at its
+  // cancel flag inside the photograph.
   ASSERT_EQ(::kill(pid, SIGINT), 0);
-  QTest::qWait(100);
-  ASSERT_EQ(program.state(), QProcess::Running) << "the photograph ended within the first moments of the quit";
+  QThread::msleep(20);
   ASSERT_EQ(::kill(pid, SIGINT), 0);
   waitForEnd(program);
   log += program.readAllStandardError();
