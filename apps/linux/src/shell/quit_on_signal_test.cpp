@@ -77,18 +77,24 @@ TEST(QuitOnSignal, TerminationSignalsEndTheProgramAsQuitDoes) {
   }
 }
 
-// Whether the process has its own handler for `signalNumber` in place (the "SigCgt" mask of its status).
-bool catches(qint64 pid, int signalNumber) {
+// A signal mask of the process's status ("SigCgt:", "ShdPnd:"); none when it cannot be read.
+qulonglong statusMask(qint64 pid, const QByteArray& field) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-  if (!status.open(QIODevice::ReadOnly)) return false;
+  if (!status.open(QIODevice::ReadOnly)) return 0;
   for (const QByteArray& line : status.readAll().split('\n')) {
-    if (!line.startsWith("SigCgt:")) continue;
+    if (!line.startsWith(field)) continue;
     bool ok = false;
-    const qulonglong mask = line.mid(7).trimmed().toULongLong(&ok, 16);
-    return ok && (mask & (1ULL << (signalNumber - 1))) != 0;
+    const qulonglong mask = line.mid(field.size()).trimmed().toULongLong(&ok, 16);
+    return ok ? mask : 0;
   }
-  return false;
+  return 0;
 }
+
+// Whether `signalNumber` is one of the process's pending signals (the "ShdPnd" mask of its status).
+bool pending(qint64 pid, int signalNumber) { return (statusMask(pid, "ShdPnd:") & (1ULL << (signalNumber - 1))) != 0; }
+
+// Whether the process has its own handler for `signalNumber` in place (the "SigCgt" mask of its status).
+bool catches(qint64 pid, int signalNumber) { return (statusMask(pid, "SigCgt:") & (1ULL << (signalNumber - 1))) != 0; }
 
 // The signal comes once the handlers are in place and before the walk of the request's folder has ended (it waits in
 // the handlers' pipe until the walk's wait reads it): the request ends as a Quit ends, not as "no images found",
@@ -194,10 +200,10 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndNoUnusedTr
   ASSERT_EQ(digestOf(big), bigBefore) << "the photograph finished too soon for this test";
 
   const auto pid = static_cast<pid_t>(program.processId());
-  // Far apart enough not to merge into one pending signal, and far sooner than the engine's next look at its
-  // cancel flag inside the photograph.
+  // The second once the first has been taken (two of a kind pending at once are one), and far sooner than the
+  // engine's next look at its cancel flag inside the photograph.
   ASSERT_EQ(::kill(pid, SIGINT), 0);
-  QThread::msleep(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !pending(pid, SIGINT); }, 5000));
   ASSERT_EQ(::kill(pid, SIGINT), 0);
   waitForEnd(program);
   log += program.readAllStandardError();
