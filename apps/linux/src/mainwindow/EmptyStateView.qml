@@ -207,7 +207,7 @@ Item {
                         }
                     }
                 }
-                LinkButton {
+                VellLinkButton {
                     objectName: "changeLink"
                     topPadding: 3
                     bottomPadding: 3

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Zendrel
 import Zendrel.DesignSystem
 
 // The output popover's content: where results are saved, which metadata they keep and whether they keep the
@@ -109,7 +108,7 @@ Rectangle {
                     font: VellAppearance.font(11)
                     color: panel.p.faint
                 }
-                LinkButton {
+                VellLinkButton {
                     id: changeFolder
                     objectName: "changeFolder"
                     anchors.verticalCenter: parent.verticalCenter

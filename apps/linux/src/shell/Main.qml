@@ -56,12 +56,12 @@ ApplicationWindow {
 
     Component {
         id: menuComponent
-        AppMenu {}
+        VellMenu {}
     }
 
     Component {
         id: actionComponent
-        AppAction {
+        VellMenuAction {
             property string commandId
             onTriggered: AppMenus.trigger(commandId)
         }
@@ -69,7 +69,7 @@ ApplicationWindow {
 
     Component {
         id: separatorComponent
-        AppMenuSeparator {}
+        VellMenuSeparator {}
     }
 
     Connections {
