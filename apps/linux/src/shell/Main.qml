@@ -4,7 +4,8 @@ import Zendrel
 import Zendrel.DesignSystem
 
 // The main window: its menu bar, built from the program's menu data and drawn in the window's palette, over the main
-// view. C++ makes the window with its own model and destroys both when the window closes. The window is the one
+// view, to which it hands the sheets of other features (the profile manager, About, the savings history). C++ makes
+// the window with its own model and destroys both when the window closes. The window is the one
 // receiver of the program's requests (AppNotifications, sent by the menus and the tray): it opens the view's panel
 // and sheets for them, and carries the view's own requests to the menus.
 ApplicationWindow {
@@ -92,6 +93,13 @@ ApplicationWindow {
         anchors.fill: parent
         model: window.model
         settings: window.settings
+        profilesSheet: Component {
+            ProfilesView {
+                model: SettingsViewModel.createProfilesModel()
+            }
+        }
+        aboutSheet: Component { AboutView {} }
+        savingsHistorySheet: Component { SavingsHistoryView {} }
         onSettingsRequested: AppMenus.trigger("settings")
     }
 
