@@ -26,7 +26,7 @@ Item {
         const list = [zone.profileLossy ? qsTranslate("Zendrel", "Lossy") : qsTranslate("Zendrel", "Lossless")]
         if (settings) {
             const metadata = settings.metadataChoices.find(choice => choice.value === settings.metadata)
-            list.push(settings.summaryDestination(output))
+            list.push(settings.choiceTexts[output].summary)
             list.push(metadata ? metadata.summary : "")
             if (settings.preserveDates) list.push(qsTranslate("Zendrel", "Original dates"))
         }

@@ -84,7 +84,7 @@ Item {
             title: root.model ? root.model.dragTitle : ""
             spokenTitle: root.model ? root.model.dragSpokenTitle : ""
             profileName: root.selectedProfileDisplayName
-            outputLabel: root.settings && root.model ? root.settings.chipDestination(root.model.output) : ""
+            outputLabel: root.settings && root.model ? root.settings.choiceTexts[root.model.output].chip : ""
             opacity: root.model && root.model.isDragging ? 1 : 0
             visible: opacity > 0
             // It fades in and out while a drag comes and goes, and is gone at once at a drop.

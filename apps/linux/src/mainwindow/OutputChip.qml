@@ -18,12 +18,13 @@ T.AbstractButton {
 
     readonly property VellPalette p: VellTheme.palette
     readonly property string output: model ? model.output : "keepCopy"
-    readonly property string fullSummary: settings ? settings.fullSummary(output) : ""
+    readonly property var texts: settings ? settings.choiceTexts[output] : undefined
+    readonly property string fullSummary: texts ? texts.full : ""
     readonly property var metadataChoice: settings
         ? settings.metadataChoices.find(choice => choice.value === settings.metadata) : undefined
-    readonly property var candidates: settings
-        ? ChipFit.outputCandidates(settings.chipDestination(output), settings.chipDestinationMinimal(output),
-                                   metadataChoice ? metadataChoice.chipText : "", settings.preserveDates)
+    readonly property var candidates: texts
+        ? ChipFit.outputCandidates(texts.chip, texts.chipMinimal, metadataChoice ? metadataChoice.chipText : "",
+                                   settings.preserveDates)
         : []
     readonly property real chrome: leftPadding + rightPadding + chevron.width + 7
     readonly property int chosen: {

@@ -46,6 +46,14 @@ QtObject {
         if (preserveDates) parts.push("Original dates")
         return parts.join(" \u00B7 ")
     }
+    readonly property var choiceTexts: {
+        const texts = {}
+        for (const choice of ["keepCopy", "overwrite", "folder"]) {
+            texts[choice] = { summary: summaryDestination(choice), chip: chipDestination(choice),
+                              chipMinimal: chipDestinationMinimal(choice), full: fullSummary(choice) }
+        }
+        return texts
+    }
     function select(choice) { calls = calls.concat([["select", choice]]); destination = choice }
     function chooseFolder() { calls = calls.concat([["chooseFolder"]]) }
     function isFolderUsable() { return folderUsable }
