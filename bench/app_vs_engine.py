@@ -15,7 +15,10 @@ one, and after an Activate made it active (the empty state's logo then breathes,
 Under Xvfb the window is drawn by Mesa's software renderer, whose threads share the cores with the engine's: the
 program's frames cost CPU here that a graphics card would take on a desktop.
 
-Usage: bench/app_vs_engine.py [--sizes 300,1000,5000] [--corpus ../shared/corpus] [--build build] [--offscreen]
+The 12,000-file case is the one the application's goals are set for: within 1.1x of the engine alone on a quiet
+machine, no Activate call waiting over 0.2 s during the batch, and under 1 % of a core once it is over.
+
+Usage: bench/app_vs_engine.py [--sizes 300,1000,5000,12000] [--corpus ../shared/corpus] [--build build] [--offscreen]
 Needs: dbus-run-session, gdbus and xvfb-run (packages dbus, libglib2.0-bin, xvfb).
 """
 import argparse
@@ -276,7 +279,7 @@ def inner(args):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--sizes", default="300,1000,5000")
+    parser.add_argument("--sizes", default="300,1000,5000,12000")
     parser.add_argument("--corpus", default=str(ROOT.parent / "shared/corpus"))  # a checkout beside shared/
     parser.add_argument("--build", default="build")
     parser.add_argument("--offscreen", action="store_true", help="no X server: Qt's offscreen platform")

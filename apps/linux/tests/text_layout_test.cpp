@@ -23,6 +23,9 @@
 #include "batch/collision_settlement.h"
 #include "batch/intake.h"
 #include "batch/overwrite_guard.h"
+#include "batch/service_provider.h"
+#include "fakes/fake_engine.h"
+#include "fakes/temp_tree.h"
 #include "fakes/view_fixtures.h"
 #include "platform/imagecodec/platform_image_codec.h"
 #include "shell/program_fixture_test.h"
@@ -196,17 +199,18 @@ FileItem row(const QString& name, FileStatus status, quint64 before, quint64 aft
   return item;
 }
 
-// The rows go in as a batch's run puts them there: through the window's side of the batch.
-void addRowsInEveryState(BatchWindow& model) {
-  model.appendRow(row(QStringLiteral("holiday-beach-sunset.jpg"), FileStatus::Queued, 2'400'000, 0));
-  model.appendRow(row(QStringLiteral("logo@2x.png"), FileStatus::Compressing, 86'000, 0));
-  model.appendRow(row(QStringLiteral("poster.png"), FileStatus::Done, 1'000'000, 370'000, QStringLiteral("pngopt:o4")));
-  model.appendRow(row(QStringLiteral("banner.webp"), FileStatus::Done, 1000, 556, QStringLiteral("libwebp:lossy:q80")));
-  model.appendRow(row(QStringLiteral("icon.svg"), FileStatus::Skipped, 2'000, 2'000, QStringLiteral("original")));
-  model.appendRow(row(QStringLiteral("broken.heic"), FileStatus::Error, 5'000, 5'000, {},
-                      describe(PlatformCodecError::decodeFailed)));
-  model.appendRow(row(QStringLiteral("scan.dng"), FileStatus::Cancelled, 30'000'000, 0));
-  model.showResults(true);
+// Rows in every state, put straight into the window's list.
+void addRowsInEveryState(MainViewModel& model) {
+  model.items()->append(QList<FileItem>{
+      row(QStringLiteral("holiday-beach-sunset.jpg"), FileStatus::Queued, 2'400'000, 0),
+      row(QStringLiteral("logo@2x.png"), FileStatus::Compressing, 86'000, 0),
+      row(QStringLiteral("poster.png"), FileStatus::Done, 1'000'000, 370'000, QStringLiteral("pngopt:o4")),
+      row(QStringLiteral("banner.webp"), FileStatus::Done, 1000, 556, QStringLiteral("libwebp:lossy:q80")),
+      row(QStringLiteral("icon.svg"), FileStatus::Skipped, 2'000, 2'000, QStringLiteral("original")),
+      row(QStringLiteral("broken.heic"), FileStatus::Error, 5'000, 5'000, {},
+          describe(PlatformCodecError::decodeFailed)),
+      row(QStringLiteral("scan.dng"), FileStatus::Cancelled, 30'000'000, 0),
+  });
 }
 
 void showAlert(testing::TestProgram& program, const Alert& alert) {
@@ -255,6 +259,8 @@ TEST_P(TextLayout, MainWindowScreens) {
   model.setShowOutputPanel(true);
   audit(program, window, QStringLiteral("popover-copy"));
   model.setShowOutputPanel(false);
+  // The folder goes: the batch below falls back to copies and says so.
+  ASSERT_TRUE(QDir(folder).removeRecursively());
 
   QObject* profileMenu =
       program.find(window, QStringLiteral("toolbar"))->findChild<QObject*>(QStringLiteral("profileMenu"));
@@ -263,28 +269,36 @@ TEST_P(TextLayout, MainWindowScreens) {
   audit(program, window, QStringLiteral("profile-menu"));
   QMetaObject::invokeMethod(profileMenu, "close");
 
-  BatchWindow& batch = model;
-  addRowsInEveryState(batch);
-  batch.batchStarted();
-  batch.setOutputNotice(QCoreApplication::translate(
-      "Zendrel", "The output folder isn’t available. Saving a copy next to each original instead."));
+  // A batch runs (the engine holds it) into the folder that is gone, with the rows in every state listed before it.
+  addRowsInEveryState(model);
+  auto& engine = static_cast<testing::FakeEngine&>(*program.services().engine);
+  engine.holdBatches = true;
+  const QString running = program.filesFolder() + QStringLiteral("/running.png");
+  testing::writeFile(running, QByteArray(64'000, 'x'));
+  model.setOutputChoice(OutputChoice::Folder);
+  model.intake(ServiceProvider::expand({QUrl::fromLocalFile(running)}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.isRunning() && model.rows().size() == 8; }, 5000));
+  ASSERT_EQ(model.outputNotice(), QCoreApplication::translate("Zendrel",
+                                                              "The output folder isn’t available. Saving a "
+                                                              "copy next to each original instead."));
   audit(program, window, QStringLiteral("rows-running"));
   // The total meter keeps a readable width whatever the commands beside it need.
   QQuickItem* meter = testing::TestProgram::find(window, QStringLiteral("totalMeter"));
   ASSERT_TRUE(meter);
   EXPECT_GE(meter->width(), 140.0);
   // The batch ends: its open rows finish.
+  QList<FileItem> finished;
   for (FileItem item : model.rows()) {
     if (!item.isOpen()) continue;
     item.status = FileStatus::Done;
     item.bytesAfter = item.bytesBefore / 2;
     item.winner = QStringLiteral("mozjpeg:q82");
     item.outputPath = item.path();
-    batch.updateRow(item);
+    finished << item;
   }
-  batch.checkCompletion();
-  ASSERT_FALSE(model.isRunning());
-  batch.setOutputNotice({});
+  model.items()->update(finished);
+  engine.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model.isRunning() && model.allDone(); }, 5000));
   audit(program, window, QStringLiteral("rows-done"));
 
   // The row menu, opened on the done row.

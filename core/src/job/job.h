@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/config.h"
+#include "util/cancel_flag.h"
 
 namespace zendrel_core {
 
@@ -80,6 +81,8 @@ class JobHandle {
   [[nodiscard]] static std::shared_ptr<JobHandle> make() { return std::make_shared<JobHandle>(); }
   void cancel() noexcept { m_cancelled.store(true, std::memory_order_release); }
   [[nodiscard]] bool is_cancelled() const noexcept { return m_cancelled.load(std::memory_order_acquire); }
+  // The flag as the stages of a file read it; valid while this handle lives.
+  [[nodiscard]] CancelFlag flag() const noexcept { return CancelFlag(m_cancelled); }
 
  private:
   std::atomic<bool> m_cancelled{false};

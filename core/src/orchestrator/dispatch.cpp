@@ -15,10 +15,11 @@ std::optional<Candidates> run_pipeline(Format format, const PipelineInput& input
     case Format::Jpeg:
       return pipelines::jpeg::candidates(input.working, input.original, input.lossy, input.metadata,
                                          input.keep_orientation, input.spare_cores);
-    case Format::Png: return pipelines::png::candidates(input.working, input.original, input.lossy, input.png);
-    case Format::Gif: return pipelines::gif::candidates(input.working, input.lossy);
+    case Format::Png:
+      return pipelines::png::candidates(input.working, input.original, input.lossy, input.png, input.cancel);
+    case Format::Gif: return pipelines::gif::candidates(input.working, input.lossy, input.cancel);
     case Format::Tiff: return pipelines::tiff::candidates(input.working);
-    case Format::WebP: return pipelines::webp::candidates(input.working, input.lossy, input.spare_cores);
+    case Format::WebP: return pipelines::webp::candidates(input.working, input.lossy, input.spare_cores, input.cancel);
     case Format::Svg: return pipelines::svg::candidates(input.working);
     case Format::Ico: return pipelines::ico::candidates(input.working);
     case Format::Avif:

@@ -7,6 +7,7 @@
 
 #include "config/config.h"
 #include "pipelines/candidate.h"
+#include "util/cancel_flag.h"
 
 namespace zendrel_core::orchestrator {
 
@@ -20,6 +21,9 @@ struct PipelineInput {
   // Other workers are idle (the batch's tail, or a batch smaller than the pool): the pipeline may spread this
   // file over more threads. Never changes the bytes.
   bool spare_cores = false;
+  // The batch's cancel flag: pipelines that can run for seconds on one file look at it between their steps and
+  // give up with cancelled_error() (what they return then is never written).
+  CancelFlag cancel;
 };
 
 // The candidates of the format's pipeline. AVIF, JPEG XL and BMP have no pipeline and give an empty list.

@@ -100,10 +100,14 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
   input.metadata = context.metadata;
   input.keep_orientation = keep_orientation;
   input.spare_cores = spare_cores;
+  input.cancel = context.handle.flag();
 
   if (context.handle.is_cancelled()) return orchestrator::cancelled(path);
 
   auto outcome = orchestrator::run_pipeline(format, input);
+  // The last look before the write, taken as soon as the pipeline returns: a pipeline stops early when the batch
+  // is cancelled under it, and what it returns then, error or candidates, is not this file's result.
+  if (context.handle.is_cancelled()) return orchestrator::cancelled(path);
   if (!outcome) {
     return orchestrator::failure(path, size_read,
                                  "format not supported yet: " + std::string(format::display_name(format)));
@@ -113,7 +117,6 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
   if (resized && candidates.empty()) candidates.push_back(Candidate{"resized", std::move(*resized)});
 
   const Candidate* winner = pick_winner(candidates);
-  if (context.handle.is_cancelled()) return orchestrator::cancelled(path);
   if (winner == nullptr || winner->bytes.size() >= size_read) {
     return FileResult{path, size_read, size_read, "original", std::nullopt};
   }

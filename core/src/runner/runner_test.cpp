@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -52,6 +53,7 @@ class RecordingListener final : public ProgressListener {
   void on_file_start(const std::string& path) override {
     std::lock_guard lock(m_mutex);
     starts.push_back(path);
+    if (on_start) on_start(path);
   }
   void on_file_done(const FileResult& result) override {
     std::lock_guard lock(m_mutex);
@@ -70,6 +72,7 @@ class RecordingListener final : public ProgressListener {
   std::optional<BatchSummary> summary;
   int all_done_calls = 0;
   std::function<void(const FileResult&)> on_done;
+  std::function<void(const std::string&)> on_start;
 
  private:
   std::mutex m_mutex;
@@ -305,6 +308,39 @@ TEST(Runner, CancelledBeforeTheCallReportsEveryFileCancelled) {
   EXPECT_EQ(listener.done_calls, 5);
   for (const auto& p : paths) EXPECT_EQ(listener.done.at(p), orchestrator::cancelled(p));
   EXPECT_EQ(listener.summary, (BatchSummary{5, 0, 0}));
+}
+
+// A cancel that arrives while a file's PNG optimiser runs (Zopfli makes it a long one) ends the file as cancelled,
+// not as a failure of the optimiser, and nothing is written.
+TEST(Runner, ACancelDuringALongPngEndsItCancelledWithNothingWritten) {
+  TempDir dir;
+  const std::string path = dir.file("photo.png");
+  auto image = raster::make_image(640, 480, raster::PixelKind::RGB8).value();
+  std::uint32_t state = 1;
+  for (std::uint8_t& sample : image.pixels) {
+    state = state * 1664525u + 1013904223u;
+    sample = static_cast<std::uint8_t>(state >> 24);
+  }
+  const Bytes original = raster::encode_png(image).value();
+  write_bytes(path, original);
+
+  auto handle = JobHandle::make();
+  RecordingListener listener;
+  std::thread canceller;
+  auto job = job_of({path}, CopyWithSuffix{"-min"});
+  job.profile.formats.png.lossless.zopfli = true;
+  // The file's start is the earliest moment: the cancel lands in its read, its decode or its optimiser.
+  listener.on_start = [&](const std::string&) {
+    canceller = std::thread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      handle->cancel();
+    });
+  };
+  ASSERT_TRUE(run_job_with_handle(job, listener, handle).ok());
+  canceller.join();
+  EXPECT_EQ(listener.done.at(path), orchestrator::cancelled(path));
+  EXPECT_FALSE(zendrel_test::exists(dir.file("photo-min.png")));
+  EXPECT_EQ(read_bytes(path), original);
 }
 
 TEST(Runner, EmptyBatchAndRunJobHandle) {

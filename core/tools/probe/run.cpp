@@ -1,15 +1,19 @@
 // zendrel-probe run [--mode inplace|suffix:TEXT|folder:DIR|convert:FORMAT] [--collision overwrite|keep-both]
-//                   [--threads N] [--profile FILE.json] [--cancel-after N] FILES...
-// Runs one batch and prints one JSON line per callback.
+//                   [--threads N] [--profile FILE.json] [--cancel-after N] [--cancel-after-ms MS] FILES...
+// Runs one batch and prints one JSON line per callback. --cancel-after-ms cancels the batch that long after it
+// started and prints a "cancel" line then: the time from that line to "all_done" is how long a cancel takes.
 
 #include <atomic>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/config_json.h"
@@ -68,12 +72,12 @@ class PrintingListener final : public ProgressListener {
           std::to_string(summary.bytes_before) + ",\"bytes_after\":" + std::to_string(summary.bytes_after) + "}");
   }
 
- private:
   void print(const std::string& line) {
     std::lock_guard lock(m_mutex);
     std::cout << line << std::endl;
   }
 
+ private:
   std::shared_ptr<JobHandle> m_handle;
   std::optional<std::uint64_t> m_cancel_after;
   std::atomic<std::uint64_t> m_done{0};
@@ -91,7 +95,8 @@ std::optional<T> number_of(const std::string& text) {
 
 int usage() {
   std::cerr << "usage: zendrel-probe run [--mode inplace|suffix:TEXT|folder:DIR|convert:FORMAT] "
-               "[--collision overwrite|keep-both] [--threads N] [--profile FILE.json] [--cancel-after N] FILES...\n";
+               "[--collision overwrite|keep-both] [--threads N] [--profile FILE.json] [--cancel-after N] "
+               "[--cancel-after-ms MS] FILES...\n";
   return 2;
 }
 
@@ -99,6 +104,7 @@ int run_command(const std::vector<std::string>& args) {
   Job job;
   job.profile = default_profile("probe");
   std::optional<std::uint64_t> cancel_after;
+  std::optional<std::uint64_t> cancel_after_ms;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size();
@@ -122,6 +128,9 @@ int run_command(const std::vector<std::string>& args) {
     } else if (arg == "--cancel-after" && has_value) {
       cancel_after = number_of<std::uint64_t>(args[++i]);
       if (!cancel_after) return usage();
+    } else if (arg == "--cancel-after-ms" && has_value) {
+      cancel_after_ms = number_of<std::uint64_t>(args[++i]);
+      if (!cancel_after_ms) return usage();
     } else if (arg == "--profile" && has_value) {
       std::ifstream in(args[++i], std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -140,7 +149,27 @@ int run_command(const std::vector<std::string>& args) {
   }
   auto handle = JobHandle::make();
   PrintingListener listener(handle, cancel_after);
+  std::mutex timer_mutex;
+  std::condition_variable timer_wake;
+  bool batch_over = false;
+  std::thread canceller;
+  if (cancel_after_ms) {
+    canceller = std::thread([&] {
+      std::unique_lock lock(timer_mutex);
+      if (timer_wake.wait_for(lock, std::chrono::milliseconds(*cancel_after_ms), [&] { return batch_over; })) return;
+      handle->cancel();
+      listener.print("{\"event\":\"cancel\"}");
+    });
+  }
   const status outcome = run_job_with_handle(std::move(job), listener, handle);
+  if (canceller.joinable()) {
+    {
+      std::lock_guard lock(timer_mutex);
+      batch_over = true;
+    }
+    timer_wake.notify_all();
+    canceller.join();
+  }
   if (!outcome.ok()) {
     std::cout << "{\"event\":\"fault\",\"error\":" << json_string(outcome.error().text()) << "}" << std::endl;
     return 3;
@@ -151,7 +180,7 @@ int run_command(const std::vector<std::string>& args) {
 ZENDREL_PROBE_COMMAND("run",
                       "[--mode inplace|suffix:TEXT|folder:DIR|convert:FORMAT] "
                       "[--collision overwrite|keep-both] [--threads N] [--profile FILE.json] [--cancel-after N] "
-                      "FILES...",
+                      "[--cancel-after-ms MS] FILES...",
                       run_command);
 
 }  // namespace

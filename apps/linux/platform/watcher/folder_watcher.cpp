@@ -193,8 +193,7 @@ class TreeWatch {
     }
   }
 
-  void keep(const QByteArray& nativePath) {
-    const QString path = QFile::decodeName(nativePath);
+  void keep(const QByteArray& path) {
     if (m_keptSet.contains(path)) return;
     m_keptSet.insert(path);
     m_kept.append(path);
@@ -213,7 +212,7 @@ class TreeWatch {
 
   void flush() {
     if (m_kept.isEmpty()) return;
-    QStringList batch = std::exchange(m_kept, {});
+    QList<QByteArray> batch = std::exchange(m_kept, {});
     m_keptSet.clear();
     m_lastFlush.start();
     m_onPaths(batch);
@@ -246,8 +245,8 @@ class TreeWatch {
   int m_error = 0;
   std::unordered_map<int, QByteArray> m_directories;  // watch descriptor -> directory path
   std::unique_ptr<QSocketNotifier> m_notifier;
-  QStringList m_kept;
-  QSet<QString> m_keptSet;
+  QList<QByteArray> m_kept;
+  QSet<QByteArray> m_keptSet;
   QElapsedTimer m_lastFlush;
   QTimer m_timer;
 };

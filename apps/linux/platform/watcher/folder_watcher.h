@@ -6,7 +6,8 @@
 // reported: they were written before any watch could see them. Only created, renamed-in and modified regular files
 // are reported; directories, symbolic links, removals and metadata changes (permissions, extended attributes,
 // times) are not. Paths come out in batches: the first event after a quiet spell at once, later ones gathered so
-// that at most one batch per `latency` is delivered, never an empty one.
+// that at most one batch per `latency` is delivered, never an empty one. Paths are the file system's bytes: a name
+// that is not valid UTF-8 is reported as it is, never as text that names another file.
 //
 // Threads: every watcher has a worker thread of its own (named by queueLabel()) that owns the inotify descriptor,
 // its socket notifier and the gathering timer; onPaths runs there, never on the caller's thread, and must only hand
@@ -18,8 +19,9 @@
 // limit, EMFILE for the instance limit, EACCES, ENOENT, ENOTDIR, ...), on the worker thread; a stop() that is under
 // way is not reported. A queue overflow of the kernel loses events without a rescan.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -29,7 +31,7 @@ namespace zendrel::app {
 
 class FolderWatcher {
  public:
-  using PathsHandler = std::function<void(const QStringList& paths)>;
+  using PathsHandler = std::function<void(const QList<QByteArray>& paths)>;
   using FailureHandler = std::function<void(int error)>;
 
   enum class Status {

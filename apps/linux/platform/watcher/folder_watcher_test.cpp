@@ -35,9 +35,11 @@ using Clock = std::chrono::steady_clock;
 class Batches {
  public:
   FolderWatcher::PathsHandler handler() {
-    return [this](const QStringList& paths) {
+    return [this](const QList<QByteArray>& native) {
+      QStringList paths;
+      for (const QByteArray& path : native) paths << QFile::decodeName(path);
       std::lock_guard lock(m_mutex);
-      m_batches.push_back({Clock::now(), paths});
+      m_batches.push_back({Clock::now(), paths, native});
     };
   }
 
@@ -45,6 +47,14 @@ class Batches {
     std::lock_guard lock(m_mutex);
     QStringList all;
     for (const auto& batch : m_batches) all += batch.paths;
+    return all;
+  }
+
+  // The paths as delivered: the file system's bytes.
+  QList<QByteArray> allNativePaths() const {
+    std::lock_guard lock(m_mutex);
+    QList<QByteArray> all;
+    for (const auto& batch : m_batches) all += batch.native;
     return all;
   }
 
@@ -70,6 +80,7 @@ class Batches {
   struct Batch {
     Clock::time_point at;
     QStringList paths;
+    QList<QByteArray> native;
   };
   mutable std::mutex m_mutex;
   std::vector<Batch> m_batches;
@@ -146,6 +157,38 @@ TEST_F(FolderWatcherTest, ReportsRegularFilesWrittenOrMovedAnywhereInTheTree) {
     SCOPED_TRACE(path.toStdString());
     EXPECT_FALSE(path.endsWith("moved/later.png"));
   }
+}
+
+// A name that is not valid UTF-8 (written on another system, or by a program that wrote Latin-1) is reported by its
+// bytes, whether it is written into a watched folder or found in a folder that moved in.
+TEST_F(FolderWatcherTest, ReportsNamesThatAreNotValidUtf8ByTheirBytes) {
+  const QByteArray top = QFile::encodeName(root);
+  const QByteArray incoming = QFile::encodeName(outside()) + "/incoming\xe9";
+  ASSERT_EQ(::mkdir(incoming.constData(), 0700), 0);
+  const auto write = [](const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0) << path.toStdString();
+    ASSERT_EQ(::write(fd, "png", 3), 3);
+    ::close(fd);
+  };
+  write(incoming + "/caf\xe9.png");
+
+  FolderWatcher watcher(root, 0.5, batches.handler());
+  startWatching(watcher);
+  write(top + "/\xff.png");
+  ASSERT_EQ(::rename(incoming.constData(), (top + "/incoming\xe9").constData()), 0);
+
+  const QList<QByteArray> expected = {top + "/\xff.png", top + "/incoming\xe9/caf\xe9.png"};
+  const auto deadline = Clock::now() + 5s;
+  while (Clock::now() < deadline && !std::all_of(expected.begin(), expected.end(), [&](const QByteArray& path) {
+           return batches.allNativePaths().contains(path);
+         }))
+    std::this_thread::sleep_for(20ms);
+  for (const QByteArray& path : expected) EXPECT_TRUE(batches.allNativePaths().contains(path)) << path.toStdString();
+  // The temporary folder's removal goes by text names, which cannot name these files.
+  watcher.stop();
+  for (const QByteArray& path : expected) ::unlink(path.constData());
+  ::rmdir((top + "/incoming\xe9").constData());
 }
 
 TEST_F(FolderWatcherTest, ReportsNothingForMetadataLinksRemovalsAndFolders) {

@@ -93,16 +93,23 @@ class BatchFixture : public ::testing::Test {
       return engine.jobs.size() >= count && engine.runningJobs == 0;
     });
   }
-  // The window's batch ended and every task of it is over (the runs have recorded what they wrote).
+  // The window's batch ended and every task of it is over (the runs have recorded what they wrote). A command's
+  // first steps run off the UI thread (its collisions are counted there), so the window may still show the batch
+  // before as done: every task ends first.
   bool waitForEnd() {
-    return waitUntil([this] { return model->allDone() && !model->isRunning(); }) && waitForQuiet();
+    return waitForQuiet() && waitUntil([this] { return model->allDone() && !model->isRunning(); });
+  }
+  // The window's batch runs: its rows have gone to their routes (or their Trash copies are being made).
+  bool waitForRunning() {
+    return waitUntil([this] { return model->isRunning(); });
   }
   // Every task is over and every run has ended (an ending run may hand the runner its last work: wait again).
   bool waitForQuiet() {
+    const auto quiet = [this] { return running.count() == 0 && (!model || !model->hasLiveBatches()); };
     for (int round = 0; round < 10; ++round) {
-      if (!waitUntil([this] { return running.count() == 0; })) return false;
+      if (!waitUntil(quiet)) return false;
       drain();
-      if (running.count() == 0) return true;
+      if (quiet()) return true;
     }
     return false;
   }

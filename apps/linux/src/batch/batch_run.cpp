@@ -5,20 +5,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
 #include <utility>
 
 #include "batch/collision_settlement.h"
+#include "batch/file_item_list_model.h"
 #include "batch/intake.h"
 #include "batch/output_prediction.h"
+#include "batch/output_reservations.h"
+#include "batch/output_resolver.h"
 #include "batch/overwrite_guard.h"
 #include "batch/platform_route.h"
 #include "batch/route_split.h"
 #include "batch/source_folder_access.h"
-#include "batch/winner_description.h"
 #include "history/history_recorder.h"
-#include "output/output_settings.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
 #include "platform/files/file_ops.h"
@@ -58,105 +62,157 @@ class TaskEndNotice {
 
 }  // namespace
 
+// The outputs an engine job writes, by source, in row order. A result takes the next output of its source, as the
+// run gives each result to the next row of its source still waiting for one, and the stamp of what it wrote is
+// taken here, on the engine's thread; results are posted in the order they took their outputs.
+class BatchRun::EngineOutputs {
+ public:
+  void add(const QString& source, const QString& output) { m_outputs[source].push_back(output); }
+
+  void finished(const zendrel::FileResult& result,
+                const std::function<void(const zendrel::FileResult&, std::optional<OutputStamp>)>& post) {
+    std::lock_guard lock(m_lock);
+    std::optional<QString> output;
+    if (auto queued = m_outputs.find(QString::fromStdString(result.path));
+        queued != m_outputs.end() && !queued->empty()) {
+      output = queued->front();
+      queued->pop_front();
+    }
+    post(result, output && JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(*output) : std::nullopt);
+  }
+
+ private:
+  std::mutex m_lock;
+  QHash<QString, std::deque<QString>> m_outputs;
+};
+
+// What the runner found for a leg's routes.
+struct BatchRun::RoutePlan {
+  struct Named {
+    QUuid row;
+    QString source;  // as the route reports its result
+    QString output;
+    OwnWriteLease lease;
+  };
+  std::vector<Named> named;
+  std::vector<std::string> engineSources;
+  std::shared_ptr<EngineOutputs> engineOutputs = std::make_shared<EngineOutputs>();
+  QList<OneByOne> platform;
+  QList<OneByOne> tempFolder;
+};
+
 // ---- The request -------------------------------------------------------------------------------------------------
 
-BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice choice, bool routedInPlace)
-    : m_services(services), m_window(&window), m_choice(choice), m_routedInPlace(routedInPlace) {
-  connect(&m_results, &GroupedDelivery::groupStarting, this, [this] {
-    m_groupWindow = m_window;
-    if (m_groupWindow) m_groupWindow->beginRowUpdates();
-  });
+BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice choice, const zendrel::Profile& profile,
+                   bool routedInPlace)
+    : m_services(services), m_window(&window), m_choice(choice), m_profile(profile), m_routedInPlace(routedInPlace) {
+  connect(&m_results, &GroupedDelivery::groupStarting, this, [this] { m_inGroup = true; });
   connect(&m_results, &GroupedDelivery::groupEnded, this, [this] {
-    // A window that went meanwhile detached the run from its destructor and wants nothing more.
-    if (m_groupWindow && m_groupWindow == m_window) m_groupWindow->endRowUpdates();
-    m_groupWindow = nullptr;
+    m_inGroup = false;
+    flushChanges();
   });
 }
 
 BatchRun* BatchRun::intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
-                           bool routedInPlace) {
-  auto* run = new BatchRun(services, window, choice, routedInPlace);
+                           const zendrel::Profile& profile, bool routedInPlace) {
+  auto* run = new BatchRun(services, window, choice, profile, routedInPlace);
   run->m_firstStep = [run, files] { run->startIntake(files); };
   return run;
 }
 
-BatchRun* BatchRun::convert(const Services& services, BatchWindow& window, zendrel::Format target,
-                            OutputChoice choice) {
-  auto* run = new BatchRun(services, window, choice, false);
+BatchRun* BatchRun::convert(const Services& services, BatchWindow& window, zendrel::Format target, OutputChoice choice,
+                            const zendrel::Profile& profile) {
+  auto* run = new BatchRun(services, window, choice, profile, false);
   run->m_firstStep = [run, target] { run->startConvert(target); };
   return run;
 }
 
 BatchRun* BatchRun::recompress(const Services& services, BatchWindow& window, const QUuid& row,
                                const zendrel::Profile& profile, OutputChoice choice) {
-  auto* run = new BatchRun(services, window, choice, false);
-  run->m_firstStep = [run, row, profile] { run->startRecompress(row, profile); };
+  auto* run = new BatchRun(services, window, choice, profile, false);
+  run->m_firstStep = [run, row] { run->startRecompress(row); };
   return run;
+}
+
+// ---- Steps -------------------------------------------------------------------------------------------------------
+
+// Held by every copy of a step; the last copy to go ends the step. A run that is gone wants nothing.
+struct BatchRun::Step::End {
+  explicit End(BatchRun* owner) : run(owner) {}
+  End(const End&) = delete;
+  End& operator=(const End&) = delete;
+  ~End() {
+    if (run) run->stepEnded();
+  }
+  QPointer<BatchRun> run;
+};
+
+BatchRun::Step BatchRun::beginStep() {
+  ++m_pendingSteps;
+  return Step(std::make_shared<Step::End>(this));
+}
+
+void BatchRun::stepEnded() {
+  --m_pendingSteps;
+  finishIfOver();
 }
 
 void BatchRun::start() {
   if (!m_firstStep) return;
-  m_pendingSteps = 1;
+  // The first stretch, on the UI thread; what follows waits in steps and tasks of its own.
+  const Step first = beginStep();
   std::exchange(m_firstStep, nullptr)();
 }
 
 void BatchRun::startIntake(const ImageFiles& files) {
-  if (files.isEmpty()) {
-    stepDone();
-    return;
-  }
-  if (m_window->rows().isEmpty()) {
+  if (files.isEmpty()) return;
+  if (m_window->listed().items().isEmpty()) {
     startFirstBatch(files);
     return;
   }
-  const IntakeSort sorted = Intake::sort(files.urls(), m_window->rows());
+  const IntakeSort sorted = Intake::sort(files.files(), m_window->listed().items());
   if (sorted.reprocess.isEmpty()) {
     addToList(sorted.fresh, {});
     return;
   }
   m_services.prompter.ask(Intake::reprocessAlert(static_cast<int>(sorted.reprocess.size())), this,
-                          [this, sorted](AlertAnswer answer) {
-                            if (!proceeding()) {
-                              stepDone();
-                              return;
-                            }
-                            addToList(sorted.fresh, answer.button == 0 ? sorted.reprocess : QList<QUrl>());
+                          [this, sorted, step = beginStep()](AlertAnswer answer) {
+                            if (proceeding())
+                              addToList(sorted.fresh, answer.button == 0 ? sorted.reprocess : QList<QUrl>());
                           });
 }
 
 // A first batch: the list becomes the request's files and all of them run as one batch.
 void BatchRun::startFirstBatch(const ImageFiles& files) {
   QList<FileItem> rows;
-  for (const QUrl& url : files.urls()) {
-    rows << FileItem::make(url);
-    adopt(rows.back().id, rows.back().path());
-  }
-  m_window->beginWholeListBatch(*this, rows);
+  rows.reserve(files.size());
+  for (const ImageFile& file : files.files()) rows << FileItem::make(file.url, file.bytes);
+  list(rows, Listing::newList);
   const ResolvedOutput resolved = resolveOutput();
-  const int collisions =
-      CollisionSettlement::count(CollisionSettlement::candidates(listedRows(m_rows), resolved, std::nullopt), {});
-  settle(collisions, CollisionSettlement::kindFor(resolved), [this, resolved](std::optional<Policy> policy) {
-    if (!proceeding()) {
-      stepDone();
-      return;
-    }
-    if (!policy) {
-      m_window->backOutToEmpty();
-      stepDone();
-      return;
-    }
-    launch(Leg{m_rows, resolved.outputMode(), *policy, true, m_window->selectedProfile(), true});
-    stepDone();
+  survey({{.rows = rows}}, resolved, std::nullopt, [this, resolved](const CollisionSurvey& found) {
+    settle(found.collisions.value(0), CollisionSettlement::kindFor(resolved),
+           [this, resolved](std::optional<Policy> policy) {
+             if (!policy) {
+               tell(RunEvent::backedOut);
+               return;
+             }
+             launch(Leg{.rows = m_rows.ids(),
+                        .output = resolved.outputMode(),
+                        .collision = *policy,
+                        .resetState = true,
+                        .profile = m_profile,
+                        .emptyOnCancel = true});
+           });
   });
 }
 
 // Files added to a listed batch: new rows, and listed rows the user wants processed again, as two groups.
-void BatchRun::addToList(const QList<QUrl>& freshUrls, const QList<QUrl>& reprocessUrls) {
+void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& reprocessUrls) {
   QList<QUuid> againIds;
   QSet<QUuid> picked;
   for (const QUrl& url : reprocessUrls) {
-    for (const QUuid& id : m_window->rowIdsWithPath(url.toLocalFile())) {
-      const std::optional<FileItem> row = m_window->row(id);
+    for (const QUuid& id : m_window->listed().idsWithPath(url.toLocalFile())) {
+      const std::optional<FileItem> row = listedRow(id);
       if (!row || row->status == FileStatus::Compressing) continue;
       if (!picked.contains(id)) {
         picked.insert(id);
@@ -166,164 +222,121 @@ void BatchRun::addToList(const QList<QUrl>& freshUrls, const QList<QUrl>& reproc
     }
   }
   QList<FileItem> fresh;
-  for (const QUrl& url : freshUrls) {
-    const FileItem row = FileItem::make(url);
-    m_window->appendRow(row);
-    adopt(row.id, row.path());
-    fresh << row;
-  }
+  fresh.reserve(freshFiles.size());
+  for (const ImageFile& file : freshFiles) fresh << FileItem::make(file.url, file.bytes);
   const QList<FileItem> again = listedRows(againIds);
-  if (again.isEmpty() && fresh.isEmpty()) {
-    stepDone();
-    return;
-  }
-  m_window->showResults(false);
+  if (again.isEmpty() && fresh.isEmpty()) return;
+  list(fresh, Listing::appended);
 
   const ResolvedOutput resolved = resolveOutput();
-  const QSet<QString> own = Intake::ownOutputs(again, m_window->batchState().ownOutputStamps);
-  const int againCollisions =
-      CollisionSettlement::count(CollisionSettlement::candidates(again, resolved, std::nullopt), own);
-  const int newCollisions =
-      CollisionSettlement::count(CollisionSettlement::candidates(fresh, resolved, std::nullopt), {});
+  QHash<QString, OutputStamp> held;
+  for (const FileItem& row : again)
+    if (row.outputPath)
+      if (const std::optional<OutputStamp> stamp = m_window->ownOutput(*row.outputPath))
+        held.insert(*row.outputPath, *stamp);
   const QList<QUuid> newIds = idsOf(fresh);
-  const auto forGroup = [](Policy policy, int groupCollisions) {
-    return groupCollisions > 0 ? policy : Policy::overwrite;
-  };
-  if (againCollisions + newCollisions == 0) {
-    launchGroups(againIds, newIds, resolved, Policy::overwrite, Policy::overwrite);
-    stepDone();
-    return;
-  }
-  if (const std::optional<Policy> stored = storedCollisionPolicy()) {
-    launchGroups(againIds, newIds, resolved, forGroup(*stored, againCollisions), forGroup(*stored, newCollisions));
-    stepDone();
-    return;
-  }
-  m_services.prompter.ask(
-      CollisionSettlement::collisionAlert(againCollisions + newCollisions, CollisionSettlement::kindFor(resolved)),
-      this, [this, againIds, newIds, resolved, againCollisions, newCollisions, forGroup](AlertAnswer answer) {
-        if (!proceeding()) {
-          stepDone();
-          return;
-        }
-        if (const std::optional<Policy> policy = CollisionSettlement::policyFromAnswer(answer))
-          launchGroups(againIds, newIds, resolved, forGroup(*policy, againCollisions),
-                       forGroup(*policy, newCollisions));
-        else
-          cancelLaunch(newIds, false);
-        stepDone();
-      });
+  survey({{.rows = again, .ownOutputs = held, .measure = true}, {.rows = fresh}}, resolved, std::nullopt,
+         [this, againIds, newIds, resolved](const CollisionSurvey& found) {
+           const int againCollisions = found.collisions.value(0);
+           const int newCollisions = found.collisions.value(1);
+           const auto forGroup = [](Policy policy, int groupCollisions) {
+             return groupCollisions > 0 ? policy : Policy::overwrite;
+           };
+           const auto launchWith = [this, againIds, newIds, resolved, sizes = found.sizes, againCollisions,
+                                    newCollisions, forGroup](Policy policy) {
+             launchGroups(againIds, newIds, resolved, forGroup(policy, againCollisions),
+                          forGroup(policy, newCollisions), sizes);
+           };
+           if (againCollisions + newCollisions == 0) {
+             launchWith(Policy::overwrite);
+             return;
+           }
+           if (const std::optional<Policy> stored = storedCollisionPolicy()) {
+             launchWith(*stored);
+             return;
+           }
+           m_services.prompter.ask(
+               CollisionSettlement::collisionAlert(againCollisions + newCollisions,
+                                                   CollisionSettlement::kindFor(resolved)),
+               this, [this, newIds, launchWith, step = beginStep()](AlertAnswer answer) {
+                 if (!proceeding()) return;
+                 if (const std::optional<Policy> policy = CollisionSettlement::policyFromAnswer(answer))
+                   launchWith(*policy);
+                 else
+                   cancelLaunch(newIds, false);
+               });
+         });
 }
 
 void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& newIds, const ResolvedOutput& resolved,
-                            Policy againPolicy, Policy newPolicy) {
-  QList<QUuid> again;
+                            Policy againPolicy, Policy newPolicy, const QHash<QUuid, quint64>& sizes) {
+  QList<FileItem> again;
   for (const QUuid& id : againIds) {
-    std::optional<FileItem> row = m_window->row(id);
+    std::optional<FileItem> row = listedRow(id);
     if (!row || row->status == FileStatus::Compressing) continue;
-    row->reset();
-    m_window->updateRow(*row);
-    adopt(row->id, row->path());
-    again << row->id;
+    row->reset(sizes.value(id, row->bytesBefore));
+    again << *row;
   }
   QList<QUuid> fresh;
   for (const QUuid& id : newIds)
-    if (m_window->row(id)) fresh << id;
+    if (m_window->listed().indexOf(id) >= 0) fresh << id;
 
   const zendrel::OutputMode mode = resolved.outputMode();
   if (!again.isEmpty()) {
-    m_window->showResults(false);
-    launch(Leg{again, mode, againPolicy, false, m_window->selectedProfile(), false});
+    list(again, Listing::again);
+    launch(Leg{.rows = idsOf(again), .output = mode, .collision = againPolicy, .profile = m_profile});
   }
-  if (!fresh.isEmpty()) launch(Leg{fresh, mode, newPolicy, false, m_window->selectedProfile(), false});
-  if (again.isEmpty() && fresh.isEmpty()) m_window->endFolderAccess();
+  if (!fresh.isEmpty()) launch(Leg{.rows = fresh, .output = mode, .collision = newPolicy, .profile = m_profile});
 }
 
 void BatchRun::startConvert(zendrel::Format target) {
-  if (m_window->rows().isEmpty()) {
-    stepDone();
-    return;
-  }
+  const QList<FileItem>& listed = m_window->listed().items();
+  if (listed.isEmpty()) return;
   const ResolvedOutput resolved = resolveOutput();
   const std::optional<QString> folder = resolved.choice == OutputChoice::Folder ? resolved.folder : std::nullopt;
-  const int collisions = CollisionSettlement::count(
-      CollisionSettlement::candidates(m_window->rows(), ResolvedOutput{resolved.choice, folder}, target), {});
-  settle(collisions, CollisionKind::Conversion, [this, target, folder, collisions](std::optional<Policy> policy) {
-    if (!proceeding()) {
-      stepDone();
-      return;
-    }
-    if (!policy) {
-      m_window->endFolderAccess();
-      stepDone();
-      return;
-    }
-    m_window->beginWholeListBatch(*this, std::nullopt);
-    m_convertFolder = folder;
-    const QList<FileItem> listed = m_window->rows();
-    for (FileItem row : listed) {
-      row.reset();
-      m_window->updateRow(row);
-      adopt(row.id, row.path());
-    }
-    m_window->showResults(true);
-    const Policy effective = collisions == 0 ? Policy::overwrite : *policy;
-    launch(Leg{idsOf(listed), zendrel::OutputMode::convertTo(target), effective, true, m_window->selectedProfile(),
-               false});
-    stepDone();
-  });
+  survey({{.rows = listed, .measure = true}}, ResolvedOutput{resolved.choice, folder}, target,
+         [this, target, folder](const CollisionSurvey& found) {
+           const int collisions = found.collisions.value(0);
+           settle(collisions, CollisionKind::Conversion,
+                  [this, target, folder, collisions, sizes = found.sizes](std::optional<Policy> policy) {
+                    if (!policy) return;
+                    m_convertFolder = folder;
+                    // Rows listed since the survey keep the size their intake read.
+                    QList<FileItem> rows = m_window->listed().items();
+                    for (FileItem& row : rows) row.reset(sizes.value(row.id, row.bytesBefore));
+                    list(rows, Listing::againAll);
+                    const Policy effective = collisions == 0 ? Policy::overwrite : *policy;
+                    launch(Leg{.rows = idsOf(rows),
+                               .output = zendrel::OutputMode::convertTo(target),
+                               .collision = effective,
+                               .resetState = true,
+                               .profile = m_profile});
+                  });
+         });
 }
 
-void BatchRun::startRecompress(const QUuid& id, const zendrel::Profile& profile) {
-  const std::optional<FileItem> listed = m_window->row(id);
-  if (!listed) {
-    stepDone();
-    return;
-  }
+void BatchRun::startRecompress(const QUuid& id) {
+  const std::optional<FileItem> listed = listedRow(id);
+  if (!listed) return;
   const ResolvedOutput resolved = resolveOutput();
-  const int collisions =
-      CollisionSettlement::count(CollisionSettlement::candidates({*listed}, resolved, std::nullopt), {});
-  settle(collisions, CollisionSettlement::kindFor(resolved),
-         [this, id, profile, resolved](std::optional<Policy> policy) {
-           std::optional<FileItem> row = proceeding() && policy ? m_window->row(id) : std::nullopt;
-           if (!row) {
-             stepDone();
-             return;
-           }
-           row->reset();
-           row->recompressProfileName = QString::fromStdString(profile.name);
-           m_window->updateRow(*row);
-           adopt(row->id, row->path());
-           launch(Leg{{id}, resolved.outputMode(), *policy, false, profile, false});
-           stepDone();
+  survey({{.rows = {*listed}, .measure = true}}, resolved, std::nullopt,
+         [this, id, resolved](const CollisionSurvey& found) {
+           settle(
+               found.collisions.value(0), CollisionSettlement::kindFor(resolved),
+               [this, id, resolved, sizes = found.sizes](std::optional<Policy> policy) {
+                 std::optional<FileItem> row = policy ? listedRow(id) : std::nullopt;
+                 if (!row) return;
+                 row->reset(sizes.value(id, row->bytesBefore));
+                 row->recompressProfileName = QString::fromStdString(m_profile.name);
+                 list({*row}, Listing::again);
+                 launch(Leg{.rows = {id}, .output = resolved.outputMode(), .collision = *policy, .profile = m_profile});
+               });
          });
 }
 
 // ---- Output and collisions ---------------------------------------------------------------------------------------
 
-ResolvedOutput BatchRun::resolveOutput() {
-  m_window->setOutputNotice(QString());
-  if (m_choice != OutputChoice::Folder) return {m_choice, std::nullopt};
-
-  WindowBatchState& state = m_window->batchState();
-  OutputSettings* settings = m_services.outputSettings;
-  const std::optional<QString> stored = settings ? settings->folderPath() : std::nullopt;
-  if (state.folderAccess && stored && QDir::cleanPath(state.folderAccess->path) == QDir::cleanPath(*stored) &&
-      QFileInfo::exists(state.folderAccess->path))
-    return {OutputChoice::Folder, state.folderAccess->path};
-
-  m_window->endFolderAccess();
-  if (settings) {
-    if (std::optional<FolderAccess> access = settings->beginFolderAccess()) {
-      state.folderAccess = access;
-      return {OutputChoice::Folder, access->path};
-    }
-  }
-  qCCritical(zrIngest, "carpeta de salida no disponible: se guarda una copia -min");
-  m_window->setOutputNotice(QCoreApplication::translate(
-      "Zendrel", "The output folder isn’t available. Saving a copy next to each original instead."));
-  return {OutputChoice::KeepCopy, std::nullopt};
-}
+ResolvedOutput BatchRun::resolveOutput() { return m_services.outputs.resolve(m_choice); }
 
 std::optional<Policy> BatchRun::storedCollisionPolicy() const {
   switch (storedCollisionPref(m_services.preferences)) {
@@ -336,97 +349,108 @@ std::optional<Policy> BatchRun::storedCollisionPolicy() const {
 
 void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std::optional<Policy>)> done) {
   CollisionSettlement::settle(
-      collisions, kind, [this] { return storedCollisionPolicy(); }, m_services.prompter, this, std::move(done));
+      collisions, kind, [this] { return storedCollisionPolicy(); }, m_services.prompter, this,
+      [this, step = beginStep(), done = std::move(done)](std::optional<Policy> policy) {
+        if (proceeding()) done(policy);
+      });
+}
+
+void BatchRun::survey(QList<SurveyGroup> groups, const ResolvedOutput& resolved,
+                      std::optional<zendrel::Format> convertTarget, std::function<void(const CollisionSurvey&)> then) {
+  startTask(
+      [this, groups = std::move(groups), resolved, convertTarget, then = std::move(then), stop = m_stop] {
+        CollisionSurvey found = CollisionSettlement::survey(groups, resolved, convertTarget, stop.get());
+        postResult([this, then, found = std::move(found)] {
+          if (proceeding()) then(found);
+        });
+      },
+      [stop = m_stop] { *stop = true; });
 }
 
 // ---- A leg's road: warning, access, backup, split ----------------------------------------------------------------
 
 void BatchRun::launch(Leg leg) {
   if (leg.rows.isEmpty()) return;
-  for (const QUuid& id : leg.rows) m_modes.insert(id, leg.output);
-  ++m_pendingSteps;
-  OverwriteGuard guard(m_services.preferences, m_services.prompter);
-  guard.confirm(
-      leg.output, m_window->batchState().overwriteWarnedThisSession, this,
-      [this] {
-        if (m_window) m_window->batchState().overwriteWarnedThisSession = true;
-      },
-      [this, leg](bool goOn) {
-        if (!proceeding()) {
-          stepDone();
-          return;
-        }
-        if (!goOn) {
-          cancelLaunch(leg.rows, leg.emptyOnCancel);
-          stepDone();
-          return;
-        }
-        const bool besideSources = leg.output.kind() == Mode::copyWithSuffix || leg.output.kind() == Mode::inPlace ||
-                                   (leg.output.kind() == Mode::convertTo && !m_convertFolder);
-        QList<QUrl> sources;
-        if (besideSources)
-          for (const FileItem& row : listedRows(leg.rows)) sources << row.url;
-        auto then = [this, leg] {
-          if (!proceeding()) {
-            stepDone();
-            return;
-          }
-          performLaunch(leg);
-        };
-        if (m_services.sourceAccess)
-          m_services.sourceAccess->ensureAccess(sources, std::move(then));
-        else
-          then();
-      });
+  for (const QUuid& id : leg.rows)
+    if (BatchRow* row = m_rows.find(id)) row->mode = leg.output;
+  m_services.overwriteGuard.confirm(leg.output, this, [this, leg, step = beginStep()](bool goOn) {
+    if (!proceeding()) return;
+    if (!goOn) {
+      cancelLaunch(leg.rows, leg.emptyOnCancel);
+      return;
+    }
+    const bool besideSources = leg.output.kind() == Mode::copyWithSuffix || leg.output.kind() == Mode::inPlace ||
+                               (leg.output.kind() == Mode::convertTo && !m_convertFolder);
+    // Only a sandboxed run needs grants for its source folders: the sources are gathered for it alone.
+    QList<QUrl> sources;
+    if (besideSources && SourceFolderAccess::isSandboxed())
+      for (const FileItem& row : listedRows(leg.rows)) sources << row.url;
+    auto then = [this, leg, step] {
+      if (proceeding()) performLaunch(leg);
+    };
+    if (m_services.sourceAccess)
+      m_services.sourceAccess->ensureAccess(sources, std::move(then));
+    else
+      then();
+  });
 }
 
-// The Trash copies: made off the UI thread while the batch shows as running, so that Cancel reaches them.
+// The Trash copies: the files about to be replaced found and copied off the UI thread, while the batch shows as
+// running, so that Cancel reaches them.
 void BatchRun::performLaunch(const Leg& leg) {
-  const QList<FileItem> rows = listedRows(leg.rows);
-  if (rows.isEmpty()) {
-    stepDone();
-    return;
-  }
-  const QList<DoomedFile> doomed =
-      TrashBackup::doomedFiles(rows, leg.output, leg.collision, m_convertFolder.value_or(QString()));
-  if (!m_services.trash || !storedBackupOriginalsToTrash(m_services.preferences) || doomed.isEmpty()) {
+  if (!m_services.trash || !storedBackupOriginalsToTrash(m_services.preferences) || !mayReplaceFiles(leg)) {
     dispatch(leg);
     return;
   }
-  m_window->batchStarted();
-  QStringList paths;
-  QList<QUuid> owners;
-  int uncopyable = 0;
-  for (const DoomedFile& file : doomed) {
-    if (!files::isTextPath(file.native)) {
-      if (files::itemExists(file.native)) ++uncopyable;
-      continue;
-    }
-    paths << file.path;
-    owners << file.row;
-  }
+  const QList<FileItem> rows = listedRows(leg.rows);
+  if (rows.isEmpty()) return;
+  tell(RunEvent::started);
   const TrashWriter& trash = *m_services.trash;
-  const int total = static_cast<int>(doomed.size());
   startTask(
-      [this, &trash, paths, owners, total, uncopyable, leg, stop = m_stop] {
+      [this, &trash, rows, leg, convertFolder = m_convertFolder.value_or(QString()), stop = m_stop] {
+        const QList<DoomedFile> doomed = TrashBackup::doomedFiles(rows, leg.output, leg.collision, convertFolder);
+        QStringList paths;
+        QList<QUuid> owners;
+        int uncopyable = 0;
+        for (const DoomedFile& file : doomed) {
+          if (!files::isTextPath(file.native)) {
+            if (files::itemExists(file.native)) ++uncopyable;
+            continue;
+          }
+          paths << file.path;
+          owners << file.row;
+        }
         TrashBackupOutcome outcome = TrashBackup::backup(trash, paths, stop.get());
         QList<QUuid> madeFor;
         for (const QString& path : outcome.backedUp) madeFor << owners.value(paths.indexOf(path));
         // A name that is not text cannot be carried to the Trash writer: no copy of it can be made.
         for (int i = 0; i < uncopyable; ++i) outcome.failed << QString();
-        postResult([this, leg, madeFor, total, outcome] { backupDone(leg, madeFor, total, outcome); });
+        postResult([this, leg, madeFor, total = static_cast<int>(doomed.size()), outcome] {
+          backupDone(leg, madeFor, total, outcome);
+        });
       },
       [stop = m_stop] { *stop = true; });
+}
+
+// Whether a leg replaces any file but the new copies it writes (doomedFiles() finds which, off the UI thread): in
+// place it does; with "overwrite", a conversion may, and so may a platform route's HEIC output of a file whose
+// extension is HEIC, RAW or unknown (judged by its content).
+bool BatchRun::mayReplaceFiles(const Leg& leg) const {
+  if (leg.output.kind() == Mode::inPlace) return true;
+  if (leg.collision != Policy::overwrite) return false;
+  if (leg.output.kind() == Mode::convertTo) return true;
+  return std::any_of(leg.rows.begin(), leg.rows.end(), [this](const QUuid& id) {
+    const BatchRow* row = m_rows.find(id);
+    const UIFormat format = row ? row->item.uiFormat : UIFormat::Unknown;
+    return format == UIFormat::Heic || format == UIFormat::Raw || format == UIFormat::Unknown;
+  });
 }
 
 void BatchRun::backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int total,
                           const TrashBackupOutcome& outcome) {
   for (qsizetype i = 0; i < outcome.entries.size(); ++i)
-    m_trashEntries.append({doomedRows.value(i), outcome.entries.at(i)});
-  if (!proceeding()) {
-    stepDone();
-    return;
-  }
+    if (BatchRow* row = m_rows.find(doomedRows.value(i))) row->trashCopies << outcome.entries.at(i);
+  if (!proceeding()) return;
   if (outcome.failed.isEmpty()) {
     dispatch(leg);
     return;
@@ -434,153 +458,193 @@ void BatchRun::backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int to
   const int failed = static_cast<int>(outcome.failed.size());
   qCCritical(zrIngest, "backup a Papelera incompleto: %lld de %lld", static_cast<long long>(failed),
              static_cast<long long>(total));
-  m_services.prompter.ask(TrashBackup::proceedWithoutBackupAlert(failed, total), this, [this, leg](AlertAnswer answer) {
-    if (!proceeding()) {
-      stepDone();
-    } else if (answer.button == 1) {
-      dispatch(leg);
-    } else {
-      cancelLaunch(leg.rows, leg.emptyOnCancel);
-      stepDone();
-    }
-  });
+  m_services.prompter.ask(TrashBackup::proceedWithoutBackupAlert(failed, total), this,
+                          [this, leg, step = beginStep()](AlertAnswer answer) {
+                            if (!proceeding()) return;
+                            if (answer.button == 1)
+                              dispatch(leg);
+                            else
+                              cancelLaunch(leg.rows, leg.emptyOnCancel);
+                          });
 }
 
 // Backing out: the first batch of an empty window vanishes when the command asked for that and nothing of the list
 // has run; otherwise the rows still queued become cancelled.
 void BatchRun::cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel) {
   const QSet<QUuid> given(ids.begin(), ids.end());
-  bool allQueued = true;
-  for (const FileItem& row : m_window->rows()) allQueued = allQueued && row.status == FileStatus::Queued;
-  if (allQueued && emptyOnCancel && given.size() == m_window->rows().size()) {
-    m_window->backOutToEmpty();
+  const QList<FileItem>& listed = m_window->listed().items();
+  const bool allQueued =
+      std::all_of(listed.begin(), listed.end(), [](const FileItem& row) { return row.status == FileStatus::Queued; });
+  if (allQueued && emptyOnCancel && given.size() == listed.size()) {
+    tell(RunEvent::backedOut);
     return;
   }
-  for (const FileItem& listed : QList<FileItem>(m_window->rows())) {
-    if (!given.contains(listed.id) || listed.status != FileStatus::Queued) continue;
-    FileItem row = listed;
-    row.status = FileStatus::Cancelled;
-    m_window->updateRow(row);
+  flushChanges();
+  QList<RowChange> cancelled;
+  for (const FileItem& row : listed) {
+    if (!given.contains(row.id) || row.status != FileStatus::Queued) continue;
+    if (BatchRow* record = m_rows.find(row.id)) {
+      record->item.status = FileStatus::Cancelled;
+      cancelled.append({record->item, std::nullopt});
+    }
   }
-  m_window->checkCompletion();
-  m_window->endFolderAccess();
+  // Told even when none was left queued: the window then looks whether its batch is over.
+  m_window->rowsChanged(*this, cancelled);
 }
 
-// The route split: each row still listed and queued goes to exactly one route.
+// The route split: each row still listed and queued goes to exactly one route. The routes' outputs are named, and
+// held as the program's own writes, off the UI thread; the routes start when that is done.
 void BatchRun::dispatch(const Leg& leg) {
-  QList<FileItem> current;
-  for (const FileItem& row : listedRows(leg.rows))
-    if (row.status == FileStatus::Queued) current << row;
+  QList<FileItem> current = listedRows(leg.rows);
+  current.removeIf([](const FileItem& row) { return row.status != FileStatus::Queued; });
   if (current.isEmpty()) {
-    // Everything was cancelled while the copies were made.
-    m_window->checkCompletion();
-    stepDone();
+    // Everything was cancelled while the copies were made: the window looks whether its batch is over.
+    m_window->rowsChanged(*this, {});
     return;
   }
   const zendrel::Profile profile = JobRecipe::profile(leg.profile, m_services.preferences);
-  m_window->batchStarted();
-  WindowBatchState& state = m_window->batchState();
-  if (leg.resetState) state.reservedOutputs.clear();
-
-  const RouteSplit split = splitRoutes(current, leg.output, leg.collision, m_convertFolder.value_or(QString()));
-  if (leg.collision == Policy::keepBoth) {
-    for (const FileItem& row : split.engine)
-      if (const auto predicted = split.predicted.constFind(row.id); predicted != split.predicted.constEnd())
-        state.reservedOutputs.insert(*predicted);
-  }
-  if (!split.engine.isEmpty()) startEngine(split.engine, leg.output, leg.collision, profile);
-  if (!split.platform.isEmpty()) startPlatform(split.platform, leg.output, leg.collision, profile);
-  if (!split.tempFolder.isEmpty()) startTempFolder(split.tempFolder, leg.output, leg.collision, profile);
-  stepDone();
+  tell(RunEvent::started);
+  if (leg.resetState) m_services.reservations->clear();
+  startTask(
+      [this, current, output = leg.output, collision = leg.collision, profile, convertFolder = m_convertFolder] {
+        auto plan = std::make_shared<RoutePlan>(planRoutes(current, output, collision, convertFolder, profile));
+        postResult([this, plan, output, collision, profile] { startRoutes(*plan, output, collision, profile); });
+      },
+      [stop = m_stop] { *stop = true; });
 }
 
 // ---- The routes ----------------------------------------------------------------------------------------------------
 
-// One engine batch over all its rows. Each callback hops to the run; the run decides there what it still means.
-void BatchRun::startEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output, Policy collision,
+// Runner: the split, then each route's outputs named. The whole leg is named inside one use of the reservations, so
+// that a free name it picks is promised before another batch of the window looks for one.
+BatchRun::RoutePlan BatchRun::planRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                         Policy collision, const std::optional<QString>& convertFolder,
+                                         const zendrel::Profile& profile) const {
+  return m_services.reservations->use([&](OutputReservations::Names& reserved) {
+    RoutePlan plan;
+    const auto named = [&](const FileItem& row, const QString& source, const QString& written) {
+      plan.named.push_back({row.id, source, written, JobRecipe::lease(m_services.ownWrites, source, written, output)});
+    };
+    const RouteSplit split = splitRoutes(rows, output, collision, convertFolder.value_or(QString()));
+    if (collision == Policy::keepBoth) {
+      for (const FileItem& row : split.engine)
+        if (const auto predicted = split.predicted.constFind(row.id); predicted != split.predicted.constEnd())
+          reserved.paths.insert(*predicted);
+    }
+
+    // The engine: one batch over all its rows, each written where the engine will write it.
+    QSet<QString> taken = reserved.paths;
+    for (const FileItem& row : split.engine) {
+      const QString source = row.path();
+      const QString expected = JobRecipe::predictedOutput(source, output, collision, taken);
+      named(row, source, expected);
+      plan.engineOutputs->add(source, expected);
+      plan.engineSources.push_back(source.toStdString());
+    }
+
+    // The platform codecs, one file after the other.
+    EngineApi& engine = m_services.engine;
+    if (!split.platform.isEmpty()) {
+      QHash<QUuid, QString> outputs;
+      const QList<RouteItem> items = PlatformCodecRoute::items(engine, split.platform, output, convertFolder, collision,
+                                                               profile, reserved.paths, outputs);
+      for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString written = outputs.value(split.platform.at(i).id);
+        named(split.platform.at(i), items.at(i).path, written);
+        plan.platform.append({items.at(i), written});
+      }
+    }
+
+    // The temporary folder, one file after the other.
+    const bool converting = output.kind() == Mode::convertTo;
+    const std::optional<zendrel::Format> target = converting ? std::optional(output.target()) : std::nullopt;
+    const QString intoConvertFolder = converting ? convertFolder.value_or(QString()) : QString();
+    const QString intoFolder = output.kind() == Mode::intoFolder ? QString::fromStdString(output.text()) : QString();
+    QList<TempFolderRoute::Row> textNamed;
+    QHash<QString, const FileItem*> byId;
+    for (const FileItem& row : split.tempFolder) {
+      if (row.nameIsText()) {
+        const QString id = row.id.toString(QUuid::WithoutBraces);
+        textNamed.append({id, row.path()});
+        byId.insert(id, &row);
+        continue;
+      }
+      // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes.
+      const QByteArray destination =
+          TempFolderRoute::nativeDestination(row, output, intoConvertFolder, collision, reserved.native);
+      const QString shown = QFile::decodeName(destination);
+      const QString source = row.path();
+      named(row, source, shown);
+      plan.tempFolder.append(
+          {RouteItem{
+               source,
+               [&engine, native = row.nativePath(), destination, output, profile, reported = source.toStdString()] {
+                 return TempFolderRoute::runUnderTextName(engine, native, destination, output, profile, reported);
+               }},
+           shown});
+    }
+    if (!textNamed.isEmpty()) {
+      QHash<QString, QString> outputs;
+      const QList<TempFolderRoute::Work> work = TempFolderRoute::nameOutputs(
+          textNamed, target, intoConvertFolder, intoFolder, collision, reserved.paths, outputs);
+      const bool tempNextToSource = target && intoConvertFolder.isEmpty();
+      const QList<RouteItem> items = TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
+      for (qsizetype i = 0; i < work.size(); ++i) {
+        named(*byId.value(work.at(i).rowId), items.at(i).path, work.at(i).destination);
+        plan.tempFolder.append({items.at(i), work.at(i).destination});
+      }
+    }
+    return plan;
+  });
+}
+
+// UI thread: the outputs noted in the rows' records, then the routes start.
+void BatchRun::startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, Policy collision,
                            const zendrel::Profile& profile) {
-  QSet<QString> taken = m_window->batchState().reservedOutputs;
-  std::vector<std::string> paths;
-  paths.reserve(static_cast<std::size_t>(rows.size()));
-  for (const FileItem& row : rows) {
-    const QString expected = JobRecipe::predictedOutput(row.path(), output, collision, taken);
-    m_outputs.insert(row.id, expected);
-    m_leases[row.id] = JobRecipe::lease(m_services.ownWrites, row.path(), expected, output);
-    paths.push_back(row.path().toStdString());
+  if (!proceeding()) return;
+  for (RoutePlan::Named& named : plan.named) {
+    if (BatchRow* row = m_rows.find(named.row)) {
+      row->output = named.output;
+      row->lease = std::move(named.lease);
+      m_rows.expectResult(named.row, named.source);
+    }
   }
-  const zendrel::Job job = JobRecipe::job(std::move(paths), profile, output, collision, m_services.preferences);
+  if (!plan.engineSources.empty())
+    startEngine(JobRecipe::job(std::move(plan.engineSources), profile, output, collision, m_services.preferences),
+                plan.engineOutputs);
+  if (!plan.platform.isEmpty()) startOneByOne(std::move(plan.platform));
+  if (!plan.tempFolder.isEmpty()) startOneByOne(std::move(plan.tempFolder));
+}
+
+// One engine batch over all its rows. Each callback hops to the run; the run decides there what it still means.
+void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs) {
   auto bridge = std::make_shared<ProgressBridge>(
       [this](const std::string& path) {
         postResult([this, path = QString::fromStdString(path)] { fileStarted(path); });
       },
-      [this](const zendrel::FileResult& result) { postResult([this, result] { fileDone(result); }); },
+      [this, outputs](const zendrel::FileResult& result) {
+        outputs->finished(result, [this](const zendrel::FileResult& done, std::optional<OutputStamp> stamp) {
+          postResult([this, done, stamp] { fileDone(done, stamp); });
+        });
+      },
       [](const zendrel::BatchSummary&) {});
   EngineApi& engine = m_services.engine;
   const JobHandleRef handle = engine.makeJobHandle();
-  startTask([&engine, job, bridge, handle] { engine.runJob(job, bridge, handle); }, [handle] { handle->cancel(); });
+  startTask([&engine, job = std::move(job), bridge, handle] { engine.runJob(job, bridge, handle); },
+            [handle] { handle->cancel(); });
 }
 
-void BatchRun::startPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output, Policy collision,
-                             const zendrel::Profile& profile) {
-  QHash<QUuid, QString> outputs;
-  QList<RouteItem> items = PlatformCodecRoute::items(m_services.engine, rows, output, m_convertFolder, collision,
-                                                     profile, m_window->batchState().reservedOutputs, outputs);
-  for (const FileItem& row : rows) {
-    const QString written = outputs.value(row.id);
-    m_outputs.insert(row.id, written);
-    m_leases[row.id] = JobRecipe::lease(m_services.ownWrites, row.path(), written, output);
-  }
-  startOneByOne(std::move(items));
-}
-
-void BatchRun::startTempFolder(const QList<FileItem>& rows, const zendrel::OutputMode& output, Policy collision,
-                               const zendrel::Profile& profile) {
-  const bool converting = output.kind() == Mode::convertTo;
-  const std::optional<zendrel::Format> target = converting ? std::optional(output.target()) : std::nullopt;
-  const QString convertFolder = converting ? m_convertFolder.value_or(QString()) : QString();
-  const QString intoFolder = output.kind() == Mode::intoFolder ? QString::fromStdString(output.text()) : QString();
-  EngineApi& engine = m_services.engine;
-  QList<RouteItem> items;
-  QList<TempFolderRoute::Row> named;
-  for (const FileItem& row : rows) {
-    if (row.nameIsText()) {
-      named.append({row.id.toString(QUuid::WithoutBraces), row.path()});
-      continue;
-    }
-    // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes.
-    const QByteArray destination =
-        TempFolderRoute::nativeDestination(row, output, convertFolder, collision, m_nativeReserved);
-    const QString shown = QFile::decodeName(destination);
-    m_outputs.insert(row.id, shown);
-    m_leases[row.id] = JobRecipe::lease(m_services.ownWrites, row.path(), shown, output);
-    items.append({row.path(), [&engine, source = row.nativePath(), destination, output, profile,
-                               reported = row.path().toStdString()] {
-                    return TempFolderRoute::runUnderTextName(engine, source, destination, output, profile, reported);
-                  }});
-  }
-  QHash<QString, QString> outputs;
-  const QList<TempFolderRoute::Work> work = TempFolderRoute::nameOutputs(
-      named, target, convertFolder, intoFolder, collision, m_window->batchState().reservedOutputs, outputs);
-  for (const FileItem& row : rows) {
-    const QString written = outputs.value(row.id.toString(QUuid::WithoutBraces));
-    if (written.isEmpty()) continue;
-    m_outputs.insert(row.id, written);
-    m_leases[row.id] = JobRecipe::lease(m_services.ownWrites, row.path(), written, output);
-  }
-  const bool tempNextToSource = target && convertFolder.isEmpty();
-  items += TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
-  if (!items.isEmpty()) startOneByOne(std::move(items));
-}
-
-void BatchRun::startOneByOne(QList<RouteItem> items) {
+void BatchRun::startOneByOne(QList<OneByOne> items) {
   startTask(
       [this, items = std::move(items), stop = m_stop] {
-        for (const RouteItem& item : items) {
+        for (const OneByOne& next : items) {
           if (*stop) return;
-          postResult([this, path = item.path] { fileStarted(path); });
-          zendrel::FileResult result = item.work();
+          postResult([this, path = next.item.path] { fileStarted(path); });
+          zendrel::FileResult result = next.item.work();
+          std::optional<OutputStamp> stamp =
+              JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(next.output) : std::nullopt;
           // A file finished after a cancel was still written: it is recorded, though its row stays cancelled.
-          postResult([this, result = std::move(result)] { fileDone(result); });
+          postResult([this, result = std::move(result), stamp] { fileDone(result, stamp); });
         }
       },
       [stop = m_stop] { *stop = true; });
@@ -605,57 +669,39 @@ void BatchRun::startTask(std::function<void()> work, std::function<void()> cance
 
 void BatchRun::fileStarted(const QString& path) {
   if (!proceeding()) return;
-  const std::optional<QUuid> id = rowForResult(path);
-  if (!id) return;
-  std::optional<FileItem> row = m_window->row(*id);
-  if (!row || !row->isOpen()) return;
-  row->status = FileStatus::Compressing;
-  m_window->updateRow(*row);
+  BatchRow* record = m_rows.forResult(path);
+  if (!record || record->outcome) return;
+  record->item.status = FileStatus::Compressing;
+  changed(*record);
 }
 
-void BatchRun::fileDone(const zendrel::FileResult& result) {
+void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp) {
   if (m_over) return;
   const QString path = QString::fromStdString(result.path);
-  const std::optional<QUuid> id = rowForResult(path);
-  if (!id) return;
-  m_resulted.insert(*id);
+  BatchRow* record = m_rows.forResult(path);
+  if (!record) return;
 
-  const bool failed = result.error && !result.error->empty();
-  FileStatus status = FileStatus::Done;
-  if (failed)
-    status = FileStatus::Error;
-  else if (result.bytesAfter == 0 || (result.bytesAfter >= result.bytesBefore &&
-                                      !WinnerDescription::isConversion(QString::fromStdString(result.winner))))
-    status = FileStatus::Skipped;
+  const JobOutcome outcome = JobRecipe::outcome(result);
+  record->outcome = outcome;
+  const bool failed = outcome == JobOutcome::failed;
+  const FileStatus status = failed                         ? FileStatus::Error
+                            : outcome == JobOutcome::wrote ? FileStatus::Done
+                                                           : FileStatus::Skipped;
   const std::optional<QString> output =
-      status == FileStatus::Done ? std::optional(m_outputs.contains(*id) ? m_outputs.value(*id) : fallbackOutput(*id))
-                                 : std::nullopt;
-  if (output) m_replaced.insert(*id);
+      status == FileStatus::Done ? std::optional(record->output.value_or(fallbackOutput(*record))) : std::nullopt;
   if (JobRecipe::counts(result))
-    m_tally.add(JobRecipe::historyFormat(QFileInfo(path).fileName()), result.bytesBefore, result.bytesAfter);
-  if (const auto lease = m_leases.find(*id); lease != m_leases.end()) {
-    lease->second.end(output);
-    m_leases.erase(lease);
-  }
+    record->savings << SavingsShare{JobRecipe::historyFormat(QFileInfo(path).fileName()), result.bytesBefore,
+                                    result.bytesAfter};
+  record->lease.end(output);
 
-  if (!proceeding()) return;
-  std::optional<FileItem> row = m_window->row(*id);
-  if (!row || !row->isOpen()) return;
-  row->bytesBefore = result.bytesBefore;
-  row->bytesAfter = result.bytesAfter;
-  row->winner = QString::fromStdString(result.winner);
-  row->status = status;
-  if (failed) row->errorMessage = QString::fromStdString(*result.error);
-  if (output) row->outputPath = output;
-  m_window->updateRow(*row);
-  if (row->outputPath) {
-    QHash<QString, OutputStamp>& stamps = m_window->batchState().ownOutputStamps;
-    if (const std::optional<OutputStamp> stamp = OutputStamp::of(*row->outputPath))
-      stamps.insert(*row->outputPath, *stamp);
-    else
-      stamps.remove(*row->outputPath);
-  }
-  m_window->rowFinished();
+  FileItem& item = record->item;
+  item.bytesBefore = result.bytesBefore;
+  item.bytesAfter = result.bytesAfter;
+  item.winner = QString::fromStdString(result.winner);
+  item.status = status;
+  if (failed) item.errorMessage = QString::fromStdString(*result.error);
+  if (output) item.outputPath = output;
+  if (proceeding()) changed(*record, output ? stamp : std::nullopt);
 }
 
 void BatchRun::taskEnded() {
@@ -663,25 +709,19 @@ void BatchRun::taskEnded() {
   finishIfOver();
 }
 
-void BatchRun::stepDone() {
-  --m_pendingSteps;
-  finishIfOver();
-}
-
 // The end: nothing waits for an answer and no task runs any more.
 void BatchRun::finishIfOver() {
   if (m_over || m_pendingSteps > 0 || m_liveTasks > 0) return;
   m_over = true;
-  if (m_services.history && !m_tally.isEmpty()) m_services.history->record(m_tally, QDateTime::currentDateTimeUtc());
+  const SavingsTally savings = m_rows.takeSavings();
+  if (m_services.history && !savings.isEmpty()) m_services.history->record(savings, QDateTime::currentDateTimeUtc());
 
-  QList<TrashWriter::Result> unused;
-  for (const auto& [row, entry] : std::as_const(m_trashEntries))
-    if (!m_replaced.contains(row)) unused << entry;
+  const QList<TrashWriter::Result> unused = m_rows.takeUnusedCopies(true);
   if (!unused.isEmpty() && !m_services.jobs.run([unused] { TrashBackup::withdraw(unused); }).valid())
     TrashBackup::withdraw(unused);
 
-  m_leases.clear();
-  if (m_window) m_window->runEnded(*this);
+  m_rows.endLeases();
+  if (m_window) tell(RunEvent::ended);
   deleteLater();
 }
 
@@ -703,50 +743,52 @@ void BatchRun::detach() {
   cancel();
 }
 
-bool BatchRun::lostAllRows(const QSet<QUuid>& listed) const {
-  if (m_rows.isEmpty()) return false;
-  return std::none_of(m_rows.begin(), m_rows.end(), [&listed](const QUuid& id) { return listed.contains(id); });
-}
-
 // ---- Helpers -------------------------------------------------------------------------------------------------------
+
+std::optional<FileItem> BatchRun::listedRow(const QUuid& id) const {
+  const FileItemListModel& listed = m_window->listed();
+  const int at = listed.indexOf(id);
+  if (at < 0) return std::nullopt;
+  return listed.items().at(at);
+}
 
 QList<FileItem> BatchRun::listedRows(const QList<QUuid>& ids) const {
   const QSet<QUuid> wanted(ids.begin(), ids.end());
   QList<FileItem> found;
-  for (const FileItem& row : m_window->rows())
+  found.reserve(ids.size());
+  for (const FileItem& row : m_window->listed().items())
     if (wanted.contains(row.id)) found << row;
   return found;
 }
 
-void BatchRun::adopt(const QUuid& id, const QString& source) {
-  if (!m_taken.contains(id)) {
-    m_taken.insert(id);
-    m_rows << id;
-    m_rowsOfSource[source] << id;
-  }
-  m_sources.insert(id, source);
-  m_resulted.remove(id);
-  m_replaced.remove(id);
-  m_outputs.remove(id);
+void BatchRun::list(const QList<FileItem>& rows, Listing how) {
+  m_rows.reserve(rows.size());
+  for (const FileItem& row : rows) m_rows.take(row);
+  m_window->rowsAdded(*this, rows, how);
 }
 
-// The run's row a result is for: the first of its rows with that source that has no result yet, else the first
-// with that source (the same file listed twice: each result goes to the next row still waiting for one).
-std::optional<QUuid> BatchRun::rowForResult(const QString& path) const {
-  std::optional<QUuid> any;
-  for (const QUuid& id : m_rowsOfSource.value(path)) {
-    if (!m_resulted.contains(id)) return id;
-    if (!any) any = id;
-  }
-  return any;
+void BatchRun::changed(const BatchRow& row, std::optional<OutputStamp> stamp) {
+  m_changes.append({row.item, std::move(stamp)});
+  if (!m_inGroup) flushChanges();
+}
+
+void BatchRun::flushChanges() {
+  if (m_changes.isEmpty()) return;
+  const QList<RowChange> changes = std::exchange(m_changes, {});
+  // A window that went meanwhile detached the run from its destructor and wants nothing more.
+  if (m_window) m_window->rowsChanged(*this, changes);
+}
+
+void BatchRun::tell(RunEvent event) {
+  flushChanges();
+  if (m_window) m_window->runChanged(*this, event);
 }
 
 void BatchRun::postResult(std::function<void()> call) { m_results.post(std::move(call)); }
 
-// The output of a done row that none of the routes named: from its batch's own mode.
-QString BatchRun::fallbackOutput(const QUuid& id) const {
+QString BatchRun::fallbackOutput(const BatchRow& row) {
   QSet<QString> none;
-  return JobRecipe::predictedOutput(m_sources.value(id), m_modes.value(id, keepCopyMode()), Policy::overwrite, none);
+  return JobRecipe::predictedOutput(row.item.path(), row.mode, Policy::overwrite, none);
 }
 
 }  // namespace zendrel::app

@@ -3,59 +3,57 @@
 // the request's files (a first batch, or new files and files processed again added to a listed batch), the output
 // it resolves to, the collisions and their settlement, the overwrite question, write access to the source folders,
 // the Trash copies, the split between the engine, the platform codecs and the temporary folder, the three routes,
-// cancellation, the rows' progress and the savings record. MainViewModel keeps the window (its list, totals and
-// commands) and is told what happened through BatchWindow.
+// cancellation, the rows' progress and the savings record. The run keeps one record per row it took (BatchRow); the
+// window (MainViewModel) lists the rows and is told what happened through BatchWindow's notices.
 //
 // The road of a batch, in batch_run.cpp and in this order:
-//   intake() / convert() / recompress()  the request: rows listed, added or reset
+//   intake() / convert() / recompress()  the request: rows listed, added or taken again
 //   resolveOutput()                      the output, from the request's own choice (an unusable folder falls back)
-//   settle()                             collisions counted and settled (the stored choice, or the question)
+//   survey()                             collisions counted (and sizes read again) off the UI thread
+//   settle()                             collisions settled (the stored choice, or the question)
 //   launch()                             one leg per group of rows: the overwrite question
 //   performLaunch()                      write access to the source folders; the Trash copies, off the UI thread
-//   dispatch()                           the route split; startEngine(), startPlatform(), startTempFolder()
-//   fileStarted() / fileDone()           each result on the UI thread: its row, stamp, tally and lease
+//   dispatch()                           the route split and the outputs named, off the UI thread (planRoutes())
+//   startRoutes()                        the engine, the platform codecs and the temporary folder start
+//   fileStarted() / fileDone()           each result on the UI thread: its record, and the row the window shows
 //   finishIfOver()                       the savings recorded, unused Trash copies withdrawn; the run ends
 //
 // Rules a reader might get wrong:
-// - A request carries its own output choice from the edge to its last write: nothing here reads the window's
-//   choice later, so a batch writes what was asked when it was asked, whatever the window shows meanwhile.
+// - A request carries its own output choice and profile from the edge to its last write: nothing here reads the
+//   window's choice later, so a batch writes what was asked when it was asked, whatever the window shows meanwhile.
 // - A cancelled run (Cancel, a batch that replaces it, its rows all gone from the list, the window closing) stops
 //   its routes before their next file and never touches a row again. The files still running finish, and what they
 //   wrote is recorded when the last of them has ended: a batch never writes unseen and unrecorded.
 // - The run shows as running from its Trash copies on, so Cancel reaches it while they are made.
 // - Work off the UI thread goes through the runner; every worker posts to the run's grouped delivery, which lives
 //   as long as the run, until its last task has ended, so no post finds it gone. The run deletes itself when it is
-//   over. Results arrive in groups, at most once per frame, each group one change for the window's observers.
-// - Rows change only while the run is live and only while they are open (queued or compressing); the list's row
-//   state machine (queued -> compressing -> done, skipped or error) is driven from fileStarted() and fileDone().
+//   over. Results arrive in groups, at most once per frame, and each group reaches the window as one notice.
+// - The window shows a row's progress only while the row is open (queued or compressing): once the window has
+//   cancelled it, or another batch took it again, the run's record goes on alone.
 //
 // Main thread only.
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QUuid>
 
 #include <atomic>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "batch/batch_row.h"
+#include "batch/collision_settlement.h"
 #include "batch/file_item.h"
-#include "batch/job_recipe.h"
 #include "batch/service_provider.h"
 #include "batch/temp_folder_route.h"
 #include "batch/trash_backup.h"
-#include "history/savings_tally.h"
 #include "mirror_types.h"
 #include "output/output_choice.h"
-#include "platform/bookmarks/bookmark_store.h"
 #include "platform/trash/trash_writer.h"
 #include "seams/engine_api.h"
 #include "seams/grouped_delivery.h"
@@ -64,89 +62,86 @@
 namespace zendrel::app {
 
 class BatchRun;
-class OutputSettings;
+class FileItemListModel;
+class OutputReservations;
+class OutputResolver;
+class OverwriteGuard;
 class OwnWrites;
 class PreferencesStore;
 class Prompter;
 class SavingsHistory;
 class SourceFolderAccess;
 
-// What every run of one window shares with the others; the window keeps it.
-struct WindowBatchState {
-  // Output paths promised to rows of running batches (keep-both); never picked as free names. Emptied when a batch
-  // over the whole list starts.
-  QSet<QString> reservedOutputs;
-  // Fingerprints of outputs the window's batches wrote, by path; a file still matching is not a collision when its
-  // row is processed again. Emptied by Clear.
-  QHash<QString, OutputStamp> ownOutputStamps;
-  // The overwrite question was accepted while this window lived.
-  bool overwriteWarnedThisSession = false;
-  // The output folder opened for the batches, reused while it is the chosen one and still there.
-  std::optional<FolderAccess> folderAccess;
+// How rows a run hands its window join the list.
+enum class Listing {
+  newList,   // a first batch: the list becomes them (nothing selected, no notice, the total from 0)
+  appended,  // new rows after the listed ones (maybe none: the run adds to the listed batch)
+  again,     // listed rows taken back to queued, to run again
+  againAll,  // every listed row taken back to queued (a conversion): the total from 0
 };
 
-// What a run needs of the window that shows its rows (MainViewModel). Main thread only.
+// A row the run moved on (started, finished, or backed out of before it ran), and, when it finished with an output,
+// the stamp of that output as written.
+struct RowChange {
+  FileItem row;
+  std::optional<OutputStamp> stamp;
+};
+
+enum class RunEvent {
+  started,    // the batch runs (Cancel reaches it)
+  backedOut,  // the first batch of an empty window was backed out of: the list empties
+  ended,      // the run is over; it deletes itself after this
+};
+
+// The window that lists a run's rows (MainViewModel): what a run reads of it, and what it is told. Main thread only.
 class BatchWindow {
  public:
   virtual ~BatchWindow() = default;
 
-  [[nodiscard]] virtual const QList<FileItem>& rows() const = 0;
-  [[nodiscard]] virtual std::optional<FileItem> row(const QUuid& id) const = 0;
-  // The listed rows whose source is `path`, in list order.
-  [[nodiscard]] virtual QList<QUuid> rowIdsWithPath(const QString& path) const = 0;
-  virtual void appendRow(const FileItem& row) = 0;
-  // Writes the row over the listed row with its id; nothing when it is not listed.
-  virtual void updateRow(const FileItem& row) = 0;
-  // A batch over the whole list begins with `by`: the generation advances and every other run of the window is
-  // cancelled. With `rows`, the list becomes them (a first batch: nothing selected, no notice).
-  virtual void beginWholeListBatch(BatchRun& by, std::optional<QList<FileItem>> rows) = 0;
-  // The results view, allDone false; the displayed total from 0 when asked.
-  virtual void showResults(bool restartTotal) = 0;
-  virtual void setOutputNotice(const QString& notice) = 0;
-  // isRunning true, allDone false.
-  virtual void batchStarted() = 0;
-  // Back to the empty window (a first batch backed out of).
-  virtual void backOutToEmpty() = 0;
-  // A row reached its final state: totals count up and the batch ends when nothing is open any more.
-  virtual void rowFinished() = 0;
-  // Row changes between these two calls reach the window's observers together at the end: one change of the
-  // totals, one count-up and one completion check for a whole group of results. The calls nest.
-  virtual void beginRowUpdates() = 0;
-  virtual void endRowUpdates() = 0;
-  virtual void checkCompletion() = 0;
-  // Ends the output folder's access, unless a batch runs.
-  virtual void endFolderAccess() = 0;
-  [[nodiscard]] virtual WindowBatchState& batchState() = 0;
-  [[nodiscard]] virtual const zendrel::Profile& selectedProfile() const = 0;
-  // The run is over; it deletes itself after this.
-  virtual void runEnded(BatchRun& run) = 0;
+  // The rows the window lists now.
+  [[nodiscard]] virtual const FileItemListModel& listed() const = 0;
+  // The stamp of an output the window's batches wrote at `path` and that nobody has seen changed (none when they
+  // wrote nothing there, or Clear forgot it).
+  [[nodiscard]] virtual std::optional<OutputStamp> ownOutput(const QString& path) const = 0;
+
+  // Notices. A first batch or a conversion takes the whole list: every other run of the window ends.
+  virtual void rowsAdded(BatchRun& run, const QList<FileItem>& rows, Listing how) = 0;
+  // Rows moved on (maybe none); the window shows each while it is open, then looks whether its batch is over.
+  virtual void rowsChanged(BatchRun& run, const QList<RowChange>& changes) = 0;
+  virtual void runChanged(BatchRun& run, RunEvent event) = 0;
 };
 
 class BatchRun final : public QObject {
   Q_OBJECT
 
  public:
-  // What runs use of the program; all outlive every run.
+  // What runs use of the program and of their window; all outlive every run of the window.
   struct Services {
     EngineApi& engine;
     Prompter& prompter;
     PreferencesStore& preferences;
     RunningJobs& jobs;
     OwnWrites& ownWrites;
+    // The window's: where its batches write, the overwrite question it asks once, the names its batches promised.
+    OutputResolver& outputs;
+    OverwriteGuard& overwriteGuard;
+    // Shared: the run's tasks name outputs with it, and may outlive the window.
+    std::shared_ptr<OutputReservations> reservations;
     SavingsHistory* history = nullptr;           // none: nothing is recorded
-    OutputSettings* outputSettings = nullptr;    // none: no output folder can be used
     SourceFolderAccess* sourceAccess = nullptr;  // none: source folders need no grant
     const TrashWriter* trash = nullptr;          // none: no Trash copies (tests of other parts)
   };
 
   // The three kinds of batch. Each makes a run that does nothing until start(); the run deletes itself when over.
+  // `profile` is the profile the request runs (the window's selected one when the request came, for the first two).
   //
   // The intake of a request: its files and the output it asked for. `routedInPlace`: a Services request that asked
   // to replace the originals (the window shows "overwrite" while it lives).
   static BatchRun* intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
-                          bool routedInPlace);
+                          const zendrel::Profile& profile, bool routedInPlace);
   // Converts every listed row to `target`; `choice` is the window's, which decides the conversion's folder.
-  static BatchRun* convert(const Services& services, BatchWindow& window, zendrel::Format target, OutputChoice choice);
+  static BatchRun* convert(const Services& services, BatchWindow& window, zendrel::Format target, OutputChoice choice,
+                           const zendrel::Profile& profile);
   // Runs one listed row again with `profile`.
   static BatchRun* recompress(const Services& services, BatchWindow& window, const QUuid& row,
                               const zendrel::Profile& profile, OutputChoice choice);
@@ -162,10 +157,11 @@ class BatchRun final : public QObject {
   [[nodiscard]] bool isOver() const { return m_over; }
   [[nodiscard]] bool routedInPlace() const { return m_routedInPlace; }
   // Whether the run has rows, none of which is among `listed`.
-  [[nodiscard]] bool lostAllRows(const QSet<QUuid>& listed) const;
+  [[nodiscard]] bool lostAllRows(const QSet<QUuid>& listed) const { return m_rows.noneAmong(listed); }
 
  private:
-  // One group of rows launched together: the rows, how they are written, and what backing out does.
+  // One group of rows launched together: the rows, how they are written, and what backing out does. Written with
+  // designated initialisers, so every flag says what it is.
   struct Leg {
     QList<QUuid> rows;
     zendrel::OutputMode output = keepCopyMode();
@@ -175,84 +171,111 @@ class BatchRun final : public QObject {
     bool emptyOnCancel = false;
   };
 
-  BatchRun(const Services& services, BatchWindow& window, OutputChoice choice, bool routedInPlace);
+  // A stretch of the run on the UI thread, or a wait in it for an answer (a question, a grant): the run is not over
+  // while a step is held. Copies share the step; it ends when the last copy goes, whether the continuation holding
+  // it ran or was dropped unrun (as a task's end is reported by its TaskEndNotice). Work off the UI thread is no
+  // step: it counts as a task until its last result has arrived.
+  class Step {
+   public:
+    Step() = default;
+
+   private:
+    friend class BatchRun;
+    struct End;
+    explicit Step(std::shared_ptr<End> end) : m_end(std::move(end)) {}
+    std::shared_ptr<End> m_end;
+  };
+
+  BatchRun(const Services& services, BatchWindow& window, OutputChoice choice, const zendrel::Profile& profile,
+           bool routedInPlace);
+
+  [[nodiscard]] Step beginStep();
+  void stepEnded();
 
   // The request.
   void startIntake(const ImageFiles& files);
   void startFirstBatch(const ImageFiles& files);
-  void addToList(const QList<QUrl>& fresh, const QList<QUrl>& reprocess);
+  void addToList(const QList<ImageFile>& fresh, const QList<QUrl>& reprocess);
+  // `sizes`: the rows' sizes read again by the survey.
   void launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& newIds, const ResolvedOutput& resolved,
-                    zendrel::CollisionPolicy againPolicy, zendrel::CollisionPolicy newPolicy);
+                    zendrel::CollisionPolicy againPolicy, zendrel::CollisionPolicy newPolicy,
+                    const QHash<QUuid, quint64>& sizes);
   void startConvert(zendrel::Format target);
-  void startRecompress(const QUuid& id, const zendrel::Profile& profile);
+  void startRecompress(const QUuid& id);
 
   // Output and collisions.
   ResolvedOutput resolveOutput();
   [[nodiscard]] std::optional<zendrel::CollisionPolicy> storedCollisionPolicy() const;
+  // The collisions of the groups (and the sizes to read again) counted on the runner; `then` gets them on the UI
+  // thread while the run proceeds.
+  void survey(QList<SurveyGroup> groups, const ResolvedOutput& resolved, std::optional<zendrel::Format> convertTarget,
+              std::function<void(const CollisionSurvey&)> then);
+  // `done` gets the policy, or nullopt for Cancel, while the run proceeds.
   void settle(int collisions, CollisionKind kind, std::function<void(std::optional<zendrel::CollisionPolicy>)> done);
 
   // A leg's road.
   void launch(Leg leg);
   void performLaunch(const Leg& leg);
+  [[nodiscard]] bool mayReplaceFiles(const Leg& leg) const;
   void backupDone(const Leg& leg, const QList<QUuid>& doomedRows, int total, const TrashBackupOutcome& outcome);
   void cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel);
   void dispatch(const Leg& leg);
 
   // The routes.
-  void startEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
+  class EngineOutputs;
+  // A file of a route that works one file after the other, and the output it writes.
+  struct OneByOne {
+    RouteItem item;
+    QString output;
+  };
+  struct RoutePlan;
+  // On the runner: the split and the outputs of each route, held as the program's own writes.
+  [[nodiscard]] RoutePlan planRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                     zendrel::CollisionPolicy collision, const std::optional<QString>& convertFolder,
+                                     const zendrel::Profile& profile) const;
+  void startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
                    const zendrel::Profile& profile);
-  void startPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
-                     const zendrel::Profile& profile);
-  void startTempFolder(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                       zendrel::CollisionPolicy collision, const zendrel::Profile& profile);
+  void startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs);
   // Works through `items` one after the other on the runner, reporting each file's start and result.
-  void startOneByOne(QList<RouteItem> items);
+  void startOneByOne(QList<OneByOne> items);
   void startTask(std::function<void()> work, std::function<void()> cancel);
 
-  // Results, on the UI thread.
+  // Results, on the UI thread. `stamp`: of the output a file that wrote one wrote, taken where it was written.
   void fileStarted(const QString& path);
-  void fileDone(const zendrel::FileResult& result);
+  void fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp);
   void taskEnded();
-  void stepDone();
   void finishIfOver();
 
+  // Rows taken into the run and listed by the window as `how` says.
+  void list(const QList<FileItem>& rows, Listing how);
+  // A change of a row for the window: with the group of results being delivered, else at once.
+  void changed(const BatchRow& row, std::optional<OutputStamp> stamp = std::nullopt);
+  void flushChanges();
+  void tell(RunEvent event);
+
   [[nodiscard]] bool proceeding() const { return m_window != nullptr && !m_cancelled; }
+  [[nodiscard]] std::optional<FileItem> listedRow(const QUuid& id) const;
   [[nodiscard]] QList<FileItem> listedRows(const QList<QUuid>& ids) const;
-  void adopt(const QUuid& id, const QString& source);
   // From a worker thread: `call` runs on the UI thread with the run's other results, in order.
   void postResult(std::function<void()> call);
-  [[nodiscard]] std::optional<QUuid> rowForResult(const QString& path) const;
-  [[nodiscard]] QString fallbackOutput(const QUuid& id) const;
+  // The output of a done row that its route did not name: from its group's own mode.
+  [[nodiscard]] static QString fallbackOutput(const BatchRow& row);
 
   Services m_services;
   BatchWindow* m_window;
   std::function<void()> m_firstStep;
   const OutputChoice m_choice;
+  const zendrel::Profile m_profile;
   const bool m_routedInPlace;
   // A conversion's folder; none beside the sources.
   std::optional<QString> m_convertFolder;
-  // The output mode of each leg's rows, by row.
-  QHash<QUuid, zendrel::OutputMode> m_modes;
+  // Every row the run took, with all it notes about it.
+  BatchRows m_rows;
 
-  // The run's rows in the order it took them, their sources, outputs and what became of them.
-  QList<QUuid> m_rows;
-  QSet<QUuid> m_taken;
-  QHash<QUuid, QString> m_sources;
-  // The run's rows by source, in the order it took them: a result finds its row without a walk over the batch.
-  QHash<QString, QList<QUuid>> m_rowsOfSource;
-  QHash<QUuid, QString> m_outputs;
-  // Names promised to rows whose names are not text (by their bytes).
-  QSet<QByteArray> m_nativeReserved;
-  QSet<QUuid> m_resulted;
-  QSet<QUuid> m_replaced;
-  std::map<QUuid, OwnWriteLease> m_leases;
-  // Trash copies made for the rows' files, by row.
-  QList<std::pair<QUuid, TrashWriter::Result>> m_trashEntries;
-
-  SavingsTally m_tally;
   GroupedDelivery m_results;
-  // The window told that a group of results began, told again when it ends.
-  BatchWindow* m_groupWindow = nullptr;
+  // Changes made while a group of results is delivered, told to the window together when it ends.
+  bool m_inGroup = false;
+  QList<RowChange> m_changes;
   std::vector<RunningJobs::Task> m_tasks;
   std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
   int m_liveTasks = 0;

@@ -135,7 +135,7 @@ TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
   EXPECT_EQ(kept.outputPath, path(QStringLiteral("kept-min1.png")));
   EXPECT_EQ(readFile(path(QStringLiteral("kept-min.png"))), "the user's own file");
   EXPECT_TRUE(samePixels(path(QStringLiteral("kept.png")), path(QStringLiteral("kept-min1.png"))));
-  EXPECT_FALSE(model->batchRecords().ownOutputStamps.contains(path(QStringLiteral("kept-min.png"))));
+  EXPECT_FALSE(model->ownOutput(path(QStringLiteral("kept-min.png"))).has_value());
 
   // Processing it again: the user's kept-min.png is not the model's own output, so it is reported again.
   prompter.answers = {{0, false}, {2, false}};  // Process Again, then Cancel

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -226,6 +227,50 @@ TEST_F(BatchRunTest, ThePanelOffersFilesAndAddsTheChosenOnes) {
   EXPECT_EQ(model->rows().size(), 1);
 }
 
+// Rows are listed from what the expansion read, in one change of the list per request; the files are looked at off
+// the UI thread, after the rows are listed.
+TEST_F(BatchRunTest, RowsAreListedFromTheExpansionInOneChange) {
+  QList<QUrl> first;
+  for (int i = 0; i < 40; ++i) first << file(QStringLiteral("a%1.png").arg(i), 1000 + i);
+  const ImageFiles expanded = ServiceProvider::expand(first);
+  // The file changes after the walk: its row shows what the walk read.
+  file(QStringLiteral("a0.png"), 7);
+  QSignalSpy resets(model->items(), &QAbstractItemModel::modelReset);
+  QSignalSpy inserts(model->items(), &QAbstractItemModel::rowsInserted);
+  model->intake(expanded);
+  ASSERT_EQ(model->rows().size(), 40);
+  EXPECT_EQ(model->rows().at(0).bytesBefore, 1000u);
+  EXPECT_EQ(model->rows().at(39).bytesBefore, 1039u);
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(inserts.count(), 0);
+  ASSERT_TRUE(waitForEnd());
+
+  QList<QUrl> more;
+  for (int i = 0; i < 25; ++i) more << file(QStringLiteral("b%1.png").arg(i));
+  drop(more);
+  EXPECT_EQ(model->rows().size(), 65);
+  EXPECT_EQ(inserts.count(), 1) << "one insertion for the request's rows";
+  EXPECT_EQ(resets.count(), 1);
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(model->doneCount(), 65);
+}
+
+// Between a request and its first question or run, the collisions are counted off the UI thread: a Clear meanwhile
+// ends the batch before anything is written, and the rows never come back.
+TEST_F(BatchRunTest, ClearWhileTheCollisionsAreCountedEndsTheBatchUnwritten) {
+  engineWritesOutputs();
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  ASSERT_EQ(model->rows().size(), 2);
+  ASSERT_FALSE(model->isRunning());
+  model->clear();
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_TRUE(model->rows().isEmpty());
+  EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
+  EXPECT_TRUE(jobs().empty());
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("a-min.png"))));
+  EXPECT_TRUE(prompter.asked.empty());
+}
+
 // ---- Backing out -------------------------------------------------------------------------------------------------
 
 TEST_F(BatchRunTest, CancelInTheOverwriteQuestionBacksOutAsTheCommandSays) {
@@ -295,18 +340,24 @@ TEST_F(BatchRunTest, OverwriteQuestionTable) {
     PreferencesStore store(path(QStringLiteral("guard-%1.json").arg(&c - cases)));
     if (c.warnPref) store.setBool(PrefKey::warnOverwriteOriginals, *c.warnPref);
     testing::FakePrompter ask;
-    ask.answers.push_back({c.button, c.suppressed});
     OverwriteGuard guard(store, ask);
     QObject context;
     std::optional<bool> answer;
-    bool accepted = false;
-    guard.confirm(
-        c.output, c.warnedThisSession, &context, [&] { accepted = true; }, [&](bool goOn) { answer = goOn; });
+    if (c.warnedThisSession) {
+      // Accepted once before, in place: the guard remembers it.
+      guard.confirm(OutputMode::inPlace(), &context, [&](bool goOn) { answer = goOn; });
+      ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }, milliseconds(1000)));
+      ASSERT_TRUE(*answer);
+      ask.asked.clear();
+      answer.reset();
+    }
+    ask.answers.push_back({c.button, c.suppressed});
+    guard.confirm(c.output, &context, [&](bool goOn) { answer = goOn; });
     waitUntil([&] { return answer.has_value(); }, milliseconds(1000));
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, c.goesOn);
     EXPECT_EQ(ask.asked.size(), c.asked ? 1u : 0u);
-    EXPECT_EQ(accepted, c.asked && c.goesOn);
+    EXPECT_EQ(guard.warnedThisSession(), c.warnedThisSession || (c.asked && c.goesOn));
     EXPECT_EQ(store.boolValue(PrefKey::warnOverwriteOriginals), c.storedAfter);
   }
 }
@@ -380,7 +431,7 @@ TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
     file(QString::fromLatin1(name));
   const auto rows = [this](const QStringList& names) {
     QList<FileItem> out;
-    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)));
+    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)), 0);
     return out;
   };
   struct Row {
@@ -480,10 +531,10 @@ TEST_F(BatchRunTest, AnOpenFolderAccessIsReusedAndAnUnusableFolderFallsBackToCop
   ASSERT_TRUE(waitUntil([this] { return jobs().size() == 2; }));
   EXPECT_EQ(jobs()[1].output.kind(), Case::intoFolder);
   EXPECT_EQ(QString::fromStdString(jobs()[1].output.text()), out);
-  EXPECT_TRUE(model->batchRecords().folderAccess.has_value());
+  EXPECT_TRUE(model->outputFolderOpen());
   engine.release();
   ASSERT_TRUE(waitForEnd());
-  EXPECT_FALSE(model->batchRecords().folderAccess.has_value()) << "closed when the batch ended";
+  EXPECT_FALSE(model->outputFolderOpen()) << "closed when the batch ended";
 
   testing::LogCapture log;
   ASSERT_TRUE(QDir(out).removeRecursively());
@@ -511,7 +562,7 @@ TEST_F(BatchRunTest, KeepBothIntoAFolderGivesTakenNamesAFreeName) {
   EXPECT_EQ(model->rows().at(1).outputPath, out + QStringLiteral("/b.png"));
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a.png")).size(), 7) << "the existing file is kept";
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a1.png")).size(), 500);
-  EXPECT_FALSE(model->batchRecords().ownOutputStamps.contains(out + QStringLiteral("/a.png")));
+  EXPECT_FALSE(model->ownOutput(out + QStringLiteral("/a.png")).has_value());
 }
 
 // ---- Own writes --------------------------------------------------------------------------------------------------
@@ -618,7 +669,7 @@ TEST_F(BatchRunTest, WhileTheTrashCopiesAreMadeTheBatchRunsAndCancelOrConvertRea
     QList<QUrl> files;
     for (int i = 0; i < 20; ++i) files << file(QStringLiteral("t%1-%2.png").arg(convert).arg(i), 100'000);
     drop(files);
-    ASSERT_TRUE(model->isRunning()) << "running from the first copy on";
+    ASSERT_TRUE(waitForRunning()) << "running from the first copy on";
     if (convert)
       model->convertTo(static_cast<int>(zendrel::Format::webP));
     else
@@ -645,7 +696,7 @@ TEST_F(BatchRunTest, AnInPlaceRequestStaysInPlaceWhenTheBatchBeforeItEndsFirst) 
   ASSERT_TRUE(waitForEnd());
   engine.holdBatches = true;
   drop({file(QStringLiteral("b.png"))});
-  ASSERT_TRUE(model->isRunning());
+  ASSERT_TRUE(waitForRunning());
 
   prompter.holdAnswers = true;
   routed({a}, true);  // "Process these files again?" stays open

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "batch/intake.h"
 #include "batch/output_prediction.h"
 #include "batch/platform_route.h"
 #include "platform/files/file_ops.h"
@@ -52,6 +53,20 @@ int CollisionSettlement::count(const QList<std::optional<QByteArray>>& candidate
     if (files::itemExists(*candidate)) ++collisions;
   }
   return collisions;
+}
+
+CollisionSurvey CollisionSettlement::survey(const QList<SurveyGroup>& groups, const ResolvedOutput& resolved,
+                                            std::optional<zendrel::Format> convertTarget,
+                                            const std::atomic<bool>* stop) {
+  CollisionSurvey found;
+  for (const SurveyGroup& group : groups) {
+    if (stop && *stop) break;
+    found.collisions << count(candidates(group.rows, resolved, convertTarget),
+                              Intake::ownOutputs(group.rows, group.ownOutputs));
+    if (!group.measure) continue;
+    for (const FileItem& row : group.rows) found.sizes.insert(row.id, FileItem::fileSize(row.url));
+  }
+  return found;
 }
 
 CollisionKind CollisionSettlement::kindFor(const ResolvedOutput& resolved) {

@@ -7,15 +7,19 @@
 // link counts as free); every later time it counts without looking at the disk. Candidates are the file system's
 // bytes, so that the outputs of names that are not valid UTF-8 are counted too.
 //
+// The survey does the counting off the UI thread, with the sizes of rows about to run again.
+//
 // In place, a source is replaced by design and never counts; but a HEIF or camera RAW source is replaced by a
 // <stem>.heic beside it, another file that may exist: that output is a candidate like any copy's.
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -25,6 +29,22 @@
 #include "seams/prompter.h"
 
 namespace zendrel::app {
+
+// One group of rows whose collisions are counted together, as a batch command hands them to the survey.
+struct SurveyGroup {
+  QList<FileItem> rows;
+  // The stamps the window holds of outputs its batches wrote, by path: such an output, still unchanged, is the
+  // window's own and no collision.
+  QHash<QString, OutputStamp> ownOutputs = {};
+  // Whether the rows' sizes are read again (rows about to run again).
+  bool measure = false;
+};
+
+// What a batch command learns of its rows' files before it asks anything.
+struct CollisionSurvey {
+  QList<int> collisions;  // by group, in the order given
+  QHash<QUuid, quint64> sizes;
+};
 
 class CollisionSettlement {
   Q_DECLARE_TR_FUNCTIONS(CollisionSettlement)
@@ -40,6 +60,11 @@ class CollisionSettlement {
                                                                    const ResolvedOutput& resolved,
                                                                    std::optional<zendrel::Format> convertTarget);
   [[nodiscard]] static int count(const QList<std::optional<QByteArray>>& candidates, const QSet<QString>& ignoring);
+  // The collisions of each group (each counted on its own) and the sizes of the rows to measure. Looks at every
+  // file: never on the UI thread. Stops early, with what it has, once `stop` is set.
+  [[nodiscard]] static CollisionSurvey survey(const QList<SurveyGroup>& groups, const ResolvedOutput& resolved,
+                                              std::optional<zendrel::Format> convertTarget,
+                                              const std::atomic<bool>* stop = nullptr);
 
   // The question's kind for a batch that is no conversion: folder for a folder output, conversion in place (the
   // only collisions there are HEIC files written beside HEIF and RAW sources), else the "-min" copy's.

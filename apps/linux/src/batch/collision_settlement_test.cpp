@@ -26,7 +26,7 @@ class CollisionCount : public ::testing::Test {
   void touch(const QString& relative) const { zendrel::app::testing::writeFile(path(relative)); }
   QList<FileItem> rows(const QStringList& names) const {
     QList<FileItem> out;
-    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)));
+    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)), 0);
     return out;
   }
   int count(const QStringList& names, const ResolvedOutput& resolved, std::optional<Format> target = std::nullopt,

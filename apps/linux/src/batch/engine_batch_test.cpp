@@ -82,7 +82,7 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
   EXPECT_EQ(smaller.outputPath, output);
   EXPECT_EQ(static_cast<quint64>(QFileInfo(output).size()), smaller.bytesAfter);
   EXPECT_FALSE(WinnerDescription::describe(smaller.winner).isEmpty());
-  EXPECT_TRUE(model.batchRecords().ownOutputStamps.contains(output));
+  EXPECT_TRUE(model.ownOutput(output).has_value());
   // Lossless: the same pixels.
   EXPECT_EQ(QImage(output).convertToFormat(QImage::Format_RGB32), image);
 
@@ -143,8 +143,8 @@ TEST(EngineBatch, KeepBothBesideAnExistingCopyRecordsTheNumberedOutput) {
   EXPECT_EQ(model.rows().at(0).status, FileStatus::Done);
   EXPECT_EQ(model.rows().at(0).outputPath, numbered);
   EXPECT_EQ(static_cast<quint64>(QFileInfo(numbered).size()), model.rows().at(0).bytesAfter);
-  EXPECT_TRUE(model.batchRecords().ownOutputStamps.contains(numbered));
-  EXPECT_FALSE(model.batchRecords().ownOutputStamps.contains(kept));
+  EXPECT_TRUE(model.ownOutput(numbered).has_value());
+  EXPECT_FALSE(model.ownOutput(kept).has_value());
   QFile original(kept);
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   EXPECT_EQ(original.readAll(), QByteArray("the user's own file"));

@@ -73,13 +73,13 @@ std::optional<UIFormat> uiFormatFromLabel(const QString& label) {
   return std::nullopt;
 }
 
-FileItem FileItem::make(const QUrl& url) {
+FileItem FileItem::make(const QUrl& url, quint64 bytesBefore) {
   FileItem item;
   item.id = QUuid::createUuid();
   item.url = url;
   item.displayName = QFileInfo(url.toLocalFile()).fileName();
   item.uiFormat = uiFormatFromExtension(pathExtension(item.displayName));
-  item.bytesBefore = fileSize(url);
+  item.bytesBefore = bytesBefore;
   return item;
 }
 
@@ -94,9 +94,9 @@ QByteArray FileItem::nativePath() const { return files::nativePath(url); }
 
 bool FileItem::nameIsText() const { return files::isTextPath(nativePath()); }
 
-void FileItem::reset() {
+void FileItem::reset(quint64 bytesBefore) {
   status = FileStatus::Queued;
-  bytesBefore = fileSize(url);
+  this->bytesBefore = bytesBefore;
   bytesAfter = 0;
   winner.clear();
   errorMessage.reset();

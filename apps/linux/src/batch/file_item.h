@@ -54,13 +54,16 @@ struct FileItem {
   std::optional<QString> outputPath;
   std::optional<QString> recompressProfileName;
 
-  // A queued row for a file: fresh id, its name and tag, its current size (0 when unreadable).
-  [[nodiscard]] static FileItem make(const QUrl& url);
-  // The file's size in bytes; 0 when it cannot be read.
+  // A queued row for a file of `bytesBefore` bytes (as its intake read them): fresh id, its name and tag. Looks at
+  // nothing on disk.
+  [[nodiscard]] static FileItem make(const QUrl& url, quint64 bytesBefore);
+  // The file's size in bytes; 0 when it cannot be read, or it is no regular file. Looks at the disk: never on the UI
+  // thread.
   [[nodiscard]] static quint64 fileSize(const QUrl& url);
 
-  // Back to a queued row with the file's current size; id, url, name, tag and the recompress profile stay.
-  void reset();
+  // Back to a queued row of `bytesBefore` bytes (the file's size, read again); id, url, name, tag and the recompress
+  // profile stay.
+  void reset(quint64 bytesBefore);
 
   // The source as text (a name that is not valid UTF-8 shows U+FFFD here), and as the file system's bytes.
   [[nodiscard]] QString path() const { return url.toLocalFile(); }

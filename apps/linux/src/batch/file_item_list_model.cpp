@@ -1,5 +1,6 @@
 #include "batch/file_item_list_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "batch/format_tint.h"
@@ -73,12 +74,23 @@ QHash<int, QByteArray> FileItemListModel::roleNames() const {
 }
 
 int FileItemListModel::indexOf(const QUuid& id) const {
-  ensureIndexes();
+  if (m_idsStale) {
+    m_rowOfId.clear();
+    m_rowOfId.reserve(m_items.size());
+    // From the end: of two rows with one id, the first is kept.
+    for (int row = count() - 1; row >= 0; --row) m_rowOfId.insert(m_items.at(row).id, row);
+    m_idsStale = false;
+  }
   return m_rowOfId.value(id, -1);
 }
 
 QList<QUuid> FileItemListModel::idsWithPath(const QString& path) const {
-  ensureIndexes();
+  if (m_pathsStale) {
+    m_idsOfPath.clear();
+    m_idsOfPath.reserve(m_items.size());
+    for (const FileItem& item : m_items) m_idsOfPath[item.path()].append(item.id);
+    m_pathsStale = false;
+  }
   return m_idsOfPath.value(path);
 }
 
@@ -86,17 +98,13 @@ QList<QUuid> FileItemListModel::idsWithPath(const QString& path) const {
 // the first is found.
 void FileItemListModel::indexRow(int row) const {
   const FileItem& item = m_items.at(row);
-  if (!m_rowOfId.contains(item.id)) m_rowOfId.insert(item.id, row);
-  m_idsOfPath[item.path()].append(item.id);
+  if (!m_idsStale && !m_rowOfId.contains(item.id)) m_rowOfId.insert(item.id, row);
+  if (!m_pathsStale) m_idsOfPath[item.path()].append(item.id);
 }
 
-void FileItemListModel::ensureIndexes() const {
-  if (!m_indexesStale) return;
-  m_rowOfId.clear();
-  m_idsOfPath.clear();
-  m_rowOfId.reserve(m_items.size());
-  for (int row = 0; row < count(); ++row) indexRow(row);
-  m_indexesStale = false;
+void FileItemListModel::markStale() {
+  m_idsStale = true;
+  m_pathsStale = true;
 }
 
 void FileItemListModel::emitTotalsIfChanged(const RowTotals::Figures& before) {
@@ -108,7 +116,7 @@ void FileItemListModel::replaceAll(QList<FileItem> items) {
   const RowTotals::Figures figures = m_totals.figures();
   beginResetModel();
   m_items = std::move(items);
-  m_indexesStale = true;
+  markStale();
   m_totals.clear();
   for (const FileItem& item : std::as_const(m_items)) m_totals.add(item);
   endResetModel();
@@ -116,14 +124,44 @@ void FileItemListModel::replaceAll(QList<FileItem> items) {
   emitTotalsIfChanged(figures);
 }
 
-void FileItemListModel::append(const FileItem& item) {
+void FileItemListModel::append(const FileItem& item) { append(QList<FileItem>{item}); }
+
+void FileItemListModel::append(const QList<FileItem>& items) {
+  if (items.isEmpty()) return;
   const RowTotals::Figures figures = m_totals.figures();
-  beginInsertRows(QModelIndex(), count(), count());
-  m_items.append(item);
-  if (!m_indexesStale) indexRow(count() - 1);
-  m_totals.add(item);
+  beginInsertRows(QModelIndex(), count(), count() + static_cast<int>(items.size()) - 1);
+  m_items.reserve(m_items.size() + items.size());
+  for (const FileItem& item : items) {
+    m_items.append(item);
+    indexRow(count() - 1);
+    m_totals.add(item);
+  }
   endInsertRows();
   emit countChanged();
+  emitTotalsIfChanged(figures);
+}
+
+void FileItemListModel::update(const QList<FileItem>& items) {
+  const RowTotals::Figures figures = m_totals.figures();
+  QList<int> changed;
+  for (const FileItem& item : items) {
+    const int row = indexOf(item.id);
+    if (row < 0 || m_items.at(row) == item) continue;
+    const FileItem old = std::exchange(m_items[row], item);
+    m_totals.remove(old);
+    m_totals.add(item);
+    if (old.url != item.url) markStale();
+    changed << row;
+  }
+  // One notice per run of neighbouring rows that changed: rows finish roughly in list order, and a row that did
+  // not change is never told that it did.
+  std::sort(changed.begin(), changed.end());
+  for (qsizetype at = 0; at < changed.size();) {
+    qsizetype end = at + 1;
+    while (end < changed.size() && changed.at(end) <= changed.at(end - 1) + 1) ++end;
+    emit dataChanged(index(changed.at(at)), index(changed.at(end - 1)));
+    at = end;
+  }
   emitTotalsIfChanged(figures);
 }
 
@@ -134,7 +172,7 @@ void FileItemListModel::update(int row, const FileItem& item) {
   m_totals.remove(old);
   m_totals.add(item);
   // The program's updates keep a row's id and source; any other update re-indexes the list.
-  if (old.id != item.id || old.url != item.url) m_indexesStale = true;
+  if (old.id != item.id || old.url != item.url) markStale();
   const QModelIndex at = index(row);
   emit dataChanged(at, at);
   emitTotalsIfChanged(figures);
@@ -154,7 +192,7 @@ void FileItemListModel::removeIf(const std::function<bool(const FileItem&)>& rem
     beginRemoveRows(QModelIndex(), first, last);
     for (int row = first; row <= last; ++row) m_totals.remove(m_items.at(row));
     m_items.remove(first, last - first + 1);
-    m_indexesStale = true;
+    markStale();
     endRemoveRows();
     removed = true;
     last = first - 1;

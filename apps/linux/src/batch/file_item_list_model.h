@@ -2,12 +2,12 @@
 // The main window's rows as a list model: one role per field, plus what a row shows made from them (the caption,
 // the percentages, the size texts, the tool line, the percent text and its tone, the error text and the spoken
 // sentence, row_text.h; the format tile's two colours, format_tint.h), computed when read, so a delegate binds
-// roles and holds no rule. A change of one row notifies that row only (dataChanged); the whole list is reset only
-// when it is replaced or emptied.
+// roles and holds no rule. A change notifies the rows that changed only (dataChanged; a group of changes once per
+// run of neighbouring rows); the whole list is reset only when it is replaced or emptied.
 //
 // A batch of thousands of files changes its rows thousands of times, so nothing here walks the list per change:
 // rows are found by id and by source path through indexes, and the totals (row_totals.h) follow each change. When
-// rows leave or the list is replaced, the indexes are rebuilt once, at the next look-up.
+// rows leave or the list is replaced, each index is rebuilt once, at its next look-up.
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
@@ -72,8 +72,13 @@ class FileItemListModel : public QAbstractListModel {
   // Replaces the whole list.
   void replaceAll(QList<FileItem> items);
   void append(const FileItem& item);
+  // Adds the rows after the listed ones, in one insertion.
+  void append(const QList<FileItem>& items);
   // Writes `item` over the row at `row`; notifies that row only when something changed.
   void update(int row, const FileItem& item);
+  // Writes each of `items` over the listed row with its id (none: left out): one notice per run of neighbouring rows
+  // that changed, and one of the totals.
+  void update(const QList<FileItem>& items);
   // Removes every row `remove` selects; the others keep their order.
   void removeIf(const std::function<bool(const FileItem&)>& remove);
 
@@ -83,16 +88,19 @@ class FileItemListModel : public QAbstractListModel {
   void totalsChanged();
 
  private:
+  // Adds the row to the indexes that are not stale.
   void indexRow(int row) const;
-  void ensureIndexes() const;
+  void markStale();
   void emitTotalsIfChanged(const RowTotals::Figures& before);
 
   QList<FileItem> m_items;
   RowTotals m_totals;
-  // Look-up indexes, rebuilt when stale.
+  // Look-up indexes, each rebuilt when it is next used after it went stale: results look rows up by id at once,
+  // while the paths are looked up only when files are added to a listed batch.
   mutable QHash<QUuid, int> m_rowOfId;
   mutable QHash<QString, QList<QUuid>> m_idsOfPath;
-  mutable bool m_indexesStale = false;
+  mutable bool m_idsStale = false;
+  mutable bool m_pathsStale = false;
 };
 
 }  // namespace zendrel::app

@@ -59,14 +59,15 @@ TEST(FileItem, NewRowAndReset) {
   file.write(QByteArray(1234, 'x'));
   file.close();
 
-  FileItem row = FileItem::make(QUrl::fromLocalFile(path));
+  EXPECT_EQ(FileItem::fileSize(QUrl::fromLocalFile(path)), 1234u);
+  FileItem row = FileItem::make(QUrl::fromLocalFile(path), 1234);
   EXPECT_FALSE(row.id.isNull());
   EXPECT_EQ(row.displayName, QStringLiteral("Shot.JPE"));
   EXPECT_EQ(row.uiFormat, UIFormat::Jpeg);
   EXPECT_EQ(row.status, FileStatus::Queued);
   EXPECT_EQ(row.bytesBefore, 1234u);
   EXPECT_EQ(row.bytesAfter, 0u);
-  EXPECT_NE(FileItem::make(row.url).id, row.id);
+  EXPECT_NE(FileItem::make(row.url, 1234).id, row.id);
 
   row.status = FileStatus::Error;
   row.bytesAfter = 10;
@@ -76,7 +77,7 @@ TEST(FileItem, NewRowAndReset) {
   row.recompressProfileName = QStringLiteral("Social");
   ASSERT_TRUE(file.resize(99));
   const QUuid id = row.id;
-  row.reset();
+  row.reset(FileItem::fileSize(row.url));
   EXPECT_EQ(row.id, id);
   EXPECT_EQ(row.status, FileStatus::Queued);
   EXPECT_EQ(row.bytesBefore, 99u);
@@ -86,8 +87,11 @@ TEST(FileItem, NewRowAndReset) {
   EXPECT_EQ(row.outputPath, std::nullopt);
   EXPECT_EQ(row.recompressProfileName, QStringLiteral("Social"));
 
-  // An unreadable size is 0, and so are its percentages.
-  const FileItem missing = FileItem::make(QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png"))));
+  // An unreadable size is 0 (a folder has none either), and so are its percentages.
+  const QUrl gone = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")));
+  EXPECT_EQ(FileItem::fileSize(gone), 0u);
+  EXPECT_EQ(FileItem::fileSize(QUrl::fromLocalFile(dir.path())), 0u);
+  const FileItem missing = FileItem::make(gone, FileItem::fileSize(gone));
   EXPECT_EQ(missing.bytesBefore, 0u);
   EXPECT_EQ(missing.percentSaved(), 0);
   EXPECT_EQ(missing.percentGrown(), 0);

@@ -3,19 +3,19 @@
 
 namespace zendrel::app {
 
-IntakeSort Intake::sort(const QList<QUrl>& expanded, const QList<FileItem>& rows) {
+IntakeSort Intake::sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows) {
   // The first listed row of each path decides, as a walk of the list would find it.
   QHash<QString, FileStatus> firstStatus;
   firstStatus.reserve(rows.size());
   for (const FileItem& row : rows)
     if (!firstStatus.contains(row.path())) firstStatus.insert(row.path(), row.status);
   IntakeSort sorted;
-  for (const QUrl& url : expanded) {
-    const auto listed = firstStatus.constFind(url.toLocalFile());
+  for (const ImageFile& file : expanded) {
+    const auto listed = firstStatus.constFind(file.url.toLocalFile());
     if (listed == firstStatus.constEnd())
-      sorted.fresh << url;
+      sorted.fresh << file;
     else if (*listed != FileStatus::Compressing)
-      sorted.reprocess << url;
+      sorted.reprocess << file.url;
   }
   return sorted;
 }

@@ -12,13 +12,14 @@
 #include <QUrl>
 
 #include "batch/file_item.h"
+#include "batch/service_provider.h"
 #include "seams/prompter.h"
 
 namespace zendrel::app {
 
 struct IntakeSort {
-  QList<QUrl> fresh;      // no listed row has the path
-  QList<QUrl> reprocess;  // a listed row has it and is not being compressed
+  QList<ImageFile> fresh;  // no listed row has the path
+  QList<QUrl> reprocess;   // a listed row has it and is not being compressed
 };
 
 class Intake {
@@ -27,7 +28,7 @@ class Intake {
  public:
   // Each URL goes by the first listed row with the same path (compared as written, not cleaned): none makes it
   // new, a compressing row drops it, any other status makes it one to process again.
-  [[nodiscard]] static IntakeSort sort(const QList<QUrl>& expanded, const QList<FileItem>& rows);
+  [[nodiscard]] static IntakeSort sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows);
 
   // The output paths of `rows` that the model wrote and that nobody changed since.
   [[nodiscard]] static QSet<QString> ownOutputs(const QList<FileItem>& rows, const QHash<QString, OutputStamp>& stamps);

@@ -7,6 +7,7 @@
 
 #include "batch/file_item.h"
 #include "batch/output_prediction.h"
+#include "batch/winner_description.h"
 #include "output/metadata_pref.h"
 #include "output/output_settings.h"
 #include "output/preference_keys.h"
@@ -74,9 +75,18 @@ QString JobRecipe::historyFormat(const QString& fileName) {
   return label == QLatin1String("img") ? QStringLiteral("other") : label;
 }
 
+JobOutcome JobRecipe::outcome(const zendrel::FileResult& result) {
+  if (result.error && !result.error->empty()) return JobOutcome::failed;
+  if (result.winner == "cancelled") return JobOutcome::cancelled;
+  if (result.bytesAfter == 0) return JobOutcome::skipped;
+  if (result.bytesAfter < result.bytesBefore || WinnerDescription::isConversion(QString::fromStdString(result.winner)))
+    return JobOutcome::wrote;
+  return JobOutcome::skipped;
+}
+
 bool JobRecipe::counts(const zendrel::FileResult& result) {
-  const bool failed = result.error && !result.error->empty();
-  return !failed && result.winner != "cancelled" && result.bytesBefore > 0;
+  const JobOutcome outcome = JobRecipe::outcome(result);
+  return (outcome == JobOutcome::skipped || outcome == JobOutcome::wrote) && result.bytesBefore > 0;
 }
 
 }  // namespace zendrel::app

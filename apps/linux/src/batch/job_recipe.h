@@ -7,8 +7,12 @@
 // Rules a reader might get wrong:
 // - The output is predicted from the job's own mode and collision policy, never from what a window shows later;
 //   with keep-both a "-min" copy whose name is taken gets the numbered name the engine will pick.
-// - A result counts in the history when it carries no error, was not cancelled and had a size before; a file that
-//   was already optimal counts as one that saved nothing.
+// - What became of a file is read from its result once, here (outcome()), by the batches and the watched folders
+//   alike: an error text that is not empty means it failed, whatever else the result says; the engine's winner
+//   "cancelled" means it never ran; a conversion is a file written whatever its size; anything else wrote a file
+//   only when the result is smaller and not empty.
+// - A result counts in the history when it did not fail, was not cancelled and had a size before; a file that was
+//   already optimal counts as one that saved nothing.
 // - A lease holds its paths as the program's own writes from its making until it ends; ending it with a path it
 //   did not hold (the result landed elsewhere) marks that path as just written, so it gets the grace period too.
 
@@ -47,6 +51,14 @@ class OwnWriteLease {
   QStringList m_paths;
 };
 
+// What became of one file of a job.
+enum class JobOutcome {
+  failed,     // an error text: nothing was written
+  cancelled,  // stopped before it ran
+  skipped,    // already optimal, or nothing smaller came out: the file was left as it was
+  wrote,      // a smaller file, or a conversion, was written
+};
+
 class JobRecipe {
  public:
   JobRecipe() = delete;
@@ -68,6 +80,8 @@ class JobRecipe {
 
   // The format a file is recorded under in the savings history: its tag in lower case, "other" for none.
   [[nodiscard]] static QString historyFormat(const QString& fileName);
+  // What became of the file of `result` (see the banner).
+  [[nodiscard]] static JobOutcome outcome(const zendrel::FileResult& result);
   // Whether a result goes into the savings history (see the banner).
   [[nodiscard]] static bool counts(const zendrel::FileResult& result);
 };

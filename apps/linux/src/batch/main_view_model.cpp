@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+#include "batch/output_resolver.h"
 #include "batch/winner_description.h"
 #include "output/output_settings.h"
 #include "output/preference_keys.h"
@@ -35,7 +36,11 @@ MainViewModel::MainViewModel(const MainViewModelServices& services, QObject* par
     : QObject(parent),
       m_services(services),
       m_items(new FileItemListModel(this)),
-      m_percentAnimation(new QVariantAnimation(this)) {
+      m_percentAnimation(new QVariantAnimation(this)),
+      m_outputs(new OutputResolver(
+          services.outputSettings, services.bookmarks, [this] { return m_isRunning; }, this)),
+      m_overwriteGuard(services.preferences, services.prompter) {
+  connect(m_outputs, &OutputResolver::noticeChanged, this, &MainViewModel::outputNoticeChanged);
   connect(m_items, &FileItemListModel::totalsChanged, this, [this] { publishTotals(); });
   for (auto changed :
        {&MainViewModel::totalsChanged, &MainViewModel::displayedPercentChanged, &MainViewModel::isRunningChanged})
@@ -64,7 +69,6 @@ MainViewModel::~MainViewModel() {
   for (const QPointer<BatchRun>& run : QList<QPointer<BatchRun>>(m_runs))
     if (run) run->detach();
   m_runs.clear();
-  if (m_batchState.folderAccess && m_services.bookmarks) m_services.bookmarks->stopAccess(*m_batchState.folderAccess);
 }
 
 // ---- Published state ----
@@ -149,11 +153,7 @@ void MainViewModel::setAllDone(bool done) {
   emit allDoneChanged();
 }
 
-void MainViewModel::setOutputNotice(const QString& notice) {
-  if (notice == m_outputNotice) return;
-  m_outputNotice = notice;
-  emit outputNoticeChanged();
-}
+QString MainViewModel::outputNotice() const { return m_outputs->notice(); }
 
 void MainViewModel::setDisplayedPercentValue(int value) {
   if (value == m_displayedPercent) return;
@@ -200,7 +200,6 @@ SummaryFigures MainViewModel::summaryFigures() const {
 }
 
 void MainViewModel::publishTotals() {
-  if (m_rowUpdateDepth > 0) return;
   const RowTotals::Figures now = m_items->totals().figures();
   if (now == m_publishedTotals) return;
   m_publishedTotals = now;
@@ -231,9 +230,17 @@ std::optional<FileItem> MainViewModel::row(const QUuid& id) const {
   return rows().at(at);
 }
 
-void MainViewModel::appendRow(const FileItem& row) { m_items->append(row); }
+std::optional<OutputStamp> MainViewModel::ownOutput(const QString& path) const {
+  const auto held = m_ownOutputs.constFind(path);
+  if (held == m_ownOutputs.constEnd()) return std::nullopt;
+  return *held;
+}
 
-void MainViewModel::updateRow(const FileItem& row) { m_items->update(m_items->indexOf(row.id), row); }
+bool MainViewModel::outputFolderOpen() const { return m_outputs->folderOpen(); }
+
+bool MainViewModel::hasLiveBatches() const {
+  return std::any_of(m_runs.begin(), m_runs.end(), [](const QPointer<BatchRun>& run) { return run && !run->isOver(); });
+}
 
 QList<FileItem> MainViewModel::itemsFor(const QSet<QUuid>& ids) const {
   QList<FileItem> found;
@@ -292,7 +299,7 @@ void MainViewModel::append(const QList<QUrl>& urls) {
 
 void MainViewModel::intake(const ImageFiles& files, std::optional<OutputChoice> choice) {
   if (files.isEmpty()) return;
-  begin(BatchRun::intake(runServices(), *this, files, choice.value_or(outputChoice()), false));
+  begin(BatchRun::intake(runServices(), *this, files, choice.value_or(outputChoice()), selectedProfile(), false));
 }
 
 void MainViewModel::openPanel() {
@@ -312,7 +319,7 @@ void MainViewModel::ingestFromService(const ImageFiles& files, bool overwriteInP
     if (shown != OutputChoice::Overwrite) emit outputChanged();
   }
   begin(BatchRun::intake(runServices(), *this, files, overwriteInPlace ? OutputChoice::Overwrite : m_output,
-                         overwriteInPlace));
+                         selectedProfile(), overwriteInPlace));
 }
 
 void MainViewModel::convertTo(int format) {
@@ -322,7 +329,7 @@ void MainViewModel::convertTo(int format) {
 
 void MainViewModel::convert(zendrel::Format target) {
   if (rows().isEmpty()) return;
-  begin(BatchRun::convert(runServices(), *this, target, outputChoice()));
+  begin(BatchRun::convert(runServices(), *this, target, outputChoice(), selectedProfile()));
 }
 
 void MainViewModel::recompress(const QString& rowId, const QString& profileName) {
@@ -357,13 +364,13 @@ void MainViewModel::cancelRow(const QString& rowId) {
 void MainViewModel::cancel() {
   if (!m_isRunning) return;
   retireRuns(nullptr);
-  beginRowUpdates();
-  for (FileItem item : QList<FileItem>(rows())) {
+  QList<FileItem> cancelled;
+  for (FileItem item : rows()) {
     if (!item.isOpen()) continue;
     item.status = FileStatus::Cancelled;
-    updateRow(item);
+    cancelled << item;
   }
-  endRowUpdates();
+  m_items->update(cancelled);
   setRunning(false);
 }
 
@@ -371,7 +378,7 @@ void MainViewModel::cancelRow(const FileItem& listed) {
   if (row(listed.id) != listed || !listed.isOpen()) return;
   FileItem cancelled = listed;
   cancelled.status = FileStatus::Cancelled;
-  updateRow(cancelled);
+  m_items->update({cancelled});
   checkCompletion();
 }
 
@@ -380,12 +387,12 @@ void MainViewModel::clear() {
   retireRuns(nullptr);
   m_items->replaceAll({});
   setSelection({});
-  m_batchState.ownOutputStamps.clear();
+  m_ownOutputs.clear();
   setView(AppView::Empty);
   setRunning(false);
   setAllDone(false);
   resetDisplayedPercent();
-  setOutputNotice(QString());
+  m_outputs->clearNotice();
   endFolderAccess();
 }
 
@@ -446,10 +453,18 @@ void MainViewModel::revealInFinder() {
 
 // ---- The window's runs ----
 
-BatchRun::Services MainViewModel::runServices() const {
-  return BatchRun::Services{m_services.engine,         m_services.prompter,     m_services.preferences,
-                            m_services.jobs,           m_services.ownWrites,    m_services.history,
-                            m_services.outputSettings, m_services.sourceAccess, m_services.trash};
+BatchRun::Services MainViewModel::runServices() {
+  return BatchRun::Services{.engine = m_services.engine,
+                            .prompter = m_services.prompter,
+                            .preferences = m_services.preferences,
+                            .jobs = m_services.jobs,
+                            .ownWrites = m_services.ownWrites,
+                            .outputs = *m_outputs,
+                            .overwriteGuard = m_overwriteGuard,
+                            .reservations = m_reservations,
+                            .history = m_services.history,
+                            .sourceAccess = m_services.sourceAccess,
+                            .trash = m_services.trash};
 }
 
 void MainViewModel::begin(BatchRun* run) {
@@ -473,23 +488,87 @@ void MainViewModel::retireOrphanedRuns() {
   refreshOutputShown();
 }
 
-void MainViewModel::runEnded(BatchRun& run) {
-  m_runs.removeAll(QPointer<BatchRun>(&run));
-  m_runs.removeAll(QPointer<BatchRun>());
-  refreshOutputShown();
-}
-
 // ---- What the runs tell the window ----
 
-void MainViewModel::beginWholeListBatch(BatchRun& by, std::optional<QList<FileItem>> newRows) {
-  retireRuns(&by);
-  if (!newRows) return;
-  setOutputNotice(QString());
-  m_items->replaceAll(std::move(*newRows));
-  setSelection({});
-  setView(AppView::Results);
-  setAllDone(false);
-  resetDisplayedPercent();
+void MainViewModel::rowsAdded(BatchRun& run, const QList<FileItem>& added, Listing how) {
+  switch (how) {
+    case Listing::newList:
+      retireRuns(&run);
+      m_outputs->clearNotice();
+      m_items->replaceAll(added);
+      setSelection({});
+      setView(AppView::Results);
+      setAllDone(false);
+      resetDisplayedPercent();
+      return;
+    case Listing::appended:
+      m_items->append(added);
+      showResults(false);
+      return;
+    case Listing::again:
+      m_items->update(added);
+      showResults(false);
+      return;
+    case Listing::againAll:
+      retireRuns(&run);
+      m_items->update(added);
+      showResults(true);
+      return;
+  }
+}
+
+void MainViewModel::rowsChanged(BatchRun&, const QList<RowChange>& changes) {
+  QList<FileItem> shown;
+  QHash<QUuid, qsizetype> shownAt;
+  bool finished = false;
+  for (const RowChange& change : changes) {
+    const FileItem& from = change.row;
+    const qsizetype pending = shownAt.value(from.id, -1);
+    std::optional<FileItem> now = pending >= 0 ? std::optional(shown.at(pending)) : row(from.id);
+    // Only an open row moves on: one the window cancelled, or a later batch finished, stays as it is.
+    if (!now || !now->isOpen()) continue;
+    now->status = from.status;
+    if (!from.isOpen() && from.status != FileStatus::Cancelled) {
+      now->bytesBefore = from.bytesBefore;
+      now->bytesAfter = from.bytesAfter;
+      now->winner = from.winner;
+      if (from.errorMessage) now->errorMessage = from.errorMessage;
+      if (from.outputPath) {
+        now->outputPath = from.outputPath;
+        if (change.stamp)
+          m_ownOutputs.insert(*from.outputPath, *change.stamp);
+        else
+          m_ownOutputs.remove(*from.outputPath);
+      }
+      finished = true;
+    }
+    if (pending >= 0) {
+      shown[pending] = *now;
+    } else {
+      shownAt.insert(from.id, shown.size());
+      shown << *now;
+    }
+  }
+  m_items->update(shown);
+  if (finished) countUpTotal();
+  checkCompletion();
+}
+
+void MainViewModel::runChanged(BatchRun& run, RunEvent event) {
+  switch (event) {
+    case RunEvent::started:
+      setRunning(true);
+      setAllDone(false);
+      return;
+    case RunEvent::backedOut: resetToEmpty(); return;
+    case RunEvent::ended:
+      m_runs.removeAll(QPointer<BatchRun>(&run));
+      m_runs.removeAll(QPointer<BatchRun>());
+      // A batch that was cancelled leaves the folder open for the next one.
+      if (!run.isCancelled()) endFolderAccess();
+      refreshOutputShown();
+      return;
+  }
 }
 
 void MainViewModel::showResults(bool restartTotal) {
@@ -497,13 +576,6 @@ void MainViewModel::showResults(bool restartTotal) {
   setAllDone(false);
   if (restartTotal) resetDisplayedPercent();
 }
-
-void MainViewModel::batchStarted() {
-  setRunning(true);
-  setAllDone(false);
-}
-
-void MainViewModel::backOutToEmpty() { resetToEmpty(); }
 
 void MainViewModel::resetToEmpty() {
   m_items->replaceAll({});
@@ -515,23 +587,6 @@ void MainViewModel::resetToEmpty() {
   endFolderAccess();
 }
 
-void MainViewModel::rowFinished() {
-  if (m_rowUpdateDepth > 0) {
-    m_rowFinishedInGroup = true;
-    return;
-  }
-  countUpTotal();
-  checkCompletion();
-}
-
-void MainViewModel::beginRowUpdates() { ++m_rowUpdateDepth; }
-
-void MainViewModel::endRowUpdates() {
-  if (m_rowUpdateDepth == 0 || --m_rowUpdateDepth > 0) return;
-  publishTotals();
-  if (std::exchange(m_rowFinishedInGroup, false)) rowFinished();
-}
-
 void MainViewModel::checkCompletion() {
   if (rows().isEmpty() || m_allDone || m_items->totals().open() > 0) return;
   setRunning(false);
@@ -540,10 +595,6 @@ void MainViewModel::checkCompletion() {
   endFolderAccess();
 }
 
-void MainViewModel::endFolderAccess() {
-  if (m_isRunning || !m_batchState.folderAccess) return;
-  if (m_services.bookmarks) m_services.bookmarks->stopAccess(*m_batchState.folderAccess);
-  m_batchState.folderAccess.reset();
-}
+void MainViewModel::endFolderAccess() { m_outputs->endAccess(); }
 
 }  // namespace zendrel::app

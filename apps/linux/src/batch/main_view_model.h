@@ -1,7 +1,10 @@
 #pragma once
 // The main window's model: its rows and their states, the totals, the profile and output choices, and the commands
 // that start, cancel and clear batches. It lives on the main thread. Each batch is a BatchRun (batch_run.h), which
-// owns it from the request to its completion; the model keeps the window's state and is told what happened.
+// owns it from the request to its completion and keeps the books of its rows; the model lists the rows, is told
+// what happened through BatchWindow's notices, and keeps what the window's batches share: the output folder it
+// keeps open (OutputResolver), the overwrite question it asks once (OverwriteGuard), the names its batches promised
+// (OutputReservations) and the stamps of the outputs they wrote.
 //
 // Rules a reader might get wrong:
 // - A request takes the output choice the window shows when it arrives and keeps it (a Services request its own:
@@ -13,6 +16,8 @@
 //   the window that is not the new one is cancelled: nothing of an older batch changes a row again. A run whose
 //   rows have all left the list is cancelled too; closing the window cancels its runs. A cancelled run still
 //   records what its running files wrote.
+// - A request lists its rows at once, then counts its collisions off the UI thread: until its first question or its
+//   start, its rows show queued and the window is not running (Cancel has nothing to stop yet; Clear ends it).
 
 #include <QtQml/qqmlregistration.h>
 #include <QHash>
@@ -32,6 +37,8 @@
 #include "batch/batch_run.h"
 #include "batch/file_item.h"
 #include "batch/file_item_list_model.h"
+#include "batch/output_reservations.h"
+#include "batch/overwrite_guard.h"
 #include "batch/service_provider.h"
 #include "batch/summary_text.h"
 #include "mirror_types.h"
@@ -46,6 +53,7 @@ namespace zendrel::app {
 
 class BookmarkStore;
 class EngineApi;
+class OutputResolver;
 class OutputSettings;
 class OwnWrites;
 class Pickers;
@@ -156,7 +164,7 @@ class MainViewModel : public QObject, public BatchWindow {
   void setDragCount(int count);
   [[nodiscard]] bool isRunning() const { return m_isRunning; }
   [[nodiscard]] bool allDone() const { return m_allDone; }
-  [[nodiscard]] QString outputNotice() const { return m_outputNotice; }
+  [[nodiscard]] QString outputNotice() const;
   [[nodiscard]] int displayedPercent() const { return m_displayedPercent; }
 
   // ---- Totals, kept by the rows' list as rows change (row_totals.h) ----
@@ -220,15 +228,20 @@ class MainViewModel : public QObject, public BatchWindow {
   // What the user is told when nothing could show the files: that no file manager answered, and their folders.
   [[nodiscard]] static Alert revealFailedAlert(const QStringList& paths);
 
-  [[nodiscard]] const QList<FileItem>& rows() const override { return m_items->items(); }
-  [[nodiscard]] std::optional<FileItem> row(const QUuid& id) const override;
-  [[nodiscard]] QList<QUuid> rowIdsWithPath(const QString& path) const override { return m_items->idsWithPath(path); }
+  [[nodiscard]] const QList<FileItem>& rows() const { return m_items->items(); }
+  [[nodiscard]] std::optional<FileItem> row(const QUuid& id) const;
   [[nodiscard]] QList<FileItem> itemsFor(const QSet<QUuid>& ids) const;
   [[nodiscard]] OutputChoice outputChoice() const;
   void setOutputChoice(OutputChoice choice);
-  [[nodiscard]] const zendrel::Profile& selectedProfile() const override;
+  [[nodiscard]] const zendrel::Profile& selectedProfile() const;
   [[nodiscard]] int batchGeneration() const { return m_batchGeneration; }
-  [[nodiscard]] const WindowBatchState& batchRecords() const { return m_batchState; }
+  // BatchWindow: the rows listed, and the stamps of the outputs the window's batches wrote.
+  [[nodiscard]] const FileItemListModel& listed() const override { return *m_items; }
+  [[nodiscard]] std::optional<OutputStamp> ownOutput(const QString& path) const override;
+  // Whether the window keeps an output folder open for its batches.
+  [[nodiscard]] bool outputFolderOpen() const;
+  // Whether a batch of the window has not ended yet: a question may be open, or its results still on their way.
+  [[nodiscard]] bool hasLiveBatches() const;
   // Brings displayedPercent to totalPercent (counting up over 0.45 s unless the desktop reduces motion). A count-up
   // already on its way to that figure goes on undisturbed.
   void countUpTotal();
@@ -252,24 +265,20 @@ class MainViewModel : public QObject, public BatchWindow {
 
  private:
   // BatchWindow: what the runs tell the window.
-  void appendRow(const FileItem& row) override;
-  void updateRow(const FileItem& row) override;
-  void beginWholeListBatch(BatchRun& by, std::optional<QList<FileItem>> rows) override;
-  void showResults(bool restartTotal) override;
-  void setOutputNotice(const QString& notice) override;
-  void batchStarted() override;
-  void backOutToEmpty() override;
-  void rowFinished() override;
-  void beginRowUpdates() override;
-  void endRowUpdates() override;
-  void checkCompletion() override;
-  void endFolderAccess() override;
-  [[nodiscard]] WindowBatchState& batchState() override { return m_batchState; }
-  void runEnded(BatchRun& run) override;
+  void rowsAdded(BatchRun& run, const QList<FileItem>& rows, Listing how) override;
+  void rowsChanged(BatchRun& run, const QList<RowChange>& changes) override;
+  void runChanged(BatchRun& run, RunEvent event) override;
+
+  // The results view, allDone false; the displayed total from 0 when asked.
+  void showResults(bool restartTotal);
+  // The batch is over when the list holds rows and none is open any more.
+  void checkCompletion();
+  // Ends the output folder's access, unless a batch runs.
+  void endFolderAccess();
 
   // Starts a run of this window.
   void begin(BatchRun* run);
-  [[nodiscard]] BatchRun::Services runServices() const;
+  [[nodiscard]] BatchRun::Services runServices();
   // Every live run of the window but `keep` is cancelled, and the generation advances.
   void retireRuns(const BatchRun* keep);
   // Runs whose rows have all left the list are cancelled.
@@ -285,7 +294,7 @@ class MainViewModel : public QObject, public BatchWindow {
   void reveal(const QStringList& paths);
   [[nodiscard]] OutputChoice storedDestination() const;
   void setDisplayedPercentValue(int value);
-  // totalsChanged, when a published total differs from what was last published (and no group of updates is open).
+  // totalsChanged, when a published total differs from what was last published.
   void publishTotals();
   [[nodiscard]] SummaryFigures summaryFigures() const;
   [[nodiscard]] static QSet<QUuid> parseIds(const QStringList& ids);
@@ -305,17 +314,18 @@ class MainViewModel : public QObject, public BatchWindow {
   int m_dragCount = 0;
   bool m_isRunning = false;
   bool m_allDone = false;
-  QString m_outputNotice;
   int m_displayedPercent = 0;
   QVariantAnimation* m_percentAnimation;
   RowTotals::Figures m_publishedTotals;
-  // Open groups of row updates, and what their end still owes the window.
-  int m_rowUpdateDepth = 0;
-  bool m_rowFinishedInGroup = false;
 
   int m_batchGeneration = 0;
-  WindowBatchState m_batchState;
   QList<QPointer<BatchRun>> m_runs;
+  // What the window's batches share.
+  OutputResolver* m_outputs;
+  OverwriteGuard m_overwriteGuard;
+  std::shared_ptr<OutputReservations> m_reservations = std::make_shared<OutputReservations>();
+  // The stamps of the outputs the window's batches wrote, by path; emptied by Clear.
+  QHash<QString, OutputStamp> m_ownOutputs;
 };
 
 }  // namespace zendrel::app

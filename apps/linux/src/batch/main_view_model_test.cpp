@@ -88,12 +88,12 @@ TEST_F(MainViewModelTest, TotalsCountOnlyDoneRows) {
   model->clear();
   engine.holdBatches = true;
   drop({file(QStringLiteral("c.png"))});
-  ASSERT_TRUE(model->isRunning());
+  ASSERT_TRUE(waitForRunning());
   EXPECT_EQ(model->doneCount(), 0);
   EXPECT_EQ(model->totalBytesBefore(), 0u);
 }
 
-TEST_F(MainViewModelTest, RowRolesAndOneRowNotifiedPerChange) {
+TEST_F(MainViewModelTest, RowRolesAndOnlyTheRowsThatChangedNotified) {
   results({{"Y.JPG", result(1000, 753, " libjpeg-turbo:q82\t")}});
   engine.holdBatches = true;
   drop({file(QStringLiteral("x.png")), file(QStringLiteral("Y.JPG"))});
@@ -103,9 +103,12 @@ TEST_F(MainViewModelTest, RowRolesAndOneRowNotifiedPerChange) {
   QSignalSpy totals(model.get(), &MainViewModel::totalsChanged);
   engine.release();
   ASSERT_TRUE(waitForEnd());
-  ASSERT_GE(changed.count(), 2);
+  ASSERT_GE(changed.count(), 1);
+  QSet<int> notified;
   for (const QList<QVariant>& change : changed)
-    EXPECT_EQ(change.at(0).toModelIndex().row(), change.at(1).toModelIndex().row());
+    for (int row = change.at(0).toModelIndex().row(); row <= change.at(1).toModelIndex().row(); ++row)
+      notified.insert(row);
+  EXPECT_EQ(notified, (QSet<int>{0, 1}));
   EXPECT_EQ(reset.count(), 0);
   EXPECT_GE(totals.count(), 1);
 
@@ -212,7 +215,7 @@ TEST_F(MainViewModelTest, ResultsDecideTheRowsFinalState) {
 TEST_F(MainViewModelTest, OutputPathsComeFromTheBatchsOwnModeNotTheWindowsLaterChoice) {
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png"))});
-  ASSERT_TRUE(model->isRunning());
+  ASSERT_TRUE(waitForRunning());
   // The user switches the window to overwrite while the copy batch runs.
   model->setOutputChoice(OutputChoice::Overwrite);
   engine.release();
@@ -236,13 +239,14 @@ TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(jobs()[0].onCollision, zendrel::CollisionPolicy::keepBoth);
   EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a-min1.png")));
-  EXPECT_FALSE(model->batchRecords().ownOutputStamps.contains(kept));
-  EXPECT_TRUE(model->batchRecords().ownOutputStamps.contains(path(QStringLiteral("a-min1.png"))));
+  EXPECT_FALSE(model->ownOutput(kept).has_value());
+  EXPECT_TRUE(model->ownOutput(path(QStringLiteral("a-min1.png"))).has_value());
 }
 
 TEST_F(MainViewModelTest, LateResultsAfterCancelChangeNoRow) {
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitForRunning());
   const int generation = model->batchGeneration();
   model->cancel();
   EXPECT_EQ(model->batchGeneration(), generation + 1);
@@ -270,6 +274,7 @@ TEST_F(MainViewModelTest, ACancelledBatchStopsInTheEngine) {
   };
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitForRunning());
   model->cancel();
   engine.release();
   ASSERT_TRUE(waitForQuiet());
@@ -299,6 +304,7 @@ TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
 TEST_F(MainViewModelTest, CancelRowLeavesTheBatchRunningAndIgnoresTheRowsResult) {
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitForRunning());
   const FileItem stale = model->rows().at(0);
   FileItem changed = stale;
   changed.bytesBefore += 1;
@@ -328,7 +334,7 @@ TEST_F(MainViewModelTest, CancellingOrRemovingTheLastOpenRowEndsTheBatch) {
     ASSERT_TRUE(waitForEnd());
     engine.holdBatches = true;
     drop({file(QStringLiteral("b.png"))});
-    ASSERT_TRUE(model->isRunning());
+    ASSERT_TRUE(waitForRunning());
     const FileItem open = model->rows().at(1);
     if (remove)
       model->removeItems(QStringList{open.id.toString()});
@@ -346,11 +352,13 @@ TEST_F(MainViewModelTest, CancellingOrRemovingTheLastOpenRowEndsTheBatch) {
 }
 
 TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
+  engineWritesOutputs();
   drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
-  engineWritesOutputs();
+  ASSERT_TRUE(model->ownOutput(path(QStringLiteral("a-min.png"))).has_value());
   engine.holdBatches = true;
   drop({file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitForRunning());
   model->clear();
   EXPECT_EQ(model->rows().size(), 2);
   model->cancel();
@@ -359,7 +367,7 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
   model->clear();
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_TRUE(model->selection().isEmpty());
-  EXPECT_TRUE(model->batchRecords().ownOutputStamps.isEmpty());
+  EXPECT_FALSE(model->ownOutput(path(QStringLiteral("a-min.png"))).has_value()) << "Clear forgets the outputs";
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   EXPECT_EQ(model->outputNotice(), QString());
   EXPECT_EQ(model->batchGeneration(), generation + 1);
@@ -373,6 +381,7 @@ TEST_F(MainViewModelTest, RemovingRowsDuringABatch) {
   };
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("c.png"))});
+  ASSERT_TRUE(waitForRunning());
   const QString a = model->rows().at(0).id.toString();
   const QString b = model->rows().at(1).id.toString();
   const QString c = model->rows().at(2).id.toString();
@@ -452,8 +461,8 @@ TEST_F(MainViewModelTest, ConvertResetsTheRowsAndConvertsBesideTheSources) {
   const int generation = model->batchGeneration();
   engine.script = [](const std::string& p) { return zendrel::FileResult(p, 1000, 1200, "convert:webp", std::nullopt); };
   model->convertTo(static_cast<int>(zendrel::Format::webP));
-  EXPECT_EQ(model->batchGeneration(), generation + 1);
   ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(model->batchGeneration(), generation + 1);
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a.webp")));
   EXPECT_EQ(model->rows().at(1).outputPath, path(QStringLiteral("b.webp")));
@@ -491,8 +500,8 @@ TEST_F(MainViewModelTest, RecompressRunsOneRowWithTheChosenProfile) {
   const FileItem other = model->rows().at(1);
   model->recompressRows(QStringList{model->rows().at(0).id.toString()}, QStringLiteral("Social"));
   EXPECT_EQ(model->batchGeneration(), 2);
-  EXPECT_EQ(model->rows().at(0).recompressProfileName, QStringLiteral("Social"));
   ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(model->rows().at(0).recompressProfileName, QStringLiteral("Social"));
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(model->rows().at(1), other);
   ASSERT_EQ(jobs().size(), 2u);
@@ -576,6 +585,7 @@ TEST_F(MainViewModelTest, QuittingCancelsRunningBatchesAndWaitsForThem) {
 TEST_F(MainViewModelTest, OutputsAreOwnWritesUntilTheirResultArrives) {
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png"))});
+  ASSERT_TRUE(waitUntil([this] { return engine.runningJobs == 1; }));
   const QString output = path(QStringLiteral("a-min.png"));
   clock.now += std::chrono::minutes(5);
   EXPECT_TRUE(ownWrites.isOwnWrite(output));

@@ -80,7 +80,7 @@ TEST(OutputNamesAgainstTheEngine, ThePredictionIsTheFileTheEngineWrites) {
     ASSERT_TRUE(dir.isValid());
     const QString source = dir.filePath(QString::fromLatin1(c.name));
     writePng(source);
-    const FileItem row = FileItem::make(QUrl::fromLocalFile(source));
+    const FileItem row = FileItem::make(QUrl::fromLocalFile(source), 0);
     if (c.copyTaken) {
       QFile taken(*suffixedCandidate(row));
       ASSERT_TRUE(taken.open(QIODevice::WriteOnly));

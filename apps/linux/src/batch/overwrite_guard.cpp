@@ -33,19 +33,18 @@ Alert OverwriteGuard::overwriteAlert(bool backupToTrash) {
   return alert;
 }
 
-void OverwriteGuard::confirm(const zendrel::OutputMode& output, bool warnedThisSession, QObject* context,
-                             std::function<void()> accepted, std::function<void(bool)> done) {
+void OverwriteGuard::confirm(const zendrel::OutputMode& output, QObject* context, std::function<void(bool)> done) {
   if (output.kind() != zendrel::OutputMode::Case::inPlace || !storedWarnOverwriteOriginals(m_preferences) ||
-      warnedThisSession) {
+      *m_warned) {
     done(true);
     return;
   }
   const bool backup = storedBackupOriginalsToTrash(m_preferences);
   QPointer<PreferencesStore> preferences(&m_preferences);
   m_prompter.ask(overwriteAlert(backup), context,
-                 [preferences, accepted = std::move(accepted), done = std::move(done)](AlertAnswer answer) {
+                 [preferences, warned = m_warned, done = std::move(done)](AlertAnswer answer) {
                    const bool goOn = answer.button == 0;
-                   if (goOn && accepted) accepted();
+                   if (goOn) *warned = true;
                    if (goOn && answer.suppressed && preferences)
                      preferences->setBool(PrefKey::warnOverwriteOriginals, false);
                    done(goOn);

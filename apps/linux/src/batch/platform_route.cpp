@@ -15,6 +15,7 @@
 #include <mutex>
 #include <utility>
 
+#include "batch/job_recipe.h"
 #include "batch/output_prediction.h"
 #include "batch/temp_folder_route.h"
 #include "platform/imagecodec/file_replace.h"
@@ -222,7 +223,8 @@ zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const Q
 
   const auto answer = runOne(engine, png.path, zendrel::OutputMode::convertTo(target), coreProfile);
   if (!answer) return failure(path, before, conversionFailedText());
-  if (answer->error && !answer->error->empty()) return failure(path, before, QString::fromStdString(*answer->error));
+  if (JobRecipe::outcome(*answer) == JobOutcome::failed)
+    return failure(path, before, QString::fromStdString(*answer->error));
   const QString produced =
       joined(png.folder, pathStem(QFileInfo(png.path).fileName()) + QLatin1Char('.') + formatFileExtension(target));
   if (!QFileInfo::exists(produced)) return failure(path, before, conversionFailedText());

@@ -76,7 +76,7 @@ class PlatformRouteTest : public ::testing::Test {
     EXPECT_TRUE(fixtures::writeBytes(path(name), content));
     return path(name);
   }
-  FileItem rowFor(const QString& file) const { return FileItem::make(QUrl::fromLocalFile(file)); }
+  FileItem rowFor(const QString& file) const { return FileItem::make(QUrl::fromLocalFile(file), 0); }
 
   QTemporaryDir m_dir;
 };
@@ -508,7 +508,6 @@ TEST_F(PlatformBatchTest, RowsFinishThroughTheModelWithTheProfilesQualities) {
   // h.heic collides with its own conversion: replacing is what the stored choice says, so no question waits.
   preferences->setString(PrefKey::ifExists, rawValue(CollisionPref::Replace));
   model->convertTo(static_cast<int>(Format::heic));
-  ASSERT_FALSE(model->allDone());
   ASSERT_TRUE(waitForEnd());
 
   const QList<FileItem>& rows = model->rows();
@@ -544,6 +543,7 @@ TEST_F(PlatformBatchTest, CancelStopsBeforeTheNextFile) {
   QList<QUrl> files;
   for (int i = 0; i < 4; ++i) files << QUrl::fromLocalFile(heic(QStringLiteral("c%1.heic").arg(i), 256));
   drop(files);
+  ASSERT_TRUE(waitForRunning());
   model->cancel();
   ASSERT_TRUE(waitForQuiet());
   for (const FileItem& row : model->rows()) EXPECT_EQ(row.status, FileStatus::Cancelled);

@@ -22,7 +22,7 @@ class RouteSplitTest : public ::testing::Test {
   void touch(const QString& relative) const { zendrel::app::testing::writeFile(path(relative), "x"); }
   QList<FileItem> rows(const QStringList& names) const {
     QList<FileItem> out;
-    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)));
+    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)), 0);
     return out;
   }
   static QStringList names(const QList<FileItem>& rows) {

@@ -89,14 +89,40 @@ TEST(RowTotals, TotalsAndIndexesEqualAWalkOverTheRowsAfterAnySequenceOfChanges) 
   for (const unsigned seed : {1u, 7u, 2024u}) {
     SCOPED_TRACE(seed);
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> operation(0, 9);
+    std::uniform_int_distribution<int> operation(0, 11);
     FileItemListModel model;
     for (int step = 0; step < 600; ++step) {
       const int count = model.count();
       const int op = operation(random);
-      if (op < 3 || count == 0) {
+      if (op < 2 || count == 0) {
         model.append(randomRow(random));
-      } else if (op < 7) {
+      } else if (op == 2) {
+        // A group of rows listed at once.
+        QList<FileItem> group;
+        for (int i = std::uniform_int_distribution<int>(0, 4)(random); i > 0; --i) group << randomRow(random);
+        model.append(group);
+      } else if (op < 5) {
+        // A group of results: some rows changed, one maybe twice; only the rows that changed are told.
+        const QList<FileItem> before = model.items();
+        QList<FileItem> group;
+        for (int i = std::uniform_int_distribution<int>(1, 5)(random); i > 0; --i) {
+          FileItem row = model.items().at(std::uniform_int_distribution<int>(0, count - 1)(random));
+          changeRandomly(row, random);
+          group << row;
+        }
+        QSignalSpy told(&model, &QAbstractItemModel::dataChanged);
+        model.update(group);
+        QSet<int> notified;
+        for (const QList<QVariant>& change : told)
+          for (int row = change.at(0).toModelIndex().row(); row <= change.at(1).toModelIndex().row(); ++row) {
+            EXPECT_FALSE(notified.contains(row)) << "told twice";
+            notified.insert(row);
+          }
+        QSet<int> differ;
+        for (int row = 0; row < count; ++row)
+          if (!(before.at(row) == model.items().at(row))) differ.insert(row);
+        EXPECT_EQ(notified, differ);
+      } else if (op < 9) {
         const int at = std::uniform_int_distribution<int>(0, count - 1)(random);
         FileItem row = model.items().at(at);
         changeRandomly(row, random);

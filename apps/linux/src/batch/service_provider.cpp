@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <algorithm>
 #include <atomic>
@@ -25,20 +26,26 @@ enum class EntryKind { File, Folder, Other };
 struct Entry {
   QByteArray name;
   EntryKind kind;
+  quint64 bytes = 0;  // a file's size
 };
 
-EntryKind kindOf(const QByteArray& path, unsigned char type) {
-  switch (type) {
-    case DT_REG: return EntryKind::File;
-    case DT_DIR: return EntryKind::Folder;
-    case DT_UNKNOWN: break;
-    default: return EntryKind::Other;  // links, FIFOs, sockets, devices
+// What a folder entry is, and a file's size; links, FIFOs, sockets and devices are none of ours.
+Entry entryOf(int folder, const char* name, unsigned char type) {
+  Entry entry{QByteArray(name), EntryKind::Other};
+  if (type == DT_DIR) {
+    entry.kind = EntryKind::Folder;
+    return entry;
   }
+  if (type != DT_REG && type != DT_UNKNOWN) return entry;
   struct stat st {};
-  if (::lstat(path.constData(), &st) != 0) return EntryKind::Other;
-  if (S_ISREG(st.st_mode)) return EntryKind::File;
-  if (S_ISDIR(st.st_mode)) return EntryKind::Folder;
-  return EntryKind::Other;
+  if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return entry;
+  if (S_ISREG(st.st_mode)) {
+    entry.kind = EntryKind::File;
+    entry.bytes = static_cast<quint64>(st.st_size);
+  } else if (S_ISDIR(st.st_mode)) {
+    entry.kind = EntryKind::Folder;
+  }
+  return entry;
 }
 
 // The visible entries of one folder, sorted by name; the folder is closed before the caller descends.
@@ -47,9 +54,8 @@ std::vector<Entry> readFolder(const QByteArray& folder) {
   DIR* dir = ::opendir(folder.constData());
   if (!dir) return entries;
   while (const dirent* item = ::readdir(dir)) {
-    const QByteArray name(item->d_name);
-    if (name.startsWith('.')) continue;  // hidden entries, "." and ".."
-    entries.push_back({name, kindOf(folder + '/' + name, item->d_type)});
+    if (item->d_name[0] == '.') continue;  // hidden entries, "." and ".."
+    entries.push_back(entryOf(::dirfd(dir), item->d_name, item->d_type));
   }
   ::closedir(dir);
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
@@ -59,35 +65,42 @@ std::vector<Entry> readFolder(const QByteArray& folder) {
 bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
 // Names keep their bytes: one that is not valid UTF-8 is found like any other and carried in its URL.
-void walk(const QByteArray& folder, int level, QList<QUrl>& found, const std::atomic<bool>* stop) {
+void walk(const QByteArray& folder, int level, QList<ImageFile>& found, const std::atomic<bool>* stop) {
   if (stopped(stop)) return;
   for (const Entry& entry : readFolder(folder)) {
     const QByteArray path = folder.endsWith('/') ? folder + entry.name : folder + '/' + entry.name;
     if (entry.kind == EntryKind::Folder) {
       if (level < ServiceProvider::kMaxFolderDepth) walk(path, level + 1, found, stop);
     } else if (entry.kind == EntryKind::File && hasAcceptedExtension(QFile::decodeName(entry.name))) {
-      found.append(files::fileUrlOfNative(path));
+      found.append({files::fileUrlOfNative(path), entry.bytes});
     }
   }
 }
 
 }  // namespace
 
-QList<QUrl> ServiceProvider::expandFolder(const QUrl& folder, const std::atomic<bool>* stop) {
-  QList<QUrl> found;
+QList<QUrl> ImageFiles::urls() const {
+  QList<QUrl> urls;
+  urls.reserve(m_files.size());
+  for (const ImageFile& file : m_files) urls << file.url;
+  return urls;
+}
+
+QList<ImageFile> ServiceProvider::expandFolder(const QUrl& folder, const std::atomic<bool>* stop) {
+  QList<ImageFile> found;
   if (!folder.isLocalFile()) return found;
   walk(files::nativePath(folder), 1, found, stop);
   return found;
 }
 
 ImageFiles ServiceProvider::expand(const QList<QUrl>& urls, const std::atomic<bool>* stop) {
-  QList<QUrl> result;
+  QList<ImageFile> result;
   QSet<QByteArray> seen;
-  auto take = [&](const QUrl& url) {
-    const QByteArray key = files::cleanPath(files::nativePath(url));
+  auto take = [&](const ImageFile& file) {
+    const QByteArray key = files::cleanPath(files::nativePath(file.url));
     if (seen.contains(key)) return;
     seen.insert(key);
-    result.append(url);
+    result.append(file);
   };
   for (const QUrl& url : urls) {
     if (!url.isLocalFile()) continue;
@@ -95,9 +108,9 @@ ImageFiles ServiceProvider::expand(const QList<QUrl>& urls, const std::atomic<bo
     struct stat st {};
     if (path.isEmpty() || ::stat(path.constData(), &st) != 0) continue;
     if (S_ISDIR(st.st_mode)) {
-      for (const QUrl& file : expandFolder(url, stop)) take(file);
+      for (const ImageFile& file : expandFolder(url, stop)) take(file);
     } else if (hasAcceptedExtension(QFile::decodeName(path))) {
-      take(url);
+      take({url, S_ISREG(st.st_mode) ? static_cast<quint64>(st.st_size) : 0});
     }
   }
   return ImageFiles(std::move(result));

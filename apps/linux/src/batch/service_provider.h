@@ -14,6 +14,8 @@
 //   entries come in byte order of their names, depth first.
 // - A name that is not valid UTF-8 cannot be carried in a QString path: its URL carries its bytes instead
 //   (platform/files/native_path.h), so it is found and kept like any other, never turned into U+FFFD.
+// - Each file's size travels with it, as the walk saw it: the rows of a request are listed from it, so the UI thread
+//   never looks at a file to list it.
 
 #include <QList>
 #include <QObject>
@@ -28,19 +30,26 @@ namespace zendrel::app {
 
 class RunningJobs;
 
+// One accepted file and its size in bytes when the expansion found it (0 for anything but a regular file).
+struct ImageFile {
+  QUrl url;
+  quint64 bytes = 0;
+};
+
 // The image files of one request, as the expansion found them: local, existing, accepted, each once, in order.
 class ImageFiles {
  public:
   ImageFiles() = default;
 
-  [[nodiscard]] const QList<QUrl>& urls() const { return m_urls; }
-  [[nodiscard]] bool isEmpty() const { return m_urls.isEmpty(); }
-  [[nodiscard]] qsizetype size() const { return m_urls.size(); }
+  [[nodiscard]] const QList<ImageFile>& files() const { return m_files; }
+  [[nodiscard]] QList<QUrl> urls() const;
+  [[nodiscard]] bool isEmpty() const { return m_files.isEmpty(); }
+  [[nodiscard]] qsizetype size() const { return m_files.size(); }
 
  private:
   friend class ServiceProvider;
-  explicit ImageFiles(QList<QUrl> urls) : m_urls(std::move(urls)) {}
-  QList<QUrl> m_urls;
+  explicit ImageFiles(QList<ImageFile> files) : m_files(std::move(files)) {}
+  QList<ImageFile> m_files;
 };
 
 class ServiceProvider {
@@ -53,8 +62,8 @@ class ServiceProvider {
   // the task (Quit) stops the walk, and `done` is never called.
   static void expandLater(RunningJobs& jobs, const QList<QUrl>& urls, QObject* receiver,
                           std::function<void(ImageFiles)> done);
-  // The accepted files inside one folder (see above); nothing when it cannot be read.
-  [[nodiscard]] static QList<QUrl> expandFolder(const QUrl& folder, const std::atomic<bool>* stop = nullptr);
+  // The accepted files inside one folder (see above), with their sizes; nothing when it cannot be read.
+  [[nodiscard]] static QList<ImageFile> expandFolder(const QUrl& folder, const std::atomic<bool>* stop = nullptr);
 
   static constexpr int kMaxFolderDepth = 8;
 };

@@ -23,10 +23,11 @@ class Tree {
  public:
   QString path(const QString& relative) const { return m_dir.filePath(relative); }
   QUrl url(const QString& relative) const { return QUrl::fromLocalFile(path(relative)); }
-  void file(const QString& relative) const {
+  void file(const QString& relative, int size = 0) const {
     QDir().mkpath(QFileInfo(path(relative)).dir().path());
     QFile f(path(relative));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << relative.toStdString();
+    f.write(QByteArray(size, 'x'));
   }
   void folder(const QString& relative) const { ASSERT_TRUE(QDir().mkpath(path(relative))); }
   void link(const QString& target, const QString& relative) const {
@@ -143,12 +144,34 @@ TEST(Expansion, KeepsNamesThatAreNotValidUtf8ByTheirBytes) {
   const ImageFiles given = ServiceProvider::expand({direct, files::fileUrlOfNative(folder + "/./caf\xe9.png")});
   ASSERT_EQ(given.size(), 1);
   EXPECT_EQ(files::nativePath(given.urls().at(0)), latin1);
-  EXPECT_EQ(FileItem::make(given.urls().at(0)).nativePath(), latin1);
+  EXPECT_EQ(FileItem::make(given.urls().at(0), 0).nativePath(), latin1);
 
   // Qt cannot name these, so the temporary folder's clean-up needs a hand.
   ::unlink(latin1.constData());
   ::unlink(inner.constData());
   ::rmdir((folder + "/\xff\xfe").constData());
+}
+
+// Each file's size travels with it, as the expansion saw it, so that its row is listed without a look at the disk.
+TEST(Expansion, CarriesEachFilesSize) {
+  Tree tree;
+  tree.file(QStringLiteral("D/a.png"), 120);
+  tree.file(QStringLiteral("D/sub/b.jpg"), 7);
+  tree.file(QStringLiteral("D/empty.gif"));
+  tree.file(QStringLiteral("elsewhere/c.png"), 33);
+  tree.link(tree.path(QStringLiteral("elsewhere/c.png")), QStringLiteral("link.png"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(tree.path(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+
+  const ImageFiles found = ServiceProvider::expand(
+      {tree.url(QStringLiteral("D")), tree.url(QStringLiteral("link.png")), tree.url(QStringLiteral("pipe.png"))});
+  QStringList sizes;
+  for (const zendrel::app::ImageFile& file : found.files())
+    sizes << tree.relative({file.url}).first() + QLatin1Char('=') + QString::number(file.bytes);
+  EXPECT_EQ(sizes,
+            (QStringList{QStringLiteral("D/a.png=120"), QStringLiteral("D/empty.gif=0"),
+                         QStringLiteral("D/sub/b.jpg=7"), QStringLiteral("link.png=33"), QStringLiteral("pipe.png=0")}))
+      << "a link given directly has its target's size; what is no regular file has none";
+  for (const zendrel::app::ImageFile& file : found.files()) EXPECT_EQ(file.bytes, FileItem::fileSize(file.url));
 }
 
 TEST(Expansion, TenThousandFilesInOneFolder) {

@@ -1,7 +1,7 @@
 #pragma once
 // Hands batches of image files from the Services interface and from files opened with the program to the main
-// window's model, and keeps them while there is no main window yet. One router per process, made by the
-// composition root; main thread only.
+// window's model, and keeps them while there is no main window (the shell then opens one at once, whose model
+// registers and takes them). One router per process, made by the composition root; main thread only.
 //
 // The model is held weakly: when its window closes, the router falls back to keeping batches until the next model
 // registers. Kept batches are delivered one by one, oldest first, never merged: each goes through the intake on

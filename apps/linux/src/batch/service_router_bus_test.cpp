@@ -20,8 +20,10 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include "fakes/batch_kit.h"
+#include "fakes/private_bus.h"
 #include "fakes/temp_tree.h"
 #include "platform/files/native_path.h"
 
@@ -41,11 +43,8 @@ class ServicesOverTheBus : public ::testing::Test {
         QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
       GTEST_SKIP() << "needs the built program, gdbus and dbus-daemon";
 
-    m_bus.start(QStringLiteral("dbus-daemon"),
-                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    ASSERT_TRUE(m_bus.waitForStarted(5000));
-    while (m_address.isEmpty() && m_bus.waitForReadyRead(5000))
-      m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+    m_bus = std::make_unique<zendrel::app::testing::PrivateBus>();
+    m_address = m_bus->address();
     ASSERT_FALSE(m_address.isEmpty());
 
     QDir().mkpath(path(QStringLiteral("config/Zendrel")));
@@ -85,10 +84,7 @@ class ServicesOverTheBus : public ::testing::Test {
       if (!m_app.waitForFinished(10000)) m_app.kill();
       m_app.waitForFinished(3000);
     }
-    if (m_bus.state() != QProcess::NotRunning) {
-      m_bus.kill();
-      m_bus.waitForFinished(3000);
-    }
+    m_bus.reset();
   }
 
   QString path(const QString& relative) const { return m_dir.filePath(relative); }
@@ -130,7 +126,7 @@ class ServicesOverTheBus : public ::testing::Test {
   QTemporaryDir m_dir;
   QString m_program;
   QString m_gdbus;
-  QProcess m_bus;
+  std::unique_ptr<zendrel::app::testing::PrivateBus> m_bus;
   QString m_address;
   QProcess m_app;
   QByteArray m_log;
@@ -142,9 +138,9 @@ TEST_F(ServicesOverTheBus, CompressAndCompressInPlaceReachTheBatch) {
   ASSERT_EQ(copy.status, 0) << copy.output.toStdString();
   const QString copyPath = path(QStringLiteral("images/a-min.png"));
   const QString history = path(QStringLiteral("data/Zendrel/history.jsonl"));
-  ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(history); })) << log().toStdString();
+  // The file exists a moment before its line is in it.
+  ASSERT_TRUE(waitUntil([&] { return readFile(history).count('\n') == 1; })) << log().toStdString();
   EXPECT_LT(QFileInfo(copyPath).size(), QFileInfo(a).size());
-  EXPECT_EQ(readFile(history).count('\n'), 1);
   EXPECT_TRUE(log().contains("router: entrega 1 URL(s) al modelo")) << log().toStdString();
 
   const QString b = image(QStringLiteral("b.png"));

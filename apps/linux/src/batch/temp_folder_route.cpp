@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "batch/file_item.h"
+#include "batch/job_recipe.h"
 #include "batch/output_prediction.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
@@ -103,7 +104,8 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
 
   const auto answer = coreRunOne(engine, native(staged), zendrel::OutputMode::convertTo(target), profile);
   if (!answer) return failure(source, before, QCoreApplication::translate("Zendrel", "Conversion failed."));
-  if (answer->error && !answer->error->empty()) return failure(source, before, QString::fromStdString(*answer->error));
+  if (JobRecipe::outcome(*answer) == JobOutcome::failed)
+    return failure(source, before, QString::fromStdString(*answer->error));
 
   QString produced = joined(*folder, stemOf(staged) + QLatin1Char('.') + formatFileExtension(target));
   if (!files::itemExists(produced))
@@ -132,7 +134,7 @@ zendrel::FileResult TempFolderRoute::compressItemIntoFreeName(EngineApi& engine,
 
   const auto answer = coreRunOne(engine, native(source), zendrel::OutputMode::intoFolder(native(*folder)), profile);
   if (!answer) return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the image."));
-  if (answer->error && !answer->error->empty()) return *answer;
+  if (JobRecipe::outcome(*answer) == JobOutcome::failed) return *answer;
 
   const QString written = joined(*folder, QFileInfo(source).fileName());
   if (files::itemExists(written)) {
@@ -189,8 +191,8 @@ QByteArray TempFolderRoute::nativeDestination(const FileItem& row, const zendrel
 
 zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const QByteArray& source,
                                                       const QByteArray& destination, const zendrel::OutputMode& output,
-                                                      const zendrel::Profile& profile,
-                                                      const std::string& reportedPath) {
+                                                      const zendrel::Profile& profile, const std::string& reportedPath,
+                                                      Staging staging) {
   const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
   const auto failed = [&reportedPath](std::uint64_t before, const QString& text) {
     return zendrel::FileResult(reportedPath, before, 0, std::string(), text.toStdString());
@@ -210,8 +212,8 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
   const QByteArray extension = files::extensionOf(files::nameOf(source));
   const QByteArray staged =
       *folder + "/source" + (!extension.isEmpty() && files::isTextPath(extension) ? '.' + extension : QByteArray());
-  if (::link(source.constData(), staged.constData()) != 0 && !files::copyFile(source, staged, &error))
-    return failed(before, error);
+  const bool linked = staging == Staging::LinkOrCopy && ::link(source.constData(), staged.constData()) == 0;
+  if (!linked && !files::copyFile(source, staged, &error)) return failed(before, error);
 
   const QByteArray written = *folder + "/out";
   if (!converting && ::mkdir(written.constData(), 0700) != 0)
@@ -224,7 +226,7 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
   if (!answer) return failed(before, nothing);
   zendrel::FileResult result = *answer;
   result.path = reportedPath;
-  if (result.error && !result.error->empty()) return result;
+  if (JobRecipe::outcome(result) == JobOutcome::failed) return result;
 
   const QByteArray produced = converting
                                   ? *folder + "/source." + QFile::encodeName(formatFileExtension(output.target()))

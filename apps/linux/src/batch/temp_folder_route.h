@@ -76,13 +76,15 @@ class TempFolderRoute {
   [[nodiscard]] static QByteArray nativeDestination(const FileItem& row, const zendrel::OutputMode& output,
                                                     const QString& convertFolder, zendrel::CollisionPolicy collision,
                                                     QSet<QByteArray>& reserved);
+  // How such a source is staged: by a hard link where the file system allows one (quick, but it changes the
+  // source's change time, twice), else by a copy; or always by a copy, which leaves the source's metadata as it was
+  // (a watched file's signature must not change under its own job).
+  enum class Staging { LinkOrCopy, Copy };
   // Runs the engine on such a source staged under a text name, then places what it wrote at `destination`. The
   // result names the source as `reportedPath`. Blocks; never call it on the UI thread.
-  [[nodiscard]] static zendrel::FileResult runUnderTextName(EngineApi& engine, const QByteArray& source,
-                                                            const QByteArray& destination,
-                                                            const zendrel::OutputMode& output,
-                                                            const zendrel::Profile& profile,
-                                                            const std::string& reportedPath);
+  [[nodiscard]] static zendrel::FileResult runUnderTextName(
+      EngineApi& engine, const QByteArray& source, const QByteArray& destination, const zendrel::OutputMode& output,
+      const zendrel::Profile& profile, const std::string& reportedPath, Staging staging = Staging::LinkOrCopy);
 
   // The items of a named work list: conversion when `target` is set, else optimisation into free names.
   [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<Work>& work,

@@ -135,7 +135,7 @@ Item {
             root.dropping = false
             if (files.length === 0) return
             drop.accept(Qt.CopyAction)
-            FileDrop.appendAfterNextFrame(root.Window.window, root.model, files)
+            FileDrop.handOver(root.model, files)
         }
     }
 

@@ -1,19 +1,18 @@
 #pragma once
 // What the window does with a drag of files: which of the dragged URLs are files at all (a drag of web links or
-// text is refused), and when the dropped files are handed to the model (the overlay's title is the model's). Folders
-// are files here too; the model's intake expands them.
+// text is refused), and the hand-over of the dropped files to the window's model (the overlay's title is the
+// model's). Folders are files here too; the model's intake expands them.
 //
-// The intake runs on the UI thread (it expands folders and may ask questions), so the files are handed over only
-// once the window has drawn a frame after the drop: the overlay, hidden at the drop, is gone from the screen before
-// the intake starts, however long it takes.
+// The files are handed over at once: the intake walks them off the UI thread and lists their rows when the walk
+// ends, so the drop returns at once and the overlay is gone before anything of the intake shows.
 
 #include <QtQml/qqmlregistration.h>
 
 #include <QList>
 #include <QObject>
-#include <QQuickWindow>
-#include <QString>
 #include <QUrl>
+
+#include "batch/main_view_model.h"
 
 namespace zendrel::app {
 
@@ -31,7 +30,6 @@ class FileDrop : public QObject {
   explicit FileDrop(QObject* parent = nullptr) : QObject(parent) {}
 
   Q_INVOKABLE QList<QUrl> fileUrls(const QList<QUrl>& urls) const { return zendrel::app::droppedFileUrls(urls); }
-  // Calls `model`'s append(files) once `window` has drawn its next frame, or after 100 ms when it draws none (a
-  // hidden window); never inside this call. Nothing when the model is gone by then.
-  Q_INVOKABLE void appendAfterNextFrame(QQuickWindow* window, QObject* model, const QList<QUrl>& files) const;
+  // Hands the dropped files to `model`; nothing without a model or files.
+  Q_INVOKABLE void handOver(zendrel::app::MainViewModel* model, const QList<QUrl>& files) const;
 };

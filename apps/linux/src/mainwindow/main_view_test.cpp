@@ -128,8 +128,7 @@ TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
 
   drop();
   EXPECT_FALSE(model->isDragging());
-  // The overlay is gone at once, and the window draws without it before the files are taken in; the dropped items
-  // are walked off the UI thread and the rows follow.
+  // The overlay is gone at once; the dropped items are walked off the UI thread and the rows follow.
   EXPECT_EQ(overlay->opacity(), 0.0);
   EXPECT_FALSE(overlay->isVisible());
   EXPECT_TRUE(model->rows().isEmpty());
@@ -138,7 +137,7 @@ TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") != nullptr; }, 2000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return find("resultsList")->property("count").toInt() == 2; }, 2000));
   // The FakeEngine halves every file: both rows finish done, and the list shows them so.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->allDone() && !model->isRunning(); }, 5000));
   EXPECT_EQ(model->doneCount(), 2);
   EXPECT_EQ(model->totalBytesBefore(), 6000u);
   EXPECT_EQ(model->totalBytesAfter(), 3000u);
@@ -163,7 +162,7 @@ TEST_F(MainViewTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
   const QUrl missing = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")));
   ASSERT_TRUE(dragEnter({missing}));
   drop();
-  QTest::qWait(150);  // past the hand-over
+  QTest::qWait(150);  // past the walk of the dropped items
   EXPECT_FALSE(model->isDragging());
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
@@ -223,7 +222,7 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
 TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
   drop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && !model->isRunning(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && model->allDone(); }, 5000));
   const QString exports = dir.filePath(QStringLiteral("Exports"));
   ASSERT_TRUE(QDir().mkpath(exports));
   pickers.folderAnswers.push_back(exports);

@@ -34,7 +34,7 @@ using zendrel::app::FileStatus;
 // the texts the program would.
 QVariantMap row(const QString& name, FileStatus status, quint64 before, quint64 after, const QString& winner = {},
                 std::optional<QString> error = std::nullopt) {
-  FileItem item = FileItem::make(QUrl::fromLocalFile(QStringLiteral("/nowhere/") + name));
+  FileItem item = FileItem::make(QUrl::fromLocalFile(QStringLiteral("/nowhere/") + name), 0);
   item.status = status;
   item.bytesBefore = before;
   item.bytesAfter = after;

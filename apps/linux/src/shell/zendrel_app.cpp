@@ -168,6 +168,9 @@ QObject* ZendrelApp::makeMainModel() {
 
 void ZendrelApp::handOn(const ImageFiles& files, bool overwriteInPlace) {
   m_services->router.handle(files, overwriteInPlace);
+  // Kept means no main window (closed, the program living on in the tray): one comes up now, its model registers
+  // and takes the batch at once. A request the caller was told succeeded never waits unseen for a reopening.
+  if (m_services->router.pendingCount() > 0) bringMainWindowForward();
 }
 
 void ZendrelApp::lastWindowClosed() {

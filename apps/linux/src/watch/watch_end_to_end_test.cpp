@@ -1,6 +1,6 @@
 // Watched folders with the real engine: images copied into a keep-copy folder and a new subfolder of it get one
 // "-min" copy each and one history line each, and nothing more; an overwrite folder rewrites a copied JPEG once, and
-// a PNG whose writer paused mid-file once it is whole.
+// a PNG whose writer paused mid-file once it is whole; a name that is not valid UTF-8 is processed in both modes.
 #include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine.h"
 #include "fakes/fake_seams.h"
@@ -165,6 +167,71 @@ TEST_F(WatchEndToEndTest, OverwriteFolderRewritesAPngWhoseWriterPausedMidFileOnc
   QTest::qWait(2000);
   EXPECT_EQ(manager->activity(id).size(), 2);
   EXPECT_EQ(filesBelow(folder), QStringList{"download.png"});
+}
+
+// A name that is not valid UTF-8 (made on another system, or by a program that wrote Latin-1) is processed by its
+// bytes in both modes: a smaller "-min" copy beside it under the same bytes, or the file itself rewritten smaller.
+TEST_F(WatchEndToEndTest, NamesThatAreNotValidUtf8AreProcessedByTheirBytes) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(picture().save(&buffer, "PNG", 100));
+  const auto read = [](const QByteArray& path) {
+    QByteArray bytes;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0) return bytes;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) bytes.append(chunk, n);
+    ::close(fd);
+    return bytes;
+  };
+
+  struct Case {
+    const char* folder;
+    WatchOutputMode mode;
+  };
+  int expectedHistory = 0;
+  for (const Case& c : {Case{"copies", WatchOutputMode::keepCopy}, Case{"in place", WatchOutputMode::overwrite}}) {
+    SCOPED_TRACE(c.folder);
+    const QString folder = m_dir.filePath(c.folder);
+    const QUuid id = watch(folder, c.mode);
+    const QByteArray source = QFile::encodeName(folder) + "/\xff caf\xe9.png";
+    const int fd = ::open(source.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, png.constData(), static_cast<std::size_t>(png.size())), png.size());
+    ::close(fd);
+    struct stat written {};
+    ASSERT_EQ(::stat(source.constData(), &written), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, 8000))
+        << "the file was never looked at: " << filesBelow(folder).join(", ").toStdString();
+    EXPECT_FALSE(manager->activity(id).front().detail.startsWith("Error"))
+        << manager->activity(id).front().detail.toStdString();
+    const QByteArray output =
+        c.mode == WatchOutputMode::keepCopy ? QFile::encodeName(folder) + "/\xff caf\xe9-min.png" : source;
+    const QByteArray result = read(output);
+    ASSERT_FALSE(result.isEmpty());
+    EXPECT_LT(result.size(), png.size());
+    EXPECT_EQ(QImage::fromData(result).convertToFormat(QImage::Format_RGB32), picture());
+    if (c.mode == WatchOutputMode::keepCopy) {
+      // The source is left as it was, to its change time: a job that touched it would look like a new file.
+      EXPECT_EQ(read(source), png);
+      struct stat after {};
+      ASSERT_EQ(::stat(source.constData(), &after), 0);
+      EXPECT_EQ(after.st_ctim.tv_sec, written.st_ctim.tv_sec);
+      EXPECT_EQ(after.st_ctim.tv_nsec, written.st_ctim.tv_nsec);
+    }
+    // What the job wrote is its own: it starts no second job.
+    QTest::qWait(1500);
+    EXPECT_EQ(manager->activity(id).size(), 1);
+    ++expectedHistory;
+    // The temporary folder's removal goes by text names, which cannot name these files.
+    manager->removeFolder(id);
+    ::unlink(source.constData());
+    ::unlink(output.constData());
+  }
+  history->waitForWrites();
+  EXPECT_EQ(historyLines(), expectedHistory);
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <thread>
 
+#include "batch/file_item.h"
 #include "batch/job_recipe.h"
+#include "batch/temp_folder_route.h"
 #include "history/history_recorder.h"
 #include "history/savings_tally.h"
 #include "output/output_choice.h"
@@ -22,6 +25,7 @@
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/file_names.h"
+#include "platform/files/native_path.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/watcher/folder_watcher.h"
@@ -41,21 +45,18 @@ QUuid uuidFromText(const QString& text) { return QUuid::fromString(text); }
 
 // Whether a name below the watched folder starts with a dot: staging files, the engine's temporary files, and
 // whatever the user keeps hidden are never processed.
-bool hasHiddenComponent(const QString& path, const QString& root) {
-  QStringView below(path);
+bool hasHiddenComponent(const QByteArray& path, const QByteArray& root) {
+  QByteArray below = path;
   if (!root.isEmpty() && path.startsWith(root) &&
-      (root.endsWith(QLatin1Char('/')) || path.size() == root.size() || path.at(root.size()) == QLatin1Char('/')))
-    below = below.mid(root.size());
-  for (const QStringView component : below.split(QLatin1Char('/'), Qt::SkipEmptyParts))
-    if (component.startsWith(QLatin1Char('.'))) return true;
+      (root.endsWith('/') || path.size() == root.size() || path.at(root.size()) == '/'))
+    below = path.mid(root.size());
+  for (const QByteArray& component : below.split('/'))
+    if (component.startsWith('.')) return true;
   return false;
 }
 
 // Whether a job's result says it wrote a smaller file (in place: over its source).
-bool wroteResult(const zendrel::FileResult& result) {
-  const bool failed = result.error && !result.error->empty();
-  return !failed && result.winner != "cancelled" && result.bytesAfter != 0 && result.bytesAfter < result.bytesBefore;
-}
+bool wroteResult(const zendrel::FileResult& result) { return JobRecipe::outcome(result) == JobOutcome::wrote; }
 
 }  // namespace
 
@@ -195,7 +196,7 @@ void WatchFolderManager::startWatcher(const WatchedFolder& watched) {
   m_watcherTickets.insert(id, ticket);
   auto watcher = std::make_unique<FolderWatcher>(
       access->path, kWatcherLatencySeconds,
-      [this, id](const QStringList& paths) {
+      [this, id](const QList<QByteArray>& paths) {
         // On the watcher's thread: hand the batch over and return. A batch still queued when this object goes is
         // dropped with it.
         QMetaObject::invokeMethod(
@@ -361,38 +362,40 @@ void WatchFolderManager::chooseFolder() {
 
 // ---- watched files
 
-void WatchFolderManager::handleEvents(const QUuid& folderId, const QStringList& paths) {
+void WatchFolderManager::handleEvents(const QUuid& folderId, const QList<QByteArray>& paths) {
   const WatchedFolder* listed = folder(folderId);
   if (!listed || !listed->isEnabled) return;
   const WatchedFolder current = *listed;
   const auto now = std::chrono::steady_clock::now();
   m_processed.removeIf([now](const auto& entry) { return now - entry.value().at >= kProcessedMemory; });
-  for (const QString& path : paths)
+  for (const QByteArray& path : paths)
     if (shouldConsider(path, current)) scheduleSettle(path, folderId);
 }
 
-bool WatchFolderManager::shouldConsider(const QString& path, const WatchedFolder& watched) const {
+bool WatchFolderManager::shouldConsider(const QByteArray& path, const WatchedFolder& watched) const {
   const auto access = m_access.constFind(watched.id);
-  if (hasHiddenComponent(path, access != m_access.cend() ? access->path : watched.displayPath)) return false;
-  const QFileInfo info(path);
-  if (!info.exists() || info.isDir()) return false;
-  const QString name = info.fileName();
+  if (hasHiddenComponent(path, QFile::encodeName(access != m_access.cend() ? access->path : watched.displayPath)))
+    return false;
+  struct stat info {};
+  if (::stat(path.constData(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
+  // The name's text only for its extension and its "-min" stem, which are ASCII in every name we write.
+  const QString name = QFile::decodeName(files::nameOf(path));
   if (!hasAcceptedExtension(name)) return false;
   if (watched.output == WatchOutputMode::keepCopy && WatchOutputName::isOwnOutput(pathStem(name), kCopySuffix))
     return false;
-  return !m_services.ownWrites.isOwnWrite(path);
+  return !m_services.ownWrites.isOwnWrite(QFile::decodeName(path));
 }
 
-WatchFolderManager::Signature WatchFolderManager::fileSignature(const QString& path) {
+WatchFolderManager::Signature WatchFolderManager::fileSignature(const QByteArray& path) {
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  if (::stat(path.constData(), &info) != 0) return {};
   return {static_cast<quint64>(info.st_size),
           static_cast<qint64>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec,
           static_cast<qint64>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec,
           static_cast<quint64>(info.st_ino), static_cast<quint64>(info.st_dev)};
 }
 
-void WatchFolderManager::scheduleSettle(const QString& path, const QUuid& folderId) {
+void WatchFolderManager::scheduleSettle(const QByteArray& path, const QUuid& folderId) {
   cancelSettle(path);
   SettleTask task;
   task.folderId = folderId;
@@ -404,7 +407,7 @@ void WatchFolderManager::scheduleSettle(const QString& path, const QUuid& folder
   m_settleTasks.insert(path, task);
 }
 
-void WatchFolderManager::cancelSettle(const QString& path) {
+void WatchFolderManager::cancelSettle(const QByteArray& path) {
   const auto found = m_settleTasks.find(path);
   if (found == m_settleTasks.end()) return;
   found->timer->stop();
@@ -412,7 +415,7 @@ void WatchFolderManager::cancelSettle(const QString& path) {
   m_settleTasks.erase(found);
 }
 
-void WatchFolderManager::pollSettle(const QString& path) {
+void WatchFolderManager::pollSettle(const QByteArray& path) {
   const auto found = m_settleTasks.find(path);
   if (found == m_settleTasks.end()) return;
   const Signature current = fileSignature(path);
@@ -423,7 +426,7 @@ void WatchFolderManager::pollSettle(const QString& path) {
     // file may have become known while it settled.
     const auto processed = m_processed.constFind(path);
     if (processed != m_processed.cend() && processed->signature == current) return;
-    if (m_services.ownWrites.isOwnWrite(path)) return;
+    if (m_services.ownWrites.isOwnWrite(QFile::decodeName(path))) return;
     if (process(path, folderId, current))
       m_processed.insert(path, Processed{current, std::chrono::steady_clock::now()});
     return;
@@ -436,7 +439,7 @@ void WatchFolderManager::pollSettle(const QString& path) {
   found->previous = current;
 }
 
-bool WatchFolderManager::process(const QString& path, const QUuid& folderId, const Signature& settled) {
+bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, const Signature& settled) {
   const WatchedFolder* listed = folder(folderId);
   if (!listed || !listed->isEnabled) return false;
   const WatchedFolder watched = *listed;
@@ -448,30 +451,49 @@ bool WatchFolderManager::process(const QString& path, const QUuid& folderId, con
   const bool inPlace = watched.output == WatchOutputMode::overwrite;
   const zendrel::OutputMode mode = inPlace ? zendrel::OutputMode::inPlace() : keepCopyMode();
   const zendrel::CollisionPolicy collision = zendrel::CollisionPolicy::keepBoth;
-  QSet<QString> taken;
-  const auto writing = std::make_shared<OwnWriteLease>(
-      inPlace ? OwnWriteLease()
-              : JobRecipe::lease(m_services.ownWrites, path, JobRecipe::predictedOutput(path, mode, collision, taken),
-                                 mode));
-  zendrel::Job job = JobRecipe::job({QFile::encodeName(path).toStdString()},
-                                    JobRecipe::profile(profileNamed(watched.profileName).core, m_services.preferences),
-                                    mode, collision, m_services.preferences);
-
+  const zendrel::Profile profile = JobRecipe::profile(profileNamed(watched.profileName).core, m_services.preferences);
+  const QString text = QFile::decodeName(path);
   // Quitting cancels the job through its handle and waits for it.
   const JobHandleRef handle = m_services.engine.makeJobHandle();
+  std::function<void(const std::shared_ptr<ProgressBridge>&)> run;
+  QString output;
+  if (files::isTextPath(path)) {
+    QSet<QString> taken;
+    output = JobRecipe::predictedOutput(text, mode, collision, taken);
+    run = [this, job = JobRecipe::job({path.toStdString()}, profile, mode, collision, m_services.preferences), handle](
+              const std::shared_ptr<ProgressBridge>& listener) { m_services.engine.runJob(job, listener, handle); };
+  } else {
+    // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes, as a
+    // batch does it. Staged by a copy: a link would change the file's signature, and its next report would look
+    // like a new file.
+    FileItem row;
+    row.url = files::fileUrlOfNative(path);
+    QSet<QByteArray> reserved;
+    const QByteArray destination = TempFolderRoute::nativeDestination(row, mode, QString(), collision, reserved);
+    output = QFile::decodeName(destination);
+    run = [this, path, destination, mode, profile](const std::shared_ptr<ProgressBridge>& listener) {
+      const zendrel::FileResult result = TempFolderRoute::runUnderTextName(
+          m_services.engine, path, destination, mode, profile, path.toStdString(), TempFolderRoute::Staging::Copy);
+      listener->onFileDone(result);
+      listener->onAllDone(zendrel::BatchSummary(1, result.bytesBefore, result.bytesAfter));
+    };
+  }
+  const auto writing = std::make_shared<OwnWriteLease>(
+      inPlace ? OwnWriteLease() : JobRecipe::lease(m_services.ownWrites, text, output, mode));
+
   std::erase_if(m_jobTasks, [](const RunningJobs::Task& task) { return task.isFinished(); });
   m_jobTasks.push_back(m_services.jobs.run(
       m_jobLane,
-      [this, job = std::move(job), folderId, path, settled, inPlace, handle, writing] {
+      [this, run = std::move(run), folderId, path, text, settled, inPlace, writing] {
         // On a job thread. This object outlives every job (its destructor waits for them); results still queued
         // when it goes are dropped with it.
         auto listener = std::make_shared<ProgressBridge>(
             [](const std::string&) {},
-            [this, folderId, path, settled, inPlace](const zendrel::FileResult& result) {
+            [this, folderId, path, text, settled, inPlace](const zendrel::FileResult& result) {
               // The replacement is on disk now: its echo must not start a second job.
               if (inPlace && wroteResult(result)) {
-                m_services.ownWrites.begin(path);
-                m_services.ownWrites.end(path);
+                m_services.ownWrites.begin(text);
+                m_services.ownWrites.end(text);
               }
               QMetaObject::invokeMethod(
                   this,
@@ -484,18 +506,18 @@ bool WatchFolderManager::process(const QString& path, const QUuid& folderId, con
               QMetaObject::invokeMethod(
                   this, [this, folderId] { batchEnded(folderId); }, Qt::QueuedConnection);
             });
-        m_services.engine.runJob(job, listener, handle);
+        run(listener);
       },
       [handle] { handle->cancel(); }));
   return true;
 }
 
-void WatchFolderManager::didFinish(const QUuid& folderId, const QString& path, const Signature& settled, bool inPlace,
-                                   const zendrel::FileResult& result) {
-  const bool failed = result.error && !result.error->empty();
+void WatchFolderManager::didFinish(const QUuid& folderId, const QByteArray& path, const Signature& settled,
+                                   bool inPlace, const zendrel::FileResult& result) {
+  const bool failed = JobRecipe::outcome(result) == JobOutcome::failed;
   if (failed && folder(folderId)) setState(folderId, WatchFolderState::error(QString::fromStdString(*result.error)));
-  appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(), QFileInfo(path).fileName(),
-                                         watchDetailText(result)});
+  appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(),
+                                         QFile::decodeName(files::nameOf(path)), watchDetailText(result)});
 
   const Signature now = fileSignature(path);
   if (inPlace && wroteResult(result)) {

@@ -29,6 +29,9 @@
 //   with the same size and date over a processed file still changes the change time (and rsync the inode).
 // - A folder whose watcher could not watch its tree (the watch limit, a permission) shows "Not watched" with the
 //   reason, and does not count among the folders watched.
+// - Watched files are carried by their paths' bytes, from the watcher to the engine: a name that is not valid UTF-8
+//   is processed like any other (as text it would name another file). Only the own-writes registry and the activity
+//   line see the name as text.
 
 #include <QtQml/qqmlregistration.h>
 #include <QByteArray>
@@ -143,8 +146,9 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
 
   WatchFolderListModel* folderModel() const { return m_model; }
 
-  // Watcher batches arrive here (on the main thread); public so that tests can feed paths directly.
-  void handleEvents(const QUuid& folderId, const QStringList& paths);
+  // Watcher batches arrive here (on the main thread), as the file system's bytes; public so that tests can feed
+  // paths directly.
+  void handleEvents(const QUuid& folderId, const QList<QByteArray>& paths);
   // A folder's watcher could not watch its tree (`error` is the system's error number); public for the same reason.
   void handleWatchFailure(const QUuid& folderId, int error);
   // What the pane says about a folder that is not watched, for the system's error number.
@@ -189,21 +193,21 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
   void stopWatcher(const QUuid& id);
   void folderChanged(const QUuid& id);
 
-  bool shouldConsider(const QString& path, const WatchedFolder& folder) const;
-  void scheduleSettle(const QString& path, const QUuid& folderId);
-  void pollSettle(const QString& path);
-  void cancelSettle(const QString& path);
+  bool shouldConsider(const QByteArray& path, const WatchedFolder& folder) const;
+  void scheduleSettle(const QByteArray& path, const QUuid& folderId);
+  void pollSettle(const QByteArray& path);
+  void cancelSettle(const QByteArray& path);
   // False when the folder is gone or switched off, and nothing was started. `settled` is the file's signature the
   // job starts from.
-  bool process(const QString& path, const QUuid& folderId, const Signature& settled);
+  bool process(const QByteArray& path, const QUuid& folderId, const Signature& settled);
   // The first available profile of exactly that name; the first preset when none. From the list last read, unless
   // a profile was written since.
   VellProfile profileNamed(const QString& name) const;
-  void didFinish(const QUuid& folderId, const QString& path, const Signature& settled, bool inPlace,
+  void didFinish(const QUuid& folderId, const QByteArray& path, const Signature& settled, bool inPlace,
                  const zendrel::FileResult& result);
   void batchEnded(const QUuid& folderId);
   void appendActivity(const QUuid& id, const WatchActivity& line);
-  static Signature fileSignature(const QString& path);
+  static Signature fileSignature(const QByteArray& path);
 
   Services m_services;
   QList<WatchedFolder> m_folders;
@@ -216,8 +220,8 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
   // The system's error number of each folder whose watcher failed (only folders with a watcher).
   QHash<QUuid, int> m_watchFailures;
   QHash<QUuid, Access> m_access;
-  QHash<QString, SettleTask> m_settleTasks;
-  QHash<QString, Processed> m_processed;
+  QHash<QByteArray, SettleTask> m_settleTasks;
+  QHash<QByteArray, Processed> m_processed;
   // The available profiles as last read, and the engine's profile revision before that read.
   mutable std::optional<std::pair<std::uint64_t, QList<VellProfile>>> m_profiles;
   WatchFolderListModel* m_model = nullptr;

@@ -66,7 +66,7 @@ TEST_F(WatchFolderManagerTest, SwitchingOffAndOnStopsAndRestartsTheWatcher) {
 
   // Events of a switched-off folder are ignored, even if a batch was still on its way.
   writeFile(path("late.png"), "image");
-  m.handleEvents(id, {path("late.png")});
+  m.handleEvents(id, {QFile::encodeName(path("late.png"))});
   QTest::qWait(800);
   EXPECT_EQ(jobCount(), 0u);
 
@@ -177,7 +177,7 @@ TEST_F(WatchFolderManagerTest, AFolderThatCannotBeWatchedSaysWhyAndIsNotCountedA
   // A job of that folder that ends later leaves it not watched.
   engine.holdBatches = true;
   writeFile(path("a/late.png"), "x");
-  m.handleEvents(a, {path("a/late.png")});
+  m.handleEvents(a, {QFile::encodeName(path("a/late.png"))});
   ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
   engine.release();
   ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(a).size() == 1; }, 5000));

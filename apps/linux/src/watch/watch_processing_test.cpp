@@ -374,7 +374,7 @@ TEST_F(WatchProcessingTest, AFolderSwitchedOffOrRemovedWhileItsFileRunsIsNotShow
   m.setEnabled(a, true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return m.isWatching(a); }, 5000));
   writeFile(path("a/three.png"), "x");
-  m.handleEvents(a, {path("a/three.png")});
+  m.handleEvents(a, {QFile::encodeName(path("a/three.png"))});
   m.setEnabled(a, false);
   QTest::qWait(1000);
   EXPECT_EQ(jobCount(), 2u);

@@ -1,6 +1,7 @@
 #include "harness/assembled_app.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -15,6 +16,7 @@
 #include <QSet>
 #include <QTest>
 
+#include "platform/dbus/session_instance.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
 #include "shell/command_line.h"
@@ -80,7 +82,12 @@ AssembledApp::AssembledApp(const AssembledOptions& options) {
   installCatalogues(options.language, m_translations);
 
   m_log = std::make_unique<LogCapture>();
-  m_app = std::make_unique<ZendrelApp>(nullptr);
+  if (!options.busAddress.isEmpty()) {
+    m_instance = std::make_unique<dbus::SessionInstance>(
+        QDBusConnection::connectToBus(options.busAddress, QStringLiteral("zendrel-assembled")));
+    if (m_instance->claim() != dbus::SessionInstance::Claim::Owned) return;
+  }
+  m_app = std::make_unique<ZendrelApp>(m_instance.get());
   m_started = !m_app->start(LaunchRequest{}).has_value() && mainWindow() && QTest::qWaitForWindowExposed(mainWindow());
 }
 
@@ -91,6 +98,10 @@ AssembledApp::~AssembledApp() {
     m_app->finish(0);
     m_app.reset();
   }
+  if (m_instance) {
+    m_instance.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("zendrel-assembled"));
+  }
   // Windows and models go with deferred deletes; let them go before the home does. An animation the windows were
   // running stops Qt's animation timer with a queued call: let it run while it is still this program's, or the next
   // program made in this process would find the timer's driver gone and warn.
@@ -99,9 +110,9 @@ AssembledApp::~AssembledApp() {
   m_log.reset();
 }
 
-QQuickWindow* AssembledApp::mainWindow() const { return m_app->scenes().mainWindow(); }
+QQuickWindow* AssembledApp::mainWindow() const { return m_app ? m_app->scenes().mainWindow() : nullptr; }
 
-QQuickWindow* AssembledApp::settingsWindow() const { return m_app->scenes().settingsWindow(); }
+QQuickWindow* AssembledApp::settingsWindow() const { return m_app ? m_app->scenes().settingsWindow() : nullptr; }
 
 QStringList AssembledApp::warnings() const {
   QStringList texts;

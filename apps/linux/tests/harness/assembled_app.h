@@ -1,8 +1,9 @@
 #pragma once
 // The program as main.cpp assembles it, for tests: ZendrelApp with the production services, the real engine and the
 // real QML, started as a launch without arguments starts it, in a temporary home of its own and without a session
-// bus. Tests reach it through its windows: items by objectName, clicks at an item's centre, sheets opened the way
-// the menus open them, and Qt's file dialogs as the pickers show them.
+// bus, or as the running instance on a bus the test gives it (a private one: AssembledOptions::busAddress). Tests reach
+// it through its windows: items by objectName, clicks at an item's centre, sheets opened the way the menus open them,
+// and Qt's file dialogs as the pickers show them.
 //
 // Rules a reader would get wrong:
 // - HOME and the XDG folders point into the temporary home from before the program is made until after it is gone,
@@ -40,6 +41,10 @@ namespace zendrel::app {
 class ZendrelApp;
 }
 
+namespace zendrel::dbus {
+class SessionInstance;
+}
+
 namespace zendrel::app::testing {
 
 struct AssembledOptions {
@@ -51,6 +56,9 @@ struct AssembledOptions {
   QJsonObject preferences;
   // Lines of history.jsonl, written before the program starts.
   QList<QByteArray> historyLines;
+  // A session bus (a private one of the test's) on which the program claims its name and serves its objects, as
+  // main.cpp does on the desktop's; empty for none.
+  QString busAddress;
 };
 
 class AssembledApp {
@@ -62,7 +70,7 @@ class AssembledApp {
 
   [[nodiscard]] const TemporaryHome& home() const { return m_home; }
   [[nodiscard]] ZendrelApp& app() { return *m_app; }
-  // Whether the launch opened the main window.
+  // Whether the launch opened the main window (and, with a bus, the program owns its name there).
   [[nodiscard]] bool started() const { return m_started; }
   [[nodiscard]] QQuickWindow* mainWindow() const;
   [[nodiscard]] QQuickWindow* settingsWindow() const;
@@ -103,6 +111,7 @@ class AssembledApp {
   TemporaryHome m_home;
   QObject m_translations;
   std::unique_ptr<LogCapture> m_log;
+  std::unique_ptr<dbus::SessionInstance> m_instance;
   std::unique_ptr<ZendrelApp> m_app;
   bool m_started = false;
 };

@@ -5,6 +5,9 @@
 // and the tray menu.
 
 #include <QAction>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,6 +30,7 @@
 #include <functional>
 #include <map>
 
+#include "fakes/private_bus.h"
 #include "harness/assembled_app.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
@@ -434,6 +438,78 @@ TEST(AssembledProgram, AnInPlaceBackupAppearsInTheTrashOnlyWhole) {
   EXPECT_EQ(QDir(trash).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({QStringLiteral("files"), QStringLiteral("info")}))
       << "staging left in the trash";
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+// Closed to the background (on a desktop the tray icon keeps the program running; here an open settings window does),
+// the program has no main window and no model to take a request. A request on the bus, whichever way it comes, brings
+// the window up, and its files run at once.
+TEST(AssembledProgram, ARequestWhileTheMainWindowIsClosedBringsItUpAndRunsAtOnce) {
+  PrivateBus bus;
+  if (bus.address().isEmpty()) GTEST_SKIP() << "needs dbus-daemon";
+  AssembledOptions options;
+  options.busAddress = bus.address();
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  ASSERT_TRUE(program.openSettingsTab(0));
+  QDBusConnection caller = QDBusConnection::connectToBus(bus.address(), QStringLiteral("assembled-caller"));
+  ASSERT_TRUE(caller.isConnected());
+
+  const auto call = [](const QString& path, const QString& interface, const QString& method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.zendrel.Zendrel"), path, interface, method);
+  };
+  struct Request {
+    const char* name;
+    std::function<QDBusMessage(const QString& file)> message;
+  };
+  const Request requests[] = {
+      {"Services.Compress",
+       [&](const QString& file) {
+         return call(QStringLiteral("/ZendrelDozidu"), QStringLiteral("org.zendrel.Zendrel.Services"),
+                     QStringLiteral("Compress"))
+                << QStringList{file};
+       }},
+      {"Application.Open",
+       [&](const QString& file) {
+         return call(QStringLiteral("/org/zendrel/Zendrel"), QStringLiteral("org.freedesktop.Application"),
+                     QStringLiteral("Open"))
+                << QStringList{QUrl::fromLocalFile(file).toString()} << QVariantMap{};
+       }},
+      {"Application.ActivateAction compress",
+       [&](const QString& file) {
+         return call(QStringLiteral("/org/zendrel/Zendrel"), QStringLiteral("org.freedesktop.Application"),
+                     QStringLiteral("ActivateAction"))
+                << QStringLiteral("compress") << QVariantList{QVariant(QStringList{file})} << QVariantMap{};
+       }},
+  };
+  const QString folder = program.home().folder(QStringLiteral("pictures"));
+  int number = 0;
+  for (const Request& request : requests) {
+    SCOPED_TRACE(request.name);
+    ++number;
+    ASSERT_TRUE(program.mainWindow());
+    program.mainWindow()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.mainWindow() == nullptr; }));
+
+    const QString original = writeCompressiblePng(folder + QStringLiteral("/request%1.png").arg(number));
+    const QDBusPendingCall answer = caller.asyncCall(request.message(original));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 10'000));
+    ASSERT_FALSE(answer.isError()) << answer.error().message().toStdString();
+
+    const QString copy = folder + QStringLiteral("/request%1-min.png").arg(number);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, 60'000))
+        << "the request waits for a window nobody opens";
+    ASSERT_TRUE(program.mainWindow());
+    EXPECT_TRUE(program.mainWindow()->isVisible());
+    // The batch ends before the window is closed again.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          QQuickItem* done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
+          return done && done->isVisible();
+        },
+        60'000));
+  }
+  QDBusConnection::disconnectFromBus(QStringLiteral("assembled-caller"));
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 

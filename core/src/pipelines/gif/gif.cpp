@@ -117,7 +117,8 @@ result<std::optional<Bytes>> inter_frame(DecodedGif& gif) {
   return std::optional<Bytes>{std::move(bytes).value()};
 }
 
-Candidates candidates_checked(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy) {
+Candidates candidates_checked(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
+                              const CancelFlag& cancel) {
   auto decoded = decode(working);
   if (!decoded.ok()) return std::move(decoded).error();
   DecodedGif& gif = decoded.value();
@@ -128,14 +129,17 @@ Candidates candidates_checked(std::span<const std::uint8_t> working, const std::
   if (gif.background && *gif.background != 0 && clears_to_background) return std::vector<Candidate>{};
 
   std::vector<Candidate> list;
+  if (cancel.raised()) return cancelled_error();
   auto plain = encode(gif.frames, gif.screen_width, gif.screen_height, gif.global_palette, gif.repetition);
   if (!plain.ok()) return std::move(plain).error();
   list.push_back({"gif:reencode", std::move(plain).value()});
 
+  if (cancel.raised()) return cancelled_error();
   auto reduced = min_palette(gif);
   if (!reduced.ok()) return std::move(reduced).error();
   if (reduced->has_value()) list.push_back({"gif:min-palette", std::move(**reduced)});
 
+  if (cancel.raised()) return cancelled_error();
   // The inter-frame variant needs two frames or more (and rewrites them); the still needs exactly one.
   if (gif.frames.size() >= 2) {
     auto delta = inter_frame(gif);
@@ -192,9 +196,10 @@ result<std::optional<Bytes>> quantized_single_frame(const DecodedGif& gif, std::
   return std::optional<Bytes>{std::move(bytes).value()};
 }
 
-Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy) {
+Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
+                      const CancelFlag& cancel) {
   try {
-    return candidates_checked(working, lossy);
+    return candidates_checked(working, lossy, cancel);
   } catch (const std::bad_alloc&) {
     return make_error("GIF frame error: memory limit exceeded", ErrorKind::OutOfMemory);
   }

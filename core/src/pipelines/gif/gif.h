@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pipelines/candidate.h"
+#include "util/cancel_flag.h"
 
 namespace zendrel_core::pipelines::gif {
 
@@ -73,6 +74,8 @@ void pad_to_power_of_two(Bytes& palette, std::size_t entries);
 // The re-quantised still, or nothing when the file is not a single opaque frame with a usable palette.
 [[nodiscard]] result<std::optional<Bytes>> quantized_single_frame(const DecodedGif& gif, std::uint16_t colors);
 
-[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy);
+// A raised `cancel` is seen between the candidates; the pipeline then fails with cancelled_error().
+[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
+                                    const CancelFlag& cancel = {});
 
 }  // namespace zendrel_core::pipelines::gif

@@ -58,7 +58,8 @@ std::vector<Bytes> copyright_chunks(std::span<const std::uint8_t> png) {
 
 // Step failures of the quantised candidate, with the text that surfaces when it is the only outcome.
 result<Bytes> quantized_candidate(std::span<const std::uint8_t> data, std::span<const std::uint8_t> original,
-                                  const LossyOptions& lossy, const PngLosslessOpts& opts, bool& suitable) {
+                                  const LossyOptions& lossy, const PngLosslessOpts& opts, const CancelFlag& cancel,
+                                  bool& suitable) {
   suitable = true;
   auto decoded = pngopt::decode_rgba8(data);
   if (!decoded) return with_context("could not decode PNG", decoded.error());
@@ -80,8 +81,10 @@ result<Bytes> quantized_candidate(std::span<const std::uint8_t> data, std::span<
   for (std::size_t i = 0; i < count; ++i) std::memcpy(rgb.data() + i * 3, rgba.data() + i * 4, 3);
   std::uint16_t colors = lossy.png_colors;
   if (two_level) colors = std::min<std::uint16_t>(colors, 255);
+  if (cancel.raised()) return cancelled_error();
   auto quantized = quantize_rgb(rgb, decoded->width, decoded->height, colors, lossy.png_dithering);
   if (!quantized) return quantized.error();
+  if (cancel.raised()) return cancelled_error();
   rgb = Bytes{};
 
   std::optional<Bytes> transparency;
@@ -104,7 +107,7 @@ result<Bytes> quantized_candidate(std::span<const std::uint8_t> data, std::span<
     // what the source's colour chunks say.
     restored = metadata::png_insert_after_ihdr(restored, metadata::png_color_chunks(original));
   }
-  return optimize_lossless(restored, opts);
+  return optimize_lossless(restored, opts, cancel);
 }
 
 }  // namespace
@@ -124,7 +127,8 @@ bool is_animated(std::span<const std::uint8_t> png) {
   return false;
 }
 
-result<Bytes> optimize_lossless(std::span<const std::uint8_t> png, const PngLosslessOpts& options) {
+result<Bytes> optimize_lossless(std::span<const std::uint8_t> png, const PngLosslessOpts& options,
+                                const CancelFlag& cancel) {
   pngopt::Options o;
   o.preset = std::min<std::uint8_t>(options.preset, pngopt::max_preset);
   if (options.metadata == config::MetadataPolicy::KeepAll) {
@@ -136,6 +140,7 @@ result<Bytes> optimize_lossless(std::span<const std::uint8_t> png, const PngLoss
   }
   o.optimize_alpha = true;
   o.zopfli = options.zopfli;
+  o.cancel = cancel;
   auto out = pngopt::optimize(png, o);
   if (!out) return with_context("pngopt failed", out.error());
   return std::move(out).value();
@@ -203,11 +208,12 @@ Bytes restore_color_chunks(std::span<const std::uint8_t> png, std::span<const st
 }
 
 Candidates candidates(std::span<const std::uint8_t> data, std::span<const std::uint8_t> original,
-                      const std::optional<LossyOptions>& lossy, const PngLosslessOpts& opts) {
+                      const std::optional<LossyOptions>& lossy, const PngLosslessOpts& opts, const CancelFlag& cancel) {
   std::vector<Candidate> list;
   if (is_animated(data)) return list;
 
-  auto lossless = optimize_lossless(data, opts);
+  auto lossless = optimize_lossless(data, opts, cancel);
+  if (cancel.raised()) return cancelled_error();
   if (lossless) {
     list.push_back({"pngopt", std::move(lossless).value()});
   } else if (!lossy) {
@@ -218,7 +224,7 @@ Candidates candidates(std::span<const std::uint8_t> data, std::span<const std::u
     bool suitable = true;
     result<Bytes> quantized = Bytes{};
     try {
-      quantized = quantized_candidate(data, original, *lossy, opts, suitable);
+      quantized = quantized_candidate(data, original, *lossy, opts, cancel, suitable);
     } catch (const std::bad_alloc&) {
       // The quantised version is optional: running out of memory building it must not cost the lossless one.
       if (list.empty()) throw;
@@ -230,6 +236,7 @@ Candidates candidates(std::span<const std::uint8_t> data, std::span<const std::u
       list.push_back({"quantizer+pngopt", std::move(quantized).value()});
     }
   }
+  if (cancel.raised()) return cancelled_error();
   if (list.empty()) return make_error("could not optimize PNG");
 
   if (opts.metadata != config::MetadataPolicy::KeepAll && opts.strip != config::StripPolicy::All) {

@@ -118,9 +118,17 @@ struct WriterGuard {
   ~WriterGuard() { WebPMemoryWriterClear(writer); }
 };
 
-result<Bytes> encode(const DecodedWebp& image, const WebPConfig& config) {
+// The encoder reports its progress now and then (every few rows of macroblocks, between the lossless encoder's
+// trials); answering 0 ends the encoding.
+int keep_encoding(int /*percent*/, const WebPPicture* picture) {
+  return static_cast<const CancelFlag*>(picture->user_data)->raised() ? 0 : 1;
+}
+
+result<Bytes> encode(const DecodedWebp& image, const WebPConfig& config, const CancelFlag& cancel) {
   WebPPicture picture;
   if (WebPPictureInit(&picture) == 0) return encoding_error(VP8_ENC_ERROR_INVALID_CONFIGURATION);
+  picture.progress_hook = keep_encoding;
+  picture.user_data = const_cast<CancelFlag*>(&cancel);
   picture.use_argb = 1;
   picture.width = image.width;
   picture.height = image.height;
@@ -134,7 +142,9 @@ result<Bytes> encode(const DecodedWebp& image, const WebPConfig& config) {
   const WriterGuard writer_guard{&writer};
   picture.writer = WebPMemoryWrite;
   picture.custom_ptr = &writer;
-  if (WebPEncode(&config, &picture) == 0) return encoding_error(picture.error_code);
+  if (WebPEncode(&config, &picture) == 0) {
+    return picture.error_code == VP8_ENC_ERROR_USER_ABORT ? cancelled_error() : encoding_error(picture.error_code);
+  }
   return Bytes(writer.mem, writer.mem + writer.size);
 }
 
@@ -156,7 +166,7 @@ result<Bytes> with_icc(Bytes encoded, std::optional<std::span<const std::uint8_t
   return out;
 }
 
-result<Candidate> reencode_lossless(std::span<const std::uint8_t> bytes, bool spare_cores) {
+result<Candidate> reencode_lossless(std::span<const std::uint8_t> bytes, bool spare_cores, const CancelFlag& cancel) {
   auto image = decode(bytes);
   if (!image) return std::move(image).error();
   WebPConfig config;
@@ -166,14 +176,15 @@ result<Candidate> reencode_lossless(std::span<const std::uint8_t> bytes, bool sp
   config.method = 6;
   config.exact = 1;
   config.thread_level = spare_cores ? 1 : 0;
-  auto encoded = encode(*image, config);
+  auto encoded = encode(*image, config, cancel);
   if (!encoded) return std::move(encoded).error();
   auto kept = with_icc(std::move(encoded).value(), icc_profile(bytes));
   if (!kept) return std::move(kept).error();
   return Candidate{"libwebp:lossless", std::move(kept).value()};
 }
 
-result<Candidate> reencode_lossy(std::span<const std::uint8_t> bytes, const LossyOptions& lossy, bool spare_cores) {
+result<Candidate> reencode_lossy(std::span<const std::uint8_t> bytes, const LossyOptions& lossy, bool spare_cores,
+                                 const CancelFlag& cancel) {
   const unsigned quality = std::min<unsigned>(lossy.webp_quality, 100);
   auto image = decode(bytes);
   if (!image) return std::move(image).error();
@@ -184,7 +195,7 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> bytes, const Loss
   config.method = std::min<int>(lossy.webp_method, 6);
   config.alpha_quality = std::min<int>(lossy.webp_alpha_quality, 100);
   config.thread_level = spare_cores ? 1 : 0;
-  auto encoded = encode(*image, config);
+  auto encoded = encode(*image, config, cancel);
   if (!encoded) return std::move(encoded).error();
   auto kept = with_icc(std::move(encoded).value(), icc_profile(bytes));
   if (!kept) return std::move(kept).error();
@@ -210,14 +221,15 @@ WebpKind analyze(std::span<const std::uint8_t> bytes) {
   return WebpKind::Lossy;
 }
 
-Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
-                      bool spare_cores) {
+Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy, bool spare_cores,
+                      const CancelFlag& cancel) {
   const WebpKind kind = analyze(working);
   std::vector<Candidate> list;
   if (kind == WebpKind::Animated || kind == WebpKind::NotWebp) return list;
   if (kind == WebpKind::Lossy && !lossy) return list;
   if (kind == WebpKind::Lossless) {
-    auto lossless = reencode_lossless(working, spare_cores);
+    auto lossless = reencode_lossless(working, spare_cores, cancel);
+    if (cancel.raised()) return cancelled_error();
     if (lossless) {
       list.push_back(std::move(lossless).value());
     } else if (!lossy) {
@@ -225,7 +237,8 @@ Candidates candidates(std::span<const std::uint8_t> working, const std::optional
     }
     if (!lossy) return list;
   }
-  auto reencoded = reencode_lossy(working, *lossy, spare_cores);
+  auto reencoded = reencode_lossy(working, *lossy, spare_cores, cancel);
+  if (cancel.raised()) return cancelled_error();
   if (reencoded) {
     list.push_back(std::move(reencoded).value());
   } else if (list.empty()) {

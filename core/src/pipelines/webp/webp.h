@@ -6,6 +6,7 @@
 #include <span>
 
 #include "pipelines/candidate.h"
+#include "util/cancel_flag.h"
 
 namespace zendrel_core::pipelines::webp {
 
@@ -32,8 +33,9 @@ enum class WebpChannels { AsStored, Rgba };
 
 // "libwebp:lossless" for lossless still files, then, with `lossy`, "libwebp:lossy:q<N>". Animated and non-WebP
 // files, and lossy files without `lossy`, give no candidate. Candidates carry the source's ICC profile.
-// With `spare_cores` the encoder runs its analysis on more threads (same bytes, sooner).
+// With `spare_cores` the encoder runs its analysis on more threads (same bytes, sooner). A raised `cancel` stops the
+// encoder at its next progress report; the pipeline then fails with cancelled_error().
 [[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
-                                    bool spare_cores = false);
+                                    bool spare_cores = false, const CancelFlag& cancel = {});
 
 }  // namespace zendrel_core::pipelines::webp

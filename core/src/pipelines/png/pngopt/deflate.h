@@ -7,6 +7,7 @@
 #include <span>
 
 #include "pipelines/png/pngopt/image.h"
+#include "pipelines/png/pngopt/run_control.h"
 
 namespace zendrel_core::pngopt {
 
@@ -16,7 +17,9 @@ namespace zendrel_core::pngopt {
 // The size deflate_zlib would return, compressing into scratch (grown as needed); 0 on allocation failure.
 [[nodiscard]] std::size_t deflate_size(std::span<const std::uint8_t> data, int level, Bytes& scratch);
 
-// A zlib stream of data by Zopfli with the given number of iterations.
-[[nodiscard]] Bytes zopfli_zlib(std::span<const std::uint8_t> data, int iterations);
+// A zlib stream of data by Zopfli with the given number of iterations, the same bytes as ZopfliCompress gives.
+// The data goes through Zopfli's own blocks of ZOPFLI_MASTER_BLOCK_SIZE bytes one by one; each is a compression
+// of `control`'s, and a raised flag between two of them ends the stream unfinished: empty then.
+[[nodiscard]] Bytes zopfli_zlib(std::span<const std::uint8_t> data, int iterations, const RunControl& control = {});
 
 }  // namespace zendrel_core::pngopt

@@ -53,18 +53,21 @@ std::size_t raw_total(const std::vector<Reduced>& forms) {
 }
 
 // Large images: a quick look at every form (its usual filter at a fast level) drops the forms that are clearly
-// behind before the full filter trials multiply them.
-void screen_forms(std::vector<Reduced>& forms, const Plan& plan) {
+// behind before the full filter trials multiply them. Leaves the forms as they are when the run is stopped.
+void screen_forms(std::vector<Reduced>& forms, const Plan& plan, const RunControl& control) {
   constexpr std::size_t screen_above = 256u << 10;
   constexpr int screen_level = 5;
   if (forms.size() < 2 || plan.filters.empty() || raw_total(forms) <= screen_above) return;
   std::vector<std::size_t> sizes(forms.size());
   run_parallel(forms.size(), [&](std::size_t i) {
+    if (!control.start_compressing()) return;
+    const Bytes filtered = filter_image(forms[i].image, rule_filter(forms[i].image), control.cancel);
+    if (control.stopped()) return;
     Bytes scratch;
-    const std::size_t size =
-        deflate_size(filter_image(forms[i].image, rule_filter(forms[i].image)), screen_level, scratch);
+    const std::size_t size = deflate_size(filtered, screen_level, scratch);
     sizes[i] = size == 0 ? static_cast<std::size_t>(-1) : size + table_chunk_bytes(forms[i].image);
   });
+  if (control.stopped()) return;
   const std::size_t best = *std::min_element(sizes.begin(), sizes.end());
   std::vector<Reduced> kept;
   for (std::size_t i = 0; i < forms.size(); ++i) {
@@ -131,8 +134,9 @@ Plan plan_for_source(const Options& options, const RawImage& source, const std::
 }
 
 // Every form under every filter strategy at the preset's trial level, best first, cut to the finalists. A plan
-// without filters ranks nothing: every form goes on with its rule filter.
-std::vector<Trial> rank_trials(const std::vector<Reduced>& forms, const Plan& plan) {
+// without filters ranks nothing: every form goes on with its rule filter. Trials not run because the run was
+// stopped rank last; the caller looks at the flag before it uses the ranking.
+std::vector<Trial> rank_trials(const std::vector<Reduced>& forms, const Plan& plan, const RunControl& control) {
   std::vector<Trial> ranked;
   if (plan.filters.empty()) {
     for (std::size_t f = 0; f < forms.size(); ++f) ranked.push_back({f, rule_filter(forms[f].image), 0});
@@ -142,8 +146,11 @@ std::vector<Trial> rank_trials(const std::vector<Reduced>& forms, const Plan& pl
       for (FilterStrategy s : plan.filters) trials.push_back({f, s, 0});
     }
     run_parallel(trials.size(), [&](std::size_t i) {
+      trials[i].size = static_cast<std::size_t>(-1);
+      if (!control.start_compressing()) return;
       const RawImage& image = forms[trials[i].form].image;
-      const Bytes filtered = filter_image(image, trials[i].filter);
+      const Bytes filtered = filter_image(image, trials[i].filter, control.cancel);
+      if (control.stopped()) return;
       Bytes scratch;
       const std::size_t size = deflate_size(filtered, plan.trial_level, scratch);
       trials[i].size = size == 0 ? static_cast<std::size_t>(-1) : size + table_chunk_bytes(image);
@@ -157,14 +164,16 @@ std::vector<Trial> rank_trials(const std::vector<Reduced>& forms, const Plan& pl
 }
 
 // The finalists at the final level; the smallest wins (the first on a tie). Its zlib stream is empty when
-// every encoding ran out of memory.
-Encoded encode_finalists(const std::vector<Reduced>& forms, const std::vector<Trial>& ranked,
-                         const RasterHook& before_encode) {
+// every encoding ran out of memory or the run was stopped.
+Encoded encode_finalists(const std::vector<Reduced>& forms, const std::vector<Trial>& ranked, const Hooks& hooks,
+                         const RunControl& control) {
   std::vector<Encoded> finals(ranked.size());
   run_parallel(ranked.size(), [&](std::size_t i) {
+    if (!control.start_compressing()) return;
     RawImage image = forms[ranked[i].form].image;
-    if (before_encode) before_encode(image);
-    const Bytes filtered = filter_image(image, ranked[i].filter);
+    if (hooks.before_encode) hooks.before_encode(image);
+    const Bytes filtered = filter_image(image, ranked[i].filter, control.cancel);
+    if (control.stopped()) return;
     finals[i] = {deflate_zlib(filtered, final_level), ranked[i].form, ranked[i].filter};
   });
   std::size_t best = 0;
@@ -177,15 +186,17 @@ Encoded encode_finalists(const std::vector<Reduced>& forms, const std::vector<Tr
 }
 
 // Zopfli's encoding of the chosen raster replaces the winner's stream when smaller.
-void try_zopfli(const RawImage& chosen, Encoded& winner) {
-  Bytes z = zopfli_zlib(filter_image(chosen, winner.filter), zopfli_iterations);
+void try_zopfli(const RawImage& chosen, Encoded& winner, const RunControl& control) {
+  const Bytes filtered = filter_image(chosen, winner.filter, control.cancel);
+  if (control.stopped()) return;
+  Bytes z = zopfli_zlib(filtered, zopfli_iterations, control);
   if (!z.empty() && z.size() < winner.zlib.size()) winner.zlib = std::move(z);
 }
 
 }  // namespace
 
-result<Bytes> optimize_with_hook(std::span<const std::uint8_t> png, const Options& options,
-                                 const RasterHook& before_encode) {
+result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Options& options, const Hooks& hooks) {
+  const RunControl control{options.cancel, hooks.compressing};
   try {
     auto decoded = decode(png);
     if (!decoded) return decoded.error();
@@ -194,16 +205,23 @@ result<Bytes> optimize_with_hook(std::span<const std::uint8_t> png, const Option
 
     auto pixels = to_pixels(d.image);
     if (!pixels) return pixels.error();
+    if (control.stopped()) return cancelled_error();
     const Plan plan = plan_for_source(options, d.image, chunks);
     std::vector<Reduced> forms = reduce(*pixels, d.image, plan.reduce);
     if (forms.empty()) forms.push_back({d.image, "source"});
-    screen_forms(forms, plan);
+    if (control.stopped()) return cancelled_error();
+    screen_forms(forms, plan, control);
+    if (control.stopped()) return cancelled_error();
 
-    Encoded winner = encode_finalists(forms, rank_trials(forms, plan), before_encode);
+    const std::vector<Trial> ranked = rank_trials(forms, plan, control);
+    if (control.stopped()) return cancelled_error();
+    Encoded winner = encode_finalists(forms, ranked, hooks, control);
+    if (control.stopped()) return cancelled_error();
     if (winner.zlib.empty()) return make_error("out of memory compressing the image", ErrorKind::OutOfMemory);
     RawImage chosen = forms[winner.form].image;
-    if (before_encode) before_encode(chosen);
-    if (options.zopfli) try_zopfli(chosen, winner);
+    if (hooks.before_encode) hooks.before_encode(chosen);
+    if (options.zopfli) try_zopfli(chosen, winner, control);
+    if (control.stopped()) return cancelled_error();
 
     // The source's own image data, when not interlaced, is a valid encoding too: keep it when still smaller.
     std::span<const std::uint8_t> zlib = winner.zlib;

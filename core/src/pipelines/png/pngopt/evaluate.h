@@ -10,6 +10,7 @@
 #include "pipelines/png/pngopt/filters.h"
 #include "pipelines/png/pngopt/pngopt.h"
 #include "pipelines/png/pngopt/reduce.h"
+#include "pipelines/png/pngopt/run_control.h"
 
 namespace zendrel_core::pngopt {
 
@@ -22,10 +23,15 @@ struct Plan {
 
 [[nodiscard]] Plan plan_for(std::uint8_t preset, std::size_t raw_bytes);
 
-// optimize() with a hook that may alter the chosen raster before it is encoded: lets tests prove that a
-// result which no longer matches the source is refused.
-using RasterHook = std::function<void(RawImage&)>;
-[[nodiscard]] result<Bytes> optimize_with_hook(std::span<const std::uint8_t> png, const Options& options,
-                                               const RasterHook& before_encode);
+// What tests may see and change inside a run of optimize().
+struct Hooks {
+  // May alter the chosen raster before it is encoded: lets tests prove that a result which no longer matches the
+  // source is refused.
+  std::function<void(RawImage&)> before_encode;
+  // Called as each compression starts (RunControl): lets tests count how much work a cancelled run did.
+  std::function<void()> compressing;
+};
+[[nodiscard]] result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Options& options,
+                                                const Hooks& hooks);
 
 }  // namespace zendrel_core::pngopt

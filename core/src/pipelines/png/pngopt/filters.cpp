@@ -95,7 +95,7 @@ std::string_view filter_name(FilterStrategy strategy) noexcept {
   return "?";
 }
 
-Bytes filter_image(const RawImage& image, FilterStrategy strategy) {
+Bytes filter_image(const RawImage& image, FilterStrategy strategy, const CancelFlag& cancel) {
   const std::size_t rb = image.row_bytes();
   const std::size_t stride = image.filter_stride();
   const std::size_t line = rb + 1;
@@ -120,6 +120,7 @@ Bytes filter_image(const RawImage& image, FilterStrategy strategy) {
   Bytes scratch;
 
   for (std::uint32_t y = 0; y < image.height; ++y) {
+    if (cancel.raised()) return {};
     const std::uint8_t* row = image.data.data() + y * rb;
     const std::uint8_t* prev = y ? row - rb : nullptr;
     unsigned best = 0;

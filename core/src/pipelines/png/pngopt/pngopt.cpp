@@ -10,7 +10,7 @@
 namespace zendrel_core::pngopt {
 
 result<Bytes> optimize(std::span<const std::uint8_t> png, const Options& options) {
-  return optimize_with_hook(png, options, {});
+  return optimize_with_hooks(png, options, {});
 }
 
 result<Rgba8Image> decode_rgba8(std::span<const std::uint8_t> png) {

@@ -19,11 +19,16 @@
 // those within 12.5% of the best; over 4 MB, trials run at level 8 at most and only the best gets level 12.
 // Zopfli (15 iterations) re-encodes the winner when asked; the smaller of it and level 12 is kept.
 // The source's own image data is kept when it is not interlaced and still smaller than every re-encoding.
+//
+// A raised cancel flag is seen between every two steps, by every trial before it starts, between rows of the
+// filter choosers and between Zopfli's blocks (of 1,000,000 input bytes); the run then fails with cancelled_error().
+// One libdeflate call cannot be stopped: on a large photograph the final level-12 encoding is the longest wait.
 
 #include <cstdint>
 #include <span>
 
 #include "pipelines/png/pngopt/image.h"
+#include "util/cancel_flag.h"
 #include "util/result.h"
 
 namespace zendrel_core::pngopt {
@@ -41,6 +46,7 @@ struct Options {
   bool zopfli = false;
   ChunkRule chunks = ChunkRule::KeepColor;
   bool optimize_alpha = true;  // colours of fully transparent pixels may change
+  CancelFlag cancel;           // the batch's: once raised, the run stops at its next look and fails
 };
 
 [[nodiscard]] result<Bytes> optimize(std::span<const std::uint8_t> png, const Options& options);

@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <zopfli/zopfli.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "pipelines/png/pngopt/deflate.h"
 #include "pipelines/png/pngopt/evaluate.h"
+#include "pipelines/png/pngopt/parse.h"
 #include "pipelines/png/pngopt/test_fixture.h"
+#include "thread_pool/thread_pool.h"
 
 namespace zendrel_core::pngopt {
 namespace {
@@ -58,6 +67,20 @@ Fixture make(std::uint8_t color, std::uint8_t depth, std::uint32_t w, std::uint3
 void set_pixel(Fixture& f, std::uint32_t x, std::uint32_t y, std::initializer_list<std::uint8_t> samples) {
   std::uint8_t* p = f.rows.data() + y * f.row_bytes(f.width) + static_cast<std::size_t>(x) * f.channels();
   for (std::uint8_t s : samples) *p++ = s;
+}
+
+// A smooth gradient with noise: filters and levels matter.
+Fixture noisy_gradient() {
+  Fixture f = make(2, 8, 64, 48, 0);
+  testing::Lcg rng;
+  for (std::uint32_t y = 0; y < 48; ++y) {
+    for (std::uint32_t x = 0; x < 64; ++x) {
+      set_pixel(f, x, y,
+                {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
+                 static_cast<std::uint8_t>((x + y) * 2 + rng.next() % 4)});
+    }
+  }
+  return f;
 }
 
 void expect_lossless(const Bytes& in, const Bytes& out, bool exact_transparent = false) {
@@ -286,17 +309,7 @@ TEST(PngoptChunks, BackgroundFollowsAReducedFormat) {
 }
 
 TEST(PngoptPresets, EveryPresetAndZopfliGiveValidResultsThatShrinkWithEffort) {
-  // A smooth gradient with noise: filters and levels matter.
-  Fixture f = make(2, 8, 64, 48, 0);
-  testing::Lcg rng;
-  for (std::uint32_t y = 0; y < 48; ++y) {
-    for (std::uint32_t x = 0; x < 64; ++x) {
-      set_pixel(f, x, y,
-                {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5),
-                 static_cast<std::uint8_t>((x + y) * 2 + rng.next() % 4)});
-    }
-  }
-  const Bytes in = testing::encode(f);
+  const Bytes in = testing::encode(noisy_gradient());
   std::vector<std::size_t> sizes;
   for (std::uint8_t preset = 0; preset <= 6; ++preset) {
     SCOPED_TRACE(static_cast<int>(preset));
@@ -321,10 +334,11 @@ TEST(PngoptPresets, EveryPresetAndZopfliGiveValidResultsThatShrinkWithEffort) {
 
 TEST(PngoptCheck, AResultThatDoesNotDecodeToTheSourcePixelsIsRefused) {
   const Bytes in = testing::encode(make(6, 8, 16, 16, 0));
-  auto damaged = optimize_with_hook(in, Options{}, [](RawImage& image) { image.data[image.data.size() / 2] ^= 0x40; });
+  auto damaged =
+      optimize_with_hooks(in, Options{}, {[](RawImage& image) { image.data[image.data.size() / 2] ^= 0x40; }, {}});
   ASSERT_FALSE(damaged.ok());
   EXPECT_EQ(damaged.error().text(), "optimised image does not match the source pixels");
-  auto untouched = optimize_with_hook(in, Options{}, [](RawImage&) {});
+  auto untouched = optimize_with_hooks(in, Options{}, {[](RawImage&) {}, {}});
   EXPECT_TRUE(untouched.ok());
 }
 
@@ -340,6 +354,83 @@ TEST(PngoptDeterminism, ARunOverItsOwnResultNeverGrowsIt) {
     const Bytes twice = optimize_ok(once, options);
     expect_lossless(in, twice);
     EXPECT_LE(twice.size(), once.size());
+  }
+}
+
+// A run on a pool of one worker, so its compressions come one after another; the flag is raised as compression
+// number `cancel_at` starts (0: before the run). Returns the result and how many compressions started.
+std::pair<result<Bytes>, int> run_cancelled_at(const Bytes& in, Options options, std::optional<int> cancel_at) {
+  std::atomic<bool> flag{cancel_at == 0};
+  options.cancel = CancelFlag(flag);
+  int started = 0;
+  Hooks hooks;
+  hooks.compressing = [&] {
+    if (++started == cancel_at) flag = true;
+  };
+  std::optional<result<Bytes>> out;
+  thread_pool::ThreadPool pool(1);
+  pool.parallel_for(1, [&](std::size_t) { out.emplace(optimize_with_hooks(in, options, hooks)); });
+  return {std::move(*out), started};
+}
+
+TEST(PngoptCancel, ARaisedFlagStopsTheRunBeforeItsNextCompression) {
+  const Bytes in = testing::encode(noisy_gradient());
+  Options options;
+  options.preset = 6;
+  options.zopfli = true;
+  // Uncancelled: every form under nine filters, three finalists, then Zopfli's one block.
+  const auto [whole, all] = run_cancelled_at(in, options, std::nullopt);
+  ASSERT_TRUE(whole.ok()) << whole.error().text();
+  ASSERT_GE(all, 9 + 3 + 1);
+
+  // Before the run, during the first trial, in the middle, as the last finalist starts, as Zopfli starts.
+  for (const int cancel_at : {0, 1, all / 2, all - 1, all}) {
+    SCOPED_TRACE(cancel_at);
+    const auto [out, started] = run_cancelled_at(in, options, cancel_at);
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+    EXPECT_EQ(out.error().text(), "cancelled");
+    EXPECT_EQ(started, cancel_at) << "a compression started after the flag was raised";
+  }
+}
+
+TEST(PngoptCancel, ZopfliGivesItsOwnStreamBlockByBlockAndStopsBetweenBlocks) {
+  // Two of Zopfli's blocks (1,000,000 input bytes each), nearly all zeros: one iteration over them is quick.
+  Bytes data(1'500'000);
+  for (std::size_t i = 0; i < data.size(); i += 65'536) data[i] = static_cast<std::uint8_t>(i >> 16);
+  ZopfliOptions reference_options;
+  ZopfliInitOptions(&reference_options);
+  reference_options.numiterations = 1;
+  reference_options.blocksplittingmax = 15;
+  unsigned char* reference = nullptr;
+  std::size_t reference_size = 0;
+  ZopfliCompress(&reference_options, ZOPFLI_FORMAT_ZLIB, data.data(), data.size(), &reference, &reference_size);
+  const std::unique_ptr<unsigned char, void (*)(void*)> owned(reference, std::free);
+
+  std::atomic<bool> flag{false};
+  int blocks = 0;
+  const RunControl counted{CancelFlag(flag), [&] { ++blocks; }};
+  EXPECT_EQ(zopfli_zlib(data, 1, counted), Bytes(reference, reference + reference_size));
+  EXPECT_EQ(blocks, 2);
+
+  blocks = 0;
+  const RunControl cancelled{CancelFlag(flag), [&] {
+                               if (++blocks == 1) flag = true;
+                             }};
+  EXPECT_TRUE(zopfli_zlib(data, 1, cancelled).empty());
+  EXPECT_EQ(blocks, 1);
+}
+
+TEST(PngoptCancel, TheRowChoosersGiveUpOnARaisedFlag) {
+  const Fixture f = make(6, 8, 32, 32, 0);
+  auto decoded = decode(testing::encode(f));
+  ASSERT_TRUE(decoded.ok());
+  const std::atomic<bool> raised{true};
+  for (const FilterStrategy strategy :
+       {FilterStrategy::MinSum, FilterStrategy::Entropy, FilterStrategy::Bigrams, FilterStrategy::Brute}) {
+    SCOPED_TRACE(std::string(filter_name(strategy)));
+    EXPECT_TRUE(filter_image(decoded->image, strategy, CancelFlag(raised)).empty());
+    EXPECT_FALSE(filter_image(decoded->image, strategy).empty());
   }
 }
 

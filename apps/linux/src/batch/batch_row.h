@@ -1,0 +1,98 @@
+#pragma once
+// One row of a batch as the run that took it keeps it, from the moment the run takes the row until the run is over:
+// the row as the run last showed it (its source, size, status and result), how its group writes it, the file its
+// route writes and holds as the program's own write, the Trash copies made of the files it replaces, and what it adds
+// to the savings history. A run keeps its rows in one BatchRows, the only place it notes anything about a row.
+//
+// Rules a reader might get wrong:
+// - The window lists the row while the record is kept; they agree while the row is open. Once the window changed
+//   the row (it cancelled it, or a later batch took it again) the record goes on alone: a file still finishing is
+//   recorded, though its row is no longer changed.
+// - Savings are recorded at most once per record and a Trash copy is withdrawn at most once, so a run may record
+//   and withdraw what has finished at any moment (before a bounded wait, for one) and again at its end for the rest.
+// - A Trash copy stays only when the row's result replaced the file (it wrote); the copy of a row whose file is still
+//   being written is neither kept nor withdrawn before its result arrives, or the run is over without one.
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+
+#include <deque>
+#include <optional>
+
+#include "batch/file_item.h"
+#include "batch/job_recipe.h"
+#include "history/savings_tally.h"
+#include "mirror_types.h"
+#include "output/output_choice.h"
+#include "platform/trash/trash_writer.h"
+
+namespace zendrel::app {
+
+// What one finished file adds to the savings history.
+struct SavingsShare {
+  QString format;
+  quint64 bytesBefore = 0;
+  quint64 bytesAfter = 0;
+};
+
+struct BatchRow {
+  // The row as the run last showed it.
+  FileItem item;
+  // How its group writes it.
+  zendrel::OutputMode mode = keepCopyMode();
+  // Where its route writes it, named when the batch starts; none while it is not named (or the route names none).
+  std::optional<QString> output = {};
+  // Its output, and in place its source, held as the program's own writes until its result arrives.
+  OwnWriteLease lease = {};
+  // The copies put into the Trash of the files it replaces.
+  QList<TrashWriter::Result> trashCopies = {};
+  // What became of its file, once its result arrived.
+  std::optional<JobOutcome> outcome = {};
+  // What it adds to the savings history: a share for each of its results that counts (JobRecipe::counts), the
+  // first `savingsRecorded` of them recorded already.
+  QList<SavingsShare> savings = {};
+  qsizetype savingsRecorded = 0;
+};
+
+class BatchRows {
+ public:
+  // Takes `item`: a new record, or the row's own record run again (its result forgotten; what an earlier result
+  // left to record, and its Trash copies, stay).
+  BatchRow& take(const FileItem& item);
+  [[nodiscard]] BatchRow* find(const QUuid& id);
+  [[nodiscard]] const BatchRow* find(const QUuid& id) const;
+  // Room for `count` more rows.
+  void reserve(qsizetype count);
+  // A route will report the row's result under `source` (its path as the route was given it; worked out off the UI
+  // thread, where the route was planned).
+  void expectResult(const QUuid& id, const QString& source);
+  // The record a result for `source` belongs to: the first row expecting it that still waits for its result, else
+  // the first (the same file listed twice: each result goes to the next row still waiting for one).
+  [[nodiscard]] BatchRow* forResult(const QString& source);
+
+  [[nodiscard]] bool isEmpty() const { return m_rows.empty(); }
+  // In the order the rows were taken.
+  [[nodiscard]] QList<QUuid> ids() const;
+  // Whether there are rows and none of them is among `listed`.
+  [[nodiscard]] bool noneAmong(const QSet<QUuid>& listed) const;
+
+  // The savings of the finished rows not recorded yet; from now on they count as recorded.
+  [[nodiscard]] SavingsTally takeSavings();
+  // The Trash copies nobody needs any more, from now on withdrawn: those of rows whose result did not replace their
+  // file and, once the run is `over`, of rows that got no result at all.
+  [[nodiscard]] QList<TrashWriter::Result> takeUnusedCopies(bool over);
+  // Every lease ends (the run is over).
+  void endLeases();
+
+ private:
+  // Stable addresses: a record is found once and changed in place.
+  std::deque<BatchRow> m_rows;
+  QHash<QUuid, std::size_t> m_byId;
+  // The rows expecting a result, by the source it names, in the order taken.
+  QHash<QString, QList<std::size_t>> m_bySource;
+};
+
+}  // namespace zendrel::app

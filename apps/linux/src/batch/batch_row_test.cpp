@@ -1,0 +1,112 @@
+// A run's records of its rows: a result finds its row, savings are recorded once, and Trash copies go only when
+// nobody needs them (so that what finished can be recorded and withdrawn before the rest has ended).
+
+#include "batch/batch_row.h"
+
+#include <gtest/gtest.h>
+
+namespace zendrel::app {
+namespace {
+
+FileItem row(const QString& path) { return FileItem::make(QUrl::fromLocalFile(path), 1000); }
+
+TrashWriter::Result copyOf(const QString& name) {
+  TrashWriter::Result copy;
+  copy.ok = true;
+  copy.trashedPath = QByteArrayLiteral("/trash/files/") + name.toUtf8();
+  return copy;
+}
+
+QStringList namesOf(const QList<TrashWriter::Result>& copies) {
+  QStringList names;
+  for (const TrashWriter::Result& copy : copies) names << QString::fromUtf8(copy.trashedPath).section(QLatin1Char('/'), -1);
+  return names;
+}
+
+TEST(BatchRowsTest, EachResultGoesToTheNextRowOfItsSourceStillWaiting) {
+  BatchRows rows;
+  const FileItem first = row(QStringLiteral("/p/a.png"));
+  const FileItem second = row(QStringLiteral("/p/a.png"));  // the same file listed twice
+  const FileItem other = row(QStringLiteral("/p/b.png"));
+  rows.take(first);
+  rows.take(second);
+  rows.take(other);
+  EXPECT_EQ(rows.ids().size(), 3);
+  EXPECT_EQ(rows.forResult(QStringLiteral("/p/a.png")), nullptr) << "no route reports a result for it yet";
+  // Routes planned in another order than the rows were taken, one twice.
+  rows.expectResult(other.id, other.path());
+  rows.expectResult(second.id, second.path());
+  rows.expectResult(first.id, first.path());
+  rows.expectResult(first.id, first.path());
+
+  BatchRow* found = rows.forResult(QStringLiteral("/p/a.png"));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->item.id, first.id);
+  found->outcome = JobOutcome::wrote;
+  found = rows.forResult(QStringLiteral("/p/a.png"));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->item.id, second.id);
+  found->outcome = JobOutcome::skipped;
+  found = rows.forResult(QStringLiteral("/p/a.png"));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->item.id, first.id) << "a late result goes to the first row of its source";
+  EXPECT_EQ(rows.forResult(QStringLiteral("/p/c.png")), nullptr);
+
+  // Taken again, a row waits for a result again and keeps its place.
+  rows.take(first);
+  EXPECT_EQ(rows.forResult(QStringLiteral("/p/a.png"))->item.id, first.id);
+  EXPECT_EQ(rows.ids().first(), first.id);
+
+  EXPECT_FALSE(rows.noneAmong({first.id}));
+  EXPECT_TRUE(rows.noneAmong({QUuid::createUuid()}));
+  EXPECT_FALSE(BatchRows().noneAmong({})) << "a run without rows has lost none";
+}
+
+TEST(BatchRowsTest, SavingsAreRecordedOnceAndLaterOnesInTheNextRecord) {
+  BatchRows rows;
+  const FileItem a = row(QStringLiteral("/p/a.png"));
+  const FileItem b = row(QStringLiteral("/p/b.jpg"));
+  rows.take(a).savings << SavingsShare{QStringLiteral("png"), 1000, 600};
+  rows.take(b);
+
+  const SavingsTally first = rows.takeSavings();
+  ASSERT_EQ(first.sortedRows().size(), 1u);
+  EXPECT_EQ(first.sortedRows()[0].bytesAfter, 600u);
+  EXPECT_TRUE(rows.takeSavings().isEmpty()) << "recorded once";
+
+  rows.find(b.id)->savings << SavingsShare{QStringLiteral("jpeg"), 500, 400};
+  rows.find(a.id)->savings << SavingsShare{QStringLiteral("png"), 1000, 900};  // run again
+  const SavingsTally second = rows.takeSavings();
+  ASSERT_EQ(second.sortedRows().size(), 2u);
+  EXPECT_EQ(second.sortedRows()[0].format, QStringLiteral("jpeg"));
+  EXPECT_EQ(second.sortedRows()[1].files, 1u);
+  EXPECT_EQ(second.sortedRows()[1].bytesAfter, 900u);
+}
+
+TEST(BatchRowsTest, ACopyIsWithdrawnOnlyWhenItsFileWasNotReplaced) {
+  BatchRows rows;
+  struct Case {
+    const char* name;
+    std::optional<JobOutcome> outcome;
+  };
+  const Case cases[] = {
+      {"wrote.png", JobOutcome::wrote},   {"optimal.png", JobOutcome::skipped},
+      {"failed.png", JobOutcome::failed}, {"cancelled.png", JobOutcome::cancelled},
+      {"running.png", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    BatchRow& taken = rows.take(row(QStringLiteral("/p/") + QString::fromLatin1(c.name)));
+    taken.trashCopies << copyOf(QString::fromLatin1(c.name));
+    taken.outcome = c.outcome;
+  }
+  EXPECT_EQ(namesOf(rows.takeUnusedCopies(false)),
+            (QStringList{QStringLiteral("optimal.png"), QStringLiteral("failed.png"), QStringLiteral("cancelled.png")}))
+      << "a file still being written keeps its copy";
+  EXPECT_TRUE(rows.takeUnusedCopies(false).isEmpty()) << "withdrawn once";
+  EXPECT_EQ(namesOf(rows.takeUnusedCopies(true)), QStringList{QStringLiteral("running.png")})
+      << "over without a result: nothing replaced it";
+  EXPECT_TRUE(rows.takeUnusedCopies(true).isEmpty());
+}
+
+}  // namespace
+}  // namespace zendrel::app

@@ -1,0 +1,81 @@
+#include "orchestrator/dispatch.h"
+
+#include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include <atomic>
+
+#include "pipelines/gif/gif.h"
+#include "raster/raster.h"
+
+namespace zendrel_core::orchestrator {
+namespace {
+
+Bytes rgb_pattern(std::uint32_t width, std::uint32_t height) {
+  Bytes rgb(std::size_t{width} * height * 3);
+  for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<std::uint8_t>((i * 7) ^ (i >> 5));
+  return rgb;
+}
+
+Bytes png_file() {
+  auto image = raster::make_image(48, 32, raster::PixelKind::RGB8).value();
+  image.pixels = rgb_pattern(48, 32);
+  return raster::encode_png(image).value();
+}
+
+Bytes lossless_webp_file() {
+  const Bytes rgb = rgb_pattern(48, 32);
+  std::uint8_t* out = nullptr;
+  const std::size_t size = WebPEncodeLosslessRGB(rgb.data(), 48, 32, 48 * 3, &out);
+  Bytes file(out, out + size);
+  WebPFree(out);
+  return file;
+}
+
+Bytes gif_file() {
+  pipelines::gif::Frame frame;
+  frame.width = 16;
+  frame.height = 16;
+  frame.pixels.resize(256);
+  for (std::size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = static_cast<std::uint8_t>(i % 4);
+  const Bytes palette = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+  return pipelines::gif::encode({frame}, 16, 16, palette, {}).value();
+}
+
+// The pipelines that can run for seconds on one file see the batch's cancel flag: down, they give their candidates;
+// raised, they give up with the cancelled error instead (the road then reports the file as cancelled).
+TEST(Dispatch, LongPipelinesGiveUpOnTheBatchsCancelFlag) {
+  struct Case {
+    const char* name;
+    Format format;
+    Bytes file;
+  };
+  const Case cases[] = {
+      {"png", Format::Png, png_file()},
+      {"lossless webp", Format::WebP, lossless_webp_file()},
+      {"gif", Format::Gif, gif_file()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.file.empty());
+    std::atomic<bool> flag{false};
+    PipelineInput input;
+    input.working = c.file;
+    input.original = c.file;
+    input.cancel = CancelFlag(flag);
+
+    const auto calm = run_pipeline(c.format, input);
+    ASSERT_TRUE(calm.has_value());
+    ASSERT_TRUE(calm->ok()) << calm->error().text();
+    EXPECT_FALSE(calm->value().empty());
+
+    flag = true;
+    const auto stopped = run_pipeline(c.format, input);
+    ASSERT_TRUE(stopped.has_value());
+    ASSERT_FALSE(stopped->ok());
+    EXPECT_EQ(stopped->error().kind, ErrorKind::Interrupted) << stopped->error().text();
+  }
+}
+
+}  // namespace
+}  // namespace zendrel_core::orchestrator
