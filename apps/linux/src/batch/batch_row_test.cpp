@@ -19,7 +19,8 @@ TrashWriter::Result copyOf(const QString& name) {
 
 QStringList namesOf(const QList<TrashWriter::Result>& copies) {
   QStringList names;
-  for (const TrashWriter::Result& copy : copies) names << QString::fromUtf8(copy.trashedPath).section(QLatin1Char('/'), -1);
+  for (const TrashWriter::Result& copy : copies)
+    names << QString::fromUtf8(copy.trashedPath).section(QLatin1Char('/'), -1);
   return names;
 }
 
