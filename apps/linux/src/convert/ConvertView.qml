@@ -11,8 +11,8 @@ import Zendrel.DesignSystem
 Rectangle {
     id: sheet
 
-    property var model
-    property var settings
+    property MainViewModel model
+    property OutputSettings settings
 
     signal dismissRequested()
 

@@ -9,8 +9,8 @@ import Zendrel.DesignSystem
 Item {
     id: zone
 
-    property var model
-    property var settings
+    property MainViewModel model
+    property OutputSettings settings
     // Whether the selected profile encodes lossily (the first pill).
     property bool profileLossy: false
     // The accepted formats, as the line under the title names them.

@@ -12,9 +12,9 @@ Item {
     id: root
 
     // The window's MainViewModel.
-    required property var model
+    required property MainViewModel model
     // The shared output settings.
-    property var settings: OutputSettings
+    property OutputSettings settings: OutputSettings
     // Whether the selected profile encodes lossily, for the empty state's first pill.
     readonly property bool profileLossy: model ? model.selectedProfileIsLossy : false
 

@@ -11,8 +11,8 @@ import Zendrel.DesignSystem
 T.AbstractButton {
     id: chip
 
-    property var model
-    property var settings
+    property MainViewModel model
+    property OutputSettings settings
     // The width the toolbar can give the whole chip.
     property real offeredWidth: implicitWidth
 
@@ -20,11 +20,8 @@ T.AbstractButton {
     readonly property string output: model ? model.output : "keepCopy"
     readonly property var texts: settings ? settings.choiceTexts[output] : undefined
     readonly property string fullSummary: texts ? texts.full : ""
-    readonly property var metadataChoice: settings
-        ? settings.metadataChoices.find(choice => choice.value === settings.metadata) : undefined
     readonly property var candidates: texts
-        ? ChipFit.outputCandidates(texts.chip, texts.chipMinimal, metadataChoice ? metadataChoice.chipText : "",
-                                   settings.preserveDates)
+        ? ChipFit.outputCandidates(texts.chip, texts.chipMinimal, settings.metadataChipText, settings.preserveDates)
         : []
     readonly property real chrome: leftPadding + rightPadding + chevron.width + 7
     readonly property int chosen: {

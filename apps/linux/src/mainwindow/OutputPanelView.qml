@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Zendrel
 import Zendrel.DesignSystem
 
 // The output popover's content: where results are saved, which metadata they keep and whether they keep the
@@ -8,7 +9,7 @@ import Zendrel.DesignSystem
 Rectangle {
     id: panel
 
-    property var settings
+    property OutputSettings settings
     // Whether originals about to be overwritten are first copied to the Trash (words the overwrite row).
     property bool backupToTrash: true
 

@@ -16,7 +16,7 @@ import Zendrel.DesignSystem
 Item {
     id: results
 
-    property var model
+    property MainViewModel model
 
     signal savingsHistoryRequested()
 

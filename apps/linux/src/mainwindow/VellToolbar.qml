@@ -11,8 +11,8 @@ import Zendrel.DesignSystem
 Rectangle {
     id: bar
 
-    property var model
-    property var settings
+    property MainViewModel model
+    property OutputSettings settings
 
     signal convertRequested()
     signal openRequested()

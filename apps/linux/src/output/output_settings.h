@@ -47,6 +47,8 @@ class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<Ou
   Q_PROPERTY(bool folderUsable READ isFolderUsable NOTIFY folderUsableChanged FINAL)
   // [{value, title, detail, summary, chipText}] in display order.
   Q_PROPERTY(QVariantList metadataChoices READ metadataChoices CONSTANT FINAL)
+  // The chosen metadata's words in the toolbar's chip ("no GPS", ...).
+  Q_PROPERTY(QString metadataChipText READ metadataChipText NOTIFY metadataChanged FINAL)
   // What each output choice is called as things stand (its folder, the metadata kept, the dates): by choice
   // ("keepCopy", "overwrite", "folder"), {summary, chip, chipMinimal, full} (summaryDestination, chipDestination,
   // chipDestinationMinimal, fullSummary). A view picks the choice its window shows; bound to this, its texts follow
@@ -75,6 +77,7 @@ class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<Ou
   // The folder's path with the home folder written as "~"; empty when no folder is set.
   [[nodiscard]] QString folderDisplayPath() const;
   [[nodiscard]] QVariantList metadataChoices() const;
+  [[nodiscard]] QString metadataChipText() const { return chipText(m_metadata); }
   [[nodiscard]] QVariantMap choiceTexts() const;
 
   // The user picks a destination.

@@ -198,17 +198,20 @@ TEST_F(OutputSettingsTest, TheTextsAViewBindsFollowTheFolderTheMetadataAndTheDat
     QtObject {
       property string chip: OutputSettings.choiceTexts.folder.chip
       property string full: OutputSettings.choiceTexts.folder.full
+      property string metadataChip: OutputSettings.metadataChipText
     })",
                     QUrl());
   std::unique_ptr<QObject> view(component.create());
   ASSERT_TRUE(view) << component.errorString().toStdString();
   EXPECT_EQ(view->property("chip").toString(), "In “Exports”");
+  EXPECT_EQ(view->property("metadataChip").toString(), "no GPS");
 
   pickFolder(settings, folder("Prints"));
   ASSERT_EQ(settings.destination(), OutputChoice::Folder);
   EXPECT_EQ(view->property("chip").toString(), "In “Prints”");
   settings.setMetadata(MetadataPref::KeepAll);
   EXPECT_EQ(view->property("full").toString(), "In “Prints” · All metadata kept · Original dates");
+  EXPECT_EQ(view->property("metadataChip").toString(), "all metadata");
   settings.setPreserveDates(false);
   EXPECT_EQ(view->property("full").toString(), "In “Prints” · All metadata kept");
 }

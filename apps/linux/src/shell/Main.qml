@@ -14,7 +14,7 @@ ApplicationWindow {
     // The window's batch model, made for this window alone.
     required property MainViewModel model
     // The shared output settings, handed on to the main view.
-    property QtObject settings: null
+    property OutputSettings settings
 
     readonly property VellPalette p: VellTheme.palette
 

@@ -47,6 +47,15 @@ MainWindowModels::~MainWindowModels() {
   m_engine.release();
 }
 
+void MainWindowModels::setHoldBatches(bool hold) {
+  if (hold) {
+    m_engine.holdAgain();
+    return;
+  }
+  std::lock_guard lock(m_engine.mutex());
+  m_engine.holdBatches = false;
+}
+
 QString MainWindowModels::addRow(const QVariantMap& fields) {
   FileItem row;
   row.id = QUuid::createUuid();
@@ -71,21 +80,26 @@ QStringList MainWindowModels::rowIds() const {
 }
 
 bool MainWindowModels::takeIn(const QStringList& names, int bytes) {
+  QList<SizedFile> files;
+  for (const QString& name : names) files << SizedFile{name, std::max(bytes, 0)};
+  return takeIn(files);
+}
+
+bool MainWindowModels::takeIn(const QList<SizedFile>& files) {
   QList<QUrl> urls;
-  for (const QString& name : names) {
-    QFile file(QDir(folder()).filePath(name));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(QByteArray(std::max(bytes, 0), 'x'));
+  for (const SizedFile& sized : files) {
+    QFile file(QDir(folder()).filePath(sized.name));
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(sized.bytes)) return false;
     urls << QUrl::fromLocalFile(file.fileName());
   }
-  const qsizetype listed = model()->rows().size() + names.size();
+  const qsizetype listed = model()->rows().size() + files.size();
   model()->intake(ServiceProvider::expand(urls));
   return waitUntil([&] { return model()->rows().size() == listed; }, std::chrono::seconds(5));
 }
 
 bool MainWindowModels::finishBatches() {
   m_engine.release();
-  return waitUntil([this] { return !model()->isRunning(); }, std::chrono::seconds(5));
+  return waitUntil([this] { return !model()->hasLiveBatches(); }, std::chrono::seconds(5));
 }
 
 bool MainWindowModels::chooseFolder(const QString& path) {

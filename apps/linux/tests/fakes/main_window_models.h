@@ -10,7 +10,7 @@
 //   program's window goes before its model. A view made elsewhere must go before it by itself.
 // - addRow() lists a row and does nothing else: the window shows its results, runs and tells of its output folder
 //   only for a batch, which takeIn() starts.
-// - Held batches stay held until finishBatches(); after it, the engine holds nothing any more.
+// - Held batches stay held until finishBatches(); after it, the engine holds nothing until holdBatches is set again.
 
 #include <QList>
 #include <QQuickItem>
@@ -28,7 +28,7 @@ class MainWindowModels : public QQuickItem {
   Q_OBJECT
   Q_PROPERTY(zendrel::app::MainViewModel* model READ model CONSTANT FINAL)
   Q_PROPERTY(zendrel::app::OutputSettings* settings READ settings CONSTANT FINAL)
-  // When set, the engine holds the batches it gets (their rows stay queued and the window runs) until
+  // When set, the engine holds the batches it gets from then on (their rows stay queued and the window runs) until
   // finishBatches().
   Q_PROPERTY(bool holdBatches READ holdBatches WRITE setHoldBatches FINAL)
 
@@ -39,7 +39,7 @@ class MainWindowModels : public QQuickItem {
   [[nodiscard]] MainViewModel* model() const { return m_kit.model.get(); }
   [[nodiscard]] OutputSettings* settings() const { return m_kit.settings.get(); }
   [[nodiscard]] bool holdBatches() const { return m_engine.holdBatches; }
-  void setHoldBatches(bool hold) { m_engine.holdBatches = hold; }
+  void setHoldBatches(bool hold);
   [[nodiscard]] FakeEngine& engine() { return m_engine; }
   // Where the files, the folders and the stores live.
   [[nodiscard]] QString folder() const { return m_folder.path(); }
@@ -54,7 +54,14 @@ class MainWindowModels : public QQuickItem {
   // Writes files of `bytes` bytes under `names` into the folder and hands them to the model as a drop does; true
   // once their rows are listed.
   Q_INVOKABLE bool takeIn(const QStringList& names, int bytes = 2000);
-  // Lets the held batches go; true once no batch runs.
+  // The same for files of their own sizes (written sparse, so a large one costs nothing).
+  struct SizedFile {
+    QString name;
+    qint64 bytes = 0;
+  };
+  bool takeIn(const QList<SizedFile>& files);
+  // Lets the held batches go; true once every batch of the window has ended (a batch still counting its
+  // collisions is not running yet, and would be held by a later holdBatches).
   Q_INVOKABLE bool finishBatches();
   // Makes the folder `path` (relative to the folder) and chooses it as the output folder, as a user does in the
   // chooser; true once the output settings hold it.
