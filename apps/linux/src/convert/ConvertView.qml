@@ -11,8 +11,8 @@ import Zendrel.DesignSystem
 Rectangle {
     id: sheet
 
-    property var model
-    property var settings
+    property MainViewModel model
+    property OutputSettings settings
 
     signal dismissRequested()
 
@@ -293,7 +293,7 @@ Rectangle {
                     anchors.topMargin: 11
                     anchors.bottomMargin: 11
                     spacing: 12
-                    FormatTile {
+                    VellFormatTile {
                         Layout.preferredWidth: 30
                         Layout.preferredHeight: 30
                         firstColor: tintFirst

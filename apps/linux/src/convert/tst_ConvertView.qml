@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Zendrel
 import Zendrel.DesignSystem
-import "../mainwindow/testing"
+import Zendrel.Testing
 
 // The conversion sheet: counted texts, the six targets with their names and loss, where results go, and Convert
 // dimmed and inert with nothing listed.
@@ -22,19 +22,22 @@ Item {
         readonly property int webP: 3
         readonly property int jxl: 6
 
-        Component { id: modelComponent; StandInModel {} }
-        Component { id: settingsComponent; StandInSettings {} }
+        Component { id: modelsComponent; MainWindowModels {} }
         Component { id: sheetComponent; ConvertView {} }
 
-        function makeSheet(rows, output, settingsProperties) {
-            const model = createTemporaryObject(modelComponent, root, { output: output || "keepCopy" })
-            for (let i = 0; i < rows; ++i) model.addRow({ displayName: "photo-" + i + ".jpg", uiFormat: "JPEG" })
-            const settings = createTemporaryObject(settingsComponent, root, settingsProperties || {})
-            const sheet = createTemporaryObject(sheetComponent, root, { model: model, settings: settings })
+        // A sheet over `rows` JPEG files the window took in; `prepare(models)` sets the models up before it opens.
+        function makeSheet(rows, prepare) {
+            const models = createTemporaryObject(modelsComponent, root)
+            const names = []
+            for (let i = 0; i < rows; ++i) names.push("photo-" + i + ".jpg")
+            if (rows > 0) verify(models.takeIn(names) && models.finishBatches())
+            if (prepare) prepare(models)
+            const sheet = createTemporaryObject(sheetComponent, models, { model: models.model,
+                                                                          settings: models.settings })
             sheet.forceActiveFocus()
             let dismissed = 0
             sheet.dismissRequested.connect(() => ++dismissed)
-            return { model: model, sheet: sheet, dismissed: () => dismissed }
+            return { models: models, model: models.model, sheet: sheet, dismissed: () => dismissed }
         }
 
         function texts(item) {
@@ -58,7 +61,8 @@ Item {
             compare(texts(findChild(s.sheet, "hint")), ["Add images to enable conversion."])
             verify(findChild(s.sheet, "emptyPreview").visible)
             keyClick(Qt.Key_Return)
-            compare(s.model.callsOf("convertTo").length, 0)
+            wait(50)
+            compare(s.models.conversions(), [])
             compare(s.dismissed(), 0)
             keyClick(Qt.Key_Escape)
             compare(s.dismissed(), 1)
@@ -105,26 +109,34 @@ Item {
         function test_returnConvertsAndCloses() {
             const s = makeSheet(2)
             keyClick(Qt.Key_Return)
-            compare(s.model.callsOf("convertTo"), [["convertTo", webP]])
             compare(s.dismissed(), 1)
+            tryVerify(() => s.models.conversions().length > 0)
+            compare(s.models.conversions(), [webP])
         }
 
         function test_destinationLine_data() {
             return [
-                { tag: "copy", output: "keepCopy", usable: false, name: "Exports",
+                { tag: "copy", output: "keepCopy", name: "Exports", removed: true,
                   destination: "Saved next to each original", reason: "" },
-                { tag: "usable folder", output: "folder", usable: true, name: "Exports",
+                { tag: "usable folder", output: "folder", name: "Exports", removed: false,
                   destination: "Saved in \u201CExports\u201D", reason: "" },
-                { tag: "unusable folder", output: "folder", usable: false, name: "Exports",
+                { tag: "unusable folder", output: "folder", name: "Exports", removed: true,
                   destination: "Saved next to each original", reason: "The output folder \u201CExports\u201D isn\u2019t available." },
-                { tag: "no folder", output: "folder", usable: false, name: "",
+                { tag: "no folder", output: "folder", name: "", removed: false,
                   destination: "Saved next to each original", reason: "The output folder isn\u2019t available." },
             ]
         }
 
         function test_destinationLine(data) {
-            const s = makeSheet(1, data.output, { folderUsable: data.usable,
-                                                  folderUrl: data.name ? "file:///home/ann/" + data.name : "" })
+            const s = makeSheet(1, models => {
+                if (data.name) verify(models.chooseFolder(data.name))
+                if (data.removed) {
+                    verify(models.removeFolder(data.name))
+                    tryCompare(models.settings, "folderUsable", false)
+                }
+                models.model.output = data.output
+                compare(models.model.output, data.output)
+            })
             compare(findChild(s.sheet, "destination").text, data.destination)
             const reason = findChild(s.sheet, "folderReason")
             compare(reason.visible, data.reason.length > 0)

@@ -9,8 +9,8 @@ import Zendrel.DesignSystem
 Item {
     id: zone
 
-    property var model
-    property var settings
+    property MainViewModel model
+    property OutputSettings settings
     // Whether the selected profile encodes lossily (the first pill).
     property bool profileLossy: false
     // The accepted formats, as the line under the title names them.
@@ -26,7 +26,7 @@ Item {
         const list = [zone.profileLossy ? qsTranslate("Zendrel", "Lossy") : qsTranslate("Zendrel", "Lossless")]
         if (settings) {
             const metadata = settings.metadataChoices.find(choice => choice.value === settings.metadata)
-            list.push(settings.summaryDestination(output))
+            list.push(settings.choiceTexts[output].summary)
             list.push(metadata ? metadata.summary : "")
             if (settings.preserveDates) list.push(qsTranslate("Zendrel", "Original dates"))
         }
@@ -207,7 +207,7 @@ Item {
                         }
                     }
                 }
-                LinkButton {
+                VellLinkButton {
                     objectName: "changeLink"
                     topPadding: 3
                     bottomPadding: 3

@@ -86,7 +86,7 @@ Rectangle {
         anchors.bottomMargin: 11
         spacing: 12
 
-        FormatTile {
+        VellFormatTile {
             objectName: "tile"
             Layout.preferredWidth: 34
             Layout.preferredHeight: 34

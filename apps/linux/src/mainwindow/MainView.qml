@@ -6,14 +6,15 @@ import Zendrel.DesignSystem
 // dragged over the window, the drop target for files and folders, and the window's sheets (conversion, profiles,
 // About, savings history) as modal popups. The window hosts it with the window's model. The view knows nothing of
 // the shell around it: its own controls open its sheets, the window opens the panel and the sheets for the menus and
-// the tray (openPanel() and the show* flags), and what only the shell can do it asks for with a signal.
+// the tray (openPanel() and the show* flags), and what only the shell can do it asks for with a signal. The sheets
+// of other features (the profile manager, About, the savings history) are the window's to hand in, as components.
 Item {
     id: root
 
     // The window's MainViewModel.
-    required property var model
+    required property MainViewModel model
     // The shared output settings.
-    property var settings: OutputSettings
+    property OutputSettings settings: OutputSettings
     // Whether the selected profile encodes lossily, for the empty state's first pill.
     readonly property bool profileLossy: model ? model.selectedProfileIsLossy : false
 
@@ -25,6 +26,12 @@ Item {
     property bool showProfiles: false
     property bool showAbout: false
     property bool showSavingsHistory: false
+
+    // The sheets the window hands in; one it did not hand in never opens. The profile manager is made afresh for
+    // every presentation (with a model of its own), as every sheet is.
+    property Component profilesSheet
+    property Component aboutSheet
+    property Component savingsHistorySheet
 
     // The settings window, which the shell owns.
     signal settingsRequested()
@@ -77,7 +84,7 @@ Item {
             title: root.model ? root.model.dragTitle : ""
             spokenTitle: root.model ? root.model.dragSpokenTitle : ""
             profileName: root.selectedProfileDisplayName
-            outputLabel: root.settings && root.model ? root.settings.chipDestination(root.model.output) : ""
+            outputLabel: root.settings && root.model ? root.settings.choiceTexts[root.model.output].chip : ""
             opacity: root.model && root.model.isDragging ? 1 : 0
             visible: opacity > 0
             // It fades in and out while a drag comes and goes, and is gone at once at a drop.
@@ -137,17 +144,18 @@ Item {
         shown: root.showConvert
         onClosed: root.showConvert = false
         component: Component {
-            ConvertView {}
+            ConvertView {
+                model: root.model
+                settings: root.settings
+            }
         }
-        properties: ({ model: root.model, settings: root.settings })
     }
 
-    // The profile manager, with a fresh model for every presentation.
+    // The window's profile menu reads the profiles again when the manager closes.
     SheetPopup {
         objectName: "profilesSheet"
         shown: root.showProfiles
-        fileName: "ProfilesView.qml"
-        onAboutToShow: properties = { model: SettingsViewModel.createProfilesModel() }
+        component: root.profilesSheet
         onClosed: {
             root.showProfiles = false
             root.model.reloadProfiles()
@@ -158,15 +166,13 @@ Item {
         objectName: "aboutSheet"
         shown: root.showAbout
         onClosed: root.showAbout = false
-        component: Component {
-            AboutView {}
-        }
+        component: root.aboutSheet
     }
 
     SheetPopup {
         objectName: "savingsHistorySheet"
         shown: root.showSavingsHistory
         onClosed: root.showSavingsHistory = false
-        fileName: "SavingsHistoryView.qml"
+        component: root.savingsHistorySheet
     }
 }

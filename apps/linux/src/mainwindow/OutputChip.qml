@@ -11,19 +11,17 @@ import Zendrel.DesignSystem
 T.AbstractButton {
     id: chip
 
-    property var model
-    property var settings
+    property MainViewModel model
+    property OutputSettings settings
     // The width the toolbar can give the whole chip.
     property real offeredWidth: implicitWidth
 
     readonly property VellPalette p: VellTheme.palette
     readonly property string output: model ? model.output : "keepCopy"
-    readonly property string fullSummary: settings ? settings.fullSummary(output) : ""
-    readonly property var metadataChoice: settings
-        ? settings.metadataChoices.find(choice => choice.value === settings.metadata) : undefined
-    readonly property var candidates: settings
-        ? ChipFit.outputCandidates(settings.chipDestination(output), settings.chipDestinationMinimal(output),
-                                   metadataChoice ? metadataChoice.chipText : "", settings.preserveDates)
+    readonly property var texts: settings ? settings.choiceTexts[output] : undefined
+    readonly property string fullSummary: texts ? texts.full : ""
+    readonly property var candidates: texts
+        ? ChipFit.outputCandidates(texts.chip, texts.chipMinimal, settings.metadataChipText, settings.preserveDates)
         : []
     readonly property real chrome: leftPadding + rightPadding + chevron.width + 7
     readonly property int chosen: {

@@ -9,7 +9,7 @@ import Zendrel.DesignSystem
 Rectangle {
     id: panel
 
-    property var settings
+    property OutputSettings settings
     // Whether originals about to be overwritten are first copied to the Trash (words the overwrite row).
     property bool backupToTrash: true
 
@@ -109,7 +109,7 @@ Rectangle {
                     font: VellAppearance.font(11)
                     color: panel.p.faint
                 }
-                LinkButton {
+                VellLinkButton {
                     id: changeFolder
                     objectName: "changeFolder"
                     anchors.verticalCenter: parent.verticalCenter

@@ -16,7 +16,7 @@ import Zendrel.DesignSystem
 Item {
     id: results
 
-    property var model
+    property MainViewModel model
 
     signal savingsHistoryRequested()
 
@@ -138,20 +138,20 @@ Item {
         control: rows
     }
 
-    AppMenu {
+    VellMenu {
         id: contextMenu
         objectName: "rowMenu"
 
         property list<string> ids: []
         property var recompressProfiles: []
 
-        AppMenuItem {
+        VellMenuItem {
             objectName: "revealItem"
             text: qsTranslate("Zendrel", "Show in File Manager")
             iconName: "folder"
             onTriggered: results.model.revealSelected(contextMenu.ids)
         }
-        AppMenu {
+        VellMenu {
             id: recompressMenu
             objectName: "recompressMenu"
             title: qsTranslate("Zendrel", "Recompress with")
@@ -160,7 +160,7 @@ Item {
 
             Repeater {
                 model: contextMenu.recompressProfiles
-                AppMenuItem {
+                VellMenuItem {
                     required property var modelData
                     text: modelData.displayName
                     onTriggered: results.model.recompressRows(ListSelection.inListOrder(list.model, contextMenu.ids),
@@ -168,10 +168,10 @@ Item {
                 }
             }
         }
-        AppMenuSeparator {
+        VellMenuSeparator {
             objectName: "divider"
         }
-        AppMenuItem {
+        VellMenuItem {
             objectName: "removeItem"
             //: Context menu of the results; %n is the number of selected rows (2 or more).
             text: contextMenu.ids.length < 2 ? qsTranslate("Zendrel", "Remove from list")

@@ -2,18 +2,15 @@ import QtQuick
 import QtQuick.Controls
 
 // A sheet of the main window: a modal popup centred in the window under its menu bar that dims the window and takes
-// the keyboard focus, never taller than the room there less a margin. Its content is built afresh every time it
-// opens and destroyed when it closes; Escape closes it, and so does the content's dismissRequested() or done()
-// signal. `shown` opens and closes it; whoever binds it sets its flag back to false on closed().
+// the keyboard focus, never taller than the room there less a margin. Its content, made from `component`, is built
+// afresh every time it opens and destroyed when it closes; Escape closes it, and so does the content's
+// dismissRequested() or done() signal. `shown` opens and closes it; whoever binds it sets its flag back to false on
+// closed(). Without a component there is nothing to show, and it stays closed.
 Popup {
     id: sheet
 
     property bool shown: false
-    // Either a component or a QML file of the application module (by file name), with its initial properties
-    // (they may be set in aboutToShow, before the content is made).
     property Component component
-    property string fileName
-    property var properties: ({})
     readonly property Item content: loader.item as Item
     // The least room left around the sheet in the window.
     readonly property real margin: 16
@@ -36,25 +33,15 @@ Popup {
         color: Qt.rgba(0, 0, 0, 0.28)
     }
 
-    onShownChanged: shown ? open() : close()
-    Component.onCompleted: if (shown) open()
+    onShownChanged: shown && component ? open() : close()
+    Component.onCompleted: if (shown && component) open()
 
     contentItem: Loader {
         id: loader
         focus: true
         active: sheet.visible
-        onActiveChanged: {
-            if (!active || sheet.component) return
-            setSource(Qt.resolvedUrl(sheet.fileName), sheet.properties)
-        }
         sourceComponent: sheet.component
-        onLoaded: {
-            if (sheet.component) {
-                const properties = sheet.properties
-                for (const key in properties) item[key] = properties[key]
-            }
-            item.focus = true
-        }
+        onLoaded: item.focus = true
 
         Connections {
             target: loader.item

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
+import Zendrel
 import Zendrel.DesignSystem
 
 // The strip under the results: the model's notice when it has one, the total saving (or growth) with its bytes, a
@@ -13,7 +14,7 @@ import Zendrel.DesignSystem
 Rectangle {
     id: bar
 
-    property var model
+    property MainViewModel model
 
     signal savingsHistoryRequested()
 

@@ -11,8 +11,8 @@ import Zendrel.DesignSystem
 Rectangle {
     id: bar
 
-    property var model
-    property var settings
+    property MainViewModel model
+    property OutputSettings settings
 
     signal convertRequested()
     signal openRequested()
@@ -91,7 +91,7 @@ Rectangle {
                 }
             }
 
-            AppMenu {
+            VellMenu {
                 id: profileMenu
                 objectName: "profileMenu"
                 y: profileButton.height + 4
@@ -100,7 +100,7 @@ Rectangle {
                 // own places, above the divider.
                 Instantiator {
                     model: bar.profiles
-                    delegate: AppMenuItem {
+                    delegate: VellMenuItem {
                         required property var modelData
                         text: modelData.displayName
                         checkable: true
@@ -110,10 +110,10 @@ Rectangle {
                     onObjectAdded: (index, entry) => profileMenu.insertItem(index, entry)
                     onObjectRemoved: (index, entry) => profileMenu.removeItem(entry)
                 }
-                AppMenuSeparator {
+                VellMenuSeparator {
                     objectName: "divider"
                 }
-                AppMenuItem {
+                VellMenuItem {
                     text: qsTranslate("Zendrel", "Edit Profiles…")
                     onTriggered: bar.profilesRequested()
                 }

@@ -1,6 +1,6 @@
 // The main view over a real MainViewModel and a FakeEngine: files dragged onto the window show the overlay, and
 // dropping them makes rows that run to their results; a drag without files is refused; the conversion request
-// opens the conversion sheet, which Escape closes and Return confirms.
+// opens the conversion sheet, which Escape closes and Return confirms; the sheets the window hands in open on request.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -40,8 +40,12 @@ class MainViewTest : public ::testing::Test {
     zendrel::qml::provide(*qml, *settings);
     QQmlComponent component(qml.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/MainView.qml")));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    view.reset(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(model.get())}})));
+    // The window hands in the About sheet (and, here, no savings history).
+    aboutSheet = std::make_unique<QQmlComponent>(qml.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/AboutView.qml")));
+    ASSERT_TRUE(aboutSheet->isReady()) << aboutSheet->errorString().toStdString();
+    view.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+        {{QStringLiteral("model"), QVariant::fromValue(model.get())},
+         {QStringLiteral("aboutSheet"), QVariant::fromValue(aboutSheet.get())}})));
     ASSERT_TRUE(view) << component.errorString().toStdString();
     window = std::make_unique<QQuickWindow>();
     view->setParentItem(window->contentItem());
@@ -57,6 +61,7 @@ class MainViewTest : public ::testing::Test {
     testing::drain();
     view.reset();
     window.reset();
+    aboutSheet.reset();
     qml.reset();
     model.reset();
   }
@@ -105,6 +110,7 @@ class MainViewTest : public ::testing::Test {
   std::unique_ptr<OutputSettings>& settings = kit.settings;
   std::unique_ptr<MainViewModel>& model = kit.model;
   std::unique_ptr<QQmlApplicationEngine> qml;
+  std::unique_ptr<QQmlComponent> aboutSheet;
   std::unique_ptr<QQuickWindow> window;
   std::unique_ptr<QQuickItem> view;
   QMimeData mime;
@@ -258,6 +264,16 @@ TEST_F(MainViewTest, AboutRequestOpensTheAboutSheetUntilEscape) {
   QTest::keyClick(window.get(), Qt::Key_Escape);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !about->property("visible").toBool(); }, 2000));
   EXPECT_FALSE(view->property("showAbout").toBool());
+}
+
+// A sheet the window did not hand in has nothing to show: asked for, it stays closed (no empty popup dims the window
+// and takes its keys).
+TEST_F(MainViewTest, ASheetNotHandedInStaysClosed) {
+  QObject* history = view->findChild<QObject*>(QStringLiteral("savingsHistorySheet"));
+  ASSERT_TRUE(history);
+  view->setProperty("showSavingsHistory", true);
+  QTest::qWait(50);
+  EXPECT_FALSE(history->property("visible").toBool());
 }
 
 TEST_F(MainViewTest, ChipAndPopoverReadTheOutputSettings) {

@@ -1,58 +1,34 @@
 // Renders the main window's content in both palettes (empty; rows in every state; the drag overlay; the output
-// popover; the conversion sheet) over stand-in models, writes each as main-window-<palette>-<state>.png for review,
-// and checks key colours on the rendered pixels.
+// popover; the conversion sheet) over the window's real models and a FakeEngine, writes each as
+// main-window-<palette>-<state>.png for review, and checks key colours on the rendered pixels.
 #include <gtest/gtest.h>
 
 #include "fakes/view_fixtures.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <map>
 #include <memory>
 
-#include "batch/file_item_list_model.h"
-#include "batch/summary_text.h"
-#include "platform/format/text_format.h"
+#include "batch/file_item.h"
+#include "fakes/main_window_models.h"
+#include "fakes/qml_fixtures.h"
 #include "shell/app_services.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
 namespace {
 
+using zendrel::app::FileStatus;
+using zendrel::app::testing::MainWindowModels;
 using zendrel::app::testing::near;
 
 const QString kGallery = QStringLiteral(ZENDREL_APP_SOURCE_DIR "/src/mainwindow/testing/MainWindowGallery.qml");
-
-using zendrel::app::FileItem;
-using zendrel::app::FileItemListModel;
-using zendrel::app::FileStatus;
-
-// A row's roles as the list model publishes them (the stand-in numbers its rows itself), so the stand-in shows
-// the texts the program would.
-QVariantMap row(const QString& name, FileStatus status, quint64 before, quint64 after, const QString& winner = {},
-                std::optional<QString> error = std::nullopt) {
-  FileItem item = FileItem::make(QUrl::fromLocalFile(QStringLiteral("/nowhere/") + name), 0);
-  item.status = status;
-  item.bytesBefore = before;
-  item.bytesAfter = after;
-  item.winner = winner;
-  item.errorMessage = std::move(error);
-  FileItemListModel rows;
-  rows.append(item);
-  QVariantMap fields;
-  const QHash<int, QByteArray> roles = rows.roleNames();
-  for (auto it = roles.cbegin(); it != roles.cend(); ++it)
-    fields.insert(QString::fromLatin1(it.value()), rows.data(rows.index(0), it.key()));
-  // A list model in QML holds plain values: the colours go in as their names.
-  for (const char* tint : {"tintFirst", "tintSecond"})
-    fields[QLatin1String(tint)] = fields.value(QLatin1String(tint)).value<QColor>().name();
-  fields.remove(QStringLiteral("rowId"));
-  fields.remove(QStringLiteral("url"));
-  return fields;
-}
 
 class MainWindowGalleryTest : public ::testing::TestWithParam<const char*> {
  protected:
@@ -60,22 +36,22 @@ class MainWindowGalleryTest : public ::testing::TestWithParam<const char*> {
     palette = QString::fromLatin1(GetParam());
     engine = std::make_unique<QQmlApplicationEngine>();
     zendrel::app::addQmlImports(*engine);
+    zendrel::app::testing::registerQmlFixtures(*engine);
     VellAppearance::create(engine.get(), engine.get())->setChoice(palette);
     QQmlComponent component(engine.get(), QUrl::fromLocalFile(kGallery));
-    root = qobject_cast<QQuickItem*>(component.create());
-    ASSERT_TRUE(root) << component.errorString().toStdString();
+    models = qobject_cast<MainWindowModels*>(component.create());
+    ASSERT_TRUE(models) << component.errorString().toStdString();
     window = std::make_unique<QQuickWindow>();
-    root->setParentItem(window->contentItem());
+    models->setParentItem(window->contentItem());
     window->resize(880, 600);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    model = root->property("model").value<QObject*>();
-    settings = root->property("settings").value<QObject*>();
-    view = root->property("view").value<QQuickItem*>();
+    model = models->model();
+    view = models->property("view").value<QQuickItem*>();
   }
 
   void TearDown() override {
-    delete root;
+    delete models;
     window.reset();
     engine.reset();
   }
@@ -90,7 +66,7 @@ class MainWindowGalleryTest : public ::testing::TestWithParam<const char*> {
   }
 
   QQuickItem* find(const QString& name) const {
-    auto* item = root->findChild<QQuickItem*>(name);
+    auto* item = models->findChild<QQuickItem*>(name);
     EXPECT_TRUE(item) << name.toStdString();
     return item;
   }
@@ -100,16 +76,20 @@ class MainWindowGalleryTest : public ::testing::TestWithParam<const char*> {
     return image.pixelColor(static_cast<int>(scene.x()), static_cast<int>(scene.y()));
   }
 
-  void addRow(const QVariantMap& fields) {
-    ASSERT_TRUE(QMetaObject::invokeMethod(model, "addRow", Q_ARG(QVariant, fields)));
+  // The listed row of that file name.
+  int rowNamed(const QString& name) const {
+    const QList<zendrel::app::FileItem>& rows = model->rows();
+    for (int i = 0; i < rows.size(); ++i)
+      if (rows.at(i).displayName == name) return i;
+    ADD_FAILURE() << name.toStdString() << " is not listed";
+    return -1;
   }
 
   QString palette;
   std::unique_ptr<QQmlApplicationEngine> engine;
   std::unique_ptr<QQuickWindow> window;
-  QQuickItem* root = nullptr;
-  QObject* model = nullptr;
-  QObject* settings = nullptr;
+  MainWindowModels* models = nullptr;
+  zendrel::app::MainViewModel* model = nullptr;
   QQuickItem* view = nullptr;
 };
 
@@ -130,54 +110,62 @@ TEST_P(MainWindowGalleryTest, EmptyState) {
   EXPECT_TRUE(near(pixelOf(image, page, 8, 8), bg, 4));  // the free margin around the zone
 }
 
+// A finished batch (done, grown, skipped and failed rows, the folder notice) and a running one behind it.
 TEST_P(MainWindowGalleryTest, RowsInEveryState) {
-  addRow(row(QStringLiteral("holiday-beach-sunset.jpg"), FileStatus::Queued, 2'400'000, 0));
-  addRow(row(QStringLiteral("logo@2x.png"), FileStatus::Compressing, 86'000, 0));
-  addRow(row(QStringLiteral("poster.png"), FileStatus::Done, 1'000'000, 370'000, QStringLiteral("pngopt:o4")));
-  addRow(row(QStringLiteral("banner.webp"), FileStatus::Done, 1000, 556, QStringLiteral("libwebp:lossy:q80")));
-  addRow(row(QStringLiteral("diagram.tiff"), FileStatus::Done, 100'000, 250'000, QStringLiteral("convert:png")));
-  addRow(row(QStringLiteral("icon.svg"), FileStatus::Skipped, 2'000, 2'000, QStringLiteral("original")));
-  addRow(row(QStringLiteral("broken.heic"), FileStatus::Error, 5'000, 0, {},
-             QStringLiteral("could not read: No such file or directory (os error 2), the file was moved away")));
-  addRow(row(QStringLiteral("scan.raw"), FileStatus::Cancelled, 30'000'000, 0));
-  addRow(row(QStringLiteral("صورة-العطلة-الصيفية.jpg"), FileStatus::Queued, 0, 0));
-  addRow(row(QStringLiteral("写真_夏休み_海辺の夕焼け.png"), FileStatus::Done, 500, 500));
-  addRow(row(QString(251, QLatin1Char('n')) + QStringLiteral(".png"), FileStatus::Queued, 12'000, 0));
-  model->setProperty("isRunning", true);
-  model->setProperty("totalBytesBefore", 1'101'000.0);
-  model->setProperty("totalBytesAfter", 620'556.0);
-  model->setProperty("totalPercent", 44);
-  model->setProperty("displayedPercent", 44);
-  model->setProperty("doneCount", 6);
-  model->setProperty("revealFolderCount", 1);
-  const zendrel::app::SummaryFigures totals{.before = 1'101'000,
-                                            .after = 620'556,
-                                            .totalPercent = 44,
-                                            .displayedPercent = 44,
-                                            .doneCount = 6,
-                                            .rowCount = 11,
-                                            .revealFolderCount = 1,
-                                            .isRunning = true};
-  model->setProperty("totalBytesBeforeText", zendrel::app::byteText(1'101'000));
-  model->setProperty("totalBytesAfterText", zendrel::app::byteText(620'556));
-  model->setProperty("summaryCaption", zendrel::app::summaryCaption(totals));
-  model->setProperty("summaryPercentText", zendrel::app::summaryPercentText(totals));
-  model->setProperty("summaryDeltaText", zendrel::app::summaryDeltaText(totals));
-  model->setProperty("summaryCountText", zendrel::app::summaryCountText(totals));
-  model->setProperty("summaryClearHelp", zendrel::app::summaryClearHelp(totals));
-  model->setProperty("outputNotice",
-                     QStringLiteral("The output folder isn’t available. Saving a copy next to each original instead."));
-  model->setProperty("selection", QStringList{QStringLiteral("r2")});
+  struct Result {
+    quint64 before;
+    quint64 after;
+    std::string winner;
+    std::optional<std::string> error;
+  };
+  const std::map<QString, Result> results{
+      {QStringLiteral("poster.png"), {1'000'000, 370'000, "pngopt:o4", std::nullopt}},
+      {QStringLiteral("banner.webp"), {1000, 556, "libwebp:lossy:q80", std::nullopt}},
+      {QStringLiteral("diagram.tiff"), {100'000, 250'000, "convert:png", std::nullopt}},
+      {QStringLiteral("icon.svg"), {2'000, 2'000, "original", std::nullopt}},
+      {QStringLiteral("broken.gif"),
+       {5'000, 0, "", "could not read: No such file or directory (os error 2), the file was moved away"}},
+      {QStringLiteral("写真_夏休み_海辺の夕焼け.png"), {500, 500, "pngopt:o2", std::nullopt}}};
+  {
+    std::lock_guard lock(models->engine().mutex());
+    models->engine().script = [results](const std::string& path) {
+      const auto found = results.find(QFileInfo(QString::fromStdString(path)).fileName());
+      if (found == results.end()) return zendrel::FileResult(path, 0, 0, "", "unexpected file");
+      const Result& r = found->second;
+      return zendrel::FileResult(path, r.before, r.after, r.winner, r.error);
+    };
+  }
+  // The chosen folder went away: the batch saves next to the originals and says so.
+  ASSERT_TRUE(models->chooseFolder(QStringLiteral("Exports")));
+  ASSERT_TRUE(models->removeFolder(QStringLiteral("Exports")));
+  QList<MainWindowModels::SizedFile> finished;
+  for (const auto& [name, result] : results) finished << MainWindowModels::SizedFile{name, qint64(result.before)};
+  ASSERT_TRUE(models->takeIn(finished));
+  ASSERT_TRUE(models->finishBatches());
+  models->setHoldBatches(true);
+  ASSERT_TRUE(models->takeIn({{QStringLiteral("holiday-beach-sunset.jpg"), 2'400'000},
+                              {QStringLiteral("logo@2x.png"), 86'000},
+                              {QStringLiteral("scan.png"), 30'000'000},
+                              {QStringLiteral("صورة-العطلة-الصيفية.jpg"), 0},
+                              {QString(251, QLatin1Char('n')) + QStringLiteral(".png"), 12'000}}));
+  ASSERT_TRUE(zendrel::app::testing::waitUntil([&] { return model->isRunning(); }));
+  models->updateRow(rowNamed(QStringLiteral("logo@2x.png")),
+                    {{QStringLiteral("status"), int(FileStatus::Compressing)}});
+  model->cancelRow(models->rowIds().at(rowNamed(QStringLiteral("scan.png"))));
+  const int poster = rowNamed(QStringLiteral("poster.png"));
+  model->setSelection({models->rowIds().at(poster)});
+  ASSERT_TRUE(zendrel::app::testing::waitUntil([&] { return model->displayedPercent() == model->totalPercent(); }));
+  ASSERT_FALSE(model->outputNotice().isEmpty());
   const QImage image = grab(QStringLiteral("rows"));
   auto* list = find(QStringLiteral("resultsList"));
   ASSERT_TRUE(list);
   EXPECT_EQ(list->property("count").toInt(), 11);
   // The done row that saved 63% shows its percentage in the savings colour.
   const QColor savings = tokens()->property("savings").value<QColor>();
-  QQuickItem* poster = nullptr;
-  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, poster), Q_ARG(int, 2));
-  ASSERT_TRUE(poster);
-  auto* percent = poster->findChild<QQuickItem*>(QStringLiteral("percent"));
+  QQuickItem* posterRow = nullptr;
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, posterRow), Q_ARG(int, poster));
+  ASSERT_TRUE(posterRow);
+  auto* percent = posterRow->findChild<QQuickItem*>(QStringLiteral("percent"));
   ASSERT_TRUE(percent);
   EXPECT_EQ(percent->property("color").value<QColor>(), savings);
   // Right-to-left, CJK and 255-byte names at the end of the list.
@@ -198,28 +186,31 @@ TEST_P(MainWindowGalleryTest, DragOverlay) {
 }
 
 TEST_P(MainWindowGalleryTest, OutputPopover) {
-  settings->setProperty("folderDisplayPath", QStringLiteral("~/Pictures/Exports"));
-  settings->setProperty("folderUrl", QUrl::fromLocalFile(QStringLiteral("/home/ann/Pictures/Exports")));
-  model->setProperty("showOutputPanel", true);
+  ASSERT_TRUE(models->chooseFolder(QStringLiteral("Pictures/Exports")));
+  model->setShowOutputPanel(true);
   grab(QStringLiteral("popover"));
-  auto* popover = root->findChild<QObject*>(QStringLiteral("outputPopover"));
+  auto* popover = models->findChild<QObject*>(QStringLiteral("outputPopover"));
   ASSERT_TRUE(popover);
   EXPECT_TRUE(popover->property("visible").toBool());
 }
 
 TEST_P(MainWindowGalleryTest, ConversionSheet) {
-  addRow(row(QStringLiteral("poster.png"), FileStatus::Done, 1'000'000, 370'000));
-  addRow(row(QStringLiteral("holiday.jpg"), FileStatus::Done, 1'000'000, 370'000));
+  ASSERT_TRUE(models->takeIn({{QStringLiteral("poster.png"), 1'000'000}, {QStringLiteral("holiday.jpg"), 1'000'000}}));
+  ASSERT_TRUE(models->finishBatches());
   view->setProperty("showConvert", true);
   grab(QStringLiteral("convert"));
-  auto* sheet = root->findChild<QObject*>(QStringLiteral("convertSheet"));
+  auto* sheet = models->findChild<QObject*>(QStringLiteral("convertSheet"));
   ASSERT_TRUE(sheet);
   EXPECT_TRUE(sheet->property("visible").toBool());
 }
 
 TEST_P(MainWindowGalleryTest, RowContextMenu) {
-  for (int i = 0; i < 4; ++i) addRow(row(QStringLiteral("photo-%1.png").arg(i), FileStatus::Done, 1'000'000, 600'000));
-  model->setProperty("selection", QStringList{QStringLiteral("r1"), QStringLiteral("r2")});
+  QList<MainWindowModels::SizedFile> photos;
+  for (int i = 0; i < 4; ++i) photos << MainWindowModels::SizedFile{QStringLiteral("photo-%1.png").arg(i), 1'000'000};
+  ASSERT_TRUE(models->takeIn(photos));
+  ASSERT_TRUE(models->finishBatches());
+  const QStringList ids = models->rowIds();
+  model->setSelection({ids.at(1), ids.at(2)});
   QTest::qWait(50);
   auto* list = find(QStringLiteral("resultsList"));
   ASSERT_TRUE(list);
@@ -227,10 +218,10 @@ TEST_P(MainWindowGalleryTest, RowContextMenu) {
   QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 2));
   ASSERT_TRUE(second);
   QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, second->mapToScene(QPointF(300, 20)).toPoint());
-  auto* menu = root->findChild<QObject*>(QStringLiteral("rowMenu"));
+  auto* menu = models->findChild<QObject*>(QStringLiteral("rowMenu"));
   ASSERT_TRUE(menu);
   ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
-  EXPECT_EQ(menu->property("ids").toStringList(), QStringList({QStringLiteral("r1"), QStringLiteral("r2")}));
+  EXPECT_EQ(menu->property("ids").toStringList(), QStringList({ids.at(1), ids.at(2)}));
   grab(QStringLiteral("menu"));
 }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Zendrel
-import "testing"
+import Zendrel.Testing
 
 // The empty state's pills: what a drop will do, wrapped into centred rows.
 // The TestCase itself is never visible, so the views under test live in this item.
@@ -15,17 +15,15 @@ Item {
         name: "EmptyStateView"
         when: windowShown
 
-        Component { id: modelComponent; StandInModel {} }
-        Component { id: settingsComponent; StandInSettings {} }
+        Component { id: modelsComponent; MainWindowModels {} }
         Component { id: zoneComponent; EmptyStateView {} }
 
         function makeZone(properties) {
-            const model = createTemporaryObject(modelComponent, root)
-            const settings = createTemporaryObject(settingsComponent, root)
-            const props = { model: model, settings: settings, width: 900, height: 700 }
+            const models = createTemporaryObject(modelsComponent, root)
+            const props = { model: models.model, settings: models.settings, width: 900, height: 700 }
             for (const key in properties) props[key] = properties[key]
-            const zone = createTemporaryObject(zoneComponent, root, props)
-            return { model: model, settings: settings, zone: zone, flow: findChild(zone, "pillFlow") }
+            const zone = createTemporaryObject(zoneComponent, models, props)
+            return { model: models.model, settings: models.settings, zone: zone, flow: findChild(zone, "pillFlow") }
         }
 
         // The flow's visible children in order, as texts ("Change…" for the link).

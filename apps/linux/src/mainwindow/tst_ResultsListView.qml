@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Zendrel
-import "testing"
+import Zendrel.Testing
 
 // The results list: selection by clicks, the context menu's rows, and a running batch that leaves the scroll
 // position and the selection alone.
@@ -16,18 +16,22 @@ Item {
         name: "ResultsListView"
         when: windowShown
 
-        Component { id: modelComponent; StandInModel {} }
+        Component { id: modelsComponent; MainWindowModels {} }
         Component { id: listComponent; ResultsListView {} }
 
         function makeList(rows) {
-            const model = createTemporaryObject(modelComponent, root)
+            const models = createTemporaryObject(modelsComponent, root)
             for (let i = 0; i < rows; ++i)
-                model.addRow({ displayName: "file-" + i + ".png", bytesBefore: 1000 + i })
-            const results = createTemporaryObject(listComponent, root, { model: model, width: 800, height: 600 })
+                models.addRow({ displayName: "file-" + i + ".png", bytesBefore: 1000 + i })
+            const results = createTemporaryObject(listComponent, models, { model: models.model, width: 800,
+                                                                             height: 600 })
             const list = findChild(results, "resultsList")
             waitForRendering(results)
-            return { model: model, results: results, list: list }
+            return { models: models, model: models.model, ids: models.rowIds(), results: results, list: list }
         }
+
+        // The ids of the rows at `indexes`.
+        function idsOf(l, indexes) { return indexes.map(index => l.ids[index]) }
 
         function rowItem(list, index) {
             list.positionViewAtIndex(index, ListView.Contain)
@@ -37,33 +41,35 @@ Item {
         function test_clicksSelectRows() {
             const l = makeList(6)
             mouseClick(rowItem(l.list, 1))
-            compare(l.model.selection, ["r1"])
+            compare(l.model.selection, idsOf(l, [1]))
             mouseClick(rowItem(l.list, 3), 5, 5, Qt.LeftButton, Qt.ShiftModifier)
-            compare(l.model.selection, ["r1", "r2", "r3"])
+            compare(l.model.selection, idsOf(l, [1, 2, 3]))
             mouseClick(rowItem(l.list, 2), 5, 5, Qt.LeftButton, Qt.ControlModifier)
-            compare(l.model.selection, ["r1", "r3"])
+            compare(l.model.selection, idsOf(l, [1, 3]))
             verify(rowItem(l.list, 3).selected)
             verify(!rowItem(l.list, 2).selected)
         }
 
         function test_contextMenuActsOnTheSelectionOrTheClickedRow() {
             const l = makeList(6)
-            l.model.selection = ["r0", "r1", "r2", "r3", "r4"]
+            const selected = idsOf(l, [0, 1, 2, 3, 4])
+            l.model.selection = selected
             const menu = findChild(l.results, "rowMenu")
             mouseClick(rowItem(l.list, 2), 5, 5, Qt.RightButton)
             tryCompare(menu, "opened", true)
-            compare(menu.ids, ["r0", "r1", "r2", "r3", "r4"])
+            compare(menu.ids, selected)
             compare(findChild(menu, "removeItem").text, "Remove 5 from list")
             menu.close()
 
             // An unselected row: that row alone, and the selection stays.
             mouseClick(rowItem(l.list, 5), 5, 5, Qt.RightButton)
             tryCompare(menu, "opened", true)
-            compare(menu.ids, ["r5"])
+            compare(menu.ids, idsOf(l, [5]))
             compare(findChild(menu, "removeItem").text, "Remove from list")
-            compare(l.model.selection, ["r0", "r1", "r2", "r3", "r4"])
+            compare(l.model.selection, selected)
             findChild(menu, "removeItem").triggered()
-            compare(l.model.callsOf("removeItems"), [["removeItems", ["r5"]]])
+            compare(l.models.rowIds(), selected)
+            compare(l.model.selection, selected)
             menu.close()
         }
 
@@ -76,7 +82,9 @@ Item {
             compare(menu.ids, [])
             verify(!recompress.enabled)
             menu.close()
-            l.model.isRunning = true
+            l.models.holdBatches = true
+            verify(l.models.takeIn(["running.png"]))
+            tryCompare(l.model, "isRunning", true)
             mouseClick(rowItem(l.list, 0), 5, 5, Qt.RightButton)
             tryCompare(menu, "opened", true)
             verify(!recompress.enabled)
@@ -88,17 +96,18 @@ Item {
         function test_progressKeepsScrollAndSelection() {
             const l = makeList(1000)
             l.list.positionViewAtIndex(500, ListView.Beginning)
-            l.model.selection = ["r500", "r501", "r900"]
+            const selected = idsOf(l, [500, 501, 900])
+            l.model.selection = selected
             waitForRendering(l.results)
             const contentY = l.list.contentY
             for (let i = 480; i < 540; ++i) {
-                l.model.items.setProperty(i, "status", FileStatus.Compressing)
-                l.model.items.setProperty(i, "status", FileStatus.Done)
-                l.model.items.setProperty(i, "bytesAfter", 500)
+                l.models.updateRow(i, { status: FileStatus.Compressing })
+                l.models.updateRow(i, { status: FileStatus.Done })
+                l.models.updateRow(i, { bytesAfter: 500 })
             }
             waitForRendering(l.results)
             compare(l.list.contentY, contentY)
-            compare(l.model.selection, ["r500", "r501", "r900"])
+            compare(l.model.selection, selected)
             verify(l.list.itemAtIndex(500).selected)
         }
     }

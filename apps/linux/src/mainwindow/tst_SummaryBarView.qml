@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Zendrel
-import "testing"
+import Zendrel.Testing
 
 // The summary bar's tooltips say what is true when they show, also when it changed while the pointer rested there.
 // The TestCase itself is never visible, so the views under test live in this item.
@@ -15,22 +15,20 @@ Item {
         name: "SummaryBarView"
         when: windowShown
 
-        Component { id: modelComponent; StandInModel {} }
+        Component { id: modelsComponent; MainWindowModels {} }
         Component { id: barComponent; SummaryBarView {} }
 
+        // A batch of one file that runs until finishBatch().
         function makeBar() {
-            const model = createTemporaryObject(modelComponent, root, { isRunning: true,
-                summaryClearHelp: "Available when the batch finishes" })
-            model.addRow({})
-            const bar = createTemporaryObject(barComponent, root, { model: model, width: 900 })
+            const models = createTemporaryObject(modelsComponent, root, { holdBatches: true })
+            verify(models.takeIn(["photo.png"]))
+            tryCompare(models.model, "isRunning", true)
+            const bar = createTemporaryObject(barComponent, models, { model: models.model, width: 900 })
             waitForRendering(bar)
-            return { model: model, bar: bar }
+            return { models: models, bar: bar }
         }
 
-        function finishBatch(model) {
-            model.isRunning = false
-            model.summaryClearHelp = "Clear the list"
-        }
+        function finishBatch(models) { verify(models.finishBatches()) }
 
         // The batch finishes while the tooltip waits to show, and while it shows.
         function test_clearsTooltipFollowsTheEndOfTheBatch() {
@@ -40,12 +38,12 @@ Item {
                 const tip = findChild(s.bar, "clearTip")
                 mouseMove(clear, clear.width / 2, clear.height / 2)
                 if (finishedWhile === "waiting") {
-                    finishBatch(s.model)
+                    finishBatch(s.models)
                     tryCompare(tip, "opened", true)
                 } else {
                     tryCompare(tip, "opened", true)
                     compare(tip.contentItem.text, "Available when the batch finishes")
-                    finishBatch(s.model)
+                    finishBatch(s.models)
                 }
                 compare(tip.contentItem.text, "Clear the list", finishedWhile)
                 mouseMove(root, 1, 1)

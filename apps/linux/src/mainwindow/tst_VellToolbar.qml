@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Zendrel
-import "testing"
+import Zendrel.Testing
 
 // The output chip shows the first of its four renderings that fits the toolbar, else the shortest, never cut.
 // The TestCase itself is never visible, so the views under test live in this item.
@@ -16,16 +16,15 @@ Item {
         name: "VellToolbar"
         when: windowShown
 
-        Component { id: modelComponent; StandInModel {} }
-        Component { id: settingsComponent; StandInSettings {} }
+        Component { id: modelsComponent; MainWindowModels {} }
         Component { id: toolbarComponent; VellToolbar {} }
 
-        function makeToolbar(settingsProperties) {
-            const model = createTemporaryObject(modelComponent, root)
-            const settings = createTemporaryObject(settingsComponent, root, settingsProperties || {})
-            const toolbar = createTemporaryObject(toolbarComponent, root, { model: model, settings: settings,
-                                                                              width: 1400 })
-            return { model: model, settings: settings, toolbar: toolbar, chip: findChild(toolbar, "outputChip") }
+        function makeToolbar() {
+            const models = createTemporaryObject(modelsComponent, root)
+            const toolbar = createTemporaryObject(toolbarComponent, models, { model: models.model,
+                                                                                settings: models.settings, width: 1400 })
+            return { models: models, model: models.model, settings: models.settings, toolbar: toolbar,
+                     chip: findChild(toolbar, "outputChip") }
         }
 
         function shown(chip) { return findChild(chip, "chipLine").parts }
@@ -61,15 +60,21 @@ Item {
         }
 
         function test_folderAndMetadataFollowTheSettings() {
-            const bar = makeToolbar({ folderUrl: "file:///home/ann/Pictures/Exports", preserveDates: false,
-                                     metadata: "keep_all" })
-            bar.model.output = "folder"
+            const bar = makeToolbar()
+            verify(bar.models.chooseFolder("Pictures/Exports"))
+            bar.settings.preserveDates = false
+            bar.settings.metadata = "keep_all"
+            compare(bar.model.output, "folder")
             bar.toolbar.width = 1400
             compare(shown(bar.chip), ["In \u201CExports\u201D", "all metadata"])
             bar.toolbar.width = 300
             compare(shown(bar.chip), ["Exports"])
             compare(bar.chip.Accessible.name, "Output")
             compare(bar.chip.Accessible.description, "In \u201CExports\u201D \u00B7 All metadata kept")
+            // Another folder, the output staying "folder".
+            verify(bar.models.chooseFolder("Prints"))
+            compare(shown(bar.chip), ["Prints"])
+            compare(bar.chip.Accessible.description, "In \u201CPrints\u201D \u00B7 All metadata kept")
         }
 
         function test_chipTogglesThePopoverFlag() {
@@ -134,15 +139,16 @@ Item {
                 }
                 return list
             }
-            bar.model.profiles = bar.model.profiles.concat([{ id: "p4", name: "Mine", displayName: "Mine" }])
-            compare(texts(), ["Lossless", "Web light", "Social", "Mine", "-", "Edit Profiles…"])
-            bar.model.profiles = bar.model.profiles.slice(1)
-            compare(texts(), ["Web light", "Social", "Mine", "-", "Edit Profiles…"])
+            bar.models.addProfile("Mine")
+            bar.models.addProfile("Ours")
+            compare(texts(), ["Lossless", "Web light", "Social", "Mine", "Ours", "-", "Edit Profiles…"])
+            bar.models.removeProfile("Mine")
+            compare(texts(), ["Lossless", "Web light", "Social", "Ours", "-", "Edit Profiles…"])
             menu.open()
             tryCompare(menu, "opened", true)
-            const divider = menu.itemAt(3)
-            verify(divider.y >= menu.itemAt(2).y + menu.itemAt(2).height)
-            verify(menu.itemAt(4).y >= divider.y + divider.height)
+            const divider = menu.itemAt(4)
+            verify(divider.y >= menu.itemAt(3).y + menu.itemAt(3).height)
+            verify(menu.itemAt(5).y >= divider.y + divider.height)
             menu.close()
         }
     }

@@ -28,6 +28,9 @@ OutputSettings::OutputSettings(PreferencesStore& preferences, BookmarkStore& boo
     if (const auto resolved = resolveBookmark(*data)) m_folderPath = resolved->path;
   }
   connect(this, &OutputSettings::folderChanged, this, &OutputSettings::followFolder);
+  for (auto change :
+       {&OutputSettings::metadataChanged, &OutputSettings::preserveDatesChanged, &OutputSettings::folderChanged})
+    connect(this, change, this, &OutputSettings::choiceTextsChanged);
   connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, &OutputSettings::followFolder);
   followFolder();
 }
@@ -98,6 +101,17 @@ QVariantList OutputSettings::metadataChoices() const {
                             {QStringLiteral("chipText"), chipText(value)}});
   }
   return list;
+}
+
+QVariantMap OutputSettings::choiceTexts() const {
+  QVariantMap texts;
+  for (OutputChoice choice : {OutputChoice::KeepCopy, OutputChoice::Overwrite, OutputChoice::Folder}) {
+    texts.insert(outputChoiceText(choice), QVariantMap{{QStringLiteral("summary"), summaryDestination(choice)},
+                                                       {QStringLiteral("chip"), chipDestination(choice)},
+                                                       {QStringLiteral("chipMinimal"), chipDestinationMinimal(choice)},
+                                                       {QStringLiteral("full"), fullSummary(choice)}});
+  }
+  return texts;
 }
 
 void OutputSettings::setDestination(OutputChoice choice) {
@@ -223,26 +237,6 @@ QString OutputSettings::fullSummary(OutputChoice choice) const {
   QStringList pieces{summaryDestination(choice), summary(m_metadata)};
   if (m_preserveDates) pieces.append(QCoreApplication::translate("Zendrel", "Original dates"));
   return pieces.join(QStringLiteral(" · "));
-}
-
-QString OutputSettings::summaryDestination(const QString& choice) const {
-  const auto parsed = outputChoiceFromText(choice);
-  return parsed ? summaryDestination(*parsed) : QString();
-}
-
-QString OutputSettings::chipDestination(const QString& choice) const {
-  const auto parsed = outputChoiceFromText(choice);
-  return parsed ? chipDestination(*parsed) : QString();
-}
-
-QString OutputSettings::chipDestinationMinimal(const QString& choice) const {
-  const auto parsed = outputChoiceFromText(choice);
-  return parsed ? chipDestinationMinimal(*parsed) : QString();
-}
-
-QString OutputSettings::fullSummary(const QString& choice) const {
-  const auto parsed = outputChoiceFromText(choice);
-  return parsed ? fullSummary(*parsed) : QString();
 }
 
 }  // namespace zendrel::app

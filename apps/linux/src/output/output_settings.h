@@ -16,6 +16,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -46,6 +47,13 @@ class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<Ou
   Q_PROPERTY(bool folderUsable READ isFolderUsable NOTIFY folderUsableChanged FINAL)
   // [{value, title, detail, summary, chipText}] in display order.
   Q_PROPERTY(QVariantList metadataChoices READ metadataChoices CONSTANT FINAL)
+  // The chosen metadata's words in the toolbar's chip ("no GPS", ...).
+  Q_PROPERTY(QString metadataChipText READ metadataChipText NOTIFY metadataChanged FINAL)
+  // What each output choice is called as things stand (its folder, the metadata kept, the dates): by choice
+  // ("keepCopy", "overwrite", "folder"), {summary, chip, chipMinimal, full} (summaryDestination, chipDestination,
+  // chipDestinationMinimal, fullSummary). A view picks the choice its window shows; bound to this, its texts follow
+  // every change of what they are made of.
+  Q_PROPERTY(QVariantMap choiceTexts READ choiceTexts NOTIFY choiceTextsChanged FINAL)
 
  public:
   OutputSettings(PreferencesStore& preferences, BookmarkStore& bookmarks, Pickers& pickers, QObject* parent = nullptr);
@@ -69,6 +77,8 @@ class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<Ou
   // The folder's path with the home folder written as "~"; empty when no folder is set.
   [[nodiscard]] QString folderDisplayPath() const;
   [[nodiscard]] QVariantList metadataChoices() const;
+  [[nodiscard]] QString metadataChipText() const { return chipText(m_metadata); }
+  [[nodiscard]] QVariantMap choiceTexts() const;
 
   // The user picks a destination.
   void select(OutputChoice choice);
@@ -83,10 +93,6 @@ class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<Ou
   // Whether the stored folder can be written now, read afresh.
   Q_INVOKABLE bool isFolderUsable() const;
 
-  Q_INVOKABLE QString summaryDestination(const QString& choice) const;
-  Q_INVOKABLE QString chipDestination(const QString& choice) const;
-  Q_INVOKABLE QString chipDestinationMinimal(const QString& choice) const;
-  Q_INVOKABLE QString fullSummary(const QString& choice) const;
   // Whether originals about to be overwritten are first copied to the Trash (the popover's "Overwrite originals"
   // row words it), read afresh at every call: the settings window changes it while the popover is closed.
   Q_INVOKABLE bool backupOriginalsToTrash() const;
@@ -104,6 +110,7 @@ class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<Ou
   void preserveDatesChanged();
   void folderChanged();
   void folderUsableChanged();
+  void choiceTextsChanged();
 
  private:
   void setDestination(OutputChoice choice);

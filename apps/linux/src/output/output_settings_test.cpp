@@ -171,7 +171,49 @@ TEST_F(OutputSettingsTest, TheTextsOfEachDestination) {
   settings.setMetadata(MetadataPref::KeepColor);
   settings.setPreserveDates(false);
   EXPECT_EQ(settings.fullSummary(OutputChoice::Overwrite), "Replaces the originals · Color profile kept");
-  EXPECT_EQ(settings.fullSummary(QStringLiteral("bogus")), QString());
+  // QML reads the same texts by choice.
+  const QVariantMap texts = settings.choiceTexts();
+  EXPECT_EQ(texts.keys(), QStringList({"folder", "keepCopy", "overwrite"}));
+  for (OutputChoice choice : {OutputChoice::KeepCopy, OutputChoice::Overwrite, OutputChoice::Folder}) {
+    SCOPED_TRACE(outputChoiceText(choice).toStdString());
+    const QVariantMap of = texts.value(outputChoiceText(choice)).toMap();
+    EXPECT_EQ(of.value("summary").toString(), settings.summaryDestination(choice));
+    EXPECT_EQ(of.value("chip").toString(), settings.chipDestination(choice));
+    EXPECT_EQ(of.value("chipMinimal").toString(), settings.chipDestinationMinimal(choice));
+    EXPECT_EQ(of.value("full").toString(), settings.fullSummary(choice));
+  }
+}
+
+// A view's texts follow what they are made of: another folder while the choice stays "folder", the metadata kept,
+// the dates.
+TEST_F(OutputSettingsTest, TheTextsAViewBindsFollowTheFolderTheMetadataAndTheDates) {
+  OutputSettings& settings = make();
+  pickFolder(settings, folder("Exports"));
+  QQmlEngine engine;
+  zendrel::qml::provide(engine, settings);
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQml
+    import Zendrel
+    QtObject {
+      property string chip: OutputSettings.choiceTexts.folder.chip
+      property string full: OutputSettings.choiceTexts.folder.full
+      property string metadataChip: OutputSettings.metadataChipText
+    })",
+                    QUrl());
+  std::unique_ptr<QObject> view(component.create());
+  ASSERT_TRUE(view) << component.errorString().toStdString();
+  EXPECT_EQ(view->property("chip").toString(), "In “Exports”");
+  EXPECT_EQ(view->property("metadataChip").toString(), "no GPS");
+
+  pickFolder(settings, folder("Prints"));
+  ASSERT_EQ(settings.destination(), OutputChoice::Folder);
+  EXPECT_EQ(view->property("chip").toString(), "In “Prints”");
+  settings.setMetadata(MetadataPref::KeepAll);
+  EXPECT_EQ(view->property("full").toString(), "In “Prints” · All metadata kept · Original dates");
+  EXPECT_EQ(view->property("metadataChip").toString(), "all metadata");
+  settings.setPreserveDates(false);
+  EXPECT_EQ(view->property("full").toString(), "In “Prints” · All metadata kept");
 }
 
 TEST_F(OutputSettingsTest, MetadataAndDatesAreStoredAtEveryChange) {
@@ -278,7 +320,7 @@ TEST_F(OutputSettingsTest, QmlReachesTheInstanceTheRootProvided) {
     import Zendrel
     QtObject {
       property string destination: OutputSettings.destination
-      property string summary: OutputSettings.fullSummary("overwrite")
+      property string summary: OutputSettings.choiceTexts.overwrite.full
       Component.onCompleted: OutputSettings.metadata = "keep_all"
     })",
                     QUrl());
@@ -286,8 +328,7 @@ TEST_F(OutputSettingsTest, QmlReachesTheInstanceTheRootProvided) {
   ASSERT_TRUE(object) << component.errorString().toStdString();
   EXPECT_EQ(object->property("destination").toString(), "keepCopy");
   EXPECT_EQ(settings.metadata(), MetadataPref::KeepAll);
-  EXPECT_EQ(object->property("summary").toString(),
-            "Replaces the originals · Location and camera data removed · Original dates");
+  EXPECT_EQ(object->property("summary").toString(), "Replaces the originals · All metadata kept · Original dates");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ PrefsScaffold {
             selected: tab.output.destination === "folder"
             onClicked: tab.output.select("folder")
         }
-        LinkButton {
+        VellLinkButton {
             objectName: "changeFolder"
             visible: String(tab.output.folderUrl).length > 0
             Layout.leftMargin: 36

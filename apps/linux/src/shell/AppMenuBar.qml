@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Zendrel
 import Zendrel.DesignSystem
 
 // The main window's menu bar, drawn in the window's palette like the rest of the window: the menus' titles on the
@@ -38,7 +37,7 @@ T.MenuBar {
         font: VellAppearance.font(13)
 
         contentItem: Text {
-            text: (title.menu as AppMenu)?.titleMarkup ?? ""
+            text: (title.menu as VellMenu)?.titleMarkup ?? ""
             textFormat: Text.StyledText
             font: title.font
             color: title.menuOpen ? bar.p.accentText : bar.p.text
@@ -55,7 +54,7 @@ T.MenuBar {
         Connections {
             target: title.menu
             function onClosed() {
-                if ((title.menu as AppMenu)?.closedByEscape ?? false) Qt.callLater(title.settleAfterEscape)
+                if ((title.menu as VellMenu)?.closedByEscape ?? false) Qt.callLater(title.settleAfterEscape)
             }
         }
         function settleAfterEscape() {

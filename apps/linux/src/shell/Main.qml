@@ -4,7 +4,8 @@ import Zendrel
 import Zendrel.DesignSystem
 
 // The main window: its menu bar, built from the program's menu data and drawn in the window's palette, over the main
-// view. C++ makes the window with its own model and destroys both when the window closes. The window is the one
+// view, to which it hands the sheets of other features (the profile manager, About, the savings history). C++ makes
+// the window with its own model and destroys both when the window closes. The window is the one
 // receiver of the program's requests (AppNotifications, sent by the menus and the tray): it opens the view's panel
 // and sheets for them, and carries the view's own requests to the menus.
 ApplicationWindow {
@@ -13,7 +14,7 @@ ApplicationWindow {
     // The window's batch model, made for this window alone.
     required property MainViewModel model
     // The shared output settings, handed on to the main view.
-    property QtObject settings: null
+    property OutputSettings settings
 
     readonly property VellPalette p: VellTheme.palette
 
@@ -56,12 +57,12 @@ ApplicationWindow {
 
     Component {
         id: menuComponent
-        AppMenu {}
+        VellMenu {}
     }
 
     Component {
         id: actionComponent
-        AppAction {
+        VellMenuAction {
             property string commandId
             onTriggered: AppMenus.trigger(commandId)
         }
@@ -69,7 +70,7 @@ ApplicationWindow {
 
     Component {
         id: separatorComponent
-        AppMenuSeparator {}
+        VellMenuSeparator {}
     }
 
     Connections {
@@ -92,6 +93,13 @@ ApplicationWindow {
         anchors.fill: parent
         model: window.model
         settings: window.settings
+        profilesSheet: Component {
+            ProfilesView {
+                model: SettingsViewModel.createProfilesModel()
+            }
+        }
+        aboutSheet: Component { AboutView {} }
+        savingsHistorySheet: Component { SavingsHistoryView {} }
         onSettingsRequested: AppMenus.trigger("settings")
     }
 

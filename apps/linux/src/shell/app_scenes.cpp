@@ -33,7 +33,8 @@ AppScenes::~AppScenes() {
 
 QQuickWindow* AppScenes::createWindow(const QUrl& source, const QVariantMap& properties) {
   QQmlComponent component(&m_engine, source);
-  QObject* object = component.createWithInitialProperties(properties);
+  // Qt 6.4 crashes giving initial properties to a component that did not compile: its errors are told instead.
+  QObject* object = component.isError() ? nullptr : component.createWithInitialProperties(properties);
   auto* window = qobject_cast<QQuickWindow*>(object);
   if (!window) {
     for (const QQmlError& error : component.errors()) qWarning("%s", qPrintable(error.toString()));

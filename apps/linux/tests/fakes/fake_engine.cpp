@@ -29,6 +29,12 @@ void FakeEngine::release() {
   m_released.notify_all();
 }
 
+void FakeEngine::holdAgain() {
+  std::lock_guard lock(m_mutex);
+  holdBatches = true;
+  m_isReleased = false;
+}
+
 // Profile defaults and format detection are pure functions of the engine; the fake uses the real ones.
 zendrel::Profile FakeEngine::defaultProfile(const std::string& name) { return zendrel::defaultProfile(name); }
 

@@ -54,6 +54,8 @@ class FakeEngine final : public EngineApi {
   // When set, runJob waits until release() before delivering anything.
   bool holdBatches = false;
   void release();
+  // Holds the batches that start from now on until the next release(), also after an earlier release().
+  void holdAgain();
 
   // History.
   std::vector<zendrel::HistoryEntry> history;

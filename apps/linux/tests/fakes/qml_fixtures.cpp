@@ -2,6 +2,8 @@
 
 #include <QQmlEngine>
 
+#include "fakes/main_window_models.h"
+
 #include <limits>
 
 namespace zendrel::app::testing {
@@ -43,6 +45,7 @@ void registerQmlFixtures(QQmlEngine& engine) {
   if (!registered) {
     qmlRegisterSingletonType<QmlFixtures>("Zendrel.Testing", 1, 0, "Fixtures",
                                           [](QQmlEngine*, QJSEngine*) -> QObject* { return new QmlFixtures; });
+    qmlRegisterType<MainWindowModels>("Zendrel.Testing", 1, 0, "MainWindowModels");
     registered = true;
   }
   (void)engine;

@@ -1,6 +1,6 @@
 #pragma once
-// Test-only QML fixtures (module Zendrel.Testing, singleton Fixtures): models over a FakeEngine that Qt Quick tests
-// drive through the real views.
+// Test-only QML fixtures (module Zendrel.Testing: the singleton Fixtures, and MainWindowModels, main_window_models.h):
+// models over a FakeEngine that Qt Quick tests drive through the real views.
 
 #include <QObject>
 #include <QVariantMap>

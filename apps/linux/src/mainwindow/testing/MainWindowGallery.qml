@@ -1,24 +1,21 @@
 import QtQuick
 import Zendrel
+import Zendrel.Testing
 
-// For the rendering test: the main window's content over stand-in models, 880 × 600.
-Item {
+// For the rendering test: the main window's content over the window's real models (a FakeEngine behind them),
+// 880 × 600.
+MainWindowModels {
     id: gallery
 
-    property alias model: model
-    property alias settings: settings
     property alias view: view
 
     width: 880
     height: 600
 
-    StandInModel { id: model }
-    StandInSettings { id: settings }
-
     MainView {
         id: view
         anchors.fill: parent
-        model: model
-        settings: settings
+        model: gallery.model
+        settings: gallery.settings
     }
 }

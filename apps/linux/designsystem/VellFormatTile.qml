@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Shapes
 
-// A rounded square filled with the format's two-colour gradient, from the top-leading to the bottom-trailing
-// corner (the rows' tintFirst and tintSecond roles). Children are drawn over it.
+// A rounded square filled with a format's two-colour gradient, from the top-leading to the bottom-trailing corner
+// (the two tints the application gives each format). Children are drawn over it.
 Item {
     id: tile
 

@@ -30,7 +30,7 @@ T.Menu {
     overlap: 1
     focus: true
 
-    delegate: AppMenuItem {}
+    delegate: VellMenuItem {}
 
     onAboutToShow: closedByEscape = false
 

@@ -1,19 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Zendrel
 import Zendrel.DesignSystem
 
-// One entry of an AppMenu: an optional symbol, the text (verbatim), the shortcut of its action at the right end (an
+// One entry of a VellMenu: an optional symbol, the text (verbatim), the shortcut of its action at the right end (an
 // action made with a `shortcutText`), a checkmark when checked, an arrow for a submenu. `destructive` draws it in
 // the error colour.
 T.MenuItem {
     id: item
 
     // A submenu's entry shows the submenu's own symbol.
-    property string iconName: (subMenu as AppMenu)?.iconName ?? ""
+    property string iconName: (subMenu as VellMenu)?.iconName ?? ""
     property bool destructive: false
-    readonly property string shortcutText: (action as AppAction)?.shortcutText ?? ""
+    readonly property string shortcutText: (action as VellMenuAction)?.shortcutText ?? ""
 
     readonly property VellPalette p: VellTheme.palette
     readonly property color ink: !enabled ? p.faint
