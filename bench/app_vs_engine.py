@@ -19,6 +19,7 @@ The 12,000-file case is the one the application's goals are set for: within 1.1x
 machine, no Activate call waiting over 0.2 s during the batch, and under 1 % of a core once it is over.
 
 Usage: bench/app_vs_engine.py [--sizes 300,1000,5000,12000] [--corpus ../shared/corpus] [--build build] [--offscreen]
+                              [--kinds png,jpeg,gif,svg,webp,ico]
 Needs: dbus-run-session, gdbus and xvfb-run (packages dbus, libglib2.0-bin, xvfb).
 """
 import argparse
@@ -39,9 +40,9 @@ TICK = os.sysconf("SC_CLK_TCK")
 KINDS = ("png", "jpeg", "gif", "svg", "webp", "ico")
 
 
-def small_images(corpus, limit_bytes=64 * 1024):
+def small_images(corpus, kinds=KINDS, limit_bytes=64 * 1024):
     files = []
-    for kind in KINDS:
+    for kind in kinds:
         folder = corpus / kind
         if folder.is_dir():
             files += sorted(p for p in folder.iterdir() if p.is_file() and p.stat().st_size <= limit_bytes)
@@ -240,7 +241,7 @@ def inner(args):
     for binary in (probe, program):
         if not binary.exists():
             sys.exit(f"build first: {binary} is missing")
-    sources = small_images(pathlib.Path(args.corpus).resolve())
+    sources = small_images(pathlib.Path(args.corpus).resolve(), args.kinds.split(","))
     work = pathlib.Path(tempfile.mkdtemp(prefix="zendrel-appbench-"))
     platform = "offscreen" if args.offscreen else "xcb"
     try:
@@ -282,6 +283,8 @@ def main():
     parser.add_argument("--sizes", default="300,1000,5000,12000")
     parser.add_argument("--corpus", default=str(ROOT.parent / "shared/corpus"))  # a checkout beside shared/
     parser.add_argument("--build", default="build")
+    parser.add_argument("--kinds", default=",".join(KINDS),
+                        help="the corpus folders to take images from (PNGs dominate the engine's time)")
     parser.add_argument("--offscreen", action="store_true", help="no X server: Qt's offscreen platform")
     parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
