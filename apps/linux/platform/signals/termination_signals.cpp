@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -87,7 +86,8 @@ TerminationSignals::~TerminationSignals() {
 }
 
 std::function<bool()> TerminationSignals::toldTwice() const {
-  return [before = std::min(g_received.load(), 1)] { return g_received.load() + (before == 0 ? 1 : 0) >= 2; };
+  // A signal before this call was the first telling; without one, this call's caller was.
+  return [signalledBefore = g_received.load() > 0] { return g_received.load() >= (signalledBefore ? 2 : 1); };
 }
 
 void TerminationSignals::drain() {

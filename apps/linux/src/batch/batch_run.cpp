@@ -366,14 +366,12 @@ void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std
 
 void BatchRun::survey(QList<SurveyGroup> groups, const ResolvedOutput& resolved,
                       std::optional<zendrel::Format> convertTarget, std::function<void(const CollisionSurvey&)> then) {
-  startTask(
-      [this, groups = std::move(groups), resolved, convertTarget, then = std::move(then), stop = m_stop] {
-        CollisionSurvey found = CollisionSettlement::survey(groups, resolved, convertTarget, stop.get());
-        postResult([this, then, found = std::move(found)] {
-          if (proceeding()) then(found);
-        });
-      },
-      [stop = m_stop] { *stop = true; });
+  startTask([this, groups = std::move(groups), resolved, convertTarget, then = std::move(then), stop = m_stop] {
+    CollisionSurvey found = CollisionSettlement::survey(groups, resolved, convertTarget, stop.get());
+    postResult([this, then, found = std::move(found)] {
+      if (proceeding()) then(found);
+    });
+  });
 }
 
 // ---- A leg's road: warning, access, backup, split ----------------------------------------------------------------
@@ -415,15 +413,13 @@ void BatchRun::performLaunch(const Leg& leg) {
   if (rows.isEmpty()) return;
   tell(RunEvent::started);
   const TrashWriter& trash = *m_services.trash;
-  startTask(
-      [this, &trash, rows, leg, convertFolder = m_convertFolder.value_or(QString()), stop = m_stop] {
-        const QList<DoomedFile> doomed = TrashBackup::doomedFiles(rows, leg.output, leg.collision, convertFolder);
-        TrashBackupOutcome outcome = TrashBackup::backup(trash, doomed, stop.get());
-        postResult([this, leg, total = static_cast<int>(doomed.size()), outcome = std::move(outcome)] {
-          backupDone(leg, total, outcome);
-        });
-      },
-      [stop = m_stop] { *stop = true; });
+  startTask([this, &trash, rows, leg, convertFolder = m_convertFolder.value_or(QString()), stop = m_stop] {
+    const QList<DoomedFile> doomed = TrashBackup::doomedFiles(rows, leg.output, leg.collision, convertFolder);
+    TrashBackupOutcome outcome = TrashBackup::backup(trash, doomed, stop.get());
+    postResult([this, leg, total = static_cast<int>(doomed.size()), outcome = std::move(outcome)] {
+      backupDone(leg, total, outcome);
+    });
+  });
 }
 
 // Whether a leg replaces any file but the new copies it writes (doomedFiles() finds which, off the UI thread): in
@@ -498,12 +494,10 @@ void BatchRun::dispatch(const Leg& leg) {
   const zendrel::Profile profile = JobRecipe::profile(leg.profile, m_services.preferences);
   tell(RunEvent::started);
   if (leg.resetState) m_services.reservations->clear();
-  startTask(
-      [this, current, output = leg.output, collision = leg.collision, profile, convertFolder = m_convertFolder] {
-        auto plan = std::make_shared<RoutePlan>(planRoutes(current, output, collision, convertFolder, profile));
-        postResult([this, plan, output, collision, profile] { startRoutes(*plan, output, collision, profile); });
-      },
-      [stop = m_stop] { *stop = true; });
+  startTask([this, current, output = leg.output, collision = leg.collision, profile, convertFolder = m_convertFolder] {
+    auto plan = std::make_shared<RoutePlan>(planRoutes(current, output, collision, convertFolder, profile));
+    postResult([this, plan, output, collision, profile] { startRoutes(*plan, output, collision, profile); });
+  });
 }
 
 // ---- The routes ----------------------------------------------------------------------------------------------------
@@ -628,19 +622,21 @@ void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outp
 }
 
 void BatchRun::startOneByOne(QList<OneByOne> items) {
-  startTask(
-      [this, items = std::move(items), stop = m_stop] {
-        for (const OneByOne& next : items) {
-          if (*stop) return;
-          postResult([this, path = next.item.path] { fileStarted(path); });
-          zendrel::FileResult result = next.item.work();
-          std::optional<OutputStamp> stamp =
-              JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(next.output) : std::nullopt;
-          // A file finished after a cancel was still written: it is recorded, though its row stays cancelled.
-          postResult([this, result = std::move(result), stamp] { fileDone(result, stamp); });
-        }
-      },
-      [stop = m_stop] { *stop = true; });
+  startTask([this, items = std::move(items), stop = m_stop] {
+    for (const OneByOne& next : items) {
+      if (*stop) return;
+      postResult([this, path = next.item.path] { fileStarted(path); });
+      zendrel::FileResult result = next.item.work();
+      std::optional<OutputStamp> stamp =
+          JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(next.output) : std::nullopt;
+      // A file finished after a cancel was still written: it is recorded, though its row stays cancelled.
+      postResult([this, result = std::move(result), stamp] { fileDone(result, stamp); });
+    }
+  });
+}
+
+void BatchRun::startTask(std::function<void()> work) {
+  startTask(std::move(work), [stop = m_stop] { *stop = true; });
 }
 
 void BatchRun::startTask(std::function<void()> work, std::function<void()> cancel) {

@@ -245,6 +245,8 @@ class BatchRun final : public QObject {
   void startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs);
   // Works through `items` one after the other on the runner, reporting each file's start and result.
   void startOneByOne(QList<OneByOne> items);
+  // A task of the run; cancelling it sets the run's stop flag, which `work` looks at, unless `cancel` says more.
+  void startTask(std::function<void()> work);
   void startTask(std::function<void()> work, std::function<void()> cancel);
 
   // Results, on the UI thread. `stamp`: of the output a file that wrote one wrote, taken where it was written.
