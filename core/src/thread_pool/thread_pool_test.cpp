@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <thread>
@@ -40,6 +41,19 @@ std::size_t thread_count() {
   }
   ::closedir(dir);
   return count;
+}
+
+// A thread that was joined may stay listed in /proc a moment longer: the count once it has settled (the same over
+// 20 ms), or once it is `wanted` (a thread that never goes is still counted after a few seconds).
+std::size_t settled_thread_count(std::optional<std::size_t> wanted = std::nullopt) {
+  std::size_t last = thread_count();
+  for (int look = 0; look < 250 && last != wanted; ++look) {
+    std::this_thread::sleep_for(20ms);
+    const std::size_t now = thread_count();
+    if (!wanted && now == last) break;
+    last = now;
+  }
+  return last;
 }
 
 class ThreadIds {
@@ -185,7 +199,7 @@ TEST(ThreadPool, NestedExceptionPropagatesThroughEveryLevel) {
 }
 
 TEST(ThreadPool, ManyPoolsInARowLeaveNoThreadsBehind) {
-  const std::size_t before = thread_count();
+  const std::size_t before = settled_thread_count();
   ASSERT_GT(before, 0u);
   within_deadline([&] {
     for (int round = 0; round < 200; ++round) {
@@ -197,7 +211,7 @@ TEST(ThreadPool, ManyPoolsInARowLeaveNoThreadsBehind) {
       ASSERT_EQ(sum.load(), 56);
     }
   });
-  EXPECT_EQ(thread_count(), before);
+  EXPECT_EQ(settled_thread_count(before), before);
 }
 
 TEST(ThreadPool, OutsideCallersShareOnePoolSafely) {
