@@ -7,6 +7,9 @@ namespace zendrel::app {
 BatchRow& BatchRows::take(const FileItem& item) {
   if (BatchRow* taken = find(item.id)) {
     taken->item = item;
+    // The copies of a file its earlier result replaced are the only ones of that original: never withdrawn.
+    if (taken->outcome == JobOutcome::wrote) taken->trashCopies.clear();
+    taken->started = false;
     taken->outcome.reset();
     taken->output.reset();
     return *taken;
@@ -70,10 +73,14 @@ SavingsTally BatchRows::takeSavings() {
   return tally;
 }
 
-QList<TrashWriter::Result> BatchRows::takeUnusedCopies(bool over) {
+QList<TrashWriter::Result> BatchRows::takeUnusedCopies(Waiting waiting) {
+  const auto givenUp = [waiting](const BatchRow& row) {
+    if (row.outcome) return *row.outcome != JobOutcome::wrote;
+    return waiting == Waiting::all || (waiting == Waiting::unstarted && !row.started);
+  };
   QList<TrashWriter::Result> unused;
   for (BatchRow& row : m_rows) {
-    if (row.trashCopies.isEmpty() || (!row.outcome && !over) || row.outcome == JobOutcome::wrote) continue;
+    if (row.trashCopies.isEmpty() || !givenUp(row)) continue;
     unused += std::exchange(row.trashCopies, {});
   }
   return unused;

@@ -49,6 +49,8 @@ struct BatchRow {
   OwnWriteLease lease = {};
   // The copies put into the Trash of the files it replaces.
   QList<TrashWriter::Result> trashCopies = {};
+  // Whether its route has begun its file: from then on a cancel may come too late to stop the file's write.
+  bool started = false;
   // What became of its file, once its result arrived.
   std::optional<JobOutcome> outcome = {};
   // What it adds to the savings history: a share for each of its results that counts (JobRecipe::counts), the
@@ -60,7 +62,7 @@ struct BatchRow {
 class BatchRows {
  public:
   // Takes `item`: a new record, or the row's own record run again (its result forgotten; what an earlier result
-  // left to record, and its Trash copies, stay).
+  // left to record stays, and so do its Trash copies, for good when that result replaced the file).
   BatchRow& take(const FileItem& item);
   [[nodiscard]] BatchRow* find(const QUuid& id);
   [[nodiscard]] const BatchRow* find(const QUuid& id) const;
@@ -81,9 +83,13 @@ class BatchRows {
 
   // The savings of the finished rows not recorded yet; from now on they count as recorded.
   [[nodiscard]] SavingsTally takeSavings();
+  // Which rows still waiting for their result give their copies up too: none while results may still come; once
+  // the program leaves without them (the run cancelled first), those whose file never started, since a cancelled
+  // route starts no file and a started one may still be replacing its file; once the run is over, all.
+  enum class Waiting { keep, unstarted, all };
   // The Trash copies nobody needs any more, from now on withdrawn: those of rows whose result did not replace their
-  // file and, once the run is `over`, of rows that got no result at all.
-  [[nodiscard]] QList<TrashWriter::Result> takeUnusedCopies(bool over);
+  // file, and of the rows still waiting that `waiting` gives up.
+  [[nodiscard]] QList<TrashWriter::Result> takeUnusedCopies(Waiting waiting);
   // Every lease ends (the run is over).
   void endLeases();
 

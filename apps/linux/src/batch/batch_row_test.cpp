@@ -89,24 +89,43 @@ TEST(BatchRowsTest, ACopyIsWithdrawnOnlyWhenItsFileWasNotReplaced) {
   struct Case {
     const char* name;
     std::optional<JobOutcome> outcome;
+    bool started;
   };
   const Case cases[] = {
-      {"wrote.png", JobOutcome::wrote},   {"optimal.png", JobOutcome::skipped},
-      {"failed.png", JobOutcome::failed}, {"cancelled.png", JobOutcome::cancelled},
-      {"running.png", std::nullopt},
+      {"wrote.png", JobOutcome::wrote, true},   {"optimal.png", JobOutcome::skipped, true},
+      {"failed.png", JobOutcome::failed, true}, {"cancelled.png", JobOutcome::cancelled, false},
+      {"running.png", std::nullopt, true},      {"waiting.png", std::nullopt, false},
   };
   for (const Case& c : cases) {
     BatchRow& taken = rows.take(row(QStringLiteral("/p/") + QString::fromLatin1(c.name)));
     taken.trashCopies << copyOf(QString::fromLatin1(c.name));
     taken.outcome = c.outcome;
+    taken.started = c.started;
   }
-  EXPECT_EQ(namesOf(rows.takeUnusedCopies(false)),
+  using Waiting = BatchRows::Waiting;
+  EXPECT_EQ(namesOf(rows.takeUnusedCopies(Waiting::keep)),
             (QStringList{QStringLiteral("optimal.png"), QStringLiteral("failed.png"), QStringLiteral("cancelled.png")}))
-      << "a file still being written keeps its copy";
-  EXPECT_TRUE(rows.takeUnusedCopies(false).isEmpty()) << "withdrawn once";
-  EXPECT_EQ(namesOf(rows.takeUnusedCopies(true)), QStringList{QStringLiteral("running.png")})
+      << "a file still waiting or being written keeps its copy";
+  EXPECT_TRUE(rows.takeUnusedCopies(Waiting::keep).isEmpty()) << "withdrawn once";
+  EXPECT_EQ(namesOf(rows.takeUnusedCopies(Waiting::unstarted)), QStringList{QStringLiteral("waiting.png")})
+      << "left behind: a started file may be replacing its original as the program ends";
+  EXPECT_EQ(namesOf(rows.takeUnusedCopies(Waiting::all)), QStringList{QStringLiteral("running.png")})
       << "over without a result: nothing replaced it";
-  EXPECT_TRUE(rows.takeUnusedCopies(true).isEmpty());
+  EXPECT_TRUE(rows.takeUnusedCopies(Waiting::all).isEmpty());
+}
+
+// A row run again: the copy of the original its first result replaced is the only one left of that original.
+TEST(BatchRowsTest, RunAgainTheCopyOfAReplacedOriginalStaysWhateverTheNewResult) {
+  BatchRows rows;
+  const FileItem item = row(QStringLiteral("/p/again.png"));
+  BatchRow& first = rows.take(item);
+  first.trashCopies << copyOf(QStringLiteral("again.png"));
+  first.started = true;
+  first.outcome = JobOutcome::wrote;
+  BatchRow& second = rows.take(item);
+  EXPECT_FALSE(second.started);
+  second.outcome = JobOutcome::skipped;
+  EXPECT_TRUE(rows.takeUnusedCopies(BatchRows::Waiting::all).isEmpty());
 }
 
 }  // namespace

@@ -625,7 +625,10 @@ void BatchRun::startOneByOne(QList<OneByOne> items) {
   startTask([this, items = std::move(items), stop = m_stop] {
     for (const OneByOne& next : items) {
       if (*stop) return;
+      // Told before the last look at the flag: a file that goes on to be written is known started by the time a
+      // cancel has been seen.
       postResult([this, path = next.item.path] { fileStarted(path); });
+      if (*stop) return;
       zendrel::FileResult result = next.item.work();
       std::optional<OutputStamp> stamp =
           JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(next.output) : std::nullopt;
@@ -657,9 +660,12 @@ void BatchRun::startTask(std::function<void()> work, std::function<void()> cance
 // ---- Results -------------------------------------------------------------------------------------------------------
 
 void BatchRun::fileStarted(const QString& path) {
-  if (!proceeding()) return;
+  if (m_over) return;
   BatchRow* record = m_rows.forResult(path);
   if (!record || record->outcome) return;
+  // Noted even once the run is cancelled: a file started before the cancel may still be written.
+  record->started = true;
+  if (!proceeding()) return;
   record->item.status = FileStatus::Compressing;
   changed(*record);
 }
@@ -702,17 +708,17 @@ void BatchRun::taskEnded() {
 void BatchRun::finishIfOver() {
   if (m_over || m_pendingSteps > 0 || m_liveTasks > 0) return;
   m_over = true;
-  recordAndWithdraw(true, false);
+  recordAndWithdraw(BatchRows::Waiting::all, false);
   m_rows.endLeases();
   if (m_window) tell(RunEvent::ended);
   deleteLater();
 }
 
-void BatchRun::recordAndWithdraw(bool over, bool now) {
+void BatchRun::recordAndWithdraw(BatchRows::Waiting waiting, bool now) {
   const SavingsTally savings = m_rows.takeSavings();
   if (m_services.history && !savings.isEmpty()) m_services.history->record(savings, QDateTime::currentDateTimeUtc());
 
-  const QList<TrashWriter::Result> unused = m_rows.takeUnusedCopies(over);
+  const QList<TrashWriter::Result> unused = m_rows.takeUnusedCopies(waiting);
   if (unused.isEmpty()) return;
   if (now || !m_services.jobs.run([unused] { TrashBackup::withdraw(unused); }).valid()) TrashBackup::withdraw(unused);
 }
@@ -722,7 +728,8 @@ void BatchRun::recordBeforeExit(bool abandoned) {
     if (run->m_over) continue;
     // The results posted so far come first: each adds what its file saved, and tells which copies are unused.
     run->m_results.deliverWaiting();
-    if (!run->m_over) run->recordAndWithdraw(abandoned, true);
+    if (!run->m_over)
+      run->recordAndWithdraw(abandoned ? BatchRows::Waiting::unstarted : BatchRows::Waiting::keep, true);
   }
 }
 

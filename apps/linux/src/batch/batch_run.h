@@ -154,8 +154,10 @@ class BatchRun final : public QObject {
   void detach();
   // The program is leaving while runs may still have files running (a window's, or one whose window has closed):
   // for every run not over, what has finished is recorded now and the Trash copies nobody needs are withdrawn, on
-  // this thread; `abandoned` (no more results will come) also withdraws the copies of files still running, which a
-  // cancelled file never replaces. Nothing is recorded or withdrawn twice, so a run's own end may follow.
+  // this thread; `abandoned` (the runs were cancelled and the program ends without their last results) also
+  // withdraws the copies of files their routes never started. A started file keeps its copy: its write may be
+  // landing as the program ends, and a spare copy in the Trash loses nothing where a withdrawn one could lose the
+  // original. Nothing is recorded or withdrawn twice, so a run's own end may follow.
   static void recordBeforeExit(bool abandoned);
 
   ~BatchRun() override;
@@ -256,7 +258,7 @@ class BatchRun final : public QObject {
   void finishIfOver();
   // Records the savings not recorded yet and withdraws the Trash copies nobody needs (see BatchRows), off this
   // thread unless `now`.
-  void recordAndWithdraw(bool over, bool now);
+  void recordAndWithdraw(BatchRows::Waiting waiting, bool now);
 
   // Rows taken into the run and listed by the window as `how` says.
   void list(const QList<FileItem>& rows, Listing how);

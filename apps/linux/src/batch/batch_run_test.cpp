@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "batch/batch_fixture_test.h"
 #include "batch/overwrite_guard.h"
@@ -371,6 +372,35 @@ TEST_F(BatchRunTest, AnInPlaceBatchPutsACopyOfEachOriginalInTheTrashFirst) {
   EXPECT_EQ(trashed(), (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
   EXPECT_EQ(QFileInfo(trashFiles() + QStringLiteral("/b.png")).size(), 20);
   EXPECT_TRUE(prompter.asked.empty());
+}
+
+// The program leaves while a file is being replaced (a quit whose wait was cut short): the copy of the file never
+// started goes, the copy of the one started stays, since its write may land as the program ends, as it does here.
+TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
+  noQuestionsBeforeOverwriting(true);
+  model->setOutputChoice(OutputChoice::Overwrite);
+  std::atomic<bool> writing{false};
+  std::atomic<bool> goOn{false};
+  engine.jobScript = [&](const zendrel::Job&, const std::string& source) {
+    writing = true;
+    while (!goOn) std::this_thread::sleep_for(milliseconds(1));
+    QFile out(QString::fromStdString(source));
+    if (out.open(QIODevice::WriteOnly)) out.write(QByteArray(500, 'm'));
+    return zendrel::FileResult(source, 1000, 500, "pngopt", std::nullopt);
+  };
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitUntil([&] { return writing.load(); }));
+  ASSERT_EQ(trashed(), (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
+
+  model->cancel();
+  BatchRun::recordBeforeExit(true);
+  EXPECT_EQ(trashed(), QStringList{QStringLiteral("a.png")});
+
+  goOn = true;
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("a.png"))).size(), 500) << "the write landed after the cancel";
+  EXPECT_EQ(trashed(), QStringList{QStringLiteral("a.png")}) << "so its copy is the only one of the original";
+  EXPECT_EQ(QFileInfo(path(QStringLiteral("b.png"))).size(), 1000);
 }
 
 TEST_F(BatchRunTest, IncompleteCopiesAreLoggedAndTheUserDecides) {

@@ -1,8 +1,8 @@
 // The real program on SIGTERM, SIGINT and SIGHUP: each takes the Quit path (the event loop ends, running work is
 // cancelled and waited for) and the program exits normally with status 0, instead of being killed mid-write; also
 // while `zendrel --compress-in-place FOLDER` still walks its folder, before any window exists. A second signal cuts
-// the wait short: what finished is recorded, the Trash keeps only the copies of files replaced, and the status
-// says work was left.
+// the wait short: what finished is recorded, the Trash keeps the copies of files replaced and of the file still
+// being worked on (whose write may land as the program ends), and the status says work was left.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -77,7 +77,7 @@ TEST(QuitOnSignal, TerminationSignalsEndTheProgramAsQuitDoes) {
   }
 }
 
-// A signal mask of the process's status ("SigCgt:", "ShdPnd:"); none when it cannot be read.
+// A signal mask of the process's status (such as "SigCgt:"); none when it cannot be read.
 qulonglong statusMask(qint64 pid, const QByteArray& field) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
   if (!status.open(QIODevice::ReadOnly)) return 0;
@@ -89,9 +89,6 @@ qulonglong statusMask(qint64 pid, const QByteArray& field) {
   }
   return 0;
 }
-
-// Whether `signalNumber` is one of the process's pending signals (the "ShdPnd" mask of its status).
-bool pending(qint64 pid, int signalNumber) { return (statusMask(pid, "ShdPnd:") & (1ULL << (signalNumber - 1))) != 0; }
 
 // Whether the process has its own handler for `signalNumber` in place (the "SigCgt" mask of its status).
 bool catches(qint64 pid, int signalNumber) { return (statusMask(pid, "SigCgt:") & (1ULL << (signalNumber - 1))) != 0; }
@@ -146,9 +143,10 @@ QByteArray digestOf(const QString& path) {
   return hash.result();
 }
 
-// Ten small PNGs written without compression are replaced at once; a photograph-sized one deflated at level 1 keeps
-// the engine busy for seconds. Two SIGINTs while it runs: the first quits, the second ends the wait.
-TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndNoUnusedTrashCopy) {
+// Ten small PNGs written without compression are replaced at once; a photograph-sized JPEG keeps the engine busy for
+// seconds, and it looks at a cancel only once the JPEG's trials are over, so the photograph is still running however
+// fast or slow the machine. Two signals at once while it runs: the first quits, the second ends the wait.
+TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeededTrashCopies) {
   QTemporaryDir home;
   const QString folder = home.filePath(QStringLiteral("pictures"));
   ASSERT_TRUE(QDir().mkpath(folder));
@@ -159,7 +157,8 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndNoUnusedTr
     small << QStringLiteral("small-%1.png").arg(i);
     ASSERT_TRUE(image.save(folder + u'/' + small.back(), "PNG", 100));  // quality 100: stored, not deflated
   }
-  const QString big = folder + QStringLiteral("/photo.png");
+  // Named to come first: the engine starts it before the small ones.
+  const QString big = folder + QStringLiteral("/photo.jpg");
   {
     QImage image(5120, 2880, QImage::Format_RGB32);
     QRandomGenerator noise(7);
@@ -170,7 +169,7 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndNoUnusedTr
         line[x] = qRgb((x / 20 + grain) & 0xff, (y / 12 + grain) & 0xff, ((x + y) / 32 + grain) & 0xff);
       }
     }
-    ASSERT_TRUE(image.save(big, "PNG", 90));  // quality 90: deflated at level 1
+    ASSERT_TRUE(image.save(big, "JPEG", 95));
   }
   const QByteArray bigBefore = digestOf(big);
   // The user has said not to be asked before originals are replaced.
@@ -199,12 +198,10 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndNoUnusedTr
   ASSERT_EQ(program.state(), QProcess::Running) << log.toStdString();
   ASSERT_EQ(digestOf(big), bigBefore) << "the photograph finished too soon for this test";
 
+  // Two of a kind pending at once are one: the second telling is another signal.
   const auto pid = static_cast<pid_t>(program.processId());
-  // The second once the first has been taken (two of a kind pending at once are one), and far sooner than the
-  // engine's next look at its cancel flag inside the photograph.
   ASSERT_EQ(::kill(pid, SIGINT), 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !pending(pid, SIGINT); }, 5000));
-  ASSERT_EQ(::kill(pid, SIGINT), 0);
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
   waitForEnd(program);
   log += program.readAllStandardError();
 
@@ -220,10 +217,11 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndNoUnusedTr
     if (!line.trimmed().isEmpty()) recorded += QJsonDocument::fromJson(line).object().value("n").toInteger();
   EXPECT_EQ(recorded, 10);
 
-  // The Trash keeps a copy of each replaced file and none of the photograph, which is untouched.
+  // The Trash keeps a copy of each replaced file, and a whole one of the photograph, which is untouched.
   const QString trash = home.filePath(QStringLiteral("data/Trash"));
-  EXPECT_EQ(namesIn(trash + QStringLiteral("/files")), small);
-  EXPECT_EQ(namesIn(trash + QStringLiteral("/info")).size(), small.size());
+  EXPECT_EQ(namesIn(trash + QStringLiteral("/files")), QStringList{QStringLiteral("photo.jpg")} + small);
+  EXPECT_EQ(namesIn(trash + QStringLiteral("/info")).size(), small.size() + 1);
+  EXPECT_EQ(digestOf(trash + QStringLiteral("/files/photo.jpg")), bigBefore);
   EXPECT_EQ(digestOf(big), bigBefore);
 }
 

@@ -215,7 +215,7 @@ int ZendrelApp::finish(int status, const std::function<bool()>& toldTwice) {
   if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->cancel();
   BatchRun::recordBeforeExit(false);
   if (!m_services->jobs.cancelAllAndWait(kQuitWait, toldTwice)) {
-    // The files still running never replace theirs once cancelled: their Trash copies go too.
+    // A file never started can no longer be: its Trash copy goes too.
     BatchRun::recordBeforeExit(true);
     if (m_services->history) m_services->history->waitForWrites();
     qCCritical(zrIngest, "salida: quedan trabajos en curso; el proceso termina sin esperar más");

@@ -55,8 +55,9 @@ class ZendrelApp final : public QObject, public ShellActions {
   // After the event loop: cancels the running batches and jobs, records what they finished and withdraws the Trash
   // copies nobody needs, then waits for the rest (bounded, and cut short once `toldTwice` says the user asked again),
   // then tears the windows down. Returns `status`. When some thread is still running after the wait, what finished
-  // meanwhile is recorded, every unused copy withdrawn, and the process ends at once with kWorkLeftStatus (or a
-  // failing `status`): its statics must not be destroyed under that thread, and work left undone is no success.
+  // meanwhile is recorded, the copies of files never started are withdrawn (a started one's write may be landing, so
+  // its copy stays), and the process ends at once with kWorkLeftStatus (or a failing `status`): its statics must not
+  // be destroyed under that thread, and work left undone is no success.
   int finish(int status, const std::function<bool()>& toldTwice = {});
 
   void bringMainWindowForward() override;
