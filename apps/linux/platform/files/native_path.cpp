@@ -33,4 +33,8 @@ QByteArray cleanPath(const QByteArray& path) {
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name) { return cleanPath(folder + '/' + name); }
 
+QByteArray absolutePath(const QByteArray& path, const QByteArray& workingFolder) {
+  return path.startsWith('/') ? cleanPath(path) : joined(workingFolder, path);
+}
+
 }  // namespace zendrel::app::files

@@ -26,5 +26,7 @@ namespace zendrel::app::files {
 [[nodiscard]] QByteArray cleanPath(const QByteArray& path);
 // `folder` + "/" + `name`, cleaned.
 [[nodiscard]] QByteArray joined(const QByteArray& folder, const QByteArray& name);
+// `path` cleaned, taken from `workingFolder` when it is relative.
+[[nodiscard]] QByteArray absolutePath(const QByteArray& path, const QByteArray& workingFolder);
 
 }  // namespace zendrel::app::files

@@ -153,10 +153,7 @@ void forEachEntry(const QByteArray& folder, Visit visit) {
 }
 
 // An absolute, cleaned form of `path`.
-QByteArray absolute(const QByteArray& path) {
-  if (path.startsWith('/')) return files::cleanPath(path);
-  return files::cleanPath(native(QDir::currentPath()) + '/' + path);
-}
+QByteArray absolute(const QByteArray& path) { return files::absolutePath(path, native(QDir::currentPath())); }
 
 }  // namespace
 
@@ -242,7 +239,7 @@ TrashWriter::Result TrashWriter::trashCopy(const QByteArray& path) const {
 
   QByteArray recorded = original;
   if (!location->topDir.isEmpty()) {
-    const QByteArray top = location->topDir.endsWith('/') ? location->topDir : location->topDir + '/';
+    const QByteArray top = child(location->topDir, {});
     if (original.startsWith(top)) recorded = original.mid(top.size());
   }
   const QByteArray record =

@@ -43,8 +43,7 @@ QByteArray absolutePath(const QByteArray& argument, const QString& workingFolder
   QByteArray path = argument;
   if (argument.startsWith("file:")) path = files::nativePath(QUrl::fromEncoded(argument));
   if (path.isEmpty()) return {};
-  if (!path.startsWith('/')) path = QFile::encodeName(workingFolder) + '/' + path;
-  return files::cleanPath(path);
+  return files::absolutePath(path, QFile::encodeName(workingFolder));
 }
 
 // The positional arguments among the raw ones, in order: what is no option, and everything after "--".
