@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "shell/app_windows.h"
+#include "shell/qml_component.h"
 
 namespace zendrel::app {
 
@@ -33,11 +34,9 @@ AppScenes::~AppScenes() {
 
 QQuickWindow* AppScenes::createWindow(const QUrl& source, const QVariantMap& properties) {
   QQmlComponent component(&m_engine, source);
-  // Qt 6.4 crashes giving initial properties to a component that did not compile: its errors are told instead.
-  QObject* object = component.isError() ? nullptr : component.createWithInitialProperties(properties);
+  QObject* object = createWithProperties(component, properties);
   auto* window = qobject_cast<QQuickWindow*>(object);
   if (!window) {
-    for (const QQmlError& error : component.errors()) qWarning("%s", qPrintable(error.toString()));
     delete object;
     return nullptr;
   }

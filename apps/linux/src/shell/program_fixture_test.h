@@ -32,6 +32,7 @@
 #include "shell/app_notifications.h"
 #include "shell/app_services.h"
 #include "shell/dozidu_updates.h"
+#include "shell/qml_component.h"
 #include "shell/qml_prompter.h"
 #include "shell/shell_test_support_test.h"
 
@@ -147,7 +148,7 @@ class TestProgram {
  private:
   QQuickWindow* makeWindow(const QString& file, const QVariantMap& properties) {
     QQmlComponent component(&m_qml, QUrl(QStringLiteral("qrc:/qt/qml/Zendrel/") + file));
-    QObject* made = component.createWithInitialProperties(properties);
+    QObject* made = createWithProperties(component, properties);
     auto* window = qobject_cast<QQuickWindow*>(made);
     EXPECT_TRUE(window) << file.toStdString() << ": " << component.errorString().toStdString();
     if (!window) {

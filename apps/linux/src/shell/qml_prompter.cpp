@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QVariantMap>
 
+#include "shell/qml_component.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -84,9 +85,8 @@ void QmlPrompter::ask(const Alert& alert, QObject* context, std::function<void(A
       {QStringLiteral("showsSuppression"), alert.showsSuppression},
       {QStringLiteral("suppressionText"), alert.suppressionText},
   };
-  QObject* dialog = component.createWithInitialProperties(properties);
+  QObject* dialog = createWithProperties(component, properties);
   if (!dialog) {
-    for (const QQmlError& error : component.errors()) qWarning("%s", qPrintable(error.toString()));
     // An alert that cannot be shown is answered as dismissed rather than never.
     QMetaObject::invokeMethod(session, "answer", Qt::QueuedConnection, Q_ARG(int, -1), Q_ARG(bool, false));
     return;
