@@ -27,6 +27,7 @@ namespace zendrel::app {
 namespace {
 
 using zendrel::app::testing::writeFile;
+using zendrel::app::testing::writeNative;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -165,17 +166,11 @@ TEST_F(FolderWatcherTest, ReportsNamesThatAreNotValidUtf8ByTheirBytes) {
   const QByteArray top = QFile::encodeName(root);
   const QByteArray incoming = QFile::encodeName(outside()) + "/incoming\xe9";
   ASSERT_EQ(::mkdir(incoming.constData(), 0700), 0);
-  const auto write = [](const QByteArray& path) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(fd, 0) << path.toStdString();
-    ASSERT_EQ(::write(fd, "png", 3), 3);
-    ::close(fd);
-  };
-  write(incoming + "/caf\xe9.png");
+  writeNative(incoming + "/caf\xe9.png", "png");
 
   FolderWatcher watcher(root, 0.5, batches.handler());
   startWatching(watcher);
-  write(top + "/\xff.png");
+  writeNative(top + "/\xff.png", "png");
   ASSERT_EQ(::rename(incoming.constData(), (top + "/incoming\xe9").constData()), 0);
 
   const QList<QByteArray> expected = {top + "/\xff.png", top + "/incoming\xe9/caf\xe9.png"};

@@ -21,15 +21,17 @@
 #include <algorithm>
 #include <csignal>
 
+#include "fakes/temp_tree.h"
+
 namespace zendrel::app {
 namespace {
+
+using testing::writeFile;
 
 // The program's environment in the home `home`, in English, without a session bus (the program runs on its own and
 // never meets a desktop's instance), logging every line of ours to standard error as "category: text".
 QProcessEnvironment programEnvironment(const QTemporaryDir& home) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-  environment.remove(QStringLiteral("LANGUAGE"));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   environment.insert(QStringLiteral("HOME"), home.path());
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
@@ -104,11 +106,7 @@ TEST(QuitOnSignal, ASignalWhileTheRequestsFolderIsWalkedIsAQuit) {
   const QString image = folder + QStringLiteral("/a299/b/c/photo.png");
   const QByteArray pixels = QByteArray::fromBase64(
       "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==");
-  {
-    QFile file(image);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(pixels);
-  }
+  writeFile(image, pixels);
 
   QProcess program;
   program.setProcessEnvironment(programEnvironment(home));
@@ -173,12 +171,8 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
   }
   const QByteArray bigBefore = digestOf(big);
   // The user has said not to be asked before originals are replaced.
-  ASSERT_TRUE(QDir().mkpath(home.filePath(QStringLiteral("config/Zendrel"))));
-  {
-    QFile preferences(home.filePath(QStringLiteral("config/Zendrel/preferences.json")));
-    ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
-    preferences.write(R"({"zr.pref.general.warnOverwriteOriginals": false})");
-  }
+  writeFile(home.filePath(QStringLiteral("config/Zendrel/preferences.json")),
+            R"({"zr.pref.general.warnOverwriteOriginals": false})");
 
   QProcess program;
   program.setProcessEnvironment(programEnvironment(home));

@@ -1,6 +1,7 @@
 #include "fakes/private_bus.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusVariant>
 
@@ -36,7 +37,7 @@ QDBusConnection PrivateBus::connect(const QString& name) {
 }
 
 // The portal's settings interface; its slots run on the stand-in's thread.
-class StandInSettings : public QObject {
+class StandInSettings : public QObject, protected QDBusContext {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 
@@ -45,22 +46,17 @@ class StandInSettings : public QObject {
 
  public slots:
   // The portal answers a value wrapped in a variant (some portals wrap it twice; the program reads both).
-  QDBusVariant Read(const QString& nameSpace, const QString& key, const QDBusMessage& message) {
+  QDBusVariant Read(const QString& nameSpace, const QString& key) {
     std::lock_guard lock(m_values->lock);
     ++m_values->reads;
     const auto found = m_values->values.constFind({nameSpace, key});
     if (found == m_values->values.cend()) {
-      message.setDelayedReply(true);
-      QDBusConnection(connectionName)
-          .send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
-                                         QStringLiteral("Requested setting not found")));
+      sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                     QStringLiteral("Requested setting not found"));
       return {};
     }
     return QDBusVariant(QVariant::fromValue(QDBusVariant(*found)));
   }
-
- public:
-  QString connectionName;
 
  private:
   std::shared_ptr<StandInPortal::Values> m_values;
@@ -68,10 +64,8 @@ class StandInSettings : public QObject {
 
 StandInPortal::StandInPortal(const QString& address, const QString& connectionName) : m_connectionName(connectionName) {
   auto* object = new StandInSettings(m_values);
-  object->connectionName = connectionName;
   object->moveToThread(&m_thread);
   QObject::connect(&m_thread, &QThread::finished, object, &QObject::deleteLater);
-  m_object = object;
   m_thread.start();
   QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName);
   m_ok = bus.isConnected() && bus.registerObject(kPortalPath, object, QDBusConnection::ExportAllSlots) &&

@@ -67,7 +67,6 @@ class StandInPortal {
   QString m_connectionName;
   std::shared_ptr<Values> m_values = std::make_shared<Values>();
   QThread m_thread;
-  QObject* m_object = nullptr;
   bool m_ok = false;
 };
 

@@ -521,12 +521,7 @@ TEST(AssembledProgram, ARequestWhileTheMainWindowIsClosedBringsItUpAndRunsAtOnce
     ASSERT_TRUE(program.mainWindow());
     EXPECT_TRUE(program.mainWindow()->isVisible());
     // The batch ends before the window is closed again.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          QQuickItem* done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
-          return done && done->isVisible();
-        },
-        60'000));
+    ASSERT_TRUE(program.waitForFinishedRow());
   }
   QDBusConnection::disconnectFromBus(QStringLiteral("assembled-caller"));
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();

@@ -17,6 +17,7 @@
 #include <clocale>
 #include <string>
 
+#include "fakes/temp_tree.h"
 #include "harness/assembled_app.h"
 
 namespace zendrel::app::testing {
@@ -86,11 +87,7 @@ TEST(AssembledProgramElsewhere, AnSvgCompressedInADecimalCommaLocaleKeepsItsPoin
   ASSERT_TRUE(program.started());
   const QString folder = program.home().folder(QStringLiteral("drawings"));
   const QString original = folder + QStringLiteral("/banner.svg");
-  {
-    QFile file(original);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kDrawing);
-  }
+  writeFile(original, kDrawing);
 
   AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
   ASSERT_TRUE(program.waitForFinishedRow()) << program.warnings().join(QLatin1Char('\n')).toStdString();
