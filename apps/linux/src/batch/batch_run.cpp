@@ -248,32 +248,18 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
          [this, againIds, newIds, resolved](const CollisionSurvey& found) {
            const int againCollisions = found.collisions.value(0);
            const int newCollisions = found.collisions.value(1);
-           const auto forGroup = [](Policy policy, int groupCollisions) {
-             return groupCollisions > 0 ? policy : Policy::overwrite;
-           };
-           const auto launchWith = [this, againIds, newIds, resolved, sizes = found.sizes, againCollisions,
-                                    newCollisions, forGroup](Policy policy) {
-             launchGroups(againIds, newIds, resolved, forGroup(policy, againCollisions),
-                          forGroup(policy, newCollisions), sizes);
-           };
-           if (againCollisions + newCollisions == 0) {
-             launchWith(Policy::overwrite);
-             return;
-           }
-           if (const std::optional<Policy> stored = storedCollisionPolicy()) {
-             launchWith(*stored);
-             return;
-           }
-           m_services.prompter.ask(
-               CollisionSettlement::collisionAlert(againCollisions + newCollisions,
-                                                   CollisionSettlement::kindFor(resolved)),
-               this, [this, newIds, launchWith, step = beginStep()](AlertAnswer answer) {
-                 if (!proceeding()) return;
-                 if (const std::optional<Policy> policy = CollisionSettlement::policyFromAnswer(answer))
-                   launchWith(*policy);
-                 else
-                   cancelLaunch(newIds, false);
-               });
+           settle(againCollisions + newCollisions, CollisionSettlement::kindFor(resolved),
+                  [this, againIds, newIds, resolved, sizes = found.sizes, againCollisions,
+                   newCollisions](std::optional<Policy> policy) {
+                    if (!policy) {
+                      cancelLaunch(newIds, false);
+                      return;
+                    }
+                    const auto forGroup = [&](int groupCollisions) {
+                      return groupCollisions > 0 ? *policy : Policy::overwrite;
+                    };
+                    launchGroups(againIds, newIds, resolved, forGroup(againCollisions), forGroup(newCollisions), sizes);
+                  });
          });
 }
 
@@ -347,18 +333,18 @@ void BatchRun::startRecompress(const QUuid& id) {
 
 ResolvedOutput BatchRun::resolveOutput() { return m_services.outputs.resolve(m_choice); }
 
-std::optional<Policy> BatchRun::storedCollisionPolicy() const {
-  switch (storedCollisionPref(m_services.preferences)) {
-    case CollisionPref::Replace: return Policy::overwrite;
-    case CollisionPref::KeepBoth: return Policy::keepBoth;
-    case CollisionPref::Ask: break;
-  }
-  return std::nullopt;
-}
-
 void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std::optional<Policy>)> done) {
   CollisionSettlement::settle(
-      collisions, kind, [this] { return storedCollisionPolicy(); }, m_services.prompter, this,
+      collisions, kind,
+      [this]() -> std::optional<Policy> {
+        switch (storedCollisionPref(m_services.preferences)) {
+          case CollisionPref::Replace: return Policy::overwrite;
+          case CollisionPref::KeepBoth: return Policy::keepBoth;
+          case CollisionPref::Ask: break;
+        }
+        return std::nullopt;
+      },
+      m_services.prompter, this,
       [this, step = beginStep(), done = std::move(done)](std::optional<Policy> policy) {
         if (proceeding()) done(policy);
       });

@@ -214,7 +214,6 @@ class BatchRun final : public QObject {
 
   // Output and collisions.
   ResolvedOutput resolveOutput();
-  [[nodiscard]] std::optional<zendrel::CollisionPolicy> storedCollisionPolicy() const;
   // The collisions of the groups (and the sizes to read again) counted on the runner; `then` gets them on the UI
   // thread while the run proceeds.
   void survey(QList<SurveyGroup> groups, const ResolvedOutput& resolved, std::optional<zendrel::Format> convertTarget,
