@@ -267,8 +267,6 @@ class BatchRun final : public QObject {
   void tell(RunEvent event);
 
   [[nodiscard]] bool proceeding() const { return m_window != nullptr && !m_cancelled; }
-  [[nodiscard]] std::optional<FileItem> listedRow(const QUuid& id) const;
-  [[nodiscard]] QList<FileItem> listedRows(const QList<QUuid>& ids) const;
   // From a worker thread: `call` runs on the UI thread with the run's other results, in order.
   void postResult(std::function<void()> call);
   // The output of a done row that its route did not name: from its group's own mode.
