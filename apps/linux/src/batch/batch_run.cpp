@@ -290,9 +290,8 @@ void BatchRun::startConvert(zendrel::Format target) {
   const QList<FileItem>& listed = m_window->listed().items();
   if (listed.isEmpty()) return;
   const ResolvedOutput resolved = resolveOutput();
-  const std::optional<QString> folder = resolved.choice == OutputChoice::Folder ? resolved.folder : std::nullopt;
-  survey({{.rows = listed, .measure = true}}, ResolvedOutput{resolved.choice, folder}, target,
-         [this, target, folder](const CollisionSurvey& found) {
+  survey({{.rows = listed, .measure = true}}, resolved, target,
+         [this, target, folder = resolved.folder](const CollisionSurvey& found) {
            const int collisions = found.collisions.value(0);
            settle(collisions, CollisionKind::Conversion,
                   [this, target, folder, collisions, sizes = found.sizes](std::optional<Policy> policy) {
