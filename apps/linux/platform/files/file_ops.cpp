@@ -100,6 +100,14 @@ bool isDirectory(const QString& path) {
   return !path.isEmpty() && ::stat(native(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+quint64 regularFileSize(const QString& path) { return regularFileSize(native(path)); }
+
+quint64 regularFileSize(const QByteArray& path) {
+  struct stat st {};
+  if (path.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<quint64>(st.st_size);
+}
+
 QString stagingName(const QString& fileName) {
   const QString uuid = newUuidText();
   const int fixed = 1 + 1 + static_cast<int>(uuid.size()) + 4;  // ".", ".", UUID, ".tmp"

@@ -29,6 +29,9 @@ bool writeAll(int fd, const QByteArray& bytes);
 [[nodiscard]] bool itemExists(const QString& path);
 [[nodiscard]] bool itemExists(const QByteArray& path);
 [[nodiscard]] bool isDirectory(const QString& path);
+// The size of the regular file at `path`, following symbolic links; 0 for anything else and for nothing there.
+[[nodiscard]] quint64 regularFileSize(const QString& path);
+[[nodiscard]] quint64 regularFileSize(const QByteArray& path);
 
 // The hidden staging name for `fileName`: ".<fileName>.<UUID>.tmp". The embedded name is shortened (at a
 // character boundary) so the whole name stays within the 255 bytes a file name may have.

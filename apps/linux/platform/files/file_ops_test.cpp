@@ -141,6 +141,23 @@ TEST(FilePlacement, AFailedReplacementLeavesTheOldFileAndNoStagingFile) {
     EXPECT_FALSE(name.endsWith(QStringLiteral(".tmp"))) << name.toStdString();
 }
 
+TEST(FileSizes, OfRegularFilesOnlyThroughLinks) {
+  QTemporaryDir dir;
+  const QString five = dir.filePath(QStringLiteral("five.bin"));
+  writeFile(five, "12345");
+  const QString link = dir.filePath(QStringLiteral("link.bin"));
+  ASSERT_TRUE(QFile::link(five, link));
+  const QString dangling = dir.filePath(QStringLiteral("dangling.bin"));
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("missing.bin")), dangling));
+  EXPECT_EQ(files::regularFileSize(five), 5u);
+  EXPECT_EQ(files::regularFileSize(QFile::encodeName(five)), 5u);
+  EXPECT_EQ(files::regularFileSize(link), 5u);
+  EXPECT_EQ(files::regularFileSize(dir.filePath(QStringLiteral("missing.bin"))), 0u);
+  EXPECT_EQ(files::regularFileSize(dangling), 0u);
+  EXPECT_EQ(files::regularFileSize(dir.path()), 0u);
+  EXPECT_EQ(files::regularFileSize(QString()), 0u);
+}
+
 TEST(FileCopies, RefusesWhatIsNotARegularFileWithoutBlocking) {
   QTemporaryDir dir;
   const QString fifo = dir.filePath(QStringLiteral("pipe.png"));

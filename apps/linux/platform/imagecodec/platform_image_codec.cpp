@@ -153,12 +153,6 @@ bool PlatformImageCodec::isHeic(const QString& path) {
   return head && hasHeifBrand(spanOf(*head));
 }
 
-quint64 PlatformImageCodec::fileSize(const QString& path) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-  return static_cast<quint64>(info.st_size);
-}
-
 std::optional<QByteArray> PlatformImageCodec::readInput(const QString& path) {
   struct stat info {};
   const int fd = openRegular(path, info);

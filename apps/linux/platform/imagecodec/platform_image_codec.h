@@ -70,9 +70,6 @@ class PlatformImageCodec {
   [[nodiscard]] static bool isRaw(const QString& path);
   [[nodiscard]] static bool isHeic(const QString& path);
 
-  // The size of a regular file; 0 when it cannot be read.
-  [[nodiscard]] static quint64 fileSize(const QString& path);
-
   // Decodes any image the route accepts (HEIF by libheif, the rest by content) with its orientation 1..8 (1 when
   // the file stores none or a value outside 1..8); nullopt when it cannot be decoded.
   [[nodiscard]] static std::optional<DecodedImage> decodeImage(const QString& path);

@@ -98,12 +98,6 @@ TEST_F(PlatformImageCodecTest, TypeTestsGoByExtensionThenByContentForUnknownExte
   EXPECT_FALSE(PlatformImageCodec::isRaw(path("missing")));
 }
 
-TEST_F(PlatformImageCodecTest, FileSizeOfRegularFilesOnly) {
-  EXPECT_EQ(PlatformImageCodec::fileSize(write("five.bin", "12345")), 5u);
-  EXPECT_EQ(PlatformImageCodec::fileSize(path("missing.bin")), 0u);
-  EXPECT_EQ(PlatformImageCodec::fileSize(m_dir.path()), 0u);
-}
-
 // libheif's lossless mode codes YCbCr losslessly; its RGB conversion rounds by at most one step per sample.
 constexpr int kLosslessHeicRounding = 2;
 

@@ -53,6 +53,8 @@ QList<QUuid> idsOf(const QList<FileItem>& rows) {
   return ids;
 }
 
+QSet<QUuid> idSet(const QList<QUuid>& ids) { return {ids.begin(), ids.end()}; }
+
 // Posts its run's taskEnded() when destroyed: the task's work holds it, so the run learns of the end whether the
 // work ran or was dropped unrun, and only after every post the work made.
 class TaskEndNotice {
@@ -221,7 +223,7 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
   QSet<QUuid> picked;
   for (const QUrl& url : reprocessUrls) {
     for (const QUuid& id : m_window->listed().idsWithPath(url.toLocalFile())) {
-      const std::optional<FileItem> row = listedRow(id);
+      const std::optional<FileItem> row = m_window->listed().find(id);
       if (!row || row->status == FileStatus::Compressing) continue;
       if (!picked.contains(id)) {
         picked.insert(id);
@@ -233,7 +235,7 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
   QList<FileItem> fresh;
   fresh.reserve(freshFiles.size());
   for (const ImageFile& file : freshFiles) fresh << FileItem::make(file.url, file.bytes);
-  const QList<FileItem> again = listedRows(againIds);
+  const QList<FileItem> again = m_window->listed().itemsWith(picked);
   if (again.isEmpty() && fresh.isEmpty()) return;
   list(fresh, Listing::appended);
 
@@ -248,32 +250,18 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
          [this, againIds, newIds, resolved](const CollisionSurvey& found) {
            const int againCollisions = found.collisions.value(0);
            const int newCollisions = found.collisions.value(1);
-           const auto forGroup = [](Policy policy, int groupCollisions) {
-             return groupCollisions > 0 ? policy : Policy::overwrite;
-           };
-           const auto launchWith = [this, againIds, newIds, resolved, sizes = found.sizes, againCollisions,
-                                    newCollisions, forGroup](Policy policy) {
-             launchGroups(againIds, newIds, resolved, forGroup(policy, againCollisions),
-                          forGroup(policy, newCollisions), sizes);
-           };
-           if (againCollisions + newCollisions == 0) {
-             launchWith(Policy::overwrite);
-             return;
-           }
-           if (const std::optional<Policy> stored = storedCollisionPolicy()) {
-             launchWith(*stored);
-             return;
-           }
-           m_services.prompter.ask(
-               CollisionSettlement::collisionAlert(againCollisions + newCollisions,
-                                                   CollisionSettlement::kindFor(resolved)),
-               this, [this, newIds, launchWith, step = beginStep()](AlertAnswer answer) {
-                 if (!proceeding()) return;
-                 if (const std::optional<Policy> policy = CollisionSettlement::policyFromAnswer(answer))
-                   launchWith(*policy);
-                 else
-                   cancelLaunch(newIds, false);
-               });
+           settle(againCollisions + newCollisions, CollisionSettlement::kindFor(resolved),
+                  [this, againIds, newIds, resolved, sizes = found.sizes, againCollisions,
+                   newCollisions](std::optional<Policy> policy) {
+                    if (!policy) {
+                      cancelLaunch(newIds, false);
+                      return;
+                    }
+                    const auto forGroup = [&](int groupCollisions) {
+                      return groupCollisions > 0 ? *policy : Policy::overwrite;
+                    };
+                    launchGroups(againIds, newIds, resolved, forGroup(againCollisions), forGroup(newCollisions), sizes);
+                  });
          });
 }
 
@@ -281,7 +269,7 @@ void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& ne
                             Policy againPolicy, Policy newPolicy, const QHash<QUuid, quint64>& sizes) {
   QList<FileItem> again;
   for (const QUuid& id : againIds) {
-    std::optional<FileItem> row = listedRow(id);
+    std::optional<FileItem> row = m_window->listed().find(id);
     if (!row || row->status == FileStatus::Compressing) continue;
     row->reset(sizes.value(id, row->bytesBefore));
     again << *row;
@@ -302,9 +290,8 @@ void BatchRun::startConvert(zendrel::Format target) {
   const QList<FileItem>& listed = m_window->listed().items();
   if (listed.isEmpty()) return;
   const ResolvedOutput resolved = resolveOutput();
-  const std::optional<QString> folder = resolved.choice == OutputChoice::Folder ? resolved.folder : std::nullopt;
-  survey({{.rows = listed, .measure = true}}, ResolvedOutput{resolved.choice, folder}, target,
-         [this, target, folder](const CollisionSurvey& found) {
+  survey({{.rows = listed, .measure = true}}, resolved, target,
+         [this, target, folder = resolved.folder](const CollisionSurvey& found) {
            const int collisions = found.collisions.value(0);
            settle(collisions, CollisionKind::Conversion,
                   [this, target, folder, collisions, sizes = found.sizes](std::optional<Policy> policy) {
@@ -325,7 +312,7 @@ void BatchRun::startConvert(zendrel::Format target) {
 }
 
 void BatchRun::startRecompress(const QUuid& id) {
-  const std::optional<FileItem> listed = listedRow(id);
+  const std::optional<FileItem> listed = m_window->listed().find(id);
   if (!listed) return;
   const ResolvedOutput resolved = resolveOutput();
   survey({{.rows = {*listed}, .measure = true}}, resolved, std::nullopt,
@@ -333,7 +320,7 @@ void BatchRun::startRecompress(const QUuid& id) {
            settle(
                found.collisions.value(0), CollisionSettlement::kindFor(resolved),
                [this, id, resolved, sizes = found.sizes](std::optional<Policy> policy) {
-                 std::optional<FileItem> row = policy ? listedRow(id) : std::nullopt;
+                 std::optional<FileItem> row = policy ? m_window->listed().find(id) : std::nullopt;
                  if (!row) return;
                  row->reset(sizes.value(id, row->bytesBefore));
                  row->recompressProfileName = QString::fromStdString(m_profile.name);
@@ -347,18 +334,18 @@ void BatchRun::startRecompress(const QUuid& id) {
 
 ResolvedOutput BatchRun::resolveOutput() { return m_services.outputs.resolve(m_choice); }
 
-std::optional<Policy> BatchRun::storedCollisionPolicy() const {
-  switch (storedCollisionPref(m_services.preferences)) {
-    case CollisionPref::Replace: return Policy::overwrite;
-    case CollisionPref::KeepBoth: return Policy::keepBoth;
-    case CollisionPref::Ask: break;
-  }
-  return std::nullopt;
-}
-
 void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std::optional<Policy>)> done) {
   CollisionSettlement::settle(
-      collisions, kind, [this] { return storedCollisionPolicy(); }, m_services.prompter, this,
+      collisions, kind,
+      [this]() -> std::optional<Policy> {
+        switch (storedCollisionPref(m_services.preferences)) {
+          case CollisionPref::Replace: return Policy::overwrite;
+          case CollisionPref::KeepBoth: return Policy::keepBoth;
+          case CollisionPref::Ask: break;
+        }
+        return std::nullopt;
+      },
+      m_services.prompter, this,
       [this, step = beginStep(), done = std::move(done)](std::optional<Policy> policy) {
         if (proceeding()) done(policy);
       });
@@ -391,7 +378,7 @@ void BatchRun::launch(Leg leg) {
     // Only a sandboxed run needs grants for its source folders: the sources are gathered for it alone.
     QList<QUrl> sources;
     if (besideSources && SourceFolderAccess::isSandboxed())
-      for (const FileItem& row : listedRows(leg.rows)) sources << row.url;
+      for (const FileItem& row : m_window->listed().itemsWith(idSet(leg.rows))) sources << row.url;
     auto then = [this, leg, step] {
       if (proceeding()) performLaunch(leg);
     };
@@ -409,7 +396,7 @@ void BatchRun::performLaunch(const Leg& leg) {
     dispatch(leg);
     return;
   }
-  const QList<FileItem> rows = listedRows(leg.rows);
+  const QList<FileItem> rows = m_window->listed().itemsWith(idSet(leg.rows));
   if (rows.isEmpty()) return;
   tell(RunEvent::started);
   const TrashWriter& trash = *m_services.trash;
@@ -460,7 +447,7 @@ void BatchRun::backupDone(const Leg& leg, int total, const TrashBackupOutcome& o
 // Backing out: the first batch of an empty window vanishes when the command asked for that and nothing of the list
 // has run; otherwise the rows still queued become cancelled.
 void BatchRun::cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel) {
-  const QSet<QUuid> given(ids.begin(), ids.end());
+  const QSet<QUuid> given = idSet(ids);
   const QList<FileItem>& listed = m_window->listed().items();
   const bool allQueued =
       std::all_of(listed.begin(), listed.end(), [](const FileItem& row) { return row.status == FileStatus::Queued; });
@@ -484,7 +471,7 @@ void BatchRun::cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel) {
 // The route split: each row still listed and queued goes to exactly one route. The routes' outputs are named, and
 // held as the program's own writes, off the UI thread; the routes start when that is done.
 void BatchRun::dispatch(const Leg& leg) {
-  QList<FileItem> current = listedRows(leg.rows);
+  QList<FileItem> current = m_window->listed().itemsWith(idSet(leg.rows));
   current.removeIf([](const FileItem& row) { return row.status != FileStatus::Queued; });
   if (current.isEmpty()) {
     // Everything was cancelled while the copies were made: the window looks whether its batch is over.
@@ -752,22 +739,6 @@ void BatchRun::detach() {
 }
 
 // ---- Helpers -------------------------------------------------------------------------------------------------------
-
-std::optional<FileItem> BatchRun::listedRow(const QUuid& id) const {
-  const FileItemListModel& listed = m_window->listed();
-  const int at = listed.indexOf(id);
-  if (at < 0) return std::nullopt;
-  return listed.items().at(at);
-}
-
-QList<FileItem> BatchRun::listedRows(const QList<QUuid>& ids) const {
-  const QSet<QUuid> wanted(ids.begin(), ids.end());
-  QList<FileItem> found;
-  found.reserve(ids.size());
-  for (const FileItem& row : m_window->listed().items())
-    if (wanted.contains(row.id)) found << row;
-  return found;
-}
 
 void BatchRun::list(const QList<FileItem>& rows, Listing how) {
   m_rows.reserve(rows.size());

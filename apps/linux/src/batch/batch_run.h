@@ -214,7 +214,6 @@ class BatchRun final : public QObject {
 
   // Output and collisions.
   ResolvedOutput resolveOutput();
-  [[nodiscard]] std::optional<zendrel::CollisionPolicy> storedCollisionPolicy() const;
   // The collisions of the groups (and the sizes to read again) counted on the runner; `then` gets them on the UI
   // thread while the run proceeds.
   void survey(QList<SurveyGroup> groups, const ResolvedOutput& resolved, std::optional<zendrel::Format> convertTarget,
@@ -268,8 +267,6 @@ class BatchRun final : public QObject {
   void tell(RunEvent event);
 
   [[nodiscard]] bool proceeding() const { return m_window != nullptr && !m_cancelled; }
-  [[nodiscard]] std::optional<FileItem> listedRow(const QUuid& id) const;
-  [[nodiscard]] QList<FileItem> listedRows(const QList<QUuid>& ids) const;
   // From a worker thread: `call` runs on the UI thread with the run's other results, in order.
   void postResult(std::function<void()> call);
   // The output of a done row that its route did not name: from its group's own mode.

@@ -511,6 +511,14 @@ TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
     }
     EXPECT_EQ(found, c.doomed);
   }
+
+  // A file listed twice is copied once, in its first place, for its first row.
+  const QList<FileItem> twice = rows({"a.jpg", "c.png", "a.jpg"});
+  const QList<DoomedFile> doomed =
+      TrashBackup::doomedFiles(twice, OutputMode::inPlace(), CollisionPolicy::overwrite, QString());
+  ASSERT_EQ(doomed.size(), 2);
+  EXPECT_EQ(doomed[0].row, twice[0].id);
+  EXPECT_EQ(doomed[1].row, twice[1].id);
 }
 
 // ---- Routed requests ---------------------------------------------------------------------------------------------

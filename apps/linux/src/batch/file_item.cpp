@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <array>
 
+#include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
 
 #include "platform/format/text_format.h"
@@ -83,12 +84,7 @@ FileItem FileItem::make(const QUrl& url, quint64 bytesBefore) {
   return item;
 }
 
-quint64 FileItem::fileSize(const QUrl& url) {
-  struct stat info {};
-  const QByteArray native = files::nativePath(url);
-  if (native.isEmpty() || ::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-  return static_cast<quint64>(info.st_size);
-}
+quint64 FileItem::fileSize(const QUrl& url) { return files::regularFileSize(files::nativePath(url)); }
 
 QByteArray FileItem::nativePath() const { return files::nativePath(url); }
 

@@ -84,6 +84,20 @@ int FileItemListModel::indexOf(const QUuid& id) const {
   return m_rowOfId.value(id, -1);
 }
 
+std::optional<FileItem> FileItemListModel::find(const QUuid& id) const {
+  const int at = indexOf(id);
+  if (at < 0) return std::nullopt;
+  return m_items.at(at);
+}
+
+QList<FileItem> FileItemListModel::itemsWith(const QSet<QUuid>& ids) const {
+  QList<FileItem> found;
+  found.reserve(std::min(ids.size(), m_items.size()));
+  for (const FileItem& item : m_items)
+    if (ids.contains(item.id)) found << item;
+  return found;
+}
+
 QList<QUuid> FileItemListModel::idsWithPath(const QString& path) const {
   if (m_pathsStale) {
     m_idsOfPath.clear();

@@ -16,6 +16,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <optional>
 
 #include "batch/file_item.h"
 #include "batch/row_totals.h"
@@ -65,6 +66,9 @@ class FileItemListModel : public QAbstractListModel {
   [[nodiscard]] const QList<FileItem>& items() const { return m_items; }
   // -1 when no row has that id.
   [[nodiscard]] int indexOf(const QUuid& id) const;
+  [[nodiscard]] std::optional<FileItem> find(const QUuid& id) const;
+  // The rows whose id is among `ids`, in list order.
+  [[nodiscard]] QList<FileItem> itemsWith(const QSet<QUuid>& ids) const;
   // The rows whose source is `path` (FileItem::path()), in list order.
   [[nodiscard]] QList<QUuid> idsWithPath(const QString& path) const;
   [[nodiscard]] const RowTotals& totals() const { return m_totals; }

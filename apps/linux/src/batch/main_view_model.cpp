@@ -224,12 +224,6 @@ void MainViewModel::countUpTotal() {
 
 // ---- Rows ----
 
-std::optional<FileItem> MainViewModel::row(const QUuid& id) const {
-  const int at = m_items->indexOf(id);
-  if (at < 0) return std::nullopt;
-  return rows().at(at);
-}
-
 std::optional<OutputStamp> MainViewModel::ownOutput(const QString& path) const {
   const auto held = m_ownOutputs.constFind(path);
   if (held == m_ownOutputs.constEnd()) return std::nullopt;
@@ -240,13 +234,6 @@ bool MainViewModel::outputFolderOpen() const { return m_outputs->folderOpen(); }
 
 bool MainViewModel::hasLiveBatches() const {
   return std::any_of(m_runs.begin(), m_runs.end(), [](const QPointer<BatchRun>& run) { return run && !run->isOver(); });
-}
-
-QList<FileItem> MainViewModel::itemsFor(const QSet<QUuid>& ids) const {
-  QList<FileItem> found;
-  for (const FileItem& item : rows())
-    if (ids.contains(item.id)) found << item;
-  return found;
 }
 
 QSet<QUuid> MainViewModel::parseIds(const QStringList& ids) {
@@ -341,7 +328,7 @@ void MainViewModel::recompress(const QString& rowId, const QString& profileName)
 }
 
 void MainViewModel::recompress(const QUuid& rowId, const zendrel::Profile& profile) {
-  if (!row(rowId)) return;
+  if (!m_items->find(rowId)) return;
   begin(BatchRun::recompress(runServices(), *this, rowId, profile, outputChoice()));
 }
 
@@ -356,7 +343,7 @@ void MainViewModel::removeItems(const QStringList& ids) { removeItems(parseIds(i
 void MainViewModel::revealSelected(const QStringList& ids) { revealSelected(parseIds(ids)); }
 
 void MainViewModel::cancelRow(const QString& rowId) {
-  if (const std::optional<FileItem> listed = row(QUuid(rowId))) cancelRow(*listed);
+  if (const std::optional<FileItem> listed = m_items->find(QUuid(rowId))) cancelRow(*listed);
 }
 
 // ---- Cancellation and row commands ----
@@ -375,7 +362,7 @@ void MainViewModel::cancel() {
 }
 
 void MainViewModel::cancelRow(const FileItem& listed) {
-  if (row(listed.id) != listed || !listed.isOpen()) return;
+  if (m_items->find(listed.id) != listed || !listed.isOpen()) return;
   FileItem cancelled = listed;
   cancelled.status = FileStatus::Cancelled;
   m_items->update({cancelled});
@@ -435,7 +422,7 @@ void MainViewModel::reveal(const QStringList& paths) {
 
 void MainViewModel::revealSelected(const QSet<QUuid>& ids) {
   QStringList paths;
-  for (const FileItem& item : itemsFor(ids)) paths << item.outputPath.value_or(item.path());
+  for (const FileItem& item : m_items->itemsWith(ids)) paths << item.outputPath.value_or(item.path());
   reveal(paths);
 }
 
@@ -524,7 +511,7 @@ void MainViewModel::rowsChanged(BatchRun&, const QList<RowChange>& changes) {
   for (const RowChange& change : changes) {
     const FileItem& from = change.row;
     const qsizetype pending = shownAt.value(from.id, -1);
-    std::optional<FileItem> now = pending >= 0 ? std::optional(shown.at(pending)) : row(from.id);
+    std::optional<FileItem> now = pending >= 0 ? std::optional(shown.at(pending)) : m_items->find(from.id);
     // Only an open row moves on: one the window cancelled, or a later batch finished, stays as it is.
     if (!now || !now->isOpen()) continue;
     now->status = from.status;

@@ -229,8 +229,6 @@ class MainViewModel : public QObject, public BatchWindow {
   [[nodiscard]] static Alert revealFailedAlert(const QStringList& paths);
 
   [[nodiscard]] const QList<FileItem>& rows() const { return m_items->items(); }
-  [[nodiscard]] std::optional<FileItem> row(const QUuid& id) const;
-  [[nodiscard]] QList<FileItem> itemsFor(const QSet<QUuid>& ids) const;
   [[nodiscard]] OutputChoice outputChoice() const;
   void setOutputChoice(OutputChoice choice);
   [[nodiscard]] const zendrel::Profile& selectedProfile() const;

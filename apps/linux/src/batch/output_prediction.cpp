@@ -24,9 +24,6 @@ QString withSuffix(const FileItem& row, const QString& suffix) {
   return joined(sourceFolder(row), suffixedName(fileName(row), suffix));
 }
 
-// As the engine tests a name: through a symbolic link, so a dangling link counts as free.
-bool existsAt(const QString& path) { return QFileInfo::exists(path); }
-
 }  // namespace
 
 PlatformInput platformInput(const QUrl& url) {
@@ -105,10 +102,11 @@ QString expectedEngineOutput(const FileItem& row, const zendrel::OutputMode& mod
     case zendrel::OutputMode::Case::copyWithSuffix: {
       const QString suffix = QString::fromStdString(mode.text());
       path = withSuffix(row, suffix);
-      if (collision == zendrel::CollisionPolicy::keepBoth && (existsAt(path) || taken.contains(path))) {
+      // As the engine tests a name: through a symbolic link, so a dangling link counts as free.
+      if (collision == zendrel::CollisionPolicy::keepBoth && (files::itemExists(path) || taken.contains(path))) {
         for (quint64 n = 1;; ++n) {
           path = withSuffix(row, suffix + QString::number(n));
-          if (!existsAt(path) && !taken.contains(path)) break;
+          if (!files::itemExists(path) && !taken.contains(path)) break;
         }
       }
       break;

@@ -35,6 +35,7 @@ class OutputResolver final : public QObject {
   OutputResolver(const OutputResolver&) = delete;
   OutputResolver& operator=(const OutputResolver&) = delete;
 
+  // The folder is set for a folder choice only (and not for its fallback).
   [[nodiscard]] ResolvedOutput resolve(OutputChoice choice);
   // Ends the open folder, unless a batch runs.
   void endAccess();

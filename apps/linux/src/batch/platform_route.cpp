@@ -18,6 +18,7 @@
 #include "batch/job_recipe.h"
 #include "batch/output_prediction.h"
 #include "batch/temp_folder_route.h"
+#include "platform/files/file_ops.h"
 #include "platform/imagecodec/file_replace.h"
 #include "seams/engine_api.h"
 #include "seams/progress_bridge.h"
@@ -171,7 +172,7 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
                                                     CarriedMetadata metadata, double heicQuality, double jpegQuality,
                                                     const zendrel::Profile& coreProfile) {
   const std::string path = item.path.toStdString();
-  const quint64 before = PlatformImageCodec::fileSize(item.path);
+  const quint64 before = files::regularFileSize(item.path);
   if (item.route.kind == PlatformRouteChoice::Kind::core) return zendrel::FileResult(path, before, before, {}, {});
   if (!item.inPlace && sameFile(item.path, item.output))
     return zendrel::FileResult(path, before, 0, {}, std::string(kReplacesSourceText));
@@ -200,7 +201,7 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   const auto encodedSize = static_cast<quint64>(bytes->size());
   if (pathExtension(QFileInfo(item.path).fileName()).compare(formatFileExtension(target), Qt::CaseInsensitive) == 0) {
     // Re-encoding within one format is only worth writing when it is smaller.
-    const quint64 current = PlatformImageCodec::fileSize(item.path);
+    const quint64 current = files::regularFileSize(item.path);
     if (current > 0 && encodedSize >= current) return zendrel::FileResult(path, before, before, winnerText, {});
   }
   if (!writeFileReplacing(item.output, *bytes)) return failure(path, before, describe(PlatformCodecError::writeFailed));
@@ -231,7 +232,7 @@ zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const Q
   if (!copyFileReplacing(produced, output)) return failure(path, before, describe(PlatformCodecError::writeFailed));
   if (dates) PlatformImageCodec::applyDates(output, *dates);
   const std::string tool = isRaw ? "CoreImage:raw" : "ImageIO:heic";
-  return zendrel::FileResult(path, before, PlatformImageCodec::fileSize(output), tool + "\u2192" + answer->winner, {});
+  return zendrel::FileResult(path, before, files::regularFileSize(output), tool + "\u2192" + answer->winner, {});
 }
 
 // ---- The batch ----------------------------------------------------------------------------------------------

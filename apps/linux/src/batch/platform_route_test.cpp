@@ -23,6 +23,7 @@
 #include "engine.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
+#include "platform/files/file_ops.h"
 #include "platform/imagecodec/codec_fixtures_test.h"
 
 namespace zendrel::app {
@@ -319,7 +320,7 @@ TEST_F(PlatformItemTest, TheRouteEdgeList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const quint64 before = PlatformImageCodec::fileSize(c.source);
+    const quint64 before = files::regularFileSize(c.source);
     const zendrel::FileResult result = process(c.source, c.output, c.route, c.isRaw);
     EXPECT_EQ(result.path, c.source.toStdString());
     EXPECT_EQ(result.bytesBefore, before);
@@ -327,7 +328,7 @@ TEST_F(PlatformItemTest, TheRouteEdgeList) {
     EXPECT_EQ(result.error, c.error);
     EXPECT_EQ(QFileInfo::exists(c.output), c.written);
     if (c.written) {
-      EXPECT_EQ(result.bytesAfter, PlatformImageCodec::fileSize(c.output));
+      EXPECT_EQ(result.bytesAfter, files::regularFileSize(c.output));
     } else {
       EXPECT_EQ(result.bytesAfter, c.error ? 0u : before);
     }
@@ -337,7 +338,7 @@ TEST_F(PlatformItemTest, TheRouteEdgeList) {
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->width, 96u);
   EXPECT_EQ(copy->height, 64u);
-  EXPECT_LT(PlatformImageCodec::fileSize(path("h-min.heic")), PlatformImageCodec::fileSize(path("h.heic")));
+  EXPECT_LT(files::regularFileSize(path("h-min.heic")), files::regularFileSize(path("h.heic")));
 }
 
 // A HEIC with transparency converted to JPEG is composited over white, as the engine's conversions are: the colour a
@@ -396,12 +397,12 @@ TEST_F(PlatformItemTest, InPlaceReplacesTheSourceAndKeepsItsDates) {
   const QString source = touch("inplace.heic", fixtures::heicOf(fixtures::gradientImage(96, 64)));
   const timespec times[2] = {{1'100'000'000, 0}, {1'300'000'000, 250'000'000}};
   ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0), 0);
-  const quint64 before = PlatformImageCodec::fileSize(source);
+  const quint64 before = files::regularFileSize(source);
 
   const zendrel::FileResult result = process(source, source, {Kind::codec, Format::heic}, false, true);
   ASSERT_EQ(result.error, std::nullopt);
   EXPECT_LT(result.bytesAfter, before);
-  EXPECT_EQ(PlatformImageCodec::fileSize(source), result.bytesAfter);
+  EXPECT_EQ(files::regularFileSize(source), result.bytesAfter);
   const auto dates = PlatformImageCodec::readDates(source);
   ASSERT_TRUE(dates);
   EXPECT_EQ(dates->modified.tv_sec, 1'300'000'000);
@@ -561,7 +562,7 @@ TEST_F(PlatformBatchTest, AServicesRequestRunsHeicAndHeifThroughTheRun) {
   for (const FileItem& row : model->rows()) EXPECT_EQ(row.status, FileStatus::Done) << row.displayName.toStdString();
   EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("h-min.heic")));
   EXPECT_EQ(model->rows().at(1).outputPath, path(QStringLiteral("k.heic")));
-  EXPECT_LT(PlatformImageCodec::fileSize(path(QStringLiteral("h-min.heic"))), PlatformImageCodec::fileSize(heicFile));
+  EXPECT_LT(files::regularFileSize(path(QStringLiteral("h-min.heic"))), files::regularFileSize(heicFile));
   const auto copy = PlatformImageCodec::decodeImage(path(QStringLiteral("h-min.heic")));
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->width, 120u);

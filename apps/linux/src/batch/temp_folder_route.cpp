@@ -44,12 +44,6 @@ class ResultBox final : public zendrel::ProgressListener {
 
 std::string native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-std::uint64_t fileSize(const QString& path) {
-  struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-  return static_cast<std::uint64_t>(st.st_size);
-}
-
 bool sameFile(const QString& a, const QString& b) {
   struct stat sa {};
   struct stat sb {};
@@ -91,7 +85,7 @@ std::optional<zendrel::FileResult> TempFolderRoute::coreRunOne(EngineApi& engine
 zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QString& source, const QString& destination,
                                                  zendrel::Format target, const zendrel::Profile& profile,
                                                  bool tempNextToSource) {
-  const std::uint64_t before = fileSize(source);
+  const std::uint64_t before = files::regularFileSize(source);
   QString error;
   const auto folder = tempNextToSource ? files::makeTempFolderNextTo(source, &error) : files::makeTempFolder(&error);
   if (!folder) return failure(source, before, error);
@@ -120,13 +114,13 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
   if (!files::placeFile(produced, destination, &error))
     return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the converted image."));
   if (profile.global.preserveDates) files::copyDates(source, destination);
-  return zendrel::FileResult(native(source), before, fileSize(destination), answer->winner, std::nullopt);
+  return zendrel::FileResult(native(source), before, files::regularFileSize(destination), answer->winner, std::nullopt);
 }
 
 zendrel::FileResult TempFolderRoute::compressItemIntoFreeName(EngineApi& engine, const QString& source,
                                                               const QString& destination,
                                                               const zendrel::Profile& profile) {
-  const std::uint64_t before = fileSize(source);
+  const std::uint64_t before = files::regularFileSize(source);
   QString error;
   const auto folder = files::makeTempFolder(&error);
   if (!folder) return failure(source, before, error);
@@ -197,9 +191,7 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
   const auto failed = [&reportedPath](std::uint64_t before, const QString& text) {
     return zendrel::FileResult(reportedPath, before, 0, std::string(), text.toStdString());
   };
-  struct stat info {};
-  const std::uint64_t before =
-      ::stat(source.constData(), &info) == 0 && S_ISREG(info.st_mode) ? static_cast<std::uint64_t>(info.st_size) : 0;
+  const std::uint64_t before = files::regularFileSize(source);
   QString error;
   const auto folder = files::makeTempFolderNextTo(source, &error);
   if (!folder) return failed(before, error);
@@ -239,6 +231,7 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
     return failed(before, converting ? QCoreApplication::translate("Zendrel", "Could not write the converted image.")
                                      : QCoreApplication::translate("Zendrel", "Could not write the image."));
   if (profile.global.preserveDates) files::copyDates(source, destination);
+  struct stat info {};
   if (converting && ::stat(destination.constData(), &info) == 0)
     result.bytesAfter = static_cast<std::uint64_t>(info.st_size);
   return result;

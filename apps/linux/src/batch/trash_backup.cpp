@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QSet>
 
 #include "batch/output_prediction.h"
 #include "batch/platform_route.h"
@@ -12,8 +12,6 @@
 namespace zendrel::app {
 
 namespace {
-
-bool exists(const QString& path) { return QFileInfo::exists(path); }
 
 // The file the platform codec route replaces for `row` under "overwrite", when it is not the source itself.
 std::optional<QString> platformReplacement(const FileItem& row, const zendrel::OutputMode& output) {
@@ -48,9 +46,11 @@ TrashBackupOutcome TrashBackup::backup(const TrashWriter& writer, const QList<Do
 QList<DoomedFile> TrashBackup::doomedFiles(const QList<FileItem>& rows, const zendrel::OutputMode& output,
                                            zendrel::CollisionPolicy collision, const QString& convertFolder) {
   QList<DoomedFile> doomed;
-  auto add = [&doomed](const QByteArray& native, const QUuid& row) {
-    for (const DoomedFile& listed : std::as_const(doomed))
-      if (listed.native == native) return;
+  // A file doomed by several rows is copied once, for the first of them.
+  QSet<QByteArray> listed;
+  auto add = [&doomed, &listed](const QByteArray& native, const QUuid& row) {
+    if (listed.contains(native)) return;
+    listed.insert(native);
     doomed << DoomedFile{QFile::decodeName(native), row, native};
   };
   for (const FileItem& row : rows) {
@@ -66,8 +66,8 @@ QList<DoomedFile> TrashBackup::doomedFiles(const QList<FileItem>& rows, const ze
     }
     if (output.kind() == zendrel::OutputMode::Case::convertTo) {
       const QString candidate = conversionCandidate(row, output.target(), convertFolder);
-      if (exists(candidate)) add(QFile::encodeName(candidate), row.id);
-    } else if (const auto replaced = platformReplacement(row, output); replaced && exists(*replaced)) {
+      if (files::itemExists(candidate)) add(QFile::encodeName(candidate), row.id);
+    } else if (const auto replaced = platformReplacement(row, output); replaced && files::itemExists(*replaced)) {
       add(QFile::encodeName(*replaced), row.id);
     }
   }
