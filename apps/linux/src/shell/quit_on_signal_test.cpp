@@ -141,9 +141,10 @@ QByteArray digestOf(const QString& path) {
   return hash.result();
 }
 
-// Ten small PNGs written without compression are replaced at once; a photograph-sized JPEG keeps the engine busy for
-// seconds, and it looks at a cancel only once the JPEG's trials are over, so the photograph is still running however
-// fast or slow the machine. Two signals at once while it runs: the first quits, the second ends the wait.
+// Ten small PNGs written without compression are replaced at once; a drawing of 300,000 shapes (the largest file,
+// which the engine starts first) keeps one worker busy for seconds, and the engine looks at a cancel only once a
+// drawing's work is over, so the drawing is still running when the signals come. Two signals at once: the first
+// quits, the second ends the wait.
 TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeededTrashCopies) {
   QTemporaryDir home;
   const QString folder = home.filePath(QStringLiteral("pictures"));
@@ -155,19 +156,17 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
     small << QStringLiteral("small-%1.png").arg(i);
     ASSERT_TRUE(image.save(folder + u'/' + small.back(), "PNG", 100));  // quality 100: stored, not deflated
   }
-  // Named to come first: the engine starts it before the small ones.
-  const QString big = folder + QStringLiteral("/photo.jpg");
+  const QString big = folder + QStringLiteral("/drawing.svg");
   {
-    QImage image(5120, 2880, QImage::Format_RGB32);
+    QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">)";
     QRandomGenerator noise(7);
-    for (int y = 0; y < image.height(); ++y) {
-      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-      for (int x = 0; x < image.width(); ++x) {
-        const int grain = static_cast<int>(noise.bounded(24));
-        line[x] = qRgb((x / 20 + grain) & 0xff, (y / 12 + grain) & 0xff, ((x + y) / 32 + grain) & 0xff);
-      }
+    const auto at = [&] { return QByteArray::number(noise.bounded(1000.0), 'f', 3); };
+    for (int i = 0; i < 300000; ++i) {
+      drawing += "\n<path fill=\"#" + QByteArray::number(noise.bounded(0x1000000), 16).rightJustified(6, '0') +
+                 "\" d=\"M " + at() + ' ' + at() + " L " + at() + ' ' + at() + " L " + at() + ' ' + at() + " Z\"/>";
     }
-    ASSERT_TRUE(image.save(big, "JPEG", 95));
+    drawing += "\n</svg>\n";
+    writeFile(big, drawing);
   }
   const QByteArray bigBefore = digestOf(big);
   // The user has said not to be asked before originals are replaced.
@@ -179,7 +178,7 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
   program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), {QStringLiteral("--compress-in-place"), folder});
   ASSERT_TRUE(program.waitForStarted(5000));
   QByteArray log;
-  // Every small file replaced (a plain square shrinks to a fraction), while the photograph still runs.
+  // Every small file replaced (a plain square shrinks to a fraction), while the drawing still runs.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         log += program.readAllStandardError();
@@ -190,7 +189,7 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
       60000))
       << log.toStdString();
   ASSERT_EQ(program.state(), QProcess::Running) << log.toStdString();
-  ASSERT_EQ(digestOf(big), bigBefore) << "the photograph finished too soon for this test";
+  ASSERT_EQ(digestOf(big), bigBefore) << "the drawing finished too soon for this test";
 
   // Two of a kind pending at once are one: the second telling is another signal.
   const auto pid = static_cast<pid_t>(program.processId());
@@ -200,7 +199,7 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
   log += program.readAllStandardError();
 
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the second signal killed the program";
-  EXPECT_NE(program.exitCode(), 0) << "work was left undone, yet the exit says success";
+  EXPECT_NE(program.exitCode(), 0) << "work was left undone, yet the exit says success\n" << log.toStdString();
   EXPECT_TRUE(log.contains("quedan trabajos en curso")) << log.toStdString();
 
   // The history holds the ten files that were replaced.
@@ -211,11 +210,11 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
     if (!line.trimmed().isEmpty()) recorded += QJsonDocument::fromJson(line).object().value("n").toInteger();
   EXPECT_EQ(recorded, 10);
 
-  // The Trash keeps a copy of each replaced file, and a whole one of the photograph, which is untouched.
+  // The Trash keeps a copy of each replaced file, and a whole one of the drawing, which is untouched.
   const QString trash = home.filePath(QStringLiteral("data/Trash"));
-  EXPECT_EQ(namesIn(trash + QStringLiteral("/files")), QStringList{QStringLiteral("photo.jpg")} + small);
+  EXPECT_EQ(namesIn(trash + QStringLiteral("/files")), QStringList{QStringLiteral("drawing.svg")} + small);
   EXPECT_EQ(namesIn(trash + QStringLiteral("/info")).size(), small.size() + 1);
-  EXPECT_EQ(digestOf(trash + QStringLiteral("/files/photo.jpg")), bigBefore);
+  EXPECT_EQ(digestOf(trash + QStringLiteral("/files/drawing.svg")), bigBefore);
   EXPECT_EQ(digestOf(big), bigBefore);
 }
 
