@@ -114,7 +114,6 @@ class ListCursor : public QObject {
   [[nodiscard]] int roleId() const;
   [[nodiscard]] QString idAt(int row) const;
   [[nodiscard]] int rowOf(const QString& id) const;
-  [[nodiscard]] QStringList range(int from, int to) const;
   // Where a moving key goes from the current row, or -1 for a key that does not move.
   [[nodiscard]] int target(int key) const;
   void moveTo(int row, int modifiers);
