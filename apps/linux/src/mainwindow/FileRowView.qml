@@ -33,11 +33,11 @@ Rectangle {
     required property color tintSecond
 
     property bool selected: false
-    // Whether this is the list's current row, and the control that holds the list's keyboard focus: the current
-    // row shows its ring.
+    // Whether this is the list's current row, and the list's stop of Tab, which tells whether the row shows its
+    // ring.
     property bool current: false
-    property T.Control focusOwner: null
-    readonly property bool focusShown: current && focusOwner !== null && focusOwner.visualFocus
+    property ListStop focusOwner: null
+    readonly property bool focusShown: focusOwner !== null && focusOwner.ringsRow(index)
     // Whether the row's progress marks move: the list turns this off for rows nobody can see.
     property bool animate: true
 

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -28,21 +27,15 @@ Item {
         color: results.p.bg
     }
 
-    // The rows' stop of Tab, under the list; not the list's parent, as a control holds on to a focused child and
-    // would hand the focus back to a cancel button instead of taking it.
-    T.Control {
+    // The rows' stop of Tab, under the list.
+    ListStop {
         id: rows
         objectName: "resultRows"
 
         anchors.top: parent.top
         anchors.bottom: summary.top
         width: parent.width
-        focusPolicy: Qt.TabFocus
-
-        onActiveFocusChanged: if (activeFocus) cursor.enter()
-        Keys.onPressed: event => {
-            if (cursor.press(event.key, event.modifiers)) event.accepted = true
-        }
+        cursor: cursor
     }
 
     ListView {

@@ -93,7 +93,8 @@ class ListCursor : public QObject {
   // A click on a row: the row becomes current and, in a several-row list, the selection follows ListSelection's
   // click rules.
   Q_INVOKABLE void click(int row, int modifiers);
-  // The focus arrived: without a current row, the first selected row (else the first row) becomes current.
+  // The keyboard brought the focus: without a current row, the first selected row (else the first row) becomes
+  // current. A click's focus does not enter: the click makes its own row current.
   Q_INVOKABLE void enter();
   // What the row menu at the current row and Delete act on: ListSelection's context rule for the current row.
   Q_INVOKABLE QStringList commandIds() const;
@@ -114,7 +115,6 @@ class ListCursor : public QObject {
   [[nodiscard]] int roleId() const;
   [[nodiscard]] QString idAt(int row) const;
   [[nodiscard]] int rowOf(const QString& id) const;
-  [[nodiscard]] QStringList range(int from, int to) const;
   // Where a moving key goes from the current row, or -1 for a key that does not move.
   [[nodiscard]] int target(int key) const;
   void moveTo(int row, int modifiers);

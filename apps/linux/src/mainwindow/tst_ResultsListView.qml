@@ -73,6 +73,58 @@ Item {
             menu.close()
         }
 
+        // The first click on a scrolled list (no current row yet, as in a fresh list or one cleared and filled
+        // again) acts on the row under the pointer, and the view stays where it is, also once the menu is gone.
+        // Keyboard focus arriving there makes the first row current, with the ring.
+        function test_aFirstClickActsOnTheRowWhereItIs_data() {
+            return [
+                { tag: "click", button: Qt.LeftButton },
+                { tag: "right click", button: Qt.RightButton },
+            ]
+        }
+        function test_aFirstClickActsOnTheRowWhereItIs(data) {
+            const l = makeList(100)
+            l.list.positionViewAtIndex(50, ListView.Beginning)
+            waitForRendering(l.results)
+            const contentY = l.list.contentY
+            verify(contentY > 0)
+            const menu = findChild(l.results, "rowMenu")
+            mouseClick(l.list.itemAtIndex(55), 5, 5, data.button)
+            compare(l.list.contentY, contentY)
+            if (data.button === Qt.RightButton) {
+                tryCompare(menu, "opened", true)
+                compare(menu.ids, idsOf(l, [55]))
+                menu.close()
+                tryCompare(menu, "visible", false)
+                compare(l.list.contentY, contentY)
+                mouseClick(l.list.itemAtIndex(55))
+            }
+            compare(l.model.selection, idsOf(l, [55]))
+            verify(l.list.itemAtIndex(55).current)
+            compare(l.list.contentY, contentY)
+        }
+
+        function test_keyboardFocusMakesTheFirstRowCurrent() {
+            const l = makeList(100)
+            l.list.positionViewAtIndex(50, ListView.Beginning)
+            waitForRendering(l.results)
+            findChild(l.results, "resultRows").forceActiveFocus(Qt.TabFocusReason)
+            compare(l.list.contentY, 0)
+            verify(l.list.itemAtIndex(0).current)
+            verify(l.list.itemAtIndex(0).focusShown)
+
+            // Out by Tab, the list cleared and filled again, back in by Tab.
+            l.results.forceActiveFocus(Qt.TabFocusReason)
+            l.model.clear()
+            for (let i = 0; i < 100; ++i) l.models.addRow({ displayName: "again-" + i + ".png" })
+            l.list.positionViewAtIndex(50, ListView.Beginning)
+            waitForRendering(l.results)
+            verify(!l.list.itemAtIndex(50).current)
+            findChild(l.results, "resultRows").forceActiveFocus(Qt.BacktabFocusReason)
+            compare(l.list.contentY, 0)
+            verify(l.list.itemAtIndex(0).focusShown)
+        }
+
         function test_recompressIsOffMidBatchAndBelowTheRows() {
             const l = makeList(2)
             const menu = findChild(l.results, "rowMenu")

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -212,29 +211,16 @@ Flickable {
             Repeater {
                 id: formatTabs
                 model: panel.formats
-                delegate: T.AbstractButton {
+                delegate: VellTabButton {
                     id: tab
                     required property string modelData
-                    required property int index
-                    readonly property bool selected: panel.format === modelData
                     objectName: "tab." + modelData
                     implicitWidth: tabText.implicitWidth + 22
                     implicitHeight: tabText.implicitHeight + 10
                     text: modelData
-                    focusPolicy: selected ? Qt.TabFocus : Qt.NoFocus
-                    Accessible.role: Accessible.PageTab
-                    Accessible.name: modelData
-                    Accessible.selected: selected
-                    // A click moves the focus along only when the strip holds it.
-                    onClicked: panel.showFormat(index, formatTabs.itemAt(panel.formatIndex).activeFocus
-                                                       ? Qt.MouseFocusReason : undefined)
-                    Keys.onPressed: event => {
-                        const next = VellTabKeys.stripKey(event.key, event.modifiers, panel.formatIndex,
-                                                          panel.formats.length)
-                        if (next < 0) return
-                        panel.showFormat(next, Qt.TabFocusReason)
-                        event.accepted = true
-                    }
+                    shownIndex: panel.formatIndex
+                    count: panel.formats.length
+                    onShowRequested: (index, reason) => panel.showFormat(index, reason)
                     background: Rectangle {
                         radius: 7
                         color: tab.selected ? panel.p.accent : panel.p.track

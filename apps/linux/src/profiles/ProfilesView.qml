@@ -133,18 +133,13 @@ Rectangle {
                             Layout.fillWidth: true
                             implicitHeight: profileColumn.implicitHeight
 
-                            T.Control {
+                            ListStop {
                                 id: profileList
                                 objectName: "profileList"
                                 anchors.fill: parent
-                                focusPolicy: Qt.TabFocus
+                                cursor: profileCursor
                                 Accessible.role: Accessible.List
                                 Accessible.name: qsTranslate("Zendrel", "Profiles")
-
-                                onActiveFocusChanged: if (activeFocus) profileCursor.enter()
-                                Keys.onPressed: event => {
-                                    if (profileCursor.press(event.key, event.modifiers)) event.accepted = true
-                                }
                             }
 
                             ColumnLayout {
@@ -178,7 +173,7 @@ Rectangle {
 
                                         VellFocusRing {
                                             control: profileList
-                                            shown: profileList.visualFocus && profileCursor.currentRow === row.index
+                                            shown: profileList.ringsRow(row.index)
                                             outset: 0
                                         }
 

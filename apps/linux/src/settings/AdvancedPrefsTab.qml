@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -35,42 +34,20 @@ PrefsScaffold {
                 spacing: 1
                 Repeater {
                     model: [{ symbol: "plus", up: true }, { symbol: "minus", up: false }]
-                    // Stops of Tab (a click does not take the focus); Space or Return steps.
-                    delegate: T.AbstractButton {
+                    delegate: VellStepButton {
                         id: arrow
                         required property var modelData
                         objectName: modelData.up ? "increase" : "decrease"
+                        symbol: modelData.symbol
                         implicitWidth: 22
                         implicitHeight: 15
-                        focusPolicy: Qt.TabFocus
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modelData.up ? qsTranslate("Zendrel", "Increase") : qsTranslate("Zendrel", "Decrease")
+                        radius: 4
+                        iconSize: 9
                         onClicked: {
                             const budget = SettingsViewModel.threadBudget
                             SettingsViewModel.threadBudget = arrow.modelData.up
                                     ? VellStepRule.up(budget, SettingsViewModel.processorCount, 1)
                                     : VellStepRule.down(budget, 0, 1)
-                        }
-                        background: Rectangle {
-                            radius: 4
-                            color: tab.p.control
-                            border.width: 0.5
-                            border.color: tab.p.border
-                            VellFocusRing {
-                                control: arrow
-                                cornerRadius: 4
-                            }
-                        }
-                        contentItem: Item {
-                            VellIcon {
-                                anchors.centerIn: parent
-                                name: arrow.modelData.symbol
-                                size: 9
-                                weight: Font.DemiBold
-                                color: tab.p.text
-                            }
                         }
                     }
                 }

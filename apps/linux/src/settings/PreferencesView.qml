@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import QtQuick.Window
 import Zendrel
 import Zendrel.DesignSystem
@@ -68,29 +67,16 @@ Rectangle {
                 Repeater {
                     id: tabButtons
                     model: view.tabs
-                    delegate: T.AbstractButton {
+                    delegate: VellTabButton {
                         id: tabItem
                         required property var modelData
-                        required property int index
-                        readonly property bool selected: view.selection === index
                         objectName: "tab." + index
                         implicitWidth: Math.max(72, caption.implicitWidth + 16)
                         implicitHeight: 48
                         text: modelData.label
-                        focusPolicy: selected ? Qt.TabFocus : Qt.NoFocus
-                        Accessible.role: Accessible.PageTab
-                        Accessible.name: modelData.label
-                        Accessible.selected: selected
-                        // A click moves the focus along only when the strip holds it.
-                        onClicked: view.showTab(index, tabButtons.itemAt(view.selection).activeFocus
-                                                       ? Qt.MouseFocusReason : undefined)
-                        Keys.onPressed: event => {
-                            const tab = VellTabKeys.stripKey(event.key, event.modifiers, view.selection,
-                                                             view.tabs.length)
-                            if (tab < 0) return
-                            view.showTab(tab, Qt.TabFocusReason)
-                            event.accepted = true
-                        }
+                        shownIndex: view.selection
+                        count: view.tabs.length
+                        onShowRequested: (index, reason) => view.showTab(index, reason)
                         background: Rectangle {
                             radius: 7
                             color: tabItem.selected ? view.p.control : "transparent"

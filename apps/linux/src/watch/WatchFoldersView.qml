@@ -165,7 +165,7 @@ Flickable {
 
         VellFocusRing {
             control: folderListFocus
-            shown: folderListFocus.visualFocus && card.isCurrent
+            shown: folderListFocus.ringsRow(card.index)
             cornerRadius: 12
         }
 
@@ -397,26 +397,20 @@ Flickable {
             }
         }
 
-        // The cards: one stop of Tab, the control under them (not their parent: a control holds on to a focused
-        // child and would hand the focus back to a card's switch instead of taking it).
+        // The cards: one stop of Tab, the control under them.
         Item {
             visible: folderList.count > 0
             Layout.fillWidth: true
             implicitHeight: cards.implicitHeight
 
-            T.Control {
+            ListStop {
                 id: folderListFocus
 
                 objectName: "folderList"
                 anchors.fill: parent
-                focusPolicy: folderList.count > 0 ? Qt.TabFocus : Qt.NoFocus
+                cursor: folderCursor
                 Accessible.role: Accessible.List
                 Accessible.name: qsTranslate("Zendrel", "Watch folders")
-
-                onActiveFocusChanged: if (activeFocus) folderCursor.enter()
-                Keys.onPressed: event => {
-                    if (folderCursor.press(event.key, event.modifiers)) event.accepted = true
-                }
             }
 
             ColumnLayout {
