@@ -51,6 +51,12 @@
     <context>
         <name>Zendrel</name>
         <message>
+            <source>%1 %2</source>
+            <comment>a size: number and unit</comment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user&apos;s digits), %2 its unit (&quot;KB&quot;, &quot;MB&quot; or &quot;GB&quot; as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
             <source>%1 copy</source>
             <extracomment>The name of a duplicated profile; %1 is the name of the profile it copies</extracomment>
             <translation>%1 (copia)</translation>
@@ -574,6 +580,11 @@
             <translation>Da altri programmi</translation>
         </message>
         <message>
+            <source>GB</source>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Go&quot;).</extracomment>
+            <translation>GB</translation>
+        </message>
+        <message>
             <source>General</source>
             <translation>Generali</translation>
         </message>
@@ -629,6 +640,11 @@
         <message>
             <source>Inter-frame</source>
             <translation>Tra fotogrammi</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Ko&quot;).</extracomment>
+            <translation>KB</translation>
         </message>
         <message>
             <source>Keep a copy</source>
@@ -722,6 +738,11 @@
         <message>
             <source>Lossy where needed.</source>
             <translation>Con perdita dove serve.</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Mo&quot;).</extracomment>
+            <translation>MB</translation>
         </message>
         <message>
             <source>Makes image files smaller and converts them between formats.</source>
