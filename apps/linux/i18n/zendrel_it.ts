@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help&apos;s list of arguments (the files).</extracomment>
+            <translation>Parametri:</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Mostra la guida, comprese le opzioni specifiche di Qt.</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>Mostra le informazioni sulla versione.</translation>
+        </message>
+        <message>
+            <source>Missing value after &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>Valore mancante dopo &apos;%1&apos;.</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help&apos;s list of options.</extracomment>
+            <translation>Opzioni:</translation>
+        </message>
+        <message>
+            <source>Unexpected value after &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>Valore non previsto dopo &apos;%1&apos;.</translation>
+        </message>
+        <message>
+            <source>Unknown option &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>Opzione sconosciuta &apos;%1&apos;.</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>Opzioni sconosciute: %1.</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program&apos;s name followed by &quot;[options]&quot; and its arguments.</extracomment>
+            <translation>Utilizzo: %1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help&apos;s usage line: where the options go.</extracomment>
+            <translation>[opzioni]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help&apos;s list of arguments (the files).</extracomment>
+            <translation>인자:</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>명령행 옵션 도움말을 표시합니다.</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>버전 정보를 표시합니다.</translation>
+        </message>
+        <message>
+            <source>Missing value after &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>&apos;%1&apos; 다음에 값이 없음.</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help&apos;s list of options.</extracomment>
+            <translation>옵션:</translation>
+        </message>
+        <message>
+            <source>Unexpected value after &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>&apos;%1&apos; 다음에 예상하지 못한 값이 옴.</translation>
+        </message>
+        <message>
+            <source>Unknown option &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>알 수 없는 옵션 &apos;%1&apos;.</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>알 수 없는 옵션 &apos;%1&apos;.</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program&apos;s name followed by &quot;[options]&quot; and its arguments.</extracomment>
+            <translation>사용 방법: %1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help&apos;s usage line: where the options go.</extracomment>
+            <translation>[옵션]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

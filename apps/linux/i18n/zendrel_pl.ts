@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help&apos;s list of arguments (the files).</extracomment>
+            <translation>Argumenty:</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Wyświetla pomoc wraz z opcjami specyficznymi dla Qt.</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>Wyświetla numer wersji.</translation>
+        </message>
+        <message>
+            <source>Missing value after &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>Brak wartości po &quot;%1&quot;.</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help&apos;s list of options.</extracomment>
+            <translation>Opcje:</translation>
+        </message>
+        <message>
+            <source>Unexpected value after &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>Nieoczekiwana wartość po &quot;%1&quot;.</translation>
+        </message>
+        <message>
+            <source>Unknown option &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>Nieznana opcja &quot;%1&quot;.</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>Nieznane opcje: %1.</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program&apos;s name followed by &quot;[options]&quot; and its arguments.</extracomment>
+            <translation>Sposób użycia: %1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help&apos;s usage line: where the options go.</extracomment>
+            <translation>[opcje]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

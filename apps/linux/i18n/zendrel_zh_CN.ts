@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help&apos;s list of arguments (the files).</extracomment>
+            <translation>参数：</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>显示包括 Qt 特有选项的帮助。</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>在命令行选项上显示帮助。</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>显示版本信息。</translation>
+        </message>
+        <message>
+            <source>Missing value after &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>“%1”之后缺少值。</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help&apos;s list of options.</extracomment>
+            <translation>选项：</translation>
+        </message>
+        <message>
+            <source>Unexpected value after &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>“%1”之后的异常值。</translation>
+        </message>
+        <message>
+            <source>Unknown option &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>未知选项“%1”。</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>未知选项：%1。</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program&apos;s name followed by &quot;[options]&quot; and its arguments.</extracomment>
+            <translation>用法：%1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help&apos;s usage line: where the options go.</extracomment>
+            <translation>[选项]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

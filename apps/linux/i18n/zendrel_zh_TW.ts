@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help&apos;s list of arguments (the files).</extracomment>
+            <translation>參數：</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>顯示包含 Qt 特有選項的說明。</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>顯示指令列選項的說明。</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>顯示版本資訊。</translation>
+        </message>
+        <message>
+            <source>Missing value after &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>缺少「%1」後的值。</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help&apos;s list of options.</extracomment>
+            <translation>選項：</translation>
+        </message>
+        <message>
+            <source>Unexpected value after &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>「%1」後發現非預期的值。</translation>
+        </message>
+        <message>
+            <source>Unknown option &apos;%1&apos;.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>未知選項「%1」。</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>未知選項：%1。</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program&apos;s name followed by &quot;[options]&quot; and its arguments.</extracomment>
+            <translation>用法：%1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help&apos;s usage line: where the options go.</extracomment>
+            <translation>[選項]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>

@@ -1,7 +1,7 @@
 // The translation catalogues as shipped: each holds exactly the texts lupdate finds in the sources the catalogues
 // translate (none missing, none left over), every entry of every language finished, each placeholder of the English
 // text kept, the compiled catalogues turning the main window's texts into Spanish and Japanese, byte counts into the
-// user's units, and the desktop entry and the Dolphin service
+// user's units and the whole command-line help into every language, and the desktop entry and the Dolphin service
 // menu naming the program's actions in every language.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@
 #include "platform/preferences/preferences_store.h"
 #include "seams/running_jobs.h"
 #include "shell/app_services.h"
+#include "shell/command_line.h"
 #include "shell/translations.h"
 
 namespace zendrel::app {
@@ -386,6 +387,30 @@ TEST(TranslationCatalogues, EveryLanguageWritesItsSizesAsNumberAndUnit) {
     rest.remove(QStringLiteral("1.7")).remove(byteUnitText(ByteUnit::Megabytes));
     EXPECT_EQ(rest.trimmed(), QString()) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("1.7")), 1) << text.toStdString();
+  }
+}
+
+TEST(TranslationCatalogues, TheCommandLineHelpSpeaksEveryLanguageWhollyWithQtsOwnLines) {
+  // Qt's own lines of the help (its help and version options, its headings), as Qt writes them in English.
+  const QStringList english = {QStringLiteral("Displays help on commandline options."),
+                               QStringLiteral("Displays help including Qt specific options."),
+                               QStringLiteral("Displays version information."),
+                               QStringLiteral("Usage:"),
+                               QStringLiteral("Options:"),
+                               QStringLiteral("Arguments:")};
+  for (const QString& code : kLanguages) {
+    SCOPED_TRACE(code.toStdString());
+    const InstalledLanguage language(code);
+    ASSERT_TRUE(language.installed());
+    const QString help = launchHelpText();
+    for (const QString& line : english) EXPECT_FALSE(help.contains(line)) << help.toStdString();
+    // And the parser's usage errors.
+    for (const QtText& text : qtTextsOurCataloguesCarry()) {
+      const QString translated = QCoreApplication::translate(text.context, text.source);
+      EXPECT_FALSE(translated.isEmpty()) << text.source;
+    }
+    EXPECT_NE(QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'."),
+              QStringLiteral("Unknown option '%1'."));
   }
 }
 
