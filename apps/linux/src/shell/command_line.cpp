@@ -89,7 +89,9 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
     request.error = parser.errorText();
     return request;
   }
-  request.showHelp = parser.isSet(QStringLiteral("help"));
+  // "--help-all" comes with Qt's help option; the display's options it would add are unknown without a display, so
+  // it prints the same help rather than starting the program.
+  request.showHelp = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
   request.showVersion = parser.isSet(QStringLiteral("version"));
   const bool compress = parser.isSet(compressOption());
   const bool inPlace = parser.isSet(inPlaceOption());
