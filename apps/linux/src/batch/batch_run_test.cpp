@@ -22,6 +22,7 @@
 #include "batch/batch_fixture_test.h"
 #include "batch/overwrite_guard.h"
 #include "batch/trash_backup.h"
+#include "fakes/file_size_limit.h"
 #include "fakes/log_capture.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
@@ -374,8 +375,9 @@ TEST_F(BatchRunTest, AnInPlaceBatchPutsACopyOfEachOriginalInTheTrashFirst) {
   EXPECT_TRUE(prompter.asked.empty());
 }
 
-// The program leaves while a file is being replaced (a quit whose wait was cut short): the copy of the file never
-// started goes, the copy of the one started stays, since its write may land as the program ends, as it does here.
+// The program leaves while a file is being replaced (before its bounded wait, which may be cut short or killed):
+// the copy of the file never started goes at once, the copy of the one started stays, since its write may land as
+// the program ends, as it does here.
 TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
   noQuestionsBeforeOverwriting(true);
   model->setOutputChoice(OutputChoice::Overwrite);
@@ -393,7 +395,7 @@ TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
   ASSERT_EQ(trashed(), (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
 
   model->cancel();
-  BatchRun::recordBeforeExit(true);
+  BatchRun::recordBeforeExit();
   EXPECT_EQ(trashed(), QStringList{QStringLiteral("a.png")});
 
   goOn = true;
@@ -401,6 +403,37 @@ TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
   EXPECT_EQ(QFileInfo(path(QStringLiteral("a.png"))).size(), 500) << "the write landed after the cancel";
   EXPECT_EQ(trashed(), QStringList{QStringLiteral("a.png")}) << "so its copy is the only one of the original";
   EXPECT_EQ(QFileInfo(path(QStringLiteral("b.png"))).size(), 1000);
+}
+
+// The program leaves while it asks whether to go on without some copies: the question counts as answered Cancel,
+// and the copies made for it go before the program waits for anything (a kill during the wait would leave them, to
+// look like backups of files that were never replaced).
+TEST_F(BatchRunTest, LeavingWithTheBackupQuestionOpenWithdrawsItsCopiesAtOnce) {
+  noQuestionsBeforeOverwriting(true);
+  model->setOutputChoice(OutputChoice::Overwrite);
+  prompter.holdAnswers = true;
+  QList<QUrl> urls;
+  for (int i = 0; i < 5; ++i) urls << file(QStringLiteral("small%1.png").arg(i), 1000);
+  urls << file(QStringLiteral("large.png"), 256 * 1024);
+  {
+    // The large original cannot be copied: the trash's copy of it grows past the cap.
+    const testing::ScopedFileSizeLimit cap(64 * 1024);
+    ASSERT_TRUE(cap.armed());
+    drop(urls);
+    ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 1; }));
+  }
+  ASSERT_EQ(prompter.asked[0].title, QStringLiteral("Some originals could not be backed up"));
+  ASSERT_EQ(trashed().size(), 5);
+
+  model->cancel();
+  BatchRun::recordBeforeExit();
+  EXPECT_EQ(trashed(), QStringList()) << "no file was replaced";
+  EXPECT_TRUE(QDir(trash->homeTrash() + QStringLiteral("/info")).isEmpty());
+  // A late answer changes nothing.
+  prompter.answerHeld();
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_TRUE(jobs().empty());
+  EXPECT_EQ(QFileInfo(urls.last().toLocalFile()).size(), 256 * 1024);
 }
 
 TEST_F(BatchRunTest, IncompleteCopiesAreLoggedAndTheUserDecides) {

@@ -27,10 +27,6 @@ namespace zendrel::app {
 
 namespace {
 
-// What the engine answers when a conversion would write over its own source; a conversion here says the same.
-constexpr const char* kReplacesSourceText =
-    "conversion would overwrite the source file; use --out-dir or a different target format";
-
 QString conversionFailedText() { return QCoreApplication::translate("Zendrel", "Conversion failed."); }
 
 QString joined(const QString& folder, const QString& name) { return QDir::cleanPath(folder + QLatin1Char('/') + name); }
@@ -175,7 +171,7 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   const quint64 before = files::regularFileSize(item.path);
   if (item.route.kind == PlatformRouteChoice::Kind::core) return zendrel::FileResult(path, before, before, {}, {});
   if (!item.inPlace && sameFile(item.path, item.output))
-    return zendrel::FileResult(path, before, 0, {}, std::string(kReplacesSourceText));
+    return zendrel::FileResult(path, before, 0, {}, std::string(JobRecipe::kReplacesSourceError));
   if (item.route.kind == PlatformRouteChoice::Kind::bridge)
     return bridgeViaCore(engine, item.path, item.output, item.route.format, item.isRaw, before, coreProfile);
 

@@ -67,6 +67,11 @@ class FolderGuard {
   QString m_path;
 };
 
+// The name a source is staged under. A conversion writes <stem>.<target's extension> beside its input: staged under
+// this name with no extension, an input never names the file its conversion writes, whatever the target (the format
+// the image already has included), and that file is always a new one.
+constexpr char kStagedName[] = "source";
+
 QString joined(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 QString stemOf(const QString& path) { return pathStem(QFileInfo(path).fileName()); }
 QString folderOf(const QString& path) { return QFileInfo(path).path(); }
@@ -86,12 +91,14 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
                                                  zendrel::Format target, const zendrel::Profile& profile,
                                                  bool tempNextToSource) {
   const std::uint64_t before = files::regularFileSize(source);
+  if (landsOnSource(QFile::encodeName(source), QFile::encodeName(destination)))
+    return failure(source, before, QString::fromLatin1(JobRecipe::kReplacesSourceError));
   QString error;
   const auto folder = tempNextToSource ? files::makeTempFolderNextTo(source, &error) : files::makeTempFolder(&error);
   if (!folder) return failure(source, before, error);
   const FolderGuard cleanup(*folder);
 
-  const QString staged = joined(*folder, QFileInfo(source).fileName());
+  const QString staged = joined(*folder, QLatin1String(kStagedName));
   if (::link(QFile::encodeName(source).constData(), QFile::encodeName(staged).constData()) != 0 &&
       !files::copyFile(source, staged, &error))
     return failure(source, before, error);
@@ -101,16 +108,9 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
   if (JobRecipe::outcome(*answer) == JobOutcome::failed)
     return failure(source, before, QString::fromStdString(*answer->error));
 
-  QString produced = joined(*folder, stemOf(staged) + QLatin1Char('.') + formatFileExtension(target));
-  if (!files::itemExists(produced))
+  const QString produced = joined(*folder, staged.section(u'/', -1) + QLatin1Char('.') + formatFileExtension(target));
+  if (!files::itemExists(produced) || sameFile(produced, source))
     return failure(source, before, QCoreApplication::translate("Zendrel", "Conversion failed."));
-  if (sameFile(produced, source)) {
-    // The engine left the staged link as it was: place a copy, never a second name of the source.
-    const QString copy = joined(*folder, files::stagingName(QFileInfo(produced).fileName()));
-    if (!files::copyFile(produced, copy, &error))
-      return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the converted image."));
-    produced = copy;
-  }
   if (!files::placeFile(produced, destination, &error))
     return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the converted image."));
   if (profile.global.preserveDates) files::copyDates(source, destination);
@@ -192,6 +192,8 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
     return zendrel::FileResult(reportedPath, before, 0, std::string(), text.toStdString());
   };
   const std::uint64_t before = files::regularFileSize(source);
+  if (converting && landsOnSource(source, destination))
+    return failed(before, QString::fromLatin1(JobRecipe::kReplacesSourceError));
   QString error;
   const auto folder = files::makeTempFolderNextTo(source, &error);
   if (!folder) return failed(before, error);
@@ -200,10 +202,11 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
     ~Cleanup() { files::removeTree(path); }
   } cleanup{*folder};
 
-  // The text name keeps the source's extension when that is text, as the engine may look at it.
+  // An optimised file keeps its extension when that is text (its output is named after it); a converted one is
+  // staged without one, so its output is always a new file.
   const QByteArray extension = files::extensionOf(files::nameOf(source));
-  const QByteArray staged =
-      *folder + "/source" + (!extension.isEmpty() && files::isTextPath(extension) ? '.' + extension : QByteArray());
+  const bool keepsExtension = !converting && !extension.isEmpty() && files::isTextPath(extension);
+  const QByteArray staged = *folder + '/' + kStagedName + (keepsExtension ? '.' + extension : QByteArray());
   const bool linked = staging == Staging::LinkOrCopy && ::link(source.constData(), staged.constData()) == 0;
   if (!linked && !files::copyFile(source, staged, &error)) return failed(before, error);
 
@@ -220,9 +223,8 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
   result.path = reportedPath;
   if (JobRecipe::outcome(result) == JobOutcome::failed) return result;
 
-  const QByteArray produced = converting
-                                  ? *folder + "/source." + QFile::encodeName(formatFileExtension(output.target()))
-                                  : written + "/" + files::nameOf(staged);
+  const QByteArray produced = converting ? staged + '.' + QFile::encodeName(formatFileExtension(output.target()))
+                                         : written + "/" + files::nameOf(staged);
   if (!files::itemExists(produced)) {
     if (converting) return failed(before, nothing);
     return result;  // already optimal or ignored: nothing written

@@ -7,8 +7,9 @@
 // Rules a reader might get wrong:
 // - A destination that exists is only ever replaced by a rename from a staged name beside it; the source is never
 //   touched (a conversion stages it by a hard link or a copy, and a link is removed with the temporary folder).
-// - A converted file is never placed as a hard link of its source: when the engine left the staged link itself as
-//   its output, a copy is placed instead, so the output and the source stay two files.
+// - A converted file is never placed as a hard link of its source: the staged source has no extension, so the
+//   engine always writes its conversion as a new file beside it, even into the format the source already has (a
+//   JPEG converted to JPEG under "keep both" lands under its free numbered name).
 // - Every temporary folder is removed when its row's work ends, whatever the outcome.
 // - A source whose name is not valid UTF-8 cannot be handed to the engine by name: it is staged under a text name in
 //   a private folder beside it (hard link, else copy), run there, and what the engine wrote is placed at its
