@@ -112,7 +112,7 @@ struct BatchRun::OneAfterAnother {
   std::vector<NamedRow> named;
   QList<OneByOne> items;
   void add(NamedRow one, RouteItem item) {
-    items.append({.item = std::move(item), .output = one.output});
+    items.append({.item = std::move(item), .output = one.output, .handle = {}});
     named.push_back(std::move(one));
   }
 };
@@ -571,12 +571,13 @@ BatchRun::OneAfterAnother BatchRun::planTempFolder(const QList<FileItem>& rows, 
     const QByteArray destination =
         TempFolderRoute::nativeDestination(row, output, intoConvertFolder, collision, reservedNative);
     const QString source = row.path();
-    tempFolder.add(
-        named(row.id, source, QFile::decodeName(destination), output),
-        RouteItem{source,
-                  [&engine, native = row.nativePath(), destination, output, profile, reported = source.toStdString()] {
-                    return TempFolderRoute::runUnderTextName(engine, native, destination, output, profile, reported);
-                  }});
+    tempFolder.add(named(row.id, source, QFile::decodeName(destination), output),
+                   RouteItem{source, [&engine, native = row.nativePath(), destination, output, profile,
+                                      reported = source.toStdString()](const JobHandleRef& handle) {
+                               return TempFolderRoute::runUnderTextName(engine, native, destination, output, profile,
+                                                                        reported, TempFolderRoute::Staging::LinkOrCopy,
+                                                                        handle);
+                             }});
   }
   if (textNamed.isEmpty()) return tempFolder;
   QHash<QString, QString> outputs;
@@ -610,8 +611,11 @@ void BatchRun::startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, P
   }
   for (OneAfterAnother* route : {&plan.platform, &plan.tempFolder}) {
     if (route->items.isEmpty()) continue;
-    for (qsizetype i = 0; i < route->items.size(); ++i)
-      m_passOver.insert(route->named.at(static_cast<std::size_t>(i)).row, route->items.at(i).passOver);
+    for (qsizetype i = 0; i < route->items.size(); ++i) {
+      OneByOne& item = route->items[i];
+      item.handle = m_services.engine.makeJobHandle();
+      m_oneByOne.insert(route->named.at(static_cast<std::size_t>(i)).row, item.handle);
+    }
     startOneByOne(std::move(route->items));
   }
 }
@@ -636,21 +640,27 @@ void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outp
 }
 
 void BatchRun::startOneByOne(QList<OneByOne> items) {
-  startTask([this, items = std::move(items), stop = m_stop] {
+  QList<JobHandleRef> handles;
+  for (const OneByOne& item : items) handles << item.handle;
+  const auto work = [this, items = std::move(items), stop = m_stop] {
     for (const OneByOne& next : items) {
       if (*stop) return;
-      if (*next.passOver) continue;
+      if (next.handle->isCancelled()) continue;
       // Told before the last look at the flags: a file that goes on to be written is known started by the time a
       // cancel has been seen.
       postResult([this, path = next.item.path] { fileStarted(path); });
       if (*stop) return;
-      if (*next.passOver) continue;
-      zendrel::FileResult result = next.item.work();
+      if (next.handle->isCancelled()) continue;
+      zendrel::FileResult result = next.item.work(next.handle);
       std::optional<OutputStamp> stamp =
           JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(next.output) : std::nullopt;
       // A file finished after a cancel was still written: it is recorded, though its row stays cancelled.
       postResult([this, result = std::move(result), stamp] { fileDone(result, stamp); });
     }
+  };
+  startTask(work, [stop = m_stop, handles = std::move(handles)] {
+    *stop = true;
+    for (const JobHandleRef& handle : handles) handle->cancel();
   });
 }
 
@@ -810,7 +820,7 @@ QList<RowChange> BatchRun::closeRows(const QList<QUuid>& ids) {
     if (!row || !row->item.isOpen()) continue;
     row->item.status = FileStatus::Cancelled;
     closed.append({row->item, std::nullopt});
-    if (const std::shared_ptr<std::atomic<bool>> passOver = m_passOver.value(id)) *passOver = true;
+    if (const JobHandleRef handle = m_oneByOne.value(id)) handle->cancel();
   }
   return closed;
 }

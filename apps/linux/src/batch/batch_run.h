@@ -249,12 +249,13 @@ class BatchRun final : public QObject {
 
   // The routes.
   class EngineOutputs;
-  // A file of a route that works one file after the other, the output it writes, and whether the route passes over
-  // it (its row was cancelled before its turn).
+  // A file of a route that works one file after the other, the output it writes, and the handle that cancels its
+  // work: the route passes over a file whose row was cancelled before its turn, and a running one stops its engine
+  // run.
   struct OneByOne {
     RouteItem item;
     QString output;
-    std::shared_ptr<std::atomic<bool>> passOver = std::make_shared<std::atomic<bool>>(false);
+    JobHandleRef handle;
   };
   struct RoutePlan;
   struct NamedRow;
@@ -301,8 +302,8 @@ class BatchRun final : public QObject {
   void list(const QList<FileItem>& rows, Listing how);
   // The records of `ids` in the order given, those the run holds and that are still queued.
   [[nodiscard]] QList<FileItem> queuedRows(const QList<QUuid>& ids) const;
-  // The open rows among `ids` become cancelled; returns their changes (not told yet). Their files are passed over
-  // where a route has not reached them.
+  // The open rows among `ids` become cancelled; returns their changes (not told yet). A route working one file after
+  // the other passes over their files, or stops the one running.
   [[nodiscard]] QList<RowChange> closeRows(const QList<QUuid>& ids);
   [[nodiscard]] bool hasOpenRows() const;
   // A change of a row for the window: with the group of results being delivered, else at once.
@@ -333,13 +334,13 @@ class BatchRun final : public QObject {
   // Changes made while a group of results is delivered, told to the window together when it ends.
   bool m_inGroup = false;
   QList<RowChange> m_changes;
-  // The run's engine jobs with their rows, and the passing-over flag of each row of a one-by-one route.
+  // The run's engine jobs with their rows, and the handle of each row of a one-by-one route.
   struct EngineJob {
     QSet<QUuid> rows;
     JobHandleRef handle;
   };
   std::vector<EngineJob> m_engineJobs;
-  QHash<QUuid, std::shared_ptr<std::atomic<bool>>> m_passOver;
+  QHash<QUuid, JobHandleRef> m_oneByOne;
   std::vector<RunningJobs::Task> m_tasks;
   std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
   int m_liveTasks = 0;

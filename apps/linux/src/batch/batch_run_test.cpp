@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "batch/batch_fixture_test.h"
@@ -663,6 +664,72 @@ TEST_F(BatchRunTest, OutputsAndInPlaceSourcesAreOwnWritesUntilTheirRowEnds) {
 }
 
 // ---- A batch's life, owned by its run ------------------------------------------------------------------------------
+
+// A row cancelled by the user is cancelled by the run that holds it, which stops what it can: a route working one
+// file after the other passes over it, and an engine job left with no open row is cancelled; a file already running
+// finishes and is recorded, its row staying cancelled.
+TEST_F(BatchRunTest, ACancelledRowsFileNeverStartsWhereTheRunCanStillStopIt) {
+  std::mutex seenLock;
+  QStringList seen;
+  std::atomic<bool> goOn{false};
+  engine.jobScript = [&](const zendrel::Job&, const std::string& source) {
+    const QString name = QFileInfo(QString::fromStdString(source)).fileName();
+    bool first = false;
+    {
+      std::lock_guard lock(seenLock);
+      first = seen.isEmpty();
+      seen << name;
+    }
+    // The first file of each part runs until the test lets it go on.
+    while (first && !goOn) std::this_thread::sleep_for(milliseconds(1));
+    return zendrel::FileResult(source, 1000, 500, "pngopt", std::nullopt);
+  };
+  const auto processed = [&] {
+    std::lock_guard lock(seenLock);
+    return seen;
+  };
+
+  // One file after the other (a conversion into a chosen folder goes through the temporary folder): c is passed
+  // over, a finishes and is recorded, b runs.
+  chooseOutputFolder(path(QStringLiteral("out")));
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("c.png"))});
+  ASSERT_TRUE(waitUntil([&] { return processed().size() == 1; }));
+  goOn = true;
+  ASSERT_TRUE(waitForEnd());
+  goOn = false;
+  {
+    std::lock_guard lock(seenLock);
+    seen.clear();
+  }
+  storeCollisionChoice(CollisionPref::Replace);
+  model->convertTo(static_cast<int>(zendrel::Format::webP));
+  ASSERT_TRUE(waitUntil([&] { return processed().size() == 1; }));
+  model->cancelRow(model->rows().at(2).id.toString());
+  model->cancelRow(model->rows().at(0).id.toString());
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Queued, FileStatus::Cancelled}));
+  goOn = true;
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(processed(), (QStringList{QStringLiteral("source"), QStringLiteral("source")}))
+      << "a and b staged, c never";
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Error, FileStatus::Cancelled}));
+
+  // The engine: with every open row of its job cancelled, the job is cancelled, and no file of it starts.
+  model->clear();
+  model->setOutputChoice(OutputChoice::KeepCopy);
+  engine.holdBatches = true;
+  drop({file(QStringLiteral("d.png")), file(QStringLiteral("e.png"))});
+  ASSERT_TRUE(waitForRunning());
+  {
+    std::lock_guard lock(seenLock);
+    seen.clear();
+  }
+  for (const FileItem& row : model->rows()) model->cancelRow(row.id.toString());
+  EXPECT_FALSE(model->isRunning());
+  engine.release();
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_TRUE(processed().isEmpty());
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Cancelled}));
+}
 
 // A platform batch stops before its next file when another batch takes its rows' place, or its window goes.
 TEST_F(BatchRunTest, APlatformBatchStopsWhenItIsReplacedOrItsWindowCloses) {

@@ -80,16 +80,17 @@ QString folderOf(const QString& path) { return QFileInfo(path).path(); }
 
 std::optional<zendrel::FileResult> TempFolderRoute::coreRunOne(EngineApi& engine, const std::string& path,
                                                                const zendrel::OutputMode& output,
-                                                               const zendrel::Profile& profile) {
+                                                               const zendrel::Profile& profile,
+                                                               const JobHandleRef& handle) {
   auto box = std::make_shared<ResultBox>();
   const zendrel::Job job({path}, profile, output, 1u, zendrel::CollisionPolicy::overwrite);
-  engine.runJob(job, box, engine.makeJobHandle());
+  engine.runJob(job, box, handle ? handle : engine.makeJobHandle());
   return box->value();
 }
 
 zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QString& source, const QString& destination,
                                                  zendrel::Format target, const zendrel::Profile& profile,
-                                                 bool tempNextToSource) {
+                                                 bool tempNextToSource, const JobHandleRef& handle) {
   const std::uint64_t before = files::regularFileSize(source);
   if (landsOnSource(QFile::encodeName(source), QFile::encodeName(destination)))
     return failure(source, before, QString::fromLatin1(JobRecipe::kReplacesSourceError));
@@ -103,7 +104,7 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
       !files::copyFile(source, staged, &error))
     return failure(source, before, error);
 
-  const auto answer = coreRunOne(engine, native(staged), zendrel::OutputMode::convertTo(target), profile);
+  const auto answer = coreRunOne(engine, native(staged), zendrel::OutputMode::convertTo(target), profile, handle);
   if (!answer) return failure(source, before, QCoreApplication::translate("Zendrel", "Conversion failed."));
   if (JobRecipe::outcome(*answer) == JobOutcome::failed)
     return failure(source, before, QString::fromStdString(*answer->error));
@@ -119,14 +120,16 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
 
 zendrel::FileResult TempFolderRoute::compressItemIntoFreeName(EngineApi& engine, const QString& source,
                                                               const QString& destination,
-                                                              const zendrel::Profile& profile) {
+                                                              const zendrel::Profile& profile,
+                                                              const JobHandleRef& handle) {
   const std::uint64_t before = files::regularFileSize(source);
   QString error;
   const auto folder = files::makeTempFolder(&error);
   if (!folder) return failure(source, before, error);
   const FolderGuard cleanup(*folder);
 
-  const auto answer = coreRunOne(engine, native(source), zendrel::OutputMode::intoFolder(native(*folder)), profile);
+  const auto answer =
+      coreRunOne(engine, native(source), zendrel::OutputMode::intoFolder(native(*folder)), profile, handle);
   if (!answer) return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the image."));
   if (JobRecipe::outcome(*answer) == JobOutcome::failed) return *answer;
 
@@ -186,7 +189,7 @@ QByteArray TempFolderRoute::nativeDestination(const FileItem& row, const zendrel
 zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const QByteArray& source,
                                                       const QByteArray& destination, const zendrel::OutputMode& output,
                                                       const zendrel::Profile& profile, const std::string& reportedPath,
-                                                      Staging staging) {
+                                                      Staging staging, const JobHandleRef& handle) {
   const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
   const auto failed = [&reportedPath](std::uint64_t before, const QString& text) {
     return zendrel::FileResult(reportedPath, before, 0, std::string(), text.toStdString());
@@ -215,7 +218,7 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
     return failed(before, QString::fromLocal8Bit(std::strerror(errno)));
   const zendrel::OutputMode run =
       converting ? output : zendrel::OutputMode::intoFolder(QFile::decodeName(written).toStdString());
-  const auto answer = coreRunOne(engine, QFile::decodeName(staged).toStdString(), run, profile);
+  const auto answer = coreRunOne(engine, QFile::decodeName(staged).toStdString(), run, profile, handle);
   const QString nothing = converting ? QCoreApplication::translate("Zendrel", "Conversion failed.")
                                      : QCoreApplication::translate("Zendrel", "Could not write the image.");
   if (!answer) return failed(before, nothing);
@@ -245,12 +248,13 @@ QList<RouteItem> TempFolderRoute::items(EngineApi& engine, const QList<Work>& wo
   QList<RouteItem> items;
   for (const Work& one : work) {
     if (target) {
-      items.append({one.source, [&engine, one, target = *target, profile, tempNextToSource] {
-                      return convertItem(engine, one.source, one.destination, target, profile, tempNextToSource);
-                    }});
+      items.append(
+          {one.source, [&engine, one, target = *target, profile, tempNextToSource](const JobHandleRef& handle) {
+             return convertItem(engine, one.source, one.destination, target, profile, tempNextToSource, handle);
+           }});
     } else {
-      items.append({one.source, [&engine, one, profile] {
-                      return compressItemIntoFreeName(engine, one.source, one.destination, profile);
+      items.append({one.source, [&engine, one, profile](const JobHandleRef& handle) {
+                      return compressItemIntoFreeName(engine, one.source, one.destination, profile, handle);
                     }});
     }
   }

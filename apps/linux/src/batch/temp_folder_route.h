@@ -32,10 +32,12 @@
 
 namespace zendrel::app {
 
-// One row's work in a route that handles its rows one after the other (this one and the platform codec route).
+// One row's work in a route that handles its rows one after the other (this one and the platform codec route). The
+// work runs off the UI thread with a handle of its own: cancelling it stops the engine runs the work makes for the
+// row (and the work itself at its next look), so that a cancel reaches a file already running.
 struct RouteItem {
-  QString path;                               // the row's source, as the result names it
-  std::function<zendrel::FileResult()> work;  // runs off the UI thread
+  QString path;  // the row's source, as the result names it
+  std::function<zendrel::FileResult(const JobHandleRef& handle)> work;
 };
 
 class TempFolderRoute {
@@ -58,18 +60,24 @@ class TempFolderRoute {
                                                zendrel::CollisionPolicy collision, QSet<QString>& reserved,
                                                QHash<QString, QString>& outputPaths);
 
+  // The functions below that run the engine take the handle that cancels their run (none: one of their own, which
+  // nothing cancels).
+  //
   // One source converted to `target` and placed at `destination`. Blocks; never call it on the UI thread.
   [[nodiscard]] static zendrel::FileResult convertItem(EngineApi& engine, const QString& source,
                                                        const QString& destination, zendrel::Format target,
-                                                       const zendrel::Profile& profile, bool tempNextToSource);
+                                                       const zendrel::Profile& profile, bool tempNextToSource,
+                                                       const JobHandleRef& handle = {});
   // One source optimised and, when the engine wrote a smaller file, moved to the free name `destination`.
   [[nodiscard]] static zendrel::FileResult compressItemIntoFreeName(EngineApi& engine, const QString& source,
                                                                     const QString& destination,
-                                                                    const zendrel::Profile& profile);
+                                                                    const zendrel::Profile& profile,
+                                                                    const JobHandleRef& handle = {});
   // One single-file engine batch (one thread, overwrite); none when the engine reported nothing for the file.
   [[nodiscard]] static std::optional<zendrel::FileResult> coreRunOne(EngineApi& engine, const std::string& path,
                                                                      const zendrel::OutputMode& output,
-                                                                     const zendrel::Profile& profile);
+                                                                     const zendrel::Profile& profile,
+                                                                     const JobHandleRef& handle = {});
 
   // The destination of a source whose name is not valid UTF-8, by its bytes: nativeCandidate(), or with keep-both
   // the first free numbered name from it (<stem>-min1, <stem>1, ...; in place the source itself), reserved in
@@ -85,7 +93,8 @@ class TempFolderRoute {
   // result names the source as `reportedPath`. Blocks; never call it on the UI thread.
   [[nodiscard]] static zendrel::FileResult runUnderTextName(
       EngineApi& engine, const QByteArray& source, const QByteArray& destination, const zendrel::OutputMode& output,
-      const zendrel::Profile& profile, const std::string& reportedPath, Staging staging = Staging::LinkOrCopy);
+      const zendrel::Profile& profile, const std::string& reportedPath, Staging staging = Staging::LinkOrCopy,
+      const JobHandleRef& handle = {});
 
   // The items of a named work list: conversion when `target` is set, else optimisation into free names.
   [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<Work>& work,
