@@ -1175,7 +1175,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Der Ordner kann nicht überwacht werden: %1</translation>
         </message>
         <message>
@@ -1214,8 +1214,8 @@
             <translation>Die Einstellungsdatei war beschädigt, daher wurde Zendrel mit den Standardeinstellungen gestartet. Die beschädigte Datei wurde als „%1“ aufbewahrt.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>Die Systemgrenze für überwachte Ordner ist erreicht (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1240,7 +1240,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Zu viele Programme überwachen Ordner (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1412,6 +1412,23 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>unbekannt</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Umwandlung in dasselbe Format</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n Bild hat bereits dieses Format, und eine Konvertierung überschreibt nie ihr Original. „Beide behalten“ speichert das konvertierte Bild unter einem neuen, nummerierten Namen.</numerusform>
+                <numerusform>%n Bilder haben bereits dieses Format, und eine Konvertierung überschreibt nie ihr Original. „Beide behalten“ speichert jedes konvertierte Bild unter einem neuen, nummerierten Namen.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Ein Bild kann nicht durch seine eigene Konvertierung ersetzt werden. Wählen Sie „Beide behalten“, um es unter einem neuen Namen zu speichern, oder konvertieren Sie es in ein anderes Format.</translation>
         </message>
     </context>
 </TS>

@@ -1175,7 +1175,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Le dossier ne peut pas être surveillé : %1</translation>
         </message>
         <message>
@@ -1214,8 +1214,8 @@
             <translation>Le fichier des paramètres était endommagé, Zendrel a donc démarré avec ses paramètres par défaut. Le fichier endommagé a été conservé sous le nom « %1 ».</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>La limite du système pour les dossiers surveillés est atteinte (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1240,7 +1240,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Trop de programmes surveillent des dossiers (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1412,6 +1412,23 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>inconnue</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Conversion vers le même format</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n image a déjà ce format, et une conversion n’écrase jamais son original. « Conserver les deux » enregistre l’image convertie sous un nouveau nom numéroté.</numerusform>
+                <numerusform>%n images ont déjà ce format, et une conversion n’écrase jamais son original. « Conserver les deux » enregistre chaque image convertie sous un nouveau nom numéroté.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Une image ne peut pas être remplacée par sa propre conversion. Choisissez « Conserver les deux » pour l’enregistrer sous un nouveau nom, ou convertissez-la vers un autre format.</translation>
         </message>
     </context>
 </TS>

@@ -1175,7 +1175,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Impossibile monitorare la cartella: %1</translation>
         </message>
         <message>
@@ -1214,8 +1214,8 @@
             <translation>Il file delle impostazioni era danneggiato, quindi Zendrel è stato avviato con le impostazioni predefinite. Il file danneggiato è stato conservato come «%1».</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>È stato raggiunto il limite di sistema delle cartelle monitorate (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1240,7 +1240,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Troppi programmi stanno monitorando cartelle (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1412,6 +1412,23 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>sconosciuto</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Conversione nello stesso formato</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n immagine ha già questo formato, e una conversione non sovrascrive mai l’originale. «Mantieni entrambi» salva l’immagine convertita con un nuovo nome numerato.</numerusform>
+                <numerusform>%n immagini hanno già questo formato, e una conversione non sovrascrive mai l’originale. «Mantieni entrambi» salva ogni immagine convertita con un nuovo nome numerato.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Un’immagine non può essere sostituita dalla sua stessa conversione. Scegli «Mantieni entrambi» per salvarla con un nuovo nome, oppure convertila in un altro formato.</translation>
         </message>
     </context>
 </TS>

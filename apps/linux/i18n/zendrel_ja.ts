@@ -1166,7 +1166,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>フォルダーを監視できません: %1</translation>
         </message>
         <message>
@@ -1205,8 +1205,8 @@
             <translation>設定ファイルが破損していたため、Zendrel は既定の設定で起動しました。破損したファイルは「%1」として保存されています。</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>システムの監視フォルダー数の上限に達しています (fs.inotify.max_user_watches)。</translation>
         </message>
         <message>
@@ -1231,7 +1231,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>フォルダーを監視しているプログラムが多すぎます (fs.inotify.max_user_instances)。</translation>
         </message>
         <message>
@@ -1403,6 +1403,22 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>不明</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>同じ形式への変換</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n 枚の画像はすでにこの形式です。変換で元の画像が上書きされることはありません。「両方を保持」を選ぶと、変換後の画像を番号付きの新しい名前で保存します。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>画像をその画像自身の変換結果で置き換えることはできません。「両方を保持」を選んで新しい名前で保存するか、別の形式に変換してください。</translation>
         </message>
     </context>
 </TS>

@@ -1166,7 +1166,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>폴더를 감시할 수 없습니다: %1</translation>
         </message>
         <message>
@@ -1205,8 +1205,8 @@
             <translation>설정 파일이 손상되어 Zendrel이 기본 설정으로 시작되었습니다. 손상된 파일은 “%1”(으)로 보관되었습니다.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>시스템의 감시 폴더 한도에 도달했습니다 (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1231,7 +1231,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>폴더를 감시하는 프로그램이 너무 많습니다 (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1403,6 +1403,22 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>알 수 없음</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>같은 형식으로 변환</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>이미지 %n개가 이미 이 형식이며, 변환은 원본을 덮어쓰지 않습니다. “둘 다 유지”를 선택하면 변환된 이미지를 번호가 붙은 새 이름으로 저장합니다.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>이미지를 그 이미지 자체의 변환 결과로 대체할 수 없습니다. “둘 다 유지”를 선택해 새 이름으로 저장하거나 다른 형식으로 변환하세요.</translation>
         </message>
     </context>
 </TS>

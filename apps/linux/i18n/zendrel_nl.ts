@@ -1175,7 +1175,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>De map kan niet worden bewaakt: %1</translation>
         </message>
         <message>
@@ -1214,8 +1214,8 @@
             <translation>Het instellingenbestand was beschadigd, daarom is Zendrel gestart met de standaardinstellingen. Het beschadigde bestand is bewaard als ‘%1’.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>De systeemlimiet voor bewaakte mappen is bereikt (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1240,7 +1240,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Te veel programma’s bewaken mappen (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1412,6 +1412,23 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>onbekend</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Converteren naar hetzelfde formaat</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n afbeelding heeft dit formaat al, en een conversie overschrijft nooit het origineel. ‘Beide behouden’ bewaart de geconverteerde afbeelding onder een nieuwe, genummerde naam.</numerusform>
+                <numerusform>%n afbeeldingen hebben dit formaat al, en een conversie overschrijft nooit het origineel. ‘Beide behouden’ bewaart elke geconverteerde afbeelding onder een nieuwe, genummerde naam.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Een afbeelding kan niet door haar eigen conversie worden vervangen. Kies ‘Beide behouden’ om haar onder een nieuwe naam te bewaren, of converteer haar naar een ander formaat.</translation>
         </message>
     </context>
 </TS>

@@ -1184,7 +1184,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Nie można obserwować folderu: %1</translation>
         </message>
         <message>
@@ -1223,8 +1223,8 @@
             <translation>Plik ustawień był uszkodzony, więc Zendrel uruchomił się z ustawieniami domyślnymi. Uszkodzony plik zachowano jako „%1”.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>Osiągnięto systemowy limit obserwowanych folderów (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1249,7 +1249,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Zbyt wiele programów obserwuje foldery (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1421,6 +1421,24 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>nieznany</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Konwersja do tego samego formatu</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n obraz ma już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału. Opcja „Zachowaj oba” zapisuje przekonwertowany obraz pod nową, numerowaną nazwą.</numerusform>
+                <numerusform>%n obrazy mają już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału. Opcja „Zachowaj oba” zapisuje każdy przekonwertowany obraz pod nową, numerowaną nazwą.</numerusform>
+                <numerusform>%n obrazów ma już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału. Opcja „Zachowaj oba” zapisuje każdy przekonwertowany obraz pod nową, numerowaną nazwą.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Obrazu nie można zastąpić jego własną konwersją. Wybierz „Zachowaj oba”, aby zapisać go pod nową nazwą, lub przekonwertuj go do innego formatu.</translation>
         </message>
     </context>
 </TS>

@@ -1175,7 +1175,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Não é possível monitorar a pasta: %1</translation>
         </message>
         <message>
@@ -1214,8 +1214,8 @@
             <translation>O arquivo de configurações estava danificado, então o Zendrel foi iniciado com as configurações padrão. O arquivo danificado foi mantido como “%1”.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>O limite do sistema de pastas monitoradas foi atingido (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1240,7 +1240,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Há programas demais monitorando pastas (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1412,6 +1412,23 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>desconhecido</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Conversão para o mesmo formato</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n imagem já está neste formato, e uma conversão nunca grava sobre o original. Com “Manter ambos”, a imagem convertida é salva com um novo nome numerado.</numerusform>
+                <numerusform>%n imagens já estão neste formato, e uma conversão nunca grava sobre o original. Com “Manter ambos”, cada imagem convertida é salva com um novo nome numerado.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Uma imagem não pode ser substituída pela própria conversão. Escolha “Manter ambos” para salvá-la com um novo nome, ou converta-a para outro formato.</translation>
         </message>
     </context>
 </TS>

@@ -1184,7 +1184,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Не удаётся отслеживать папку: %1</translation>
         </message>
         <message>
@@ -1223,8 +1223,8 @@
             <translation>Файл параметров был повреждён, поэтому Zendrel запущен с параметрами по умолчанию. Повреждённый файл сохранён как «%1».</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>Достигнут системный предел отслеживаемых папок (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1249,7 +1249,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Слишком много программ отслеживают папки (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1421,6 +1421,24 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>неизвестно</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Преобразование в тот же формат</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n изображение уже в этом формате, а преобразование никогда не записывается поверх оригинала. При выборе «Оставить оба» преобразованное изображение сохраняется под новым номерным именем.</numerusform>
+                <numerusform>%n изображения уже в этом формате, а преобразование никогда не записывается поверх оригинала. При выборе «Оставить оба» каждое преобразованное изображение сохраняется под новым номерным именем.</numerusform>
+                <numerusform>%n изображений уже в этом формате, а преобразование никогда не записывается поверх оригинала. При выборе «Оставить оба» каждое преобразованное изображение сохраняется под новым номерным именем.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Изображение нельзя заменить результатом его собственного преобразования. Выберите «Оставить оба», чтобы сохранить его под новым именем, или преобразуйте его в другой формат.</translation>
         </message>
     </context>
 </TS>

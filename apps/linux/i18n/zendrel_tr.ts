@@ -1166,7 +1166,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Klasör izlenemiyor: %1</translation>
         </message>
         <message>
@@ -1205,8 +1205,8 @@
             <translation>Ayarlar dosyası bozuk olduğundan Zendrel varsayılan ayarlarla başlatıldı. Bozuk dosya “%1” olarak saklandı.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>Sistemin izlenen klasör sınırına ulaşıldı (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1231,7 +1231,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Klasörleri izleyen çok fazla program var (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1403,6 +1403,22 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>bilinmiyor</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Aynı biçime dönüştürme</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n görsel zaten bu biçimde ve dönüştürme hiçbir zaman orijinalin üzerine yazmaz. “İkisini de tut” seçeneği dönüştürülen görseli numaralı yeni bir adla kaydeder.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Bir görsel kendi dönüştürülmüş hâliyle değiştirilemez. Yeni bir adla kaydetmek için “İkisini de tut” seçeneğini seçin ya da başka bir biçime dönüştürün.</translation>
         </message>
     </context>
 </TS>

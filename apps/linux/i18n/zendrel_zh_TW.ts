@@ -1166,7 +1166,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>無法監看該資料夾：%1</translation>
         </message>
         <message>
@@ -1205,8 +1205,8 @@
             <translation>設定檔已損毀，因此 Zendrel 以預設設定啟動。損毀的檔案已保留為「%1」。</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>已達到系統的監看資料夾上限 (fs.inotify.max_user_watches)。</translation>
         </message>
         <message>
@@ -1231,7 +1231,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>監看資料夾的程式過多 (fs.inotify.max_user_instances)。</translation>
         </message>
         <message>
@@ -1403,6 +1403,22 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>未知</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>轉換為相同格式</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n 張圖片已經是此格式，轉換絕不會覆寫原圖。選擇「兩者都保留」會以附編號的新名稱儲存轉換後的圖片。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>圖片無法被它自己的轉換結果取代。請選擇「兩者都保留」以新名稱儲存，或將其轉換為其他格式。</translation>
         </message>
     </context>
 </TS>

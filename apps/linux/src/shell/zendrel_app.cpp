@@ -209,14 +209,15 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
 }
 
 int ZendrelApp::finish(int status, const std::function<bool()>& toldTwice) {
-  // The window's batch ends as a Cancel would end it. What every batch finished is recorded before the wait, which
-  // may be cut short; then every batch, route and watched-file job registered with the services' job registry is
-  // cancelled and waited for.
+  // The window's batch ends as a Cancel would end it, and every other batch too (a question left open counts as
+  // answered Cancel). Before the wait, which may be cut short or killed: what every batch finished is recorded, and
+  // the Trash copies of files not replaced or never started are withdrawn. Then every batch, route and watched-file
+  // job registered with the services' job registry is cancelled and waited for.
   if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->cancel();
-  BatchRun::recordBeforeExit(false);
+  BatchRun::recordBeforeExit();
   if (!m_services->jobs.cancelAllAndWait(kQuitWait, toldTwice)) {
-    // A file never started can no longer be: its Trash copy goes too.
-    BatchRun::recordBeforeExit(true);
+    // What finished meanwhile.
+    BatchRun::recordBeforeExit();
     if (m_services->history) m_services->history->waitForWrites();
     qCCritical(zrIngest, "salida: quedan trabajos en curso; el proceso termina sin esperar más");
     std::fflush(nullptr);

@@ -471,9 +471,10 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
     QSet<QByteArray> reserved;
     const QByteArray destination = TempFolderRoute::nativeDestination(row, mode, QString(), collision, reserved);
     output = QFile::decodeName(destination);
-    run = [this, path, destination, mode, profile](const std::shared_ptr<ProgressBridge>& listener) {
-      const zendrel::FileResult result = TempFolderRoute::runUnderTextName(
-          m_services.engine, path, destination, mode, profile, path.toStdString(), TempFolderRoute::Staging::Copy);
+    run = [this, path, destination, mode, profile, handle](const std::shared_ptr<ProgressBridge>& listener) {
+      const zendrel::FileResult result =
+          TempFolderRoute::runUnderTextName(m_services.engine, path, destination, mode, profile, path.toStdString(),
+                                            TempFolderRoute::Staging::Copy, handle);
       listener->onFileDone(result);
       listener->onAllDone(zendrel::BatchSummary(1, result.bytesBefore, result.bytesAfter));
     };
