@@ -24,7 +24,7 @@
         <name>QCommandLineParser</name>
         <message>
             <source>Arguments:</source>
-            <extracomment>The heading of the help&apos;s list of arguments (the files).</extracomment>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
             <translation>Argumentos:</translation>
         </message>
         <message>
@@ -40,22 +40,22 @@
             <translation>Muestra la información de versión.</translation>
         </message>
         <message>
-            <source>Missing value after &apos;%1&apos;.</source>
+            <source>Missing value after '%1'.</source>
             <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
             <translation>Falta valor tras «%1».</translation>
         </message>
         <message>
             <source>Options:</source>
-            <extracomment>The heading of the help&apos;s list of options.</extracomment>
+            <extracomment>The heading of the help's list of options.</extracomment>
             <translation>Opciones:</translation>
         </message>
         <message>
-            <source>Unexpected value after &apos;%1&apos;.</source>
+            <source>Unexpected value after '%1'.</source>
             <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
             <translation>Valor inesperado tras «%1».</translation>
         </message>
         <message>
-            <source>Unknown option &apos;%1&apos;.</source>
+            <source>Unknown option '%1'.</source>
             <extracomment>A usage error; %1 is the option as typed.</extracomment>
             <translation>Opción desconocida «%1».</translation>
         </message>
@@ -66,12 +66,12 @@
         </message>
         <message>
             <source>Usage: %1</source>
-            <extracomment>The first line of the help; %1 is the program&apos;s name followed by &quot;[options]&quot; and its arguments.</extracomment>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
             <translation>Uso: %1</translation>
         </message>
         <message>
             <source>[options]</source>
-            <extracomment>In the help&apos;s usage line: where the options go.</extracomment>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
             <translation>[opciones]</translation>
         </message>
     </context>
@@ -108,7 +108,7 @@
         <message>
             <source>%1 %2</source>
             <comment>a size: number and unit</comment>
-            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user&apos;s digits), %2 its unit (&quot;KB&quot;, &quot;MB&quot; or &quot;GB&quot; as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
             <translation>%1 %2</translation>
         </message>
         <message>
@@ -636,7 +636,7 @@
         </message>
         <message>
             <source>GB</source>
-            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Go&quot;).</extracomment>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
             <translation>GB</translation>
         </message>
         <message>
@@ -698,7 +698,7 @@
         </message>
         <message>
             <source>KB</source>
-            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Ko&quot;).</extracomment>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
             <translation>KB</translation>
         </message>
         <message>
@@ -796,7 +796,7 @@
         </message>
         <message>
             <source>MB</source>
-            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Mo&quot;).</extracomment>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
             <translation>MB</translation>
         </message>
         <message>
@@ -1429,6 +1429,10 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>Una imagen no puede reemplazarse por su propia conversión. Elige «Conservar ambos» para guardarla con un nombre nuevo, o conviértela a otro formato.</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>Salir (Ctrl+Q, o la señal TERM, INT o HUP) cancela el trabajo en curso y lo espera hasta cinco segundos; una segunda señal termina la espera en el acto. El estado de salida es 1 cuando quedaba trabajo en curso al terminar la espera, fuera cual fuera el motivo, o cuando --compress o --compress-in-place no encontraron imágenes; si no, 0.</translation>
         </message>
     </context>
 </TS>

@@ -24,7 +24,7 @@
         <name>QCommandLineParser</name>
         <message>
             <source>Arguments:</source>
-            <extracomment>The heading of the help&apos;s list of arguments (the files).</extracomment>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
             <translation>Arguments :</translation>
         </message>
         <message>
@@ -40,24 +40,24 @@
             <translation>Afficher les informations de version.</translation>
         </message>
         <message>
-            <source>Missing value after &apos;%1&apos;.</source>
+            <source>Missing value after '%1'.</source>
             <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
-            <translation>Valeur manquante après &quot;%1&quot;.</translation>
+            <translation>Valeur manquante après "%1".</translation>
         </message>
         <message>
             <source>Options:</source>
-            <extracomment>The heading of the help&apos;s list of options.</extracomment>
+            <extracomment>The heading of the help's list of options.</extracomment>
             <translation>Options :</translation>
         </message>
         <message>
-            <source>Unexpected value after &apos;%1&apos;.</source>
+            <source>Unexpected value after '%1'.</source>
             <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
-            <translation>Valeur inattendue après &quot;%1&quot;.</translation>
+            <translation>Valeur inattendue après "%1".</translation>
         </message>
         <message>
-            <source>Unknown option &apos;%1&apos;.</source>
+            <source>Unknown option '%1'.</source>
             <extracomment>A usage error; %1 is the option as typed.</extracomment>
-            <translation>Option inconnue &quot;%1&quot;.</translation>
+            <translation>Option inconnue "%1".</translation>
         </message>
         <message>
             <source>Unknown options: %1.</source>
@@ -66,12 +66,12 @@
         </message>
         <message>
             <source>Usage: %1</source>
-            <extracomment>The first line of the help; %1 is the program&apos;s name followed by &quot;[options]&quot; and its arguments.</extracomment>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
             <translation>Utilisation : %1</translation>
         </message>
         <message>
             <source>[options]</source>
-            <extracomment>In the help&apos;s usage line: where the options go.</extracomment>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
             <translation>[options]</translation>
         </message>
     </context>
@@ -108,7 +108,7 @@
         <message>
             <source>%1 %2</source>
             <comment>a size: number and unit</comment>
-            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user&apos;s digits), %2 its unit (&quot;KB&quot;, &quot;MB&quot; or &quot;GB&quot; as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
             <translation>%1 %2</translation>
         </message>
         <message>
@@ -636,7 +636,7 @@
         </message>
         <message>
             <source>GB</source>
-            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Go&quot;).</extracomment>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
             <translation>Go</translation>
         </message>
         <message>
@@ -698,7 +698,7 @@
         </message>
         <message>
             <source>KB</source>
-            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Ko&quot;).</extracomment>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
             <translation>Ko</translation>
         </message>
         <message>
@@ -796,7 +796,7 @@
         </message>
         <message>
             <source>MB</source>
-            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Mo&quot;).</extracomment>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
             <translation>Mo</translation>
         </message>
         <message>
@@ -1429,6 +1429,10 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>Une image ne peut pas être remplacée par sa propre conversion. Choisissez « Conserver les deux » pour l’enregistrer sous un nouveau nom, ou convertissez-la vers un autre format.</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>Quitter (Ctrl+Q, ou le signal TERM, INT ou HUP) annule le travail en cours et l’attend jusqu’à cinq secondes ; un second signal met fin à l’attente aussitôt. Le code de sortie est 1 si du travail était encore en cours à la fin de l’attente, quelle qu’en soit la cause, ou si --compress ou --compress-in-place n’a trouvé aucune image ; sinon 0.</translation>
         </message>
     </context>
 </TS>

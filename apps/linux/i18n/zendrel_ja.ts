@@ -24,7 +24,7 @@
         <name>QCommandLineParser</name>
         <message>
             <source>Arguments:</source>
-            <extracomment>The heading of the help&apos;s list of arguments (the files).</extracomment>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
             <translation>引数:</translation>
         </message>
         <message>
@@ -40,24 +40,24 @@
             <translation>バージョン情報を表示する。</translation>
         </message>
         <message>
-            <source>Missing value after &apos;%1&apos;.</source>
+            <source>Missing value after '%1'.</source>
             <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
-            <translation>&apos;%1&apos; の後の値が欠けています。</translation>
+            <translation>'%1' の後の値が欠けています。</translation>
         </message>
         <message>
             <source>Options:</source>
-            <extracomment>The heading of the help&apos;s list of options.</extracomment>
+            <extracomment>The heading of the help's list of options.</extracomment>
             <translation>オプション:</translation>
         </message>
         <message>
-            <source>Unexpected value after &apos;%1&apos;.</source>
+            <source>Unexpected value after '%1'.</source>
             <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
-            <translation>&apos;%1&apos; の後が予期せぬ値です。</translation>
+            <translation>'%1' の後が予期せぬ値です。</translation>
         </message>
         <message>
-            <source>Unknown option &apos;%1&apos;.</source>
+            <source>Unknown option '%1'.</source>
             <extracomment>A usage error; %1 is the option as typed.</extracomment>
-            <translation>&apos;%1&apos; は未知のオプションです。</translation>
+            <translation>'%1' は未知のオプションです。</translation>
         </message>
         <message>
             <source>Unknown options: %1.</source>
@@ -66,12 +66,12 @@
         </message>
         <message>
             <source>Usage: %1</source>
-            <extracomment>The first line of the help; %1 is the program&apos;s name followed by &quot;[options]&quot; and its arguments.</extracomment>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
             <translation>使い方: %1</translation>
         </message>
         <message>
             <source>[options]</source>
-            <extracomment>In the help&apos;s usage line: where the options go.</extracomment>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
             <translation>[オプション]</translation>
         </message>
     </context>
@@ -108,7 +108,7 @@
         <message>
             <source>%1 %2</source>
             <comment>a size: number and unit</comment>
-            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user&apos;s digits), %2 its unit (&quot;KB&quot;, &quot;MB&quot; or &quot;GB&quot; as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
             <translation>%1 %2</translation>
         </message>
         <message>
@@ -628,7 +628,7 @@
         </message>
         <message>
             <source>GB</source>
-            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Go&quot;).</extracomment>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
             <translation>GB</translation>
         </message>
         <message>
@@ -690,7 +690,7 @@
         </message>
         <message>
             <source>KB</source>
-            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Ko&quot;).</extracomment>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
             <translation>KB</translation>
         </message>
         <message>
@@ -788,7 +788,7 @@
         </message>
         <message>
             <source>MB</source>
-            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Mo&quot;).</extracomment>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
             <translation>MB</translation>
         </message>
         <message>
@@ -1419,6 +1419,10 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>画像をその画像自身の変換結果で置き換えることはできません。「両方を保持」を選んで新しい名前で保存するか、別の形式に変換してください。</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>終了 (Ctrl+Q、またはシグナル TERM・INT・HUP) すると、実行中の処理を取り消し、最大 5 秒間その完了を待ちます。2 度目のシグナルで待機はすぐに終わります。待機が終わった時点で処理がまだ実行中だった場合 (待機が何によって終わったかにかかわらず)、または --compress や --compress-in-place で画像が見つからなかった場合、終了ステータスは 1 です。それ以外は 0 です。</translation>
         </message>
     </context>
 </TS>

@@ -24,7 +24,7 @@
         <name>QCommandLineParser</name>
         <message>
             <source>Arguments:</source>
-            <extracomment>The heading of the help&apos;s list of arguments (the files).</extracomment>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
             <translation>인자:</translation>
         </message>
         <message>
@@ -40,38 +40,38 @@
             <translation>버전 정보를 표시합니다.</translation>
         </message>
         <message>
-            <source>Missing value after &apos;%1&apos;.</source>
+            <source>Missing value after '%1'.</source>
             <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
-            <translation>&apos;%1&apos; 다음에 값이 없음.</translation>
+            <translation>'%1' 다음에 값이 없음.</translation>
         </message>
         <message>
             <source>Options:</source>
-            <extracomment>The heading of the help&apos;s list of options.</extracomment>
+            <extracomment>The heading of the help's list of options.</extracomment>
             <translation>옵션:</translation>
         </message>
         <message>
-            <source>Unexpected value after &apos;%1&apos;.</source>
+            <source>Unexpected value after '%1'.</source>
             <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
-            <translation>&apos;%1&apos; 다음에 예상하지 못한 값이 옴.</translation>
+            <translation>'%1' 다음에 예상하지 못한 값이 옴.</translation>
         </message>
         <message>
-            <source>Unknown option &apos;%1&apos;.</source>
+            <source>Unknown option '%1'.</source>
             <extracomment>A usage error; %1 is the option as typed.</extracomment>
-            <translation>알 수 없는 옵션 &apos;%1&apos;.</translation>
+            <translation>알 수 없는 옵션 '%1'.</translation>
         </message>
         <message>
             <source>Unknown options: %1.</source>
             <extracomment>A usage error; %1 lists the options as typed.</extracomment>
-            <translation>알 수 없는 옵션 &apos;%1&apos;.</translation>
+            <translation>알 수 없는 옵션 '%1'.</translation>
         </message>
         <message>
             <source>Usage: %1</source>
-            <extracomment>The first line of the help; %1 is the program&apos;s name followed by &quot;[options]&quot; and its arguments.</extracomment>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
             <translation>사용 방법: %1</translation>
         </message>
         <message>
             <source>[options]</source>
-            <extracomment>In the help&apos;s usage line: where the options go.</extracomment>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
             <translation>[옵션]</translation>
         </message>
     </context>
@@ -108,7 +108,7 @@
         <message>
             <source>%1 %2</source>
             <comment>a size: number and unit</comment>
-            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user&apos;s digits), %2 its unit (&quot;KB&quot;, &quot;MB&quot; or &quot;GB&quot; as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
             <translation>%1 %2</translation>
         </message>
         <message>
@@ -628,7 +628,7 @@
         </message>
         <message>
             <source>GB</source>
-            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Go&quot;).</extracomment>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
             <translation>GB</translation>
         </message>
         <message>
@@ -690,7 +690,7 @@
         </message>
         <message>
             <source>KB</source>
-            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Ko&quot;).</extracomment>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
             <translation>KB</translation>
         </message>
         <message>
@@ -788,7 +788,7 @@
         </message>
         <message>
             <source>MB</source>
-            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user&apos;s desktop writes it (French &quot;Mo&quot;).</extracomment>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
             <translation>MB</translation>
         </message>
         <message>
@@ -1419,6 +1419,10 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>이미지를 그 이미지 자체의 변환 결과로 대체할 수 없습니다. “둘 다 유지”를 선택해 새 이름으로 저장하거나 다른 형식으로 변환하세요.</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>종료(Ctrl+Q 또는 TERM, INT, HUP 신호)하면 진행 중인 작업을 취소하고 최대 5초 동안 기다립니다. 두 번째 신호를 받으면 곧바로 기다림을 끝냅니다. 기다림이 끝날 때 아직 실행 중인 작업이 있었다면(무엇이 기다림을 끝냈든) 또는 --compress나 --compress-in-place가 이미지를 찾지 못했다면 종료 상태는 1이고, 그렇지 않으면 0입니다.</translation>
         </message>
     </context>
 </TS>

@@ -27,7 +27,15 @@ QCommandLineOption inPlaceOption() {
 
 void prepare(QCommandLineParser& parser) {
   parser.setApplicationDescription(
-      QCoreApplication::translate("Zendrel", "Makes image files smaller and converts them between formats."));
+      QCoreApplication::translate("Zendrel", "Makes image files smaller and converts them between formats.") +
+      QStringLiteral("\n\n") +
+      //: In the command-line help. TERM, INT and HUP are the names of signals; keep them, and --compress and
+      //: --compress-in-place, as they are.
+      QCoreApplication::translate("Zendrel",
+                                  "Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and "
+                                  "waits up to five seconds for it; a second signal ends the wait at once. The exit "
+                                  "status is 1 when work was still running as the wait ended, whatever ended it, or "
+                                  "when --compress or --compress-in-place found no images; otherwise 0."));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption(compressOption());

@@ -112,6 +112,17 @@ TEST(TerminalRun, TheWholeHelpSpeaksTheStoredLanguage) {
   }
 }
 
+// What the exit status says: work left running as the quit's wait ended, however it ended, is no success.
+TEST(TerminalRun, TheHelpSaysWhatTheExitStatusMeans) {
+  const TemporaryHome home;
+  const ProgramRun help = runProgram({QStringLiteral("--help")}, {});
+  EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+  EXPECT_TRUE(
+      help.out.contains(QLatin1String("a second signal ends the wait at once. The exit status is 1 when work "
+                                      "was still running as the wait ended, whatever ended it")))
+      << help.out.toStdString();
+}
+
 TEST(TerminalRun, ACompressionRequestPrintsOnlyItsErrorUnlessTheLogIsAskedFor) {
   const TemporaryHome home;
   const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
