@@ -1,6 +1,8 @@
 #include "platform/files/own_writes.h"
 
-#include <QDir>
+#include <QFile>
+
+#include "platform/files/native_path.h"
 
 namespace zendrel::app {
 
@@ -8,7 +10,7 @@ OwnWrites::OwnWrites() : OwnWrites([] { return std::chrono::steady_clock::now();
 
 OwnWrites::OwnWrites(Clock clock) : m_clock(std::move(clock)) {}
 
-QString OwnWrites::key(const QString& path) { return QDir::cleanPath(path); }
+QByteArray OwnWrites::key(const QByteArray& path) { return files::cleanPath(path); }
 
 // A record older than the grace period removes its path only when the entry is still the one it recorded: a path
 // begun again is held until its next end, and a path ended again later has a later record of its own.
@@ -21,7 +23,7 @@ void OwnWrites::pruneLocked(std::chrono::steady_clock::time_point now) {
   }
 }
 
-void OwnWrites::begin(const QString& path) {
+void OwnWrites::begin(const QByteArray& path) {
   if (path.isEmpty()) return;
   const auto now = m_clock();
   std::lock_guard lock(m_lock);
@@ -29,11 +31,11 @@ void OwnWrites::begin(const QString& path) {
   ++m_entries[key(path)].active;
 }
 
-void OwnWrites::end(const QString& path) {
+void OwnWrites::end(const QByteArray& path) {
   if (path.isEmpty()) return;
   const auto now = m_clock();
   std::lock_guard lock(m_lock);
-  const QString cleaned = key(path);
+  const QByteArray cleaned = key(path);
   const auto it = m_entries.find(cleaned);
   // An end without a begin still shields the path for the grace period: the write happened.
   if (it == m_entries.end()) {
@@ -46,7 +48,7 @@ void OwnWrites::end(const QString& path) {
   pruneLocked(now);
 }
 
-bool OwnWrites::isOwnWrite(const QString& path) const {
+bool OwnWrites::isOwnWrite(const QByteArray& path) const {
   if (path.isEmpty()) return false;
   const auto now = m_clock();
   std::lock_guard lock(m_lock);
@@ -54,6 +56,12 @@ bool OwnWrites::isOwnWrite(const QString& path) const {
   if (it == m_entries.constEnd()) return false;
   return it->active > 0 || now - it->endedAt < kGrace;
 }
+
+void OwnWrites::begin(const QString& path) { begin(QFile::encodeName(path)); }
+
+void OwnWrites::end(const QString& path) { end(QFile::encodeName(path)); }
+
+bool OwnWrites::isOwnWrite(const QString& path) const { return isOwnWrite(QFile::encodeName(path)); }
 
 int OwnWrites::size() const {
   std::lock_guard lock(m_lock);

@@ -5,12 +5,15 @@
 // last of them has ended.
 //
 // One registry per process, made by the composition root and passed by reference; every member may be called
-// from any thread. Paths are compared after lexical cleaning ("a/./b" and "a/b" are one path), never through
-// symbolic links.
+// from any thread. Paths are the file system's bytes, compared after lexical cleaning ("a/./b" and "a/b" are one
+// path), never through symbolic links: a name that is not valid UTF-8 and its twin spelt with U+FFFD are two files,
+// and writing one never hides the other. A path given as text stands for its UTF-8 bytes, so only names that are
+// valid UTF-8 may be given as text.
 //
 // Every call costs the same however many paths a batch has written: ended paths expire in the order they ended,
 // from the front of a queue, never by a walk over the whole table.
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -32,6 +35,10 @@ class OwnWrites {
   // For tests: a clock of their own.
   explicit OwnWrites(Clock clock);
 
+  void begin(const QByteArray& path);
+  void end(const QByteArray& path);
+  [[nodiscard]] bool isOwnWrite(const QByteArray& path) const;
+  // A name that is valid UTF-8, as text.
   void begin(const QString& path);
   void end(const QString& path);
   [[nodiscard]] bool isOwnWrite(const QString& path) const;
@@ -44,15 +51,15 @@ class OwnWrites {
     std::chrono::steady_clock::time_point endedAt;
   };
 
-  static QString key(const QString& path);
+  static QByteArray key(const QByteArray& path);
   void pruneLocked(std::chrono::steady_clock::time_point now);
 
   Clock m_clock;
   mutable std::mutex m_lock;
-  QHash<QString, Entry> m_entries;
+  QHash<QByteArray, Entry> m_entries;
   // Every end(), in the order of the calls: the path's entry expires with the last of its records, unless it was
   // begun again meanwhile.
-  std::deque<std::pair<std::chrono::steady_clock::time_point, QString>> m_ends;
+  std::deque<std::pair<std::chrono::steady_clock::time_point, QByteArray>> m_ends;
 };
 
 }  // namespace zendrel::app

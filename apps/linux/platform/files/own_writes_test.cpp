@@ -55,6 +55,26 @@ TEST(OwnWrites, ComparesCleanedPaths) {
   EXPECT_FALSE(writes.isOwnWrite(QString()));
 }
 
+// A name that is not valid UTF-8 and its twin spelt with U+FFFD are two files: writing one never hides the other,
+// whichever form the name is given in.
+TEST(OwnWrites, KeysNamesByTheirBytes) {
+  ManualClock time;
+  OwnWrites writes(time.clock());
+  const QByteArray latin1("/w/x\xffy.jpg");
+  const QByteArray twin("/w/x\xef\xbf\xbdy.jpg");
+  writes.begin(latin1);
+  writes.end(latin1);
+  EXPECT_TRUE(writes.isOwnWrite(latin1));
+  EXPECT_TRUE(writes.isOwnWrite(QByteArray("/w/./x\xffy.jpg")));
+  EXPECT_FALSE(writes.isOwnWrite(twin));
+  EXPECT_FALSE(writes.isOwnWrite(QString::fromUtf8(twin)));
+
+  time.now += 8s;
+  writes.begin(QString::fromUtf8(twin));
+  EXPECT_TRUE(writes.isOwnWrite(twin));
+  EXPECT_FALSE(writes.isOwnWrite(latin1));
+}
+
 TEST(OwnWrites, AnEndWithoutABeginStillShieldsThePath) {
   ManualClock time;
   OwnWrites writes(time.clock());
