@@ -69,9 +69,9 @@ class ImageOpenDialog : public QFileDialog {
     }
     // A desktop chooser leaves this dialog unshown (Qt marks it so): there is nothing to stay open.
     const bool chooserClosed = testAttribute(Qt::WA_DontShowOnScreen);
-    auto* box = new QMessageBox(QMessageBox::Warning, QString(),
-                                QCoreApplication::translate("Zendrel", "These files cannot be opened from here:"),
-                                QMessageBox::Ok, chooserClosed ? nullptr : this);
+    //: The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.
+    const QString title = QCoreApplication::translate("Zendrel", "These files cannot be opened from here:");
+    auto* box = new QMessageBox(QMessageBox::Warning, QString(), title, QMessageBox::Ok, chooserClosed ? nullptr : this);
     box->setObjectName(QStringLiteral("unusableChoices"));
     box->setInformativeText(unusable.join(QLatin1Char('\n')));
     box->setAttribute(Qt::WA_DeleteOnClose);
