@@ -71,7 +71,8 @@ class ImageOpenDialog : public QFileDialog {
     const bool chooserClosed = testAttribute(Qt::WA_DontShowOnScreen);
     //: The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.
     const QString title = QCoreApplication::translate("Zendrel", "These files cannot be opened from here:");
-    auto* box = new QMessageBox(QMessageBox::Warning, QString(), title, QMessageBox::Ok, chooserClosed ? nullptr : this);
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QString(), title, QMessageBox::Ok, chooserClosed ? nullptr : this);
     box->setObjectName(QStringLiteral("unusableChoices"));
     box->setInformativeText(unusable.join(QLatin1Char('\n')));
     box->setAttribute(Qt::WA_DeleteOnClose);
