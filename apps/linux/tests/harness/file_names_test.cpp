@@ -1,7 +1,8 @@
 // A file's name is its bytes at every entry of the assembled program: the desktop's actions, Open and the compression
-// service on the bus, a drop, the open panel. Each is tried with "caf\xE9.png" (a name that is not valid UTF-8) beside
-// its twin "caf\uFFFD.png" (another picture, whose name reads the same as text): the program acts on the file named
-// and never on the twin, and an entry that names no local file makes the request fail, acting on nothing.
+// service on the bus, a drop, the command line of a second program, the open panel. Each is tried with "caf\xE9.png" (a
+// name that is not valid UTF-8) beside its twin "caf\uFFFD.png" (another picture, whose name reads the same as text):
+// the program acts on the file named and never on the twin, and an entry that names no local file makes the request
+// fail, acting on nothing.
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -182,6 +184,22 @@ TEST_F(AssembledNames, EveryEntryActsOnTheFileNamedByItsBytes) {
       {"a drop",
        [&](const Pictures& p) {
          AssembledApp::dropFiles(m_program->mainWindow(), {files::fileUrlOfNative(p.latin1())});
+       },
+       latin1},
+      {"the command line of a second program",
+       [&](const Pictures& p) {
+         QProcess second;
+         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+         second.setProcessEnvironment(environment);
+         // A QString argument cannot hold the byte 0xE9: the shell writes it.
+         second.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --compress \"$1/caf$(printf '\\351').png\""),
+                       QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(p.folder)});
+         // This process's event loop turns meanwhile: the program it asks lives here.
+         EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20'000));
+         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
        },
        latin1},
   };
