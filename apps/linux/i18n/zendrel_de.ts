@@ -874,6 +874,11 @@
             <translation>Keine überwachten Ordner aktiviert</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Keine Datei auf diesem Computer: %1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Nicht überwacht</translation>
@@ -1223,6 +1228,11 @@
             <translation>Design</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Diese Dateien können von hier aus nicht geöffnet werden:</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>Dadurch werden die Summen aller Monate gelöscht. Ihre Bilder sind nicht betroffen.</translation>
         </message>
@@ -1429,6 +1439,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>Ein Bild kann nicht durch seine eigene Konvertierung ersetzt werden. Wählen Sie „Beide behalten“, um es unter einem neuen Namen zu speichern, oder konvertieren Sie es in ein anderes Format.</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>„%1“: Der Name ist kein gültiges UTF-8, und die Dateiauswahl gibt ihn so geschrieben weiter wie den Namen einer anderen Datei. Legen Sie die Datei stattdessen im Fenster ab, oder benennen Sie sie um.</translation>
         </message>
     </context>
 </TS>

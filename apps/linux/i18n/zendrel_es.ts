@@ -874,6 +874,11 @@
             <translation>No hay carpetas vigiladas activadas</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>No es un archivo de este equipo: %1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Sin vigilar</translation>
@@ -1223,6 +1228,11 @@
             <translation>Tema</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Estos archivos no se pueden abrir desde aquí:</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>Se borrarán los totales de todos los meses. Sus imágenes no se verán afectadas.</translation>
         </message>
@@ -1429,6 +1439,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>Una imagen no puede reemplazarse por su propia conversión. Elige «Conservar ambos» para guardarla con un nombre nuevo, o conviértela a otro formato.</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>«%1»: el nombre no es UTF-8 válido y el selector de archivos lo transmite escrito como el de otro archivo. Suelte el archivo en la ventana o cámbiele el nombre.</translation>
         </message>
     </context>
 </TS>

@@ -874,6 +874,11 @@
             <translation>Aucun dossier surveillé activé</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Ce n’est pas un fichier de cet ordinateur : %1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Non surveillé</translation>
@@ -1223,6 +1228,11 @@
             <translation>Thème</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Ces fichiers ne peuvent pas être ouverts d’ici :</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>Les totaux de tous les mois seront supprimés. Vos images ne sont pas touchées.</translation>
         </message>
@@ -1429,6 +1439,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>Une image ne peut pas être remplacée par sa propre conversion. Choisissez « Conserver les deux » pour l’enregistrer sous un nouveau nom, ou convertissez-la vers un autre format.</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>« %1 » : le nom n’est pas de l’UTF-8 valide, et le sélecteur de fichiers le transmet écrit comme celui d’un autre fichier. Déposez plutôt le fichier sur la fenêtre, ou renommez-le.</translation>
         </message>
     </context>
 </TS>

@@ -874,6 +874,11 @@
             <translation>Nessuna cartella monitorata attiva</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Non è un file di questo computer: %1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Non monitorata</translation>
@@ -1223,6 +1228,11 @@
             <translation>Tema</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Questi file non possono essere aperti da qui:</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>Verranno eliminati i totali di tutti i mesi. Le tue immagini non vengono toccate.</translation>
         </message>
@@ -1429,6 +1439,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>Un’immagine non può essere sostituita dalla sua stessa conversione. Scegli «Mantieni entrambi» per salvarla con un nuovo nome, oppure convertila in un altro formato.</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>«%1»: il nome non è UTF-8 valido e il selettore di file lo trasmette scritto come quello di un altro file. Rilascia invece il file sulla finestra, oppure rinominalo.</translation>
         </message>
     </context>
 </TS>

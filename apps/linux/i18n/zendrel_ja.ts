@@ -866,6 +866,11 @@
             <translation>有効な監視フォルダーがありません</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>このコンピューター上のファイルではありません: %1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>監視されていません</translation>
@@ -1214,6 +1219,11 @@
             <translation>テーマ</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>これらのファイルはここから開けません:</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>すべての月の合計が削除されます。画像には影響しません。</translation>
         </message>
@@ -1419,6 +1429,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>画像をその画像自身の変換結果で置き換えることはできません。「両方を保持」を選んで新しい名前で保存するか、別の形式に変換してください。</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>「%1」: 名前が有効な UTF-8 ではないため、ファイル選択ダイアログは別のファイルの名前と同じ表記で渡します。代わりにファイルをウィンドウにドロップするか、名前を変更してください。</translation>
         </message>
     </context>
 </TS>

@@ -866,6 +866,11 @@
             <translation>사용 중인 감시 폴더 없음</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>이 컴퓨터의 파일이 아닙니다: %1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>감시되지 않음</translation>
@@ -1214,6 +1219,11 @@
             <translation>테마</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>이 파일들은 여기에서 열 수 없습니다:</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>모든 달의 합계가 삭제됩니다. 이미지에는 영향이 없습니다.</translation>
         </message>
@@ -1419,6 +1429,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>이미지를 그 이미지 자체의 변환 결과로 대체할 수 없습니다. “둘 다 유지”를 선택해 새 이름으로 저장하거나 다른 형식으로 변환하세요.</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>“%1”: 이름이 올바른 UTF-8이 아니어서 파일 선택기가 다른 파일의 이름과 같은 표기로 전달합니다. 대신 파일을 창에 끌어다 놓거나 이름을 바꾸세요.</translation>
         </message>
     </context>
 </TS>

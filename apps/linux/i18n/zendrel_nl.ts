@@ -874,6 +874,11 @@
             <translation>Geen bewaakte mappen ingeschakeld</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Geen bestand op deze computer: %1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Niet bewaakt</translation>
@@ -1223,6 +1228,11 @@
             <translation>Thema</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Deze bestanden kunnen niet vanaf hier worden geopend:</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>Dit wist de totalen van alle maanden. Uw afbeeldingen blijven ongemoeid.</translation>
         </message>
@@ -1429,6 +1439,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>Een afbeelding kan niet door haar eigen conversie worden vervangen. Kies ‘Beide behouden’ om haar onder een nieuwe naam te bewaren, of converteer haar naar een ander formaat.</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>‘%1’: de naam is geen geldige UTF-8 en de bestandskiezer geeft hem door gespeld als de naam van een ander bestand. Zet het bestand in plaats daarvan neer in het venster, of wijzig de naam.</translation>
         </message>
     </context>
 </TS>

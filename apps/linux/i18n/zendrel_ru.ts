@@ -882,6 +882,11 @@
             <translation>Нет включённых отслеживаемых папок</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Это не файл на этом компьютере: %1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Не отслеживается</translation>
@@ -1232,6 +1237,11 @@
             <translation>Тема</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Эти файлы нельзя открыть отсюда:</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>Будут удалены итоги за все месяцы. Ваши изображения не затрагиваются.</translation>
         </message>
@@ -1439,6 +1449,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>Изображение нельзя заменить результатом его собственного преобразования. Выберите «Оставить оба», чтобы сохранить его под новым именем, или преобразуйте его в другой формат.</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>«%1»: имя не является корректной строкой UTF-8, и окно выбора файлов передаёт его в написании имени другого файла. Вместо этого перетащите файл в окно или переименуйте его.</translation>
         </message>
     </context>
 </TS>

@@ -866,6 +866,11 @@
             <translation>Etkin izlenen klasör yok</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Bu bilgisayarda bir dosya değil: %1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>İzlenmiyor</translation>
@@ -1214,6 +1219,11 @@
             <translation>Tema</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Bu dosyalar buradan açılamaz:</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>Bu, tüm ayların toplamlarını siler. Görselleriniz etkilenmez.</translation>
         </message>
@@ -1419,6 +1429,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>Bir görsel kendi dönüştürülmüş hâliyle değiştirilemez. Yeni bir adla kaydetmek için “İkisini de tut” seçeneğini seçin ya da başka bir biçime dönüştürün.</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>“%1”: ad geçerli UTF-8 değil ve dosya seçici onu başka bir dosyanın adıyla aynı yazımla iletiyor. Bunun yerine dosyayı pencereye bırakın ya da yeniden adlandırın.</translation>
         </message>
     </context>
 </TS>

@@ -866,6 +866,11 @@
             <translation>未启用监视文件夹</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>不是此计算机上的文件：%1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>未监视</translation>
@@ -1214,6 +1219,11 @@
             <translation>主题</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>无法从此处打开这些文件：</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>这将删除所有月份的合计。您的图片不受影响。</translation>
         </message>
@@ -1419,6 +1429,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>图片不能被它自己的转换结果替换。请选择“保留两者”以新名称保存，或将其转换为其他格式。</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>“%1”：该名称不是有效的 UTF-8，文件选择器会将其按另一个文件的名称传递。请改为将文件拖放到窗口中，或重命名该文件。</translation>
         </message>
     </context>
 </TS>

@@ -866,6 +866,11 @@
             <translation>未啟用監看資料夾</translation>
         </message>
         <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>不是這台電腦上的檔案：%1</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>未監看</translation>
@@ -1214,6 +1219,11 @@
             <translation>主題</translation>
         </message>
         <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel&apos;s warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>無法從此處開啟這些檔案：</translation>
+        </message>
+        <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
             <translation>這會刪除所有月份的合計。您的圖片不受影響。</translation>
         </message>
@@ -1419,6 +1429,11 @@
             <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
             <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
             <translation>圖片無法被它自己的轉換結果取代。請選擇「兩者都保留」以新名稱儲存，或將其轉換為其他格式。</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file&apos;s. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>「%1」：名稱不是有效的 UTF-8，檔案選擇器會將它以另一個檔案的名稱傳遞。請改為將檔案拖放到視窗中，或重新命名。</translation>
         </message>
     </context>
 </TS>
