@@ -1434,5 +1434,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Beenden (Strg+Q oder das Signal TERM, INT oder HUP) bricht die laufende Arbeit ab und wartet bis zu fünf Sekunden darauf; ein zweites Signal beendet das Warten sofort. Der Exit-Status ist 1, wenn beim Ende des Wartens noch Arbeit lief, gleich wodurch es endete, oder wenn --compress oder --compress-in-place keine Bilder gefunden hat; sonst 0.</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Keine Datei auf diesem Computer: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Diese Dateien können von hier aus nicht geöffnet werden:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>„%1“: Der Name ist kein gültiges UTF-8, und die Dateiauswahl gibt ihn so geschrieben weiter wie den Namen einer anderen Datei. Legen Sie die Datei stattdessen im Fenster ab, oder benennen Sie sie um.</translation>
+        </message>
     </context>
 </TS>

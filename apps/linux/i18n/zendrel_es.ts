@@ -1434,5 +1434,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Salir (Ctrl+Q, o la señal TERM, INT o HUP) cancela el trabajo en curso y lo espera hasta cinco segundos; una segunda señal termina la espera en el acto. El estado de salida es 1 cuando quedaba trabajo en curso al terminar la espera, fuera cual fuera el motivo, o cuando --compress o --compress-in-place no encontraron imágenes; si no, 0.</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>No es un archivo de este equipo: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Estos archivos no se pueden abrir desde aquí:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>«%1»: el nombre no es UTF-8 válido y el selector de archivos lo transmite escrito como el de otro archivo. Suelte el archivo en la ventana o cámbiele el nombre.</translation>
+        </message>
     </context>
 </TS>

@@ -1434,5 +1434,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Quitter (Ctrl+Q, ou le signal TERM, INT ou HUP) annule le travail en cours et l’attend jusqu’à cinq secondes ; un second signal met fin à l’attente aussitôt. Le code de sortie est 1 si du travail était encore en cours à la fin de l’attente, quelle qu’en soit la cause, ou si --compress ou --compress-in-place n’a trouvé aucune image ; sinon 0.</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Ce n’est pas un fichier de cet ordinateur : %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Ces fichiers ne peuvent pas être ouverts d’ici :</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>« %1 » : le nom n’est pas de l’UTF-8 valide, et le sélecteur de fichiers le transmet écrit comme celui d’un autre fichier. Déposez plutôt le fichier sur la fenêtre, ou renommez-le.</translation>
+        </message>
     </context>
 </TS>

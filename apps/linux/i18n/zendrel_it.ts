@@ -1434,5 +1434,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Uscire (Ctrl+Q, o il segnale TERM, INT o HUP) annulla il lavoro in corso e lo attende fino a cinque secondi; un secondo segnale termina subito l’attesa. Il codice di uscita è 1 se alla fine dell’attesa c’era ancora lavoro in corso, qualunque cosa l’abbia terminata, o se --compress o --compress-in-place non ha trovato immagini; altrimenti 0.</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Non è un file di questo computer: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Questi file non possono essere aperti da qui:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>«%1»: il nome non è UTF-8 valido e il selettore di file lo trasmette scritto come quello di un altro file. Rilascia invece il file sulla finestra, oppure rinominalo.</translation>
+        </message>
     </context>
 </TS>

@@ -1424,5 +1424,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>終了 (Ctrl+Q、またはシグナル TERM・INT・HUP) すると、実行中の処理を取り消し、最大 5 秒間その完了を待ちます。2 度目のシグナルで待機はすぐに終わります。待機が終わった時点で処理がまだ実行中だった場合 (待機が何によって終わったかにかかわらず)、または --compress や --compress-in-place で画像が見つからなかった場合、終了ステータスは 1 です。それ以外は 0 です。</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>このコンピューター上のファイルではありません: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>これらのファイルはここから開けません:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>「%1」: 名前が有効な UTF-8 ではないため、ファイル選択ダイアログは別のファイルの名前と同じ表記で渡します。代わりにファイルをウィンドウにドロップするか、名前を変更してください。</translation>
+        </message>
     </context>
 </TS>

@@ -1424,5 +1424,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>종료(Ctrl+Q 또는 TERM, INT, HUP 신호)하면 진행 중인 작업을 취소하고 최대 5초 동안 기다립니다. 두 번째 신호를 받으면 곧바로 기다림을 끝냅니다. 기다림이 끝날 때 아직 실행 중인 작업이 있었다면(무엇이 기다림을 끝냈든) 또는 --compress나 --compress-in-place가 이미지를 찾지 못했다면 종료 상태는 1이고, 그렇지 않으면 0입니다.</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>이 컴퓨터의 파일이 아닙니다: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>이 파일들은 여기에서 열 수 없습니다:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>“%1”: 이름이 올바른 UTF-8이 아니어서 파일 선택기가 다른 파일의 이름과 같은 표기로 전달합니다. 대신 파일을 창에 끌어다 놓거나 이름을 바꾸세요.</translation>
+        </message>
     </context>
 </TS>

@@ -1434,5 +1434,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Stoppen (Ctrl+Q, of het signaal TERM, INT of HUP) annuleert het lopende werk en wacht er tot vijf seconden op; een tweede signaal beëindigt het wachten meteen. De afsluitstatus is 1 als er nog werk liep toen het wachten eindigde, waardoor het ook eindigde, of als --compress of --compress-in-place geen afbeeldingen vond; anders 0.</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Geen bestand op deze computer: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Deze bestanden kunnen niet vanaf hier worden geopend:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>‘%1’: de naam is geen geldige UTF-8 en de bestandskiezer geeft hem door gespeld als de naam van een ander bestand. Zet het bestand in plaats daarvan neer in het venster, of wijzig de naam.</translation>
+        </message>
     </context>
 </TS>

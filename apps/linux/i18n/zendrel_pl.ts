@@ -1444,5 +1444,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Zakończenie (Ctrl+Q lub sygnał TERM, INT albo HUP) anuluje trwającą pracę i czeka na nią do pięciu sekund; drugi sygnał od razu kończy oczekiwanie. Kod wyjścia wynosi 1, gdy po zakończeniu oczekiwania praca wciąż trwała, bez względu na to, co je zakończyło, lub gdy --compress albo --compress-in-place nie znalazło obrazów; w przeciwnym razie 0.</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>To nie jest plik na tym komputerze: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Tych plików nie można otworzyć stąd:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>„%1”: nazwa nie jest poprawnym UTF-8, a okno wyboru plików przekazuje ją zapisaną jak nazwę innego pliku. Zamiast tego upuść plik na okno albo zmień jego nazwę.</translation>
+        </message>
     </context>
 </TS>

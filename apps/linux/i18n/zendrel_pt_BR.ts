@@ -1434,5 +1434,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Sair (Ctrl+Q, ou o sinal TERM, INT ou HUP) cancela o trabalho em andamento e espera por ele até cinco segundos; um segundo sinal encerra a espera na hora. O status de saída é 1 quando ainda havia trabalho em andamento ao fim da espera, seja qual for o motivo, ou quando --compress ou --compress-in-place não encontrou imagens; caso contrário, 0.</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Não é um arquivo deste computador: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Estes arquivos não podem ser abertos daqui:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>“%1”: o nome não é UTF-8 válido, e o seletor de arquivos o repassa escrito como o de outro arquivo. Em vez disso, solte o arquivo na janela ou renomeie-o.</translation>
+        </message>
     </context>
 </TS>

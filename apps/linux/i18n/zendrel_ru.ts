@@ -1444,5 +1444,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Выход (Ctrl+Q или сигнал TERM, INT или HUP) отменяет текущую работу и ждёт её до пяти секунд; второй сигнал сразу прекращает ожидание. Код завершения равен 1, если к концу ожидания работа ещё шла, чем бы ни закончилось ожидание, или если --compress или --compress-in-place не нашли изображений; иначе 0.</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Это не файл на этом компьютере: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Эти файлы нельзя открыть отсюда:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>«%1»: имя не является корректной строкой UTF-8, и окно выбора файлов передаёт его в написании имени другого файла. Вместо этого перетащите файл в окно или переименуйте его.</translation>
+        </message>
     </context>
 </TS>

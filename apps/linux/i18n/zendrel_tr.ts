@@ -1424,5 +1424,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Çıkış (Ctrl+Q ya da TERM, INT veya HUP sinyali) süren işi iptal eder ve onu en çok beş saniye bekler; ikinci bir sinyal beklemeyi hemen bitirir. Bekleme bittiğinde hâlâ süren iş varsa (bekleme neyle biterse bitsin) ya da --compress veya --compress-in-place hiç görsel bulamadıysa çıkış durumu 1'dir; aksi hâlde 0'dır.</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Bu bilgisayarda bir dosya değil: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Bu dosyalar buradan açılamaz:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>“%1”: ad geçerli UTF-8 değil ve dosya seçici onu başka bir dosyanın adıyla aynı yazımla iletiyor. Bunun yerine dosyayı pencereye bırakın ya da yeniden adlandırın.</translation>
+        </message>
     </context>
 </TS>

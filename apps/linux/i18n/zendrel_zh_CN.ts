@@ -1424,5 +1424,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>退出（Ctrl+Q，或信号 TERM、INT、HUP）会取消正在进行的工作，并最多等待五秒；第二个信号会立即结束等待。等待结束时若仍有工作在运行（无论等待因何结束），或 --compress、--compress-in-place 未找到图片，退出状态为 1；否则为 0。</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>不是此计算机上的文件：%1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>无法从此处打开这些文件：</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>“%1”：该名称不是有效的 UTF-8，文件选择器会将其按另一个文件的名称传递。请改为将文件拖放到窗口中，或重命名该文件。</translation>
+        </message>
     </context>
 </TS>

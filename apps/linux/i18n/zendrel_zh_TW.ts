@@ -1424,5 +1424,20 @@
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>結束（Ctrl+Q，或訊號 TERM、INT、HUP）會取消進行中的工作，並最多等待五秒；第二個訊號會立即結束等待。等待結束時若仍有工作在執行（無論等待因何結束），或 --compress、--compress-in-place 找不到圖片，結束狀態為 1；否則為 0。</translation>
         </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>不是這台電腦上的檔案：%1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>無法從此處開啟這些檔案：</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>「%1」：名稱不是有效的 UTF-8，檔案選擇器會將它以另一個檔案的名稱傳遞。請改為將檔案拖放到視窗中，或重新命名。</translation>
+        </message>
     </context>
 </TS>

@@ -237,7 +237,7 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
   QList<QUuid> againIds;
   QSet<QUuid> picked;
   for (const QUrl& url : reprocessUrls) {
-    for (const QUuid& id : m_window->listed().idsWithPath(url.toLocalFile())) {
+    for (const QUuid& id : m_window->listed().idsWithPath(files::nativePath(url))) {
       const std::optional<FileItem> row = m_window->listed().find(id);
       if (!row || row->status == FileStatus::Compressing) continue;
       if (!picked.contains(id)) {

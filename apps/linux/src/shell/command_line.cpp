@@ -8,7 +8,9 @@
 #include <cstdio>
 
 #include "platform/dbus/session_instance.h"
+#include "platform/files/file_entry.h"
 #include "platform/files/native_path.h"
+#include "shell/app_delegate.h"
 
 namespace zendrel::app {
 
@@ -43,15 +45,6 @@ void prepare(QCommandLineParser& parser) {
   parser.addPositionalArgument(QStringLiteral("files"),
                                QCoreApplication::translate("Zendrel", "Image files or folders."),
                                QStringLiteral("[FILES...]"));
-}
-
-// The argument as an absolute path in bytes: a file URI gives its path, a relative path is taken from the working
-// folder.
-QByteArray absolutePath(const QByteArray& argument, const QString& workingFolder) {
-  QByteArray path = argument;
-  if (argument.startsWith("file:")) path = files::nativePath(QUrl::fromEncoded(argument));
-  if (path.isEmpty()) return {};
-  return files::absolutePath(path, QFile::encodeName(workingFolder));
 }
 
 // The positional arguments among the raw ones, in order: what is no option, and everything after "--".
@@ -115,12 +108,19 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
     positionals.clear();
     for (const QString& argument : parser.positionalArguments()) positionals << QFile::encodeName(argument);
   }
+  // A file URI gives its path's bytes, a relative path is taken from the working folder; anything else stops the
+  // program before it acts on any file.
+  QStringList refused;
   for (const QByteArray& argument : positionals) {
-    const QByteArray path = absolutePath(argument, workingFolder);
-    if (path.isEmpty()) continue;
-    request.nativePaths.append(path);
-    request.paths.append(QFile::decodeName(path));
+    const std::optional<QByteArray> path = files::localPathOfEntry(argument, QFile::encodeName(workingFolder));
+    if (!path) {
+      refused << QString::fromUtf8(argument);
+      continue;
+    }
+    request.nativePaths.append(*path);
+    request.paths.append(QFile::decodeName(*path));
   }
+  if (!refused.isEmpty()) request.error = AppDelegate::notAFileText(refused);
   return request;
 }
 

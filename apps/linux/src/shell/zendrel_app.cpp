@@ -14,6 +14,7 @@
 #include "history/savings_history_model.h"
 #include "output/preference_choices.h"
 #include "platform/dbus/session_instance.h"
+#include "platform/files/file_entry.h"
 #include "platform/logging/log.h"
 #include "qml_provided.h"
 #include "settings/interface_choices.h"
@@ -29,17 +30,14 @@ namespace zendrel::app {
 
 namespace {
 
-// The desktop file's actions, reached through ActivateAction with the files as parameters.
-QList<QUrl> actionFiles(const QVariantList& parameters) {
-  QStringList paths;
-  for (const QVariant& parameter : parameters) {
-    const QStringList texts =
-        parameter.canConvert<QStringList>() ? parameter.toStringList() : QStringList{parameter.toString()};
-    for (const QString& text : texts) {
-      paths.append(text.startsWith(QLatin1String("file:")) ? QUrl(text).toLocalFile() : text);
-    }
-  }
-  return dbus::ServicesObject::fileUrls(paths);
+// The desktop file's actions, reached through ActivateAction with the files as parameters (file URIs or absolute
+// paths, alone or in lists). A URI's path is read as bytes: as text, "%E9" would turn into U+FFFD and name another
+// file.
+files::LocalFiles actionFiles(const QVariantList& parameters) {
+  QStringList entries;
+  for (const QVariant& parameter : parameters)
+    entries << (parameter.canConvert<QStringList>() ? parameter.toStringList() : QStringList{parameter.toString()});
+  return files::localFilesOfEntries(entries);
 }
 
 }  // namespace
@@ -90,9 +88,9 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
     DoziduLaunch::didStart(
         [this] {
           if (!m_instance) return;
-          m_instance->services().handler = [this](const QList<QUrl>& files, bool inPlace,
+          m_instance->services().handler = [this](const files::LocalFiles& entries, bool inPlace,
                                                   const dbus::ServicesObject::Reply& reply) {
-            m_delegate->servicesRequest(files, inPlace, reply);
+            m_delegate->servicesRequest(entries, inPlace, reply);
           };
         },
         m_updates);
@@ -146,7 +144,7 @@ void ZendrelApp::wireBus() {
   if (!m_instance) return;
   dbus::ApplicationObject& application = m_instance->application();
   application.onActivate = [this] { m_delegate->reopen(); };
-  application.onOpen = [this](const QList<QUrl>& files) { m_delegate->openUrls(files); };
+  application.onOpen = [this](const files::LocalFiles& entries) { return m_delegate->open(entries); };
   application.onAction = [this](const QString& action, const QVariantList& parameters,
                                 const dbus::ApplicationObject::ActionReply& reply) {
     const bool compress = action == QLatin1String("compress");
@@ -154,12 +152,7 @@ void ZendrelApp::wireBus() {
       reply(dbus::BusError{QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), action});
       return;
     }
-    m_delegate->servicesRequest(actionFiles(parameters), !compress, [reply](const std::optional<QString>& error) {
-      if (error)
-        reply(dbus::BusError{QStringLiteral("org.zendrel.Zendrel.Error.NoImages"), *error});
-      else
-        reply(std::nullopt);
-    });
+    m_delegate->servicesRequest(actionFiles(parameters), !compress, reply);
   };
 }
 
@@ -186,18 +179,19 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
     // wait, and finish() stops the walk with every other job: the answer may then never come, so it is kept where
     // a late one cannot reach a stack frame that is gone.
     const bool inPlace = request.kind == LaunchRequest::Kind::CompressInPlace;
-    auto answer = std::make_shared<std::optional<std::optional<QString>>>();
+    auto answer = std::make_shared<std::optional<std::optional<dbus::BusError>>>();
     QEventLoop walking;
     m_startupWalk = &walking;
-    m_delegate->servicesRequest(request.fileUrls(), inPlace, [this, answer](const std::optional<QString>& error) {
-      *answer = error;
-      if (m_startupWalk) m_startupWalk->quit();
-    });
+    m_delegate->servicesRequest({request.fileUrls(), {}}, inPlace,
+                                [this, answer](const std::optional<dbus::BusError>& error) {
+                                  *answer = error;
+                                  if (m_startupWalk) m_startupWalk->quit();
+                                });
     if (!answer->has_value() && !m_quitting) walking.exec();
     m_startupWalk = nullptr;
     if (m_quitting || !answer->has_value()) return 0;
-    if (const std::optional<QString>& error = **answer) {
-      std::fprintf(stderr, "%s\n", qUtf8Printable(*error));
+    if (const std::optional<dbus::BusError>& error = **answer) {
+      std::fprintf(stderr, "%s\n", qUtf8Printable(error->message));
       return 1;
     }
   }
