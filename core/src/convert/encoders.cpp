@@ -1,5 +1,7 @@
 // The conversion targets written here: JPEG, lossless WebP and AVIF through their libraries, GIF through the
-// GIF pipeline's encoder.
+// GIF pipeline's encoder. A cancel reaches each: libwebp through its progress hook, the GIF coder through its own
+// looks, and the one long call of TurboJPEG and of libavif by abandoning it (it then ends in the background on
+// copies it owns).
 
 #include <avif/avif.h>
 #include <turbojpeg.h>
@@ -12,6 +14,7 @@
 #include "libjpeg/libjpeg.h"
 #include "pipelines/gif/gif.h"
 #include "pipelines/quantizer/quantizer.h"
+#include "thread_pool/abandonable.h"
 
 namespace zendrel_core::convert {
 namespace {
@@ -22,31 +25,56 @@ std::string size_text(const RgbaImage& image) {
   return std::to_string(image.width) + "x" + std::to_string(image.height);
 }
 
+// Pixels above which one library call can take a tenth of a second or more on a busy machine: TurboJPEG gets
+// through some 10 megapixels a second there, libavif far fewer.
+constexpr std::uint64_t jpeg_long_pixels = 700'000;
+constexpr std::uint64_t avif_long_pixels = 16'384;
+
+// `call`, abandoned at a cancel when `long_call`; it must own what it uses.
+template <typename Call>
+result<Bytes> run_encoder(bool long_call, const CancelFlag& cancel, Call call) {
+  if (cancel.raised()) return cancelled_error();
+  if (!long_call) return call();
+  auto out = thread_pool::compute_abandonable<result<Bytes>>(cancel, std::move(call));
+  if (!out) return cancelled_error();
+  return std::move(*out);
+}
+
+// libwebp asks now and then whether to go on; answering 0 ends the encoding with VP8_ENC_ERROR_USER_ABORT.
+int keep_encoding(int /*percent*/, const WebPPicture* picture) {
+  return static_cast<const CancelFlag*>(picture->user_data)->raised() ? 0 : 1;
+}
+
 }  // namespace
 
-result<Bytes> encode_jpeg(const RgbaImage& image) {
-  const Bytes rgb = flatten_on_white(image.pixels);
-  // A fresh handle per operation: handles are never reused between images. Below quality 96 this TurboJPEG
-  // picks the fast, less accurate DCT unless told otherwise; the newer interface's default is the accurate one.
-  TjHandle handle(tjInitCompress());
-  if (!handle) return make_error(std::string("turbojpeg init: ") + tjGetErrorStr2(nullptr));
+result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel) {
   // Sides beyond what libjpeg takes are refused by the library itself, with its own text; only a row pitch
   // that would not fit the interface's int is refused here.
   if (image.width > static_cast<std::uint32_t>(std::numeric_limits<int>::max() / 3) ||
       image.height > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
     return make_error("turbojpeg failed: Maximum supported image dimension is 65500 pixels");
   }
-  unsigned char* out = nullptr;
-  unsigned long out_size = 0;
-  const int rc =
-      tjCompress2(handle.get(), rgb.data(), static_cast<int>(image.width), static_cast<int>(image.width * 3),
-                  static_cast<int>(image.height), TJPF_RGB, &out, &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT);
-  const libjpeg::TjBuffer owned(out);
-  if (rc != 0) return make_error(std::string("turbojpeg failed: ") + tjGetErrorStr2(handle.get()));
-  return Bytes(out, out + out_size);
+  if (cancel.raised()) return cancelled_error();
+  auto rgb = std::make_shared<const Bytes>(flatten_on_white(image.pixels));
+  const std::uint32_t width = image.width;
+  const std::uint32_t height = image.height;
+  const bool long_call = std::uint64_t{width} * height >= jpeg_long_pixels;
+  return run_encoder(long_call, cancel, [rgb, width, height]() -> result<Bytes> {
+    // A fresh handle per operation: handles are never reused between images. Below quality 96 this TurboJPEG
+    // picks the fast, less accurate DCT unless told otherwise; the newer interface's default is the accurate one.
+    TjHandle handle(tjInitCompress());
+    if (!handle) return make_error(std::string("turbojpeg init: ") + tjGetErrorStr2(nullptr));
+    unsigned char* out = nullptr;
+    unsigned long out_size = 0;
+    const int rc = tjCompress2(handle.get(), rgb->data(), static_cast<int>(width), static_cast<int>(width * 3),
+                               static_cast<int>(height), TJPF_RGB, &out, &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT);
+    const libjpeg::TjBuffer owned(out);
+    if (rc != 0) return make_error(std::string("turbojpeg failed: ") + tjGetErrorStr2(handle.get()));
+    return Bytes(out, out + out_size);
+  });
 }
 
-result<Bytes> encode_webp_lossless(const RgbaImage& image) {
+result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel) {
   WebPConfig config;
   if (!WebPConfigInit(&config)) return make_error("WebP encode failed: library version mismatch");
   config.lossless = 1;
@@ -59,6 +87,8 @@ result<Bytes> encode_webp_lossless(const RgbaImage& image) {
   WebPPicture picture;
   if (!WebPPictureInit(&picture)) return make_error("WebP encode failed: library version mismatch");
   picture.use_argb = 1;
+  picture.progress_hook = keep_encoding;
+  picture.user_data = const_cast<CancelFlag*>(&cancel);
   picture.width = static_cast<int>(image.width);
   picture.height = static_cast<int>(image.height);
   std::unique_ptr<WebPPicture, void (*)(WebPPicture*)> picture_guard(&picture, WebPPictureFree);
@@ -71,19 +101,22 @@ result<Bytes> encode_webp_lossless(const RgbaImage& image) {
   picture.writer = WebPMemoryWrite;
   picture.custom_ptr = &writer;
   if (!WebPEncode(&config, &picture)) {
+    if (picture.error_code == VP8_ENC_ERROR_USER_ABORT) return cancelled_error();
     return make_error("WebP encode failed: error code " + std::to_string(static_cast<int>(picture.error_code)));
   }
   return Bytes(writer.mem, writer.mem + writer.size);
 }
 
-result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed) {
+result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const CancelFlag& cancel) {
   const std::uint64_t pixels = std::uint64_t{image.width} * image.height;
   if (image.width == 0 || image.height == 0 || pixels >= (std::uint64_t{1} << 62) ||
       image.pixels.size() != pixels * 4) {
     return make_error("invalid RGBA buffer for AVIF (" + size_text(image) + ")");
   }
-  std::unique_ptr<avifImage, void (*)(avifImage*)> avif(
-      avifImageCreate(image.width, image.height, 8, AVIF_PIXEL_FORMAT_YUV444), avifImageDestroy);
+  if (cancel.raised()) return cancelled_error();
+  // Shared with the encoding, which may be abandoned and outlive this call.
+  std::shared_ptr<avifImage> avif(avifImageCreate(image.width, image.height, 8, AVIF_PIXEL_FORMAT_YUV444),
+                                  avifImageDestroy);
   if (!avif) return make_error("avifenc failed: out of memory");
   avifRGBImage rgb;
   avifRGBImageSetDefaults(&rgb, avif.get());
@@ -94,25 +127,29 @@ result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed) {
   avifResult rc = avifImageRGBToYUV(avif.get(), &rgb);
   if (rc != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(rc));
 
-  std::unique_ptr<avifEncoder, void (*)(avifEncoder*)> encoder(avifEncoderCreate(), avifEncoderDestroy);
+  std::shared_ptr<avifEncoder> encoder(avifEncoderCreate(), avifEncoderDestroy);
   if (!encoder) return make_error("avifenc failed: out of memory");
   const int quantizer = ((100 - quality) * 63 + 50) / 100;
   encoder->minQuantizer = quantizer;
   encoder->maxQuantizer = quantizer;
   encoder->speed = speed;
-  avifRWData output = AVIF_DATA_EMPTY;
-  rc = avifEncoderWrite(encoder.get(), avif.get(), &output);
-  std::unique_ptr<avifRWData, void (*)(avifRWData*)> output_guard(&output, avifRWDataFree);
-  if (rc != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(rc));
-  return Bytes(output.data, output.data + output.size);
+  return run_encoder(pixels >= avif_long_pixels, cancel, [avif, encoder]() -> result<Bytes> {
+    avifRWData output = AVIF_DATA_EMPTY;
+    const avifResult written = avifEncoderWrite(encoder.get(), avif.get(), &output);
+    std::unique_ptr<avifRWData, void (*)(avifRWData*)> output_guard(&output, avifRWDataFree);
+    if (written != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(written));
+    return Bytes(output.data, output.data + output.size);
+  });
 }
 
-result<Bytes> encode_gif(const RgbaImage& image) {
+result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel) {
   if (image.width < 1 || image.width > 65535 || image.height < 1 || image.height > 65535) {
     return make_error("image size " + size_text(image) + " not valid for GIF");
   }
+  if (cancel.raised()) return cancelled_error();
   const Bytes rgb = flatten_on_white(image.pixels);
-  auto quantized = pipelines::quantizer::quantize(rgb, image.width, image.height, 256, 0.875f);
+  auto quantized = pipelines::quantizer::quantize(rgb, image.width, image.height, 256, 0.875f, cancel);
+  if (!quantized.ok() && quantized.error().kind == ErrorKind::Interrupted) return quantized.error();
   if (!quantized.ok()) return make_error("GIF encode init: " + quantized.error().text());
   Bytes palette = std::move(quantized->palette);
   pipelines::gif::pad_to_power_of_two(palette, palette.size() / 3);
@@ -127,7 +164,7 @@ result<Bytes> encode_gif(const RgbaImage& image) {
   frame.disposal = pipelines::gif::Disposal::Keep;
   std::vector<pipelines::gif::Frame> frames;
   frames.push_back(std::move(frame));
-  return pipelines::gif::encode(frames, width, height, palette, pipelines::gif::Repetition{true, 0});
+  return pipelines::gif::encode(frames, width, height, palette, pipelines::gif::Repetition{true, 0}, cancel);
 }
 
 }  // namespace zendrel_core::convert

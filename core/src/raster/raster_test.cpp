@@ -95,7 +95,7 @@ TEST(RasterRoundTrip, EveryEncoderGivesBackItsPixels) {
        std::vector<PixelKind>(std::begin(kAllKinds), std::end(kAllKinds))},
       {"tiff-deflate",
        [](const Image& i) {
-         return encode_tiff(i, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}});
+         return encode_tiff(i, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}, {}});
        },
        std::vector<PixelKind>(std::begin(kAllKinds), std::end(kAllKinds))},
       {"bmp", [](const Image& i) { return encode_bmp(i); }, {PixelKind::RGB8, PixelKind::RGBA8}},
@@ -151,7 +151,7 @@ TEST(RasterRoundTrip, OtherSoftwareReadsOurFiles) {
   };
   Case cases[] = {{".png", encode_png(image)},
                   {".tiff", encode_tiff(image)},
-                  {".tif", encode_tiff(image, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}})}};
+                  {".tif", encode_tiff(image, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}, {}})}};
   for (Case& c : cases) {
     SCOPED_TRACE(c.suffix);
     ASSERT_TRUE(c.bytes.ok());

@@ -194,7 +194,7 @@ TEST(Road, AWriteRemovesTheOldTemporariesOfDeadProcessesFromItsFolder) {
     write_bytes(leftover, Bytes(131072, 0x5A));
     RecordingListener listener;
     atomic_file::TemporarySweep sweep(c.age);
-    const runner::RoadContext context{*handle,
+    const runner::RoadContext context{handle->flag(),
                                       listener,
                                       none,
                                       profile.formats,
