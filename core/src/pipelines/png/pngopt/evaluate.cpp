@@ -198,12 +198,13 @@ void try_zopfli(const RawImage& chosen, Encoded& winner, const RunControl& contr
 result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Options& options, const Hooks& hooks) {
   const RunControl control{options.cancel, hooks.compressing};
   try {
-    auto decoded = decode(png);
+    auto decoded = decode(png, control.cancel);
     if (!decoded) return decoded.error();
     Decoded& d = *decoded;
     std::vector<Chunk> chunks = apply_chunk_rule(std::move(d.ancillary), options.chunks);
 
-    auto pixels = to_pixels(d.image);
+    if (control.stopped()) return cancelled_error();
+    auto pixels = to_pixels(d.image, control.cancel);
     if (!pixels) return pixels.error();
     if (control.stopped()) return cancelled_error();
     const Plan plan = plan_for_source(options, d.image, chunks);
