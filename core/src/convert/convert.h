@@ -33,8 +33,8 @@ using raster::flatten_on_white;
 [[nodiscard]] std::string output_path_for(const std::string& path, const std::string& extension);
 
 // The target encoders; error texts are the conversion's own. Each takes the batch's cancel flag and fails with
-// cancelled_error() once it is seen raised: the GIF and WebP encoders look at it as they go, the JPEG and AVIF
-// encoders (one library call each, seconds long on a photograph) are abandoned at a cancel when the image is large
+// cancelled_error() once it is seen raised: the GIF encoder looks at it as it goes, the JPEG, WebP and AVIF encoders
+// (one library call each, seconds long on a photograph) are abandoned at a cancel when the image is large
 // (thread_pool/abandonable.h).
 [[nodiscard]] result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel = {});
 [[nodiscard]] result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel = {});

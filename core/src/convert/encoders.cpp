@@ -1,13 +1,11 @@
 // The conversion targets written here: JPEG, lossless WebP and AVIF through their libraries, GIF through the
-// GIF pipeline's encoder. A cancel reaches each: libwebp through its progress hook, the GIF coder through its own
-// looks, and the one long call of TurboJPEG and of libavif by abandoning it (it then ends in the background on
-// copies it owns).
+// GIF pipeline's encoder. A cancel reaches each: the GIF coder through its own looks, the one long call of
+// TurboJPEG, libwebp and libavif by abandoning it (it then ends in the background on copies it owns).
 
 #include <avif/avif.h>
 #include <turbojpeg.h>
 #include <webp/encode.h>
 
-#include <atomic>
 #include <limits>
 #include <memory>
 
@@ -15,6 +13,7 @@
 #include "libjpeg/libjpeg.h"
 #include "pipelines/gif/gif.h"
 #include "pipelines/quantizer/quantizer.h"
+#include "pipelines/webp/webp.h"
 #include "thread_pool/abandonable.h"
 
 namespace zendrel_core::convert {
@@ -29,7 +28,6 @@ std::string size_text(const RgbaImage& image) {
 // Pixels above which one library call can take a tenth of a second or more on a busy machine: TurboJPEG gets
 // through some 10 megapixels a second there, libavif far fewer.
 constexpr std::uint64_t jpeg_long_pixels = 700'000;
-constexpr std::uint64_t webp_long_pixels = 65'536;
 constexpr std::uint64_t avif_long_pixels = 16'384;
 
 // `call`, abandoned at a cancel when `long_call`; it must own what it uses.
@@ -40,33 +38,6 @@ result<Bytes> run_encoder(bool long_call, const CancelFlag& cancel, Call call) {
   auto out = thread_pool::compute_abandonable<result<Bytes>>(cancel, std::move(call));
   if (!out) return cancelled_error();
   return std::move(*out);
-}
-
-// One lossless WebP encoding, which may be abandoned and outlive the call that started it. libwebp reports its
-// progress now and then, but a photograph's backward references go seconds without a report, so a large picture is
-// encoded abandonably; the report then only tells an abandoned encoding to stop early.
-struct WebpJob {
-  WebPConfig config{};
-  WebPPicture picture{};
-  bool picture_made = false;
-  WebPMemoryWriter writer{};
-  std::atomic<bool> stop{false};
-  const CancelFlag* cancel = nullptr;  // the batch's flag, only while the encoding runs on the caller's thread
-
-  WebpJob() { WebPMemoryWriterInit(&writer); }
-  WebpJob(const WebpJob&) = delete;
-  WebpJob& operator=(const WebpJob&) = delete;
-  ~WebpJob() {
-    if (picture_made) WebPPictureFree(&picture);
-    WebPMemoryWriterClear(&writer);
-  }
-};
-
-// libwebp asks now and then whether to go on; answering 0 ends the encoding with VP8_ENC_ERROR_USER_ABORT.
-int keep_encoding(int /*percent*/, const WebPPicture* picture) {
-  const auto* job = static_cast<const WebpJob*>(picture->user_data);
-  const bool stop = job->stop.load(std::memory_order_relaxed) || (job->cancel != nullptr && job->cancel->raised());
-  return stop ? 0 : 1;
 }
 
 }  // namespace
@@ -99,8 +70,7 @@ result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel) {
 }
 
 result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel) {
-  auto job = std::make_shared<WebpJob>();
-  WebPConfig& config = job->config;
+  WebPConfig config;
   if (!WebPConfigInit(&config)) return make_error("WebP encode failed: library version mismatch");
   config.lossless = 1;
   config.quality = 75;
@@ -109,32 +79,14 @@ result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& can
   if (image.width > WEBP_MAX_DIMENSION || image.height > WEBP_MAX_DIMENSION) {
     return make_error("WebP encode failed: image " + size_text(image) + " exceeds the WebP limit of 16383x16383");
   }
-  WebPPicture& picture = job->picture;
-  if (!WebPPictureInit(&picture)) return make_error("WebP encode failed: library version mismatch");
-  job->picture_made = true;
-  picture.use_argb = 1;
-  picture.progress_hook = keep_encoding;
-  picture.user_data = job.get();
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  if (!WebPPictureImportRGBA(&picture, image.pixels.data(), static_cast<int>(image.width * 4))) {
-    return make_error("WebP encode failed: out of memory");
+  auto encoded = pipelines::webp::encode_pixels(image.pixels, static_cast<int>(image.width),
+                                                static_cast<int>(image.height), true, config, cancel);
+  if (!encoded || encoded->error == VP8_ENC_ERROR_USER_ABORT) return cancelled_error();
+  if (!encoded->imported) return make_error("WebP encode failed: out of memory");
+  if (encoded->error != VP8_ENC_OK) {
+    return make_error("WebP encode failed: error code " + std::to_string(static_cast<int>(encoded->error)));
   }
-  picture.writer = WebPMemoryWrite;
-  picture.custom_ptr = &job->writer;
-  const bool long_call = std::uint64_t{image.width} * image.height >= webp_long_pixels;
-  // Small pictures are encoded here, and the hook looks at the batch's flag itself.
-  if (!long_call) job->cancel = &cancel;
-  auto out = run_encoder(long_call, cancel, [job]() -> result<Bytes> {
-    if (!WebPEncode(&job->config, &job->picture)) {
-      if (job->picture.error_code == VP8_ENC_ERROR_USER_ABORT) return cancelled_error();
-      return make_error("WebP encode failed: error code " + std::to_string(static_cast<int>(job->picture.error_code)));
-    }
-    return Bytes(job->writer.mem, job->writer.mem + job->writer.size);
-  });
-  // An abandoned encoding is told to stop at its next report, so it ends soon in the background too.
-  job->stop = true;
-  return out;
+  return std::move(encoded->bytes);
 }
 
 result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const CancelFlag& cancel) {
