@@ -96,32 +96,37 @@ result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const 
     return make_error("invalid RGBA buffer for AVIF (" + size_text(image) + ")");
   }
   if (cancel.raised()) return cancelled_error();
-  // Shared with the encoding, which may be abandoned and outlive this call.
-  std::shared_ptr<avifImage> avif(avifImageCreate(image.width, image.height, 8, AVIF_PIXEL_FORMAT_YUV444),
-                                  avifImageDestroy);
-  if (!avif) return make_error("avifenc failed: out of memory");
-  avifRGBImage rgb;
-  avifRGBImageSetDefaults(&rgb, avif.get());
-  rgb.format = AVIF_RGB_FORMAT_RGBA;
-  rgb.depth = 8;
-  rgb.pixels = const_cast<std::uint8_t*>(image.pixels.data());
-  rgb.rowBytes = image.width * 4;
-  avifResult rc = avifImageRGBToYUV(avif.get(), &rgb);
-  if (rc != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(rc));
-
-  std::shared_ptr<avifEncoder> encoder(avifEncoderCreate(), avifEncoderDestroy);
-  if (!encoder) return make_error("avifenc failed: out of memory");
   const int quantizer = ((100 - quality) * 63 + 50) / 100;
-  encoder->minQuantizer = quantizer;
-  encoder->maxQuantizer = quantizer;
-  encoder->speed = speed;
-  return run_encoder(pixels >= avif_long_pixels, cancel, [avif, encoder]() -> result<Bytes> {
-    avifRWData output = AVIF_DATA_EMPTY;
-    const avifResult written = avifEncoderWrite(encoder.get(), avif.get(), &output);
-    std::unique_ptr<avifRWData, void (*)(avifRWData*)> output_guard(&output, avifRWDataFree);
-    if (written != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(written));
-    return Bytes(output.data, output.data + output.size);
-  });
+  // The colour conversion of a photograph takes a while too, so it goes with the encoding, on a copy of the pixels:
+  // an abandoned encoding may outlive this call.
+  auto pixels_copy = std::make_shared<const Bytes>(image.pixels);
+  const std::uint32_t width = image.width;
+  const std::uint32_t height = image.height;
+  return run_encoder(
+      pixels >= avif_long_pixels, cancel, [pixels_copy, width, height, quantizer, speed]() -> result<Bytes> {
+        std::unique_ptr<avifImage, void (*)(avifImage*)> avif(
+            avifImageCreate(width, height, 8, AVIF_PIXEL_FORMAT_YUV444), avifImageDestroy);
+        if (!avif) return make_error("avifenc failed: out of memory");
+        avifRGBImage rgb;
+        avifRGBImageSetDefaults(&rgb, avif.get());
+        rgb.format = AVIF_RGB_FORMAT_RGBA;
+        rgb.depth = 8;
+        rgb.pixels = const_cast<std::uint8_t*>(pixels_copy->data());
+        rgb.rowBytes = width * 4;
+        const avifResult converted = avifImageRGBToYUV(avif.get(), &rgb);
+        if (converted != AVIF_RESULT_OK)
+          return make_error(std::string("avifenc failed: ") + avifResultToString(converted));
+        std::unique_ptr<avifEncoder, void (*)(avifEncoder*)> encoder(avifEncoderCreate(), avifEncoderDestroy);
+        if (!encoder) return make_error("avifenc failed: out of memory");
+        encoder->minQuantizer = quantizer;
+        encoder->maxQuantizer = quantizer;
+        encoder->speed = speed;
+        avifRWData output = AVIF_DATA_EMPTY;
+        const avifResult written = avifEncoderWrite(encoder.get(), avif.get(), &output);
+        std::unique_ptr<avifRWData, void (*)(avifRWData*)> output_guard(&output, avifRWDataFree);
+        if (written != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(written));
+        return Bytes(output.data, output.data + output.size);
+      });
 }
 
 result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel) {
