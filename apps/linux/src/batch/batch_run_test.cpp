@@ -666,12 +666,14 @@ TEST_F(BatchRunTest, OutputsAndInPlaceSourcesAreOwnWritesUntilTheirRowEnds) {
 // ---- A batch's life, owned by its run ------------------------------------------------------------------------------
 
 // A row cancelled by the user is cancelled by the run that holds it, which stops what it can: a route working one
-// file after the other passes over it, and an engine job left with no open row is cancelled; a file already running
-// finishes and is recorded, its row staying cancelled.
+// file after the other passes over it, or stops its engine run when it is the file running; an engine job left with
+// no open row is cancelled; a file already running that cannot be stopped finishes and is recorded, its row
+// staying cancelled.
 TEST_F(BatchRunTest, ACancelledRowsFileNeverStartsWhereTheRunCanStillStopIt) {
   std::mutex seenLock;
   QStringList seen;
   std::atomic<bool> goOn{false};
+  std::atomic<bool> stoppedByItsCancel{false};
   engine.jobScript = [&](const zendrel::Job&, const std::string& source) {
     const QString name = QFileInfo(QString::fromStdString(source)).fileName();
     bool first = false;
@@ -680,8 +682,14 @@ TEST_F(BatchRunTest, ACancelledRowsFileNeverStartsWhereTheRunCanStillStopIt) {
       first = seen.isEmpty();
       seen << name;
     }
-    // The first file of each part runs until the test lets it go on.
-    while (first && !goOn) std::this_thread::sleep_for(milliseconds(1));
+    // The first file of each part is long work that goes on until the test lets it, or its cancel stops it.
+    while (first && !goOn) {
+      if (testing::FakeEngine::fileCancelled()) {
+        stoppedByItsCancel = true;
+        return zendrel::FileResult(source, 1000, 0, "cancelled", std::nullopt);
+      }
+      std::this_thread::sleep_for(milliseconds(1));
+    }
     return zendrel::FileResult(source, 1000, 500, "pngopt", std::nullopt);
   };
   const auto processed = [&] {
@@ -690,7 +698,7 @@ TEST_F(BatchRunTest, ACancelledRowsFileNeverStartsWhereTheRunCanStillStopIt) {
   };
 
   // One file after the other (a conversion into a chosen folder goes through the temporary folder): c is passed
-  // over, a finishes and is recorded, b runs.
+  // over, a stops where it is, b runs.
   chooseOutputFolder(path(QStringLiteral("out")));
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("c.png"))});
   ASSERT_TRUE(waitUntil([&] { return processed().size() == 1; }));
@@ -707,8 +715,8 @@ TEST_F(BatchRunTest, ACancelledRowsFileNeverStartsWhereTheRunCanStillStopIt) {
   model->cancelRow(model->rows().at(2).id.toString());
   model->cancelRow(model->rows().at(0).id.toString());
   EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Queued, FileStatus::Cancelled}));
-  goOn = true;
   ASSERT_TRUE(waitForEnd());
+  EXPECT_TRUE(stoppedByItsCancel) << "the running file's engine run saw its row's cancel";
   EXPECT_EQ(processed(), (QStringList{QStringLiteral("source"), QStringLiteral("source")}))
       << "a and b staged, c never";
   EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Error, FileStatus::Cancelled}));

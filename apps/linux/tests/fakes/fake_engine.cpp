@@ -17,6 +17,9 @@ zendrel::FileResult halveFile(const std::string& path) {
   return zendrel::FileResult(path, size, size / 2, "pngopt", std::nullopt);
 }
 
+// The handle of the job whose file the calling thread works on.
+thread_local const JobHandleRef* workingFor = nullptr;
+
 }  // namespace
 
 FakeEngine::FakeEngine() : script(halveFile) {}
@@ -67,6 +70,8 @@ zendrel::Format FakeEngine::detectImageFormat(std::span<const std::uint8_t> byte
 
 JobHandleRef FakeEngine::makeJobHandle() { return std::make_shared<FakeJobHandle>(); }
 
+bool FakeEngine::fileCancelled() { return workingFor && *workingFor && (*workingFor)->isCancelled(); }
+
 void FakeEngine::runJob(const zendrel::Job& job, std::shared_ptr<zendrel::ProgressListener> listener,
                         const JobHandleRef& handle) {
   ++runningJobs;
@@ -90,7 +95,9 @@ void FakeEngine::runJob(const zendrel::Job& job, std::shared_ptr<zendrel::Progre
     if (perFileDelay.count() > 0) std::this_thread::sleep_for(perFileDelay);
     // As the engine does: a file found cancelled before it started is reported so; once its work ran (and wrote
     // what the script writes), its own result is reported.
+    workingFor = &handle;
     const zendrel::FileResult result = run(path);
+    workingFor = nullptr;
     {
       std::lock_guard lock(totals);
       before += result.bytesBefore;

@@ -51,6 +51,9 @@ class FakeEngine final : public EngineApi {
   bool deliverOnWorkerThreads = true;
   std::vector<zendrel::Job> jobs;  // every job run, in order (guarded by mutex())
   std::atomic<int> runningJobs{0};
+  // From inside a script: whether the handle of the job whose file the script works on has been cancelled, so a
+  // script can stand for long work that a cancel stops.
+  static bool fileCancelled();
   // When set, runJob waits until release() before delivering anything.
   bool holdBatches = false;
   void release();
