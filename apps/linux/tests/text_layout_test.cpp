@@ -195,7 +195,7 @@ FileItem row(const QString& name, FileStatus status, quint64 before, quint64 aft
   item.bytesAfter = after;
   item.winner = winner;
   item.errorMessage = std::move(error);
-  if (status == FileStatus::Done) item.outputPath = item.path();
+  if (status == FileStatus::Done) item.output = item.nativePath();
   return item;
 }
 
@@ -293,7 +293,7 @@ TEST_P(TextLayout, MainWindowScreens) {
     item.status = FileStatus::Done;
     item.bytesAfter = item.bytesBefore / 2;
     item.winner = QStringLiteral("mozjpeg:q82");
-    item.outputPath = item.path();
+    item.output = item.nativePath();
     finished << item;
   }
   model.items()->update(finished);

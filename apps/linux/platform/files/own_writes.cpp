@@ -23,27 +23,15 @@ void OwnWrites::pruneLocked(std::chrono::steady_clock::time_point now) {
   }
 }
 
-void OwnWrites::begin(const QByteArray& path) { begin(path, false); }
-
-void OwnWrites::end(const QByteArray& path) { end(path, false); }
-
-void OwnWrites::begin(const QString& path) {
-  begin(QFile::encodeName(path), path.contains(QChar::ReplacementCharacter));
-}
-
-void OwnWrites::end(const QString& path) { end(QFile::encodeName(path), path.contains(QChar::ReplacementCharacter)); }
-
-void OwnWrites::begin(const QByteArray& path, bool fromText) {
+void OwnWrites::begin(const QByteArray& path) {
   if (path.isEmpty()) return;
   const auto now = m_clock();
   std::lock_guard lock(m_lock);
   pruneLocked(now);
-  Entry& entry = m_entries[key(path)];
-  ++entry.active;
-  entry.fromText = entry.fromText || fromText;
+  ++m_entries[key(path)].active;
 }
 
-void OwnWrites::end(const QByteArray& path, bool fromText) {
+void OwnWrites::end(const QByteArray& path) {
   if (path.isEmpty()) return;
   const auto now = m_clock();
   std::lock_guard lock(m_lock);
@@ -51,32 +39,26 @@ void OwnWrites::end(const QByteArray& path, bool fromText) {
   const auto it = m_entries.find(cleaned);
   // An end without a begin still shields the path for the grace period: the write happened.
   if (it == m_entries.end()) {
-    m_entries.insert(cleaned, Entry{0, now, fromText});
+    m_entries.insert(cleaned, Entry{0, now});
   } else {
     if (it->active > 0) --it->active;
     it->endedAt = now;
-    it->fromText = it->fromText || fromText;
   }
   m_ends.emplace_back(now, cleaned);
   pruneLocked(now);
 }
 
-bool OwnWrites::heldLocked(const QByteArray& cleaned, bool onlyFromText,
-                           std::chrono::steady_clock::time_point now) const {
-  const auto it = m_entries.constFind(cleaned);
-  if (it == m_entries.constEnd() || (onlyFromText && !it->fromText)) return false;
-  return it->active > 0 || now - it->endedAt < kGrace;
-}
-
 bool OwnWrites::isOwnWrite(const QByteArray& path) const {
   if (path.isEmpty()) return false;
   const auto now = m_clock();
-  const QByteArray cleaned = key(path);
   std::lock_guard lock(m_lock);
-  if (heldLocked(cleaned, false, now)) return true;
-  // A name that is not valid UTF-8, as a path given as text would have spelt it.
-  return !files::isTextPath(cleaned) && heldLocked(QFile::encodeName(QFile::decodeName(cleaned)), true, now);
+  const auto it = m_entries.constFind(key(path));
+  return it != m_entries.constEnd() && (it->active > 0 || now - it->endedAt < kGrace);
 }
+
+void OwnWrites::begin(const QString& path) { begin(QFile::encodeName(path)); }
+
+void OwnWrites::end(const QString& path) { end(QFile::encodeName(path)); }
 
 bool OwnWrites::isOwnWrite(const QString& path) const { return isOwnWrite(QFile::encodeName(path)); }
 

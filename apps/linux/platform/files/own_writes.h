@@ -9,10 +9,8 @@
 // path), never through symbolic links: a name that is not valid UTF-8 and its twin spelt with U+FFFD are two files,
 // and writing one given by its bytes never hides the other.
 //
-// A path given as text stands for its UTF-8 bytes. Text that holds U+FFFD may be a name whose bytes were lost on the
-// way (the main window's batches still hand their paths over as text), so it also covers every name that is not
-// valid UTF-8 and reads as it: our own write is then never taken for the user's, at the cost of shielding the twin
-// too. Paths given as bytes hold exactly one file each.
+// A path given as text stands for its UTF-8 bytes (only names that are valid UTF-8 may be given so); each path holds
+// exactly one file.
 //
 // Every call costs the same however many paths a batch has written: ended paths expire in the order they ended,
 // from the front of a queue, never by a walk over the whole table.
@@ -53,14 +51,9 @@ class OwnWrites {
   struct Entry {
     int active = 0;
     std::chrono::steady_clock::time_point endedAt;
-    // Given as text holding U+FFFD: it covers the names that are not valid UTF-8 and read as it too.
-    bool fromText = false;
   };
 
   static QByteArray key(const QByteArray& path);
-  void begin(const QByteArray& path, bool fromText);
-  void end(const QByteArray& path, bool fromText);
-  bool heldLocked(const QByteArray& key, bool onlyFromText, std::chrono::steady_clock::time_point now) const;
   void pruneLocked(std::chrono::steady_clock::time_point now);
 
   Clock m_clock;

@@ -75,22 +75,6 @@ TEST(OwnWrites, KeysNamesByTheirBytes) {
   EXPECT_FALSE(writes.isOwnWrite(latin1));
 }
 
-// A path given as text that holds U+FFFD may have lost a name's bytes on the way: it covers every name that reads as
-// it, so our own write is never taken for the user's (its twin is shielded too). Names that read otherwise are not.
-TEST(OwnWrites, TextHoldingTheReplacementCharacterCoversEveryNameThatReadsAsIt) {
-  ManualClock time;
-  OwnWrites writes(time.clock());
-  const QString lossy = QStringLiteral("/w/x\uFFFDy.jpg");
-  writes.begin(lossy);
-  EXPECT_TRUE(writes.isOwnWrite(QByteArray("/w/x\xffy.jpg")));
-  EXPECT_TRUE(writes.isOwnWrite(QByteArray("/w/./x\xe9y.jpg")));
-  EXPECT_TRUE(writes.isOwnWrite(QByteArray("/w/x\xef\xbf\xbdy.jpg")));
-  EXPECT_FALSE(writes.isOwnWrite(QByteArray("/w/x\xffz.jpg")));
-  writes.end(lossy);
-  time.now += 8s;
-  EXPECT_FALSE(writes.isOwnWrite(QByteArray("/w/x\xffy.jpg")));
-}
-
 TEST(OwnWrites, AnEndWithoutABeginStillShieldsThePath) {
   ManualClock time;
   OwnWrites writes(time.clock());

@@ -73,13 +73,13 @@ class TaskEndNotice {
 // taken here, on the engine's thread; results are posted in the order they took their outputs.
 class BatchRun::EngineOutputs {
  public:
-  void add(const QString& source, const QString& output) { m_outputs[source].push_back(output); }
+  void add(const QByteArray& source, const QByteArray& output) { m_outputs[source].push_back(output); }
 
   void finished(const zendrel::FileResult& result,
                 const std::function<void(const zendrel::FileResult&, std::optional<OutputStamp>)>& post) {
     std::lock_guard lock(m_lock);
-    std::optional<QString> output;
-    if (auto queued = m_outputs.find(QString::fromStdString(result.path));
+    std::optional<QByteArray> output;
+    if (auto queued = m_outputs.find(QByteArray::fromStdString(result.path));
         queued != m_outputs.end() && !queued->empty()) {
       output = queued->front();
       queued->pop_front();
@@ -89,14 +89,14 @@ class BatchRun::EngineOutputs {
 
  private:
   std::mutex m_lock;
-  QHash<QString, std::deque<QString>> m_outputs;
+  QHash<QByteArray, std::deque<QByteArray>> m_outputs;
 };
 
 // A row of a route with the output it is named, held as the program's own write.
 struct BatchRun::NamedRow {
   QUuid row;
-  QString source;  // as the route reports its result
-  QString output;
+  QByteArray source;  // as the route reports its result, in bytes
+  QByteArray output;
   OwnWriteLease lease;
 };
 
@@ -255,11 +255,10 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
   list(fresh, Listing::appended);
 
   const ResolvedOutput resolved = resolveOutput();
-  QHash<QString, OutputStamp> held;
+  QHash<QByteArray, OutputStamp> held;
   for (const FileItem& row : again)
-    if (row.outputPath)
-      if (const std::optional<OutputStamp> stamp = m_window->ownOutput(*row.outputPath))
-        held.insert(*row.outputPath, *stamp);
+    if (row.output)
+      if (const std::optional<OutputStamp> stamp = m_window->ownOutput(*row.output)) held.insert(*row.output, *stamp);
   const QList<QUuid> newIds = idsOf(fresh);
   survey({{.rows = again, .ownOutputs = held, .measure = true}, {.rows = fresh}}, resolved, std::nullopt,
          [this, againIds, newIds, resolved](const CollisionSurvey& found) {
@@ -514,7 +513,7 @@ BatchRun::RoutePlan BatchRun::planRoutes(const QList<FileItem>& rows, const zend
   });
 }
 
-BatchRun::NamedRow BatchRun::named(const QUuid& row, const QString& source, const QString& output,
+BatchRun::NamedRow BatchRun::named(const QUuid& row, const QByteArray& source, const QByteArray& output,
                                    const zendrel::OutputMode& mode) const {
   return {row, source, output, JobRecipe::lease(m_services.ownWrites, source, output, mode)};
 }
@@ -526,9 +525,9 @@ BatchRun::EnginePlan BatchRun::planEngine(const QList<FileItem>& rows, const zen
   QSet<QString> taken = reserved;
   for (const FileItem& row : rows) {
     const QString source = row.path();
-    const QString expected = JobRecipe::predictedOutput(source, output, collision, taken);
-    engine.named.push_back(named(row.id, source, expected, output));
-    engine.outputs->add(source, expected);
+    const QByteArray expected = QFile::encodeName(JobRecipe::predictedOutput(source, output, collision, taken));
+    engine.named.push_back(named(row.id, row.nativePath(), expected, output));
+    engine.outputs->add(row.nativePath(), expected);
     engine.sources.push_back(source.toStdString());
   }
   return engine;
@@ -545,7 +544,7 @@ BatchRun::OneAfterAnother BatchRun::planPlatform(const QList<FileItem>& rows, co
       PlatformCodecRoute::items(m_services.engine, rows, output, convertFolder, collision, profile, reserved, outputs);
   for (qsizetype i = 0; i < items.size(); ++i) {
     const QUuid& row = rows.at(i).id;
-    platform.add(named(row, items.at(i).path, outputs.value(row), output), items.at(i));
+    platform.add(named(row, items.at(i).source, QFile::encodeName(outputs.value(row)), output), items.at(i));
   }
   return platform;
 }
@@ -568,15 +567,15 @@ BatchRun::OneAfterAnother BatchRun::planTempFolder(const QList<FileItem>& rows, 
       textNamed.append({row.id.toString(QUuid::WithoutBraces), row.path()});
       continue;
     }
+    // Its result names it by its bytes, so that a twin spelt with U+FFFD in the same batch is another source.
     const QByteArray destination =
         TempFolderRoute::nativeDestination(row, output, intoConvertFolder, collision, reservedNative);
-    const QString source = row.path();
-    tempFolder.add(named(row.id, source, QFile::decodeName(destination), output),
-                   RouteItem{source, [&engine, native = row.nativePath(), destination, output, profile,
-                                      reported = source.toStdString()](const JobHandleRef& handle) {
-                               return TempFolderRoute::runUnderTextName(engine, native, destination, output, profile,
-                                                                        reported, TempFolderRoute::Staging::LinkOrCopy,
-                                                                        handle);
+    const QByteArray source = row.nativePath();
+    tempFolder.add(named(row.id, source, destination, output),
+                   RouteItem{source, [&engine, source, destination, output, profile](const JobHandleRef& handle) {
+                               return TempFolderRoute::runUnderTextName(engine, source, destination, output, profile,
+                                                                        source.toStdString(),
+                                                                        TempFolderRoute::Staging::LinkOrCopy, handle);
                              }});
   }
   if (textNamed.isEmpty()) return tempFolder;
@@ -586,7 +585,9 @@ BatchRun::OneAfterAnother BatchRun::planTempFolder(const QList<FileItem>& rows, 
   const bool tempNextToSource = target && intoConvertFolder.isEmpty();
   const QList<RouteItem> items = TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
   for (qsizetype i = 0; i < work.size(); ++i)
-    tempFolder.add(named(QUuid(work.at(i).rowId), items.at(i).path, work.at(i).destination, output), items.at(i));
+    tempFolder.add(
+        named(QUuid(work.at(i).rowId), items.at(i).source, QFile::encodeName(work.at(i).destination), output),
+        items.at(i));
   return tempFolder;
 }
 
@@ -624,7 +625,7 @@ void BatchRun::startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, P
 void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs, QSet<QUuid> rows) {
   auto bridge = std::make_shared<ProgressBridge>(
       [this](const std::string& path) {
-        postResult([this, path = QString::fromStdString(path)] { fileStarted(path); });
+        postResult([this, path = QByteArray::fromStdString(path)] { fileStarted(path); });
       },
       [this, outputs](const zendrel::FileResult& result) {
         outputs->finished(result, [this](const zendrel::FileResult& done, std::optional<OutputStamp> stamp) {
@@ -648,7 +649,7 @@ void BatchRun::startOneByOne(QList<OneByOne> items) {
       if (next.handle->isCancelled()) continue;
       // Told before the last look at the flags: a file that goes on to be written is known started by the time a
       // cancel has been seen.
-      postResult([this, path = next.item.path] { fileStarted(path); });
+      postResult([this, path = next.item.source] { fileStarted(path); });
       if (*stop) return;
       if (next.handle->isCancelled()) continue;
       zendrel::FileResult result = next.item.work(next.handle);
@@ -685,7 +686,7 @@ void BatchRun::startTask(std::function<void()> work, std::function<void()> cance
 
 // ---- Results -------------------------------------------------------------------------------------------------------
 
-void BatchRun::fileStarted(const QString& path) {
+void BatchRun::fileStarted(const QByteArray& path) {
   if (m_over) return;
   BatchRow* record = m_rows.forResult(path);
   if (!record || record->outcome) return;
@@ -698,7 +699,7 @@ void BatchRun::fileStarted(const QString& path) {
 
 void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp) {
   if (m_over) return;
-  const QString path = QString::fromStdString(result.path);
+  const QByteArray path = QByteArray::fromStdString(result.path);
   BatchRow* record = m_rows.forResult(path);
   if (!record) return;
 
@@ -708,11 +709,11 @@ void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<O
   const FileStatus status = failed                         ? FileStatus::Error
                             : outcome == JobOutcome::wrote ? FileStatus::Done
                                                            : FileStatus::Skipped;
-  const std::optional<QString> output =
+  const std::optional<QByteArray> output =
       status == FileStatus::Done ? std::optional(record->output.value_or(fallbackOutput(*record))) : std::nullopt;
   if (JobRecipe::counts(result))
-    record->savings << SavingsShare{JobRecipe::historyFormat(QFileInfo(path).fileName()), result.bytesBefore,
-                                    result.bytesAfter};
+    record->savings << SavingsShare{JobRecipe::historyFormat(QFile::decodeName(files::nameOf(path))),
+                                    result.bytesBefore, result.bytesAfter};
   record->lease.end(output);
   // A cancelled row stays as it is: its file is only recorded.
   if (!record->item.isOpen()) return;
@@ -723,7 +724,7 @@ void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<O
   item.winner = QString::fromStdString(result.winner);
   item.status = status;
   if (failed) item.errorMessage = JobRecipe::errorText(result);
-  if (output) item.outputPath = output;
+  if (output) item.output = output;
   changed(*record, output ? stamp : std::nullopt);
 }
 
@@ -855,9 +856,9 @@ void BatchRun::tell(RunEvent event) {
 
 void BatchRun::postResult(std::function<void()> call) { m_results.post(std::move(call)); }
 
-QString BatchRun::fallbackOutput(const BatchRow& row) {
+QByteArray BatchRun::fallbackOutput(const BatchRow& row) {
   QSet<QString> none;
-  return JobRecipe::predictedOutput(row.item.path(), row.mode, Policy::overwrite, none);
+  return QFile::encodeName(JobRecipe::predictedOutput(row.item.path(), row.mode, Policy::overwrite, none));
 }
 
 }  // namespace zendrel::app

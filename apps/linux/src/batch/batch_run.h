@@ -106,7 +106,7 @@ class BatchWindow {
   [[nodiscard]] virtual const FileItemListModel& listed() const = 0;
   // The stamp of an output the window's batches wrote at `path` and that nobody has seen changed (none when they
   // wrote nothing there, or Clear forgot it).
-  [[nodiscard]] virtual std::optional<OutputStamp> ownOutput(const QString& path) const = 0;
+  [[nodiscard]] virtual std::optional<OutputStamp> ownOutput(const QByteArray& path) const = 0;
 
   // Notices. A first batch or a conversion takes the whole list: every other run of the window ends. The run that
   // adds or takes rows holds them from then on.
@@ -254,7 +254,7 @@ class BatchRun final : public QObject {
   // run.
   struct OneByOne {
     RouteItem item;
-    QString output;
+    QByteArray output;
     JobHandleRef handle;
   };
   struct RoutePlan;
@@ -278,7 +278,7 @@ class BatchRun final : public QObject {
                                                const zendrel::Profile& profile, QSet<QString>& reservedPaths,
                                                QSet<QByteArray>& reservedNative) const;
   // A row named with its output, which it holds as the program's own write.
-  [[nodiscard]] NamedRow named(const QUuid& row, const QString& source, const QString& output,
+  [[nodiscard]] NamedRow named(const QUuid& row, const QByteArray& source, const QByteArray& output,
                                const zendrel::OutputMode& mode) const;
   void startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
                    const zendrel::Profile& profile);
@@ -290,7 +290,7 @@ class BatchRun final : public QObject {
   void startTask(std::function<void()> work, std::function<void()> cancel);
 
   // Results, on the UI thread. `stamp`: of the output a file that wrote one wrote, taken where it was written.
-  void fileStarted(const QString& path);
+  void fileStarted(const QByteArray& path);
   void fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp);
   void taskEnded();
   void finishIfOver();
@@ -317,7 +317,7 @@ class BatchRun final : public QObject {
   // From a worker thread: `call` runs on the UI thread with the run's other results, in order.
   void postResult(std::function<void()> call);
   // The output of a done row that its route did not name: from its group's own mode.
-  [[nodiscard]] static QString fallbackOutput(const BatchRow& row);
+  [[nodiscard]] static QByteArray fallbackOutput(const BatchRow& row);
 
   Services m_services;
   BatchWindow* m_window;

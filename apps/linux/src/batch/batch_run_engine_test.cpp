@@ -120,7 +120,7 @@ TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
   const FileItem& photo = row(QStringLiteral("photo.png"));
   EXPECT_EQ(photo.status, FileStatus::Done);
   EXPECT_LT(photo.bytesAfter, photo.bytesBefore);
-  EXPECT_EQ(photo.outputPath, path(QStringLiteral("photo-min.png")));
+  EXPECT_EQ(photo.outputPath(), path(QStringLiteral("photo-min.png")));
   EXPECT_TRUE(samePixels(path(QStringLiteral("photo.png")), path(QStringLiteral("photo-min.png"))));
 
   EXPECT_EQ(row(QStringLiteral("optimal.png")).status, FileStatus::Skipped);
@@ -132,10 +132,10 @@ TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
 
   const FileItem& kept = row(QStringLiteral("kept.png"));
   EXPECT_EQ(kept.status, FileStatus::Done);
-  EXPECT_EQ(kept.outputPath, path(QStringLiteral("kept-min1.png")));
+  EXPECT_EQ(kept.outputPath(), path(QStringLiteral("kept-min1.png")));
   EXPECT_EQ(readFile(path(QStringLiteral("kept-min.png"))), "the user's own file");
   EXPECT_TRUE(samePixels(path(QStringLiteral("kept.png")), path(QStringLiteral("kept-min1.png"))));
-  EXPECT_FALSE(model->ownOutput(path(QStringLiteral("kept-min.png"))).has_value());
+  EXPECT_FALSE(model->ownOutput(QFile::encodeName(path(QStringLiteral("kept-min.png")))).has_value());
 
   // Processing it again: the user's kept-min.png is not the model's own output, so it is reported again.
   prompter.answers = {{0, false}, {2, false}};  // Process Again, then Cancel
@@ -162,10 +162,10 @@ TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
 
   const FileItem& t = row(QStringLiteral("t.png"));
   EXPECT_EQ(t.status, FileStatus::Done);
-  EXPECT_EQ(t.outputPath, out + QStringLiteral("/t1.png"));
+  EXPECT_EQ(t.outputPath(), out + QStringLiteral("/t1.png"));
   EXPECT_TRUE(samePixels(path(QStringLiteral("src/t.png")), out + QStringLiteral("/t1.png")));
   EXPECT_EQ(readFile(out + QStringLiteral("/t.png")), "already there");
-  EXPECT_EQ(row(QStringLiteral("u.png")).outputPath, out + QStringLiteral("/u.png"));
+  EXPECT_EQ(row(QStringLiteral("u.png")).outputPath(), out + QStringLiteral("/u.png"));
   EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden),
             (QStringList{QStringLiteral("t.png"), QStringLiteral("t1.png"), QStringLiteral("u.png")}));
 }
@@ -197,14 +197,15 @@ TEST_F(EngineLaunchTest, AConversionToTheFormatAnImageHasIsNumberedUnderKeepBoth
     model->convertTo(static_cast<int>(zendrel::Format::jpeg));
     EXPECT_TRUE(waitUntil([&] {
       const FileItem& row = model->rows().at(0);
-      return (row.outputPath == QFile::decodeName(numbered) || row.status == FileStatus::Error) && running.count() == 0;
+      return (row.outputPath() == QFile::decodeName(numbered) || row.status == FileStatus::Error) &&
+             running.count() == 0;
     })) << model->rows().at(0).errorMessage.value_or(QString()).toStdString();
     ASSERT_EQ(prompter.asked.size(), 1u);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Converting to the same format"));
     EXPECT_EQ(prompter.asked[0].message,
               QStringLiteral("1 image(s) already have this format, and a conversion never writes over its original. "
                              "“Keep both” saves the converted image under a new numbered name."));
-    EXPECT_EQ(model->rows().at(0).outputPath, QFile::decodeName(numbered));
+    EXPECT_EQ(model->rows().at(0).outputPath(), QFile::decodeName(numbered));
     EXPECT_FALSE(QImage::fromData(testing::readNative(numbered)).isNull());
     EXPECT_EQ(testing::readNative(source), original);
 

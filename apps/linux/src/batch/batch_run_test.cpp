@@ -136,7 +136,7 @@ TEST_F(BatchRunTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
     drop({a, b});
     ASSERT_TRUE(waitForEnd());
     const FileItem finished = model->rows().at(0);
-    ASSERT_TRUE(finished.outputPath.has_value());
+    ASSERT_TRUE(finished.outputPath().has_value());
 
     prompter.answers.push_back({answer.button, false});
     drop({a, b, file(QStringLiteral("c.png"))});
@@ -165,7 +165,7 @@ TEST_F(BatchRunTest, TheWindowsOwnUnchangedOutputIsNoCollision) {
   const QUrl a = file(QStringLiteral("a.png"));
   drop({a});
   ASSERT_TRUE(waitForEnd());
-  ASSERT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a-min.png")));
+  ASSERT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a-min.png")));
 
   drop({a});  // Process Again (the fake prompter's default answer)
   ASSERT_TRUE(waitForJobs(2));
@@ -578,7 +578,7 @@ TEST_F(BatchRunTest, AnInPlaceRequestShowsOverwriteUntilItsBatchEnds) {
   engine.release();
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->outputText(), QStringLiteral("keepCopy")) << "the chosen output returns";
-  EXPECT_EQ(model->rows().at(1).outputPath, path(QStringLiteral("b-min.png")));
+  EXPECT_EQ(model->rows().at(1).outputPath(), path(QStringLiteral("b-min.png")));
 }
 
 TEST_F(BatchRunTest, PlatformInputsGoToThePlatformRoute) {
@@ -587,8 +587,8 @@ TEST_F(BatchRunTest, PlatformInputsGoToThePlatformRoute) {
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(jobs().size(), 1u);
   EXPECT_EQ(jobPaths(jobs()[0]), QStringList{QStringLiteral("a.png")});
-  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("x-min.heic")));
-  EXPECT_EQ(model->rows().at(2).outputPath, path(QStringLiteral("y.heic")));
+  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("x-min.heic")));
+  EXPECT_EQ(model->rows().at(2).outputPath(), path(QStringLiteral("y.heic")));
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("y.heic"))));
 }
 
@@ -630,11 +630,11 @@ TEST_F(BatchRunTest, KeepBothIntoAFolderGivesTakenNamesAFreeName) {
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Done}));
-  EXPECT_EQ(model->rows().at(0).outputPath, out + QStringLiteral("/a1.png"));
-  EXPECT_EQ(model->rows().at(1).outputPath, out + QStringLiteral("/b.png"));
+  EXPECT_EQ(model->rows().at(0).outputPath(), out + QStringLiteral("/a1.png"));
+  EXPECT_EQ(model->rows().at(1).outputPath(), out + QStringLiteral("/b.png"));
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a.png")).size(), 7) << "the existing file is kept";
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a1.png")).size(), 500);
-  EXPECT_FALSE(model->ownOutput(out + QStringLiteral("/a.png")).has_value());
+  EXPECT_FALSE(model->ownOutput(QFile::encodeName(out + QStringLiteral("/a.png"))).has_value());
 }
 
 // ---- Own writes --------------------------------------------------------------------------------------------------
@@ -785,7 +785,7 @@ TEST_F(BatchRunTest, InPlaceTheHeicBesideAHeifSourceIsACollision) {
   ASSERT_TRUE(waitForEnd());
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
-  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("k1.heic")));
+  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("k1.heic")));
   EXPECT_EQ(fixtures::readBytes(beside), "the user's own file");
 
   storeCollisionChoice(CollisionPref::Ask);

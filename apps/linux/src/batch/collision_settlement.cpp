@@ -38,9 +38,7 @@ QList<std::optional<QByteArray>> CollisionSettlement::candidates(const QList<Fil
   return out;
 }
 
-int CollisionSettlement::count(const QList<std::optional<QByteArray>>& candidates, const QSet<QString>& ignoring) {
-  QSet<QByteArray> ignored;
-  for (const QString& path : ignoring) ignored.insert(QFile::encodeName(path));
+int CollisionSettlement::count(const QList<std::optional<QByteArray>>& candidates, const QSet<QByteArray>& ignored) {
   QSet<QByteArray> seen;
   int collisions = 0;
   for (const std::optional<QByteArray>& candidate : candidates) {

@@ -39,7 +39,7 @@ struct SurveyGroup {
   QList<FileItem> rows;
   // The stamps the window holds of outputs its batches wrote, by path: such an output, still unchanged, is the
   // window's own and no collision.
-  QHash<QString, OutputStamp> ownOutputs = {};
+  QHash<QByteArray, OutputStamp> ownOutputs = {};
   // Whether the rows' sizes are read again (rows about to run again).
   bool measure = false;
 };
@@ -64,7 +64,7 @@ class CollisionSettlement {
   [[nodiscard]] static QList<std::optional<QByteArray>> candidates(const QList<FileItem>& rows,
                                                                    const ResolvedOutput& resolved,
                                                                    std::optional<zendrel::Format> convertTarget);
-  [[nodiscard]] static int count(const QList<std::optional<QByteArray>>& candidates, const QSet<QString>& ignoring);
+  [[nodiscard]] static int count(const QList<std::optional<QByteArray>>& candidates, const QSet<QByteArray>& ignoring);
   // The collisions of each group (each counted on its own) and the sizes of the rows to measure. Looks at every
   // file: never on the UI thread. Stops early, with what it has, once `stop` is set.
   [[nodiscard]] static CollisionSurvey survey(const QList<SurveyGroup>& groups, const ResolvedOutput& resolved,

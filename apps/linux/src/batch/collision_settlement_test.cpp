@@ -31,7 +31,9 @@ class CollisionCount : public ::testing::Test {
   }
   int count(const QStringList& names, const ResolvedOutput& resolved, std::optional<Format> target = std::nullopt,
             const QSet<QString>& ignoring = {}) const {
-    return CollisionSettlement::count(CollisionSettlement::candidates(rows(names), resolved, target), ignoring);
+    QSet<QByteArray> ignored;
+    for (const QString& ignore : ignoring) ignored.insert(QFile::encodeName(ignore));
+    return CollisionSettlement::count(CollisionSettlement::candidates(rows(names), resolved, target), ignored);
   }
 
  private:

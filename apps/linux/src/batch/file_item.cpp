@@ -96,16 +96,20 @@ void FileItem::reset(quint64 bytesBefore) {
   bytesAfter = 0;
   winner.clear();
   errorMessage.reset();
-  outputPath.reset();
+  output.reset();
 }
 
 int FileItem::percentSaved() const { return savedPercent(bytesBefore, bytesAfter); }
 int FileItem::percentGrown() const { return grownPercent(bytesBefore, bytesAfter); }
 
-std::optional<OutputStamp> OutputStamp::of(const QString& path) {
+std::optional<QString> FileItem::outputPath() const {
+  if (!output) return std::nullopt;
+  return QFile::decodeName(*output);
+}
+
+std::optional<OutputStamp> OutputStamp::of(const QByteArray& path) {
   struct stat info {};
-  const QByteArray native = QFile::encodeName(path);
-  if (native.isEmpty() || ::lstat(native.constData(), &info) != 0) return std::nullopt;
+  if (path.isEmpty() || ::lstat(path.constData(), &info) != 0) return std::nullopt;
   OutputStamp stamp;
   stamp.fileNumber = static_cast<qint64>(info.st_ino);
   stamp.size = static_cast<qint64>(info.st_size);

@@ -51,7 +51,8 @@ struct FileItem {
   quint64 bytesAfter = 0;
   QString winner;
   std::optional<QString> errorMessage;
-  std::optional<QString> outputPath;
+  // The file its batch wrote, in the file system's bytes (a name that is not valid UTF-8 included).
+  std::optional<QByteArray> output;
   std::optional<QString> recompressProfileName;
 
   // A queued row for a file of `bytesBefore` bytes (as its intake read them): fresh id, its name and tag. Looks at
@@ -68,6 +69,8 @@ struct FileItem {
   // The source as text (a name that is not valid UTF-8 shows U+FFFD here), and as the file system's bytes.
   [[nodiscard]] QString path() const { return url.toLocalFile(); }
   [[nodiscard]] QByteArray nativePath() const;
+  // The output as text, to show (a name that is not valid UTF-8 shows U+FFFD here).
+  [[nodiscard]] std::optional<QString> outputPath() const;
   // Whether the source's name is valid UTF-8: only such names can be handed to the engine by name.
   [[nodiscard]] bool nameIsText() const;
   [[nodiscard]] bool isOpen() const { return status == FileStatus::Queued || status == FileStatus::Compressing; }
@@ -84,8 +87,9 @@ struct OutputStamp {
   std::optional<qint64> size;
   std::optional<qint64> modifiedNanoseconds;
 
-  // The stamp of the item at `path` (a symbolic link itself, not its target); nullopt when it cannot be read.
-  [[nodiscard]] static std::optional<OutputStamp> of(const QString& path);
+  // The stamp of the item at `path` (the file system's bytes; a symbolic link itself, not its target); nullopt when
+  // it cannot be read.
+  [[nodiscard]] static std::optional<OutputStamp> of(const QByteArray& path);
 
   bool operator==(const OutputStamp&) const = default;
 };

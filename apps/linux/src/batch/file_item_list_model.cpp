@@ -28,7 +28,7 @@ QVariant FileItemListModel::data(const QModelIndex& index, int role) const {
     case WinnerRole: return item.winner;
     case CaptionRole: return rowCaption(item);
     case ErrorMessageRole: return item.errorMessage.value_or(QString());
-    case OutputPathRole: return item.outputPath.value_or(QString());
+    case OutputPathRole: return item.outputPath().value_or(QString());
     case PercentSavedRole: return item.percentSaved();
     case PercentGrownRole: return item.percentGrown();
     case BytesBeforeTextRole: return byteText(item.bytesBefore);

@@ -73,7 +73,7 @@ TEST(FileItem, NewRowAndReset) {
   row.bytesAfter = 10;
   row.winner = QStringLiteral("pngopt");
   row.errorMessage = QStringLiteral("boom");
-  row.outputPath = QStringLiteral("/x");
+  row.output = QByteArray("/x");
   row.recompressProfileName = QStringLiteral("Social");
   ASSERT_TRUE(file.resize(99));
   const QUuid id = row.id;
@@ -84,7 +84,7 @@ TEST(FileItem, NewRowAndReset) {
   EXPECT_EQ(row.bytesAfter, 0u);
   EXPECT_TRUE(row.winner.isEmpty());
   EXPECT_EQ(row.errorMessage, std::nullopt);
-  EXPECT_EQ(row.outputPath, std::nullopt);
+  EXPECT_EQ(row.outputPath(), std::nullopt);
   EXPECT_EQ(row.recompressProfileName, QStringLiteral("Social"));
 
   // An unreadable size is 0 (a folder has none either), and so are its percentages.
@@ -100,21 +100,21 @@ TEST(FileItem, NewRowAndReset) {
 TEST(OutputStamp, ChangesWithTheFileAndIsMissingWithoutOne) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("out-min.png"));
-  EXPECT_EQ(OutputStamp::of(path), std::nullopt);
+  EXPECT_EQ(OutputStamp::of(QFile::encodeName(path)), std::nullopt);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("abc");
   file.close();
-  const std::optional<OutputStamp> first = OutputStamp::of(path);
+  const std::optional<OutputStamp> first = OutputStamp::of(QFile::encodeName(path));
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->size, 3);
-  EXPECT_EQ(OutputStamp::of(path), first);
+  EXPECT_EQ(OutputStamp::of(QFile::encodeName(path)), first);
 
   // Same size, another modification time: no longer the same output.
   ASSERT_TRUE(file.open(QIODevice::ReadWrite));
   ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000), QFileDevice::FileModificationTime));
   file.close();
-  EXPECT_NE(OutputStamp::of(path), first);
+  EXPECT_NE(OutputStamp::of(QFile::encodeName(path)), first);
 
   // A field the file system did not give only equals another absent field.
   OutputStamp partial = *first;

@@ -26,14 +26,14 @@ IntakeSort Intake::sort(const QList<ImageFile>& expanded, const QList<FileItem>&
   return sorted;
 }
 
-QSet<QString> Intake::ownOutputs(const QList<FileItem>& rows, const QHash<QString, OutputStamp>& stamps) {
-  QSet<QString> own;
+QSet<QByteArray> Intake::ownOutputs(const QList<FileItem>& rows, const QHash<QByteArray, OutputStamp>& stamps) {
+  QSet<QByteArray> own;
   for (const FileItem& row : rows) {
-    if (!row.outputPath) continue;
-    const auto held = stamps.constFind(*row.outputPath);
+    if (!row.output) continue;
+    const auto held = stamps.constFind(*row.output);
     if (held == stamps.constEnd()) continue;
-    if (const std::optional<OutputStamp> now = OutputStamp::of(*row.outputPath); now && *now == *held)
-      own.insert(*row.outputPath);
+    if (const std::optional<OutputStamp> now = OutputStamp::of(*row.output); now && *now == *held)
+      own.insert(*row.output);
   }
   return own;
 }

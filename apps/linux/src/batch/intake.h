@@ -31,7 +31,8 @@ class Intake {
   [[nodiscard]] static IntakeSort sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows);
 
   // The output paths of `rows` that the model wrote and that nobody changed since.
-  [[nodiscard]] static QSet<QString> ownOutputs(const QList<FileItem>& rows, const QHash<QString, OutputStamp>& stamps);
+  [[nodiscard]] static QSet<QByteArray> ownOutputs(const QList<FileItem>& rows,
+                                                   const QHash<QByteArray, OutputStamp>& stamps);
 
   // "Process these files again?": "Process Again" (Return) or "Skip" (Escape).
   [[nodiscard]] static Alert reprocessAlert(int count);

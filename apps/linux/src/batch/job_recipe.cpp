@@ -1,9 +1,9 @@
 #include "batch/job_recipe.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <utility>
 
 #include "batch/file_item.h"
@@ -12,14 +12,16 @@
 #include "output/metadata_pref.h"
 #include "output/output_settings.h"
 #include "output/preference_keys.h"
+#include "platform/files/native_path.h"
 #include "platform/files/own_writes.h"
 
 namespace zendrel::app {
 
-OwnWriteLease::OwnWriteLease(OwnWrites& registry, QStringList paths)
+OwnWriteLease::OwnWriteLease(OwnWrites& registry, QList<QByteArray> paths)
     : m_registry(&registry), m_paths(std::move(paths)) {
-  m_paths.removeDuplicates();
-  for (const QString& path : std::as_const(m_paths)) m_registry->begin(path);
+  std::sort(m_paths.begin(), m_paths.end());
+  m_paths.erase(std::unique(m_paths.begin(), m_paths.end()), m_paths.end());
+  for (const QByteArray& path : std::as_const(m_paths)) m_registry->begin(path);
 }
 
 OwnWriteLease::OwnWriteLease(OwnWriteLease&& other) noexcept
@@ -36,10 +38,10 @@ OwnWriteLease& OwnWriteLease::operator=(OwnWriteLease&& other) noexcept {
 
 OwnWriteLease::~OwnWriteLease() { end(); }
 
-void OwnWriteLease::end(const std::optional<QString>& endedWith) {
+void OwnWriteLease::end(const std::optional<QByteArray>& endedWith) {
   OwnWrites* registry = std::exchange(m_registry, nullptr);
   if (!registry) return;
-  for (const QString& path : std::as_const(m_paths)) registry->end(path);
+  for (const QByteArray& path : std::as_const(m_paths)) registry->end(path);
   if (endedWith && !m_paths.contains(*endedWith)) {
     registry->begin(*endedWith);
     registry->end(*endedWith);
@@ -64,10 +66,10 @@ QString JobRecipe::predictedOutput(const QString& source, const zendrel::OutputM
   return expectedEngineOutput(row, mode, collision, taken);
 }
 
-OwnWriteLease JobRecipe::lease(OwnWrites& registry, const QString& source, const QString& output,
+OwnWriteLease JobRecipe::lease(OwnWrites& registry, const QByteArray& source, const QByteArray& output,
                                const zendrel::OutputMode& mode) {
-  QStringList paths{output};
-  if (mode.kind() == zendrel::OutputMode::Case::inPlace) paths << QDir::cleanPath(source);
+  QList<QByteArray> paths{output};
+  if (mode.kind() == zendrel::OutputMode::Case::inPlace) paths << files::cleanPath(source);
   return OwnWriteLease(registry, paths);
 }
 

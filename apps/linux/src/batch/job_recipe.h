@@ -31,11 +31,12 @@ namespace zendrel::app {
 class OwnWrites;
 class PreferencesStore;
 
-// Paths the program is writing, from the lease's making until end() or its destruction. Movable, not copyable.
+// Paths the program is writing (the file system's bytes), from the lease's making until end() or its destruction.
+// Movable, not copyable.
 class OwnWriteLease {
  public:
   OwnWriteLease() = default;
-  OwnWriteLease(OwnWrites& registry, QStringList paths);
+  OwnWriteLease(OwnWrites& registry, QList<QByteArray> paths);
   OwnWriteLease(OwnWriteLease&& other) noexcept;
   OwnWriteLease& operator=(OwnWriteLease&& other) noexcept;
   OwnWriteLease(const OwnWriteLease&) = delete;
@@ -43,12 +44,12 @@ class OwnWriteLease {
   ~OwnWriteLease();
 
   // Ends the lease (once); `endedWith`, when the write ended at a path the lease did not hold, is marked too.
-  void end(const std::optional<QString>& endedWith = std::nullopt);
-  [[nodiscard]] const QStringList& paths() const { return m_paths; }
+  void end(const std::optional<QByteArray>& endedWith = std::nullopt);
+  [[nodiscard]] const QList<QByteArray>& paths() const { return m_paths; }
 
  private:
   OwnWrites* m_registry = nullptr;
-  QStringList m_paths;
+  QList<QByteArray> m_paths;
 };
 
 // What became of one file of a job.
@@ -74,8 +75,9 @@ class JobRecipe {
   // chosen one joins them.
   [[nodiscard]] static QString predictedOutput(const QString& source, const zendrel::OutputMode& mode,
                                                zendrel::CollisionPolicy collision, QSet<QString>& taken);
-  // The lease of a job writing `output` for `source`: the output and, in place, the source itself.
-  [[nodiscard]] static OwnWriteLease lease(OwnWrites& registry, const QString& source, const QString& output,
+  // The lease of a job writing `output` for `source` (both the file system's bytes): the output and, in place, the
+  // source itself.
+  [[nodiscard]] static OwnWriteLease lease(OwnWrites& registry, const QByteArray& source, const QByteArray& output,
                                            const zendrel::OutputMode& mode);
 
   // The format a file is recorded under in the savings history: its tag in lower case, "other" for none.

@@ -225,7 +225,7 @@ void MainViewModel::countUpTotal() {
 
 // ---- Rows ----
 
-std::optional<OutputStamp> MainViewModel::ownOutput(const QString& path) const {
+std::optional<OutputStamp> MainViewModel::ownOutput(const QByteArray& path) const {
   const auto held = m_ownOutputs.constFind(path);
   if (held == m_ownOutputs.constEnd()) return std::nullopt;
   return *held;
@@ -420,7 +420,7 @@ void MainViewModel::reveal(const QStringList& paths) {
 
 void MainViewModel::revealSelected(const QSet<QUuid>& ids) {
   QStringList paths;
-  for (const FileItem& item : m_items->itemsWith(ids)) paths << item.outputPath.value_or(item.path());
+  for (const FileItem& item : m_items->itemsWith(ids)) paths << item.outputPath().value_or(item.path());
   reveal(paths);
 }
 
@@ -428,8 +428,8 @@ void MainViewModel::revealInFinder() {
   if (revealFolderCount() != 1) return;
   QStringList paths;
   for (const FileItem& item : rows()) {
-    if (item.outputPath)
-      paths << *item.outputPath;
+    if (const std::optional<QString> output = item.outputPath())
+      paths << *output;
     else if (item.status == FileStatus::Done)
       paths << item.path();
   }
@@ -525,11 +525,11 @@ void MainViewModel::rowsChanged(BatchRun& run, const QList<RowChange>& changes) 
     if (m_holders.value(row.id) != &run || m_items->indexOf(row.id) < 0) continue;
     if (!row.isOpen() && row.status != FileStatus::Cancelled) {
       finished = true;
-      if (row.outputPath) {
+      if (row.output) {
         if (change.stamp)
-          m_ownOutputs.insert(*row.outputPath, *change.stamp);
+          m_ownOutputs.insert(*row.output, *change.stamp);
         else
-          m_ownOutputs.remove(*row.outputPath);
+          m_ownOutputs.remove(*row.output);
       }
     }
     if (const qsizetype at = shownAt.value(row.id, -1); at >= 0) {

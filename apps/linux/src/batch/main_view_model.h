@@ -235,7 +235,7 @@ class MainViewModel : public QObject, public BatchWindow {
   [[nodiscard]] int batchGeneration() const { return m_batchGeneration; }
   // BatchWindow: the rows listed, and the stamps of the outputs the window's batches wrote.
   [[nodiscard]] const FileItemListModel& listed() const override { return *m_items; }
-  [[nodiscard]] std::optional<OutputStamp> ownOutput(const QString& path) const override;
+  [[nodiscard]] std::optional<OutputStamp> ownOutput(const QByteArray& path) const override;
   // Whether the window keeps an output folder open for its batches.
   [[nodiscard]] bool outputFolderOpen() const;
   // Whether a batch of the window has not ended yet: a question may be open, or its results still on their way.
@@ -330,7 +330,7 @@ class MainViewModel : public QObject, public BatchWindow {
   OverwriteGuard m_overwriteGuard;
   std::shared_ptr<OutputReservations> m_reservations = std::make_shared<OutputReservations>();
   // The stamps of the outputs the window's batches wrote, by path; emptied by Clear.
-  QHash<QString, OutputStamp> m_ownOutputs;
+  QHash<QByteArray, OutputStamp> m_ownOutputs;
 };
 
 }  // namespace zendrel::app

@@ -170,9 +170,9 @@ TEST_F(MainViewModelTest, ABatchEndsWithErrorSkippedAndDoneRows) {
   EXPECT_EQ(statusOf(0), FileStatus::Error);
   EXPECT_EQ(model->rows().at(0).errorMessage, QStringLiteral("could not read: broken"));
   EXPECT_EQ(statusOf(1), FileStatus::Skipped);
-  EXPECT_EQ(model->rows().at(1).outputPath, std::nullopt);
+  EXPECT_EQ(model->rows().at(1).outputPath(), std::nullopt);
   EXPECT_EQ(statusOf(2), FileStatus::Done);
-  EXPECT_EQ(model->rows().at(2).outputPath, path(QStringLiteral("a-min.png")));
+  EXPECT_EQ(model->rows().at(2).outputPath(), path(QStringLiteral("a-min.png")));
   EXPECT_FALSE(model->isRunning());
   EXPECT_EQ(model->doneCount(), 3);
   EXPECT_EQ(model->displayedPercent(), 40);
@@ -220,7 +220,7 @@ TEST_F(MainViewModelTest, OutputPathsComeFromTheBatchsOwnModeNotTheWindowsLaterC
   model->setOutputChoice(OutputChoice::Overwrite);
   engine.release();
   ASSERT_TRUE(waitForEnd());
-  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a-min.png")));
+  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a-min.png")));
 }
 
 TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
@@ -238,9 +238,9 @@ TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
   ASSERT_TRUE(waitForEnd());
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(jobs()[0].onCollision, zendrel::CollisionPolicy::keepBoth);
-  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a-min1.png")));
-  EXPECT_FALSE(model->ownOutput(kept).has_value());
-  EXPECT_TRUE(model->ownOutput(path(QStringLiteral("a-min1.png"))).has_value());
+  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a-min1.png")));
+  EXPECT_FALSE(model->ownOutput(QFile::encodeName(kept)).has_value());
+  EXPECT_TRUE(model->ownOutput(QFile::encodeName(path(QStringLiteral("a-min1.png")))).has_value());
 }
 
 TEST_F(MainViewModelTest, LateResultsAfterCancelChangeNoRow) {
@@ -355,7 +355,7 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
   engineWritesOutputs();
   drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
-  ASSERT_TRUE(model->ownOutput(path(QStringLiteral("a-min.png"))).has_value());
+  ASSERT_TRUE(model->ownOutput(QFile::encodeName(path(QStringLiteral("a-min.png")))).has_value());
   engine.holdBatches = true;
   drop({file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForRunning());
@@ -367,7 +367,8 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
   model->clear();
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_TRUE(model->selection().isEmpty());
-  EXPECT_FALSE(model->ownOutput(path(QStringLiteral("a-min.png"))).has_value()) << "Clear forgets the outputs";
+  EXPECT_FALSE(model->ownOutput(QFile::encodeName(path(QStringLiteral("a-min.png")))).has_value())
+      << "Clear forgets the outputs";
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   EXPECT_EQ(model->outputNotice(), QString());
   EXPECT_EQ(model->batchGeneration(), generation + 1);
@@ -464,8 +465,8 @@ TEST_F(MainViewModelTest, ConvertResetsTheRowsAndConvertsBesideTheSources) {
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->batchGeneration(), generation + 1);
   EXPECT_EQ(statusOf(0), FileStatus::Done);
-  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("a.webp")));
-  EXPECT_EQ(model->rows().at(1).outputPath, path(QStringLiteral("b.webp")));
+  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a.webp")));
+  EXPECT_EQ(model->rows().at(1).outputPath(), path(QStringLiteral("b.webp")));
   EXPECT_EQ(model->totalGrownPercent(), 20);
   ASSERT_EQ(jobs().size(), 2u);
   EXPECT_EQ(jobs()[1].output, zendrel::OutputMode::convertTo(zendrel::Format::webP));

@@ -232,7 +232,8 @@ QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileIt
     const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace &&
                          out == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
     const PlatformWorkItem item{source, out, route, raw, inPlace};
-    items.append({source, [&engine, item, metadata, heicQuality, jpegQuality, profile](const JobHandleRef& handle) {
+    items.append({QFile::encodeName(source),
+                  [&engine, item, metadata, heicQuality, jpegQuality, profile](const JobHandleRef& handle) {
                     return processItem(engine, item, metadata, heicQuality, jpegQuality, profile, handle);
                   }});
   }

@@ -520,7 +520,7 @@ TEST_F(PlatformBatchTest, RowsFinishThroughTheModelWithTheProfilesQualities) {
                            "new name, or convert it to another format."));
   EXPECT_EQ(rows.at(1).status, FileStatus::Done);
   EXPECT_EQ(rows.at(1).winner, QString::fromUtf8("ImageIO:jpg\u2192heic:q90"));
-  EXPECT_EQ(rows.at(1).outputPath, path(QStringLiteral("j.heic")));
+  EXPECT_EQ(rows.at(1).outputPath(), path(QStringLiteral("j.heic")));
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("j.heic"))));
   EXPECT_EQ(rows.at(2).status, FileStatus::Done);
   EXPECT_EQ(rows.at(2).winner, QString::fromUtf8("ImageIO:png\u2192heic:q90"));
@@ -539,7 +539,7 @@ TEST_F(PlatformBatchTest, JpegQualityOfTheProfileNamesTheWinner) {
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
   EXPECT_EQ(model->rows().at(0).winner, QString::fromUtf8("ImageIO:heic\u2192jpg:q80"));
-  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("h.jpg")));
+  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("h.jpg")));
 }
 
 TEST_F(PlatformBatchTest, CancelStopsBeforeTheNextFile) {
@@ -562,8 +562,8 @@ TEST_F(PlatformBatchTest, AServicesRequestRunsHeicAndHeifThroughTheRun) {
   EXPECT_TRUE(jobs().empty()) << "nothing reaches the engine";
   ASSERT_EQ(model->rows().size(), 2);
   for (const FileItem& row : model->rows()) EXPECT_EQ(row.status, FileStatus::Done) << row.displayName.toStdString();
-  EXPECT_EQ(model->rows().at(0).outputPath, path(QStringLiteral("h-min.heic")));
-  EXPECT_EQ(model->rows().at(1).outputPath, path(QStringLiteral("k.heic")));
+  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("h-min.heic")));
+  EXPECT_EQ(model->rows().at(1).outputPath(), path(QStringLiteral("k.heic")));
   EXPECT_LT(files::regularFileSize(path(QStringLiteral("h-min.heic"))), files::regularFileSize(heicFile));
   const auto copy = PlatformImageCodec::decodeImage(path(QStringLiteral("h-min.heic")));
   ASSERT_TRUE(copy);

@@ -13,7 +13,7 @@ bool isFinished(FileStatus status) {
 }  // namespace
 
 std::optional<QString> RowTotals::resultFolder(const FileItem& row) {
-  if (row.outputPath) return QFileInfo(*row.outputPath).absolutePath();
+  if (const std::optional<QString> output = row.outputPath()) return QFileInfo(*output).absolutePath();
   if (row.status == FileStatus::Done) return QFileInfo(row.path()).absolutePath();
   return std::nullopt;
 }

@@ -31,8 +31,8 @@ struct Recount {
         before += row.bytesBefore;
         after += row.bytesAfter;
       }
-      if (row.outputPath)
-        folders.insert(QFileInfo(*row.outputPath).absolutePath());
+      if (const std::optional<QString> output = row.outputPath())
+        folders.insert(QFileInfo(*output).absolutePath());
       else if (done)
         folders.insert(QFileInfo(row.path()).absolutePath());
     }
@@ -87,9 +87,9 @@ void changeRandomly(FileItem& row, std::mt19937& random) {
   row.bytesBefore = static_cast<quint64>(pick(random)) * 1000;
   row.bytesAfter = static_cast<quint64>(pick(random)) * 300;
   switch (pick(random) % 3) {
-    case 0: row.outputPath.reset(); break;
-    case 1: row.outputPath = QStringLiteral("/out/%1/x-min.png").arg(pick(random) % 2); break;
-    default: row.outputPath = row.path(); break;
+    case 0: row.output.reset(); break;
+    case 1: row.output = QFile::encodeName(QStringLiteral("/out/%1/x-min.png").arg(pick(random) % 2)); break;
+    default: row.output = row.nativePath(); break;
   }
   // Not something the program does, but the list must stay right: the row now names another file.
   if (pick(random) == 5 && pick(random) == 5) row.url = QUrl::fromLocalFile(QStringLiteral("/photos/moved.png"));
@@ -172,7 +172,7 @@ TEST(RowTotals, AChangeIsToldOnlyWhenAPublishedTotalMoved) {
 
   row.status = FileStatus::Done;
   row.bytesAfter = 400;
-  row.outputPath = QStringLiteral("/photos/a-min.png");
+  row.output = QByteArray("/photos/a-min.png");
   model.update(0, row);
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(model.totals().figures(), (RowTotals::Figures{1, 1000, 400, 1}));

@@ -248,12 +248,13 @@ QList<RouteItem> TempFolderRoute::items(EngineApi& engine, const QList<Work>& wo
   QList<RouteItem> items;
   for (const Work& one : work) {
     if (target) {
-      items.append(
-          {one.source, [&engine, one, target = *target, profile, tempNextToSource](const JobHandleRef& handle) {
-             return convertItem(engine, one.source, one.destination, target, profile, tempNextToSource, handle);
-           }});
+      items.append({QFile::encodeName(one.source),
+                    [&engine, one, target = *target, profile, tempNextToSource](const JobHandleRef& handle) {
+                      return convertItem(engine, one.source, one.destination, target, profile, tempNextToSource,
+                                         handle);
+                    }});
     } else {
-      items.append({one.source, [&engine, one, profile](const JobHandleRef& handle) {
+      items.append({QFile::encodeName(one.source), [&engine, one, profile](const JobHandleRef& handle) {
                       return compressItemIntoFreeName(engine, one.source, one.destination, profile, handle);
                     }});
     }

@@ -36,7 +36,7 @@ namespace zendrel::app {
 // work runs off the UI thread with a handle of its own: cancelling it stops the engine runs the work makes for the
 // row (and the work itself at its next look), so that a cancel reaches a file already running.
 struct RouteItem {
-  QString path;  // the row's source, as the result names it
+  QByteArray source;  // the row's source as the result names it, in bytes
   std::function<zendrel::FileResult(const JobHandleRef& handle)> work;
 };
 

@@ -461,7 +461,9 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
     const QString text = QFile::decodeName(path);
     QSet<QString> taken;
     const QString output = JobRecipe::predictedOutput(text, mode, collision, taken);
-    if (!inPlace) writing = std::make_shared<OwnWriteLease>(JobRecipe::lease(m_services.ownWrites, text, output, mode));
+    if (!inPlace)
+      writing = std::make_shared<OwnWriteLease>(
+          JobRecipe::lease(m_services.ownWrites, path, QFile::encodeName(output), mode));
     run = [this, job = JobRecipe::job({path.toStdString()}, profile, mode, collision, m_services.preferences), handle](
               const std::shared_ptr<ProgressBridge>& listener) { m_services.engine.runJob(job, listener, handle); };
   } else {
@@ -472,12 +474,9 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
     row.url = files::fileUrlOfNative(path);
     QSet<QByteArray> reserved;
     const QByteArray destination = TempFolderRoute::nativeDestination(row, mode, QString(), collision, reserved);
-    if (!inPlace) {
-      // Held by its bytes: as text it would be its twin spelt with U+FFFD, another file.
-      OwnWrites& registry = m_services.ownWrites;
-      registry.begin(destination);
-      writing = std::shared_ptr<void>(nullptr, [&registry, destination](void*) { registry.end(destination); });
-    }
+    // Held by its bytes: as text it would be its twin spelt with U+FFFD, another file.
+    if (!inPlace)
+      writing = std::make_shared<OwnWriteLease>(JobRecipe::lease(m_services.ownWrites, path, destination, mode));
     run = [this, path, destination, mode, profile, handle](const std::shared_ptr<ProgressBridge>& listener) {
       const zendrel::FileResult result =
           TempFolderRoute::runUnderTextName(m_services.engine, path, destination, mode, profile, path.toStdString(),

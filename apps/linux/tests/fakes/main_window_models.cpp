@@ -31,7 +31,7 @@ void apply(FileItem& row, const QVariantMap& fields, const QString& folder) {
   if (fields.contains(QStringLiteral("winner"))) row.winner = fields.value(QStringLiteral("winner")).toString();
   if (fields.contains(QStringLiteral("errorMessage")))
     row.errorMessage = fields.value(QStringLiteral("errorMessage")).toString();
-  row.outputPath = row.status == FileStatus::Done ? std::optional<QString>(row.path()) : std::nullopt;
+  row.output = row.status == FileStatus::Done ? std::optional(row.nativePath()) : std::nullopt;
 }
 
 }  // namespace
