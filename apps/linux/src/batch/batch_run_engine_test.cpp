@@ -268,5 +268,39 @@ TEST_F(EngineLaunchTest, ANameThatIsNotUtf8LandsWhereItsBytesPredict) {
   }
 }
 
+// A name that is not valid UTF-8 and its twin spelt with U+FFFD, in one batch: two files, two rows, and each row
+// gets its own file's result and output, never its twin's.
+TEST_F(EngineLaunchTest, TwinsWhoseNamesReadTheSameAsTextKeepTheirOwnResults) {
+  const QByteArray folder = QFile::encodeName(path(QStringLiteral("twins")));
+  ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("twins"))));
+  const QByteArray latin1 = folder + "/caf\xe9.png";
+  const QByteArray twin = folder + "/caf\xef\xbf\xbd.png";
+  // Two pictures of different sizes, so a result given to the wrong row shows.
+  ASSERT_EQ(
+      ::rename(QFile::encodeName(png(QStringLiteral("twins/a.png"), 1).toLocalFile()).constData(), latin1.constData()),
+      0);
+  QImage larger(96, 64, QImage::Format_RGB32);
+  larger.fill(qRgb(10, 200, 30));
+  ASSERT_TRUE(larger.save(path(QStringLiteral("twins/b.png")), "PNG", 100));
+  ASSERT_EQ(::rename(QFile::encodeName(path(QStringLiteral("twins/b.png"))).constData(), twin.constData()), 0);
+  const quint64 latin1Size = testing::readNative(latin1).size();
+  const quint64 twinSize = testing::readNative(twin).size();
+  ASSERT_NE(latin1Size, twinSize);
+
+  drop({files::fileUrlOfNative(latin1), files::fileUrlOfNative(twin)});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(model->rows().size(), 2);
+  for (const FileItem& row : model->rows()) {
+    SCOPED_TRACE(row.nativePath().toPercentEncoding().toStdString());
+    EXPECT_EQ(row.status, FileStatus::Done);
+    EXPECT_EQ(row.bytesBefore, row.nativePath() == latin1 ? latin1Size : twinSize);
+    EXPECT_EQ(row.output, row.nativePath().chopped(4) + "-min.png");
+    EXPECT_FALSE(QImage::fromData(testing::readNative(*row.output)).isNull());
+    EXPECT_TRUE(model->ownOutput(*row.output).has_value());
+  }
+  for (const QByteArray& written : {latin1, twin, latin1.chopped(4) + "-min.png", twin.chopped(4) + "-min.png"})
+    ::unlink(written.constData());
+}
+
 }  // namespace
 }  // namespace zendrel::app
