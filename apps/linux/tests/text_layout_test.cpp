@@ -553,6 +553,20 @@ TEST_P(TextLayout, MainWindowScreens) {
     editor->setProperty("format", QLatin1String(format));
     audit(program, window, QStringLiteral("profiles-") + QLatin1String(format));
   }
+  // The last preset chosen: its name drawn in the heavier weight of a selected row.
+  QQuickItem* sidebar = program.find(window, QStringLiteral("sidebar"));
+  ASSERT_TRUE(sidebar);
+  QList<QQuickItem*> presets;
+  for (QQuickItem* name : testing::visibleNamed(sidebar, QStringLiteral("name"))) {
+    QQuickItem* row = name;
+    while (row && !row->property("isPreset").isValid()) row = row->parentItem();
+    if (row && row->property("isPreset").toBool()) presets << name;
+  }
+  ASSERT_EQ(presets.size(), 3);
+  QTest::mouseClick(window, Qt::LeftButton, {}, presets.last()->mapToScene(QPointF(5, 5)).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return presets.last()->property("font").value<QFont>().weight() == QFont::DemiBold; }, 2000));
+  audit(program, window, QStringLiteral("profiles-last-preset"));
   pressEscape(window);
 
   testing::ProgramFrame::get().notifications.about();
