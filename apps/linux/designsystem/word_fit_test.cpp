@@ -60,17 +60,20 @@ TEST(WordFit, WordTooWideMakesTheTextSmallerByHalfPointsUntilItFits) {
 }
 
 TEST(WordFit, SizeBetweenHalfPointsIsJudgedAtTheSizeTextDraws) {
-  // 9.375 points is drawn at 9.5: a word that fits at 9.375 but not at 9.5 must still make the text smaller.
-  const QFont base = sized(9.375);
-  const qreal width = (oneLine(kLongWord, base) + oneLine(kLongWord, sized(9.5))) / 2;
-  ASSERT_TRUE(wordsFit(kLongWord, base, width));
-  EXPECT_DOUBLE_EQ(fontFittingWords(kLongWord, base, width, 0.85).pointSizeF(), 9.0);
+  // 8.625 points is drawn at 8.5: a word too wide at 8.625 but not at 8.5 fits as drawn, and keeps the size.
+  const QFont base = sized(8.625);
+  const qreal asGiven = oneLine(kLongWord, base);
+  const qreal asDrawn = oneLine(kLongWord, sized(8.5));
+  ASSERT_LT(asDrawn, asGiven);
+  const qreal width = (asGiven + asDrawn) / 2;
+  ASSERT_FALSE(wordsFit(kLongWord, base, width));
+  EXPECT_EQ(fontFittingWords(kLongWord, base, width, 0.85), base);
 }
 
 TEST(WordFit, NeverSmallerThanTheFloor) {
   const QFont base = sized(10);
-  const QFont fitted = fontFittingWords(kName, base, 20, 0.85);
-  EXPECT_DOUBLE_EQ(fitted.pointSizeF(), 9.0) << "the smallest half point at or above 8.5";
+  const QFont fitted = fontFittingWords(kName, base, 20, 0.86);
+  EXPECT_DOUBLE_EQ(fitted.pointSizeF(), 9.0) << "the smallest half point at or above 8.6";
   EXPECT_FALSE(wordsFit(kName, fitted, 20));
   // A floor above the next step leaves the size as it is.
   EXPECT_EQ(fontFittingWords(kName, base, 20, 0.99), base);
