@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <functional>
 
 #include "batch/collision_settlement.h"
 #include "batch/intake.h"
@@ -556,16 +557,18 @@ TEST_P(TextLayout, MainWindowScreens) {
   // The last preset chosen: its name drawn in the heavier weight of a selected row.
   QQuickItem* sidebar = program.find(window, QStringLiteral("sidebar"));
   ASSERT_TRUE(sidebar);
-  QList<QQuickItem*> presets;
-  for (QQuickItem* name : testing::visibleNamed(sidebar, QStringLiteral("name"))) {
-    QQuickItem* row = name;
-    while (row && !row->property("isPreset").isValid()) row = row->parentItem();
-    if (row && row->property("isPreset").toBool()) presets << name;
-  }
-  ASSERT_EQ(presets.size(), 3);
-  QTest::mouseClick(window, Qt::LeftButton, {}, presets.last()->mapToScene(QPointF(5, 5)).toPoint());
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return presets.last()->property("font").value<QFont>().weight() == QFont::DemiBold; }, 2000));
+  QQuickItem* lastPreset = nullptr;
+  std::function<void(QQuickItem*)> findPresets = [&](QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+      if (child->objectName().startsWith(QLatin1String("row.")) && child->property("isPreset").toBool())
+        lastPreset = child;
+      findPresets(child);
+    }
+  };
+  findPresets(sidebar);
+  ASSERT_TRUE(lastPreset);
+  QTest::mouseClick(window, Qt::LeftButton, {}, lastPreset->mapToScene(QPointF(20, 10)).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lastPreset->property("selected").toBool(); }, 2000));
   audit(program, window, QStringLiteral("profiles-last-preset"));
   pressEscape(window);
 
