@@ -40,10 +40,11 @@ Item {
                 Layout.minimumWidth: row.labelWidth
                 Layout.maximumWidth: row.labelWidth
                 horizontalAlignment: Text.AlignRight
-                wrapMode: Text.Wrap
+                // Wrapped between words only: a word wider than the column makes the label smaller.
+                wrapMode: Text.WordWrap
                 text: row.label
                 textFormat: Text.PlainText
-                font: VellAppearance.font(12.5)
+                font: VellAppearance.fontFittingWords(text, width, 12.5)
                 color: row.p.subtext
             }
 

@@ -3,6 +3,7 @@
 #include "hex_color.h"
 #include "spring_easing.h"
 #include "vell_palette.h"
+#include "word_fit.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -120,6 +121,12 @@ QFont VellAppearance::monospaceFont(qreal pixels, int weight) const {
   f.setPointSizeF(pointsForPixels(pixels));
   f.setWeight(static_cast<QFont::Weight>(weight));
   return f;
+}
+
+QFont VellAppearance::fontFittingWords(const QString& text, qreal width, qreal pixels, int weight) const {
+  // As far as the About sheet's links shrink before they are cut.
+  constexpr qreal smallest = 0.85;
+  return zendrel::design::fontFittingWords(text, font(pixels, weight), width, smallest);
 }
 
 QColor VellAppearance::hexColor(const QString& text, qreal opacity) const {

@@ -67,6 +67,9 @@ class VellAppearance : public QObject {
   // The system font at a size in logical pixels (fractional sizes allowed) and a QML Font.Weight value.
   Q_INVOKABLE QFont font(qreal pixels, int weight = QFont::Normal, qreal tracking = 0.0) const;
   Q_INVOKABLE QFont monospaceFont(qreal pixels, int weight = QFont::Normal) const;
+  // font(pixels, weight) for a text wrapped in `width` that must break between words only: made smaller, to no less
+  // than 85 %, when a word of `text` is wider than the line (word_fit.h).
+  Q_INVOKABLE QFont fontFittingWords(const QString& text, qreal width, qreal pixels, int weight = QFont::Normal) const;
   // A fixed colour that is not a palette token.
   Q_INVOKABLE QColor hexColor(const QString& text, qreal opacity = 1.0) const;
 

@@ -9,6 +9,13 @@
 // design (a file name cut in the middle, a folder path, a name the user typed, a row's error text limited to two
 // lines) carry `mayElide: true`. Inside a scrolling area, content past the visible part along the scrolling axis
 // is not cut: it is scrolled to.
+// Nor does a text run under its neighbours: no line of it, as laid out, lies under a control, another text's lines,
+// a picture or a symbol drawn after it in the same window or popup (a note wrapped under the button beside it). And a
+// wrapped text breaks its lines where the language allows a break, never inside a word ("społecznościow / e"): its
+// lines are laid out again with QTextLayout from the item's own text, font, wrap mode and width, and each line start
+// is checked against the line-break rules of QTextBoundaryFinder. What covers by design is no neighbour: a layer
+// over the whole of the container the two share (the drag wash, a row's hit area), and what stands over a scrolling
+// area the text is scrolled under.
 //
 // The screens are built from the real views over the real models and the fakes of the seams, with the compiled
 // catalogues loaded (and the locale of the language set), so every text is the one a user of that language reads.
@@ -16,9 +23,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cfloat>
+#include <functional>
 
 #include "batch/collision_settlement.h"
 #include "batch/intake.h"
@@ -84,6 +99,87 @@ QRectF paintedRect(const QQuickItem* text) {
   return {x, y, cw, ch};
 }
 
+// The lines of a Text as Qt Quick lays them out, laid out again through QTextLayout, the engine Text itself uses,
+// with the item's text, font, wrap mode, alignment and width: where each line starts in the text and the box of
+// its glyphs in the item. Empty when the text is not plain (rich text lays out through a document), when its
+// font is fitted to its box (the font drawn is not the item's), or when the lines found are not as many as the
+// item shows.
+struct TextLine {
+  int start = 0;
+  QString text;
+  QRectF rect;
+};
+
+QList<TextLine> laidOutLines(const QQuickItem* item) {
+  QString text = item->property("text").toString();
+  const auto format = static_cast<Qt::TextFormat>(item->property("textFormat").toInt());
+  const bool plain = format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(text));
+  constexpr int kFixedSize = 0;        // Text.FixedSize
+  constexpr int kNativeRendering = 1;  // Text.NativeRendering
+  if (!plain || item->property("fontSizeMode").toInt() != kFixedSize) return {};
+  text.replace(u'\n', QChar::LineSeparator);
+
+  const qreal left = item->property("leftPadding").toReal();
+  const qreal top = item->property("topPadding").toReal();
+  const qreal availableWidth = item->width() - left - item->property("rightPadding").toReal();
+  const qreal availableHeight = item->height() - top - item->property("bottomPadding").toReal();
+  const bool bounded = availableWidth > 0;
+  QTextOption option;
+  option.setWrapMode(static_cast<QTextOption::WrapMode>(item->property("wrapMode").toInt()));
+  option.setAlignment(bounded ? Qt::Alignment(item->property("effectiveHorizontalAlignment").toInt()) : Qt::AlignLeft);
+  option.setUseDesignMetrics(item->property("renderType").toInt() != kNativeRendering);
+  // Text draws a size in points to the nearest half point.
+  QFont font = item->property("font").value<QFont>();
+  if (font.pointSizeF() > 0) font.setPointSizeF(qRound(font.pointSizeF() * 2) / 2.0);
+  QTextLayout layout(text, font);
+  layout.setTextOption(option);
+  constexpr int kFixedHeight = 1;  // Text.FixedHeight
+  const bool fixedHeight = item->property("lineHeightMode").toInt() == kFixedHeight;
+  const qreal lineHeight = item->property("lineHeight").toReal();
+  const int shown = item->property("lineCount").toInt();
+  QList<TextLine> lines;
+  qreal height = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(bounded ? availableWidth : qreal(FLT_MAX));
+    line.setPosition(QPointF(0, height));
+    height += fixedHeight ? lineHeight : line.height() * lineHeight;
+    lines.append({line.textStart(), text.mid(line.textStart(), line.textLength()), line.naturalTextRect()});
+  }
+  layout.endLayout();
+  // A text stopped by a line limit shows its first lines only.
+  const bool truncated = item->property("truncated").toBool();
+  if (lines.size() < shown || (lines.size() > shown && !truncated)) return {};
+  lines.resize(shown);
+
+  // The block is placed as the item places its content, by its vertical alignment within the padded box.
+  const qreal contentHeight = item->property("contentHeight").toReal();
+  const int vAlign = item->property("verticalAlignment").toInt();
+  qreal y = top;
+  if (vAlign & Qt::AlignBottom)
+    y += availableHeight - contentHeight;
+  else if (vAlign & Qt::AlignVCenter)
+    y += (availableHeight - contentHeight) / 2;
+  for (TextLine& line : lines) {
+    line.rect.translate(left, y);
+    // An elided line is drawn within the box, whatever the whole line would need.
+    if (truncated)
+      line.rect =
+          line.rect.intersected(QRectF(left, line.rect.top(), std::max<qreal>(availableWidth, 0), line.rect.height()));
+  }
+  return lines;
+}
+
+// Whether a line of `text` starting at `start` begins where a line may begin: after a line separator, or at a break
+// opportunity of the language's line-breaking rules (between words; between any two CJK characters).
+bool startsAtBreak(const QString& text, int start) {
+  if (start <= 0 || start >= text.size()) return true;
+  if (text.at(start - 1) == QChar::LineSeparator) return true;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  breaks.setPosition(start);
+  return breaks.isAtBoundary();
+}
+
 constexpr qreal kSlack = 1.0;
 
 // Whether `inner` (scene coordinates) lies within `outer` along the axes that do not scroll.
@@ -95,6 +191,33 @@ bool within(const QRectF& inner, const Bound& outer) {
   return x && y;
 }
 
+// Whether two scene boxes share more than the slack along both axes (touching edges and anti-aliased rims do not).
+bool overlap(const QRectF& a, const QRectF& b) {
+  const QRectF shared = a.intersected(b);
+  return shared.width() > kSlack && shared.height() > kSlack;
+}
+
+bool isAncestor(const QQuickItem* ancestor, const QQuickItem* item) {
+  for (const QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
+    if (at == ancestor) return true;
+  }
+  return false;
+}
+
+// Whether `over` belongs to a layer laid over the whole of the nearest container it shares with `text`.
+bool coversShared(const QQuickItem* text, const QQuickItem* over) {
+  const QQuickItem* layer = over;
+  const QQuickItem* shared = over->parentItem();
+  while (shared && !isAncestor(shared, text)) {
+    layer = shared;
+    shared = shared->parentItem();
+  }
+  if (!shared) return false;
+  const QRectF whole = shared->mapRectToScene(QRectF(0, 0, shared->width(), shared->height()));
+  const QRectF laid = layer->mapRectToScene(QRectF(0, 0, layer->width(), layer->height()));
+  return laid.adjusted(-kSlack, -kSlack, kSlack, kSlack).contains(whole);
+}
+
 class TextAudit {
  public:
   explicit TextAudit(QQuickWindow* window) : m_window(window) {}
@@ -102,16 +225,48 @@ class TextAudit {
   QStringList run() {
     const Bound windowBound{QRectF(0, 0, m_window->width(), m_window->height()), false, false,
                             QStringLiteral("the window")};
-    walk(m_window->contentItem(), {windowBound});
+    const QRectF all(0, 0, m_window->width(), m_window->height());
+    walk(m_window->contentItem(), {windowBound}, all, m_window->contentItem(), nullptr);
+    checkCovers();
     return m_problems;
   }
 
  private:
-  void walk(QQuickItem* item, QList<Bound> bounds) {
+  // A text, or something drawn that a text must keep clear of, as the walk met it: in paint order, the part of its
+  // box left visible by the containers that clip it, and the view it belongs to (the window or a popup).
+  struct Drawn {
+    QQuickItem* item = nullptr;
+    QRectF visible;
+    const QQuickItem* view = nullptr;
+    QList<QRectF> lines;                   // a text's painted lines, in scene coordinates and clipped as `visible` is
+    const QQuickItem* scrolled = nullptr;  // the innermost scrolling area holding it, when scrolled from its start
+  };
+
+  // What a text must not run under: a control, another text, a picture or a drawn symbol.
+  static bool drawsOver(const QQuickItem* item) {
+    return inherits(item, "QQuickControl") || inherits(item, "QQuickText") || inherits(item, "QQuickImage") ||
+           inherits(item, "QQuickShape");
+  }
+
+  void walk(QQuickItem* item, QList<Bound> bounds, QRectF clipRect, const QQuickItem* view,
+            const QQuickItem* scrolled) {
     if (!item->isVisible() || item->opacity() < 0.01) return;
-    if (inherits(item, "QQuickText")) check(item, bounds);
     const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (inherits(item, "QQuickPopupItem")) view = item;
+    if (inherits(item, "QQuickText")) {
+      QList<QRectF> lines = check(item, bounds, clipRect);
+      // An empty text draws nothing to run under.
+      if (!lines.isEmpty()) {
+        m_texts.append(m_drawn.size());
+        m_drawn.append({item, box.intersected(clipRect), view, std::move(lines), scrolled});
+      }
+    } else if (drawsOver(item)) {
+      m_drawn.append({item, box.intersected(clipRect), view, {}, scrolled});
+    }
     if (inherits(item, "QQuickFlickable")) {
+      const QPointF at(item->property("contentX").toReal() - item->property("originX").toReal(),
+                       item->property("contentY").toReal() - item->property("originY").toReal());
+      if (at.manhattanLength() > 0.5) scrolled = item;
       const qreal contentWidth = item->property("contentWidth").toReal();
       const qreal contentHeight = item->property("contentHeight").toReal();
       bounds.append({box, contentWidth > item->width() + kSlack, contentHeight > item->height() + kSlack,
@@ -119,24 +274,50 @@ class TextAudit {
     } else if (item->clip() || inherits(item, "QQuickPopupItem")) {
       bounds.append({box, false, false, QStringLiteral("container ") + describe(item)});
     }
-    for (QQuickItem* child : item->childItems()) walk(child, bounds);
+    if (item->clip()) clipRect = clipRect.intersected(box);
+    // Siblings are painted in the order of their z, and in tree order among equals.
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* child : children) walk(child, bounds, clipRect, view, scrolled);
   }
 
-  void check(QQuickItem* text, const QList<Bound>& bounds) {
+  // The checks of one text on its own; returns its painted lines, for the check against what is drawn over it.
+  QList<QRectF> check(QQuickItem* text, const QList<Bound>& bounds, const QRectF& clipRect) {
     const QString content = text->property("text").toString().trimmed();
-    if (content.isEmpty()) return;
-    if (text->property("mayElide").toBool()) return;
+    if (content.isEmpty()) return {};
     const QString where = QStringLiteral("“%1” (%2)").arg(content.left(80), describe(text));
+    const QList<TextLine> lines = laidOutLines(text);
+    QList<QRectF> painted;
+    if (lines.isEmpty()) {
+      painted << text->mapRectToScene(paintedRect(text)).intersected(clipRect);
+    } else {
+      for (const TextLine& line : lines) painted << text->mapRectToScene(line.rect).intersected(clipRect);
+    }
+    if (text->property("wrapMode").toInt() != QTextOption::NoWrap && text->property("lineCount").toInt() > 1) {
+      // The check must not pass a wrapped plain text by failing to see its lines.
+      if (lines.isEmpty() && text->property("textFormat").toInt() == Qt::PlainText)
+        m_problems << where + QStringLiteral(" could not be laid out again to find its line breaks");
+      const QString laidOut = text->property("text").toString().replace(u'\n', QChar::LineSeparator);
+      for (int i = 1; i < lines.size(); ++i) {
+        if (startsAtBreak(laidOut, lines[i].start)) continue;
+        QStringList shown;
+        for (const TextLine& line : lines) shown << line.text.trimmed();
+        m_problems << where + QStringLiteral(" is broken inside a word: “%1”").arg(shown.join(QStringLiteral(" / ")));
+        break;
+      }
+    }
+    if (text->property("mayElide").toBool()) return painted;
     if (text->property("truncated").toBool()) {
       m_problems << where + QStringLiteral(" is cut");
-      return;
+      return painted;
     }
-    const QRectF painted = paintedRect(text);
-    if (painted.width() > text->width() + kSlack)
-      m_problems << where + QStringLiteral(" is %1 wide in a box %2 wide").arg(painted.width()).arg(text->width());
-    if (painted.height() > text->height() + kSlack)
-      m_problems << where + QStringLiteral(" is %1 high in a box %2 high").arg(painted.height()).arg(text->height());
-    QRectF scene = text->mapRectToScene(painted);
+    const QRectF glyphs = paintedRect(text);
+    if (glyphs.width() > text->width() + kSlack)
+      m_problems << where + QStringLiteral(" is %1 wide in a box %2 wide").arg(glyphs.width()).arg(text->width());
+    if (glyphs.height() > text->height() + kSlack)
+      m_problems << where + QStringLiteral(" is %1 high in a box %2 high").arg(glyphs.height()).arg(text->height());
+    QRectF scene = text->mapRectToScene(glyphs);
     if (QQuickItem* parent = text->parentItem(); parent && parent->width() > 0 && parent->height() > 0) {
       const Bound parentBound{parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height())), false, false,
                               QString()};
@@ -146,7 +327,7 @@ class TextAudit {
     for (auto bound = bounds.crbegin(); bound != bounds.crend(); ++bound) {
       if (!within(scene, *bound)) {
         m_problems << where + QStringLiteral(" runs past ") + bound->name;
-        return;
+        return painted;
       }
       if (bound->scrollsX)
         scene.setLeft(std::max(scene.left(), bound->rect.left())),
@@ -154,12 +335,45 @@ class TextAudit {
       if (bound->scrollsY)
         scene.setTop(std::max(scene.top(), bound->rect.top())),
             scene.setBottom(std::min(scene.bottom(), bound->rect.bottom()));
-      if (scene.width() <= 0 || scene.height() <= 0) return;  // scrolled out of view
+      if (scene.width() <= 0 || scene.height() <= 0) return painted;  // scrolled out of view
+    }
+    return painted;
+  }
+
+  // A text's painted lines against everything of its view drawn after it, except
+  // - what holds it (a button's own label lies in the button);
+  // - a layer laid over the whole of the container the two share (the drag wash over the window, a row's hit
+  //   area): it covers by design, where a neighbour covers a part;
+  // - while the text's scrolling area is scrolled, what stands over that area: scrolling passes content under it.
+  void checkCovers() {
+    for (const qsizetype t : m_texts) {
+      const Drawn& text = m_drawn[t];
+      for (qsizetype d = t + 1; d < m_drawn.size(); ++d) {
+        const Drawn& over = m_drawn[d];
+        if (over.view != text.view || isAncestor(over.item, text.item) || isAncestor(text.item, over.item)) continue;
+        if (text.scrolled && !isAncestor(text.scrolled, over.item)) continue;
+        if (coversShared(text.item, over.item)) continue;
+        // Another text covers only where its own lines are drawn.
+        const auto covered = [&](const QRectF& line) {
+          if (over.lines.isEmpty()) return overlap(line, over.visible);
+          return std::any_of(over.lines.cbegin(), over.lines.cend(),
+                             [&](const QRectF& other) { return overlap(line, other); });
+        };
+        if (!std::any_of(text.lines.cbegin(), text.lines.cend(), covered)) continue;
+        const QString content = text.item->property("text").toString().trimmed();
+        const QString overText = over.item->property("text").toString().trimmed();
+        m_problems << QStringLiteral("“%1” (%2) runs under %3%4")
+                          .arg(content.left(80), describe(text.item), describe(over.item),
+                               overText.isEmpty() ? QString() : QStringLiteral(" “%1”").arg(overText.left(40)));
+        break;
+      }
     }
   }
 
   QQuickWindow* m_window;
   QStringList m_problems;
+  QList<Drawn> m_drawn;
+  QList<qsizetype> m_texts;
 };
 
 // Lays the window out as it stands, checks every text, and writes PNGs for the pictured languages.
@@ -340,6 +554,22 @@ TEST_P(TextLayout, MainWindowScreens) {
     editor->setProperty("format", QLatin1String(format));
     audit(program, window, QStringLiteral("profiles-") + QLatin1String(format));
   }
+  // The last preset chosen: its name drawn in the heavier weight of a selected row.
+  QQuickItem* sidebar = program.find(window, QStringLiteral("sidebar"));
+  ASSERT_TRUE(sidebar);
+  QQuickItem* lastPreset = nullptr;
+  std::function<void(QQuickItem*)> findPresets = [&](QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+      if (child->objectName().startsWith(QLatin1String("row.")) && child->property("isPreset").toBool())
+        lastPreset = child;
+      findPresets(child);
+    }
+  };
+  findPresets(sidebar);
+  ASSERT_TRUE(lastPreset);
+  QTest::mouseClick(window, Qt::LeftButton, {}, lastPreset->mapToScene(QPointF(20, 10)).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lastPreset->property("selected").toBool(); }, 2000));
+  audit(program, window, QStringLiteral("profiles-last-preset"));
   pressEscape(window);
 
   testing::ProgramFrame::get().notifications.about();

@@ -11,7 +11,8 @@ Item {
     readonly property VellPalette p: VellTheme.palette
 
     readonly property real axisWidth: Math.max(unitLabel.implicitWidth, widestTick.width) + 8
-    readonly property real plotTop: unitLabel.implicitHeight + 4
+    // The top tick's label is centred on its line, half of it above: the plot starts that far below the unit.
+    readonly property real plotTop: unitLabel.implicitHeight * 1.5 + 2
     readonly property real plotBottom: height - monthRow.height - 4
     readonly property real plotWidth: width - axisWidth
     readonly property real plotHeight: Math.max(0, plotBottom - plotTop)

@@ -291,16 +291,24 @@ Rectangle {
                                 color: "white"
                             }
                         }
+                        // As wide as the buttons beside it leave it: the note wraps to its full height there
+                        // rather than running on under them. (The note has no width limit of its own: in Qt 6.4 a
+                        // wrapped text with a maximum or preferred width in a layout keeps its first height.)
                         ColumnLayout {
+                            Layout.fillWidth: true
                             spacing: 2
                             Text {
+                                objectName: "recordingTitle"
+                                Layout.fillWidth: true
                                 text: qsTranslate("Zendrel", "Keep a savings history")
                                 font: VellAppearance.font(12.5, Font.Medium)
                                 color: sheet.p.text
                                 textFormat: Text.PlainText
+                                wrapMode: Text.WordWrap
                             }
                             Text {
-                                Layout.maximumWidth: 260
+                                objectName: "recordingNote"
+                                Layout.fillWidth: true
                                 text: qsTranslate("Zendrel", "Stored only on this computer. Nothing is uploaded.")
                                 font: VellAppearance.font(11)
                                 color: sheet.p.subtext

@@ -196,15 +196,19 @@ Rectangle {
                                                 spacing: 1
                                                 Layout.fillWidth: true
                                                 // A name the user typed is cut at the end when it is long; a preset's
-                                                // (translated) name wraps instead.
+                                                // (translated) name is read whole: it wraps between its words, and is
+                                                // drawn smaller when one word is wider than the column.
                                                 Text {
                                                     readonly property bool mayElide: !row.isPreset
+                                                    readonly property int weight: row.selected ? Font.DemiBold : Font.Normal
+                                                    objectName: "name"
                                                     Layout.fillWidth: true
                                                     text: row.displayName
                                                     textFormat: Text.PlainText
                                                     elide: row.isPreset ? Text.ElideNone : Text.ElideRight
-                                                    wrapMode: row.isPreset ? Text.Wrap : Text.NoWrap
-                                                    font: VellAppearance.font(12.5, row.selected ? Font.DemiBold : Font.Normal)
+                                                    wrapMode: row.isPreset ? Text.WordWrap : Text.NoWrap
+                                                    font: row.isPreset ? VellAppearance.fontFittingWords(text, width, 12.5, weight)
+                                                                       : VellAppearance.font(12.5, weight)
                                                     color: view.p.text
                                                 }
                                                 Text {

@@ -222,6 +222,8 @@ Item {
                         anchors.fill: parent
                         anchors.topMargin: 13
                         anchors.bottomMargin: 13
+                        // The scroll bar stands over the content's edge: the last link keeps clear of it.
+                        anchors.rightMargin: scroller.ScrollBar.vertical.visible ? scroller.ScrollBar.vertical.width : 0
                         spacing: 0
 
                         Repeater {
