@@ -9,8 +9,10 @@ import Zendrel.DesignSystem
 // The About sheet's content: the mark, name and version, what the program is, links, the acknowledgements that
 // fold out and a footer; 424 wide, as tall as its content. Given less height than that (the acknowledgements open in
 // a small window), everything but the close button scrolls, with a scroll bar. Tab reaches the three links, the
-// acknowledgements and the close button (Space or Return acts), and the sheet scrolls to the one it reaches. The main window shows it in a sheet that makes it anew for every opening
-// (so the acknowledgements start folded) and closes it on Escape or on dismissRequested().
+// acknowledgements and the close button (Space or Return acts), and the sheet scrolls to the one it reaches. A link
+// opens through LinkOpener, which tells the user when nothing opened it. The main window shows it in a sheet that
+// makes it anew for every opening (so the acknowledgements start folded) and closes it on Escape or on
+// dismissRequested().
 Item {
     id: sheet
 
@@ -269,7 +271,7 @@ Item {
                                         Keys.onEnterPressed: clicked()
                                         Accessible.role: Accessible.Link
                                         Accessible.name: text
-                                        onClicked: Qt.openUrlExternally(modelData.url)
+                                        onClicked: LinkOpener.open(modelData.url)
 
                                         background: Item {
                                             VellFocusRing {

@@ -508,6 +508,32 @@ TEST_P(Keyboard, TheAboutSheetFromTheHelpMenusMnemonic) {
   EXPECT_EQ(m_links.urls[1].scheme(), QStringLiteral("https"));
   EXPECT_EQ(m_links.urls[2].scheme(), QStringLiteral("mailto"));
 
+  // With no browser and no mail program, a link says so and gives its address; the alert takes the keys at once
+  // and gives the focus back to the link.
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+  const std::pair<int, const char*> unanswered[] = {{0, "https://zendrel.org/"}, {2, "support@zendrel.org"}};
+  for (const auto& [link, address] : unanswered) {
+    SCOPED_TRACE(address);
+    const QString name = QStringLiteral("link.%1").arg(link);
+    ASSERT_TRUE(tabTo(main(), name));
+    press(main(), Qt::Key_Return);
+    QQuickItem* alert = waitForAlert(main());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alertTitle(alert).toStdString(), translated("The link could not be opened").toStdString());
+    QQuickItem* message = AssembledApp::findItem(alert, QStringLiteral("message"));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->property("text").toString().endsWith(QLatin1String(address)))
+        << message->property("text").toString().toStdString();
+    EXPECT_EQ(focused(main()), "button0");
+    press(main(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); }));
+    EXPECT_TRUE(opened(about));
+    EXPECT_EQ(focused(main()), name.toStdString());
+    EXPECT_TRUE(ringOnFocus(main()));
+  }
+  EXPECT_EQ(m_links.urls.size(), 3);
+
   press(main(), Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return closed(about); }));
 }
