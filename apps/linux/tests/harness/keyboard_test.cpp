@@ -581,6 +581,21 @@ TEST_P(Keyboard, TheProfileManagerSheet) {
   EXPECT_EQ(focused(main()), "tab.SVG");
   EXPECT_TRUE(ringOnFocus(main()));
 
+  // On the list, the Menu key opens the row menu at the new profile; Delete deletes it and leaves the ring on the
+  // profile before it.
+  ASSERT_TRUE(tabTo(main(), QStringLiteral("profileList")));
+  QObject* rowMenu = AssembledApp::find(view, QStringLiteral("rowMenu"));
+  press(main(), Qt::Key_Menu);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(rowMenu); }));
+  press(main(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(rowMenu); }));
+  EXPECT_TRUE(opened(sheet));
+  EXPECT_TRUE(ringOnFocus(main()));
+  press(main(), Qt::Key_Delete);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !profiles->property("canDelete").toBool(); }));
+  EXPECT_EQ(focused(main()), "profileList");
+  EXPECT_TRUE(ringOnFocus(main()));
+
   // Escape closes the sheet.
   press(main(), Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return closed(sheet); }));
