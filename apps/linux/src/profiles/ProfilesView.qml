@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -261,16 +260,15 @@ Rectangle {
                             }
                         }
 
-                        T.AbstractButton {
+                        VellButtonBase {
                             id: newProfileButton
                             objectName: "newProfileButton"
                             Layout.fillWidth: true
                             Layout.topMargin: 6
                             implicitHeight: newLabel.implicitHeight + 18
                             text: qsTranslate("Zendrel", "New profile")
-                            focusPolicy: Qt.TabFocus
-                            Keys.onReturnPressed: clicked()
-                            Keys.onEnterPressed: clicked()
+                            // Inside the dashed outline.
+                            focusRing.outset: 0
                             Accessible.role: Accessible.Button
                             Accessible.name: text
                             onClicked: view.model.addProfile()
@@ -296,11 +294,6 @@ Rectangle {
                                     ctx.arcTo(0.5, 0.5, 0.5 + w, 0.5, r)
                                     ctx.closePath()
                                     ctx.stroke()
-                                }
-
-                                VellFocusRing {
-                                    control: newProfileButton
-                                    outset: 0
                                 }
                             }
 

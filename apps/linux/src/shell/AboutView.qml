@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -253,7 +252,7 @@ Item {
                                     Layout.fillWidth: true
                                     implicitHeight: link.implicitHeight
 
-                                    T.AbstractButton {
+                                    VellButtonBase {
                                         id: link
                                         objectName: "link." + index
                                         anchors.centerIn: parent
@@ -266,19 +265,11 @@ Item {
                                         implicitWidth: linkText.implicitWidth + leftPadding + rightPadding
                                         implicitHeight: linkText.implicitHeight + topPadding + bottomPadding
                                         text: modelData.title
-                                        focusPolicy: Qt.TabFocus
-                                        Keys.onReturnPressed: clicked()
-                                        Keys.onEnterPressed: clicked()
+                                        focusRing.cornerRadius: 4
                                         Accessible.role: Accessible.Link
                                         Accessible.name: text
                                         onClicked: LinkOpener.open(modelData.url)
 
-                                        background: Item {
-                                            VellFocusRing {
-                                                control: link
-                                                cornerRadius: 4
-                                            }
-                                        }
                                         contentItem: Text {
                                             id: linkText
                                             text: link.text
@@ -325,26 +316,19 @@ Item {
                         }
                     }
 
-                    T.AbstractButton {
+                    VellButtonBase {
                         id: foldButton
                         objectName: "foldButton"
                         anchors.fill: parent
-                        focusPolicy: Qt.TabFocus
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
+                        // The ring goes round the title and its chevron, not the whole row.
+                        focusRing.x: foldRow.x - 6
+                        focusRing.y: foldRow.y - 3
+                        focusRing.width: foldRow.width + 12
+                        focusRing.height: foldRow.height + 6
+                        focusRing.cornerRadius: 4
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTranslate("Zendrel", "Acknowledgements")
                         onClicked: sheet.showCredits = !sheet.showCredits
-                        background: Item {
-                            VellFocusRing {
-                                x: foldRow.x - 6
-                                y: foldRow.y - 3
-                                width: foldRow.width + 12
-                                height: foldRow.height + 6
-                                control: foldButton
-                                cornerRadius: 4
-                            }
-                        }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
@@ -451,7 +435,7 @@ Item {
         }
 
         // Close button
-        T.AbstractButton {
+        VellButtonBase {
             id: closeButton
             objectName: "closeButton"
             anchors.top: parent.top
@@ -459,9 +443,7 @@ Item {
             anchors.margins: 12
             width: 24
             height: 24
-            focusPolicy: Qt.TabFocus
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            focusRing.cornerRadius: 12
             Accessible.role: Accessible.Button
             Accessible.name: qsTranslate("Zendrel", "Close")
             onClicked: sheet.dismissRequested()
@@ -471,11 +453,6 @@ Item {
                 color: sheet.p.control
                 border.width: 0.5
                 border.color: sheet.p.border
-
-                VellFocusRing {
-                    control: closeButton
-                    cornerRadius: 12
-                }
             }
             contentItem: Item {
                 VellIcon {

@@ -6,8 +6,8 @@ import Zendrel.DesignSystem
 // The program's alert: a modal card in the window's overlay with a title, an informative text, an optional
 // suppression checkbox and its buttons, the first of which is the default. answered() reports the choice once.
 //
-// By keys, at once and without a Tab first: the alert opens with its default button holding the focus, so Return,
-// Enter and Space press it; Escape presses the cancel button, or the only button of an alert that has one (an
+// By keys, at once and without a Tab first: the alert opens with its default button holding the focus (with its
+// ring when the user came by keys), so Return, Enter and Space press it; Escape presses the cancel button, or the only button of an alert that has one (an
 // alert with several buttons and no cancel button stays until one is chosen). Tab walks the buttons and the
 // checkbox, and Return presses the button reached. When it closes, the control that had the focus before gets it
 // back (with its ring when it had one). Nothing else dismisses it.
@@ -39,13 +39,16 @@ Popup {
     }
 
     // The default button takes the focus as the alert opens, whether its window is active yet or not (it has it
-    // once the window is): the keys work before any Tab.
+    // once the window is): the keys work before any Tab. It shows its ring when the control the user was on showed
+    // one: whoever works by keys sees where Return and Space go.
     onOpened: {
         const first = buttonRow.itemAt(0) as Loader
-        if (first && first.item) first.item.forceActiveFocus(Qt.PopupFocusReason)
+        if (first && first.item)
+            first.item.forceActiveFocus(focusReturn.hadRing ? Qt.TabFocusReason : Qt.PopupFocusReason)
     }
 
     VellFocusReturn {
+        id: focusReturn
         popup: dialog
     }
 

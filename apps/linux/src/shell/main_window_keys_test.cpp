@@ -39,10 +39,9 @@ QList<QObject*> menuBarMenus(QQuickWindow* window) {
 
 bool opened(QObject* popup) { return popup && popup->property("opened").toBool(); }
 
-// The focus ring a control draws in its background.
+// The focus ring of a control (its button base's, laid over it).
 QQuickItem* focusRing(QQuickItem* control) {
-  auto* background = control->property("background").value<QQuickItem*>();
-  return background ? background->findChild<QQuickItem*>(QStringLiteral("focusRing")) : nullptr;
+  return control->findChild<QQuickItem*>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly);
 }
 
 QObject* sheet(QQuickWindow* window, const char* name) { return window->findChild<QObject*>(QLatin1String(name)); }

@@ -172,6 +172,24 @@ QString alertTitle(QQuickItem* alert) {
 
 QString translated(const char* text) { return QCoreApplication::translate("Zendrel", text); }
 
+// The buttons shown under `item` that do not stand on the design system's button base (whose own focus ring, a
+// direct child, follows the button): every button but the menus' entries, which the menus' keys work.
+void collectForeignButtons(QQuickItem* item, QStringList& foreign) {
+  if (!item->isVisible()) return;
+  if (item->inherits("QQuickAbstractButton") && !item->inherits("QQuickMenuItem") &&
+      !item->inherits("QQuickMenuBarItem")) {
+    auto* ring = item->findChild<QQuickItem*>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly);
+    if (!ring || ring->property("control").value<QQuickItem*>() != item) foreign.append(nameOf(item));
+  }
+  for (QQuickItem* child : item->childItems()) collectForeignButtons(child, foreign);
+}
+
+std::string foreignButtons(QQuickWindow* window) {
+  QStringList foreign;
+  collectForeignButtons(window->contentItem(), foreign);
+  return line(foreign);
+}
+
 // ---- Files and stored settings ----
 
 void writePng(const QString& path, const QColor& colour) {
@@ -683,6 +701,8 @@ TEST_P(Keyboard, TheRevealFailedAlertTakesItsKeysAtOnce) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alertTitle(alert).toStdString(), translated("No file manager answered").toStdString());
     EXPECT_EQ(focused(main()), "button0");
+    // The user came by keys: the ring says where they are.
+    EXPECT_TRUE(ringOnFocus(main()));
     press(main(), way.key);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); })) << way.key;
     EXPECT_EQ(focused(main()), way.from);
@@ -801,6 +821,49 @@ TEST_P(Keyboard, EveryQuestionOpensWithItsDefaultButtonFocused) {
   }
 }
 
+// Every button the windows, sheets, popovers and alerts show stands on the button base: its keys and its ring cannot
+// be forgotten.
+TEST_P(Keyboard, EveryButtonStandsOnTheButtonBase) {
+  const QString folder = m_program->home().folder(QStringLiteral("pictures"));
+  writePng(folder + QStringLiteral("/a.png"), QColor(200, 30, 30));
+  press(main(), Qt::Key_O, Qt::ControlModifier);
+  answerFileDialog(folder, QStringLiteral("a.png"));
+  ASSERT_TRUE(m_program->waitForFinishedRow());
+  EXPECT_EQ(foreignButtons(main()), "") << "the main window";
+
+  for (const auto& [command, sheetName] :
+       {std::pair{"about", "aboutSheet"}, std::pair{"savingsHistory", "savingsHistorySheet"},
+        std::pair{"profiles", "profilesSheet"}, std::pair{"convert", "convertSheet"}}) {
+    QObject* sheet = m_program->openSheet(QLatin1String(command), QLatin1String(sheetName));
+    ASSERT_TRUE(sheet) << sheetName;
+    EXPECT_EQ(foreignButtons(main()), "") << sheetName;
+    EXPECT_TRUE(AssembledApp::closePopup(sheet));
+  }
+  ASSERT_TRUE(tabTo(main(), QStringLiteral("outputChip")));
+  press(main(), Qt::Key_Space);
+  QObject* popover = AssembledApp::find(main(), QStringLiteral("outputPopover"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(popover); }));
+  EXPECT_EQ(foreignButtons(main()), "") << "the output popover";
+  press(main(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closed(popover); }));
+  press(main(), Qt::Key_R, Qt::ControlModifier);
+  ASSERT_TRUE(waitForAlert(main()));
+  EXPECT_EQ(foreignButtons(main()), "") << "an alert";
+  press(main(), Qt::Key_Escape);
+
+  QQuickWindow* settings = openSettings();
+  ASSERT_TRUE(settings);
+  press(settings, Qt::Key_4, Qt::ControlModifier);
+  ASSERT_TRUE(tabTo(settings, QStringLiteral("addFolderButton")));
+  press(settings, Qt::Key_Return);
+  answerFileDialog(m_program->home().path(), m_program->home().folder(QStringLiteral("incoming")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return AssembledApp::findItem(settings, QStringLiteral("folderCard")); }));
+  for (int tab = 0; tab < 5; ++tab) {
+    press(settings, Qt::Key_1 + tab, Qt::ControlModifier);
+    EXPECT_EQ(foreignButtons(settings), "") << "settings tab " << tab;
+  }
+}
+
 std::string languageName(const ::testing::TestParamInfo<const char*>& param) { return param.param; }
 
 INSTANTIATE_TEST_SUITE_P(InTwoLanguages, Keyboard, ::testing::Values("en", "es"), languageName);
@@ -846,11 +909,27 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     ASSERT_TRUE(tabTo(main, QStringLiteral("outputChip"), true));
     picture(main, "chip");
 
-    // The About sheet's first link.
+    // The alert that no file manager answered, come by keys: the ring on its one button.
+    press(main, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(waitForAlert(main));
+    picture(main, "alert");
+    press(main, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main); }));
+
+    // The About sheet's first link and its acknowledgements.
     program.trigger(QStringLiteral("about"));
     ASSERT_TRUE(AssembledApp::waitOpened(AssembledApp::find(main, QStringLiteral("aboutSheet"))));
     ASSERT_TRUE(tabTo(main, QStringLiteral("link.0")));
     picture(main, "about");
+    ASSERT_TRUE(tabTo(main, QStringLiteral("foldButton")));
+    picture(main, "about-fold");
+    press(main, Qt::Key_Escape);
+
+    // The savings history's recording checkbox.
+    program.trigger(QStringLiteral("savingsHistory"));
+    ASSERT_TRUE(AssembledApp::waitOpened(AssembledApp::find(main, QStringLiteral("savingsHistorySheet"))));
+    ASSERT_TRUE(tabTo(main, QStringLiteral("recordingCheck")));
+    picture(main, "history");
     press(main, Qt::Key_Escape);
 
     // The settings window: the tab strip, a menu button, the thread stepper, a watched folder's card.
@@ -861,6 +940,9 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     picture(settings, "settings-tabs");
     ASSERT_TRUE(tabTo(settings, QStringLiteral("profileMenu")));
     picture(settings, "settings-menu");
+    press(settings, Qt::Key_2, Qt::ControlModifier);
+    ASSERT_TRUE(tabTo(settings, QStringLiteral("backupSwitch")));
+    picture(settings, "settings-switch");
     press(settings, Qt::Key_5, Qt::ControlModifier);
     ASSERT_TRUE(tabTo(settings, QStringLiteral("increase")));
     picture(settings, "settings-stepper");
@@ -889,6 +971,11 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     picture(profiles, "profiles-formats");
     ASSERT_TRUE(tabTo(profiles, QStringLiteral("newProfileButton"), true));
     picture(profiles, "profiles-new");
+    // A new profile deleted from the list: the ring on the profile before it.
+    press(profiles, Qt::Key_Return);
+    ASSERT_TRUE(tabTo(profiles, QStringLiteral("profileList")));
+    press(profiles, Qt::Key_Delete);
+    picture(profiles, "profiles-deleted");
     EXPECT_EQ(line(program.warnings()), "");
   }
 }
