@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
+            <translation>Argumente:</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Zeigt Hilfe einschließlich Qt-spezifischer Optionen an.</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>Zeigt Versionsinformation an.</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>Nach '%1' fehlt der Wert.</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help's list of options.</extracomment>
+            <translation>Optionen:</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>Wert unerwartet nach '%1'.</translation>
+        </message>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>Unbekannte Option '%1'.</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>Unbekannte Optionen: %1.</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
+            <translation>Aufruf: %1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
+            <translation>[Optionen]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -50,6 +105,12 @@
     </context>
     <context>
         <name>Zendrel</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>a size: number and unit</comment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <translation>%1 %2</translation>
+        </message>
         <message>
             <source>%1 copy</source>
             <extracomment>The name of a duplicated profile; %1 is the name of the profile it copies</extracomment>
@@ -574,6 +635,11 @@
             <translation>Aus anderen Programmen</translation>
         </message>
         <message>
+            <source>GB</source>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
+            <translation>GB</translation>
+        </message>
+        <message>
             <source>General</source>
             <translation>Allgemein</translation>
         </message>
@@ -629,6 +695,11 @@
         <message>
             <source>Inter-frame</source>
             <translation>Inter-Frame</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
+            <translation>KB</translation>
         </message>
         <message>
             <source>Keep a copy</source>
@@ -722,6 +793,11 @@
         <message>
             <source>Lossy where needed.</source>
             <translation>Verlustbehaftet, wo nötig.</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
+            <translation>MB</translation>
         </message>
         <message>
             <source>Makes image files smaller and converts them between formats.</source>
@@ -1106,7 +1182,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Der Ordner kann nicht überwacht werden: %1</translation>
         </message>
         <message>
@@ -1149,8 +1225,8 @@
             <translation>Die Einstellungsdatei war beschädigt, daher wurde Zendrel mit den Standardeinstellungen gestartet. Die beschädigte Datei wurde als „%1“ aufbewahrt.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>Die Systemgrenze für überwachte Ordner ist erreicht (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1175,7 +1251,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Zu viele Programme überwachen Ordner (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1347,6 +1423,42 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>unbekannt</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Umwandlung in dasselbe Format</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n Bild hat bereits dieses Format, und eine Konvertierung überschreibt nie ihr Original. „Beide behalten“ speichert das konvertierte Bild unter einem neuen, nummerierten Namen.</numerusform>
+                <numerusform>%n Bilder haben bereits dieses Format, und eine Konvertierung überschreibt nie ihr Original. „Beide behalten“ speichert jedes konvertierte Bild unter einem neuen, nummerierten Namen.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Ein Bild kann nicht durch seine eigene Konvertierung ersetzt werden. Wählen Sie „Beide behalten“, um es unter einem neuen Namen zu speichern, oder konvertieren Sie es in ein anderes Format.</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>Beenden (Strg+Q oder das Signal TERM, INT oder HUP) bricht die laufende Arbeit ab und wartet bis zu fünf Sekunden darauf; ein zweites Signal beendet das Warten sofort. Der Exit-Status ist 1, wenn beim Ende des Wartens noch Arbeit lief, gleich wodurch es endete, oder wenn --compress oder --compress-in-place keine Bilder gefunden hat; sonst 0.</translation>
+        </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Keine Datei auf diesem Computer: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Diese Dateien können von hier aus nicht geöffnet werden:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>„%1“: Der Name ist kein gültiges UTF-8, und die Dateiauswahl gibt ihn so geschrieben weiter wie den Namen einer anderen Datei. Legen Sie die Datei stattdessen im Fenster ab, oder benennen Sie sie um.</translation>
         </message>
     </context>
 </TS>

@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
+            <translation>인자:</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Qt 지정 옵션을 포함한 도움말을 표시합니다.</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>명령행 옵션 도움말을 표시합니다.</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>버전 정보를 표시합니다.</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>'%1' 다음에 값이 없음.</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help's list of options.</extracomment>
+            <translation>옵션:</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>'%1' 다음에 예상하지 못한 값이 옴.</translation>
+        </message>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>알 수 없는 옵션 '%1'.</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>알 수 없는 옵션 '%1'.</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
+            <translation>사용 방법: %1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
+            <translation>[옵션]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -50,6 +105,12 @@
     </context>
     <context>
         <name>Zendrel</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>a size: number and unit</comment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <translation>%1 %2</translation>
+        </message>
         <message>
             <source>%1 copy</source>
             <extracomment>The name of a duplicated profile; %1 is the name of the profile it copies</extracomment>
@@ -566,6 +627,11 @@
             <translation>다른 프로그램에서</translation>
         </message>
         <message>
+            <source>GB</source>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
+            <translation>GB</translation>
+        </message>
+        <message>
             <source>General</source>
             <translation>일반</translation>
         </message>
@@ -621,6 +687,11 @@
         <message>
             <source>Inter-frame</source>
             <translation>프레임 간 최적화</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
+            <translation>KB</translation>
         </message>
         <message>
             <source>Keep a copy</source>
@@ -714,6 +785,11 @@
         <message>
             <source>Lossy where needed.</source>
             <translation>필요하면 손실 압축.</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
+            <translation>MB</translation>
         </message>
         <message>
             <source>Makes image files smaller and converts them between formats.</source>
@@ -1097,7 +1173,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>폴더를 감시할 수 없습니다: %1</translation>
         </message>
         <message>
@@ -1140,8 +1216,8 @@
             <translation>설정 파일이 손상되어 Zendrel이 기본 설정으로 시작되었습니다. 손상된 파일은 “%1”(으)로 보관되었습니다.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>시스템의 감시 폴더 한도에 도달했습니다 (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1166,7 +1242,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>폴더를 감시하는 프로그램이 너무 많습니다 (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1338,6 +1414,41 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>알 수 없음</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>같은 형식으로 변환</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>이미지 %n개가 이미 이 형식이며, 변환은 원본을 덮어쓰지 않습니다. “둘 다 유지”를 선택하면 변환된 이미지를 번호가 붙은 새 이름으로 저장합니다.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>이미지를 그 이미지 자체의 변환 결과로 대체할 수 없습니다. “둘 다 유지”를 선택해 새 이름으로 저장하거나 다른 형식으로 변환하세요.</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>종료(Ctrl+Q 또는 TERM, INT, HUP 신호)하면 진행 중인 작업을 취소하고 최대 5초 동안 기다립니다. 두 번째 신호를 받으면 곧바로 기다림을 끝냅니다. 기다림이 끝날 때 아직 실행 중인 작업이 있었다면(무엇이 기다림을 끝냈든) 또는 --compress나 --compress-in-place가 이미지를 찾지 못했다면 종료 상태는 1이고, 그렇지 않으면 0입니다.</translation>
+        </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>이 컴퓨터의 파일이 아닙니다: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>이 파일들은 여기에서 열 수 없습니다:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>“%1”: 이름이 올바른 UTF-8이 아니어서 파일 선택기가 다른 파일의 이름과 같은 표기로 전달합니다. 대신 파일을 창에 끌어다 놓거나 이름을 바꾸세요.</translation>
         </message>
     </context>
 </TS>

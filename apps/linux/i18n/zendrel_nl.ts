@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
+            <translation>Argumenten:</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Help tonen inclusief Qt specifieke opties.</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>Help tonen over de opties voor de opdrachtregel.</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>Toont versie-informatie.</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>Ontbrekende waarde na '%1'.</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help's list of options.</extracomment>
+            <translation>Opties:</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>Onverwachte waarde na '%1'.</translation>
+        </message>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>Onbekende optie: '%1'.</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>Onbekende opties: %1.</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
+            <translation>Gebruik: %1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
+            <translation>[opties]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -50,6 +105,12 @@
     </context>
     <context>
         <name>Zendrel</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>a size: number and unit</comment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <translation>%1 %2</translation>
+        </message>
         <message>
             <source>%1 copy</source>
             <extracomment>The name of a duplicated profile; %1 is the name of the profile it copies</extracomment>
@@ -574,6 +635,11 @@
             <translation>Vanuit andere programma’s</translation>
         </message>
         <message>
+            <source>GB</source>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
+            <translation>GB</translation>
+        </message>
+        <message>
             <source>General</source>
             <translation>Algemeen</translation>
         </message>
@@ -629,6 +695,11 @@
         <message>
             <source>Inter-frame</source>
             <translation>Tussen frames</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
+            <translation>KB</translation>
         </message>
         <message>
             <source>Keep a copy</source>
@@ -722,6 +793,11 @@
         <message>
             <source>Lossy where needed.</source>
             <translation>Met verlies waar nodig.</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
+            <translation>MB</translation>
         </message>
         <message>
             <source>Makes image files smaller and converts them between formats.</source>
@@ -1106,7 +1182,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>De map kan niet worden bewaakt: %1</translation>
         </message>
         <message>
@@ -1149,8 +1225,8 @@
             <translation>Het instellingenbestand was beschadigd, daarom is Zendrel gestart met de standaardinstellingen. Het beschadigde bestand is bewaard als ‘%1’.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>De systeemlimiet voor bewaakte mappen is bereikt (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1175,7 +1251,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Te veel programma’s bewaken mappen (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1347,6 +1423,42 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>onbekend</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Converteren naar hetzelfde formaat</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n afbeelding heeft dit formaat al, en een conversie overschrijft nooit het origineel. ‘Beide behouden’ bewaart de geconverteerde afbeelding onder een nieuwe, genummerde naam.</numerusform>
+                <numerusform>%n afbeeldingen hebben dit formaat al, en een conversie overschrijft nooit het origineel. ‘Beide behouden’ bewaart elke geconverteerde afbeelding onder een nieuwe, genummerde naam.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Een afbeelding kan niet door haar eigen conversie worden vervangen. Kies ‘Beide behouden’ om haar onder een nieuwe naam te bewaren, of converteer haar naar een ander formaat.</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>Stoppen (Ctrl+Q, of het signaal TERM, INT of HUP) annuleert het lopende werk en wacht er tot vijf seconden op; een tweede signaal beëindigt het wachten meteen. De afsluitstatus is 1 als er nog werk liep toen het wachten eindigde, waardoor het ook eindigde, of als --compress of --compress-in-place geen afbeeldingen vond; anders 0.</translation>
+        </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Geen bestand op deze computer: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Deze bestanden kunnen niet vanaf hier worden geopend:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>‘%1’: de naam is geen geldige UTF-8 en de bestandskiezer geeft hem door gespeld als de naam van een ander bestand. Zet het bestand in plaats daarvan neer in het venster, of wijzig de naam.</translation>
         </message>
     </context>
 </TS>

@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
+            <translation>Argumenty:</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Wyświetla pomoc wraz z opcjami specyficznymi dla Qt.</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>Wyświetla numer wersji.</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>Brak wartości po "%1".</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help's list of options.</extracomment>
+            <translation>Opcje:</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>Nieoczekiwana wartość po "%1".</translation>
+        </message>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>Nieznana opcja "%1".</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>Nieznane opcje: %1.</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
+            <translation>Sposób użycia: %1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
+            <translation>[opcje]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -50,6 +105,12 @@
     </context>
     <context>
         <name>Zendrel</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>a size: number and unit</comment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <translation>%1 %2</translation>
+        </message>
         <message>
             <source>%1 copy</source>
             <extracomment>The name of a duplicated profile; %1 is the name of the profile it copies</extracomment>
@@ -582,6 +643,11 @@
             <translation>Z innych programów</translation>
         </message>
         <message>
+            <source>GB</source>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
+            <translation>GB</translation>
+        </message>
+        <message>
             <source>General</source>
             <translation>Ogólne</translation>
         </message>
@@ -637,6 +703,11 @@
         <message>
             <source>Inter-frame</source>
             <translation>Optymalizacja międzyklatkowa</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
+            <translation>KB</translation>
         </message>
         <message>
             <source>Keep a copy</source>
@@ -730,6 +801,11 @@
         <message>
             <source>Lossy where needed.</source>
             <translation>Stratnie tam, gdzie to konieczne.</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
+            <translation>MB</translation>
         </message>
         <message>
             <source>Makes image files smaller and converts them between formats.</source>
@@ -1115,7 +1191,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Nie można obserwować folderu: %1</translation>
         </message>
         <message>
@@ -1158,8 +1234,8 @@
             <translation>Plik ustawień był uszkodzony, więc Zendrel uruchomił się z ustawieniami domyślnymi. Uszkodzony plik zachowano jako „%1”.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>Osiągnięto systemowy limit obserwowanych folderów (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1184,7 +1260,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Zbyt wiele programów obserwuje foldery (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1356,6 +1432,43 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>nieznany</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Konwersja do tego samego formatu</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n obraz ma już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału. Opcja „Zachowaj oba” zapisuje przekonwertowany obraz pod nową, numerowaną nazwą.</numerusform>
+                <numerusform>%n obrazy mają już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału. Opcja „Zachowaj oba” zapisuje każdy przekonwertowany obraz pod nową, numerowaną nazwą.</numerusform>
+                <numerusform>%n obrazów ma już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału. Opcja „Zachowaj oba” zapisuje każdy przekonwertowany obraz pod nową, numerowaną nazwą.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Obrazu nie można zastąpić jego własną konwersją. Wybierz „Zachowaj oba”, aby zapisać go pod nową nazwą, lub przekonwertuj go do innego formatu.</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>Zakończenie (Ctrl+Q lub sygnał TERM, INT albo HUP) anuluje trwającą pracę i czeka na nią do pięciu sekund; drugi sygnał od razu kończy oczekiwanie. Kod wyjścia wynosi 1, gdy po zakończeniu oczekiwania praca wciąż trwała, bez względu na to, co je zakończyło, lub gdy --compress albo --compress-in-place nie znalazło obrazów; w przeciwnym razie 0.</translation>
+        </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>To nie jest plik na tym komputerze: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Tych plików nie można otworzyć stąd:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>„%1”: nazwa nie jest poprawnym UTF-8, a okno wyboru plików przekazuje ją zapisaną jak nazwę innego pliku. Zamiast tego upuść plik na okno albo zmień jego nazwę.</translation>
         </message>
     </context>
 </TS>

@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
+            <translation>Аргументы:</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Вывод справки с особыми параметрами Qt.</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>Вывод справки по параметрам командной строки.</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>Показать сведения о версии.</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>Отсутствует значение после «%1».</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help's list of options.</extracomment>
+            <translation>Параметры:</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>Неожиданное значение после «%1».</translation>
+        </message>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>Неизвестный параметр «%1».</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>Неизвестные параметры: %1.</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
+            <translation>Использование: %1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
+            <translation>[параметры]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -50,6 +105,12 @@
     </context>
     <context>
         <name>Zendrel</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>a size: number and unit</comment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <translation>%1 %2</translation>
+        </message>
         <message>
             <source>%1 copy</source>
             <extracomment>The name of a duplicated profile; %1 is the name of the profile it copies</extracomment>
@@ -582,6 +643,11 @@
             <translation>Из других программ</translation>
         </message>
         <message>
+            <source>GB</source>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
+            <translation>ГБ</translation>
+        </message>
+        <message>
             <source>General</source>
             <translation>Общие</translation>
         </message>
@@ -637,6 +703,11 @@
         <message>
             <source>Inter-frame</source>
             <translation>Межкадровая оптимизация</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
+            <translation>КБ</translation>
         </message>
         <message>
             <source>Keep a copy</source>
@@ -730,6 +801,11 @@
         <message>
             <source>Lossy where needed.</source>
             <translation>С потерями, где нужно.</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
+            <translation>МБ</translation>
         </message>
         <message>
             <source>Makes image files smaller and converts them between formats.</source>
@@ -1115,7 +1191,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Не удаётся отслеживать папку: %1</translation>
         </message>
         <message>
@@ -1158,8 +1234,8 @@
             <translation>Файл параметров был повреждён, поэтому Zendrel запущен с параметрами по умолчанию. Повреждённый файл сохранён как «%1».</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>Достигнут системный предел отслеживаемых папок (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1184,7 +1260,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Слишком много программ отслеживают папки (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1356,6 +1432,43 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>неизвестно</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Преобразование в тот же формат</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n изображение уже в этом формате, а преобразование никогда не записывается поверх оригинала. При выборе «Оставить оба» преобразованное изображение сохраняется под новым номерным именем.</numerusform>
+                <numerusform>%n изображения уже в этом формате, а преобразование никогда не записывается поверх оригинала. При выборе «Оставить оба» каждое преобразованное изображение сохраняется под новым номерным именем.</numerusform>
+                <numerusform>%n изображений уже в этом формате, а преобразование никогда не записывается поверх оригинала. При выборе «Оставить оба» каждое преобразованное изображение сохраняется под новым номерным именем.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Изображение нельзя заменить результатом его собственного преобразования. Выберите «Оставить оба», чтобы сохранить его под новым именем, или преобразуйте его в другой формат.</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>Выход (Ctrl+Q или сигнал TERM, INT или HUP) отменяет текущую работу и ждёт её до пяти секунд; второй сигнал сразу прекращает ожидание. Код завершения равен 1, если к концу ожидания работа ещё шла, чем бы ни закончилось ожидание, или если --compress или --compress-in-place не нашли изображений; иначе 0.</translation>
+        </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Это не файл на этом компьютере: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Эти файлы нельзя открыть отсюда:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>«%1»: имя не является корректной строкой UTF-8, и окно выбора файлов передаёт его в написании имени другого файла. Вместо этого перетащите файл в окно или переименуйте его.</translation>
         </message>
     </context>
 </TS>

@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
+            <translation>Değişkenler:</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>Qt'ye özgü seçenekleri içeren yardımı görüntüler.</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>Komut satırı seçenekleriyle ilgili yardımı görüntüler.</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>Sürüm bilgilerini görüntüler.</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>'%1' sonrası değer eksik.</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help's list of options.</extracomment>
+            <translation>Seçenekler:</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>'%1' sonrası beklenmeyen değer.</translation>
+        </message>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>Bilinmeyen seçenek '%1'.</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>Bilinmeyen seçenekler: %1.</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
+            <translation>Kullanım: %1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
+            <translation>[seçenekler]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -50,6 +105,12 @@
     </context>
     <context>
         <name>Zendrel</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>a size: number and unit</comment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <translation>%1 %2</translation>
+        </message>
         <message>
             <source>%1 copy</source>
             <extracomment>The name of a duplicated profile; %1 is the name of the profile it copies</extracomment>
@@ -566,6 +627,11 @@
             <translation>Diğer programlardan</translation>
         </message>
         <message>
+            <source>GB</source>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
+            <translation>GB</translation>
+        </message>
+        <message>
             <source>General</source>
             <translation>Genel</translation>
         </message>
@@ -621,6 +687,11 @@
         <message>
             <source>Inter-frame</source>
             <translation>Kareler arası</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
+            <translation>KB</translation>
         </message>
         <message>
             <source>Keep a copy</source>
@@ -714,6 +785,11 @@
         <message>
             <source>Lossy where needed.</source>
             <translation>Gerektiğinde kayıplı.</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
+            <translation>MB</translation>
         </message>
         <message>
             <source>Makes image files smaller and converts them between formats.</source>
@@ -1097,7 +1173,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Klasör izlenemiyor: %1</translation>
         </message>
         <message>
@@ -1140,8 +1216,8 @@
             <translation>Ayarlar dosyası bozuk olduğundan Zendrel varsayılan ayarlarla başlatıldı. Bozuk dosya “%1” olarak saklandı.</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>Sistemin izlenen klasör sınırına ulaşıldı (fs.inotify.max_user_watches).</translation>
         </message>
         <message>
@@ -1166,7 +1242,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>Klasörleri izleyen çok fazla program var (fs.inotify.max_user_instances).</translation>
         </message>
         <message>
@@ -1338,6 +1414,41 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>bilinmiyor</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>Aynı biçime dönüştürme</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n görsel zaten bu biçimde ve dönüştürme hiçbir zaman orijinalin üzerine yazmaz. “İkisini de tut” seçeneği dönüştürülen görseli numaralı yeni bir adla kaydeder.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>Bir görsel kendi dönüştürülmüş hâliyle değiştirilemez. Yeni bir adla kaydetmek için “İkisini de tut” seçeneğini seçin ya da başka bir biçime dönüştürün.</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>Çıkış (Ctrl+Q ya da TERM, INT veya HUP sinyali) süren işi iptal eder ve onu en çok beş saniye bekler; ikinci bir sinyal beklemeyi hemen bitirir. Bekleme bittiğinde hâlâ süren iş varsa (bekleme neyle biterse bitsin) ya da --compress veya --compress-in-place hiç görsel bulamadıysa çıkış durumu 1'dir; aksi hâlde 0'dır.</translation>
+        </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>Bu bilgisayarda bir dosya değil: %1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>Bu dosyalar buradan açılamaz:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>“%1”: ad geçerli UTF-8 değil ve dosya seçici onu başka bir dosyanın adıyla aynı yazımla iletiyor. Bunun yerine dosyayı pencereye bırakın ya da yeniden adlandırın.</translation>
         </message>
     </context>
 </TS>

@@ -21,6 +21,61 @@
         </message>
     </context>
     <context>
+        <name>QCommandLineParser</name>
+        <message>
+            <source>Arguments:</source>
+            <extracomment>The heading of the help's list of arguments (the files).</extracomment>
+            <translation>参数：</translation>
+        </message>
+        <message>
+            <source>Displays help including Qt specific options.</source>
+            <translation>显示包括 Qt 特有选项的帮助。</translation>
+        </message>
+        <message>
+            <source>Displays help on commandline options.</source>
+            <translation>在命令行选项上显示帮助。</translation>
+        </message>
+        <message>
+            <source>Displays version information.</source>
+            <translation>显示版本信息。</translation>
+        </message>
+        <message>
+            <source>Missing value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that needs a value.</extracomment>
+            <translation>“%1”之后缺少值。</translation>
+        </message>
+        <message>
+            <source>Options:</source>
+            <extracomment>The heading of the help's list of options.</extracomment>
+            <translation>选项：</translation>
+        </message>
+        <message>
+            <source>Unexpected value after '%1'.</source>
+            <extracomment>A usage error; %1 is the option that takes no value.</extracomment>
+            <translation>“%1”之后的异常值。</translation>
+        </message>
+        <message>
+            <source>Unknown option '%1'.</source>
+            <extracomment>A usage error; %1 is the option as typed.</extracomment>
+            <translation>未知选项“%1”。</translation>
+        </message>
+        <message>
+            <source>Unknown options: %1.</source>
+            <extracomment>A usage error; %1 lists the options as typed.</extracomment>
+            <translation>未知选项：%1。</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <extracomment>The first line of the help; %1 is the program's name followed by "[options]" and its arguments.</extracomment>
+            <translation>用法：%1</translation>
+        </message>
+        <message>
+            <source>[options]</source>
+            <extracomment>In the help's usage line: where the options go.</extracomment>
+            <translation>[选项]</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -50,6 +105,12 @@
     </context>
     <context>
         <name>Zendrel</name>
+        <message>
+            <source>%1 %2</source>
+            <comment>a size: number and unit</comment>
+            <extracomment>A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB", "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not part them.</extracomment>
+            <translation>%1 %2</translation>
+        </message>
         <message>
             <source>%1 copy</source>
             <extracomment>The name of a duplicated profile; %1 is the name of the profile it copies</extracomment>
@@ -566,6 +627,11 @@
             <translation>从其他程序</translation>
         </message>
         <message>
+            <source>GB</source>
+            <extracomment>Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").</extracomment>
+            <translation>GB</translation>
+        </message>
+        <message>
             <source>General</source>
             <translation>常规</translation>
         </message>
@@ -621,6 +687,11 @@
         <message>
             <source>Inter-frame</source>
             <translation>帧间优化</translation>
+        </message>
+        <message>
+            <source>KB</source>
+            <extracomment>Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").</extracomment>
+            <translation>KB</translation>
         </message>
         <message>
             <source>Keep a copy</source>
@@ -714,6 +785,11 @@
         <message>
             <source>Lossy where needed.</source>
             <translation>必要时使用有损压缩。</translation>
+        </message>
+        <message>
+            <source>MB</source>
+            <extracomment>Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").</extracomment>
+            <translation>MB</translation>
         </message>
         <message>
             <source>Makes image files smaller and converts them between formats.</source>
@@ -1097,7 +1173,7 @@
         </message>
         <message>
             <source>The folder cannot be watched: %1</source>
-            <extracomment>Why a watched folder is not watched; %1 is the system&apos;s error message.</extracomment>
+            <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>无法监视该文件夹：%1</translation>
         </message>
         <message>
@@ -1140,8 +1216,8 @@
             <translation>设置文件已损坏，因此 Zendrel 以默认设置启动。损坏的文件已保留为“%1”。</translation>
         </message>
         <message>
-            <source>The system&apos;s limit of watched folders is reached (fs.inotify.max_user_watches).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify watches is used up.</extracomment>
+            <source>The system's limit of watched folders is reached (fs.inotify.max_user_watches).</source>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify watches is used up.</extracomment>
             <translation>已达到系统的监视文件夹上限 (fs.inotify.max_user_watches)。</translation>
         </message>
         <message>
@@ -1166,7 +1242,7 @@
         </message>
         <message>
             <source>Too many programs are watching folders (fs.inotify.max_user_instances).</source>
-            <extracomment>Why a watched folder is not watched: the kernel&apos;s per-user limit of inotify instances is used up.</extracomment>
+            <extracomment>Why a watched folder is not watched: the kernel's per-user limit of inotify instances is used up.</extracomment>
             <translation>监视文件夹的程序过多 (fs.inotify.max_user_instances)。</translation>
         </message>
         <message>
@@ -1338,6 +1414,41 @@
             <source>unknown</source>
             <extracomment>Spoken in place of the error message of a failed file that has none.</extracomment>
             <translation>未知</translation>
+        </message>
+        <message>
+            <source>Converting to the same format</source>
+            <extracomment>Title of the question before converting images to the format they already have.</extracomment>
+            <translation>转换为相同格式</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” saves the converted image under a new numbered name.</source>
+            <translation>
+                <numerusform>%n 张图片已经是此格式，转换绝不会覆盖原图。选择“保留两者”会以带编号的新名称保存转换后的图片。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
+            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
+            <translation>图片不能被它自己的转换结果替换。请选择“保留两者”以新名称保存，或将其转换为其他格式。</translation>
+        </message>
+        <message>
+            <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
+            <translation>退出（Ctrl+Q，或信号 TERM、INT、HUP）会取消正在进行的工作，并最多等待五秒；第二个信号会立即结束等待。等待结束时若仍有工作在运行（无论等待因何结束），或 --compress、--compress-in-place 未找到图片，退出状态为 1；否则为 0。</translation>
+        </message>
+        <message>
+            <source>Not a file on this computer: %1</source>
+            <extracomment>A request named something that is no file of this computer: a web address, a file of another machine, a malformed file address. %1 is what it named, as given.</extracomment>
+            <translation>不是此计算机上的文件：%1</translation>
+        </message>
+        <message>
+            <source>These files cannot be opened from here:</source>
+            <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
+            <translation>无法从此处打开这些文件：</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
+            <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
+            <translation>“%1”：该名称不是有效的 UTF-8，文件选择器会将其按另一个文件的名称传递。请改为将文件拖放到窗口中，或重命名该文件。</translation>
         </message>
     </context>
 </TS>

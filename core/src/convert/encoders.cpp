@@ -1,5 +1,6 @@
 // The conversion targets written here: JPEG, lossless WebP and AVIF through their libraries, GIF through the
-// GIF pipeline's encoder.
+// GIF pipeline's encoder. A cancel reaches each: the GIF coder through its own looks, the one long call of
+// TurboJPEG, libwebp and libavif by abandoning it (it then ends in the background on copies it owns).
 
 #include <avif/avif.h>
 #include <turbojpeg.h>
@@ -12,6 +13,8 @@
 #include "libjpeg/libjpeg.h"
 #include "pipelines/gif/gif.h"
 #include "pipelines/quantizer/quantizer.h"
+#include "pipelines/webp/webp.h"
+#include "thread_pool/abandonable.h"
 
 namespace zendrel_core::convert {
 namespace {
@@ -22,31 +25,51 @@ std::string size_text(const RgbaImage& image) {
   return std::to_string(image.width) + "x" + std::to_string(image.height);
 }
 
+// Pixels above which one library call can take a tenth of a second or more on a busy machine: TurboJPEG gets
+// through some 10 megapixels a second there, libavif far fewer.
+constexpr std::uint64_t jpeg_long_pixels = 700'000;
+constexpr std::uint64_t avif_long_pixels = 16'384;
+
+// `call`, abandoned at a cancel when `long_call`; it must own what it uses.
+template <typename Call>
+result<Bytes> run_encoder(bool long_call, const CancelFlag& cancel, Call call) {
+  if (cancel.raised()) return cancelled_error();
+  if (!long_call) return call();
+  auto out = thread_pool::compute_abandonable<result<Bytes>>(cancel, std::move(call));
+  if (!out) return cancelled_error();
+  return std::move(*out);
+}
+
 }  // namespace
 
-result<Bytes> encode_jpeg(const RgbaImage& image) {
-  const Bytes rgb = flatten_on_white(image.pixels);
-  // A fresh handle per operation: handles are never reused between images. Below quality 96 this TurboJPEG
-  // picks the fast, less accurate DCT unless told otherwise; the newer interface's default is the accurate one.
-  TjHandle handle(tjInitCompress());
-  if (!handle) return make_error(std::string("turbojpeg init: ") + tjGetErrorStr2(nullptr));
+result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel) {
   // Sides beyond what libjpeg takes are refused by the library itself, with its own text; only a row pitch
   // that would not fit the interface's int is refused here.
   if (image.width > static_cast<std::uint32_t>(std::numeric_limits<int>::max() / 3) ||
       image.height > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
     return make_error("turbojpeg failed: Maximum supported image dimension is 65500 pixels");
   }
-  unsigned char* out = nullptr;
-  unsigned long out_size = 0;
-  const int rc =
-      tjCompress2(handle.get(), rgb.data(), static_cast<int>(image.width), static_cast<int>(image.width * 3),
-                  static_cast<int>(image.height), TJPF_RGB, &out, &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT);
-  const libjpeg::TjBuffer owned(out);
-  if (rc != 0) return make_error(std::string("turbojpeg failed: ") + tjGetErrorStr2(handle.get()));
-  return Bytes(out, out + out_size);
+  if (cancel.raised()) return cancelled_error();
+  auto rgb = std::make_shared<const Bytes>(flatten_on_white(image.pixels));
+  const std::uint32_t width = image.width;
+  const std::uint32_t height = image.height;
+  const bool long_call = std::uint64_t{width} * height >= jpeg_long_pixels;
+  return run_encoder(long_call, cancel, [rgb, width, height]() -> result<Bytes> {
+    // A fresh handle per operation: handles are never reused between images. Below quality 96 this TurboJPEG
+    // picks the fast, less accurate DCT unless told otherwise; the newer interface's default is the accurate one.
+    TjHandle handle(tjInitCompress());
+    if (!handle) return make_error(std::string("turbojpeg init: ") + tjGetErrorStr2(nullptr));
+    unsigned char* out = nullptr;
+    unsigned long out_size = 0;
+    const int rc = tjCompress2(handle.get(), rgb->data(), static_cast<int>(width), static_cast<int>(width * 3),
+                               static_cast<int>(height), TJPF_RGB, &out, &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT);
+    const libjpeg::TjBuffer owned(out);
+    if (rc != 0) return make_error(std::string("turbojpeg failed: ") + tjGetErrorStr2(handle.get()));
+    return Bytes(out, out + out_size);
+  });
 }
 
-result<Bytes> encode_webp_lossless(const RgbaImage& image) {
+result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel) {
   WebPConfig config;
   if (!WebPConfigInit(&config)) return make_error("WebP encode failed: library version mismatch");
   config.lossless = 1;
@@ -56,63 +79,64 @@ result<Bytes> encode_webp_lossless(const RgbaImage& image) {
   if (image.width > WEBP_MAX_DIMENSION || image.height > WEBP_MAX_DIMENSION) {
     return make_error("WebP encode failed: image " + size_text(image) + " exceeds the WebP limit of 16383x16383");
   }
-  WebPPicture picture;
-  if (!WebPPictureInit(&picture)) return make_error("WebP encode failed: library version mismatch");
-  picture.use_argb = 1;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
-  std::unique_ptr<WebPPicture, void (*)(WebPPicture*)> picture_guard(&picture, WebPPictureFree);
-  if (!WebPPictureImportRGBA(&picture, image.pixels.data(), static_cast<int>(image.width * 4))) {
-    return make_error("WebP encode failed: out of memory");
+  auto encoded = pipelines::webp::encode_pixels(image.pixels, static_cast<int>(image.width),
+                                                static_cast<int>(image.height), true, config, cancel);
+  if (!encoded || encoded->error == VP8_ENC_ERROR_USER_ABORT) return cancelled_error();
+  if (!encoded->imported) return make_error("WebP encode failed: out of memory");
+  if (encoded->error != VP8_ENC_OK) {
+    return make_error("WebP encode failed: error code " + std::to_string(static_cast<int>(encoded->error)));
   }
-  WebPMemoryWriter writer;
-  WebPMemoryWriterInit(&writer);
-  std::unique_ptr<WebPMemoryWriter, void (*)(WebPMemoryWriter*)> writer_guard(&writer, WebPMemoryWriterClear);
-  picture.writer = WebPMemoryWrite;
-  picture.custom_ptr = &writer;
-  if (!WebPEncode(&config, &picture)) {
-    return make_error("WebP encode failed: error code " + std::to_string(static_cast<int>(picture.error_code)));
-  }
-  return Bytes(writer.mem, writer.mem + writer.size);
+  return std::move(encoded->bytes);
 }
 
-result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed) {
+result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const CancelFlag& cancel) {
   const std::uint64_t pixels = std::uint64_t{image.width} * image.height;
   if (image.width == 0 || image.height == 0 || pixels >= (std::uint64_t{1} << 62) ||
       image.pixels.size() != pixels * 4) {
     return make_error("invalid RGBA buffer for AVIF (" + size_text(image) + ")");
   }
-  std::unique_ptr<avifImage, void (*)(avifImage*)> avif(
-      avifImageCreate(image.width, image.height, 8, AVIF_PIXEL_FORMAT_YUV444), avifImageDestroy);
-  if (!avif) return make_error("avifenc failed: out of memory");
-  avifRGBImage rgb;
-  avifRGBImageSetDefaults(&rgb, avif.get());
-  rgb.format = AVIF_RGB_FORMAT_RGBA;
-  rgb.depth = 8;
-  rgb.pixels = const_cast<std::uint8_t*>(image.pixels.data());
-  rgb.rowBytes = image.width * 4;
-  avifResult rc = avifImageRGBToYUV(avif.get(), &rgb);
-  if (rc != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(rc));
-
-  std::unique_ptr<avifEncoder, void (*)(avifEncoder*)> encoder(avifEncoderCreate(), avifEncoderDestroy);
-  if (!encoder) return make_error("avifenc failed: out of memory");
+  if (cancel.raised()) return cancelled_error();
   const int quantizer = ((100 - quality) * 63 + 50) / 100;
-  encoder->minQuantizer = quantizer;
-  encoder->maxQuantizer = quantizer;
-  encoder->speed = speed;
-  avifRWData output = AVIF_DATA_EMPTY;
-  rc = avifEncoderWrite(encoder.get(), avif.get(), &output);
-  std::unique_ptr<avifRWData, void (*)(avifRWData*)> output_guard(&output, avifRWDataFree);
-  if (rc != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(rc));
-  return Bytes(output.data, output.data + output.size);
+  // The colour conversion of a photograph takes a while too, so it goes with the encoding, on a copy of the pixels:
+  // an abandoned encoding may outlive this call.
+  auto pixels_copy = std::make_shared<const Bytes>(image.pixels);
+  const std::uint32_t width = image.width;
+  const std::uint32_t height = image.height;
+  return run_encoder(
+      pixels >= avif_long_pixels, cancel, [pixels_copy, width, height, quantizer, speed]() -> result<Bytes> {
+        std::unique_ptr<avifImage, void (*)(avifImage*)> avif(
+            avifImageCreate(width, height, 8, AVIF_PIXEL_FORMAT_YUV444), avifImageDestroy);
+        if (!avif) return make_error("avifenc failed: out of memory");
+        avifRGBImage rgb;
+        avifRGBImageSetDefaults(&rgb, avif.get());
+        rgb.format = AVIF_RGB_FORMAT_RGBA;
+        rgb.depth = 8;
+        rgb.pixels = const_cast<std::uint8_t*>(pixels_copy->data());
+        rgb.rowBytes = width * 4;
+        const avifResult converted = avifImageRGBToYUV(avif.get(), &rgb);
+        if (converted != AVIF_RESULT_OK)
+          return make_error(std::string("avifenc failed: ") + avifResultToString(converted));
+        std::unique_ptr<avifEncoder, void (*)(avifEncoder*)> encoder(avifEncoderCreate(), avifEncoderDestroy);
+        if (!encoder) return make_error("avifenc failed: out of memory");
+        encoder->minQuantizer = quantizer;
+        encoder->maxQuantizer = quantizer;
+        encoder->speed = speed;
+        avifRWData output = AVIF_DATA_EMPTY;
+        const avifResult written = avifEncoderWrite(encoder.get(), avif.get(), &output);
+        std::unique_ptr<avifRWData, void (*)(avifRWData*)> output_guard(&output, avifRWDataFree);
+        if (written != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(written));
+        return Bytes(output.data, output.data + output.size);
+      });
 }
 
-result<Bytes> encode_gif(const RgbaImage& image) {
+result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel) {
   if (image.width < 1 || image.width > 65535 || image.height < 1 || image.height > 65535) {
     return make_error("image size " + size_text(image) + " not valid for GIF");
   }
+  if (cancel.raised()) return cancelled_error();
   const Bytes rgb = flatten_on_white(image.pixels);
-  auto quantized = pipelines::quantizer::quantize(rgb, image.width, image.height, 256, 0.875f);
+  auto quantized = pipelines::quantizer::quantize(rgb, image.width, image.height, 256, 0.875f, cancel);
+  if (!quantized.ok() && quantized.error().kind == ErrorKind::Interrupted) return quantized.error();
   if (!quantized.ok()) return make_error("GIF encode init: " + quantized.error().text());
   Bytes palette = std::move(quantized->palette);
   pipelines::gif::pad_to_power_of_two(palette, palette.size() / 3);
@@ -127,7 +151,7 @@ result<Bytes> encode_gif(const RgbaImage& image) {
   frame.disposal = pipelines::gif::Disposal::Keep;
   std::vector<pipelines::gif::Frame> frames;
   frames.push_back(std::move(frame));
-  return pipelines::gif::encode(frames, width, height, palette, pipelines::gif::Repetition{true, 0});
+  return pipelines::gif::encode(frames, width, height, palette, pipelines::gif::Repetition{true, 0}, cancel);
 }
 
 }  // namespace zendrel_core::convert

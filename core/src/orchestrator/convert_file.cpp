@@ -13,6 +13,7 @@
 #include "pipelines/png/pngopt/pngopt.h"
 #include "pipelines/webp/webp.h"
 #include "raster/raster.h"
+#include "thread_pool/abandonable.h"
 
 namespace zendrel_core::orchestrator {
 namespace {
@@ -49,25 +50,34 @@ bool gif_has_second_frame(std::span<const std::uint8_t> data) {
   return decoded.ok() && decoded->frames.size() == 2;
 }
 
-result<convert::RgbaImage> decode_webp(std::span<const std::uint8_t> data) {
-  auto decoded = pipelines::webp::decode(data, pipelines::webp::WebpChannels::Rgba);
+result<convert::RgbaImage> decode_webp(std::span<const std::uint8_t> data, const CancelFlag& cancel) {
+  // A large file is decoded where a cancel need not wait for it, as raster::decode_unless_cancelled does for the
+  // other formats.
+  constexpr std::size_t decodes_long = 256u << 10;
+  auto outcome = thread_pool::read_abandonable<result<pipelines::webp::DecodedWebp>>(
+      data, decodes_long, cancel, [](std::span<const std::uint8_t> input) {
+        return pipelines::webp::decode(input, pipelines::webp::WebpChannels::Rgba);
+      });
+  if (!outcome) return cancelled_error();
+  auto decoded = std::move(*outcome);
   if (!decoded.ok()) return std::move(decoded).error();
   return convert::RgbaImage{static_cast<std::uint32_t>(decoded->width), static_cast<std::uint32_t>(decoded->height),
                             std::move(decoded->pixels)};
 }
 
-result<Bytes> encode_png_target(const convert::RgbaImage& image) {
+result<Bytes> encode_png_target(const convert::RgbaImage& image, const CancelFlag& cancel) {
   raster::Image rgba{image.width, image.height, raster::PixelKind::RGBA8, false, image.pixels};
-  auto png = raster::encode_png(rgba);
+  auto png = raster::encode_png(rgba, cancel);
   if (!png.ok()) return make_error("PNG data: " + png.error().text());
   pngopt::Options options;
   options.preset = 6;
+  options.cancel = cancel;
   auto optimised = pngopt::optimize(*png, options);
   if (!optimised.ok()) return make_error("pngopt failed: " + optimised.error().text());
   return std::move(optimised).value();
 }
 
-result<Bytes> encode_raster_target(const convert::RgbaImage& working, Format target) {
+result<Bytes> encode_raster_target(const convert::RgbaImage& working, Format target, const CancelFlag& cancel) {
   if (target == Format::Ico &&
       (working.width < 1 || working.width > 256 || working.height < 1 || working.height > 256)) {
     return make_error("ICO supports images up to 256x256 only (got " + std::to_string(working.width) + "x" +
@@ -79,12 +89,14 @@ result<Bytes> encode_raster_target(const convert::RgbaImage& working, Format tar
                             std::move(dynamic->pixels)};
   switch (target) {
     case Format::Tiff: {
-      auto out = raster::encode_tiff(image);
+      raster::TiffEncodeOptions options;
+      options.cancel = cancel;
+      auto out = raster::encode_tiff(image, options);
       if (!out.ok()) return make_error("TIFF encode failed: " + out.error().text());
       return out;
     }
     case Format::Bmp: {
-      auto out = raster::encode_bmp(image);
+      auto out = raster::encode_bmp(image, cancel);
       if (!out.ok()) return make_error("BMP encode failed: " + out.error().text());
       return out;
     }
@@ -96,23 +108,26 @@ result<Bytes> encode_raster_target(const convert::RgbaImage& working, Format tar
   }
 }
 
-result<Bytes> encode_for(const convert::RgbaImage& working, Format target, int avif_quality, int avif_speed) {
+result<Bytes> encode_for(const convert::RgbaImage& working, Format target, int avif_quality, int avif_speed,
+                         const CancelFlag& cancel) {
   switch (target) {
-    case Format::Jpeg: return convert::encode_jpeg(working);
-    case Format::Png: return encode_png_target(working);
-    case Format::Gif: return convert::encode_gif(working);
-    case Format::WebP: return convert::encode_webp_lossless(working);
-    case Format::Avif: return convert::encode_avif(working, avif_quality, avif_speed);
-    default: return encode_raster_target(working, target);
+    case Format::Jpeg: return convert::encode_jpeg(working, cancel);
+    case Format::Png: return encode_png_target(working, cancel);
+    case Format::Gif: return convert::encode_gif(working, cancel);
+    case Format::WebP: return convert::encode_webp_lossless(working, cancel);
+    case Format::Avif: return convert::encode_avif(working, avif_quality, avif_speed, cancel);
+    default: return encode_raster_target(working, target, cancel);
   }
 }
 
 // Admission, decoding and orientation: the 8-bit RGBA working image of the source.
-result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, Format source) {
+// Admission, decoding and orientation: the 8-bit RGBA working image of the source. A raised cancel flag ends it
+// between its steps (the caller looks at the flag before it uses what comes back).
+result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, Format source, const CancelFlag& cancel) {
   switch (source) {
     case Format::WebP:
       if (pipelines::webp::analyze(data) == pipelines::webp::WebpKind::Animated) return make_error(animated("WebP"));
-      return decode_webp(data);
+      return decode_webp(data, cancel);
     case Format::Gif:
       if (gif_has_second_frame(data)) return make_error(animated("Gif"));
       break;
@@ -125,7 +140,8 @@ result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, For
     case Format::Ico: break;
     default: return make_error("conversion source not supported: " + std::string(format::display_name(source)));
   }
-  auto decoded = raster::decode(data);
+  auto decoded = raster::decode_unless_cancelled(data, std::nullopt, cancel);
+  if (cancel.raised()) return cancelled_error();
   if (!decoded.ok()) return make_error("could not decode image: " + decoded.error().text());
   raster::Image image = std::move(decoded).value();
   if (source == Format::Jpeg) {
@@ -136,6 +152,7 @@ result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, For
       image = std::move(turned).value();
     }
   }
+  if (cancel.raised()) return cancelled_error();
   auto rgba = raster::convert(image, raster::PixelKind::RGBA8);
   if (!rgba.ok()) return make_error("could not decode image: " + rgba.error().text());
   return convert::RgbaImage{rgba->width, rgba->height, std::move(rgba->pixels)};
@@ -145,18 +162,22 @@ result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, For
 
 FileResult convert_file(const std::string& path, std::span<const std::uint8_t> data, std::uint64_t size_read,
                         Format source, Format target, std::uint8_t avif_quality, std::uint8_t avif_speed,
-                        const std::optional<SourceTimes>& times) {
+                        const std::optional<SourceTimes>& times, const CancelFlag& cancel) {
   const int speed = avif_speed == 0 ? 1 : std::min<int>(avif_speed, 10);
   const int quality = std::clamp<int>(avif_quality, 1, 100);
 
-  auto working = working_image(data, source);
+  // After each step a raised flag wins over what the step gave: a step may stop early at a cancel, and what it
+  // returns then, error or image, is not this file's result.
+  auto working = working_image(data, source, cancel);
+  if (cancel.raised()) return cancelled(path);
   if (!working.ok()) return failure(path, size_read, working.error().text());
 
   const auto spec = target_of(target);
   if (!spec) {
     return failure(path, size_read, "conversion target not supported: " + std::string(format::display_name(target)));
   }
-  auto encoded = encode_for(*working, target, quality, speed);
+  auto encoded = encode_for(*working, target, quality, speed, cancel);
+  if (cancel.raised()) return cancelled(path);
   if (!encoded.ok()) return failure(path, size_read, encoded.error().text());
 
   const std::string output = convert::output_path_for(path, spec->extension);
@@ -164,6 +185,8 @@ FileResult convert_file(const std::string& path, std::span<const std::uint8_t> d
     return failure(path, size_read,
                    "conversion would overwrite the source file; use --out-dir or a different target format");
   }
+  // The last look, right before the write: a file whose cancel came before it writes nothing.
+  if (cancel.raised()) return cancelled(path);
   const status written = atomic_file::atomic_write(output, *encoded, times, path);
   if (!written.ok()) return failure(path, size_read, "could not write: " + written.error().text());
   return FileResult{path, size_read, encoded->size(), spec->winner, std::nullopt};

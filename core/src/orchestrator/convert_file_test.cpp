@@ -268,5 +268,44 @@ TEST_F(ConvertFile, OnlyAReadableSecondGifFrameMakesAnAnimation) {
   }
 }
 
+// A cancel at any look of a conversion, from its decoding through its encoder to the last look before the write,
+// ends it cancelled with nothing written: the source stays as it was and no output, not even a temporary, appears.
+TEST_F(ConvertFile, ACancelAtAnyLookEndsTheConversionWithNothingWritten) {
+  const Bytes png = png_of(96, 64);
+  const std::string source = path("picture.png");
+  zendrel_test::write_bytes(source, png);
+  const std::pair<Format, const char*> targets[] = {{Format::Jpeg, "picture.jpg"},  {Format::Gif, "picture.gif"},
+                                                    {Format::WebP, "picture.webp"}, {Format::Avif, "picture.avif"},
+                                                    {Format::Tiff, "picture.tiff"}, {Format::Bmp, "picture.bmp"},
+                                                    {Format::Ico, "picture.ico"},   {Format::Png, "picture.png.png"}};
+  for (const auto& [target, output] : targets) {
+    SCOPED_TRACE(output);
+    // The PNG target would replace its own source: it converts a copy under another name.
+    const std::string from = target == Format::Png ? path("picture.png.gif") : source;
+    if (target == Format::Png) zendrel_test::write_bytes(from, png);
+    const std::string written = target == Format::Png ? path("picture.png.png") : path(output);
+    ScriptedCancel counting;
+    const FileResult whole =
+        convert_file(from, png, png.size(), Format::Png, target, 60, 10, std::nullopt, counting.flag());
+    ASSERT_FALSE(whole.error.has_value()) << *whole.error;
+    ASSERT_TRUE(fs::exists(written));
+    fs::remove(written);
+    const std::uint64_t looks = counting.looks();
+    ASSERT_GE(looks, 3u) << "decoding, encoding and writing each look at least once";
+    for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
+      SCOPED_TRACE(at);
+      ScriptedCancel script(at);
+      const FileResult result =
+          convert_file(from, png, png.size(), Format::Png, target, 60, 10, std::nullopt, script.flag());
+      EXPECT_EQ(result, cancelled(from));
+      EXPECT_FALSE(fs::exists(written));
+      EXPECT_EQ(read(from), png);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), fs::directory_iterator()),
+              target == Format::Png ? 2 : 1)
+        << "a temporary file was left";
+  }
+}
+
 }  // namespace
 }  // namespace zendrel_core::orchestrator

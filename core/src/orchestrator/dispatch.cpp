@@ -18,9 +18,9 @@ std::optional<Candidates> run_pipeline(Format format, const PipelineInput& input
     case Format::Png:
       return pipelines::png::candidates(input.working, input.original, input.lossy, input.png, input.cancel);
     case Format::Gif: return pipelines::gif::candidates(input.working, input.lossy, input.cancel);
-    case Format::Tiff: return pipelines::tiff::candidates(input.working);
+    case Format::Tiff: return pipelines::tiff::candidates(input.working, input.cancel);
     case Format::WebP: return pipelines::webp::candidates(input.working, input.lossy, input.spare_cores, input.cancel);
-    case Format::Svg: return pipelines::svg::candidates(input.working);
+    case Format::Svg: return pipelines::svg::candidates(input.working, input.cancel);
     case Format::Ico: return pipelines::ico::candidates(input.working);
     case Format::Avif:
     case Format::Jxl:

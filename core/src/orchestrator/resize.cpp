@@ -20,7 +20,7 @@ std::uint32_t scaled(std::uint32_t side, double ratio) {
 
 }  // namespace
 
-std::optional<Bytes> encode_resized(const raster::Image& image, Format format) {
+std::optional<Bytes> encode_resized(const raster::Image& image, Format format, const CancelFlag& cancel) {
   result<Bytes> encoded = make_error("unsupported");
   switch (format) {
     case Format::Jpeg: {
@@ -30,9 +30,14 @@ std::optional<Bytes> encode_resized(const raster::Image& image, Format format) {
       encoded = raster::encode_jpeg(*rgb, raster::JpegEncodeOptions{95, raster::JpegEncodeOptions::Subsampling::S444});
       break;
     }
-    case Format::Png: encoded = raster::encode_png(image); break;
-    case Format::Tiff: encoded = raster::encode_tiff(image); break;
-    case Format::Bmp: encoded = raster::encode_bmp(image); break;
+    case Format::Png: encoded = raster::encode_png(image, cancel); break;
+    case Format::Tiff: {
+      raster::TiffEncodeOptions options;
+      options.cancel = cancel;
+      encoded = raster::encode_tiff(image, options);
+      break;
+    }
+    case Format::Bmp: encoded = raster::encode_bmp(image, cancel); break;
     default: return std::nullopt;
   }
   if (!encoded.ok() || encoded->empty()) return std::nullopt;
@@ -49,7 +54,7 @@ namespace {
 
 std::optional<Bytes> resize_or_nothing(std::span<const std::uint8_t> data, Format format,
                                        const config::ResizeSettings& resize,
-                                       std::optional<std::uint16_t> keep_orientation) {
+                                       std::optional<std::uint16_t> keep_orientation, const CancelFlag& cancel) {
   if (resize.max_w == 0 || resize.max_h == 0) return std::nullopt;
   if (format != Format::Jpeg && format != Format::Png && format != Format::Tiff && format != Format::Bmp) {
     return std::nullopt;
@@ -59,7 +64,7 @@ std::optional<Bytes> resize_or_nothing(std::span<const std::uint8_t> data, Forma
 
   const auto codec = raster::codec_for(format);
   if (!codec) return std::nullopt;
-  auto decoded = raster::decode_as(data, *codec);
+  auto decoded = raster::decode_unless_cancelled(data, *codec, cancel);
   if (!decoded.ok()) return std::nullopt;
   raster::Image image = std::move(decoded).value();
 
@@ -86,23 +91,25 @@ std::optional<Bytes> resize_or_nothing(std::span<const std::uint8_t> data, Forma
     const FittedSize target = fit_size(image.width, image.height, resize.max_w, resize.max_h);
     if (target.width != image.width || target.height != image.height) {
       // The fitted size is held to the decoded limit too: an enlargement may not ask for unbounded memory.
-      auto fitted = raster::resize(image, target.width, target.height);
+      auto fitted = raster::resize(image, target.width, target.height, decoded_limit_bytes, cancel);
       if (!fitted.ok()) return std::nullopt;
       image = std::move(fitted).value();
     }
   } else if (!oriented) {
     return std::nullopt;
   }
-  return encode_resized(image, format);
+  if (cancel.raised()) return std::nullopt;
+  return encode_resized(image, format, cancel);
 }
 
 }  // namespace
 
 std::optional<Bytes> maybe_resize(std::span<const std::uint8_t> data, Format format,
-                                  const config::ResizeSettings& resize, std::optional<std::uint16_t> keep_orientation) {
+                                  const config::ResizeSettings& resize, std::optional<std::uint16_t> keep_orientation,
+                                  const CancelFlag& cancel) {
   // The step never fails a file: running out of memory here is one more way to give no result.
   try {
-    return resize_or_nothing(data, format, resize, keep_orientation);
+    return resize_or_nothing(data, format, resize, keep_orientation, cancel);
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }

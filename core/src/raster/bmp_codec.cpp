@@ -280,7 +280,7 @@ result<Image> decode_ico(ByteView bytes, std::uint64_t limit) {
 
 namespace zendrel_core::raster {
 
-result<Bytes> encode_bmp(const Image& image) {
+result<Bytes> encode_bmp(const Image& image, const CancelFlag& cancel) {
   const PixelKind kind = image.kind;
   if (kind != PixelKind::L8 && kind != PixelKind::RGB8 && kind != PixelKind::RGBA8 && kind != PixelKind::LA8)
     return detail::unsupported_kind("BMP", kind);
@@ -337,6 +337,8 @@ result<Bytes> encode_bmp(const Image& image) {
     }
     const std::size_t pad = static_cast<std::size_t>(stride) - static_cast<std::size_t>(src->width) * bpp / 8;
     for (std::uint32_t y = src->height; y-- > 0;) {
+      // A look every 64 rows: microseconds apart on any image, and none at all on an icon.
+      if (y % 64 == 0 && cancel.raised()) return cancelled_error();
       const std::uint8_t* r = src->row(y);
       for (std::uint32_t x = 0; x < src->width; ++x) {
         if (gray) {

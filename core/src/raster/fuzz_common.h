@@ -24,7 +24,7 @@ inline void fuzz_decoder(Codec codec, const std::uint8_t* data, std::size_t size
     std::abort();
   if (expected > (1u << 20)) return;
   (void)encode_png(*image);
-  (void)encode_tiff(*image, TiffEncodeOptions{TiffCompression::Deflate, 1, true, tags});
+  (void)encode_tiff(*image, TiffEncodeOptions{TiffCompression::Deflate, 1, true, tags, {}});
   (void)encode_bmp(*image);
   (void)orient(*image, 6);
   if (auto rgba = convert(*image, PixelKind::RGBA8)) {

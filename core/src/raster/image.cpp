@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "raster/internal.h"
 #include "raster/raster.h"
+#include "thread_pool/abandonable.h"
 
 namespace zendrel_core::raster {
 
@@ -102,6 +105,20 @@ result<Image> decode(ByteView bytes, std::uint64_t limit) {
   const auto codec = sniff(bytes);
   if (!codec) return make_error("the format could not be determined", ErrorKind::Unsupported);
   return decode_as(bytes, *codec, limit);
+}
+
+result<Image> decode_unless_cancelled(ByteView bytes, std::optional<Codec> codec, const CancelFlag& cancel) {
+  // Below this a decode is over in a few milliseconds, and a thread and a copy would cost more than they save.
+  constexpr std::size_t decodes_long = 256u << 10;
+  try {
+    auto decoded = thread_pool::read_abandonable<result<Image>>(bytes, decodes_long, cancel, [codec](ByteView input) {
+      return codec ? decode_as(input, *codec) : decode(input);
+    });
+    if (!decoded) return cancelled_error();
+    return std::move(*decoded);
+  } catch (const std::bad_alloc&) {
+    return detail::out_of_memory();
+  }
 }
 
 // ---- conversion ---------------------------------------------------------------------------------------------

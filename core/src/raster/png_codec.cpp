@@ -18,6 +18,9 @@ using SpngPtr = std::unique_ptr<spng_ctx, SpngFree>;
 
 Error spng_error(int code) { return detail::invalid(spng_strerror(code)); }
 
+// Rows compressed between two looks at the cancel flag: a few milliseconds of work on the widest photograph.
+constexpr std::uint32_t rows_between_looks = 16;
+
 // Sum of the IDAT chunk lengths, walking the chunk list without checking CRCs.
 std::uint64_t idat_bytes(ByteView bytes) {
   std::uint64_t total = 0;
@@ -98,7 +101,7 @@ result<Image> decode_png(ByteView bytes, std::uint64_t limit) {
 
 }  // namespace detail
 
-result<Bytes> encode_png(const Image& image) {
+result<Bytes> encode_png(const Image& image, const CancelFlag& cancel) {
   if (is_float(image.kind)) return detail::unsupported_kind("PNG", image.kind);
   if (image.width == 0 || image.height == 0) return make_error("PNG cannot store an empty image");
   SpngPtr ctx(spng_ctx_new(SPNG_CTX_ENCODER));
@@ -123,9 +126,15 @@ result<Bytes> encode_png(const Image& image) {
     if (!straight) return std::move(straight).error();
     source = &*straight;
   }
-  if (int rc = spng_encode_image(ctx.get(), source->pixels.data(), source->pixels.size(), SPNG_FMT_PNG,
-                                 SPNG_ENCODE_FINALIZE))
+  // Row by row, the same stream as one call makes: a photograph's rows take seconds to compress together.
+  if (int rc = spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE))
     return spng_error(rc);
+  const std::size_t row_bytes = source->row_bytes();
+  for (std::uint32_t y = 0; y < source->height; ++y) {
+    if (y % rows_between_looks == 0 && cancel.raised()) return cancelled_error();
+    const int rc = spng_encode_row(ctx.get(), source->row(y), row_bytes);
+    if (rc != 0 && rc != SPNG_EOI) return spng_error(rc);
+  }
   std::size_t length = 0;
   int rc = 0;
   void* data = spng_get_png_buffer(ctx.get(), &length, &rc);

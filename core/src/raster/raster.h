@@ -5,6 +5,10 @@
 // Every function is stateless and safe to call from several threads at once. Nothing throws: failures,
 // allocation failures included, come back as an Error whose text names what went wrong (callers put their
 // own step in front, e.g. "could not decode TIFF: {}").
+//
+// The steps that take long on a photograph take the batch's cancel flag: the encoders and the resampler look at
+// it every few rows or strips, a large decode runs where a cancel need not wait for it (decode_unless_cancelled);
+// a raised flag ends them with cancelled_error(). A flag never raised changes nothing in the bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +18,7 @@
 
 #include "config/config.h"
 #include "util/bytes.h"
+#include "util/cancel_flag.h"
 #include "util/result.h"
 
 namespace zendrel_core::raster {
@@ -109,6 +114,10 @@ enum class Codec { Png, Jpeg, Gif, Tiff, Bmp, Ico };
 [[nodiscard]] result<Image> decode(ByteView bytes, std::uint64_t limit = decoded_limit_bytes);
 // Decodes as the given codec without looking at the content first.
 [[nodiscard]] result<Image> decode_as(ByteView bytes, Codec codec, std::uint64_t limit = decoded_limit_bytes);
+// decode() (decode_as() when a codec is given) that a cancel does not wait for: a large file is decoded from a copy
+// on a thread of its own (thread_pool/abandonable.h), abandoned at a raised flag, which gives cancelled_error().
+[[nodiscard]] result<Image> decode_unless_cancelled(ByteView bytes, std::optional<Codec> codec,
+                                                    const CancelFlag& cancel);
 // The codec for one of the engine's formats: Png, Jpeg, Gif, Tiff, Bmp, Ico; nullopt for the rest.
 [[nodiscard]] std::optional<Codec> codec_for(Format format) noexcept;
 
@@ -142,6 +151,7 @@ struct TiffEncodeOptions {
   int deflate_level = 9;   // 1..9 (libtiff's ZIP quality)
   bool predictor = false;  // horizontal differencing (2) for integer samples, floating point (3) for float
   TiffTags tags;           // written when present; resolution defaults to 72 dpi when absent
+  CancelFlag cancel;       // looked at before every strip
 };
 
 // A little-endian classic TIFF with one directory. Every pixel kind is written (gray+alpha and RGBA with an
@@ -152,7 +162,7 @@ struct TiffEncodeOptions {
 // ---- other encoders ---------------------------------------------------------------------------------------
 
 // A non-interlaced PNG in the image's own layout (L, LA, RGB, RGBA at 8 or 16 bits); float kinds are refused.
-[[nodiscard]] result<Bytes> encode_png(const Image& image);
+[[nodiscard]] result<Bytes> encode_png(const Image& image, const CancelFlag& cancel = {});
 
 struct JpegEncodeOptions {
   int quality = 95;  // 1..100; anything else is refused
@@ -165,7 +175,7 @@ struct JpegEncodeOptions {
 
 // BMP: L8 as 8-bit with a gray palette, RGB8 as 24-bit (40-byte header), RGBA8 and LA8 as 32-bit with a
 // 108-byte version-4 header carrying the alpha mask. Other kinds are refused.
-[[nodiscard]] result<Bytes> encode_bmp(const Image& image);
+[[nodiscard]] result<Bytes> encode_bmp(const Image& image, const CancelFlag& cancel = {});
 
 // An icon with one entry whose image data is a PNG of the image in its own kind; sides must be 1..256.
 [[nodiscard]] result<Bytes> encode_ico(const Image& image);
@@ -199,6 +209,6 @@ struct JpegEncodeOptions {
 // pixels do not bleed. The kind stays the same; the same size copies the pixels unchanged. The result and the
 // intermediate buffer are both held to `limit`.
 [[nodiscard]] result<Image> resize(const Image& image, std::uint32_t width, std::uint32_t height,
-                                   std::uint64_t limit = decoded_limit_bytes);
+                                   std::uint64_t limit = decoded_limit_bytes, const CancelFlag& cancel = {});
 
 }  // namespace zendrel_core::raster

@@ -2,12 +2,15 @@
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
+#include <spng.h>
 #include <turbojpeg.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,7 +98,7 @@ TEST(RasterRoundTrip, EveryEncoderGivesBackItsPixels) {
        std::vector<PixelKind>(std::begin(kAllKinds), std::end(kAllKinds))},
       {"tiff-deflate",
        [](const Image& i) {
-         return encode_tiff(i, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}});
+         return encode_tiff(i, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}, {}});
        },
        std::vector<PixelKind>(std::begin(kAllKinds), std::end(kAllKinds))},
       {"bmp", [](const Image& i) { return encode_bmp(i); }, {PixelKind::RGB8, PixelKind::RGBA8}},
@@ -151,7 +154,7 @@ TEST(RasterRoundTrip, OtherSoftwareReadsOurFiles) {
   };
   Case cases[] = {{".png", encode_png(image)},
                   {".tiff", encode_tiff(image)},
-                  {".tif", encode_tiff(image, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}})}};
+                  {".tif", encode_tiff(image, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}, {}})}};
   for (Case& c : cases) {
     SCOPED_TRACE(c.suffix);
     ASSERT_TRUE(c.bytes.ok());
@@ -924,6 +927,80 @@ TEST(RasterDecode, SniffsAndRefusesUnknownBytes) {
   EXPECT_FALSE(decode(Bytes{'I', 'I', 42, 0}).ok());
   EXPECT_FALSE(decode(Bytes{'G', 'I', 'F', '8', '9', 'a', 1}).ok());
   EXPECT_FALSE(decode(Bytes{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}).ok());
+}
+
+// The PNG encoder writes row by row so that a cancel can reach it; the stream is still exactly the one a single
+// call of the library writes.
+TEST(RasterCancel, ThePngWrittenRowByRowIsTheLibrarysOwnStream) {
+  for (const PixelKind kind : {PixelKind::L8, PixelKind::RGB8, PixelKind::RGBA8, PixelKind::RGBA16}) {
+    SCOPED_TRACE(kind_name(kind));
+    const Image image = make(77, 45, kind);
+    std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> ctx(spng_ctx_new(SPNG_CTX_ENCODER), spng_ctx_free);
+    ASSERT_EQ(spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1), 0);
+    spng_ihdr ihdr{};
+    ihdr.width = image.width;
+    ihdr.height = image.height;
+    ihdr.bit_depth = static_cast<std::uint8_t>(sample_bytes(kind) * 8);
+    ihdr.color_type = channels(kind) == 1   ? SPNG_COLOR_TYPE_GRAYSCALE
+                      : channels(kind) == 3 ? SPNG_COLOR_TYPE_TRUECOLOR
+                                            : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    ASSERT_EQ(spng_set_ihdr(ctx.get(), &ihdr), 0);
+    ASSERT_EQ(
+        spng_encode_image(ctx.get(), image.pixels.data(), image.pixels.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE), 0);
+    std::size_t length = 0;
+    int error = 0;
+    std::unique_ptr<void, decltype(&free)> reference(spng_get_png_buffer(ctx.get(), &length, &error), &free);
+    ASSERT_NE(reference, nullptr);
+    const auto* bytes = static_cast<const std::uint8_t*>(reference.get());
+    EXPECT_EQ(encode_png(image).value(), Bytes(bytes, bytes + length));
+  }
+}
+
+// Every encoder and the resampler that looks at the flag stops at a cancel wherever it comes, and fails with the
+// cancel's own error.
+TEST(RasterCancel, EncodersAndTheResamplerStopAtACancelAtAnyLook) {
+  const Image image = make(64, 300, PixelKind::RGBA8);
+  struct Case {
+    const char* name;
+    std::function<result<Bytes>(const CancelFlag&)> run;
+  };
+  const Case cases[] = {
+      {"png", [&](const CancelFlag& cancel) { return encode_png(image, cancel); }},
+      {"bmp", [&](const CancelFlag& cancel) { return encode_bmp(image, cancel); }},
+      {"tiff",
+       [&](const CancelFlag& cancel) {
+         TiffEncodeOptions options;
+         options.cancel = cancel;
+         return encode_tiff(image, options);
+       }},
+      {"resize",
+       [&](const CancelFlag& cancel) -> result<Bytes> {
+         auto out = resize(image, 20, 90, decoded_limit_bytes, cancel);
+         if (!out) return std::move(out).error();
+         return std::move(out->pixels);
+       }},
+      {"decode",
+       [&](const CancelFlag& cancel) -> result<Bytes> {
+         auto out = decode_unless_cancelled(encode_bmp(image).value(), std::nullopt, cancel);
+         if (!out) return std::move(out).error();
+         return std::move(out->pixels);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedCancel counting;
+    const auto whole = c.run(counting.flag());
+    ASSERT_TRUE(whole.ok()) << whole.error().text();
+    const std::uint64_t looks = counting.looks();
+    ASSERT_GE(looks, 1u);
+    for (const std::uint64_t at : {std::uint64_t{1}, (looks + 1) / 2, looks}) {
+      SCOPED_TRACE(at);
+      ScriptedCancel script(at);
+      const auto out = c.run(script.flag());
+      ASSERT_FALSE(out.ok());
+      EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+    }
+  }
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ void load_row(const Image& image, std::uint32_t y, float* out) {
 
 }  // namespace
 
-result<Image> resize(const Image& image, std::uint32_t width, std::uint32_t height, std::uint64_t limit) {
+result<Image> resize(const Image& image, std::uint32_t width, std::uint32_t height, std::uint64_t limit,
+                     const CancelFlag& cancel) {
   if (width == 0 || height == 0) return make_error("cannot resize to an empty image", ErrorKind::InvalidInput);
   if (image.width == 0 || image.height == 0) return make_error("cannot resize an empty image", ErrorKind::InvalidInput);
   if (width == image.width && height == image.height) {
@@ -161,6 +162,8 @@ result<Image> resize(const Image& image, std::uint32_t width, std::uint32_t heig
         const std::size_t slot = sy % vy.widest;
         float* row = ring.data() + slot * dst_row;
         if (ring_row[slot] != sy) {
+          // One source row resampled across is the unit of work: a look before each.
+          if (cancel.raised()) return cancelled_error();
           horizontal(sy, row);
           ring_row[slot] = sy;
         }

@@ -504,6 +504,7 @@ result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) 
     if (!ok) return tiff_error(stream, "could not set the TIFF tags");
     std::uint32_t strip = 0;
     for (std::uint32_t y = 0; y < image.height; y += rows_per_strip, ++strip) {
+      if (options.cancel.raised()) return cancelled_error();
       const std::uint32_t rows = std::min(rows_per_strip, image.height - y);
       // libtiff's predictor works in place on the buffer it is given, so hand it a copy.
       Bytes chunk;

@@ -85,7 +85,7 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
 
   std::optional<Bytes> resized;
   if (context.resize) {
-    resized = orchestrator::maybe_resize(working, format, *context.resize, keep_orientation);
+    resized = orchestrator::maybe_resize(working, format, *context.resize, keep_orientation, context.cancel);
     if (resized) {
       working = *resized;
       keep_orientation.reset();
@@ -100,14 +100,14 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
   input.metadata = context.metadata;
   input.keep_orientation = keep_orientation;
   input.spare_cores = spare_cores;
-  input.cancel = context.handle.flag();
+  input.cancel = context.cancel;
 
-  if (context.handle.is_cancelled()) return orchestrator::cancelled(path);
+  if (context.cancel.raised()) return orchestrator::cancelled(path);
 
   auto outcome = orchestrator::run_pipeline(format, input);
   // The last look before the write, taken as soon as the pipeline returns: a pipeline stops early when the batch
   // is cancelled under it, and what it returns then, error or candidates, is not this file's result.
-  if (context.handle.is_cancelled()) return orchestrator::cancelled(path);
+  if (context.cancel.raised()) return orchestrator::cancelled(path);
   if (!outcome) {
     return orchestrator::failure(path, size_read,
                                  "format not supported yet: " + std::string(format::display_name(format)));
@@ -137,7 +137,7 @@ FileResult out_of_memory(const std::string& path, std::uint64_t size_read) {
 }  // namespace
 
 FileResult process_file(const std::string& path, const RoadContext& context, bool spare_cores) {
-  if (context.handle.is_cancelled()) return finish(context, orchestrator::cancelled(path));
+  if (context.cancel.raised()) return finish(context, orchestrator::cancelled(path));
   context.listener.on_file_start(path);
 
   if (!context.duplicate_names.empty()) {
@@ -162,8 +162,9 @@ FileResult process_file(const std::string& path, const RoadContext& context, boo
     std::optional<FileResult> converted;
     context.sweep.before_writing_in(output_folder(path, context.output));
     try {
-      converted = orchestrator::convert_file(path, original, size_read, format, convert->target,
-                                             context.formats.avif.quality, context.formats.avif.speed, times);
+      converted =
+          orchestrator::convert_file(path, original, size_read, format, convert->target, context.formats.avif.quality,
+                                     context.formats.avif.speed, times, context.cancel);
     } catch (const std::bad_alloc&) {
       converted = out_of_memory(path, size_read);
     }

@@ -12,7 +12,9 @@ namespace zendrel_core::runner {
 
 // What every file of a batch shares, read-only.
 struct RoadContext {
-  const JobHandle& handle;
+  // The batch's (its JobHandle's flag): looked at before the file starts, through every long step, and last right
+  // before the write.
+  CancelFlag cancel;
   ProgressListener& listener;
   const std::set<std::string>& duplicate_names;  // empty unless the output is IntoFolder
   const config::FormatSettings& formats;

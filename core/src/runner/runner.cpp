@@ -62,7 +62,7 @@ status run_job_with_handle(Job job, ProgressListener& listener, std::shared_ptr<
       std::holds_alternative<IntoFolder>(job.output) ? duplicate_file_names(job.paths) : std::set<std::string>();
   const auto& global = job.profile.global;
   atomic_file::TemporarySweep sweep;
-  const runner::RoadContext context{*handle,
+  const runner::RoadContext context{handle->flag(),
                                     listener,
                                     duplicates,
                                     job.profile.formats,

@@ -194,7 +194,7 @@ TEST(Road, AWriteRemovesTheOldTemporariesOfDeadProcessesFromItsFolder) {
     write_bytes(leftover, Bytes(131072, 0x5A));
     RecordingListener listener;
     atomic_file::TemporarySweep sweep(c.age);
-    const runner::RoadContext context{*handle,
+    const runner::RoadContext context{handle->flag(),
                                       listener,
                                       none,
                                       profile.formats,
@@ -207,6 +207,68 @@ TEST(Road, AWriteRemovesTheOldTemporariesOfDeadProcessesFromItsFolder) {
     EXPECT_EQ(runner::process_file(big, context).winner, "resized");
     EXPECT_EQ(fs::exists(leftover), !c.removed);
   }
+}
+
+// A file whose cancel comes before its write writes nothing, whichever road it takes: a conversion cancelled in the
+// middle of its encoder or at the road's last look, an optimised PNG cancelled inside its optimiser or at the last
+// look. The road reports it cancelled, once.
+TEST(Road, AFileCancelledBeforeItsWriteWritesNothing) {
+  TempDir dir;
+  auto image = raster::make_image(160, 120, raster::PixelKind::RGB8).value();
+  std::uint32_t state = 1;
+  for (std::uint8_t& sample : image.pixels) {
+    state = state * 1664525u + 1013904223u;
+    sample = static_cast<std::uint8_t>((state >> 24) & 0xF0);
+  }
+  const Bytes original = raster::encode_png(image).value();
+  const std::string path = dir.file("photo.png");
+  write_bytes(path, original);
+  const config::Profile profile = default_profile("test");
+  const std::set<std::string> none;
+  const std::optional<config::ResizeSettings> no_resize;
+  struct Case {
+    const char* name;
+    OutputMode output;
+    std::string written;
+  };
+  const Case cases[] = {{"to WebP", ConvertTo{Format::WebP}, dir.file("photo.webp")},
+                        {"to GIF", ConvertTo{Format::Gif}, dir.file("photo.gif")},
+                        {"optimised", CopyWithSuffix{"-min"}, dir.file("photo-min.png")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = [&](ScriptedCancel& script) {
+      RecordingListener listener;
+      atomic_file::TemporarySweep sweep;
+      const runner::RoadContext context{script.flag(),
+                                        listener,
+                                        none,
+                                        profile.formats,
+                                        profile.global.metadata,
+                                        no_resize,
+                                        false,
+                                        c.output,
+                                        CollisionPolicy::Overwrite,
+                                        sweep};
+      const FileResult result = runner::process_file(path, context);
+      EXPECT_EQ(listener.done_calls, 1);
+      return result;
+    };
+    ScriptedCancel counting;
+    const FileResult whole = run(counting);
+    ASSERT_FALSE(whole.error.has_value()) << *whole.error;
+    ASSERT_TRUE(zendrel_test::exists(c.written)) << whole.winner;
+    fs::remove(c.written);
+    const std::uint64_t looks = counting.looks();
+    ASSERT_GE(looks, 4u);
+    for (const std::uint64_t at : {looks / 2, looks - 1, looks}) {
+      SCOPED_TRACE(at);
+      ScriptedCancel script(at);
+      EXPECT_EQ(run(script), orchestrator::cancelled(path));
+      EXPECT_FALSE(zendrel_test::exists(c.written));
+      EXPECT_EQ(read_bytes(path), original);
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << "debris was left";
 }
 
 TEST(Road, IgnoreEndsBeforeAnyWork) {

@@ -12,13 +12,10 @@ void ApplicationObject::Activate(const QVariantMap&) {
 }
 
 void ApplicationObject::Open(const QStringList& uris, const QVariantMap&) {
-  QList<QUrl> files;
-  for (const QString& text : uris) {
-    const QUrl url(text, QUrl::StrictMode);
-    // Only absolute local files: a relative path would be resolved against this process's folder, not the caller's.
-    if (url.isValid() && url.isLocalFile() && url.toLocalFile().startsWith(QLatin1Char('/'))) files.append(url);
-  }
-  if (onOpen) onOpen(files);
+  if (!onOpen) return;
+  // A relative path is refused: it would be taken from this process's folder, not the caller's.
+  const std::optional<BusError> error = onOpen(zendrel::app::files::localFilesOfEntries(uris));
+  if (error && calledFromDBus()) sendErrorReply(error->name, error->message);
 }
 
 void ApplicationObject::ActivateAction(const QString& actionName, const QVariantList& parameter, const QVariantMap&) {

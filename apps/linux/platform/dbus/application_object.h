@@ -3,6 +3,9 @@
 // reach the running instance. Activate raises the program, Open hands it file URIs, ActivateAction runs one of the
 // desktop file's actions. The object only turns D-Bus calls into plain values; the shell decides what they do.
 // Calls arrive on the UI thread (Qt delivers them through the event loop).
+//
+// Open's URIs go through the one door for names from outside (platform/files/file_entry.h): each is the local file
+// whose path is its percent-decoded bytes, or is refused; the shell hears of both and may refuse the call.
 
 #include <QDBusContext>
 #include <QList>
@@ -15,6 +18,8 @@
 
 #include <functional>
 #include <optional>
+
+#include "platform/files/file_entry.h"
 
 namespace zendrel::dbus {
 
@@ -32,8 +37,8 @@ class ApplicationObject : public QObject, protected QDBusContext {
   explicit ApplicationObject(QObject* parent = nullptr);
 
   std::function<void()> onActivate;
-  // Local files only: URIs of other schemes are left out before this is called.
-  std::function<void(const QList<QUrl>& files)> onOpen;
+  // The local files the URIs name, and the URIs refused; an error answers the call with it.
+  std::function<std::optional<BusError>(const zendrel::app::files::LocalFiles& files)> onOpen;
   // Answers the caller through `reply`, exactly once: an error, or nullopt for success. It may answer later (the
   // compression actions walk their folders off the UI thread first).
   using ActionReply = std::function<void(const std::optional<BusError>& error)>;

@@ -13,5 +13,7 @@ inline constexpr QLatin1StringView kApplicationInterface{"org.freedesktop.Applic
 inline constexpr QLatin1StringView kServicesPath{"/ZendrelDozidu"};
 inline constexpr QLatin1StringView kServicesInterface{"org.zendrel.Zendrel.Services"};
 inline constexpr QLatin1StringView kNoImagesError{"org.zendrel.Zendrel.Error.NoImages"};
+// A request that names something no local file can be: a web address, another machine's file, a malformed URI.
+inline constexpr QLatin1StringView kInvalidArgsError{"org.freedesktop.DBus.Error.InvalidArgs"};
 
 }  // namespace zendrel::dbus

@@ -2,30 +2,49 @@
 
 #include "platform/dbus/application_object.h"
 #include "platform/dbus/services_object.h"
+#include "platform/files/native_path.h"
 
 namespace zendrel::dbus {
 namespace {
 
-TEST(ApplicationObject, OpenPassesOnAbsoluteLocalFilesOnly) {
+// The URIs as the one door for names from outside reads them: bytes kept, and what names no local file is told.
+TEST(ApplicationObject, OpenPassesOnTheLocalFilesByTheirBytesAndWhatItRefused) {
   ApplicationObject application;
-  QList<QUrl> received;
-  application.onOpen = [&received](const QList<QUrl>& files) { received = files; };
+  zendrel::app::files::LocalFiles received;
+  application.onOpen = [&received](const zendrel::app::files::LocalFiles& files) -> std::optional<BusError> {
+    received = files;
+    return std::nullopt;
+  };
   application.Open({"file:///home/u/a.png", "https://example.org/b.png", "file:relative.png", "not a uri",
-                    "file:///home/u/with%20space.jpg"},
+                    "file:///home/u/with%20space.jpg", "file:///home/u/caf%E9.png"},
                    {});
-  EXPECT_EQ(received,
-            QList<QUrl>({QUrl::fromLocalFile("/home/u/a.png"), QUrl::fromLocalFile("/home/u/with space.jpg")}));
+  ASSERT_EQ(received.urls.size(), 3);
+  EXPECT_EQ(received.urls[0], QUrl::fromLocalFile("/home/u/a.png"));
+  EXPECT_EQ(received.urls[1], QUrl::fromLocalFile("/home/u/with space.jpg"));
+  EXPECT_EQ(zendrel::app::files::nativePath(received.urls[2]), QByteArray("/home/u/caf\xe9.png"));
+  EXPECT_EQ(received.refused, QStringList({"https://example.org/b.png", "file:relative.png", "not a uri"}));
 }
 
-TEST(ServicesObject, OnlyAbsolutePathsBecomeFiles) {
-  EXPECT_EQ(ServicesObject::fileUrls({"/a/b.png", "b.png", "", "../c.png", "/d e/f.jpg"}),
-            QList<QUrl>({QUrl::fromLocalFile("/a/b.png"), QUrl::fromLocalFile("/d e/f.jpg")}));
+TEST(ServicesObject, TheHandlerGetsTheEntriesAsTheOneDoorReadsThem) {
+  ServicesObject services;
+  zendrel::app::files::LocalFiles received;
+  services.handler = [&received](const zendrel::app::files::LocalFiles& files, bool,
+                                 const ServicesObject::Reply& reply) {
+    received = files;
+    reply(std::nullopt);
+  };
+  services.Compress({"/a/b.png", "b.png", "file:///d%20e/caf%E9.jpg"});
+  ASSERT_EQ(received.urls.size(), 2);
+  EXPECT_EQ(received.urls[0], QUrl::fromLocalFile("/a/b.png"));
+  EXPECT_EQ(zendrel::app::files::nativePath(received.urls[1]), QByteArray("/d e/caf\xe9.jpg"));
+  EXPECT_EQ(received.refused, QStringList{"b.png"});
 }
 
 TEST(ServicesObject, AHandlerSeesTheModeOfEachMethod) {
   ServicesObject services;
   std::vector<bool> modes;
-  services.handler = [&modes](const QList<QUrl>&, bool inPlace, const ServicesObject::Reply& reply) {
+  services.handler = [&modes](const zendrel::app::files::LocalFiles&, bool inPlace,
+                              const ServicesObject::Reply& reply) {
     modes.push_back(inPlace);
     reply(std::nullopt);
   };

@@ -2,27 +2,10 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDir>
-
-#include "platform/dbus/bus_names.h"
 
 namespace zendrel::dbus {
 
 ServicesObject::ServicesObject(QObject* parent) : QObject(parent) {}
-
-QList<QUrl> ServicesObject::fileUrls(const QStringList& paths) {
-  QList<QUrl> urls;
-  for (const QString& path : paths) {
-    if (path.startsWith(QLatin1String("file:"))) {
-      const QUrl url = QUrl::fromEncoded(path.toLatin1(), QUrl::StrictMode);
-      if (url.isValid() && url.isLocalFile() && url.path().startsWith(QLatin1Char('/'))) urls.append(url);
-      continue;
-    }
-    if (path.isEmpty() || !QDir::isAbsolutePath(path)) continue;
-    urls.append(QUrl::fromLocalFile(path));
-  }
-  return urls;
-}
 
 void ServicesObject::Compress(const QStringList& paths) { dispatch(paths, false); }
 
@@ -35,14 +18,15 @@ void ServicesObject::dispatch(const QStringList& paths, bool overwriteInPlace) {
     }
     return;
   }
+  const zendrel::app::files::LocalFiles files = zendrel::app::files::localFilesOfEntries(paths);
   if (!calledFromDBus()) {
-    handler(fileUrls(paths), overwriteInPlace, [](const std::optional<QString>&) {});
+    handler(files, overwriteInPlace, [](const std::optional<BusError>&) {});
     return;
   }
   setDelayedReply(true);
-  handler(fileUrls(paths), overwriteInPlace,
-          [call = message(), bus = connection()](const std::optional<QString>& error) mutable {
-            bus.send(error ? call.createErrorReply(QString(kNoImagesError), *error) : call.createReply());
+  handler(files, overwriteInPlace,
+          [call = message(), bus = connection()](const std::optional<BusError>& error) mutable {
+            bus.send(error ? call.createErrorReply(error->name, error->message) : call.createReply());
           });
 }
 

@@ -3,9 +3,9 @@
 // the window's output choice, CompressInPlace(as) overwrites the originals. Each call is answered once the request
 // has been handed on (not when the batch ends): the handler answers later, after it walked the request's folders
 // off the UI thread, so the bus and the window stay responsive meanwhile. A request with nothing usable fails with
-// org.zendrel.Zendrel.Error.NoImages and the handler's message. Entries are absolute paths, or file URIs for names
-// that are not valid UTF-8 (a D-Bus string cannot carry them); anything else means nothing to this process and is
-// dropped.
+// org.zendrel.Zendrel.Error.NoImages and the handler's message. Entries are absolute paths, or file URIs (the only
+// form that carries a name that is not valid UTF-8: a D-Bus string cannot); they go through the one door for names
+// from outside (platform/files/file_entry.h), and the handler hears of the entries refused there too.
 
 #include <QDBusContext>
 #include <QList>
@@ -17,6 +17,9 @@
 #include <functional>
 #include <optional>
 
+#include "platform/dbus/application_object.h"
+#include "platform/files/file_entry.h"
+
 namespace zendrel::dbus {
 
 class ServicesObject : public QObject, protected QDBusContext {
@@ -26,13 +29,10 @@ class ServicesObject : public QObject, protected QDBusContext {
  public:
   explicit ServicesObject(QObject* parent = nullptr);
 
-  // The handler's answer: the text of the NoImages error when nothing usable was found, else nullopt.
-  using Reply = std::function<void(const std::optional<QString>& error)>;
+  // The handler's answer: the error the call fails with (NoImages when nothing usable was found), else nullopt.
+  using Reply = std::function<void(const std::optional<BusError>& error)>;
   // Hands the request on and answers through `reply`, exactly once.
-  std::function<void(const QList<QUrl>& files, bool overwriteInPlace, Reply reply)> handler;
-
-  // The entries as file URLs, in order: absolute paths, and file URIs with an absolute path; others are left out.
-  [[nodiscard]] static QList<QUrl> fileUrls(const QStringList& paths);
+  std::function<void(const zendrel::app::files::LocalFiles& files, bool overwriteInPlace, Reply reply)> handler;
 
  public slots:
   Q_SCRIPTABLE void Compress(const QStringList& paths);

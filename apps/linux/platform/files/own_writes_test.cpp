@@ -55,6 +55,42 @@ TEST(OwnWrites, ComparesCleanedPaths) {
   EXPECT_FALSE(writes.isOwnWrite(QString()));
 }
 
+// A name that is not valid UTF-8 and its twin spelt with U+FFFD are two files: writing one never hides the other,
+// whichever form the name is given in.
+TEST(OwnWrites, KeysNamesByTheirBytes) {
+  ManualClock time;
+  OwnWrites writes(time.clock());
+  const QByteArray latin1("/w/x\xffy.jpg");
+  const QByteArray twin("/w/x\xef\xbf\xbdy.jpg");
+  writes.begin(latin1);
+  writes.end(latin1);
+  EXPECT_TRUE(writes.isOwnWrite(latin1));
+  EXPECT_TRUE(writes.isOwnWrite(QByteArray("/w/./x\xffy.jpg")));
+  EXPECT_FALSE(writes.isOwnWrite(twin));
+  EXPECT_FALSE(writes.isOwnWrite(QString::fromUtf8(twin)));
+
+  time.now += 8s;
+  writes.begin(twin);
+  EXPECT_TRUE(writes.isOwnWrite(twin));
+  EXPECT_FALSE(writes.isOwnWrite(latin1));
+}
+
+// A path given as text that holds U+FFFD may have lost a name's bytes on the way: it covers every name that reads as
+// it, so our own write is never taken for the user's (its twin is shielded too). Names that read otherwise are not.
+TEST(OwnWrites, TextHoldingTheReplacementCharacterCoversEveryNameThatReadsAsIt) {
+  ManualClock time;
+  OwnWrites writes(time.clock());
+  const QString lossy = QStringLiteral("/w/x\uFFFDy.jpg");
+  writes.begin(lossy);
+  EXPECT_TRUE(writes.isOwnWrite(QByteArray("/w/x\xffy.jpg")));
+  EXPECT_TRUE(writes.isOwnWrite(QByteArray("/w/./x\xe9y.jpg")));
+  EXPECT_TRUE(writes.isOwnWrite(QByteArray("/w/x\xef\xbf\xbdy.jpg")));
+  EXPECT_FALSE(writes.isOwnWrite(QByteArray("/w/x\xffz.jpg")));
+  writes.end(lossy);
+  time.now += 8s;
+  EXPECT_FALSE(writes.isOwnWrite(QByteArray("/w/x\xffy.jpg")));
+}
+
 TEST(OwnWrites, AnEndWithoutABeginStillShieldsThePath) {
   ManualClock time;
   OwnWrites writes(time.clock());

@@ -1,5 +1,7 @@
 #include "platform/format/text_format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,19 +30,42 @@ double roundedTo(double value, int decimals) {
   return std::round(value * scale) / scale;
 }
 
+QString withUnit(const QString& number, ByteUnit unit) {
+  //: A size on screen and in spoken labels: %1 is the number (already in the user's digits), %2 its unit ("KB",
+  //: "MB" or "GB" as translated). Write them as your language does, with a no-break space where a line must not
+  //: part them.
+  return QCoreApplication::translate("Zendrel", "%1 %2", "a size: number and unit").arg(number, byteUnitText(unit));
+}
+
 }  // namespace
+
+QString byteUnitText(ByteUnit unit) {
+  switch (unit) {
+    case ByteUnit::Kilobytes:
+      //: Abbreviation of kilobyte (1,000 bytes) in file sizes, as the user's desktop writes it (French "Ko").
+      return QCoreApplication::translate("Zendrel", "KB");
+    case ByteUnit::Megabytes:
+      //: Abbreviation of megabyte (1,000,000 bytes) in file sizes, as the user's desktop writes it (French "Mo").
+      return QCoreApplication::translate("Zendrel", "MB");
+    case ByteUnit::Gigabytes:
+      //: Abbreviation of gigabyte (10^9 bytes) in file sizes, as the user's desktop writes it (French "Go").
+      return QCoreApplication::translate("Zendrel", "GB");
+  }
+  return {};
+}
 
 QString byteText(quint64 bytes) { return byteText(bytes, QLocale()); }
 
 QString byteText(quint64 bytes, const QLocale& locale) {
-  if (bytes == 0) return QStringLiteral("0 KB");
+  if (bytes == 0) return withUnit(locale.toString(0), ByteUnit::Kilobytes);
   const double value = static_cast<double>(bytes);
   if (bytes < 1'000'000ULL) {
     const double kb = std::max(1.0, roundedTo(value / 1e3, 0));
-    return trimmedNumber(kb, 0, locale) + QStringLiteral(" KB");
+    return withUnit(trimmedNumber(kb, 0, locale), ByteUnit::Kilobytes);
   }
-  if (bytes < 1'000'000'000ULL) return trimmedNumber(roundedTo(value / 1e6, 1), 1, locale) + QStringLiteral(" MB");
-  return trimmedNumber(roundedTo(value / 1e9, 2), 2, locale) + QStringLiteral(" GB");
+  if (bytes < 1'000'000'000ULL)
+    return withUnit(trimmedNumber(roundedTo(value / 1e6, 1), 1, locale), ByteUnit::Megabytes);
+  return withUnit(trimmedNumber(roundedTo(value / 1e9, 2), 2, locale), ByteUnit::Gigabytes);
 }
 
 int roundedPercent(quint64 part, quint64 whole) {

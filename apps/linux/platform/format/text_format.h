@@ -3,11 +3,20 @@
 // whole KB, below 10^9 in MB with one decimal, above in GB with two; trailing zeros of the fraction are dropped,
 // 0 is "0 KB" and any other count below 1 KB is "1 KB" (a file is never shown as empty). Percentages are rounded
 // with halves away from zero, computed in double from the unsigned counts; a saving carries the minus sign U+2212.
+//
+// The rule a reader would get wrong: the number and the unit come from two places. The number is written by the
+// locale (its digit grouping and decimal separator), the unit and where it stands by the installed catalogue, so
+// a French interface reads "149 Ko" and a Russian one "1,7 МБ". No caller writes a unit of its own.
 
 #include <QLocale>
 #include <QString>
 
 namespace zendrel::app {
+
+enum class ByteUnit { Kilobytes, Megabytes, Gigabytes };
+
+// The unit's abbreviation in the installed language: "KB" in English, "Ko" in French, "КБ" in Russian.
+[[nodiscard]] QString byteUnitText(ByteUnit unit);
 
 // In the default locale (digit grouping and decimal separator follow it).
 [[nodiscard]] QString byteText(quint64 bytes);

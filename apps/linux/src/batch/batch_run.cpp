@@ -53,8 +53,6 @@ QList<QUuid> idsOf(const QList<FileItem>& rows) {
   return ids;
 }
 
-QSet<QUuid> idSet(const QList<QUuid>& ids) { return {ids.begin(), ids.end()}; }
-
 // Posts its run's taskEnded() when destroyed: the task's work holds it, so the run learns of the end whether the
 // work ran or was dropped unrun, and only after every post the work made.
 class TaskEndNotice {
@@ -94,19 +92,36 @@ class BatchRun::EngineOutputs {
   QHash<QString, std::deque<QString>> m_outputs;
 };
 
+// A row of a route with the output it is named, held as the program's own write.
+struct BatchRun::NamedRow {
+  QUuid row;
+  QString source;  // as the route reports its result
+  QString output;
+  OwnWriteLease lease;
+};
+
+// The engine's part of a leg: one batch over its rows, each written where the engine will write it.
+struct BatchRun::EnginePlan {
+  std::vector<NamedRow> named;
+  std::vector<std::string> sources;
+  std::shared_ptr<EngineOutputs> outputs = std::make_shared<EngineOutputs>();
+};
+
+// The part of a route that works one file after the other.
+struct BatchRun::OneAfterAnother {
+  std::vector<NamedRow> named;
+  QList<OneByOne> items;
+  void add(NamedRow one, RouteItem item) {
+    items.append({.item = std::move(item), .output = one.output, .handle = {}});
+    named.push_back(std::move(one));
+  }
+};
+
 // What the runner found for a leg's routes.
 struct BatchRun::RoutePlan {
-  struct Named {
-    QUuid row;
-    QString source;  // as the route reports its result
-    QString output;
-    OwnWriteLease lease;
-  };
-  std::vector<Named> named;
-  std::vector<std::string> engineSources;
-  std::shared_ptr<EngineOutputs> engineOutputs = std::make_shared<EngineOutputs>();
-  QList<OneByOne> platform;
-  QList<OneByOne> tempFolder;
+  EnginePlan engine;
+  OneAfterAnother platform;
+  OneAfterAnother tempFolder;
 };
 
 // ---- The request -------------------------------------------------------------------------------------------------
@@ -222,7 +237,7 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
   QList<QUuid> againIds;
   QSet<QUuid> picked;
   for (const QUrl& url : reprocessUrls) {
-    for (const QUuid& id : m_window->listed().idsWithPath(url.toLocalFile())) {
+    for (const QUuid& id : m_window->listed().idsWithPath(files::nativePath(url))) {
       const std::optional<FileItem> row = m_window->listed().find(id);
       if (!row || row->status == FileStatus::Compressing) continue;
       if (!picked.contains(id)) {
@@ -275,8 +290,7 @@ void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& ne
     again << *row;
   }
   QList<QUuid> fresh;
-  for (const QUuid& id : newIds)
-    if (m_window->listed().indexOf(id) >= 0) fresh << id;
+  for (const FileItem& row : queuedRows(newIds)) fresh << row.id;
 
   const zendrel::OutputMode mode = resolved.outputMode();
   if (!again.isEmpty()) {
@@ -292,22 +306,24 @@ void BatchRun::startConvert(zendrel::Format target) {
   const ResolvedOutput resolved = resolveOutput();
   survey({{.rows = listed, .measure = true}}, resolved, target,
          [this, target, folder = resolved.folder](const CollisionSurvey& found) {
-           const int collisions = found.collisions.value(0);
-           settle(collisions, CollisionKind::Conversion,
-                  [this, target, folder, collisions, sizes = found.sizes](std::optional<Policy> policy) {
-                    if (!policy) return;
-                    m_convertFolder = folder;
-                    // Rows listed since the survey keep the size their intake read.
-                    QList<FileItem> rows = m_window->listed().items();
-                    for (FileItem& row : rows) row.reset(sizes.value(row.id, row.bytesBefore));
-                    list(rows, Listing::againAll);
-                    const Policy effective = collisions == 0 ? Policy::overwrite : *policy;
-                    launch(Leg{.rows = idsOf(rows),
-                               .output = zendrel::OutputMode::convertTo(target),
-                               .collision = effective,
-                               .resetState = true,
-                               .profile = m_profile});
-                  });
+           const int collisions = found.collisions.value(0) + found.ownSources.value(0);
+           settle(
+               found.collisions.value(0), CollisionKind::Conversion,
+               [this, target, folder, collisions, sizes = found.sizes](std::optional<Policy> policy) {
+                 if (!policy) return;
+                 m_convertFolder = folder;
+                 // Rows listed since the survey keep the size their intake read.
+                 QList<FileItem> rows = m_window->listed().items();
+                 for (FileItem& row : rows) row.reset(sizes.value(row.id, row.bytesBefore));
+                 list(rows, Listing::againAll);
+                 const Policy effective = collisions == 0 ? Policy::overwrite : *policy;
+                 launch(Leg{.rows = idsOf(rows),
+                            .output = zendrel::OutputMode::convertTo(target),
+                            .collision = effective,
+                            .resetState = true,
+                            .profile = m_profile});
+               },
+               found.ownSources.value(0));
          });
 }
 
@@ -334,7 +350,8 @@ void BatchRun::startRecompress(const QUuid& id) {
 
 ResolvedOutput BatchRun::resolveOutput() { return m_services.outputs.resolve(m_choice); }
 
-void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std::optional<Policy>)> done) {
+void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std::optional<Policy>)> done,
+                      int ownSources) {
   CollisionSettlement::settle(
       collisions, kind,
       [this]() -> std::optional<Policy> {
@@ -348,7 +365,8 @@ void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std
       m_services.prompter, this,
       [this, step = beginStep(), done = std::move(done)](std::optional<Policy> policy) {
         if (proceeding()) done(policy);
-      });
+      },
+      ownSources);
 }
 
 void BatchRun::survey(QList<SurveyGroup> groups, const ResolvedOutput& resolved,
@@ -378,7 +396,7 @@ void BatchRun::launch(Leg leg) {
     // Only a sandboxed run needs grants for its source folders: the sources are gathered for it alone.
     QList<QUrl> sources;
     if (besideSources && SourceFolderAccess::isSandboxed())
-      for (const FileItem& row : m_window->listed().itemsWith(idSet(leg.rows))) sources << row.url;
+      for (const FileItem& row : queuedRows(leg.rows)) sources << row.url;
     auto then = [this, leg, step] {
       if (proceeding()) performLaunch(leg);
     };
@@ -396,13 +414,15 @@ void BatchRun::performLaunch(const Leg& leg) {
     dispatch(leg);
     return;
   }
-  const QList<FileItem> rows = m_window->listed().itemsWith(idSet(leg.rows));
+  const QList<FileItem> rows = queuedRows(leg.rows);
   if (rows.isEmpty()) return;
   tell(RunEvent::started);
   const TrashWriter& trash = *m_services.trash;
   startTask([this, &trash, rows, leg, convertFolder = m_convertFolder.value_or(QString()), stop = m_stop] {
     const QList<DoomedFile> doomed = TrashBackup::doomedFiles(rows, leg.output, leg.collision, convertFolder);
     TrashBackupOutcome outcome = TrashBackup::backup(trash, doomed, stop.get());
+    // A stopped run replaces none of these files: the copies go at once, before the program may end.
+    if (*stop) TrashBackup::withdraw(std::exchange(outcome.entries, {}));
     postResult([this, leg, total = static_cast<int>(doomed.size()), outcome = std::move(outcome)] {
       backupDone(leg, total, outcome);
     });
@@ -444,35 +464,19 @@ void BatchRun::backupDone(const Leg& leg, int total, const TrashBackupOutcome& o
                           });
 }
 
-// Backing out: the first batch of an empty window vanishes when the command asked for that and nothing of the list
-// has run; otherwise the rows still queued become cancelled.
+// Backing out: the rows still queued become cancelled; the window empties instead when the command asked for that
+// and nothing of its list has run.
 void BatchRun::cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel) {
-  const QSet<QUuid> given = idSet(ids);
-  const QList<FileItem>& listed = m_window->listed().items();
-  const bool allQueued =
-      std::all_of(listed.begin(), listed.end(), [](const FileItem& row) { return row.status == FileStatus::Queued; });
-  if (allQueued && emptyOnCancel && given.size() == listed.size()) {
-    tell(RunEvent::backedOut);
-    return;
-  }
+  const QList<RowChange> cancelled = closeRows(ids);
   flushChanges();
-  QList<RowChange> cancelled;
-  for (const FileItem& row : listed) {
-    if (!given.contains(row.id) || row.status != FileStatus::Queued) continue;
-    if (BatchRow* record = m_rows.find(row.id)) {
-      record->item.status = FileStatus::Cancelled;
-      cancelled.append({record->item, std::nullopt});
-    }
-  }
   // Told even when none was left queued: the window then looks whether its batch is over.
-  m_window->rowsChanged(*this, cancelled);
+  if (m_window) m_window->launchCancelled(*this, cancelled, emptyOnCancel);
 }
 
-// The route split: each row still listed and queued goes to exactly one route. The routes' outputs are named, and
-// held as the program's own writes, off the UI thread; the routes start when that is done.
+// The route split: each row still queued goes to exactly one route. The routes' outputs are named, and held as the
+// program's own writes, off the UI thread; the routes start when that is done.
 void BatchRun::dispatch(const Leg& leg) {
-  QList<FileItem> current = m_window->listed().itemsWith(idSet(leg.rows));
-  current.removeIf([](const FileItem& row) { return row.status != FileStatus::Queued; });
+  const QList<FileItem> current = queuedRows(leg.rows);
   if (current.isEmpty()) {
     // Everything was cancelled while the copies were made: the window looks whether its batch is over.
     m_window->rowsChanged(*this, {});
@@ -495,103 +499,129 @@ BatchRun::RoutePlan BatchRun::planRoutes(const QList<FileItem>& rows, const zend
                                          Policy collision, const std::optional<QString>& convertFolder,
                                          const zendrel::Profile& profile) const {
   return m_services.reservations->use([&](OutputReservations::Names& reserved) {
-    RoutePlan plan;
-    const auto named = [&](const FileItem& row, const QString& source, const QString& written) {
-      plan.named.push_back({row.id, source, written, JobRecipe::lease(m_services.ownWrites, source, written, output)});
-    };
     const RouteSplit split = splitRoutes(rows, output, collision, convertFolder.value_or(QString()));
     if (collision == Policy::keepBoth) {
       for (const FileItem& row : split.engine)
         if (const auto predicted = split.predicted.constFind(row.id); predicted != split.predicted.constEnd())
           reserved.paths.insert(*predicted);
     }
-
-    // The engine: one batch over all its rows, each written where the engine will write it.
-    QSet<QString> taken = reserved.paths;
-    for (const FileItem& row : split.engine) {
-      const QString source = row.path();
-      const QString expected = JobRecipe::predictedOutput(source, output, collision, taken);
-      named(row, source, expected);
-      plan.engineOutputs->add(source, expected);
-      plan.engineSources.push_back(source.toStdString());
-    }
-
-    // The platform codecs, one file after the other.
-    EngineApi& engine = m_services.engine;
-    if (!split.platform.isEmpty()) {
-      QHash<QUuid, QString> outputs;
-      const QList<RouteItem> items = PlatformCodecRoute::items(engine, split.platform, output, convertFolder, collision,
-                                                               profile, reserved.paths, outputs);
-      for (qsizetype i = 0; i < items.size(); ++i) {
-        const QString written = outputs.value(split.platform.at(i).id);
-        named(split.platform.at(i), items.at(i).path, written);
-        plan.platform.append({items.at(i), written});
-      }
-    }
-
-    // The temporary folder, one file after the other.
-    const bool converting = output.kind() == Mode::convertTo;
-    const std::optional<zendrel::Format> target = converting ? std::optional(output.target()) : std::nullopt;
-    const QString intoConvertFolder = converting ? convertFolder.value_or(QString()) : QString();
-    const QString intoFolder = output.kind() == Mode::intoFolder ? QString::fromStdString(output.text()) : QString();
-    QList<TempFolderRoute::Row> textNamed;
-    QHash<QString, const FileItem*> byId;
-    for (const FileItem& row : split.tempFolder) {
-      if (row.nameIsText()) {
-        const QString id = row.id.toString(QUuid::WithoutBraces);
-        textNamed.append({id, row.path()});
-        byId.insert(id, &row);
-        continue;
-      }
-      // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes.
-      const QByteArray destination =
-          TempFolderRoute::nativeDestination(row, output, intoConvertFolder, collision, reserved.native);
-      const QString shown = QFile::decodeName(destination);
-      const QString source = row.path();
-      named(row, source, shown);
-      plan.tempFolder.append(
-          {RouteItem{
-               source,
-               [&engine, native = row.nativePath(), destination, output, profile, reported = source.toStdString()] {
-                 return TempFolderRoute::runUnderTextName(engine, native, destination, output, profile, reported);
-               }},
-           shown});
-    }
-    if (!textNamed.isEmpty()) {
-      QHash<QString, QString> outputs;
-      const QList<TempFolderRoute::Work> work = TempFolderRoute::nameOutputs(
-          textNamed, target, intoConvertFolder, intoFolder, collision, reserved.paths, outputs);
-      const bool tempNextToSource = target && intoConvertFolder.isEmpty();
-      const QList<RouteItem> items = TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
-      for (qsizetype i = 0; i < work.size(); ++i) {
-        named(*byId.value(work.at(i).rowId), items.at(i).path, work.at(i).destination);
-        plan.tempFolder.append({items.at(i), work.at(i).destination});
-      }
-    }
+    RoutePlan plan;
+    plan.engine = planEngine(split.engine, output, collision, reserved.paths);
+    plan.platform = planPlatform(split.platform, output, collision, convertFolder, profile, reserved.paths);
+    plan.tempFolder =
+        planTempFolder(split.tempFolder, output, collision, convertFolder, profile, reserved.paths, reserved.native);
     return plan;
   });
+}
+
+BatchRun::NamedRow BatchRun::named(const QUuid& row, const QString& source, const QString& output,
+                                   const zendrel::OutputMode& mode) const {
+  return {row, source, output, JobRecipe::lease(m_services.ownWrites, source, output, mode)};
+}
+
+// The engine: one batch over all its rows, each written where the engine will write it.
+BatchRun::EnginePlan BatchRun::planEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                          Policy collision, const QSet<QString>& reserved) const {
+  EnginePlan engine;
+  QSet<QString> taken = reserved;
+  for (const FileItem& row : rows) {
+    const QString source = row.path();
+    const QString expected = JobRecipe::predictedOutput(source, output, collision, taken);
+    engine.named.push_back(named(row.id, source, expected, output));
+    engine.outputs->add(source, expected);
+    engine.sources.push_back(source.toStdString());
+  }
+  return engine;
+}
+
+// The platform codecs, one file after the other.
+BatchRun::OneAfterAnother BatchRun::planPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                                 Policy collision, const std::optional<QString>& convertFolder,
+                                                 const zendrel::Profile& profile, QSet<QString>& reserved) const {
+  OneAfterAnother platform;
+  if (rows.isEmpty()) return platform;
+  QHash<QUuid, QString> outputs;
+  const QList<RouteItem> items =
+      PlatformCodecRoute::items(m_services.engine, rows, output, convertFolder, collision, profile, reserved, outputs);
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const QUuid& row = rows.at(i).id;
+    platform.add(named(row, items.at(i).path, outputs.value(row), output), items.at(i));
+  }
+  return platform;
+}
+
+// The temporary folder, one file after the other: rows with text names through the route's naming, the others by
+// their bytes, staged under a text name.
+BatchRun::OneAfterAnother BatchRun::planTempFolder(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                                   Policy collision, const std::optional<QString>& convertFolder,
+                                                   const zendrel::Profile& profile, QSet<QString>& reservedPaths,
+                                                   QSet<QByteArray>& reservedNative) const {
+  OneAfterAnother tempFolder;
+  EngineApi& engine = m_services.engine;
+  const bool converting = output.kind() == Mode::convertTo;
+  const std::optional<zendrel::Format> target = converting ? std::optional(output.target()) : std::nullopt;
+  const QString intoConvertFolder = converting ? convertFolder.value_or(QString()) : QString();
+  const QString intoFolder = output.kind() == Mode::intoFolder ? QString::fromStdString(output.text()) : QString();
+  QList<TempFolderRoute::Row> textNamed;
+  for (const FileItem& row : rows) {
+    if (row.nameIsText()) {
+      textNamed.append({row.id.toString(QUuid::WithoutBraces), row.path()});
+      continue;
+    }
+    const QByteArray destination =
+        TempFolderRoute::nativeDestination(row, output, intoConvertFolder, collision, reservedNative);
+    const QString source = row.path();
+    tempFolder.add(named(row.id, source, QFile::decodeName(destination), output),
+                   RouteItem{source, [&engine, native = row.nativePath(), destination, output, profile,
+                                      reported = source.toStdString()](const JobHandleRef& handle) {
+                               return TempFolderRoute::runUnderTextName(engine, native, destination, output, profile,
+                                                                        reported, TempFolderRoute::Staging::LinkOrCopy,
+                                                                        handle);
+                             }});
+  }
+  if (textNamed.isEmpty()) return tempFolder;
+  QHash<QString, QString> outputs;
+  const QList<TempFolderRoute::Work> work =
+      TempFolderRoute::nameOutputs(textNamed, target, intoConvertFolder, intoFolder, collision, reservedPaths, outputs);
+  const bool tempNextToSource = target && intoConvertFolder.isEmpty();
+  const QList<RouteItem> items = TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
+  for (qsizetype i = 0; i < work.size(); ++i)
+    tempFolder.add(named(QUuid(work.at(i).rowId), items.at(i).path, work.at(i).destination, output), items.at(i));
+  return tempFolder;
 }
 
 // UI thread: the outputs noted in the rows' records, then the routes start.
 void BatchRun::startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, Policy collision,
                            const zendrel::Profile& profile) {
   if (!proceeding()) return;
-  for (RoutePlan::Named& named : plan.named) {
-    if (BatchRow* row = m_rows.find(named.row)) {
-      row->output = named.output;
-      row->lease = std::move(named.lease);
-      m_rows.expectResult(named.row, named.source);
+  for (std::vector<NamedRow>* named : {&plan.engine.named, &plan.platform.named, &plan.tempFolder.named}) {
+    for (NamedRow& one : *named) {
+      if (BatchRow* row = m_rows.find(one.row)) {
+        row->output = one.output;
+        row->lease = std::move(one.lease);
+        m_rows.expectResult(one.row, one.source);
+      }
     }
   }
-  if (!plan.engineSources.empty())
-    startEngine(JobRecipe::job(std::move(plan.engineSources), profile, output, collision, m_services.preferences),
-                plan.engineOutputs);
-  if (!plan.platform.isEmpty()) startOneByOne(std::move(plan.platform));
-  if (!plan.tempFolder.isEmpty()) startOneByOne(std::move(plan.tempFolder));
+  if (!plan.engine.sources.empty()) {
+    QSet<QUuid> rows;
+    for (const NamedRow& one : plan.engine.named) rows.insert(one.row);
+    startEngine(JobRecipe::job(std::move(plan.engine.sources), profile, output, collision, m_services.preferences),
+                plan.engine.outputs, std::move(rows));
+  }
+  for (OneAfterAnother* route : {&plan.platform, &plan.tempFolder}) {
+    if (route->items.isEmpty()) continue;
+    for (qsizetype i = 0; i < route->items.size(); ++i) {
+      OneByOne& item = route->items[i];
+      item.handle = m_services.engine.makeJobHandle();
+      m_oneByOne.insert(route->named.at(static_cast<std::size_t>(i)).row, item.handle);
+    }
+    startOneByOne(std::move(route->items));
+  }
 }
 
 // One engine batch over all its rows. Each callback hops to the run; the run decides there what it still means.
-void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs) {
+void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs, QSet<QUuid> rows) {
   auto bridge = std::make_shared<ProgressBridge>(
       [this](const std::string& path) {
         postResult([this, path = QString::fromStdString(path)] { fileStarted(path); });
@@ -604,24 +634,33 @@ void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outp
       [](const zendrel::BatchSummary&) {});
   EngineApi& engine = m_services.engine;
   const JobHandleRef handle = engine.makeJobHandle();
+  m_engineJobs.push_back({std::move(rows), handle});
   startTask([&engine, job = std::move(job), bridge, handle] { engine.runJob(job, bridge, handle); },
             [handle] { handle->cancel(); });
 }
 
 void BatchRun::startOneByOne(QList<OneByOne> items) {
-  startTask([this, items = std::move(items), stop = m_stop] {
+  QList<JobHandleRef> handles;
+  for (const OneByOne& item : items) handles << item.handle;
+  const auto work = [this, items = std::move(items), stop = m_stop] {
     for (const OneByOne& next : items) {
       if (*stop) return;
-      // Told before the last look at the flag: a file that goes on to be written is known started by the time a
+      if (next.handle->isCancelled()) continue;
+      // Told before the last look at the flags: a file that goes on to be written is known started by the time a
       // cancel has been seen.
       postResult([this, path = next.item.path] { fileStarted(path); });
       if (*stop) return;
-      zendrel::FileResult result = next.item.work();
+      if (next.handle->isCancelled()) continue;
+      zendrel::FileResult result = next.item.work(next.handle);
       std::optional<OutputStamp> stamp =
           JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(next.output) : std::nullopt;
       // A file finished after a cancel was still written: it is recorded, though its row stays cancelled.
       postResult([this, result = std::move(result), stamp] { fileDone(result, stamp); });
     }
+  };
+  startTask(work, [stop = m_stop, handles = std::move(handles)] {
+    *stop = true;
+    for (const JobHandleRef& handle : handles) handle->cancel();
   });
 }
 
@@ -650,9 +689,9 @@ void BatchRun::fileStarted(const QString& path) {
   if (m_over) return;
   BatchRow* record = m_rows.forResult(path);
   if (!record || record->outcome) return;
-  // Noted even once the run is cancelled: a file started before the cancel may still be written.
+  // Noted even once the row is cancelled: a file started before the cancel may still be written.
   record->started = true;
-  if (!proceeding()) return;
+  if (!record->item.isOpen()) return;
   record->item.status = FileStatus::Compressing;
   changed(*record);
 }
@@ -675,15 +714,17 @@ void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<O
     record->savings << SavingsShare{JobRecipe::historyFormat(QFileInfo(path).fileName()), result.bytesBefore,
                                     result.bytesAfter};
   record->lease.end(output);
+  // A cancelled row stays as it is: its file is only recorded.
+  if (!record->item.isOpen()) return;
 
   FileItem& item = record->item;
   item.bytesBefore = result.bytesBefore;
   item.bytesAfter = result.bytesAfter;
   item.winner = QString::fromStdString(result.winner);
   item.status = status;
-  if (failed) item.errorMessage = QString::fromStdString(*result.error);
+  if (failed) item.errorMessage = JobRecipe::errorText(result);
   if (output) item.outputPath = output;
-  if (proceeding()) changed(*record, output ? stamp : std::nullopt);
+  changed(*record, output ? stamp : std::nullopt);
 }
 
 void BatchRun::taskEnded() {
@@ -710,20 +751,23 @@ void BatchRun::recordAndWithdraw(BatchRows::Waiting waiting, bool now) {
   if (now || !m_services.jobs.run([unused] { TrashBackup::withdraw(unused); }).valid()) TrashBackup::withdraw(unused);
 }
 
-void BatchRun::recordBeforeExit(bool abandoned) {
+void BatchRun::recordBeforeExit() {
   for (BatchRun* run : std::vector<BatchRun*>(liveRuns())) {
     if (run->m_over) continue;
-    // The results posted so far come first: each adds what its file saved, and tells which copies are unused.
+    // Cancelled first, so that no route starts a file after this; then the results posted so far: each adds what
+    // its file saved, tells which copies are unused, and which files started.
+    run->cancel();
     run->m_results.deliverWaiting();
-    if (!run->m_over)
-      run->recordAndWithdraw(abandoned ? BatchRows::Waiting::unstarted : BatchRows::Waiting::keep, true);
+    if (!run->m_over) run->recordAndWithdraw(BatchRows::Waiting::unstarted, true);
   }
 }
 
 void BatchRun::cancel() {
   if (m_cancelled || m_over) return;
+  const QList<RowChange> cancelled = closeRows(m_rows.ids());
   m_cancelled = true;
   *m_stop = true;
+  tellChanges(cancelled);
   // Nothing of the run shows any more: what its running files still report is only recorded, and must arrive
   // even when the program is quitting.
   m_results.deliverAtOnce();
@@ -731,6 +775,22 @@ void BatchRun::cancel() {
   // Not at once: the caller may be walking the window's runs.
   QMetaObject::invokeMethod(
       this, [this] { finishIfOver(); }, Qt::QueuedConnection);
+}
+
+void BatchRun::cancelRows(const QSet<QUuid>& ids) {
+  if (m_cancelled || m_over) return;
+  tellChanges(closeRows({ids.begin(), ids.end()}));
+  if (!hasOpenRows()) {
+    cancel();
+    return;
+  }
+  for (const EngineJob& job : m_engineJobs) {
+    const bool open = std::any_of(job.rows.begin(), job.rows.end(), [this](const QUuid& id) {
+      const BatchRow* row = m_rows.find(id);
+      return row && row->item.isOpen();
+    });
+    if (!open) job.handle->cancel();
+  }
 }
 
 void BatchRun::detach() {
@@ -744,6 +804,36 @@ void BatchRun::list(const QList<FileItem>& rows, Listing how) {
   m_rows.reserve(rows.size());
   for (const FileItem& row : rows) m_rows.take(row);
   m_window->rowsAdded(*this, rows, how);
+}
+
+QList<FileItem> BatchRun::queuedRows(const QList<QUuid>& ids) const {
+  QList<FileItem> rows;
+  for (const QUuid& id : ids)
+    if (const BatchRow* row = m_rows.find(id); row && row->item.status == FileStatus::Queued) rows << row->item;
+  return rows;
+}
+
+QList<RowChange> BatchRun::closeRows(const QList<QUuid>& ids) {
+  QList<RowChange> closed;
+  for (const QUuid& id : ids) {
+    BatchRow* row = m_rows.find(id);
+    if (!row || !row->item.isOpen()) continue;
+    row->item.status = FileStatus::Cancelled;
+    closed.append({row->item, std::nullopt});
+    if (const JobHandleRef handle = m_oneByOne.value(id)) handle->cancel();
+  }
+  return closed;
+}
+
+bool BatchRun::hasOpenRows() const {
+  const QList<QUuid> ids = m_rows.ids();
+  return std::any_of(ids.begin(), ids.end(), [this](const QUuid& id) { return m_rows.find(id)->item.isOpen(); });
+}
+
+void BatchRun::tellChanges(const QList<RowChange>& changes) {
+  if (changes.isEmpty()) return;
+  flushChanges();
+  if (m_window) m_window->rowsChanged(*this, changes);
 }
 
 void BatchRun::changed(const BatchRow& row, std::optional<OutputStamp> stamp) {

@@ -21,19 +21,23 @@
 // Rules a reader might get wrong:
 // - A request carries its own output choice and profile from the edge to its last write: nothing here reads the
 //   window's choice later, so a batch writes what was asked when it was asked, whatever the window shows meanwhile.
-// - A cancelled run (Cancel, a batch that replaces it, its rows all gone from the list, the window closing) stops
-//   its routes before their next file and never touches a row again. The files still running finish, and what they
-//   wrote is recorded when the last of them has ended: a batch never writes unseen and unrecorded.
+// - The run is the only writer of the rows it holds: it marks them started, finished or cancelled and tells the
+//   window, which applies what it is told. The window's list is read only where a request takes its rows.
+// - A cancelled run (Cancel, a batch that replaces it, its rows all gone from the list, the window closing) marks
+//   its open rows cancelled, stops its routes before their next file and never changes a row again. The files still
+//   running finish, and what they wrote is recorded when the last of them has ended: a batch never writes unseen and
+//   unrecorded. Cancelling some rows (cancelRows) does the same for those rows alone.
 // - The run shows as running from its Trash copies on, so Cancel reaches it while they are made.
 // - Work off the UI thread goes through the runner; every worker posts to the run's grouped delivery, which lives
 //   as long as the run, until its last task has ended, so no post finds it gone. The run deletes itself when it is
 //   over. Results arrive in groups, at most once per frame, and each group reaches the window as one notice.
-// - The window shows a row's progress only while the row is open (queued or compressing): once the window has
-//   cancelled it, or another batch took it again, the run's record goes on alone.
+// - A row changes only while it is open (queued or compressing): once the run cancelled it, its record goes on
+//   alone. Once another batch took the row again, the window no longer applies what this run tells of it.
 //
 // Main thread only.
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -104,10 +108,15 @@ class BatchWindow {
   // wrote nothing there, or Clear forgot it).
   [[nodiscard]] virtual std::optional<OutputStamp> ownOutput(const QString& path) const = 0;
 
-  // Notices. A first batch or a conversion takes the whole list: every other run of the window ends.
+  // Notices. A first batch or a conversion takes the whole list: every other run of the window ends. The run that
+  // adds or takes rows holds them from then on.
   virtual void rowsAdded(BatchRun& run, const QList<FileItem>& rows, Listing how) = 0;
-  // Rows moved on (maybe none); the window shows each while it is open, then looks whether its batch is over.
+  // Rows the run holds moved on (maybe none): each replaces the listed row, then the window looks whether its batch
+  // is over.
   virtual void rowsChanged(BatchRun& run, const QList<RowChange>& changes) = 0;
+  // A launch was backed out of before it ran: `cancelled` are the rows it cancelled. A launch that asked for it
+  // (`emptyOnCancel`) empties the window instead, when the list holds nothing else and nothing of it has run.
+  virtual void launchCancelled(BatchRun& run, const QList<RowChange>& cancelled, bool emptyOnCancel) = 0;
   virtual void runChanged(BatchRun& run, RunEvent event) = 0;
 };
 
@@ -150,15 +159,22 @@ class BatchRun final : public QObject {
   void start();
   // Stops the run (see the banner). Calling it again does nothing.
   void cancel();
+  // Cancels the open rows among `ids` that the run holds, and tells the window. Their files never start where that
+  // can still be helped: a route working one file after the other passes over them, and an engine job left without
+  // an open row is cancelled. A file already running finishes and is recorded, its row staying cancelled. When no
+  // row of the run is open any more, the run is cancelled.
+  void cancelRows(const QSet<QUuid>& ids);
   // The window is going: the run is cancelled and never calls it again.
   void detach();
-  // The program is leaving while runs may still have files running (a window's, or one whose window has closed):
-  // for every run not over, what has finished is recorded now and the Trash copies nobody needs are withdrawn, on
-  // this thread; `abandoned` (the runs were cancelled and the program ends without their last results) also
-  // withdraws the copies of files their routes never started. A started file keeps its copy: its write may be
-  // landing as the program ends, and a spare copy in the Trash loses nothing where a withdrawn one could lose the
-  // original. Nothing is recorded or withdrawn twice, so a run's own end may follow.
-  static void recordBeforeExit(bool abandoned);
+  // The program is leaving while runs may still have files running (a window's, or one whose window has closed),
+  // or wait for an answer: every run not over is cancelled (an open question counts as answered Cancel), what has
+  // finished is recorded now, and the Trash copies nobody needs are withdrawn, on this thread: those of files not
+  // replaced, and those of files no route started, which none will start now. Called before the program waits for
+  // the files still running, so that a kill during the wait leaves no copy of a file never started; and again when
+  // the wait is cut short, for what finished meanwhile. A started file keeps its copy: its write may be landing as
+  // the program ends, and a spare copy in the Trash loses nothing where a withdrawn one could lose the original.
+  // Nothing is recorded or withdrawn twice, so a run's own end may follow.
+  static void recordBeforeExit();
 
   ~BatchRun() override;
 
@@ -218,8 +234,10 @@ class BatchRun final : public QObject {
   // thread while the run proceeds.
   void survey(QList<SurveyGroup> groups, const ResolvedOutput& resolved, std::optional<zendrel::Format> convertTarget,
               std::function<void(const CollisionSurvey&)> then);
-  // `done` gets the policy, or nullopt for Cancel, while the run proceeds.
-  void settle(int collisions, CollisionKind kind, std::function<void(std::optional<zendrel::CollisionPolicy>)> done);
+  // `done` gets the policy, or nullopt for Cancel, while the run proceeds. `ownSources`: conversions onto their own
+  // source, which need settling as collisions do.
+  void settle(int collisions, CollisionKind kind, std::function<void(std::optional<zendrel::CollisionPolicy>)> done,
+              int ownSources = 0);
 
   // A leg's road.
   void launch(Leg leg);
@@ -231,19 +249,40 @@ class BatchRun final : public QObject {
 
   // The routes.
   class EngineOutputs;
-  // A file of a route that works one file after the other, and the output it writes.
+  // A file of a route that works one file after the other, the output it writes, and the handle that cancels its
+  // work: the route passes over a file whose row was cancelled before its turn, and a running one stops its engine
+  // run.
   struct OneByOne {
     RouteItem item;
     QString output;
+    JobHandleRef handle;
   };
   struct RoutePlan;
+  struct NamedRow;
+  struct EnginePlan;
+  struct OneAfterAnother;
   // On the runner: the split and the outputs of each route, held as the program's own writes.
   [[nodiscard]] RoutePlan planRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& output,
                                      zendrel::CollisionPolicy collision, const std::optional<QString>& convertFolder,
                                      const zendrel::Profile& profile) const;
+  // Each route's part of the plan, from the rows the split gave it; the names a route picks are reserved.
+  [[nodiscard]] EnginePlan planEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                      zendrel::CollisionPolicy collision, const QSet<QString>& reserved) const;
+  [[nodiscard]] OneAfterAnother planPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                             zendrel::CollisionPolicy collision,
+                                             const std::optional<QString>& convertFolder,
+                                             const zendrel::Profile& profile, QSet<QString>& reserved) const;
+  [[nodiscard]] OneAfterAnother planTempFolder(const QList<FileItem>& rows, const zendrel::OutputMode& output,
+                                               zendrel::CollisionPolicy collision,
+                                               const std::optional<QString>& convertFolder,
+                                               const zendrel::Profile& profile, QSet<QString>& reservedPaths,
+                                               QSet<QByteArray>& reservedNative) const;
+  // A row named with its output, which it holds as the program's own write.
+  [[nodiscard]] NamedRow named(const QUuid& row, const QString& source, const QString& output,
+                               const zendrel::OutputMode& mode) const;
   void startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
                    const zendrel::Profile& profile);
-  void startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs);
+  void startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs, QSet<QUuid> rows);
   // Works through `items` one after the other on the runner, reporting each file's start and result.
   void startOneByOne(QList<OneByOne> items);
   // A task of the run; cancelling it sets the run's stop flag, which `work` looks at, unless `cancel` says more.
@@ -261,9 +300,17 @@ class BatchRun final : public QObject {
 
   // Rows taken into the run and listed by the window as `how` says.
   void list(const QList<FileItem>& rows, Listing how);
+  // The records of `ids` in the order given, those the run holds and that are still queued.
+  [[nodiscard]] QList<FileItem> queuedRows(const QList<QUuid>& ids) const;
+  // The open rows among `ids` become cancelled; returns their changes (not told yet). A route working one file after
+  // the other passes over their files, or stops the one running.
+  [[nodiscard]] QList<RowChange> closeRows(const QList<QUuid>& ids);
+  [[nodiscard]] bool hasOpenRows() const;
   // A change of a row for the window: with the group of results being delivered, else at once.
   void changed(const BatchRow& row, std::optional<OutputStamp> stamp = std::nullopt);
   void flushChanges();
+  // Changes told to the window at once (after those a group of results holds).
+  void tellChanges(const QList<RowChange>& changes);
   void tell(RunEvent event);
 
   [[nodiscard]] bool proceeding() const { return m_window != nullptr && !m_cancelled; }
@@ -287,6 +334,13 @@ class BatchRun final : public QObject {
   // Changes made while a group of results is delivered, told to the window together when it ends.
   bool m_inGroup = false;
   QList<RowChange> m_changes;
+  // The run's engine jobs with their rows, and the handle of each row of a one-by-one route.
+  struct EngineJob {
+    QSet<QUuid> rows;
+    JobHandleRef handle;
+  };
+  std::vector<EngineJob> m_engineJobs;
+  QHash<QUuid, JobHandleRef> m_oneByOne;
   std::vector<RunningJobs::Task> m_tasks;
   std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
   int m_liveTasks = 0;

@@ -170,6 +170,58 @@ TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
             (QStringList{QStringLiteral("t.png"), QStringLiteral("t1.png"), QStringLiteral("u.png")}));
 }
 
+// An image converted to the format it has: the question says so (no other file would be replaced); "Keep both"
+// writes the conversion under a free numbered name beside it, whatever its name's bytes; "Replace" cannot write over
+// the original, and the row says so in the program's own words. The original is never touched, nor copied to the
+// Trash.
+TEST_F(EngineLaunchTest, AConversionToTheFormatAnImageHasIsNumberedUnderKeepBoth) {
+  const QByteArray folder = QFile::encodeName(QFileInfo(path(QStringLiteral("written.jpg"))).path());
+  const auto jpeg = [&](const QByteArray& name) {
+    QImage image(40, 24, QImage::Format_RGB32);
+    image.fill(qRgb(200, 120, 40));
+    EXPECT_TRUE(image.save(path(QStringLiteral("written.jpg")), "JPG", 95));
+    const QByteArray native = folder + '/' + name;
+    EXPECT_EQ(::rename(QFile::encodeName(path(QStringLiteral("written.jpg"))).constData(), native.constData()), 0);
+    return native;
+  };
+  for (const QByteArray& name : {QByteArray("j1.jpg"), QByteArray("caf\xe9.jpg")}) {
+    SCOPED_TRACE(name.toPercentEncoding().toStdString());
+    const QByteArray source = jpeg(name);
+    const QByteArray original = testing::readNative(source);
+    const QByteArray numbered = source.chopped(4) + "1.jpg";
+    drop({files::fileUrlOfNative(source)});
+    ASSERT_TRUE(waitForEnd());
+
+    prompter.asked.clear();
+    prompter.answers.push_back({0, false});  // Keep both
+    model->convertTo(static_cast<int>(zendrel::Format::jpeg));
+    EXPECT_TRUE(waitUntil([&] {
+      const FileItem& row = model->rows().at(0);
+      return (row.outputPath == QFile::decodeName(numbered) || row.status == FileStatus::Error) && running.count() == 0;
+    })) << model->rows().at(0).errorMessage.value_or(QString()).toStdString();
+    ASSERT_EQ(prompter.asked.size(), 1u);
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Converting to the same format"));
+    EXPECT_EQ(prompter.asked[0].message,
+              QStringLiteral("1 image(s) already have this format, and a conversion never writes over its original. "
+                             "“Keep both” saves the converted image under a new numbered name."));
+    EXPECT_EQ(model->rows().at(0).outputPath, QFile::decodeName(numbered));
+    EXPECT_FALSE(QImage::fromData(testing::readNative(numbered)).isNull());
+    EXPECT_EQ(testing::readNative(source), original);
+
+    prompter.answers.push_back({1, false});  // Replace
+    model->convertTo(static_cast<int>(zendrel::Format::jpeg));
+    EXPECT_TRUE(waitUntil([&] { return model->rows().at(0).status == FileStatus::Error && running.count() == 0; }));
+    ASSERT_EQ(prompter.asked.size(), 2u);
+    EXPECT_EQ(model->rows().at(0).errorMessage,
+              QStringLiteral("An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a "
+                             "new name, or convert it to another format."));
+    EXPECT_EQ(testing::readNative(source), original);
+    EXPECT_TRUE(QDir(trash->homeTrash() + QStringLiteral("/files")).isEmpty()) << "nothing was replaced";
+    model->clear();
+    for (const QByteArray& written : {source, numbered, source.chopped(4) + "-min.jpg"}) ::unlink(written.constData());
+  }
+}
+
 TEST_F(EngineLaunchTest, AnInPlaceBatchLeavesTheOriginalRestorableFromTheTrash) {
   preferences->setBool(PrefKey::warnOverwriteOriginals, false);
   model->setOutputChoice(OutputChoice::Overwrite);

@@ -17,11 +17,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "batch/batch_fixture_test.h"
 #include "batch/overwrite_guard.h"
 #include "batch/trash_backup.h"
+#include "fakes/file_size_limit.h"
 #include "fakes/log_capture.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
@@ -374,8 +376,9 @@ TEST_F(BatchRunTest, AnInPlaceBatchPutsACopyOfEachOriginalInTheTrashFirst) {
   EXPECT_TRUE(prompter.asked.empty());
 }
 
-// The program leaves while a file is being replaced (a quit whose wait was cut short): the copy of the file never
-// started goes, the copy of the one started stays, since its write may land as the program ends, as it does here.
+// The program leaves while a file is being replaced (before its bounded wait, which may be cut short or killed):
+// the copy of the file never started goes at once, the copy of the one started stays, since its write may land as
+// the program ends, as it does here.
 TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
   noQuestionsBeforeOverwriting(true);
   model->setOutputChoice(OutputChoice::Overwrite);
@@ -393,7 +396,7 @@ TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
   ASSERT_EQ(trashed(), (QStringList{QStringLiteral("a.png"), QStringLiteral("b.png")}));
 
   model->cancel();
-  BatchRun::recordBeforeExit(true);
+  BatchRun::recordBeforeExit();
   EXPECT_EQ(trashed(), QStringList{QStringLiteral("a.png")});
 
   goOn = true;
@@ -401,6 +404,37 @@ TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
   EXPECT_EQ(QFileInfo(path(QStringLiteral("a.png"))).size(), 500) << "the write landed after the cancel";
   EXPECT_EQ(trashed(), QStringList{QStringLiteral("a.png")}) << "so its copy is the only one of the original";
   EXPECT_EQ(QFileInfo(path(QStringLiteral("b.png"))).size(), 1000);
+}
+
+// The program leaves while it asks whether to go on without some copies: the question counts as answered Cancel,
+// and the copies made for it go before the program waits for anything (a kill during the wait would leave them, to
+// look like backups of files that were never replaced).
+TEST_F(BatchRunTest, LeavingWithTheBackupQuestionOpenWithdrawsItsCopiesAtOnce) {
+  noQuestionsBeforeOverwriting(true);
+  model->setOutputChoice(OutputChoice::Overwrite);
+  prompter.holdAnswers = true;
+  QList<QUrl> urls;
+  for (int i = 0; i < 5; ++i) urls << file(QStringLiteral("small%1.png").arg(i), 1000);
+  urls << file(QStringLiteral("large.png"), 256 * 1024);
+  {
+    // The large original cannot be copied: the trash's copy of it grows past the cap.
+    const testing::ScopedFileSizeLimit cap(64 * 1024);
+    ASSERT_TRUE(cap.armed());
+    drop(urls);
+    ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 1; }));
+  }
+  ASSERT_EQ(prompter.asked[0].title, QStringLiteral("Some originals could not be backed up"));
+  ASSERT_EQ(trashed().size(), 5);
+
+  model->cancel();
+  BatchRun::recordBeforeExit();
+  EXPECT_EQ(trashed(), QStringList()) << "no file was replaced";
+  EXPECT_TRUE(QDir(trash->homeTrash() + QStringLiteral("/info")).isEmpty());
+  // A late answer changes nothing.
+  prompter.answerHeld();
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_TRUE(jobs().empty());
+  EXPECT_EQ(QFileInfo(urls.last().toLocalFile()).size(), 256 * 1024);
 }
 
 TEST_F(BatchRunTest, IncompleteCopiesAreLoggedAndTheUserDecides) {
@@ -630,6 +664,72 @@ TEST_F(BatchRunTest, OutputsAndInPlaceSourcesAreOwnWritesUntilTheirRowEnds) {
 }
 
 // ---- A batch's life, owned by its run ------------------------------------------------------------------------------
+
+// A row cancelled by the user is cancelled by the run that holds it, which stops what it can: a route working one
+// file after the other passes over it, and an engine job left with no open row is cancelled; a file already running
+// finishes and is recorded, its row staying cancelled.
+TEST_F(BatchRunTest, ACancelledRowsFileNeverStartsWhereTheRunCanStillStopIt) {
+  std::mutex seenLock;
+  QStringList seen;
+  std::atomic<bool> goOn{false};
+  engine.jobScript = [&](const zendrel::Job&, const std::string& source) {
+    const QString name = QFileInfo(QString::fromStdString(source)).fileName();
+    bool first = false;
+    {
+      std::lock_guard lock(seenLock);
+      first = seen.isEmpty();
+      seen << name;
+    }
+    // The first file of each part runs until the test lets it go on.
+    while (first && !goOn) std::this_thread::sleep_for(milliseconds(1));
+    return zendrel::FileResult(source, 1000, 500, "pngopt", std::nullopt);
+  };
+  const auto processed = [&] {
+    std::lock_guard lock(seenLock);
+    return seen;
+  };
+
+  // One file after the other (a conversion into a chosen folder goes through the temporary folder): c is passed
+  // over, a finishes and is recorded, b runs.
+  chooseOutputFolder(path(QStringLiteral("out")));
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("c.png"))});
+  ASSERT_TRUE(waitUntil([&] { return processed().size() == 1; }));
+  goOn = true;
+  ASSERT_TRUE(waitForEnd());
+  goOn = false;
+  {
+    std::lock_guard lock(seenLock);
+    seen.clear();
+  }
+  storeCollisionChoice(CollisionPref::Replace);
+  model->convertTo(static_cast<int>(zendrel::Format::webP));
+  ASSERT_TRUE(waitUntil([&] { return processed().size() == 1; }));
+  model->cancelRow(model->rows().at(2).id.toString());
+  model->cancelRow(model->rows().at(0).id.toString());
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Queued, FileStatus::Cancelled}));
+  goOn = true;
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(processed(), (QStringList{QStringLiteral("source"), QStringLiteral("source")}))
+      << "a and b staged, c never";
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Error, FileStatus::Cancelled}));
+
+  // The engine: with every open row of its job cancelled, the job is cancelled, and no file of it starts.
+  model->clear();
+  model->setOutputChoice(OutputChoice::KeepCopy);
+  engine.holdBatches = true;
+  drop({file(QStringLiteral("d.png")), file(QStringLiteral("e.png"))});
+  ASSERT_TRUE(waitForRunning());
+  {
+    std::lock_guard lock(seenLock);
+    seen.clear();
+  }
+  for (const FileItem& row : model->rows()) model->cancelRow(row.id.toString());
+  EXPECT_FALSE(model->isRunning());
+  engine.release();
+  ASSERT_TRUE(waitForQuiet());
+  EXPECT_TRUE(processed().isEmpty());
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Cancelled}));
+}
 
 // A platform batch stops before its next file when another batch takes its rows' place, or its window goes.
 TEST_F(BatchRunTest, APlatformBatchStopsWhenItIsReplacedOrItsWindowCloses) {

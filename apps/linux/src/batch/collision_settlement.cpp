@@ -1,6 +1,6 @@
 #include "batch/collision_settlement.h"
-#include <QCoreApplication>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -61,8 +61,16 @@ CollisionSurvey CollisionSettlement::survey(const QList<SurveyGroup>& groups, co
   CollisionSurvey found;
   for (const SurveyGroup& group : groups) {
     if (stop && *stop) break;
-    found.collisions << count(candidates(group.rows, resolved, convertTarget),
-                              Intake::ownOutputs(group.rows, group.ownOutputs));
+    QList<std::optional<QByteArray>> predicted = candidates(group.rows, resolved, convertTarget);
+    int ownSources = 0;
+    for (qsizetype i = 0; convertTarget && i < predicted.size(); ++i) {
+      if (predicted.at(i) && landsOnSource(group.rows.at(i).nativePath(), *predicted.at(i))) {
+        predicted[i].reset();
+        ++ownSources;
+      }
+    }
+    found.collisions << count(predicted, Intake::ownOutputs(group.rows, group.ownOutputs));
+    found.ownSources << ownSources;
     if (!group.measure) continue;
     for (const FileItem& row : group.rows) found.sizes.insert(row.id, FileItem::fileSize(row.url));
   }
@@ -78,7 +86,7 @@ CollisionKind CollisionSettlement::kindFor(const ResolvedOutput& resolved) {
   return CollisionKind::Suffix;
 }
 
-Alert CollisionSettlement::collisionAlert(int count, CollisionKind kind) {
+Alert CollisionSettlement::collisionAlert(int count, CollisionKind kind, int ownSources) {
   Alert alert;
   switch (kind) {
     case CollisionKind::Suffix:
@@ -92,14 +100,30 @@ Alert CollisionSettlement::collisionAlert(int count, CollisionKind kind) {
           "Zendrel", "%n file(s) already exist in the output folder. “Keep both” numbers the new files instead.",
           nullptr, count);
       break;
-    case CollisionKind::Conversion:
-      alert.title = QCoreApplication::translate("Zendrel", "A file with that name already exists");
-      alert.message = QCoreApplication::translate(
-          "Zendrel",
-          "%n converted image(s) would replace a file that already exists. “Keep both” numbers the "
-          "new files instead.",
-          nullptr, count);
+    case CollisionKind::Conversion: {
+      if (count > 0) {
+        alert.title = QCoreApplication::translate("Zendrel", "A file with that name already exists");
+      } else {
+        //: Title of the question before converting images to the format they already have.
+        alert.title = QCoreApplication::translate("Zendrel", "Converting to the same format");
+      }
+      QStringList said;
+      if (count > 0) {
+        said << QCoreApplication::translate("Zendrel",
+                                            "%n converted image(s) would replace a file that already exists. “Keep "
+                                            "both” numbers the new files instead.",
+                                            nullptr, count);
+      }
+      if (ownSources > 0) {
+        said << QCoreApplication::translate("Zendrel",
+                                            "%n image(s) already have this format, and a conversion never writes over "
+                                            "its original. “Keep both” saves the converted image under a new numbered "
+                                            "name.",
+                                            nullptr, ownSources);
+      }
+      alert.message = said.join(u' ');
       break;
+    }
   }
   alert.buttons = {QCoreApplication::translate("Zendrel", "Keep both"),
                    QCoreApplication::translate("Zendrel", "Replace"), QCoreApplication::translate("Zendrel", "Cancel")};
@@ -115,8 +139,8 @@ std::optional<zendrel::CollisionPolicy> CollisionSettlement::policyFromAnswer(co
 }
 
 void CollisionSettlement::settle(int count, CollisionKind kind, const StoredPolicy& stored, Prompter& prompter,
-                                 QObject* context, Answer done) {
-  if (count == 0) {
+                                 QObject* context, Answer done, int ownSources) {
+  if (count == 0 && ownSources == 0) {
     done(zendrel::CollisionPolicy::overwrite);
     return;
   }
@@ -124,7 +148,7 @@ void CollisionSettlement::settle(int count, CollisionKind kind, const StoredPoli
     done(*policy);
     return;
   }
-  prompter.ask(collisionAlert(count, kind), context,
+  prompter.ask(collisionAlert(count, kind, ownSources), context,
                [done = std::move(done)](AlertAnswer answer) { done(policyFromAnswer(answer)); });
 }
 

@@ -9,6 +9,10 @@
 //
 // The survey does the counting off the UI thread, with the sizes of rows about to run again.
 //
+// A conversion whose output would be its own source (an image converted to the format it has, beside itself) is no
+// collision with another file: it is counted apart, as a row that needs a name of its own. Under "keep both" it is
+// numbered like any taken name; the engine refuses to replace a source by its own conversion.
+//
 // In place, a source is replaced by design and never counts; but a HEIF or camera RAW source is replaced by a
 // <stem>.heic beside it, another file that may exist: that output is a candidate like any copy's.
 
@@ -43,6 +47,7 @@ struct SurveyGroup {
 // What a batch command learns of its rows' files before it asks anything.
 struct CollisionSurvey {
   QList<int> collisions;  // by group, in the order given
+  QList<int> ownSources;  // conversions onto their own source, by group (none but for a conversion)
   QHash<QUuid, quint64> sizes;
 };
 
@@ -69,14 +74,15 @@ class CollisionSettlement {
   // The question's kind for a batch that is no conversion: folder for a folder output, conversion in place (the
   // only collisions there are HEIC files written beside HEIF and RAW sources), else the "-min" copy's.
   [[nodiscard]] static CollisionKind kindFor(const ResolvedOutput& resolved);
-  [[nodiscard]] static Alert collisionAlert(int count, CollisionKind kind);
+  // `ownSources`: conversions onto their own source (see the banner), said apart from the `count` others.
+  [[nodiscard]] static Alert collisionAlert(int count, CollisionKind kind, int ownSources = 0);
   // "Keep both" gives keepBoth, "Replace" overwrite, anything else (Cancel, dismissed) nullopt.
   [[nodiscard]] static std::optional<zendrel::CollisionPolicy> policyFromAnswer(const AlertAnswer& answer);
 
-  // No collision: overwrite at once, the stored choice not read. Otherwise the stored choice, else the dialog,
-  // whose answer arrives later (and never once `context` is gone).
+  // No collision and no conversion onto its own source: overwrite at once, the stored choice not read. Otherwise
+  // the stored choice, else the dialog, whose answer arrives later (and never once `context` is gone).
   static void settle(int count, CollisionKind kind, const StoredPolicy& stored, Prompter& prompter, QObject* context,
-                     Answer done);
+                     Answer done, int ownSources = 0);
 };
 
 }  // namespace zendrel::app

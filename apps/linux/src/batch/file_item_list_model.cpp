@@ -98,11 +98,11 @@ QList<FileItem> FileItemListModel::itemsWith(const QSet<QUuid>& ids) const {
   return found;
 }
 
-QList<QUuid> FileItemListModel::idsWithPath(const QString& path) const {
+QList<QUuid> FileItemListModel::idsWithPath(const QByteArray& path) const {
   if (m_pathsStale) {
     m_idsOfPath.clear();
     m_idsOfPath.reserve(m_items.size());
-    for (const FileItem& item : m_items) m_idsOfPath[item.path()].append(item.id);
+    for (const FileItem& item : m_items) m_idsOfPath[item.nativePath()].append(item.id);
     m_pathsStale = false;
   }
   return m_idsOfPath.value(path);
@@ -113,7 +113,7 @@ QList<QUuid> FileItemListModel::idsWithPath(const QString& path) const {
 void FileItemListModel::indexRow(int row) const {
   const FileItem& item = m_items.at(row);
   if (!m_idsStale && !m_rowOfId.contains(item.id)) m_rowOfId.insert(item.id, row);
-  if (!m_pathsStale) m_idsOfPath[item.path()].append(item.id);
+  if (!m_pathsStale) m_idsOfPath[item.nativePath()].append(item.id);
 }
 
 void FileItemListModel::markStale() {

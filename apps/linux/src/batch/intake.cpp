@@ -1,17 +1,23 @@
 #include "batch/intake.h"
+
 #include <QCoreApplication>
+
+#include "platform/files/native_path.h"
 
 namespace zendrel::app {
 
 IntakeSort Intake::sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows) {
   // The first listed row of each path decides, as a walk of the list would find it.
-  QHash<QString, FileStatus> firstStatus;
+  // By the names' bytes: a name that is not valid UTF-8 and its twin spelt with U+FFFD read the same as text.
+  QHash<QByteArray, FileStatus> firstStatus;
   firstStatus.reserve(rows.size());
-  for (const FileItem& row : rows)
-    if (!firstStatus.contains(row.path())) firstStatus.insert(row.path(), row.status);
+  for (const FileItem& row : rows) {
+    const QByteArray path = row.nativePath();
+    if (!firstStatus.contains(path)) firstStatus.insert(path, row.status);
+  }
   IntakeSort sorted;
   for (const ImageFile& file : expanded) {
-    const auto listed = firstStatus.constFind(file.url.toLocalFile());
+    const auto listed = firstStatus.constFind(files::nativePath(file.url));
     if (listed == firstStatus.constEnd())
       sorted.fresh << file;
     else if (*listed != FileStatus::Compressing)

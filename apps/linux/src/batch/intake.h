@@ -26,8 +26,8 @@ class Intake {
   Q_DECLARE_TR_FUNCTIONS(Intake)
 
  public:
-  // Each URL goes by the first listed row with the same path (compared as written, not cleaned): none makes it
-  // new, a compressing row drops it, any other status makes it one to process again.
+  // Each URL goes by the first listed row with the same path (its bytes, compared as written, not cleaned): none
+  // makes it new, a compressing row drops it, any other status makes it one to process again.
   [[nodiscard]] static IntakeSort sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows);
 
   // The output paths of `rows` that the model wrote and that nobody changed since.

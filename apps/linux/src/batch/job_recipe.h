@@ -84,6 +84,14 @@ class JobRecipe {
   [[nodiscard]] static JobOutcome outcome(const zendrel::FileResult& result);
   // Whether a result goes into the savings history (see the banner).
   [[nodiscard]] static bool counts(const zendrel::FileResult& result);
+  // What a failed result shows: its error text, except the engine's refusal to convert a file onto itself, which
+  // names a remedy of its command line; the program says in its own words what can be done here instead.
+  [[nodiscard]] static QString errorText(const zendrel::FileResult& result);
+
+  // The engine's error text for a conversion that would write over its own source (a route that refuses the same
+  // conversion itself says the same).
+  static constexpr char kReplacesSourceError[] =
+      "conversion would overwrite the source file; use --out-dir or a different target format";
 };
 
 }  // namespace zendrel::app

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMetaObject>
+#include <QScopedValueRollback>
 #include <QVariantAnimation>
 #include <QVariantMap>
 
@@ -348,31 +349,23 @@ void MainViewModel::cancelRow(const QString& rowId) {
 
 // ---- Cancellation and row commands ----
 
+// Each run cancels the rows it holds and tells the window.
 void MainViewModel::cancel() {
   if (!m_isRunning) return;
   retireRuns(nullptr);
-  QList<FileItem> cancelled;
-  for (FileItem item : rows()) {
-    if (!item.isOpen()) continue;
-    item.status = FileStatus::Cancelled;
-    cancelled << item;
-  }
-  m_items->update(cancelled);
   setRunning(false);
 }
 
 void MainViewModel::cancelRow(const FileItem& listed) {
   if (m_items->find(listed.id) != listed || !listed.isOpen()) return;
-  FileItem cancelled = listed;
-  cancelled.status = FileStatus::Cancelled;
-  m_items->update({cancelled});
-  checkCompletion();
+  if (BatchRun* run = m_holders.value(listed.id)) run->cancelRows({listed.id});
 }
 
 void MainViewModel::clear() {
   if (m_isRunning) return;
   retireRuns(nullptr);
   m_items->replaceAll({});
+  m_holders.clear();
   setSelection({});
   m_ownOutputs.clear();
   setView(AppView::Empty);
@@ -386,6 +379,11 @@ void MainViewModel::clear() {
 void MainViewModel::removeItems(const QSet<QUuid>& ids) {
   if (ids.isEmpty()) return;
   m_items->removeIf([&ids](const FileItem& item) { return ids.contains(item.id); });
+  // A row that left the list never starts its file where that can still be helped.
+  QHash<BatchRun*, QSet<QUuid>> held;
+  for (const QUuid& id : ids)
+    if (const QPointer<BatchRun> run = m_holders.take(id)) held[run].insert(id);
+  for (auto it = held.cbegin(); it != held.cend(); ++it) it.key()->cancelRows(it.value());
   QStringList kept;
   for (const QString& id : m_selection)
     if (!ids.contains(QUuid(id))) kept << id;
@@ -462,8 +460,12 @@ void MainViewModel::begin(BatchRun* run) {
 
 void MainViewModel::retireRuns(const BatchRun* keep) {
   ++m_batchGeneration;
-  for (const QPointer<BatchRun>& run : QList<QPointer<BatchRun>>(m_runs))
-    if (run && run != keep) run->cancel();
+  {
+    // The rows the runs cancel now end no batch: the caller decides what the window shows next.
+    const QScopedValueRollback retiring(m_retiring, true);
+    for (const QPointer<BatchRun>& run : QList<QPointer<BatchRun>>(m_runs))
+      if (run && run != keep) run->cancel();
+  }
   refreshOutputShown();
 }
 
@@ -483,6 +485,8 @@ void MainViewModel::rowsAdded(BatchRun& run, const QList<FileItem>& added, Listi
       retireRuns(&run);
       m_outputs->clearNotice();
       m_items->replaceAll(added);
+      m_holders.clear();
+      hold(run, added);
       setSelection({});
       setView(AppView::Results);
       setAllDone(false);
@@ -490,55 +494,70 @@ void MainViewModel::rowsAdded(BatchRun& run, const QList<FileItem>& added, Listi
       return;
     case Listing::appended:
       m_items->append(added);
+      hold(run, added);
       showResults(false);
       return;
     case Listing::again:
       m_items->update(added);
+      hold(run, added);
       showResults(false);
       return;
     case Listing::againAll:
       retireRuns(&run);
       m_items->update(added);
+      hold(run, added);
       showResults(true);
       return;
   }
 }
 
-void MainViewModel::rowsChanged(BatchRun&, const QList<RowChange>& changes) {
+void MainViewModel::hold(BatchRun& run, const QList<FileItem>& rows) {
+  for (const FileItem& row : rows) m_holders.insert(row.id, &run);
+}
+
+// Only the run that holds a row changes it; what it tells replaces the listed row.
+void MainViewModel::rowsChanged(BatchRun& run, const QList<RowChange>& changes) {
   QList<FileItem> shown;
   QHash<QUuid, qsizetype> shownAt;
   bool finished = false;
   for (const RowChange& change : changes) {
-    const FileItem& from = change.row;
-    const qsizetype pending = shownAt.value(from.id, -1);
-    std::optional<FileItem> now = pending >= 0 ? std::optional(shown.at(pending)) : m_items->find(from.id);
-    // Only an open row moves on: one the window cancelled, or a later batch finished, stays as it is.
-    if (!now || !now->isOpen()) continue;
-    now->status = from.status;
-    if (!from.isOpen() && from.status != FileStatus::Cancelled) {
-      now->bytesBefore = from.bytesBefore;
-      now->bytesAfter = from.bytesAfter;
-      now->winner = from.winner;
-      if (from.errorMessage) now->errorMessage = from.errorMessage;
-      if (from.outputPath) {
-        now->outputPath = from.outputPath;
-        if (change.stamp)
-          m_ownOutputs.insert(*from.outputPath, *change.stamp);
-        else
-          m_ownOutputs.remove(*from.outputPath);
-      }
+    const FileItem& row = change.row;
+    if (m_holders.value(row.id) != &run || m_items->indexOf(row.id) < 0) continue;
+    if (!row.isOpen() && row.status != FileStatus::Cancelled) {
       finished = true;
+      if (row.outputPath) {
+        if (change.stamp)
+          m_ownOutputs.insert(*row.outputPath, *change.stamp);
+        else
+          m_ownOutputs.remove(*row.outputPath);
+      }
     }
-    if (pending >= 0) {
-      shown[pending] = *now;
+    if (const qsizetype at = shownAt.value(row.id, -1); at >= 0) {
+      shown[at] = row;
     } else {
-      shownAt.insert(from.id, shown.size());
-      shown << *now;
+      shownAt.insert(row.id, shown.size());
+      shown << row;
     }
   }
   m_items->update(shown);
   if (finished) countUpTotal();
-  checkCompletion();
+  if (!m_retiring) checkCompletion();
+}
+
+void MainViewModel::launchCancelled(BatchRun& run, const QList<RowChange>& cancelled, bool emptyOnCancel) {
+  if (emptyOnCancel) {
+    // The first batch of an empty window vanishes when the list holds only its rows and none of them has run.
+    QSet<QUuid> given;
+    for (const RowChange& change : cancelled) given.insert(change.row.id);
+    const bool untouched = std::all_of(rows().begin(), rows().end(), [&given](const FileItem& row) {
+      return row.status == FileStatus::Queued && given.contains(row.id);
+    });
+    if (untouched) {
+      resetToEmpty();
+      return;
+    }
+  }
+  rowsChanged(run, cancelled);
 }
 
 void MainViewModel::runChanged(BatchRun& run, RunEvent event) {
@@ -566,6 +585,7 @@ void MainViewModel::showResults(bool restartTotal) {
 
 void MainViewModel::resetToEmpty() {
   m_items->replaceAll({});
+  m_holders.clear();
   setSelection({});
   setView(AppView::Empty);
   setRunning(false);

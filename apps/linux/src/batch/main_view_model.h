@@ -265,6 +265,9 @@ class MainViewModel : public QObject, public BatchWindow {
   // BatchWindow: what the runs tell the window.
   void rowsAdded(BatchRun& run, const QList<FileItem>& rows, Listing how) override;
   void rowsChanged(BatchRun& run, const QList<RowChange>& changes) override;
+  void launchCancelled(BatchRun& run, const QList<RowChange>& cancelled, bool emptyOnCancel) override;
+  // `run` holds `rows` from now on: only it changes them.
+  void hold(BatchRun& run, const QList<FileItem>& rows);
   void runChanged(BatchRun& run, RunEvent event) override;
 
   // The results view, allDone false; the displayed total from 0 when asked.
@@ -318,6 +321,10 @@ class MainViewModel : public QObject, public BatchWindow {
 
   int m_batchGeneration = 0;
   QList<QPointer<BatchRun>> m_runs;
+  // The run that holds each listed row: the one that listed it or took it again last.
+  QHash<QUuid, QPointer<BatchRun>> m_holders;
+  // While the window retires its runs, the rows they cancel end no batch.
+  bool m_retiring = false;
   // What the window's batches share.
   OutputResolver* m_outputs;
   OverwriteGuard m_overwriteGuard;

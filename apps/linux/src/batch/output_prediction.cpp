@@ -4,6 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
 #include "batch/platform_route.h"
 #include "output/output_choice.h"
 #include "platform/files/file_names.h"
@@ -114,6 +118,17 @@ QString expectedEngineOutput(const FileItem& row, const zendrel::OutputMode& mod
   }
   taken.insert(path);
   return path;
+}
+
+bool landsOnSource(const QByteArray& source, const QByteArray& output) {
+  if (files::cleanPath(output) == files::cleanPath(source)) return true;
+  // As the engine tells its own source: through links, by where each path leads.
+  const auto resolved = [](const QByteArray& path) {
+    return std::unique_ptr<char, decltype(&std::free)>(::realpath(path.constData(), nullptr), &std::free);
+  };
+  const auto a = resolved(output);
+  const auto b = a ? resolved(source) : std::unique_ptr<char, decltype(&std::free)>(nullptr, &std::free);
+  return a && b && std::strcmp(a.get(), b.get()) == 0;
 }
 
 }  // namespace zendrel::app

@@ -33,6 +33,11 @@ enum class PlatformInput { None, Raw, Heic };
 // <conversion folder, or the source's folder when empty>/<stem>.<target's extension>.
 [[nodiscard]] QString conversionCandidate(const FileItem& row, zendrel::Format target, const QString& convertFolder);
 
+// Whether `output`, where a conversion of `source` would be written, is that source itself: the same path, or one
+// that resolves to it (both in the file system's bytes). A file is never converted onto itself (the engine refuses
+// it, and so does every route): such an output is no other file to replace.
+[[nodiscard]] bool landsOnSource(const QByteArray& source, const QByteArray& output);
+
 // The output of a row whose name is not valid UTF-8, by its bytes (such a row never reaches the engine by name; the
 // temporary-folder route writes it here): the "-min" copy beside it, <folder>/<name> into a folder,
 // <conversion folder or its own>/<stem>.<ext> converted; none in place (the source itself).

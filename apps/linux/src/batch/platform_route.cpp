@@ -8,11 +8,8 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 #include "batch/job_recipe.h"
@@ -21,15 +18,10 @@
 #include "platform/files/file_ops.h"
 #include "platform/imagecodec/file_replace.h"
 #include "seams/engine_api.h"
-#include "seams/progress_bridge.h"
 
 namespace zendrel::app {
 
 namespace {
-
-// What the engine answers when a conversion would write over its own source; a conversion here says the same.
-constexpr const char* kReplacesSourceText =
-    "conversion would overwrite the source file; use --out-dir or a different target format";
 
 QString conversionFailedText() { return QCoreApplication::translate("Zendrel", "Conversion failed."); }
 
@@ -61,33 +53,6 @@ zendrel::FileResult failure(const std::string& path, quint64 before, const QStri
 }
 
 // One single-file engine run: one thread, overwrite. None when the engine reported nothing for the file.
-std::optional<zendrel::FileResult> runOne(EngineApi& engine, const QString& path, const zendrel::OutputMode& output,
-                                          const zendrel::Profile& profile) {
-  struct Box {
-    std::mutex lock;
-    std::condition_variable allDone;
-    bool finished = false;
-    std::optional<zendrel::FileResult> value;
-  };
-  auto box = std::make_shared<Box>();
-  auto listener = std::make_shared<ProgressBridge>([](const std::string&) {},
-                                                   [box](const zendrel::FileResult& result) {
-                                                     std::lock_guard guard(box->lock);
-                                                     box->value = result;
-                                                   },
-                                                   [box](const zendrel::BatchSummary&) {
-                                                     {
-                                                       std::lock_guard guard(box->lock);
-                                                       box->finished = true;
-                                                     }
-                                                     box->allDone.notify_all();
-                                                   });
-  const zendrel::Job job({path.toStdString()}, profile, output, 1u, zendrel::CollisionPolicy::overwrite);
-  engine.runJob(job, listener, engine.makeJobHandle());
-  std::unique_lock guard(box->lock);
-  box->allDone.wait_for(guard, std::chrono::seconds(60), [&] { return box->finished; });
-  return box->value;
-}
 
 }  // namespace
 
@@ -170,14 +135,14 @@ QString PlatformCodecRoute::winner(const QString& input, zendrel::Format target,
 
 zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const PlatformWorkItem& item,
                                                     CarriedMetadata metadata, double heicQuality, double jpegQuality,
-                                                    const zendrel::Profile& coreProfile) {
+                                                    const zendrel::Profile& coreProfile, const JobHandleRef& handle) {
   const std::string path = item.path.toStdString();
   const quint64 before = files::regularFileSize(item.path);
   if (item.route.kind == PlatformRouteChoice::Kind::core) return zendrel::FileResult(path, before, before, {}, {});
   if (!item.inPlace && sameFile(item.path, item.output))
-    return zendrel::FileResult(path, before, 0, {}, std::string(kReplacesSourceText));
+    return zendrel::FileResult(path, before, 0, {}, std::string(JobRecipe::kReplacesSourceError));
   if (item.route.kind == PlatformRouteChoice::Kind::bridge)
-    return bridgeViaCore(engine, item.path, item.output, item.route.format, item.isRaw, before, coreProfile);
+    return bridgeViaCore(engine, item.path, item.output, item.route.format, item.isRaw, before, coreProfile, handle);
 
   const zendrel::Format target = item.route.format;
   // Read before anything is written: an in-place write would change them.
@@ -187,15 +152,20 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   if (target == zendrel::Format::jpeg) quality = jpegQuality;
   if (target == zendrel::Format::heic) quality = heicQuality;
 
+  // The codecs cannot be stopped inside a step: the cancel is looked at between them, and before the write.
+  const zendrel::FileResult cancelled(path, before, 0, "cancelled", std::nullopt);
+  const auto stopped = [&handle] { return handle && handle->isCancelled(); };
   auto decoded = item.isRaw ? PlatformImageCodec::decodeRaw(item.path) : PlatformImageCodec::decodeImage(item.path);
   if (!decoded)
     return failure(path, before,
                    describe(item.isRaw ? PlatformCodecError::unsupportedRaw : PlatformCodecError::decodeFailed));
+  if (stopped()) return cancelled;
   const std::optional<ImageEncoding> encoding = encodingFor(target);
   if (!encoding) return failure(path, before, describe(PlatformCodecError::encodeFailed));
   const auto bytes = PlatformImageCodec::encode(std::move(*decoded), *encoding, quality,
                                                 PlatformImageCodec::metadataProps(metadata, item.path));
   if (!bytes) return failure(path, before, describe(PlatformCodecError::encodeFailed));
+  if (stopped()) return cancelled;
 
   const std::string winnerText = winner(item.path, target, item.isRaw, quality).toStdString();
   const auto encodedSize = static_cast<quint64>(bytes->size());
@@ -211,7 +181,7 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
 
 zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const QString& input, const QString& output,
                                                       zendrel::Format target, bool isRaw, quint64 before,
-                                                      const zendrel::Profile& coreProfile) {
+                                                      const zendrel::Profile& coreProfile, const JobHandleRef& handle) {
   const std::string path = input.toStdString();
   const std::optional<FileDates> dates =
       coreProfile.global.preserveDates ? PlatformImageCodec::readDates(input) : std::nullopt;
@@ -222,7 +192,8 @@ zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const Q
   const std::unique_ptr<const TemporaryPng, void (*)(const TemporaryPng*)> removeFolder(
       &png, [](const TemporaryPng* written) { QDir(written->folder).removeRecursively(); });
 
-  const auto answer = runOne(engine, png.path, zendrel::OutputMode::convertTo(target), coreProfile);
+  const auto answer = TempFolderRoute::coreRunOne(engine, png.path.toStdString(),
+                                                  zendrel::OutputMode::convertTo(target), coreProfile, handle);
   if (!answer) return failure(path, before, conversionFailedText());
   if (JobRecipe::outcome(*answer) == JobOutcome::failed)
     return failure(path, before, QString::fromStdString(*answer->error));
@@ -261,8 +232,8 @@ QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileIt
     const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace &&
                          out == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
     const PlatformWorkItem item{source, out, route, raw, inPlace};
-    items.append({source, [&engine, item, metadata, heicQuality, jpegQuality, profile] {
-                    return processItem(engine, item, metadata, heicQuality, jpegQuality, profile);
+    items.append({source, [&engine, item, metadata, heicQuality, jpegQuality, profile](const JobHandleRef& handle) {
+                    return processItem(engine, item, metadata, heicQuality, jpegQuality, profile, handle);
                   }});
   }
   return items;

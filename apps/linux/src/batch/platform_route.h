@@ -25,6 +25,7 @@
 #include "batch/file_item.h"
 #include "mirror_types.h"
 #include "platform/imagecodec/platform_image_codec.h"
+#include "seams/engine_api.h"
 
 namespace zendrel::app {
 
@@ -90,15 +91,18 @@ class PlatformCodecRoute {
                                           const std::optional<QString>& convertFolder,
                                           zendrel::CollisionPolicy collision, QSet<QString>& reserved);
 
-  // Batch thread: one row.
+  // Batch thread: one row. A cancelled `handle` stops its engine run, or the codecs' work before its next step (the
+  // result then says "cancelled" and nothing is written); none: nothing cancels it.
   [[nodiscard]] static zendrel::FileResult processItem(EngineApi& engine, const PlatformWorkItem& item,
                                                        CarriedMetadata metadata, double heicQuality, double jpegQuality,
-                                                       const zendrel::Profile& coreProfile);
+                                                       const zendrel::Profile& coreProfile,
+                                                       const JobHandleRef& handle = {});
   // Batch thread: the input decoded into a temporary PNG, converted by one engine run, the result copied to
   // `output`.
   [[nodiscard]] static zendrel::FileResult bridgeViaCore(EngineApi& engine, const QString& input, const QString& output,
                                                          zendrel::Format target, bool isRaw, quint64 before,
-                                                         const zendrel::Profile& coreProfile);
+                                                         const zendrel::Profile& coreProfile,
+                                                         const JobHandleRef& handle = {});
   // "ImageIO:heic:q90", "ImageIO:heic→jpg:q85", "ImageIO:heif→png", "CoreImage:raw→heic:q90".
   [[nodiscard]] static QString winner(const QString& input, zendrel::Format target, bool isRaw,
                                       std::optional<double> quality);

@@ -51,13 +51,13 @@ void expectMatchesTheRows(const FileItemListModel& model) {
   EXPECT_EQ(totals.folderCount(), expected.folders.size());
   // Every row is found by its id at its place, and by its path in list order; a set of ids gives its rows in list
   // order, whatever order the set holds them in.
-  QHash<QString, QList<QUuid>> byPath;
+  QHash<QByteArray, QList<QUuid>> byPath;
   QSet<QUuid> everyOther;
   QList<FileItem> everyOtherRow;
   for (int i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(model.indexOf(rows[i].id), i);
     EXPECT_EQ(model.find(rows[i].id), rows[i]);
-    byPath[rows[i].path()] << rows[i].id;
+    byPath[rows[i].nativePath()] << rows[i].id;
     if (i % 2 == 0) {
       everyOther.insert(rows[i].id);
       everyOtherRow << rows[i];
@@ -67,7 +67,7 @@ void expectMatchesTheRows(const FileItemListModel& model) {
   EXPECT_EQ(model.find(QUuid::createUuid()), std::nullopt);
   for (auto it = byPath.cbegin(); it != byPath.cend(); ++it) EXPECT_EQ(model.idsWithPath(it.key()), it.value());
   EXPECT_EQ(model.indexOf(QUuid::createUuid()), -1);
-  EXPECT_TRUE(model.idsWithPath(QStringLiteral("/not/listed.png")).isEmpty());
+  EXPECT_TRUE(model.idsWithPath("/not/listed.png").isEmpty());
 }
 
 // A row for one of a few files in a few folders (the same file may be listed twice).

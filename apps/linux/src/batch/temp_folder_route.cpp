@@ -67,6 +67,11 @@ class FolderGuard {
   QString m_path;
 };
 
+// The name a source is staged under. A conversion writes <stem>.<target's extension> beside its input: staged under
+// this name with no extension, an input never names the file its conversion writes, whatever the target (the format
+// the image already has included), and that file is always a new one.
+constexpr char kStagedName[] = "source";
+
 QString joined(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
 QString stemOf(const QString& path) { return pathStem(QFileInfo(path).fileName()); }
 QString folderOf(const QString& path) { return QFileInfo(path).path(); }
@@ -75,42 +80,38 @@ QString folderOf(const QString& path) { return QFileInfo(path).path(); }
 
 std::optional<zendrel::FileResult> TempFolderRoute::coreRunOne(EngineApi& engine, const std::string& path,
                                                                const zendrel::OutputMode& output,
-                                                               const zendrel::Profile& profile) {
+                                                               const zendrel::Profile& profile,
+                                                               const JobHandleRef& handle) {
   auto box = std::make_shared<ResultBox>();
   const zendrel::Job job({path}, profile, output, 1u, zendrel::CollisionPolicy::overwrite);
-  engine.runJob(job, box, engine.makeJobHandle());
+  engine.runJob(job, box, handle ? handle : engine.makeJobHandle());
   return box->value();
 }
 
 zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QString& source, const QString& destination,
                                                  zendrel::Format target, const zendrel::Profile& profile,
-                                                 bool tempNextToSource) {
+                                                 bool tempNextToSource, const JobHandleRef& handle) {
   const std::uint64_t before = files::regularFileSize(source);
+  if (landsOnSource(QFile::encodeName(source), QFile::encodeName(destination)))
+    return failure(source, before, QString::fromLatin1(JobRecipe::kReplacesSourceError));
   QString error;
   const auto folder = tempNextToSource ? files::makeTempFolderNextTo(source, &error) : files::makeTempFolder(&error);
   if (!folder) return failure(source, before, error);
   const FolderGuard cleanup(*folder);
 
-  const QString staged = joined(*folder, QFileInfo(source).fileName());
+  const QString staged = joined(*folder, QLatin1String(kStagedName));
   if (::link(QFile::encodeName(source).constData(), QFile::encodeName(staged).constData()) != 0 &&
       !files::copyFile(source, staged, &error))
     return failure(source, before, error);
 
-  const auto answer = coreRunOne(engine, native(staged), zendrel::OutputMode::convertTo(target), profile);
+  const auto answer = coreRunOne(engine, native(staged), zendrel::OutputMode::convertTo(target), profile, handle);
   if (!answer) return failure(source, before, QCoreApplication::translate("Zendrel", "Conversion failed."));
   if (JobRecipe::outcome(*answer) == JobOutcome::failed)
     return failure(source, before, QString::fromStdString(*answer->error));
 
-  QString produced = joined(*folder, stemOf(staged) + QLatin1Char('.') + formatFileExtension(target));
-  if (!files::itemExists(produced))
+  const QString produced = joined(*folder, staged.section(u'/', -1) + QLatin1Char('.') + formatFileExtension(target));
+  if (!files::itemExists(produced) || sameFile(produced, source))
     return failure(source, before, QCoreApplication::translate("Zendrel", "Conversion failed."));
-  if (sameFile(produced, source)) {
-    // The engine left the staged link as it was: place a copy, never a second name of the source.
-    const QString copy = joined(*folder, files::stagingName(QFileInfo(produced).fileName()));
-    if (!files::copyFile(produced, copy, &error))
-      return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the converted image."));
-    produced = copy;
-  }
   if (!files::placeFile(produced, destination, &error))
     return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the converted image."));
   if (profile.global.preserveDates) files::copyDates(source, destination);
@@ -119,14 +120,16 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
 
 zendrel::FileResult TempFolderRoute::compressItemIntoFreeName(EngineApi& engine, const QString& source,
                                                               const QString& destination,
-                                                              const zendrel::Profile& profile) {
+                                                              const zendrel::Profile& profile,
+                                                              const JobHandleRef& handle) {
   const std::uint64_t before = files::regularFileSize(source);
   QString error;
   const auto folder = files::makeTempFolder(&error);
   if (!folder) return failure(source, before, error);
   const FolderGuard cleanup(*folder);
 
-  const auto answer = coreRunOne(engine, native(source), zendrel::OutputMode::intoFolder(native(*folder)), profile);
+  const auto answer =
+      coreRunOne(engine, native(source), zendrel::OutputMode::intoFolder(native(*folder)), profile, handle);
   if (!answer) return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the image."));
   if (JobRecipe::outcome(*answer) == JobOutcome::failed) return *answer;
 
@@ -186,12 +189,14 @@ QByteArray TempFolderRoute::nativeDestination(const FileItem& row, const zendrel
 zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const QByteArray& source,
                                                       const QByteArray& destination, const zendrel::OutputMode& output,
                                                       const zendrel::Profile& profile, const std::string& reportedPath,
-                                                      Staging staging) {
+                                                      Staging staging, const JobHandleRef& handle) {
   const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
   const auto failed = [&reportedPath](std::uint64_t before, const QString& text) {
     return zendrel::FileResult(reportedPath, before, 0, std::string(), text.toStdString());
   };
   const std::uint64_t before = files::regularFileSize(source);
+  if (converting && landsOnSource(source, destination))
+    return failed(before, QString::fromLatin1(JobRecipe::kReplacesSourceError));
   QString error;
   const auto folder = files::makeTempFolderNextTo(source, &error);
   if (!folder) return failed(before, error);
@@ -200,10 +205,11 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
     ~Cleanup() { files::removeTree(path); }
   } cleanup{*folder};
 
-  // The text name keeps the source's extension when that is text, as the engine may look at it.
+  // An optimised file keeps its extension when that is text (its output is named after it); a converted one is
+  // staged without one, so its output is always a new file.
   const QByteArray extension = files::extensionOf(files::nameOf(source));
-  const QByteArray staged =
-      *folder + "/source" + (!extension.isEmpty() && files::isTextPath(extension) ? '.' + extension : QByteArray());
+  const bool keepsExtension = !converting && !extension.isEmpty() && files::isTextPath(extension);
+  const QByteArray staged = *folder + '/' + kStagedName + (keepsExtension ? '.' + extension : QByteArray());
   const bool linked = staging == Staging::LinkOrCopy && ::link(source.constData(), staged.constData()) == 0;
   if (!linked && !files::copyFile(source, staged, &error)) return failed(before, error);
 
@@ -212,7 +218,7 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
     return failed(before, QString::fromLocal8Bit(std::strerror(errno)));
   const zendrel::OutputMode run =
       converting ? output : zendrel::OutputMode::intoFolder(QFile::decodeName(written).toStdString());
-  const auto answer = coreRunOne(engine, QFile::decodeName(staged).toStdString(), run, profile);
+  const auto answer = coreRunOne(engine, QFile::decodeName(staged).toStdString(), run, profile, handle);
   const QString nothing = converting ? QCoreApplication::translate("Zendrel", "Conversion failed.")
                                      : QCoreApplication::translate("Zendrel", "Could not write the image.");
   if (!answer) return failed(before, nothing);
@@ -220,9 +226,8 @@ zendrel::FileResult TempFolderRoute::runUnderTextName(EngineApi& engine, const Q
   result.path = reportedPath;
   if (JobRecipe::outcome(result) == JobOutcome::failed) return result;
 
-  const QByteArray produced = converting
-                                  ? *folder + "/source." + QFile::encodeName(formatFileExtension(output.target()))
-                                  : written + "/" + files::nameOf(staged);
+  const QByteArray produced = converting ? staged + '.' + QFile::encodeName(formatFileExtension(output.target()))
+                                         : written + "/" + files::nameOf(staged);
   if (!files::itemExists(produced)) {
     if (converting) return failed(before, nothing);
     return result;  // already optimal or ignored: nothing written
@@ -243,12 +248,13 @@ QList<RouteItem> TempFolderRoute::items(EngineApi& engine, const QList<Work>& wo
   QList<RouteItem> items;
   for (const Work& one : work) {
     if (target) {
-      items.append({one.source, [&engine, one, target = *target, profile, tempNextToSource] {
-                      return convertItem(engine, one.source, one.destination, target, profile, tempNextToSource);
-                    }});
+      items.append(
+          {one.source, [&engine, one, target = *target, profile, tempNextToSource](const JobHandleRef& handle) {
+             return convertItem(engine, one.source, one.destination, target, profile, tempNextToSource, handle);
+           }});
     } else {
-      items.append({one.source, [&engine, one, profile] {
-                      return compressItemIntoFreeName(engine, one.source, one.destination, profile);
+      items.append({one.source, [&engine, one, profile](const JobHandleRef& handle) {
+                      return compressItemIntoFreeName(engine, one.source, one.destination, profile, handle);
                     }});
     }
   }

@@ -7,8 +7,9 @@
 // Rules a reader might get wrong:
 // - A destination that exists is only ever replaced by a rename from a staged name beside it; the source is never
 //   touched (a conversion stages it by a hard link or a copy, and a link is removed with the temporary folder).
-// - A converted file is never placed as a hard link of its source: when the engine left the staged link itself as
-//   its output, a copy is placed instead, so the output and the source stay two files.
+// - A converted file is never placed as a hard link of its source: the staged source has no extension, so the
+//   engine always writes its conversion as a new file beside it, even into the format the source already has (a
+//   JPEG converted to JPEG under "keep both" lands under its free numbered name).
 // - Every temporary folder is removed when its row's work ends, whatever the outcome.
 // - A source whose name is not valid UTF-8 cannot be handed to the engine by name: it is staged under a text name in
 //   a private folder beside it (hard link, else copy), run there, and what the engine wrote is placed at its
@@ -31,10 +32,12 @@
 
 namespace zendrel::app {
 
-// One row's work in a route that handles its rows one after the other (this one and the platform codec route).
+// One row's work in a route that handles its rows one after the other (this one and the platform codec route). The
+// work runs off the UI thread with a handle of its own: cancelling it stops the engine runs the work makes for the
+// row (and the work itself at its next look), so that a cancel reaches a file already running.
 struct RouteItem {
-  QString path;                               // the row's source, as the result names it
-  std::function<zendrel::FileResult()> work;  // runs off the UI thread
+  QString path;  // the row's source, as the result names it
+  std::function<zendrel::FileResult(const JobHandleRef& handle)> work;
 };
 
 class TempFolderRoute {
@@ -57,18 +60,24 @@ class TempFolderRoute {
                                                zendrel::CollisionPolicy collision, QSet<QString>& reserved,
                                                QHash<QString, QString>& outputPaths);
 
+  // The functions below that run the engine take the handle that cancels their run (none: one of their own, which
+  // nothing cancels).
+  //
   // One source converted to `target` and placed at `destination`. Blocks; never call it on the UI thread.
   [[nodiscard]] static zendrel::FileResult convertItem(EngineApi& engine, const QString& source,
                                                        const QString& destination, zendrel::Format target,
-                                                       const zendrel::Profile& profile, bool tempNextToSource);
+                                                       const zendrel::Profile& profile, bool tempNextToSource,
+                                                       const JobHandleRef& handle = {});
   // One source optimised and, when the engine wrote a smaller file, moved to the free name `destination`.
   [[nodiscard]] static zendrel::FileResult compressItemIntoFreeName(EngineApi& engine, const QString& source,
                                                                     const QString& destination,
-                                                                    const zendrel::Profile& profile);
+                                                                    const zendrel::Profile& profile,
+                                                                    const JobHandleRef& handle = {});
   // One single-file engine batch (one thread, overwrite); none when the engine reported nothing for the file.
   [[nodiscard]] static std::optional<zendrel::FileResult> coreRunOne(EngineApi& engine, const std::string& path,
                                                                      const zendrel::OutputMode& output,
-                                                                     const zendrel::Profile& profile);
+                                                                     const zendrel::Profile& profile,
+                                                                     const JobHandleRef& handle = {});
 
   // The destination of a source whose name is not valid UTF-8, by its bytes: nativeCandidate(), or with keep-both
   // the first free numbered name from it (<stem>-min1, <stem>1, ...; in place the source itself), reserved in
@@ -84,7 +93,8 @@ class TempFolderRoute {
   // result names the source as `reportedPath`. Blocks; never call it on the UI thread.
   [[nodiscard]] static zendrel::FileResult runUnderTextName(
       EngineApi& engine, const QByteArray& source, const QByteArray& destination, const zendrel::OutputMode& output,
-      const zendrel::Profile& profile, const std::string& reportedPath, Staging staging = Staging::LinkOrCopy);
+      const zendrel::Profile& profile, const std::string& reportedPath, Staging staging = Staging::LinkOrCopy,
+      const JobHandleRef& handle = {});
 
   // The items of a named work list: conversion when `target` is set, else optimisation into free names.
   [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<Work>& work,

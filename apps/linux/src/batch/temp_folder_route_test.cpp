@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "batch/file_item.h"
+#include "batch/job_recipe.h"
 #include "fakes/fake_engine.h"
 #include "fakes/temp_tree.h"
 
@@ -209,20 +210,28 @@ TEST(TempFolderConversion, FailuresLeaveTheDestinationAloneAndNoTemporaryFolder)
   }
 }
 
-TEST(TempFolderConversion, NeverPlacesASecondNameOfTheSource) {
+// Converted to the format it has: the conversion is a new file at its free name, never a second name of the source;
+// onto the source itself it is refused, as the engine refuses it, and the source stays as it was.
+TEST(TempFolderConversion, IntoTheSameFormatWritesANewFileNeverTheSourceAgain) {
   ScopedTmpdir tmp;
   QTemporaryDir dir;
   const QString source = dir.filePath(QStringLiteral("photo.png"));
-  const QString destination = dir.filePath(QStringLiteral("photo1.png"));
   writeFile(source, "png bytes");
   FakeEngine engine;
-  scriptWrites(engine, "");  // converting a PNG to PNG: the engine leaves its input as it was
-  const FileResult result =
-      TempFolderRoute::convertItem(engine, source, destination, Format::png, profile(false), false);
+  scriptWrites(engine, "converted");
+  const QString numbered = dir.filePath(QStringLiteral("photo1.png"));
+  const FileResult result = TempFolderRoute::convertItem(engine, source, numbered, Format::png, profile(false), false);
   EXPECT_FALSE(result.error.has_value());
-  EXPECT_EQ(readFile(destination), "png bytes");
-  EXPECT_NE(statOf(destination).st_ino, statOf(source).st_ino);
+  EXPECT_EQ(readFile(numbered), "converted");
+  EXPECT_NE(statOf(numbered).st_ino, statOf(source).st_ino);
   EXPECT_EQ(statOf(source).st_nlink, 1u);
+  EXPECT_EQ(readFile(source), "png bytes");
+
+  const FileResult refused = TempFolderRoute::convertItem(engine, source, source, Format::png, profile(false), true);
+  EXPECT_EQ(refused.error, std::optional<std::string>(zendrel::app::JobRecipe::kReplacesSourceError));
+  EXPECT_EQ(readFile(source), "png bytes");
+  EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("photo.png"), QStringLiteral("photo1.png")}));
+  EXPECT_TRUE(leftovers(tmp.path()).isEmpty());
 }
 
 TEST(TempFolderOptimisation, MovesASmallerFileToItsFreeNameOrWritesNothing) {

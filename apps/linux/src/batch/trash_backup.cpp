@@ -60,13 +60,15 @@ QList<DoomedFile> TrashBackup::doomedFiles(const QList<FileItem>& rows, const ze
       // Only a conversion writes such a row anywhere but beside itself as a new copy.
       if (output.kind() == zendrel::OutputMode::Case::convertTo) {
         const auto candidate = nativeCandidate(row, output, convertFolder);
-        if (candidate && files::itemExists(*candidate)) add(*candidate, row.id);
+        if (candidate && files::itemExists(*candidate) && !landsOnSource(row.nativePath(), *candidate))
+          add(*candidate, row.id);
       }
       continue;
     }
     if (output.kind() == zendrel::OutputMode::Case::convertTo) {
-      const QString candidate = conversionCandidate(row, output.target(), convertFolder);
-      if (files::itemExists(candidate)) add(QFile::encodeName(candidate), row.id);
+      const QByteArray candidate = QFile::encodeName(conversionCandidate(row, output.target(), convertFolder));
+      // The engine never replaces a source by its own conversion: nothing of it is doomed.
+      if (files::itemExists(candidate) && !landsOnSource(row.nativePath(), candidate)) add(candidate, row.id);
     } else if (const auto replaced = platformReplacement(row, output); replaced && files::itemExists(*replaced)) {
       add(QFile::encodeName(*replaced), row.id);
     }

@@ -105,9 +105,9 @@ void SavingsHistoryModel::setOverview(std::optional<zendrel::HistoryOverview> ov
 }
 
 SavingsHistoryModel::ChartUnit SavingsHistoryModel::chartUnitFor(std::uint64_t largestMonth) {
-  if (largestMonth < 1'000'000) return {QStringLiteral("KB"), 1'000};
-  if (largestMonth < 1'000'000'000) return {QStringLiteral("MB"), 1'000'000};
-  return {QStringLiteral("GB"), 1'000'000'000};
+  if (largestMonth < 1'000'000) return {byteUnitText(ByteUnit::Kilobytes), 1'000};
+  if (largestMonth < 1'000'000'000) return {byteUnitText(ByteUnit::Megabytes), 1'000'000};
+  return {byteUnitText(ByteUnit::Gigabytes), 1'000'000'000};
 }
 
 QString SavingsHistoryModel::monthLabel(int year, unsigned month, const QLocale& locale) {

@@ -89,7 +89,7 @@ class SavingsHistoryModel : public QObject, public QQmlParserStatus {
   // For tests: the current date.
   void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
-  // KB below 1,000,000 bytes, MB below 10^9, else GB; decimal units.
+  // KB below 1,000,000 bytes, MB below 10^9, else GB; decimal units, named in the installed language.
   [[nodiscard]] static ChartUnit chartUnitFor(std::uint64_t largestMonth);
   // The abbreviated name of the month that holds day 15 of that year and month; the current month when no such day.
   [[nodiscard]] static QString monthLabel(int year, unsigned month, const QLocale& locale);

@@ -11,6 +11,7 @@
 #include "mainwindow/chip_fit.h"
 #include "mainwindow/file_drop.h"
 #include "mainwindow/pill_flow.h"
+#include "platform/files/native_path.h"
 
 namespace zendrel::app {
 namespace {
@@ -126,7 +127,20 @@ TEST(FileDropTest, KeepsLocalFilesAndFoldersOnly) {
                          QUrl(QStringLiteral("file:///tmp/folder/")), QUrl(QStringLiteral("mailto:x@example.org")),
                          QUrl()};
   EXPECT_EQ(droppedFileUrls(urls),
-            QList<QUrl>({QUrl(QStringLiteral("file:///tmp/a.png")), QUrl(QStringLiteral("file:///tmp/folder/"))}));
+            QList<QUrl>({QUrl(QStringLiteral("file:///tmp/a.png")), QUrl(QStringLiteral("file:///tmp/folder"))}));
+}
+
+// A dropped name keeps its bytes; a file URL that names no local file refuses the whole drag.
+TEST(FileDropTest, KeepsTheBytesOfNamesAndRefusesADragWithAFileOfNoLocalName) {
+  const QList<QUrl> dropped =
+      droppedFileUrls({QUrl(QStringLiteral("file:///tmp/caf%E9.png")), QUrl(QStringLiteral("file:///tmp/ok.png"))});
+  ASSERT_EQ(dropped.size(), 2);
+  EXPECT_EQ(files::nativePath(dropped[0]), QByteArray("/tmp/caf\xe9.png"));
+  for (const char* refused : {"file://server/tmp/b.png", "file:///tmp/a%2Fb.png"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_TRUE(
+        droppedFileUrls({QUrl(QStringLiteral("file:///tmp/a.png")), QUrl(QString::fromLatin1(refused))}).isEmpty());
+  }
 }
 
 }  // namespace

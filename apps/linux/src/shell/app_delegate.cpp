@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "platform/dbus/bus_names.h"
 #include "platform/logging/log.h"
 
 namespace zendrel::app {
@@ -15,6 +16,19 @@ AppDelegate::AppDelegate(Hooks hooks, QObject* parent) : QObject(parent), m_hook
 }
 
 QString AppDelegate::noImagesText() { return QCoreApplication::translate("Zendrel", "No images found to compress."); }
+
+QString AppDelegate::notAFileText(const QStringList& entries) {
+  QStringList lines;
+  for (const QString& entry : entries)
+    //: A request named something that is no file of this computer: a web address, a file of another machine, a
+    //: malformed file address. %1 is what it named, as given.
+    lines << QCoreApplication::translate("Zendrel", "Not a file on this computer: %1").arg(entry);
+  return lines.join(QLatin1Char('\n'));
+}
+
+dbus::BusError AppDelegate::refusal(const QStringList& entries) {
+  return dbus::BusError{QString(dbus::kInvalidArgsError), notAFileText(entries)};
+}
 
 void AppDelegate::applicationDidFinishLaunching() {
   if (m_hooks.applyStoredAppearance) m_hooks.applyStoredAppearance();
@@ -52,15 +66,25 @@ void AppDelegate::expand(const QList<QUrl>& urls, std::function<void(const Image
   });
 }
 
+std::optional<dbus::BusError> AppDelegate::open(const files::LocalFiles& files) {
+  if (!files.refused.isEmpty()) return refusal(files.refused);
+  openUrls(files.urls);
+  return std::nullopt;
+}
+
 void AppDelegate::reopen() {
   if (m_hooks.reopen) m_hooks.reopen();
 }
 
-void AppDelegate::servicesRequest(const QList<QUrl>& files, bool overwriteInPlace,
-                                  std::function<void(const std::optional<QString>&)> reply) {
-  expand(files, [this, overwriteInPlace, reply = std::move(reply)](const ImageFiles& images) {
+void AppDelegate::servicesRequest(const files::LocalFiles& files, bool overwriteInPlace,
+                                  std::function<void(const std::optional<dbus::BusError>&)> reply) {
+  if (!files.refused.isEmpty()) {
+    reply(refusal(files.refused));
+    return;
+  }
+  expand(files.urls, [this, overwriteInPlace, reply = std::move(reply)](const ImageFiles& images) {
     if (images.isEmpty()) {
-      reply(noImagesText());
+      reply(dbus::BusError{QString(dbus::kNoImagesError), noImagesText()});
       return;
     }
     // The caller gets its answer first; the batch is handed on from the event loop.

@@ -5,6 +5,10 @@
 // Opened files are gathered until 0.3 s pass without another open (a restartable timer), then expanded and handed
 // on in one batch in arrival order; each arrival and each hand-on writes its line to the "ingest" log. Requests are
 // expanded off the UI thread (the expand hook answers later); everything else runs on the UI thread.
+//
+// A request that names anything no local file can be (platform/files/file_entry.h) is refused whole, with the
+// entries in its error, and nothing of it is acted on: a caller told "done" must never find that part of what it
+// named was left out, and an in-place request must never replace some files and then fail.
 
 #include <QList>
 #include <QObject>
@@ -16,6 +20,8 @@
 #include <optional>
 
 #include "batch/service_provider.h"
+#include "platform/dbus/application_object.h"
+#include "platform/files/file_entry.h"
 
 namespace zendrel::app {
 
@@ -48,16 +54,24 @@ class AppDelegate : public QObject {
 
   // Files opened with the program: gathered, then handed on.
   void openUrls(const QList<QUrl>& urls);
+  // Files opened over the bus: the error the call fails with when an entry was refused (nothing is opened then),
+  // else nullopt and the files are gathered.
+  std::optional<dbus::BusError> open(const files::LocalFiles& files);
   // The desktop activated the program (launcher click, a second `zendrel` without files).
   void reopen();
-  // A compression-service request: expands `files`, answers `reply` with the error text when nothing usable is
-  // left (else nullopt), then hands them on from the event loop. Answers before the files are processed.
-  void servicesRequest(const QList<QUrl>& files, bool overwriteInPlace,
-                       std::function<void(const std::optional<QString>&)> reply);
+  // A compression-service request: refused at once when an entry was; else expands the files, answers `reply`
+  // with NoImages when nothing usable is left (else nullopt), then hands them on from the event loop. Answers
+  // before the files are processed.
+  void servicesRequest(const files::LocalFiles& files, bool overwriteInPlace,
+                       std::function<void(const std::optional<dbus::BusError>&)> reply);
 
   [[nodiscard]] int pendingOpens() const { return static_cast<int>(m_dockOpenBuffer.size()); }
 
   static QString noImagesText();
+  // The error of a request naming `entries`, which are no local files.
+  static QString notAFileText(const QStringList& entries);
+  // The error a request with refused entries fails with.
+  static dbus::BusError refusal(const QStringList& entries);
 
  private:
   void flushDockOpenBuffer();

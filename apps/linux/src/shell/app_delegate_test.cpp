@@ -92,15 +92,16 @@ TEST(AppDelegate, AHandOnWithNoImageLeftRaisesNothing) {
 
 TEST(AppDelegate, AServicesRequestAnswersBeforeTheBatchIsHandedOn) {
   DelegateFixture fixture;
-  std::vector<std::optional<QString>> answers;
-  const auto answer = [&answers](const std::optional<QString>& error) { answers.push_back(error); };
-  fixture.delegate.servicesRequest({file("notes.txt"), file("readme")}, false, answer);
+  std::vector<std::optional<dbus::BusError>> answers;
+  const auto answer = [&answers](const std::optional<dbus::BusError>& error) { answers.push_back(error); };
+  fixture.delegate.servicesRequest({{file("notes.txt"), file("readme")}, {}}, false, answer);
   EXPECT_TRUE(answers.empty()) << "answered once the walk is over";
   ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, 2000));
   ASSERT_TRUE(answers[0].has_value());
-  EXPECT_EQ(*answers[0], QStringLiteral("No images found to compress."));
+  EXPECT_EQ(answers[0]->name, QStringLiteral("org.zendrel.Zendrel.Error.NoImages"));
+  EXPECT_EQ(answers[0]->message, QStringLiteral("No images found to compress."));
 
-  fixture.delegate.servicesRequest({file("a.png"), file("a.png"), file("x.txt")}, true, answer);
+  fixture.delegate.servicesRequest({{file("a.png"), file("a.png"), file("x.txt")}, {}}, true, answer);
   ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, 2000));
   EXPECT_FALSE(answers[1].has_value());
   EXPECT_TRUE(fixture.handedOn.empty());
@@ -109,6 +110,33 @@ TEST(AppDelegate, AServicesRequestAnswersBeforeTheBatchIsHandedOn) {
   EXPECT_TRUE(fixture.inPlace[0]);
   // A service request neither gathers nor raises by itself: the model brings its window forward.
   EXPECT_EQ(fixture.raised, 0);
+}
+
+// A request that names anything no local file can be is refused whole, at once, with what it named: nothing of it
+// is opened or compressed, also not the files it named rightly.
+TEST(AppDelegate, ARequestWithAnEntryThatIsNoLocalFileIsRefusedWholeAndActsOnNothing) {
+  DelegateFixture fixture;
+  const files::LocalFiles entries{{file("a.png")},
+                                  {QStringLiteral("file://server/pics/b.png"), QStringLiteral("relative.png")}};
+  std::optional<std::optional<dbus::BusError>> answer;
+  fixture.delegate.servicesRequest(entries, true,
+                                   [&answer](const std::optional<dbus::BusError>& error) { answer = error; });
+  ASSERT_TRUE(answer.has_value()) << "answered at once";
+  ASSERT_TRUE(answer->has_value());
+  EXPECT_EQ((*answer)->name, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+  EXPECT_EQ((*answer)->message, QStringLiteral("Not a file on this computer: file://server/pics/b.png\n"
+                                               "Not a file on this computer: relative.png"));
+
+  const std::optional<dbus::BusError> opened = fixture.delegate.open(entries);
+  ASSERT_TRUE(opened.has_value());
+  EXPECT_EQ(opened->message, (*answer)->message);
+  EXPECT_EQ(fixture.delegate.pendingOpens(), 0);
+  QTest::qWait(AppDelegate::kGatherMs + 200);
+  EXPECT_TRUE(fixture.handedOn.empty());
+  EXPECT_EQ(fixture.raised, 0);
+
+  EXPECT_FALSE(fixture.delegate.open({{file("a.png")}, {}}).has_value());
+  EXPECT_EQ(fixture.delegate.pendingOpens(), 1);
 }
 
 }  // namespace

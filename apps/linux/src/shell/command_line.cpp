@@ -8,7 +8,9 @@
 #include <cstdio>
 
 #include "platform/dbus/session_instance.h"
+#include "platform/files/file_entry.h"
 #include "platform/files/native_path.h"
+#include "shell/app_delegate.h"
 
 namespace zendrel::app {
 
@@ -27,7 +29,15 @@ QCommandLineOption inPlaceOption() {
 
 void prepare(QCommandLineParser& parser) {
   parser.setApplicationDescription(
-      QCoreApplication::translate("Zendrel", "Makes image files smaller and converts them between formats."));
+      QCoreApplication::translate("Zendrel", "Makes image files smaller and converts them between formats.") +
+      QStringLiteral("\n\n") +
+      //: In the command-line help. TERM, INT and HUP are the names of signals; keep them, and --compress and
+      //: --compress-in-place, as they are.
+      QCoreApplication::translate("Zendrel",
+                                  "Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and "
+                                  "waits up to five seconds for it; a second signal ends the wait at once. The exit "
+                                  "status is 1 when work was still running as the wait ended, whatever ended it, or "
+                                  "when --compress or --compress-in-place found no images; otherwise 0."));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption(compressOption());
@@ -35,15 +45,6 @@ void prepare(QCommandLineParser& parser) {
   parser.addPositionalArgument(QStringLiteral("files"),
                                QCoreApplication::translate("Zendrel", "Image files or folders."),
                                QStringLiteral("[FILES...]"));
-}
-
-// The argument as an absolute path in bytes: a file URI gives its path, a relative path is taken from the working
-// folder.
-QByteArray absolutePath(const QByteArray& argument, const QString& workingFolder) {
-  QByteArray path = argument;
-  if (argument.startsWith("file:")) path = files::nativePath(QUrl::fromEncoded(argument));
-  if (path.isEmpty()) return {};
-  return files::absolutePath(path, QFile::encodeName(workingFolder));
 }
 
 // The positional arguments among the raw ones, in order: what is no option, and everything after "--".
@@ -89,7 +90,9 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
     request.error = parser.errorText();
     return request;
   }
-  request.showHelp = parser.isSet(QStringLiteral("help"));
+  // "--help-all" comes with Qt's help option; the display's options it would add are unknown without a display, so
+  // it prints the same help rather than starting the program.
+  request.showHelp = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
   request.showVersion = parser.isSet(QStringLiteral("version"));
   const bool compress = parser.isSet(compressOption());
   const bool inPlace = parser.isSet(inPlaceOption());
@@ -105,12 +108,19 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
     positionals.clear();
     for (const QString& argument : parser.positionalArguments()) positionals << QFile::encodeName(argument);
   }
+  // A file URI gives its path's bytes, a relative path is taken from the working folder; anything else stops the
+  // program before it acts on any file.
+  QStringList refused;
   for (const QByteArray& argument : positionals) {
-    const QByteArray path = absolutePath(argument, workingFolder);
-    if (path.isEmpty()) continue;
-    request.nativePaths.append(path);
-    request.paths.append(QFile::decodeName(path));
+    const std::optional<QByteArray> path = files::localPathOfEntry(argument, QFile::encodeName(workingFolder));
+    if (!path) {
+      refused << QString::fromUtf8(argument);
+      continue;
+    }
+    request.nativePaths.append(*path);
+    request.paths.append(QFile::decodeName(*path));
   }
+  if (!refused.isEmpty()) request.error = AppDelegate::notAFileText(refused);
   return request;
 }
 

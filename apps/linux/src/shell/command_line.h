@@ -2,8 +2,10 @@
 // The command line: `zendrel [FILES...]` opens files (a second instance forwards them to the running one and
 // exits), `zendrel --compress FILES...` and `zendrel --compress-in-place FILES...` are the file-manager actions.
 // Paths are made absolute against the caller's working folder before they travel to another process. A file name
-// keeps its bytes all the way: one that is not valid UTF-8 travels as a file URI, which carries every byte. The
-// texts are translated when they are made, so the catalogues are installed before the command line is read.
+// keeps its bytes all the way: one that is not valid UTF-8 travels as a file URI, which carries every byte. An
+// argument that names no local file (a web address, a malformed file URI: platform/files/file_entry.h) is a usage
+// error, and nothing is done. The texts are translated when they are made, so the catalogues are installed before
+// the command line is read.
 
 #include <QDBusConnection>
 #include <QList>

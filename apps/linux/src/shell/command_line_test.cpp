@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/dbus/services_object.h"
+#include "platform/files/file_entry.h"
 #include "platform/files/native_path.h"
 #include "shell/about_info.h"
 
@@ -52,10 +52,35 @@ TEST(LaunchRequest, KeepsTheBytesOfNamesThatAreNotValidUtf8) {
   ASSERT_EQ(entries.size(), 2);
   EXPECT_TRUE(entries[0].startsWith(QLatin1String("file://")));
   EXPECT_EQ(entries[1], QStringLiteral("/tmp/b.png"));
-  const QList<QUrl> received = dbus::ServicesObject::fileUrls(entries);
+  const QList<QUrl> received = files::localFilesOfEntries(entries).urls;
   ASSERT_EQ(received.size(), 2);
   EXPECT_EQ(files::nativePath(received[0]), absolute);
   EXPECT_EQ(received[1], QUrl::fromLocalFile(QStringLiteral("/tmp/b.png")));
+}
+
+// A file URI's path is its percent-decoded bytes: "%E9" is the byte, never U+FFFD, whose bytes name the twin beside
+// it. An argument that names no local file stops the program with its name in the error, whatever else was named.
+TEST(LaunchRequest, AFileUriGivesItsBytesAndAnythingThatIsNoLocalFileIsAUsageError) {
+  const LaunchRequest latin1 =
+      parseLaunchRequest({"zendrel", "--compress-in-place", "file:///pics/caf%E9.png", "file:///pics/caf%EF%BF%BD.png"},
+                         QStringLiteral("/home/u"));
+  ASSERT_TRUE(latin1.error.isEmpty()) << latin1.error.toStdString();
+  EXPECT_EQ(latin1.nativePaths, (QList<QByteArray>{"/pics/caf\xe9.png", "/pics/caf\xef\xbf\xbd.png"}));
+
+  // Written into the URI as it is, a byte stands for itself.
+  const QList<QByteArray> raw{"zendrel", "--compress", "file:///pics/caf\xe9.png"};
+  const LaunchRequest rawByte =
+      parseLaunchRequest({"zendrel", "--compress", QString::fromLocal8Bit(raw[2])}, QStringLiteral("/home/u"), raw);
+  ASSERT_TRUE(rawByte.error.isEmpty()) << rawByte.error.toStdString();
+  EXPECT_EQ(rawByte.nativePaths, QList<QByteArray>{"/pics/caf\xe9.png"});
+
+  for (const char* refused : {"https://example.org/a.png", "file://server/pics/a.png", "file:///pics/a%2Fb.png",
+                              "file:relative.png", "file:///pics/what?.png"}) {
+    SCOPED_TRACE(refused);
+    const LaunchRequest request =
+        parseLaunchRequest({"zendrel", "--compress", "ok.png", QString::fromUtf8(refused)}, QStringLiteral("/home/u"));
+    EXPECT_EQ(request.error, QStringLiteral("Not a file on this computer: ") + QString::fromUtf8(refused));
+  }
 }
 
 TEST(LaunchRequest, RefusesUnknownOptionsAndBothModesAtOnce) {

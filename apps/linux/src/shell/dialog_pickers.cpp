@@ -2,13 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QWindow>
 
+#include "platform/files/file_entry.h"
 #include "platform/files/file_names.h"
+#include "platform/files/native_path.h"
+#include "shell/app_delegate.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -49,6 +54,33 @@ class DialogSession : public QObject {
 };
 
 QColor token(const VellPalette& palette, const char* name) { return palette.property(name).value<QColor>(); }
+
+// The open panel: a choice it cannot pass on exactly is refused with a warning, never taken for another file. Qt's
+// own dialog stays open for another choice; a desktop chooser has closed by then, and the panel answers nothing.
+class ImageOpenDialog : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    const QStringList unusable = DialogPickers::unusableChoices(selectedUrls());
+    if (unusable.isEmpty()) {
+      QFileDialog::accept();
+      return;
+    }
+    // A desktop chooser leaves this dialog unshown (Qt marks it so): there is nothing to stay open.
+    const bool chooserClosed = testAttribute(Qt::WA_DontShowOnScreen);
+    //: The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.
+    const QString title = QCoreApplication::translate("Zendrel", "These files cannot be opened from here:");
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QString(), title, QMessageBox::Ok, chooserClosed ? nullptr : this);
+    box->setObjectName(QStringLiteral("unusableChoices"));
+    box->setInformativeText(unusable.join(QLatin1Char('\n')));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(chooserClosed ? Qt::ApplicationModal : Qt::WindowModal);
+    box->open();
+    if (chooserClosed) reject();
+  }
+};
 
 }  // namespace
 
@@ -115,19 +147,35 @@ void DialogPickers::show(QFileDialog* dialog, QObject* context, std::function<vo
   dialog->show();
 }
 
+QStringList DialogPickers::unusableChoices(const QList<QUrl>& chosen) {
+  QStringList lines;
+  for (const QUrl& url : chosen) {
+    const std::optional<QByteArray> path = files::localPathOfUrl(url);
+    if (!path) {
+      lines << AppDelegate::notAFileText({url.toString()});
+    } else if (files::mayStandForAnotherName(*path)) {
+      //: The open panel refuses a chosen file. %1 is its name as the file chooser showed it.
+      lines << QCoreApplication::translate(
+                   "Zendrel",
+                   "“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. "
+                   "Drop the file on the window instead, or rename it.")
+                   .arg(QFile::decodeName(files::nameOf(*path)));
+    }
+  }
+  return lines;
+}
+
 void DialogPickers::openImages(QObject* context, std::function<void(QList<QUrl>)> done) {
-  auto* dialog = new QFileDialog;
+  auto* dialog = new ImageOpenDialog;
   dialog->setFileMode(QFileDialog::ExistingFiles);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   //: The open panel's confirm button
   dialog->setLabelText(QFileDialog::Accept, QCoreApplication::translate("Zendrel", "Compress"));
   dialog->setNameFilter(imageNameFilter());
   show(dialog, context, [done = std::move(done)](QFileDialog* panel, bool accepted) {
-    QList<QUrl> files;
-    if (accepted) {
-      for (const QString& path : panel->selectedFiles()) files.append(QUrl::fromLocalFile(path));
-    }
-    done(files);
+    // The chosen URLs, not the paths: the desktop's chooser hands over URIs that keep every byte of a name, which
+    // its paths as text would not.
+    done(accepted ? files::localFilesOfUrls(panel->selectedUrls()).urls : QList<QUrl>());
   });
 }
 

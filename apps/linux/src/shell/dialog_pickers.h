@@ -9,6 +9,15 @@
 // the user closes the dialog; nothing arrives when the caller's context was destroyed first (the dialog closes with
 // it). A folder request without a title shows its message as the dialog's title: neither the portal nor Qt's dialog
 // has a place for a message, and the title is what every chooser shows.
+//
+// Chosen files are read from their URLs, which the desktop portal's chooser fills with URIs that keep every byte of a
+// name. Qt's own dialog and GTK's hand a name over as text: one that is not valid UTF-8 arrives spelt with U+FFFD,
+// which is another file's name (a twin beside it) or none. Such a choice is refused with a warning naming it, never
+// opened as another file; Qt's own dialog then stays open for another choice.
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -18,7 +27,6 @@ class QFileDialog;
 class QPalette;
 class VellPalette;
 class QQuickWindow;
-class QString;
 class VellAppearance;
 
 namespace zendrel::app {
@@ -34,6 +42,8 @@ class DialogPickers final : public Pickers {
 
   // The name filter of the open panel: the image and SVG types the program reads, in both letter cases.
   [[nodiscard]] static QString imageNameFilter();
+  // Why the open panel cannot take some of the `chosen` files, a line for each (none: it takes them all).
+  [[nodiscard]] static QStringList unusableChoices(const QList<QUrl>& chosen);
   // The widget palette of Qt's own dialog in the program's palette `p`.
   [[nodiscard]] static QPalette widgetPalette(const VellPalette& p);
 

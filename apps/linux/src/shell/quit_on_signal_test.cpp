@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "fakes/file_size_limit.h"
 #include "fakes/temp_tree.h"
 
 namespace zendrel::app {
@@ -216,6 +217,51 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
   EXPECT_EQ(namesIn(trash + QStringLiteral("/info")).size(), small.size() + 1);
   EXPECT_EQ(digestOf(trash + QStringLiteral("/files/drawing.svg")), bigBefore);
   EXPECT_EQ(digestOf(big), bigBefore);
+}
+
+// In place with the Trash copies on, one original cannot be copied (the program's files are capped below its size),
+// so the program asks whether to go on without that copy; the user quits instead. Nothing was replaced: none of the
+// copies made for the question stays in the Trash, and the quit is a plain one.
+TEST(QuitOnSignal, AQuitWhileTheBackupQuestionIsOpenLeavesNoCopyInTheTrash) {
+  QTemporaryDir home;
+  const QString folder = home.filePath(QStringLiteral("pictures"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (int i = 0; i < 5; ++i) {
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(i * 60, 200, 200));
+    ASSERT_TRUE(image.save(folder + QStringLiteral("/small-%1.png").arg(i), "PNG", 100));
+  }
+  const QString large = folder + QStringLiteral("/large.png");
+  writeFile(large, QByteArray(32 * 1024 * 1024, '\0'));
+  writeFile(home.filePath(QStringLiteral("config/Zendrel/preferences.json")),
+            R"({"zr.pref.general.warnOverwriteOriginals": false})");
+
+  QProcess program;
+  program.setProcessEnvironment(programEnvironment(home));
+  program.setChildProcessModifier([] { testing::capFileSize(16 * 1024 * 1024); });
+  program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), {QStringLiteral("--compress-in-place"), folder});
+  ASSERT_TRUE(program.waitForStarted(5000));
+  QByteArray log;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        log += program.readAllStandardError();
+        return log.contains("backup a Papelera incompleto") || program.state() == QProcess::NotRunning;
+      },
+      60000))
+      << log.toStdString();
+  ASSERT_EQ(program.state(), QProcess::Running) << log.toStdString();
+  ASSERT_TRUE(log.contains("backup a Papelera incompleto: 1 de 6")) << log.toStdString();
+  const QString trash = home.filePath(QStringLiteral("data/Trash"));
+  ASSERT_EQ(namesIn(trash + QStringLiteral("/files")).size(), 5) << "the copies made before the question";
+
+  ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+  waitForEnd(program);
+  log += program.readAllStandardError();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << log.toStdString();
+  EXPECT_EQ(program.exitCode(), 0) << log.toStdString();
+  EXPECT_EQ(namesIn(trash + QStringLiteral("/files")), QStringList()) << "copies of files never replaced";
+  EXPECT_EQ(namesIn(trash + QStringLiteral("/info")), QStringList());
+  EXPECT_EQ(QFileInfo(large).size(), 32 * 1024 * 1024);
 }
 
 }  // namespace

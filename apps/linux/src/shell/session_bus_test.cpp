@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dbus/session_instance.h"
+#include "platform/files/native_path.h"
 
 namespace zendrel::app {
 namespace {
@@ -62,15 +63,20 @@ struct RecordingInstance {
 
   RecordingInstance() {
     instance.application().onActivate = [this] { ++activations; };
-    instance.application().onOpen = [this](const QList<QUrl>& files) { opened.push_back(files); };
-    instance.services().handler = [this](const QList<QUrl>& files, bool inPlace, const ServicesObject::Reply& reply) {
+    instance.application().onOpen = [this](const app::files::LocalFiles& files) -> std::optional<dbus::BusError> {
+      opened.push_back(files.urls);
+      return std::nullopt;
+    };
+    instance.services().handler = [this](const app::files::LocalFiles& files, bool inPlace,
+                                         const ServicesObject::Reply& reply) {
       bool any = false;
-      for (const QUrl& file : files) any = any || file.path().endsWith(QLatin1String(".png"));
+      for (const QUrl& file : files.urls) any = any || file.path().endsWith(QLatin1String(".png"));
       if (!any) {
-        reply(QStringLiteral("No images found to compress."));
+        reply(dbus::BusError{QStringLiteral("org.zendrel.Zendrel.Error.NoImages"),
+                             QStringLiteral("No images found to compress.")});
         return;
       }
-      compressed.emplace_back(files, inPlace);
+      compressed.emplace_back(files.urls, inPlace);
       reply(std::nullopt);
     };
   }
@@ -109,6 +115,29 @@ TEST_F(SessionBus, FileManagerActionsReachTheServiceAndItsRefusalBecomesExitStat
   EXPECT_EQ(refused.standardError.trimmed().split(QLatin1Char('\n')).constLast().toStdString(),
             "No images found to compress.");
   EXPECT_EQ(running.compressed.size(), 1u);
+}
+
+// A file URI on the command line gives its path's bytes ("%E9" is the byte, not U+FFFD, whose bytes would name the
+// twin beside it); an argument that names no local file stops the program before it asks anything of anyone.
+TEST_F(SessionBus, FileUrisKeepTheirBytesAndAnArgumentThatIsNoLocalFileIsRefused) {
+  RecordingInstance running;
+  ASSERT_EQ(running.instance.claim(), SessionInstance::Claim::Owned);
+  QTemporaryDir folder;
+
+  const Run named =
+      runProgram({QStringLiteral("--compress"), QStringLiteral("file:///pics/caf%E9.png")}, folder.path());
+  EXPECT_EQ(named.exitCode, 0) << named.standardError.toStdString();
+  ASSERT_EQ(running.compressed.size(), 1u);
+  ASSERT_EQ(running.compressed[0].first.size(), 1);
+  EXPECT_EQ(app::files::nativePath(running.compressed[0].first[0]), QByteArray("/pics/caf\xe9.png"));
+
+  const Run refused =
+      runProgram({QStringLiteral("--compress"), QStringLiteral("a.png"), QStringLiteral("https://example.org/b.png")},
+                 folder.path());
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.standardError.trimmed().split(QLatin1Char('\n')).constLast().toStdString(),
+            "zendrel: Not a file on this computer: https://example.org/b.png");
+  EXPECT_EQ(running.compressed.size(), 1u) << "a refused request reached the instance";
 }
 
 TEST_F(SessionBus, CompressWithNoInstanceRunningStartsOneThatAnswersItself) {

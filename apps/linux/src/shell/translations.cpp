@@ -40,7 +40,33 @@ QString codeFor(const QString& language) {
   return catalogues.contains(base) ? base : QString();
 }
 
+// The macro marks them for lupdate, which keeps them, in Qt's own context, in every catalogue of ours; Qt's parser
+// looks them up itself.
+const QtText qtTexts[] = {
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options.")},
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.")},
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information.")},
+    //: The first line of the help; %1 is the program's name followed by "[options]" and its arguments.
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1")},
+    //: In the help's usage line: where the options go.
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "[options]")},
+    //: The heading of the help's list of options.
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Options:")},
+    //: The heading of the help's list of arguments (the files).
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:")},
+    //: A usage error; %1 is the option as typed.
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'.")},
+    //: A usage error; %1 lists the options as typed.
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1.")},
+    //: A usage error; %1 is the option that needs a value.
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'.")},
+    //: A usage error; %1 is the option that takes no value.
+    {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'.")},
+};
+
 }  // namespace
+
+std::span<const QtText> qtTextsOurCataloguesCarry() { return qtTexts; }
 
 QString catalogueCode(const QStringList& languages) {
   for (const QString& language : languages) {

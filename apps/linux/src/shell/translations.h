@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 class QCoreApplication;
 class QObject;
 
@@ -30,6 +32,17 @@ class PreferencesStore;
 // Qt's is loaded only when ours was found, so a language we do not speak never mixes two languages. The translators
 // belong to `owner` and leave the application with it. Returns whether ours was found.
 bool installCatalogues(const QString& code, QObject& owner);
+
+// A text Qt itself translates, by its context and English source.
+struct QtText {
+  const char* context;
+  const char* source;
+};
+
+// The texts of Qt's command-line parser (the help and its usage errors), which our catalogues carry as well: Debian's
+// Qt catalogues leave the help lines in English in French, Spanish, Italian, Japanese and Polish, and European
+// Portuguese has none of them. Qt's catalogue is installed after ours and so answers first; ours fills its gaps.
+[[nodiscard]] std::span<const QtText> qtTextsOurCataloguesCarry();
 
 // Loads the catalogues of the preferred language into `app` (which owns them). Returns the code loaded, empty when
 // the program runs in English.

@@ -1,7 +1,8 @@
 // The translation catalogues as shipped: each holds exactly the texts lupdate finds in the sources the catalogues
 // translate (none missing, none left over), every entry of every language finished, each placeholder of the English
-// text kept, the compiled catalogues turning the main window's texts into Spanish and Japanese, and the desktop
-// entry and the Dolphin service menu naming the program's actions in every language.
+// text kept, the compiled catalogues turning the main window's texts into Spanish and Japanese, byte counts into the
+// user's units and the whole command-line help into every language, and the desktop entry and the Dolphin service
+// menu naming the program's actions in every language.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -23,12 +24,16 @@
 #include "batch/main_view_model.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
+#include "history/savings_history_model.h"
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
+#include "platform/format/text_format.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/running_jobs.h"
 #include "shell/app_services.h"
+#include "shell/command_line.h"
+#include "shell/translations.h"
 
 namespace zendrel::app {
 namespace {
@@ -313,6 +318,99 @@ TEST(TranslationCatalogues, TheEmptyMainWindowSpeaksTheLoadedLanguage) {
       EXPECT_FALSE(texts.contains(english));
     }
     QCoreApplication::removeTranslator(&translator);
+  }
+}
+
+// The language's catalogues (ours and Qt's) for the life of the object, as the program installs them.
+class InstalledLanguage {
+ public:
+  explicit InstalledLanguage(const QString& code) : m_installed(installCatalogues(code, m_owner)) {}
+  [[nodiscard]] bool installed() const { return m_installed; }
+
+ private:
+  QObject m_owner;
+  bool m_installed;
+};
+
+TEST(TranslationCatalogues, ByteCountsTakeTheUnitsOfTheLoadedLanguage) {
+  // The numbers keep the locale's digits whatever the language: here French and Russian ones, and the C format.
+  const QLocale c = QLocale::c();
+  const QLocale french(QLocale::French, QLocale::France);
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  struct Case {
+    const char* language;  // empty: English, no catalogue
+    quint64 bytes;
+    const QLocale* locale;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"", 149'000, &c, "149 KB"},
+      {"", 1'700'000, &c, "1.7 MB"},
+      {"", 0, &c, "0 KB"},
+      {"fr", 149'000, &french, "149\u00A0Ko"},
+      {"fr", 1'700'000, &french, "1,7\u00A0Mo"},
+      {"fr", 2'500'000'000, &french, "2,5\u00A0Go"},
+      {"fr", 1'700'000, &c, "1.7\u00A0Mo"},  // a French interface on a machine set to the C locale
+      {"fr", 0, &french, "0\u00A0Ko"},
+      {"ru", 149'000, &russian, "149\u00A0КБ"},
+      {"ru", 1'700'000, &russian, "1,7\u00A0МБ"},
+      {"ru", 1'234'567'890'123, &russian, "1\u00A0234,57\u00A0ГБ"},
+      {"de", 1'700'000, &c, "1.7\u00A0MB"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(::testing::Message() << test.language << " " << test.bytes);
+    const InstalledLanguage language{QString::fromLatin1(test.language)};
+    ASSERT_EQ(language.installed(), *test.language != 0);
+    EXPECT_EQ(byteText(test.bytes, *test.locale), QString::fromUtf8(test.expected));
+  }
+
+  // The savings chart names its axis with the same units.
+  const InstalledLanguage french_ui(QStringLiteral("fr"));
+  EXPECT_EQ(SavingsHistoryModel::chartUnitFor(999'999).label, QStringLiteral("Ko"));
+  EXPECT_EQ(SavingsHistoryModel::chartUnitFor(1'000'000).label, QStringLiteral("Mo"));
+  EXPECT_EQ(SavingsHistoryModel::chartUnitFor(1'000'000'000).label, QStringLiteral("Go"));
+}
+
+TEST(TranslationCatalogues, EveryLanguageWritesItsSizesAsNumberAndUnit) {
+  for (const QString& code : kLanguages) {
+    SCOPED_TRACE(code.toStdString());
+    const InstalledLanguage language(code);
+    ASSERT_TRUE(language.installed());
+    for (const ByteUnit unit : {ByteUnit::Kilobytes, ByteUnit::Megabytes, ByteUnit::Gigabytes}) {
+      const QString name = byteUnitText(unit);
+      EXPECT_FALSE(name.isEmpty());
+      EXPECT_FALSE(name.contains(QRegularExpression(QStringLiteral("[\\s\\d]"))));
+    }
+    // The number and the unit both there, once each, nothing else but spacing between them.
+    const QString text = byteText(1'700'000, QLocale::c());
+    QString rest = text;
+    rest.remove(QStringLiteral("1.7")).remove(byteUnitText(ByteUnit::Megabytes));
+    EXPECT_EQ(rest.trimmed(), QString()) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("1.7")), 1) << text.toStdString();
+  }
+}
+
+TEST(TranslationCatalogues, TheCommandLineHelpSpeaksEveryLanguageWhollyWithQtsOwnLines) {
+  // Qt's own lines of the help (its help and version options, its headings), as Qt writes them in English.
+  const QStringList english = {QStringLiteral("Displays help on commandline options."),
+                               QStringLiteral("Displays help including Qt specific options."),
+                               QStringLiteral("Displays version information."),
+                               QStringLiteral("Usage:"),
+                               QStringLiteral("Options:"),
+                               QStringLiteral("Arguments:")};
+  for (const QString& code : kLanguages) {
+    SCOPED_TRACE(code.toStdString());
+    const InstalledLanguage language(code);
+    ASSERT_TRUE(language.installed());
+    const QString help = launchHelpText();
+    for (const QString& line : english) EXPECT_FALSE(help.contains(line)) << help.toStdString();
+    // And the parser's usage errors.
+    for (const QtText& text : qtTextsOurCataloguesCarry()) {
+      const QString translated = QCoreApplication::translate(text.context, text.source);
+      EXPECT_FALSE(translated.isEmpty()) << text.source;
+    }
+    EXPECT_NE(QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'."),
+              QStringLiteral("Unknown option '%1'."));
   }
 }
 

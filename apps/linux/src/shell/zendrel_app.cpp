@@ -14,6 +14,7 @@
 #include "history/savings_history_model.h"
 #include "output/preference_choices.h"
 #include "platform/dbus/session_instance.h"
+#include "platform/files/file_entry.h"
 #include "platform/logging/log.h"
 #include "qml_provided.h"
 #include "settings/interface_choices.h"
@@ -30,17 +31,14 @@ namespace zendrel::app {
 
 namespace {
 
-// The desktop file's actions, reached through ActivateAction with the files as parameters.
-QList<QUrl> actionFiles(const QVariantList& parameters) {
-  QStringList paths;
-  for (const QVariant& parameter : parameters) {
-    const QStringList texts =
-        parameter.canConvert<QStringList>() ? parameter.toStringList() : QStringList{parameter.toString()};
-    for (const QString& text : texts) {
-      paths.append(text.startsWith(QLatin1String("file:")) ? QUrl(text).toLocalFile() : text);
-    }
-  }
-  return dbus::ServicesObject::fileUrls(paths);
+// The desktop file's actions, reached through ActivateAction with the files as parameters (file URIs or absolute
+// paths, alone or in lists). A URI's path is read as bytes: as text, "%E9" would turn into U+FFFD and name another
+// file.
+files::LocalFiles actionFiles(const QVariantList& parameters) {
+  QStringList entries;
+  for (const QVariant& parameter : parameters)
+    entries << (parameter.canConvert<QStringList>() ? parameter.toStringList() : QStringList{parameter.toString()});
+  return files::localFilesOfEntries(entries);
 }
 
 }  // namespace
@@ -92,9 +90,9 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
     DoziduLaunch::didStart(
         [this] {
           if (!m_instance) return;
-          m_instance->services().handler = [this](const QList<QUrl>& files, bool inPlace,
+          m_instance->services().handler = [this](const files::LocalFiles& entries, bool inPlace,
                                                   const dbus::ServicesObject::Reply& reply) {
-            m_delegate->servicesRequest(files, inPlace, reply);
+            m_delegate->servicesRequest(entries, inPlace, reply);
           };
         },
         m_updates);
@@ -149,7 +147,7 @@ void ZendrelApp::wireBus() {
   if (!m_instance) return;
   dbus::ApplicationObject& application = m_instance->application();
   application.onActivate = [this] { m_delegate->reopen(); };
-  application.onOpen = [this](const QList<QUrl>& files) { m_delegate->openUrls(files); };
+  application.onOpen = [this](const files::LocalFiles& entries) { return m_delegate->open(entries); };
   application.onAction = [this](const QString& action, const QVariantList& parameters,
                                 const dbus::ApplicationObject::ActionReply& reply) {
     const bool compress = action == QLatin1String("compress");
@@ -157,12 +155,7 @@ void ZendrelApp::wireBus() {
       reply(dbus::BusError{QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), action});
       return;
     }
-    m_delegate->servicesRequest(actionFiles(parameters), !compress, [reply](const std::optional<QString>& error) {
-      if (error)
-        reply(dbus::BusError{QStringLiteral("org.zendrel.Zendrel.Error.NoImages"), *error});
-      else
-        reply(std::nullopt);
-    });
+    m_delegate->servicesRequest(actionFiles(parameters), !compress, reply);
   };
 }
 
@@ -189,18 +182,19 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
     // wait, and finish() stops the walk with every other job: the answer may then never come, so it is kept where
     // a late one cannot reach a stack frame that is gone.
     const bool inPlace = request.kind == LaunchRequest::Kind::CompressInPlace;
-    auto answer = std::make_shared<std::optional<std::optional<QString>>>();
+    auto answer = std::make_shared<std::optional<std::optional<dbus::BusError>>>();
     QEventLoop walking;
     m_startupWalk = &walking;
-    m_delegate->servicesRequest(request.fileUrls(), inPlace, [this, answer](const std::optional<QString>& error) {
-      *answer = error;
-      if (m_startupWalk) m_startupWalk->quit();
-    });
+    m_delegate->servicesRequest({request.fileUrls(), {}}, inPlace,
+                                [this, answer](const std::optional<dbus::BusError>& error) {
+                                  *answer = error;
+                                  if (m_startupWalk) m_startupWalk->quit();
+                                });
     if (!answer->has_value() && !m_quitting) walking.exec();
     m_startupWalk = nullptr;
     if (m_quitting || !answer->has_value()) return 0;
-    if (const std::optional<QString>& error = **answer) {
-      std::fprintf(stderr, "%s\n", qUtf8Printable(*error));
+    if (const std::optional<dbus::BusError>& error = **answer) {
+      std::fprintf(stderr, "%s\n", qUtf8Printable(error->message));
       return 1;
     }
   }
@@ -212,14 +206,15 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
 }
 
 int ZendrelApp::finish(int status, const std::function<bool()>& toldTwice) {
-  // The window's batch ends as a Cancel would end it. What every batch finished is recorded before the wait, which
-  // may be cut short; then every batch, route and watched-file job registered with the services' job registry is
-  // cancelled and waited for.
+  // The window's batch ends as a Cancel would end it, and every other batch too (a question left open counts as
+  // answered Cancel). Before the wait, which may be cut short or killed: what every batch finished is recorded, and
+  // the Trash copies of files not replaced or never started are withdrawn. Then every batch, route and watched-file
+  // job registered with the services' job registry is cancelled and waited for.
   if (auto* model = qobject_cast<MainViewModel*>(m_scenes->mainModel())) model->cancel();
-  BatchRun::recordBeforeExit(false);
+  BatchRun::recordBeforeExit();
   if (!m_services->jobs.cancelAllAndWait(kQuitWait, toldTwice)) {
-    // A file never started can no longer be: its Trash copy goes too.
-    BatchRun::recordBeforeExit(true);
+    // What finished meanwhile.
+    BatchRun::recordBeforeExit();
     if (m_services->history) m_services->history->waitForWrites();
     qCCritical(zrIngest, "salida: quedan trabajos en curso; el proceso termina sin esperar más");
     std::fflush(nullptr);

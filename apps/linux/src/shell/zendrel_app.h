@@ -54,11 +54,11 @@ class ZendrelApp final : public QObject, public ShellActions {
   // still follows.
   std::optional<int> start(const LaunchRequest& request);
   // After the event loop: cancels the running batches and jobs, records what they finished and withdraws the Trash
-  // copies nobody needs, then waits for the rest (bounded, and cut short once `toldTwice` says the user asked again),
-  // then tears the windows down. Returns `status`. When some thread is still running after the wait, what finished
-  // meanwhile is recorded, the copies of files never started are withdrawn (a started one's write may be landing, so
-  // its copy stays), and the process ends at once with kWorkLeftStatus (or a failing `status`): its statics must not
-  // be destroyed under that thread, and work left undone is no success.
+  // copies nobody needs (of files not replaced, or never started), then waits for the rest (bounded, and cut short
+  // once `toldTwice` says the user asked again), then tears the windows down. Returns `status`. When some thread is
+  // still running after the wait, however the wait ended, what finished meanwhile is recorded (a started file keeps
+  // its copy: its write may be landing), and the process ends at once with kWorkLeftStatus (or a failing `status`):
+  // its statics must not be destroyed under that thread, and work left undone is no success.
   int finish(int status, const std::function<bool()>& toldTwice = {});
 
   void bringMainWindowForward() override;

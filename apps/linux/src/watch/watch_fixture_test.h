@@ -75,8 +75,8 @@ class WatchFixture : public ::testing::Test {
   }
 
   // Makes the fake engine write what the real one would: a "-min" copy beside the source (numbered when the name
-  // is taken) or the source replaced in place, half the size, through a hidden temporary file; `beforeWrite` runs
-  // first (a slow engine sleeps there).
+  // is taken), the source replaced in place, or a file of its name in a folder, half the size, through a hidden
+  // temporary file; `beforeWrite` runs first (a slow engine sleeps there).
   void engineWrites(std::function<void()> beforeWrite = {}) {
     engine.script = [this, beforeWrite](const std::string& nativePath) {
       const QString source = QFile::decodeName(QByteArray::fromStdString(nativePath));
@@ -94,6 +94,9 @@ class WatchFixture : public ::testing::Test {
       const QByteArray half = bytes.left(bytes.size() / 2);
       if (mode && mode->kind() == zendrel::OutputMode::Case::inPlace) {
         replaceFile(source, half);
+      } else if (mode && mode->kind() == zendrel::OutputMode::Case::intoFolder) {
+        // A name that is not valid UTF-8 is staged under a text name, its result written into a folder.
+        replaceFile(QString::fromStdString(mode->text()) + "/" + QFileInfo(source).fileName(), half);
       } else {
         const QFileInfo info(source);
         const auto copy = [&](const QString& number) {

@@ -383,7 +383,7 @@ bool WatchFolderManager::shouldConsider(const QByteArray& path, const WatchedFol
   if (!hasAcceptedExtension(name)) return false;
   if (watched.output == WatchOutputMode::keepCopy && WatchOutputName::isOwnOutput(pathStem(name), kCopySuffix))
     return false;
-  return !m_services.ownWrites.isOwnWrite(QFile::decodeName(path));
+  return !m_services.ownWrites.isOwnWrite(path);
 }
 
 WatchFolderManager::Signature WatchFolderManager::fileSignature(const QByteArray& path) {
@@ -426,7 +426,7 @@ void WatchFolderManager::pollSettle(const QByteArray& path) {
     // file may have become known while it settled.
     const auto processed = m_processed.constFind(path);
     if (processed != m_processed.cend() && processed->signature == current) return;
-    if (m_services.ownWrites.isOwnWrite(QFile::decodeName(path))) return;
+    if (m_services.ownWrites.isOwnWrite(path)) return;
     if (process(path, folderId, current))
       m_processed.insert(path, Processed{current, std::chrono::steady_clock::now()});
     return;
@@ -452,14 +452,16 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
   const zendrel::OutputMode mode = inPlace ? zendrel::OutputMode::inPlace() : keepCopyMode();
   const zendrel::CollisionPolicy collision = zendrel::CollisionPolicy::keepBoth;
   const zendrel::Profile profile = JobRecipe::profile(profileNamed(watched.profileName).core, m_services.preferences);
-  const QString text = QFile::decodeName(path);
   // Quitting cancels the job through its handle and waits for it.
   const JobHandleRef handle = m_services.engine.makeJobHandle();
   std::function<void(const std::shared_ptr<ProgressBridge>&)> run;
-  QString output;
+  // The copy being written, ours until the job is gone (run or dropped).
+  std::shared_ptr<void> writing;
   if (files::isTextPath(path)) {
+    const QString text = QFile::decodeName(path);
     QSet<QString> taken;
-    output = JobRecipe::predictedOutput(text, mode, collision, taken);
+    const QString output = JobRecipe::predictedOutput(text, mode, collision, taken);
+    if (!inPlace) writing = std::make_shared<OwnWriteLease>(JobRecipe::lease(m_services.ownWrites, text, output, mode));
     run = [this, job = JobRecipe::job({path.toStdString()}, profile, mode, collision, m_services.preferences), handle](
               const std::shared_ptr<ProgressBridge>& listener) { m_services.engine.runJob(job, listener, handle); };
   } else {
@@ -470,30 +472,34 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
     row.url = files::fileUrlOfNative(path);
     QSet<QByteArray> reserved;
     const QByteArray destination = TempFolderRoute::nativeDestination(row, mode, QString(), collision, reserved);
-    output = QFile::decodeName(destination);
-    run = [this, path, destination, mode, profile](const std::shared_ptr<ProgressBridge>& listener) {
-      const zendrel::FileResult result = TempFolderRoute::runUnderTextName(
-          m_services.engine, path, destination, mode, profile, path.toStdString(), TempFolderRoute::Staging::Copy);
+    if (!inPlace) {
+      // Held by its bytes: as text it would be its twin spelt with U+FFFD, another file.
+      OwnWrites& registry = m_services.ownWrites;
+      registry.begin(destination);
+      writing = std::shared_ptr<void>(nullptr, [&registry, destination](void*) { registry.end(destination); });
+    }
+    run = [this, path, destination, mode, profile, handle](const std::shared_ptr<ProgressBridge>& listener) {
+      const zendrel::FileResult result =
+          TempFolderRoute::runUnderTextName(m_services.engine, path, destination, mode, profile, path.toStdString(),
+                                            TempFolderRoute::Staging::Copy, handle);
       listener->onFileDone(result);
       listener->onAllDone(zendrel::BatchSummary(1, result.bytesBefore, result.bytesAfter));
     };
   }
-  const auto writing = std::make_shared<OwnWriteLease>(
-      inPlace ? OwnWriteLease() : JobRecipe::lease(m_services.ownWrites, text, output, mode));
 
   std::erase_if(m_jobTasks, [](const RunningJobs::Task& task) { return task.isFinished(); });
   m_jobTasks.push_back(m_services.jobs.run(
       m_jobLane,
-      [this, run = std::move(run), folderId, path, text, settled, inPlace, writing] {
+      [this, run = std::move(run), folderId, path, settled, inPlace, writing] {
         // On a job thread. This object outlives every job (its destructor waits for them); results still queued
         // when it goes are dropped with it.
         auto listener = std::make_shared<ProgressBridge>(
             [](const std::string&) {},
-            [this, folderId, path, text, settled, inPlace](const zendrel::FileResult& result) {
+            [this, folderId, path, settled, inPlace](const zendrel::FileResult& result) {
               // The replacement is on disk now: its echo must not start a second job.
               if (inPlace && wroteResult(result)) {
-                m_services.ownWrites.begin(text);
-                m_services.ownWrites.end(text);
+                m_services.ownWrites.begin(path);
+                m_services.ownWrites.end(path);
               }
               QMetaObject::invokeMethod(
                   this,

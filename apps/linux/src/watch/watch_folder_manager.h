@@ -29,9 +29,10 @@
 //   with the same size and date over a processed file still changes the change time (and rsync the inode).
 // - A folder whose watcher could not watch its tree (the watch limit, a permission) shows "Not watched" with the
 //   reason, and does not count among the folders watched.
-// - Watched files are carried by their paths' bytes, from the watcher to the engine: a name that is not valid UTF-8
-//   is processed like any other (as text it would name another file). Only the own-writes registry and the activity
-//   line see the name as text.
+// - Watched files are carried by their paths' bytes, from the watcher to the engine, and everything that queues or
+//   remembers a file (the settle timers, the processed signatures, the own-writes registry) keys it by those bytes:
+//   a name that is not valid UTF-8 is processed like any other, and its twin spelt with U+FFFD (another file, which
+//   reads the same as text) is neither hidden by it nor taken for it. Only the activity line shows the name as text.
 
 #include <QtQml/qqmlregistration.h>
 #include <QByteArray>

@@ -159,6 +159,50 @@ TEST_F(WatchProcessingTest, AnOverwriteFolderProcessesAFileWhoseWriterPausedMidF
   EXPECT_EQ(m.state(id), WatchFolderState::watching());
 }
 
+// Twins: "x\xFFy.jpg", whose name is not valid UTF-8, and "x\uFFFDy.jpg", which reads the same as text but is
+// another file. They arrive together; the first is still being copied when the job of the second has replaced it.
+// Each is processed once, the one by its bytes, the other by its name: replacing one never hides the other.
+TEST_F(WatchProcessingTest, TwinsWhoseNamesReadTheSameAsTextAreEachProcessedOnceInAnOverwriteFolder) {
+  WatchFolderManager& m = makeManager();
+  engineWrites();
+  const QUuid id = watch(root, WatchOutputMode::overwrite);
+  const QByteArray folder = QFile::encodeName(root);
+  const QByteArray latin1 = folder + "/x\xffy.jpg";
+  const QByteArray twin = folder + "/x\xef\xbf\xbdy.jpg";
+  const auto sizeOf = [](const QByteArray& file) {
+    struct stat info {};
+    return ::stat(file.constData(), &info) == 0 ? static_cast<qint64>(info.st_size) : -1;
+  };
+
+  const int slow = ::open(latin1.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(slow, 0);
+  qint64 written = 0;
+  const auto writeSome = [&] {
+    const QByteArray piece(500, 'l');
+    ASSERT_EQ(::write(slow, piece.constData(), static_cast<std::size_t>(piece.size())), piece.size());
+    written += piece.size();
+  };
+  writeSome();
+  writeFile(QFile::decodeName(twin), QByteArray(4000, 't'));
+  // The copy of the first goes on until the twin has been replaced, and a moment after.
+  for (int i = 0; i < 80 && sizeOf(twin) != 2000; ++i) {
+    writeSome();
+    QTest::qWait(100);
+  }
+  writeSome();
+  ::close(slow);
+  ASSERT_EQ(sizeOf(twin), 2000) << "the twin was never processed";
+
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sizeOf(latin1) == written / 2; }, 8000))
+      << "the file was taken for its twin's own write and never processed";
+  QTest::qWait(1200);  // time for the echoes of both replacements to come back and be (wrongly) taken
+  EXPECT_EQ(sizeOf(latin1), written / 2);
+  EXPECT_EQ(sizeOf(twin), 2000);
+  EXPECT_EQ(jobCount(), 2u);
+  EXPECT_EQ(m.activity(id).size(), 2);
+  ::unlink(latin1.constData());
+}
+
 // A job that failed on a file that changed while it ran (here unseen by the watcher: a change of mode alone is not
 // reported) looks at the file again.
 TEST_F(WatchProcessingTest, AFailedJobLooksAgainAtAFileThatChangedWhileItRan) {

@@ -388,6 +388,43 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
+// Convert › JPEG of a listed JPEG, with "Keep both" as the stored choice: the conversion is written beside the
+// original under a free numbered name, and the original is left as it was.
+TEST(AssembledProgram, AJpegConvertedToJpegIsWrittenUnderAFreeNumberedName) {
+  AssembledOptions options;
+  options.preferences.insert(QStringLiteral("zr.pref.output.ifExists"), QStringLiteral("keep_both"));
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  const QString folder = program.home().folder(QStringLiteral("pictures"));
+  const QString original = folder + QStringLiteral("/j1.jpg");
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(qRgb(30, 140, 220));
+  ASSERT_TRUE(image.save(original, "JPG", 98));
+  QFile read(original);
+  ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+  const QByteArray before = read.readAll();
+
+  AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
+  ASSERT_TRUE(program.waitForFinishedRow()) << joined(program.warnings()).toStdString();
+  QObject* sheet = program.openSheet(QStringLiteral("convert"), QStringLiteral("convertSheet"));
+  ASSERT_TRUE(sheet);
+  auto* content = sheet->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(content);
+  content->setProperty("target", static_cast<int>(zendrel::Format::jpeg));
+  QQuickItem* convert = AssembledApp::findItem(content, QStringLiteral("convertButton"));
+  ASSERT_TRUE(convert);
+  AssembledApp::click(convert);
+
+  const QString numbered = folder + QStringLiteral("/j11.jpg");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QImage(numbered).isNull(); }, 30000))
+      << joined(program.warnings()).toStdString();
+  EXPECT_EQ(QImage(numbered).size(), QSize(64, 48));
+  QFile after(original);
+  ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(after.readAll() == before) << "the original was changed";
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
 // A file's bytes by the name's own bytes (a name that is not valid UTF-8 has no QString form that finds it again).
 QByteArray readNative(const QByteArray& path) {
   std::ifstream file(path.constData(), std::ios::binary);

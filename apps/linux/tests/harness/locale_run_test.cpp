@@ -1,5 +1,6 @@
 // The program as a user elsewhere runs it: in Spanish, with the C library's locale Spanish too (decimal comma), as
-// the toolkit sets it from such a user's environment. What the engine writes does not follow that locale.
+// the toolkit sets it from such a user's environment; in French, with sizes in the units a French desktop shows.
+// What the engine writes does not follow the locale; what the user reads follows the language.
 
 #include <QFile>
 #include <QFileInfo>
@@ -103,6 +104,51 @@ TEST(AssembledProgramElsewhere, AnSvgCompressedInADecimalCommaLocaleKeepsItsPoin
   const QImage after = rendered(written);
   ASSERT_FALSE(before.isNull());
   EXPECT_TRUE(after == before) << "the copy does not draw the original's picture";
+  EXPECT_EQ(program.warnings(), QStringList()) << program.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
+// The texts of the objects named `name` under `root`, in the order found.
+QStringList textsNamed(QObject* root, const QString& name) {
+  QStringList texts;
+  for (QObject* object : AssembledApp::findAll(root, name)) texts << object->property("text").toString();
+  return texts;
+}
+
+TEST(AssembledProgramElsewhere, AFrenchUserReadsEverySizeInKo) {
+  AssembledOptions options;
+  options.language = QStringLiteral("fr");
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  const QString folder = program.home().folder(QStringLiteral("drawings"));
+  const QString original = folder + QStringLiteral("/banner.svg");
+  writeFile(original, kDrawing);
+
+  AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
+  ASSERT_TRUE(program.waitForFinishedRow()) << program.warnings().join(QLatin1Char('\n')).toStdString();
+
+  // A drawing of less than a kilobyte, before and after: "1 Ko" (a no-break space between), on screen and spoken.
+  const QString oneKo = QStringLiteral("1\u00A0Ko");
+  QQuickItem* done = AssembledApp::findItem(program.mainWindow(), QStringLiteral("done"));
+  ASSERT_TRUE(done);
+  EXPECT_EQ(AssembledApp::findItem(done, QStringLiteral("after"))->property("text").toString().toStdString(),
+            oneKo.toStdString());
+  QObject* row = done;
+  while (row && !row->property("spokenText").isValid()) row = row->parent();
+  ASSERT_TRUE(row);
+  const QString spoken = row->property("spokenText").toString();
+  EXPECT_EQ(spoken.count(oneKo), 2) << spoken.toStdString();
+  EXPECT_EQ(textsNamed(program.mainWindow(), QStringLiteral("totalBytes")).join(u'|').toStdString(),
+            oneKo.toStdString());
+
+  // The savings history, its cards and its chart's axis, in the same units.
+  QObject* sheet = program.openSheet(QStringLiteral("savingsHistory"), QStringLiteral("savingsHistorySheet"));
+  ASSERT_TRUE(sheet);
+  auto* content = sheet->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(content);
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    return textsNamed(content, QStringLiteral("amount")) == QStringList({oneKo, oneKo, oneKo});
+  })) << textsNamed(content, QStringLiteral("amount")).join(QLatin1String(" | ")).toStdString();
+  EXPECT_EQ(textsNamed(content, QStringLiteral("unitLabel")).join(u'|').toStdString(), "Ko");
   EXPECT_EQ(program.warnings(), QStringList()) << program.warnings().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -80,6 +80,49 @@ TEST(TerminalRun, HelpAndUsageErrorsSpeakTheStoredLanguageAndNameTheProgram) {
   EXPECT_FALSE(both.err.contains(QLatin1String("exclude each other"))) << both.err.toStdString();
 }
 
+// Qt's own lines of the help too, where Debian's catalogues of Qt leave them in English (the help options in French,
+// every line in European Portuguese). "--help-all", which the help offers, prints it as well.
+TEST(TerminalRun, TheWholeHelpSpeaksTheStoredLanguage) {
+  struct Case {
+    const char* language;
+    const char* argument;
+    const char* firstLine;
+    const char* helpOption;
+  };
+  const Case cases[] = {
+      {"fr", "--help", "Utilisation : zendrel [options] [FILES...]\n",
+       "Afficher l’aide sur les options de la ligne de commande."},
+      {"fr", "--help-all", "Utilisation : zendrel [options] [FILES...]\n",
+       "Afficher l’aide sur les options de la ligne de commande."},
+      {"pt_PT", "--help", "Utilização: zendrel [opções] [FILES...]\n",
+       "Mostra a ajuda sobre as opções da linha de comandos."},
+  };
+  const QStringList english = {QStringLiteral("Displays"), QStringLiteral("Usage:"), QStringLiteral("Options:"),
+                               QStringLiteral("Arguments:")};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.argument);
+    const TemporaryHome home;
+    storeLanguage(home, QString::fromLatin1(c.language));
+    const ProgramRun help = runProgram({QString::fromLatin1(c.argument)}, {});
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith(QString::fromUtf8(c.firstLine))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QString::fromUtf8(c.helpOption))) << help.out.toStdString();
+    for (const QString& line : english) EXPECT_FALSE(help.out.contains(line)) << help.out.toStdString();
+    EXPECT_EQ(help.err, QString());
+  }
+}
+
+// What the exit status says: work left running as the quit's wait ended, however it ended, is no success.
+TEST(TerminalRun, TheHelpSaysWhatTheExitStatusMeans) {
+  const TemporaryHome home;
+  const ProgramRun help = runProgram({QStringLiteral("--help")}, {});
+  EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+  EXPECT_TRUE(
+      help.out.contains(QLatin1String("a second signal ends the wait at once. The exit status is 1 when work "
+                                      "was still running as the wait ended, whatever ended it")))
+      << help.out.toStdString();
+}
+
 TEST(TerminalRun, ACompressionRequestPrintsOnlyItsErrorUnlessTheLogIsAskedFor) {
   const TemporaryHome home;
   const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};

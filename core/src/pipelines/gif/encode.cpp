@@ -72,7 +72,8 @@ status put_repetition(GifFileType* gif, const Repetition& repetition) {
   return {};
 }
 
-status put_frame(GifFileType* gif, const Frame& frame, const std::optional<Bytes>& global_palette) {
+status put_frame(GifFileType* gif, const Frame& frame, const std::optional<Bytes>& global_palette,
+                 const CancelFlag& cancel) {
   const std::size_t pixels = std::size_t{frame.width} * frame.height;
   if (frame.pixels.size() != pixels) {
     return make_error("frame holds " + std::to_string(frame.pixels.size()) + " pixels for " +
@@ -118,7 +119,8 @@ status put_frame(GifFileType* gif, const Frame& frame, const std::optional<Bytes
   // it fills, while a narrower code size or a later reset often codes the same pixels in fewer bytes.
   int table_bits = 1;
   while ((std::size_t{1} << table_bits) < entries) ++table_bits;
-  const LzwData data = lzw_best(frame.pixels);
+  const LzwData data = lzw_best(frame.pixels, cancel);
+  if (cancel.raised()) return cancelled_error();
   // giflib has just written its own code size byte, last in our buffer; it becomes the one the data was coded with.
   auto* out = static_cast<Bytes*>(gif->UserData);
   if (out->empty() || out->back() != std::max(2, table_bits)) return make_error("unexpected image data header");
@@ -135,7 +137,8 @@ status put_frame(GifFileType* gif, const Frame& frame, const std::optional<Bytes
 }
 
 result<Bytes> encode_checked(const std::vector<Frame>& frames, std::uint16_t screen_width, std::uint16_t screen_height,
-                             const std::optional<Bytes>& global_palette, const Repetition& repetition) {
+                             const std::optional<Bytes>& global_palette, const Repetition& repetition,
+                             const CancelFlag& cancel) {
   Bytes out;
   int error = 0;
   EncoderHandle gif(EGifOpen(&out, write_to_memory, &error));
@@ -153,7 +156,8 @@ result<Bytes> encode_checked(const std::vector<Frame>& frames, std::uint16_t scr
   }
   if (auto put = put_repetition(gif.get(), repetition); !put.ok()) return with_context("GIF set_repeat", put.error());
   for (const Frame& frame : frames) {
-    if (auto put = put_frame(gif.get(), frame, global_palette); !put.ok()) {
+    if (auto put = put_frame(gif.get(), frame, global_palette, cancel); !put.ok()) {
+      if (put.error().kind == ErrorKind::Interrupted) return put.error();
       return with_context("GIF write_frame", put.error());
     }
   }
@@ -165,9 +169,10 @@ result<Bytes> encode_checked(const std::vector<Frame>& frames, std::uint16_t scr
 }  // namespace
 
 result<Bytes> encode(const std::vector<Frame>& frames, std::uint16_t screen_width, std::uint16_t screen_height,
-                     const std::optional<Bytes>& global_palette, const Repetition& repetition) {
+                     const std::optional<Bytes>& global_palette, const Repetition& repetition,
+                     const CancelFlag& cancel) {
   try {
-    return encode_checked(frames, screen_width, screen_height, global_palette, repetition);
+    return encode_checked(frames, screen_width, screen_height, global_palette, repetition, cancel);
   } catch (const std::bad_alloc&) {
     return make_error("GIF write_frame: out of memory", ErrorKind::OutOfMemory);
   }

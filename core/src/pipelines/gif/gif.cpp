@@ -17,7 +17,7 @@ bool any_local_palette(const DecodedGif& gif) {
 
 // The same frames on the smallest global table that holds every index in use. The frames are renumbered in
 // place and put back afterwards, so a large animation is not held twice.
-result<std::optional<Bytes>> min_palette(DecodedGif& gif) {
+result<std::optional<Bytes>> min_palette(DecodedGif& gif, const CancelFlag& cancel) {
   if (!gif.global_palette || gif.global_palette->size() < 3 || any_local_palette(gif)) return std::optional<Bytes>{};
   const Bytes& palette = *gif.global_palette;
   const std::size_t n = palette.size() / 3;
@@ -56,7 +56,7 @@ result<std::optional<Bytes>> min_palette(DecodedGif& gif) {
     }
   };
   apply(renumber);
-  auto bytes = encode(gif.frames, gif.screen_width, gif.screen_height, reduced, gif.repetition);
+  auto bytes = encode(gif.frames, gif.screen_width, gif.screen_height, reduced, gif.repetition, cancel);
   apply(original);
   if (!bytes.ok()) return std::move(bytes).error();
   return std::optional<Bytes>{std::move(bytes).value()};
@@ -64,7 +64,7 @@ result<std::optional<Bytes>> min_palette(DecodedGif& gif) {
 
 // Later frames keep only the pixels that change; the rest become a transparent index the frames never use.
 // Frames after the first are rewritten in place: the caller makes no candidate from them afterwards.
-result<std::optional<Bytes>> inter_frame(DecodedGif& gif) {
+result<std::optional<Bytes>> inter_frame(DecodedGif& gif, const CancelFlag& cancel) {
   if (gif.frames.size() < 2 || !gif.global_palette || gif.global_palette->size() < 3 || any_local_palette(gif)) {
     return std::optional<Bytes>{};
   }
@@ -112,7 +112,7 @@ result<std::optional<Bytes>> inter_frame(DecodedGif& gif) {
     frame.disposal = Disposal::Keep;
   }
   pad_to_power_of_two(palette, palette.size() / 3);
-  auto bytes = encode(gif.frames, gif.screen_width, gif.screen_height, palette, gif.repetition);
+  auto bytes = encode(gif.frames, gif.screen_width, gif.screen_height, palette, gif.repetition, cancel);
   if (!bytes.ok()) return std::move(bytes).error();
   return std::optional<Bytes>{std::move(bytes).value()};
 }
@@ -130,23 +130,23 @@ Candidates candidates_checked(std::span<const std::uint8_t> working, const std::
 
   std::vector<Candidate> list;
   if (cancel.raised()) return cancelled_error();
-  auto plain = encode(gif.frames, gif.screen_width, gif.screen_height, gif.global_palette, gif.repetition);
+  auto plain = encode(gif.frames, gif.screen_width, gif.screen_height, gif.global_palette, gif.repetition, cancel);
   if (!plain.ok()) return std::move(plain).error();
   list.push_back({"gif:reencode", std::move(plain).value()});
 
   if (cancel.raised()) return cancelled_error();
-  auto reduced = min_palette(gif);
+  auto reduced = min_palette(gif, cancel);
   if (!reduced.ok()) return std::move(reduced).error();
   if (reduced->has_value()) list.push_back({"gif:min-palette", std::move(**reduced)});
 
   if (cancel.raised()) return cancelled_error();
   // The inter-frame variant needs two frames or more (and rewrites them); the still needs exactly one.
   if (gif.frames.size() >= 2) {
-    auto delta = inter_frame(gif);
+    auto delta = inter_frame(gif, cancel);
     if (!delta.ok()) return std::move(delta).error();
     if (delta->has_value()) list.push_back({"gif:inter-frame", std::move(**delta)});
   } else if (lossy) {
-    auto still = quantized_single_frame(gif, lossy->gif_colors);
+    auto still = quantized_single_frame(gif, lossy->gif_colors, cancel);
     if (!still.ok()) return std::move(still).error();
     if (still->has_value()) list.push_back({"quantizer+gif", std::move(**still)});
   }
@@ -155,7 +155,8 @@ Candidates candidates_checked(std::span<const std::uint8_t> working, const std::
 
 }  // namespace
 
-result<std::optional<Bytes>> quantized_single_frame(const DecodedGif& gif, std::uint16_t colors) {
+result<std::optional<Bytes>> quantized_single_frame(const DecodedGif& gif, std::uint16_t colors,
+                                                    const CancelFlag& cancel) {
   if (gif.frames.size() != 1) return std::optional<Bytes>{};
   const Frame& frame = gif.frames.front();
   if (frame.transparent) return std::optional<Bytes>{};
@@ -176,7 +177,8 @@ result<std::optional<Bytes>> quantized_single_frame(const DecodedGif& gif, std::
     rgb[i * 3 + 2] = (*source_palette)[at + 2];
   }
   const auto wanted = static_cast<std::uint16_t>(std::clamp<unsigned>(colors, 2, 256));
-  auto quantized = quantizer::quantize(rgb, frame.width, frame.height, wanted, kStillDithering);
+  auto quantized = quantizer::quantize(rgb, frame.width, frame.height, wanted, kStillDithering, cancel);
+  if (!quantized.ok() && quantized.error().kind == ErrorKind::Interrupted) return quantized.error();
   if (!quantized.ok()) return with_context("image not suitable for quantization", quantized.error());
   Bytes palette = std::move(quantized->palette);
   pad_to_power_of_two(palette, palette.size() / 3);
@@ -191,7 +193,7 @@ result<std::optional<Bytes>> quantized_single_frame(const DecodedGif& gif, std::
   still.disposal = Disposal::Keep;
   std::vector<Frame> frames;
   frames.push_back(std::move(still));
-  auto bytes = encode(frames, gif.screen_width, gif.screen_height, palette, gif.repetition);
+  auto bytes = encode(frames, gif.screen_width, gif.screen_height, palette, gif.repetition, cancel);
   if (!bytes.ok()) return std::move(bytes).error();
   return std::optional<Bytes>{std::move(bytes).value()};
 }

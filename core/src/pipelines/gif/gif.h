@@ -63,18 +63,21 @@ struct DecodeLimits {
 [[nodiscard]] result<DecodedGif> decode(std::span<const std::uint8_t> data, const DecodeLimits& limits = {});
 
 // Writes a GIF89a file: screen, optional global table, the loop extension, every frame, the trailer.
-// Errors: "GIF encode init: {}", "GIF set_repeat: {}", "GIF write_frame: {}".
+// Errors: "GIF encode init: {}", "GIF set_repeat: {}", "GIF write_frame: {}"; cancelled_error() once `cancel` is
+// seen raised (it is looked at while each frame's image data is coded).
 [[nodiscard]] result<Bytes> encode(const std::vector<Frame>& frames, std::uint16_t screen_width,
                                    std::uint16_t screen_height, const std::optional<Bytes>& global_palette,
-                                   const Repetition& repetition);
+                                   const Repetition& repetition, const CancelFlag& cancel = {});
 
 // Appends black entries until the palette holds the smallest power of two >= max(n, 2) entries (at most 256).
 void pad_to_power_of_two(Bytes& palette, std::size_t entries);
 
 // The re-quantised still, or nothing when the file is not a single opaque frame with a usable palette.
-[[nodiscard]] result<std::optional<Bytes>> quantized_single_frame(const DecodedGif& gif, std::uint16_t colors);
+[[nodiscard]] result<std::optional<Bytes>> quantized_single_frame(const DecodedGif& gif, std::uint16_t colors,
+                                                                  const CancelFlag& cancel = {});
 
-// A raised `cancel` is seen between the candidates; the pipeline then fails with cancelled_error().
+// A raised `cancel` is seen between the candidates and while each is coded; the pipeline then fails with
+// cancelled_error().
 [[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
                                     const CancelFlag& cancel = {});
 

@@ -291,6 +291,36 @@ TEST(GifCodec, ImageDataUsesTheNarrowestCodeSize) {
   }
 }
 
+// The coder looks at the flag every so many pixels of every strategy it tries: a cancel at any look ends the
+// encoding with the cancel's own error, and the candidates of the pipeline with it.
+TEST(GifCodec, ACancelAtAnyLookStopsTheEncoding) {
+  Frame frame = make_frame(400, 400, 0, 1);
+  std::uint32_t noise = 9;
+  for (std::uint8_t& p : frame.pixels) {
+    noise = noise * 1103515245u + 12345u;
+    p = static_cast<std::uint8_t>((noise >> 16) % 16);
+  }
+  const std::vector<Frame> frames{frame};
+  const Bytes palette = grey_palette(16);
+  ScriptedCancel counting;
+  const auto whole = encode(frames, 400, 400, palette, Repetition{}, counting.flag());
+  ASSERT_TRUE(whole.ok());
+  EXPECT_EQ(*whole, encode(frames, 400, 400, palette, Repetition{}).value());
+  const std::uint64_t looks = counting.looks();
+  ASSERT_GE(looks, 4u) << "every strategy looks";
+  for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
+    SCOPED_TRACE(at);
+    ScriptedCancel script(at);
+    const auto out = encode(frames, 400, 400, palette, Repetition{}, script.flag());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+  }
+  ScriptedCancel in_the_pipeline(looks / 2);
+  const auto listed = candidates(whole.value(), std::nullopt, in_the_pipeline.flag());
+  ASSERT_FALSE(listed.ok());
+  EXPECT_EQ(listed.error().kind, ErrorKind::Interrupted);
+}
+
 TEST(GifCodec, EveryLzwStrategyDecodesInOursAndGiflib) {
   // Noise fills the string table many times over; a flat run after it lets a kept table pay off; single pixels
   // and widths at a code-width boundary cover the end code's width.

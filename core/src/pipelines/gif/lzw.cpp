@@ -74,9 +74,13 @@ constexpr std::uint64_t kWindow = 4096;
 // How many shorter strings the look-ahead parse weighs at each step.
 constexpr std::size_t kLookAhead = 16;
 
+// Pixels coded between two looks at the cancel flag: a millisecond or so, even with the look-ahead parse.
+constexpr std::size_t kPixelsBetweenLooks = 65536;
+
 }  // namespace
 
-Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full, Parse parse) {
+Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full, Parse parse,
+                   const CancelFlag& cancel) {
   Bytes out;
   out.reserve(pixels.size() / 2 + 16);
   BitWriter writer(out);
@@ -126,7 +130,12 @@ Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, Tabl
   };
 
   std::uint32_t current = 0;
+  std::size_t next_look = 0;
   for (std::size_t i = 0; i < pixels.size();) {
+    if (i >= next_look) {
+      if (cancel.raised()) return {};
+      next_look = i + kPixelsBetweenLooks;
+    }
     std::size_t length = longest(i, true);
     if (parse == Parse::LookAhead && length > 1 && i + length < pixels.size()) {
       // A shorter string now can let the next one reach further; the decoder follows either choice.
@@ -184,7 +193,7 @@ Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, Tabl
   return out;
 }
 
-LzwData lzw_best(std::span<const std::uint8_t> pixels) {
+LzwData lzw_best(std::span<const std::uint8_t> pixels, const CancelFlag& cancel) {
   // A code size wider than the pixels need only makes every early code longer: never smaller, measured.
   std::uint8_t highest = 0;
   for (std::uint8_t p : pixels) highest = std::max(highest, p);
@@ -197,7 +206,8 @@ LzwData lzw_best(std::span<const std::uint8_t> pixels) {
                                                {TableFull::Adaptive, Parse::Greedy},
                                                {TableFull::Reset, Parse::LookAhead}};
   for (const auto& [full, parse] : tries) {
-    Bytes codes = lzw_compress(pixels, best.min_code_size, full, parse);
+    Bytes codes = lzw_compress(pixels, best.min_code_size, full, parse, cancel);
+    if (codes.empty()) return {};
     if (!have || codes.size() < best.codes.size()) {
       best.codes = std::move(codes);
       have = true;

@@ -82,7 +82,7 @@ result<Bytes> quantized_candidate(std::span<const std::uint8_t> data, std::span<
   std::uint16_t colors = lossy.png_colors;
   if (two_level) colors = std::min<std::uint16_t>(colors, 255);
   if (cancel.raised()) return cancelled_error();
-  auto quantized = quantize_rgb(rgb, decoded->width, decoded->height, colors, lossy.png_dithering);
+  auto quantized = quantize_rgb(rgb, decoded->width, decoded->height, colors, lossy.png_dithering, cancel);
   if (!quantized) return quantized.error();
   if (cancel.raised()) return cancelled_error();
   rgb = Bytes{};
@@ -147,12 +147,13 @@ result<Bytes> optimize_lossless(std::span<const std::uint8_t> png, const PngLoss
 }
 
 result<quantizer::Quantized> quantize_rgb(std::span<const std::uint8_t> rgb, std::uint32_t width, std::uint32_t height,
-                                          std::uint16_t colors, float dithering) {
+                                          std::uint16_t colors, float dithering, const CancelFlag& cancel) {
   const std::uint64_t pixels = static_cast<std::uint64_t>(width) * height;
   if (pixels > std::numeric_limits<std::uint32_t>::max()) {
     return make_error("image not suitable for quantization: image has too many pixels", ErrorKind::InvalidInput);
   }
-  auto out = quantizer::quantize(rgb, width, height, colors, dithering);
+  auto out = quantizer::quantize(rgb, width, height, colors, dithering, cancel);
+  if (!out && out.error().kind == ErrorKind::Interrupted) return out;
   if (!out) return with_context("image not suitable for quantization", out.error());
   return out;
 }

@@ -28,7 +28,8 @@ namespace zendrel_core::pipelines::png {
 // 8-bit RGB pixels (width × height × 3 bytes) to a palette of at most `colors` entries (clamped to 1..256) and
 // one index per pixel; Floyd-Steinberg at `dithering` only when 0 < dithering <= 1.
 [[nodiscard]] result<quantizer::Quantized> quantize_rgb(std::span<const std::uint8_t> rgb, std::uint32_t width,
-                                                        std::uint32_t height, std::uint16_t colors, float dithering);
+                                                        std::uint32_t height, std::uint16_t colors, float dithering,
+                                                        const CancelFlag& cancel = {});
 
 // An 8-bit indexed, non-interlaced PNG: PLTE from `palette` (RGB triplets), tRNS from `transparency` when given.
 [[nodiscard]] result<Bytes> encode_indexed(std::uint32_t width, std::uint32_t height,

@@ -538,7 +538,9 @@ class Nearest {
 };
 
 // Mini-batch k-means over a deterministic random sample of the pixels, centroids started at the Wu boxes.
-std::vector<Lab> refine(std::span<const std::uint8_t> rgb, std::size_t pixels, std::vector<Lab> centroids) {
+// Empty when the cancel flag was seen raised.
+std::vector<Lab> refine(std::span<const std::uint8_t> rgb, std::size_t pixels, std::vector<Lab> centroids,
+                        const CancelFlag& cancel) {
   const auto wanted = static_cast<std::size_t>(static_cast<double>(pixels) * kSamplingFactor);
   const std::size_t count = std::min({wanted, kMaxSamples, pixels});
   Random random(kSeed);
@@ -560,6 +562,7 @@ std::vector<Lab> refine(std::span<const std::uint8_t> rgb, std::size_t pixels, s
   std::vector<std::uint32_t> members(k);
   std::vector<std::uint16_t> assigned(kBatchSize);
   for (std::size_t start = 0; start < count; start += kBatchSize) {
+    if (cancel.raised()) return {};
     const std::size_t end = std::min(count, start + kBatchSize);
     const SortedSearch nearest(centroids);
     std::fill(sums.begin(), sums.end(), std::array<double, 3>{0, 0, 0});
@@ -585,11 +588,16 @@ std::vector<Lab> refine(std::span<const std::uint8_t> rgb, std::size_t pixels, s
   return centroids;
 }
 
-void remap_plain(std::span<const std::uint8_t> rgb, std::size_t pixels, Nearest& nearest,
-                 std::vector<std::uint8_t>& out) {
+// Pixels mapped between two looks at the cancel flag: a few milliseconds of work.
+constexpr std::size_t kPixelsBetweenLooks = 16384;
+
+// False when the cancel flag was seen raised.
+bool remap_plain(std::span<const std::uint8_t> rgb, std::size_t pixels, Nearest& nearest,
+                 std::vector<std::uint8_t>& out, const CancelFlag& cancel) {
   std::uint32_t last = 0xFFFFFFFFu;
   std::uint8_t last_index = 0;
   for (std::size_t i = 0; i < pixels; ++i) {
+    if (i % kPixelsBetweenLooks == 0 && cancel.raised()) return false;
     const std::uint32_t key = pack(&rgb[i * 3]);
     if (key != last) {
       last = key;
@@ -597,16 +605,19 @@ void remap_plain(std::span<const std::uint8_t> rgb, std::size_t pixels, Nearest&
     }
     out[i] = last_index;
   }
+  return true;
 }
 
-// Floyd-Steinberg in 8-bit sRGB units, the error scaled by `strength`.
-void remap_dithered(std::span<const std::uint8_t> rgb, std::uint32_t width, std::uint32_t height, Nearest& nearest,
+// Floyd-Steinberg in 8-bit sRGB units, the error scaled by `strength`. False when the cancel flag was seen raised
+// (a look every row).
+bool remap_dithered(std::span<const std::uint8_t> rgb, std::uint32_t width, std::uint32_t height, Nearest& nearest,
                     const std::vector<std::array<std::uint8_t, 3>>& palette, float strength,
-                    std::vector<std::uint8_t>& out) {
+                    std::vector<std::uint8_t>& out, const CancelFlag& cancel) {
   const std::size_t w = width;
   std::vector<float> current((w + 2) * 3, 0.0f);
   std::vector<float> below((w + 2) * 3, 0.0f);
   for (std::size_t y = 0; y < height; ++y) {
+    if (cancel.raised()) return false;
     std::fill(below.begin(), below.end(), 0.0f);
     for (std::size_t x = 0; x < w; ++x) {
       const std::size_t at = y * w + x;
@@ -630,10 +641,11 @@ void remap_dithered(std::span<const std::uint8_t> rgb, std::uint32_t width, std:
     }
     std::swap(current, below);
   }
+  return true;
 }
 
 result<Quantized> quantize_checked(std::span<const std::uint8_t> rgb, std::uint32_t width, std::uint32_t height,
-                                   std::uint16_t colors, float dithering) {
+                                   std::uint16_t colors, float dithering, const CancelFlag& cancel) {
   const std::uint64_t pixels64 = std::uint64_t{width} * height;
   if (pixels64 > std::numeric_limits<std::uint32_t>::max()) {
     return make_error("image of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is too large",
@@ -653,13 +665,17 @@ result<Quantized> quantize_checked(std::span<const std::uint8_t> rgb, std::uint3
     out.palette = {0, 0, 0};
     return out;
   }
+  if (cancel.raised()) return cancelled_error();
   if (exact_palette(rgb, pixels, wanted, out)) return out;
+  if (cancel.raised()) return cancelled_error();
 
   std::vector<std::array<std::uint8_t, 3>> seed = Wu(rgb, pixels).palette(wanted);
+  if (cancel.raised()) return cancelled_error();
   std::vector<Lab> centroids;
   centroids.reserve(seed.size());
   for (const auto& c : seed) centroids.push_back(rgb_to_oklab(c[0], c[1], c[2]));
-  centroids = refine(rgb, pixels, std::move(centroids));
+  centroids = refine(rgb, pixels, std::move(centroids), cancel);
+  if (centroids.empty()) return cancelled_error();
 
   // Back to 8-bit sRGB; centroids that land on the same colour become one entry.
   std::vector<std::array<std::uint8_t, 3>> palette;
@@ -673,11 +689,9 @@ result<Quantized> quantize_checked(std::span<const std::uint8_t> rgb, std::uint3
   Nearest nearest(std::move(lab));
   out.indices.resize(pixels);
   const bool dither = dithering > 0.0f && dithering <= 1.0f;
-  if (dither) {
-    remap_dithered(rgb, width, height, nearest, palette, dithering, out.indices);
-  } else {
-    remap_plain(rgb, pixels, nearest, out.indices);
-  }
+  const bool mapped = dither ? remap_dithered(rgb, width, height, nearest, palette, dithering, out.indices, cancel)
+                             : remap_plain(rgb, pixels, nearest, out.indices, cancel);
+  if (!mapped) return cancelled_error();
 
   // Drop entries no pixel uses, keeping the order of the rest.
   std::array<bool, 256> used{};
@@ -698,9 +712,9 @@ result<Quantized> quantize_checked(std::span<const std::uint8_t> rgb, std::uint3
 }  // namespace
 
 result<Quantized> quantize(std::span<const std::uint8_t> rgb, std::uint32_t width, std::uint32_t height,
-                           std::uint16_t colors, float dithering) {
+                           std::uint16_t colors, float dithering, const CancelFlag& cancel) {
   try {
-    return quantize_checked(rgb, width, height, colors, dithering);
+    return quantize_checked(rgb, width, height, colors, dithering, cancel);
   } catch (const std::bad_alloc&) {
     return make_error("out of memory", ErrorKind::OutOfMemory);
   }

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "util/cancel_flag.h"
 #include "util/result.h"
 
 namespace zendrel_core::pipelines::quantizer {
@@ -27,8 +28,9 @@ struct Quantized {
 // `rgb` holds width × height pixels of three bytes, row order, no padding. `colors` is clamped to 1..256.
 // `dithering` is the Floyd-Steinberg strength; any value outside (0, 1] (NaN included) means no dithering.
 // Fails with InvalidInput when the buffer does not match the dimensions or width × height does not fit in 32
-// bits, and with OutOfMemory when the working buffers cannot be allocated.
+// bits, and with OutOfMemory when the working buffers cannot be allocated. `cancel` is looked at between the steps,
+// every k-means batch and every few thousand pixels mapped; once raised, the call fails with cancelled_error().
 [[nodiscard]] result<Quantized> quantize(std::span<const std::uint8_t> rgb, std::uint32_t width, std::uint32_t height,
-                                         std::uint16_t colors, float dithering);
+                                         std::uint16_t colors, float dithering, const CancelFlag& cancel = {});
 
 }  // namespace zendrel_core::pipelines::quantizer

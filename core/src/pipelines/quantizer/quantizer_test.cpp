@@ -89,6 +89,31 @@ TEST(Quantizer, ReducesAPhotoToTheAskedSizeWithSmallError) {
   EXPECT_LT(mean_abs_error(rgb, *q16), 20.0);
 }
 
+// The k-means batches and the mapping of the pixels, dithered or not, each look at the flag: a cancel at any look
+// ends the call cancelled, and an uncancelled call that looked gives the same result as one that did not.
+TEST(Quantizer, ACancelAtAnyLookStopsIt) {
+  const std::uint32_t width = 300, height = 200;
+  const Pixels rgb = photo(width, height);
+  for (float dithering : {0.0f, 0.875f}) {
+    SCOPED_TRACE(dithering);
+    ScriptedCancel counting;
+    const auto whole = quantize(rgb, width, height, 64, dithering, counting.flag());
+    ASSERT_TRUE(whole.ok());
+    const auto plain = quantize(rgb, width, height, 64, dithering);
+    EXPECT_EQ(whole->palette, plain->palette);
+    EXPECT_EQ(whole->indices, plain->indices);
+    const std::uint64_t looks = counting.looks();
+    ASSERT_GE(looks, 8u);
+    for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
+      SCOPED_TRACE(at);
+      ScriptedCancel script(at);
+      const auto out = quantize(rgb, width, height, 64, dithering, script.flag());
+      ASSERT_FALSE(out.ok());
+      EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+    }
+  }
+}
+
 TEST(Quantizer, SameInputGivesSameBytes) {
   const std::uint32_t width = 700, height = 500;  // more pixels than the sample limit
   const Pixels rgb = photo(width, height);

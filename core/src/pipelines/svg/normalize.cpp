@@ -170,8 +170,13 @@ struct Binding {
   std::size_t depth;
 };
 
+// Nodes visited between two looks at the cancel flag: a few milliseconds of work in the slowest pass.
+constexpr std::size_t kNodesBetweenLooks = 2048;
+
 class Normalizer {
  public:
+  explicit Normalizer(const CancelFlag& cancel) : m_cancel(cancel) {}
+
   // Both passes walk the same tree the same way; the first only learns which namespace prefixes stay in use.
   std::optional<std::string> run(const pugi::xml_node& root) {
     walk(root, false);
@@ -204,7 +209,12 @@ class Normalizer {
     m_out.clear();
     std::vector<Entry> stack;
     stack.push_back({root, false, 0});
+    std::size_t visited = 0;
     while (!stack.empty()) {
+      if (++visited % kNodesBetweenLooks == 0 && m_cancel.raised()) {
+        m_failed = true;
+        return;
+      }
       const Entry entry = stack.back();
       stack.pop_back();
       if (entry.closing) {
@@ -484,6 +494,7 @@ class Normalizer {
   std::string m_out;
   bool m_pending_close = false;
   bool m_failed = false;
+  const CancelFlag& m_cancel;
 
  public:
   bool m_has_stylesheet = false;
@@ -510,10 +521,13 @@ void collect_references(const pugi::xml_node& node, std::set<std::string, std::l
 // Children of <defs> are drawn only where something refers to them; the ones nothing refers to can go. Left
 // alone in documents that can refer by other means (style sheets, scripts, animation timing) and for symbols,
 // which other documents use by name.
-std::set<const void*> unused_definitions(const pugi::xml_node& root) {
+// Empty when the cancel flag was seen raised (the caller looks at it again).
+std::set<const void*> unused_definitions(const pugi::xml_node& root, const CancelFlag& cancel) {
   std::vector<pugi::xml_node> all;
   std::vector<pugi::xml_node> stack{root};
+  std::size_t visited = 0;
   while (!stack.empty()) {
+    if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) return {};
     const pugi::xml_node node = stack.back();
     stack.pop_back();
     const std::string_view local = local_of(node.name());
@@ -535,6 +549,7 @@ std::set<const void*> unused_definitions(const pugi::xml_node& root) {
     std::set<std::string, std::less<>> referenced;
     stack.assign(1, root);
     while (!stack.empty()) {
+      if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) return {};
       const pugi::xml_node node = stack.back();
       stack.pop_back();
       collect_references(node, referenced);
@@ -564,12 +579,13 @@ std::set<const void*> unused_definitions(const pugi::xml_node& root) {
 // The document's root when the document is one we write back: well-formed XML without entity declarations or
 // references beyond the predefined ones, with one root element that is an SVG one (in the SVG namespace, or in
 // none, which renderers take as SVG). A null node otherwise.
-pugi::xml_node svg_root(pugi::xml_document& document, std::span<const std::uint8_t> data) {
-  if (has_foreign_entities(data)) return {};
+// A null node too when the cancel flag was seen raised.
+pugi::xml_node svg_root(pugi::xml_document& document, std::span<const std::uint8_t> data, const CancelFlag& cancel) {
+  if (has_foreign_entities(data) || cancel.raised()) return {};
   const unsigned flags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_eol |
                          pugi::parse_ws_pcdata | pugi::parse_doctype | pugi::parse_pi;
   const pugi::xml_parse_result parsed = document.load_buffer(data.data(), data.size(), flags, pugi::encoding_auto);
-  if (!parsed || !well_formed(data, parsed.encoding)) return {};
+  if (!parsed || cancel.raised() || !well_formed(data, parsed.encoding) || cancel.raised()) return {};
   pugi::xml_node root;
   for (pugi::xml_node child = document.first_child(); child; child = child.next_sibling()) {
     // The byte scan above cannot see a declaration in a wide encoding; the parsed (UTF-8) document type can.
@@ -587,15 +603,17 @@ pugi::xml_node svg_root(pugi::xml_document& document, std::span<const std::uint8
   return root;
 }
 
-std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data) {
+std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data, const CancelFlag& cancel) {
   pugi::xml_document document;
-  const pugi::xml_node root = svg_root(document, data);
+  const pugi::xml_node root = svg_root(document, data, cancel);
   if (!root) return std::nullopt;
-  Normalizer normalizer;
+  Normalizer normalizer(cancel);
   // A repeated attribute makes the document ill-formed for every other reader.
   std::vector<pugi::xml_node> stack{root};
   std::vector<std::string_view> names;
+  std::size_t visited = 0;
   while (!stack.empty()) {
+    if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) return std::nullopt;
     const pugi::xml_node node = stack.back();
     stack.pop_back();
     names.clear();
@@ -615,7 +633,8 @@ std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data)
     }
   }
 
-  normalizer.m_unused_definitions = unused_definitions(root);
+  normalizer.m_unused_definitions = unused_definitions(root, cancel);
+  if (cancel.raised()) return std::nullopt;
   std::optional<std::string> out;
   // Processing instructions before the root (a linked style sheet) are written first.
   std::string prolog;
@@ -633,15 +652,17 @@ std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data)
   // What we write must read back as what we accept: a fault in writing (a number in the wrong form, an escape
   // missed) then costs the saving, never the user's picture.
   pugi::xml_document check;
-  if (!svg_root(check, {reinterpret_cast<const std::uint8_t*>(written.data()), written.size()})) return std::nullopt;
+  if (!svg_root(check, {reinterpret_cast<const std::uint8_t*>(written.data()), written.size()}, cancel)) {
+    return std::nullopt;
+  }
   return written;
 }
 
 }  // namespace
 
-std::optional<std::string> normalize(std::span<const std::uint8_t> data) {
+std::optional<std::string> normalize(std::span<const std::uint8_t> data, const CancelFlag& cancel) {
   try {
-    return normalize_checked(data);
+    return normalize_checked(data, cancel);
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }

@@ -2,9 +2,11 @@
 
 namespace zendrel_core::pipelines::svg {
 
-Candidates candidates(std::span<const std::uint8_t> working) {
+Candidates candidates(std::span<const std::uint8_t> working, const CancelFlag& cancel) {
   std::vector<Candidate> list;
-  if (auto text = normalize(working)) list.push_back({"svgnorm", Bytes(text->begin(), text->end())});
+  auto text = normalize(working, cancel);
+  if (cancel.raised()) return cancelled_error();
+  if (text) list.push_back({"svgnorm", Bytes(text->begin(), text->end())});
   return list;
 }
 

@@ -73,6 +73,33 @@ std::string normalized(const std::string& text) {
 // ---------------------------------------------------------------------------------------------------------
 // Numbers and path data
 
+// Every pass over a drawing looks at the flag every few thousand nodes: a cancel at any look gives no document and
+// a cancelled pipeline, and a run that looked writes what one that did not writes.
+TEST(SvgCancel, ACancelAtAnyLookStopsTheNormaliser) {
+  std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><defs>)"
+                        R"(<linearGradient id="g"/></defs>)";
+  for (int i = 0; i < 20000; ++i) {
+    drawing += "\n  <path fill=\"#0" + std::to_string(i % 10) + "0\" d=\"M " + std::to_string(i % 97) + ".25 1 L 3 " +
+               std::to_string(i % 89) + ".5 Z\"/>";
+  }
+  drawing += "\n</svg>\n";
+  ScriptedCancel counting;
+  const auto whole = normalize(bytes_of(drawing), counting.flag());
+  ASSERT_TRUE(whole.has_value());
+  EXPECT_EQ(whole, normalize(bytes_of(drawing)));
+  const std::uint64_t looks = counting.looks();
+  ASSERT_GE(looks, 10u);
+  for (const std::uint64_t at : {std::uint64_t{1}, looks / 3, looks / 2, looks}) {
+    SCOPED_TRACE(at);
+    ScriptedCancel script(at);
+    EXPECT_FALSE(normalize(bytes_of(drawing), script.flag()).has_value());
+    ScriptedCancel again(at);
+    const auto listed = candidates(bytes_of(drawing), again.flag());
+    ASSERT_FALSE(listed.ok());
+    EXPECT_EQ(listed.error().kind, ErrorKind::Interrupted);
+  }
+}
+
 TEST(SvgNumbers, EightDecimalsShortestForm) {
   const std::vector<std::pair<double, std::string>> cases = {{0.123456789, ".12345679"},
                                                              {10.0, "10"},

@@ -1,7 +1,11 @@
 #include "pipelines/tiff/tiff.h"
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <utility>
+
+#include "thread_pool/abandonable.h"
 
 namespace zendrel_core::pipelines::tiff {
 
@@ -16,11 +20,36 @@ bool profile_fits(const Bytes& icc, raster::PixelKind kind) {
   return raster::is_gray(kind) ? space == "GRAY" : space == "RGB ";
 }
 
+// encode_deflate where a cancel need not wait: one strip of a photograph takes libtiff's zlib a second or more, so a
+// large image is encoded on a thread of its own (thread_pool/abandonable.h). At a cancel the caller stops waiting,
+// and the abandoned encoding is told to stop at its next strip through a flag of its own.
+result<std::optional<Bytes>> encode_deflate_unless_cancelled(raster::Image image, const raster::TiffTags& tags,
+                                                             const CancelFlag& cancel) {
+  constexpr std::size_t encodes_long = 1u << 20;
+  if (image.pixels.size() < encodes_long) return encode_deflate(image, tags, cancel);
+  struct Encoding {
+    raster::Image image;
+    raster::TiffTags tags;
+    std::atomic<bool> stop{false};
+  };
+  auto encoding = std::make_shared<Encoding>();
+  encoding->image = std::move(image);
+  encoding->tags = tags;
+  auto out = thread_pool::compute_abandonable<result<std::optional<Bytes>>>(
+      cancel, [encoding] { return encode_deflate(encoding->image, encoding->tags, CancelFlag(encoding->stop)); });
+  if (!out) {
+    encoding->stop = true;
+    return cancelled_error();
+  }
+  return std::move(*out);
+}
+
 }  // namespace
 
 bool is_multipage(std::span<const std::uint8_t> bytes) { return raster::tiff_has_second_directory(bytes); }
 
-result<std::optional<Bytes>> encode_deflate(const raster::Image& image, const raster::TiffTags& tags) {
+result<std::optional<Bytes>> encode_deflate(const raster::Image& image, const raster::TiffTags& tags,
+                                            const CancelFlag& cancel) {
   using raster::PixelKind;
   switch (image.kind) {
     case PixelKind::L8:
@@ -39,14 +68,16 @@ result<std::optional<Bytes>> encode_deflate(const raster::Image& image, const ra
   options.deflate_level = 9;
   options.predictor = true;
   options.tags = tags;
+  options.cancel = cancel;
   auto encoded = raster::encode_tiff(image, options);
   if (!encoded) return with_context("TIFF encode failed", encoded.error());
   return std::optional<Bytes>(std::move(encoded).value());
 }
 
-Candidates candidates(std::span<const std::uint8_t> working) {
+Candidates candidates(std::span<const std::uint8_t> working, const CancelFlag& cancel) {
   if (is_multipage(working)) return std::vector<Candidate>{};
-  auto image = raster::decode(working);
+  auto image = raster::decode_unless_cancelled(working, std::nullopt, cancel);
+  if (cancel.raised()) return cancelled_error();
   if (!image) return with_context("could not decode TIFF", image.error());
   // A candidate replaces the original when it is smaller: pixels that lost precision, their colour model or a
   // sample on the way in (signed or CMYK data read as 8-bit RGB) would overwrite what the file holds.
@@ -56,7 +87,7 @@ Candidates candidates(std::span<const std::uint8_t> working) {
   // meaning stays unspecified.
   raster::TiffTags tags = raster::read_tiff_tags(working).value_or(raster::TiffTags{});
   if (tags.icc_profile && !profile_fits(*tags.icc_profile, image->kind)) tags.icc_profile.reset();
-  auto encoded = encode_deflate(*image, tags);
+  auto encoded = encode_deflate_unless_cancelled(std::move(*image), tags, cancel);
   if (!encoded) return std::move(encoded).error();
   if (!encoded->has_value()) return std::vector<Candidate>{};
   std::vector<Candidate> list;

@@ -151,6 +151,29 @@ TEST(TiffPipeline, GrayAlphaAndFloatGiveNoCandidate) {
   }
 }
 
+// A cancel at any look of the pipeline, before its decode or between the strips it compresses, ends it with the
+// cancel's own error; a run that looked gives what one that did not gives.
+TEST(TiffPipeline, ACancelAtAnyLookStopsIt) {
+  // Under the size that is decoded and encoded on a thread of its own, so that the looks are the same every run.
+  auto image = raster::make_image(200, 300, raster::PixelKind::RGB8).value();
+  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>((i * 7) ^ (i >> 9));
+  const Bytes tiff = raster::encode_tiff(image).value();
+  ScriptedCancel counting;
+  const auto whole = candidates(tiff, counting.flag());
+  ASSERT_TRUE(whole.ok()) << whole.error().text();
+  ASSERT_EQ(whole->size(), 1u);
+  EXPECT_EQ(whole->front().bytes, candidates(tiff).value().front().bytes);
+  const std::uint64_t looks = counting.looks();
+  ASSERT_GE(looks, 2u);
+  for (const std::uint64_t at : {std::uint64_t{1}, looks}) {
+    SCOPED_TRACE(at);
+    ScriptedCancel script(at);
+    const auto out = candidates(tiff, script.flag());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+  }
+}
+
 // Orientation, colour profile and physical size say how to show the pixels; dropping them would turn or
 // recolour the picture, so the candidate keeps them.
 TEST(TiffPipeline, KeepsOrientationProfileAndResolution) {

@@ -1,6 +1,7 @@
 #include "pipelines/webp/webp.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -9,6 +10,8 @@
 #include <webp/decode.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
+
+#include "thread_pool/abandonable.h"
 
 namespace zendrel_core::pipelines::webp {
 namespace {
@@ -109,43 +112,12 @@ result<DecodedWebp> decode(std::span<const std::uint8_t> bytes, WebpChannels cha
 
 namespace {
 
-struct PictureGuard {
-  WebPPicture* picture;
-  ~PictureGuard() { WebPPictureFree(picture); }
-};
-struct WriterGuard {
-  WebPMemoryWriter* writer;
-  ~WriterGuard() { WebPMemoryWriterClear(writer); }
-};
-
-// The encoder reports its progress now and then (every few rows of macroblocks, between the lossless encoder's
-// trials); answering 0 ends the encoding.
-int keep_encoding(int /*percent*/, const WebPPicture* picture) {
-  return static_cast<const CancelFlag*>(picture->user_data)->raised() ? 0 : 1;
-}
-
 result<Bytes> encode(const DecodedWebp& image, const WebPConfig& config, const CancelFlag& cancel) {
-  WebPPicture picture;
-  if (WebPPictureInit(&picture) == 0) return encoding_error(VP8_ENC_ERROR_INVALID_CONFIGURATION);
-  picture.progress_hook = keep_encoding;
-  picture.user_data = const_cast<CancelFlag*>(&cancel);
-  picture.use_argb = 1;
-  picture.width = image.width;
-  picture.height = image.height;
-  const PictureGuard picture_guard{&picture};
-  const int imported = image.alpha ? WebPPictureImportRGBA(&picture, image.pixels.data(), image.width * 4)
-                                   : WebPPictureImportRGB(&picture, image.pixels.data(), image.width * 3);
-  if (imported == 0) return encoding_error(picture.error_code);
   if (WebPValidateConfig(&config) == 0) return encoding_error(VP8_ENC_ERROR_INVALID_CONFIGURATION);
-  WebPMemoryWriter writer;
-  WebPMemoryWriterInit(&writer);
-  const WriterGuard writer_guard{&writer};
-  picture.writer = WebPMemoryWrite;
-  picture.custom_ptr = &writer;
-  if (WebPEncode(&config, &picture) == 0) {
-    return picture.error_code == VP8_ENC_ERROR_USER_ABORT ? cancelled_error() : encoding_error(picture.error_code);
-  }
-  return Bytes(writer.mem, writer.mem + writer.size);
+  auto encoded = encode_pixels(image.pixels, image.width, image.height, image.alpha, config, cancel);
+  if (!encoded || encoded->error == VP8_ENC_ERROR_USER_ABORT) return cancelled_error();
+  if (encoded->error != VP8_ENC_OK) return encoding_error(encoded->error);
+  return std::move(encoded->bytes);
 }
 
 // The encoded file with the source's ICC profile added (the encoder writes none of its own).
@@ -203,6 +175,74 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> bytes, const Loss
 }
 
 }  // namespace
+
+namespace {
+
+// One encoding, which may be abandoned and outlive the call that started it: it owns its picture (the imported
+// pixels) and its output.
+struct Encoding {
+  WebPConfig config{};
+  WebPPicture picture{};
+  bool picture_made = false;
+  WebPMemoryWriter writer{};
+  std::atomic<bool> stop{false};
+  const CancelFlag* cancel = nullptr;  // the batch's flag, only while the encoding runs on the caller's thread
+
+  Encoding() { WebPMemoryWriterInit(&writer); }
+  Encoding(const Encoding&) = delete;
+  Encoding& operator=(const Encoding&) = delete;
+  ~Encoding() {
+    if (picture_made) WebPPictureFree(&picture);
+    WebPMemoryWriterClear(&writer);
+  }
+};
+
+// libwebp asks now and then whether to go on; answering 0 ends the encoding with VP8_ENC_ERROR_USER_ABORT.
+int keep_encoding(int /*percent*/, const WebPPicture* picture) {
+  const auto* encoding = static_cast<const Encoding*>(picture->user_data);
+  const bool stop =
+      encoding->stop.load(std::memory_order_relaxed) || (encoding->cancel != nullptr && encoding->cancel->raised());
+  return stop ? 0 : 1;
+}
+
+// Pictures from this size on take libwebp a second or more and are encoded on a thread of their own.
+constexpr std::uint64_t encodes_long = 65'536;
+
+}  // namespace
+
+std::optional<WebpEncoded> encode_pixels(std::span<const std::uint8_t> pixels, int width, int height, bool alpha,
+                                         const WebPConfig& config, const CancelFlag& cancel) {
+  if (cancel.raised()) return std::nullopt;
+  auto encoding = std::make_shared<Encoding>();
+  encoding->config = config;
+  WebPPicture& picture = encoding->picture;
+  if (WebPPictureInit(&picture) == 0) return WebpEncoded{VP8_ENC_ERROR_INVALID_CONFIGURATION, false, {}};
+  encoding->picture_made = true;
+  picture.progress_hook = keep_encoding;
+  picture.user_data = encoding.get();
+  picture.use_argb = 1;
+  picture.width = width;
+  picture.height = height;
+  const int imported = alpha ? WebPPictureImportRGBA(&picture, pixels.data(), width * 4)
+                             : WebPPictureImportRGB(&picture, pixels.data(), width * 3);
+  if (imported == 0) return WebpEncoded{picture.error_code, false, {}};
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &encoding->writer;
+  const auto run = [encoding] {
+    if (WebPEncode(&encoding->config, &encoding->picture) == 0) {
+      return WebpEncoded{encoding->picture.error_code, true, {}};
+    }
+    return WebpEncoded{VP8_ENC_OK, true, Bytes(encoding->writer.mem, encoding->writer.mem + encoding->writer.size)};
+  };
+  if (std::uint64_t{static_cast<std::uint32_t>(width)} * static_cast<std::uint32_t>(height) < encodes_long) {
+    encoding->cancel = &cancel;
+    return run();
+  }
+  auto out = thread_pool::compute_abandonable<WebpEncoded>(cancel, run);
+  // An abandoned encoding is told to stop at its next report, so it ends soon in the background too.
+  encoding->stop = true;
+  return out;
+}
 
 WebpKind analyze(std::span<const std::uint8_t> bytes) {
   if (!is_riff_webp(bytes)) return WebpKind::NotWebp;

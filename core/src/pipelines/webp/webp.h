@@ -5,6 +5,8 @@
 #include <optional>
 #include <span>
 
+#include <webp/encode.h>
+
 #include "pipelines/candidate.h"
 #include "util/cancel_flag.h"
 
@@ -31,10 +33,24 @@ enum class WebpChannels { AsStored, Rgba };
 [[nodiscard]] result<DecodedWebp> decode(std::span<const std::uint8_t> bytes,
                                          WebpChannels channels = WebpChannels::AsStored);
 
+// One libwebp encoding of 8-bit pixels (rows of 4 × width bytes of RGBA when `alpha`, else 3 × width of RGB) with
+// `config`, as the pipeline and the conversion make it. libwebp looks at a cancel only at its progress reports, and
+// a photograph's lossless encoding goes seconds, at method 6 a minute, without one: so a large picture is encoded on
+// a thread of its own where a cancel need not wait for it (thread_pool/abandonable.h), and the report then only
+// tells an abandoned encoding to stop early. nullopt at a cancel; else the file, or libwebp's error code
+// (`imported` false when the pixels could not even be taken in).
+struct WebpEncoded {
+  WebPEncodingError error = VP8_ENC_OK;
+  bool imported = true;
+  Bytes bytes;
+};
+[[nodiscard]] std::optional<WebpEncoded> encode_pixels(std::span<const std::uint8_t> pixels, int width, int height,
+                                                       bool alpha, const WebPConfig& config, const CancelFlag& cancel);
+
 // "libwebp:lossless" for lossless still files, then, with `lossy`, "libwebp:lossy:q<N>". Animated and non-WebP
 // files, and lossy files without `lossy`, give no candidate. Candidates carry the source's ICC profile.
-// With `spare_cores` the encoder runs its analysis on more threads (same bytes, sooner). A raised `cancel` stops the
-// encoder at its next progress report; the pipeline then fails with cancelled_error().
+// With `spare_cores` the encoder runs its analysis on more threads (same bytes, sooner). A raised `cancel` ends the
+// encoding (encode_pixels); the pipeline then fails with cancelled_error().
 [[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
                                     bool spare_cores = false, const CancelFlag& cancel = {});
 

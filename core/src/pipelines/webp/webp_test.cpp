@@ -276,6 +276,30 @@ TEST(WebpCandidates, SpareCoresGiveTheSameBytes) {
   }
 }
 
+// The encoder's progress reports are looks at the flag: a cancel at any of them ends the pipeline with the
+// cancel's own error, and a run that looked gives the bytes of one that did not.
+TEST(WebpCandidates, ACancelAtAnyLookStopsThePipeline) {
+  const Bytes webp = lossless_rgba(40, 30);
+  LossyOptions lossy;
+  lossy.webp_quality = 80;
+  lossy.webp_method = 4;
+  lossy.webp_alpha_quality = 100;
+  ScriptedCancel counting;
+  const auto whole = candidates(webp, lossy, false, counting.flag());
+  ASSERT_TRUE(whole.ok()) << whole.error().text();
+  ASSERT_EQ(whole->size(), 2u);
+  EXPECT_EQ(whole->front().bytes, candidates(webp, lossy).value().front().bytes);
+  const std::uint64_t looks = counting.looks();
+  ASSERT_GE(looks, 4u);
+  for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
+    SCOPED_TRACE(at);
+    ScriptedCancel script(at);
+    const auto out = candidates(webp, lossy, false, script.flag());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+  }
+}
+
 TEST(WebpCandidates, DamagedAndHostileFiles) {
   // A VP8L header claiming 16384x16384 with alpha: 1 GiB of pixels, refused before decoding.
   const Bytes huge = riff({{"VP8L", Bytes{0x2F, 0xFF, 0xFF, 0xFF, 0x1F, 0, 0, 0}}});

@@ -2,8 +2,16 @@
 // Deflate back-ends for the image data: libdeflate (levels 1-12) and Zopfli. Each thread keeps its own
 // libdeflate compressor per level (setting one up costs more than compressing an icon), so concurrent trials
 // never share one.
+//
+// Neither library can be stopped inside a call, and one call on a photograph takes seconds. So the calls that
+// the optimiser makes on whole images take the run's cancel flag: one that can last more than about a tenth of a
+// second runs abandonably (thread_pool/abandonable.h), the run stops waiting for it at a cancel, and the call
+// ends on its own in the background. Their data is shared with that call, hence the shared_ptr. Small calls run
+// on the calling thread as they always did. The bytes never depend on where a call ran.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 
 #include "pipelines/png/pngopt/image.h"
@@ -17,9 +25,15 @@ namespace zendrel_core::pngopt {
 // The size deflate_zlib would return, compressing into scratch (grown as needed); 0 on allocation failure.
 [[nodiscard]] std::size_t deflate_size(std::span<const std::uint8_t> data, int level, Bytes& scratch);
 
+// deflate_zlib(*data, level) as one compression of `control`'s, or nullopt when its flag was raised before the
+// compression ended (a long one is then abandoned).
+[[nodiscard]] std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, int level,
+                                                          const RunControl& control);
+
 // A zlib stream of data by Zopfli with the given number of iterations, the same bytes as ZopfliCompress gives.
 // The data goes through Zopfli's own blocks of ZOPFLI_MASTER_BLOCK_SIZE bytes one by one; each is a compression
-// of `control`'s, and a raised flag between two of them ends the stream unfinished: empty then.
-[[nodiscard]] Bytes zopfli_zlib(std::span<const std::uint8_t> data, int iterations, const RunControl& control = {});
+// of `control`'s, run abandonably when it is more than a few kilobytes; a raised flag before or during a block
+// ends the stream unfinished: empty then.
+[[nodiscard]] Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunControl& control = {});
 
 }  // namespace zendrel_core::pngopt

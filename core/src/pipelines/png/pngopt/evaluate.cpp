@@ -1,6 +1,7 @@
 #include "pipelines/png/pngopt/evaluate.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <numeric>
 
@@ -60,12 +61,12 @@ void screen_forms(std::vector<Reduced>& forms, const Plan& plan, const RunContro
   if (forms.size() < 2 || plan.filters.empty() || raw_total(forms) <= screen_above) return;
   std::vector<std::size_t> sizes(forms.size());
   run_parallel(forms.size(), [&](std::size_t i) {
-    if (!control.start_compressing()) return;
-    const Bytes filtered = filter_image(forms[i].image, rule_filter(forms[i].image), control.cancel);
     if (control.stopped()) return;
-    Bytes scratch;
-    const std::size_t size = deflate_size(filtered, screen_level, scratch);
-    sizes[i] = size == 0 ? static_cast<std::size_t>(-1) : size + table_chunk_bytes(forms[i].image);
+    auto filtered =
+        std::make_shared<const Bytes>(filter_image(forms[i].image, rule_filter(forms[i].image), control.cancel));
+    const auto zlib = deflate_zlib_stoppable(std::move(filtered), screen_level, control);
+    if (!zlib) return;
+    sizes[i] = zlib->empty() ? static_cast<std::size_t>(-1) : zlib->size() + table_chunk_bytes(forms[i].image);
   });
   if (control.stopped()) return;
   const std::size_t best = *std::min_element(sizes.begin(), sizes.end());
@@ -147,13 +148,11 @@ std::vector<Trial> rank_trials(const std::vector<Reduced>& forms, const Plan& pl
     }
     run_parallel(trials.size(), [&](std::size_t i) {
       trials[i].size = static_cast<std::size_t>(-1);
-      if (!control.start_compressing()) return;
-      const RawImage& image = forms[trials[i].form].image;
-      const Bytes filtered = filter_image(image, trials[i].filter, control.cancel);
       if (control.stopped()) return;
-      Bytes scratch;
-      const std::size_t size = deflate_size(filtered, plan.trial_level, scratch);
-      trials[i].size = size == 0 ? static_cast<std::size_t>(-1) : size + table_chunk_bytes(image);
+      const RawImage& image = forms[trials[i].form].image;
+      auto filtered = std::make_shared<const Bytes>(filter_image(image, trials[i].filter, control.cancel));
+      const auto zlib = deflate_zlib_stoppable(std::move(filtered), plan.trial_level, control);
+      if (zlib && !zlib->empty()) trials[i].size = zlib->size() + table_chunk_bytes(image);
     });
     ranked = trials;
     std::stable_sort(ranked.begin(), ranked.end(), [](const Trial& a, const Trial& b) { return a.size < b.size; });
@@ -169,12 +168,13 @@ Encoded encode_finalists(const std::vector<Reduced>& forms, const std::vector<Tr
                          const RunControl& control) {
   std::vector<Encoded> finals(ranked.size());
   run_parallel(ranked.size(), [&](std::size_t i) {
-    if (!control.start_compressing()) return;
+    if (control.stopped()) return;
     RawImage image = forms[ranked[i].form].image;
     if (hooks.before_encode) hooks.before_encode(image);
-    const Bytes filtered = filter_image(image, ranked[i].filter, control.cancel);
-    if (control.stopped()) return;
-    finals[i] = {deflate_zlib(filtered, final_level), ranked[i].form, ranked[i].filter};
+    auto filtered = std::make_shared<const Bytes>(filter_image(image, ranked[i].filter, control.cancel));
+    if (auto zlib = deflate_zlib_stoppable(std::move(filtered), final_level, control)) {
+      finals[i] = {std::move(*zlib), ranked[i].form, ranked[i].filter};
+    }
   });
   std::size_t best = 0;
   auto total = [&](const Encoded& e) { return e.zlib.size() + table_chunk_bytes(forms[e.form].image); };
@@ -187,9 +187,9 @@ Encoded encode_finalists(const std::vector<Reduced>& forms, const std::vector<Tr
 
 // Zopfli's encoding of the chosen raster replaces the winner's stream when smaller.
 void try_zopfli(const RawImage& chosen, Encoded& winner, const RunControl& control) {
-  const Bytes filtered = filter_image(chosen, winner.filter, control.cancel);
+  auto filtered = std::make_shared<const Bytes>(filter_image(chosen, winner.filter, control.cancel));
   if (control.stopped()) return;
-  Bytes z = zopfli_zlib(filtered, zopfli_iterations, control);
+  Bytes z = zopfli_zlib(std::move(filtered), zopfli_iterations, control);
   if (!z.empty() && z.size() < winner.zlib.size()) winner.zlib = std::move(z);
 }
 
@@ -198,12 +198,13 @@ void try_zopfli(const RawImage& chosen, Encoded& winner, const RunControl& contr
 result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Options& options, const Hooks& hooks) {
   const RunControl control{options.cancel, hooks.compressing};
   try {
-    auto decoded = decode(png);
+    auto decoded = decode(png, control.cancel);
     if (!decoded) return decoded.error();
     Decoded& d = *decoded;
     std::vector<Chunk> chunks = apply_chunk_rule(std::move(d.ancillary), options.chunks);
 
-    auto pixels = to_pixels(d.image);
+    if (control.stopped()) return cancelled_error();
+    auto pixels = to_pixels(d.image, control.cancel);
     if (!pixels) return pixels.error();
     if (control.stopped()) return cancelled_error();
     const Plan plan = plan_for_source(options, d.image, chunks);
@@ -230,6 +231,8 @@ result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Optio
       zlib = d.idat;
     }
     const Bytes out = write_png(chosen, zlib, adapt_chunks(chunks, d.image, chosen));
+    // The check decodes the whole result again: on a photograph, a stretch worth one more look.
+    if (control.stopped()) return cancelled_error();
     if (auto st = verify_pixels(out, *pixels, options.optimize_alpha); !st) return st.error();
     return out;
   } catch (const std::bad_alloc&) {

@@ -78,6 +78,10 @@ std::size_t bigram_cost(const std::uint8_t* filtered, std::size_t n, std::bitset
   return distinct;
 }
 
+// A fixed filter gets through a photograph's row in microseconds: a look every so many rows costs nothing and
+// still comes every few milliseconds on the widest image.
+constexpr std::uint32_t fixed_rows_between_looks = 64;
+
 }  // namespace
 
 std::string_view filter_name(FilterStrategy strategy) noexcept {
@@ -103,6 +107,7 @@ Bytes filter_image(const RawImage& image, FilterStrategy strategy, const CancelF
   const auto fixed = static_cast<unsigned>(strategy);
   if (strategy <= FilterStrategy::Paeth) {
     for (std::uint32_t y = 0; y < image.height; ++y) {
+      if (y % fixed_rows_between_looks == 0 && cancel.raised()) return {};
       const std::uint8_t* row = image.data.data() + y * rb;
       filter_row(fixed, row, y ? row - rb : nullptr, rb, stride, out.data() + y * line);
     }

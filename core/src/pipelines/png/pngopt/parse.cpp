@@ -6,9 +6,15 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
+
+#include "thread_pool/abandonable.h"
 
 namespace zendrel_core::pngopt {
 namespace {
+
+// Rows converted between two looks at the cancel flag: a few milliseconds on the widest photograph.
+constexpr std::uint32_t rows_between_looks = 64;
 
 constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
@@ -148,7 +154,7 @@ bool unfilter(std::span<const std::uint8_t> filtered, std::size_t rb, std::size_
   return true;
 }
 
-result<Decoded> decode(std::span<const std::uint8_t> png) {
+result<Decoded> decode(std::span<const std::uint8_t> png, const CancelFlag& cancel) {
   if (png.size() < 8 || std::memcmp(png.data(), signature, 8) != 0) return bad("not a PNG file");
   Decoded out;
   RawImage& image = out.image;
@@ -260,23 +266,49 @@ result<Decoded> decode(std::span<const std::uint8_t> png) {
   // Deflate cannot expand data by more than about 1032:1; anything shorter is truncated without inflating it.
   if (static_cast<std::uint64_t>(out.idat.size()) * 1100 + 1024 < expected) return bad("image data truncated");
 
-  Bytes inflated;
+  // One libdeflate call inflates a photograph's tens of megabytes: from a megabyte of compressed data on, it runs
+  // where a cancel need not wait for it.
+  struct Inflated {
+    libdeflate_result rc = LIBDEFLATE_BAD_DATA;
+    std::size_t actual = 0;
+    Bytes data;
+    bool out_of_memory = false;
+  };
+  const auto inflate = [expected](std::span<const std::uint8_t> idat) {
+    Inflated result;
+    std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    try {
+      result.data.resize(expected);
+    } catch (const std::bad_alloc&) {
+      result.out_of_memory = true;
+      return result;
+    }
+    if (!inflater) {
+      result.out_of_memory = true;
+      return result;
+    }
+    result.rc = libdeflate_zlib_decompress(inflater.get(), idat.data(), idat.size(), result.data.data(),
+                                           result.data.size(), &result.actual);
+    return result;
+  };
+  constexpr std::size_t inflates_long = 1u << 20;
+  std::optional<Inflated> done;
   try {
-    inflated.resize(expected);
+    done = thread_pool::read_abandonable<Inflated>(out.idat, inflates_long, cancel, inflate);
   } catch (const std::bad_alloc&) {
     return make_error("out of memory decoding the image", ErrorKind::OutOfMemory);
   }
-  std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(libdeflate_alloc_decompressor(),
-                                                                                        libdeflate_free_decompressor);
-  if (!inflater) return make_error("out of memory decoding the image", ErrorKind::OutOfMemory);
-  std::size_t actual = 0;
-  const auto rc = libdeflate_zlib_decompress(inflater.get(), out.idat.data(), out.idat.size(), inflated.data(),
-                                             inflated.size(), &actual);
-  if (rc == LIBDEFLATE_SHORT_OUTPUT || (rc == LIBDEFLATE_SUCCESS && actual != expected)) {
+  if (!done) return cancelled_error();
+  if (done->out_of_memory) return make_error("out of memory decoding the image", ErrorKind::OutOfMemory);
+  const libdeflate_result rc = done->rc;
+  if (rc == LIBDEFLATE_SHORT_OUTPUT || (rc == LIBDEFLATE_SUCCESS && done->actual != expected)) {
     return bad("image data truncated");
   }
   if (rc == LIBDEFLATE_INSUFFICIENT_SPACE) return bad("image data longer than the image");
   if (rc != LIBDEFLATE_SUCCESS) return bad("invalid compressed image data");
+  const Bytes inflated = std::move(done->data);
+  if (cancel.raised()) return cancelled_error();
 
   if (out.interlaced) {
     if (auto st = deinterlace(inflated, image); !st) return st.error();
@@ -289,7 +321,7 @@ result<Decoded> decode(std::span<const std::uint8_t> png) {
   return out;
 }
 
-result<Pixels> to_pixels(const RawImage& image) {
+result<Pixels> to_pixels(const RawImage& image, const CancelFlag& cancel) {
   Pixels px;
   px.width = image.width;
   px.height = image.height;
@@ -317,6 +349,7 @@ result<Pixels> to_pixels(const RawImage& image) {
 
   if (sixteen) {
     for (std::uint32_t y = 0; y < image.height; ++y) {
+      if (y % rows_between_looks == 0 && cancel.raised()) return cancelled_error();
       const std::uint8_t* row = image.data.data() + y * rb;
       std::uint16_t* o = px.rgba16.data() + static_cast<std::size_t>(y) * w * 4;
       for (std::uint32_t x = 0; x < w; ++x, o += 4) {
@@ -354,6 +387,7 @@ result<Pixels> to_pixels(const RawImage& image) {
   const unsigned depth = image.depth;
   const unsigned max = (1u << std::min(depth, 8u)) - 1;
   for (std::uint32_t y = 0; y < image.height; ++y) {
+    if (y % rows_between_looks == 0 && cancel.raised()) return cancelled_error();
     const std::uint8_t* row = image.data.data() + y * rb;
     std::uint8_t* o = px.rgba8.data() + static_cast<std::size_t>(y) * w * 4;
     for (std::uint32_t x = 0; x < w; ++x, o += 4) {

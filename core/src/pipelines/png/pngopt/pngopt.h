@@ -21,8 +21,9 @@
 // The source's own image data is kept when it is not interlaced and still smaller than every re-encoding.
 //
 // A raised cancel flag is seen between every two steps, by every trial before it starts, between rows of the
-// filter choosers and between Zopfli's blocks (of 1,000,000 input bytes); the run then fails with cancelled_error().
-// One libdeflate call cannot be stopped: on a large photograph the final level-12 encoding is the longest wait.
+// filters and between Zopfli's blocks (of 1,000,000 input bytes); the run then fails with cancelled_error().
+// Neither a libdeflate call nor a Zopfli block can be stopped, and on a photograph one takes seconds: those that
+// can take long are abandoned at a cancel rather than waited for (deflate.h), and finish in the background.
 
 #include <cstdint>
 #include <span>

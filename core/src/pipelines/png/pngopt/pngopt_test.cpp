@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -396,7 +399,8 @@ TEST(PngoptCancel, ARaisedFlagStopsTheRunBeforeItsNextCompression) {
 
 TEST(PngoptCancel, ZopfliGivesItsOwnStreamBlockByBlockAndStopsBetweenBlocks) {
   // Two of Zopfli's blocks (1,000,000 input bytes each), nearly all zeros: one iteration over them is quick.
-  Bytes data(1'500'000);
+  auto shared = std::make_shared<Bytes>(1'500'000);
+  Bytes& data = *shared;
   for (std::size_t i = 0; i < data.size(); i += 65'536) data[i] = static_cast<std::uint8_t>(i >> 16);
   ZopfliOptions reference_options;
   ZopfliInitOptions(&reference_options);
@@ -410,15 +414,87 @@ TEST(PngoptCancel, ZopfliGivesItsOwnStreamBlockByBlockAndStopsBetweenBlocks) {
   std::atomic<bool> flag{false};
   int blocks = 0;
   const RunControl counted{CancelFlag(flag), [&] { ++blocks; }};
-  EXPECT_EQ(zopfli_zlib(data, 1, counted), Bytes(reference, reference + reference_size));
+  EXPECT_EQ(zopfli_zlib(shared, 1, counted), Bytes(reference, reference + reference_size));
   EXPECT_EQ(blocks, 2);
 
   blocks = 0;
   const RunControl cancelled{CancelFlag(flag), [&] {
                                if (++blocks == 1) flag = true;
                              }};
-  EXPECT_TRUE(zopfli_zlib(data, 1, cancelled).empty());
+  EXPECT_TRUE(zopfli_zlib(shared, 1, cancelled).empty());
   EXPECT_EQ(blocks, 1);
+}
+
+// A compression that is still running when the cancel comes: it raises the flag as it starts, then holds on until
+// the test lets it go (or a long while, so that a run that waits for it still ends). The run must come back
+// cancelled while the compression is still held: it stopped waiting rather than waiting it out.
+struct HeldCompression {
+  std::atomic<bool> flag{false};
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<int> started{0};
+  std::atomic<bool> let_go{false};
+};
+
+std::function<void()> hold_first(const std::shared_ptr<HeldCompression>& held) {
+  return [held] {
+    if (++held->started != 1) return;
+    held->flag = true;
+    (void)held->released.wait_for(std::chrono::seconds(20));
+    held->let_go = true;
+  };
+}
+
+TEST(PngoptCancel, ACancelDuringALongCompressionEndsTheRunWithoutWaitingForIt) {
+  // 600x600 of noise: at the final level, long enough to run on a thread of its own. Preset 0 makes that final
+  // encoding the run's only compression.
+  Fixture noise = make(2, 8, 600, 600, 0);
+  const Bytes in = testing::encode(noise);
+  auto held = std::make_shared<HeldCompression>();
+  Options options;
+  options.preset = 0;
+  options.cancel = CancelFlag(held->flag);
+  const auto out = optimize_with_hooks(in, options, {{}, hold_first(held)});
+  EXPECT_FALSE(held->let_go.load()) << "the run waited for the compression under way";
+  held->release.set_value();
+  ASSERT_FALSE(out.ok());
+  EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+  EXPECT_EQ(held->started.load(), 1);
+}
+
+TEST(PngoptCancel, ACancelDuringAZopfliBlockEndsTheStreamWithoutWaitingForIt) {
+  auto data = std::make_shared<Bytes>(300'000);
+  testing::Lcg rng;
+  for (std::uint8_t& byte : *data) byte = rng.next() & 0x0F;
+  auto held = std::make_shared<HeldCompression>();
+  const Bytes stream = zopfli_zlib(data, 15, RunControl{CancelFlag(held->flag), hold_first(held)});
+  EXPECT_FALSE(held->let_go.load()) << "the stream waited for the block under way";
+  held->release.set_value();
+  EXPECT_TRUE(stream.empty());
+}
+
+// Every point where a run looks at its flag is a point where it can stop: a cancel at any look ends the run
+// cancelled, and the looks of an uncancelled run reach from its decoding to its check.
+TEST(PngoptCancel, ACancelAtAnyLookEndsTheRunCancelled) {
+  const Bytes in = testing::encode(noisy_gradient());
+  for (const std::uint8_t preset : {0, 2, 6}) {
+    SCOPED_TRACE(static_cast<int>(preset));
+    Options options;
+    options.preset = preset;
+    ScriptedCancel counting;
+    options.cancel = counting.flag();
+    ASSERT_TRUE(optimize(in, options).ok());
+    const std::uint64_t looks = counting.looks();
+    ASSERT_GT(looks, 4u);
+    for (const std::uint64_t at : {std::uint64_t{1}, looks / 4, looks / 2, looks - 1, looks}) {
+      SCOPED_TRACE(at);
+      ScriptedCancel script(at);
+      options.cancel = script.flag();
+      const auto out = optimize(in, options);
+      ASSERT_FALSE(out.ok());
+      EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+    }
+  }
 }
 
 TEST(PngoptCancel, TheRowChoosersGiveUpOnARaisedFlag) {

@@ -1,0 +1,289 @@
+// A file's name is its bytes at every entry of the assembled program: the desktop's actions, Open and the compression
+// service on the bus, a drop, the command line of a second program, the open panel. Each is tried with "caf\xE9.png" (a
+// name that is not valid UTF-8) beside its twin "caf\uFFFD.png" (another picture, whose name reads the same as text):
+// the program acts on the file named and never on the twin, and an entry that names no local file makes the request
+// fail, acting on nothing.
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "fakes/private_bus.h"
+#include "harness/assembled_app.h"
+#include "platform/files/native_path.h"
+
+namespace zendrel::app::testing {
+namespace {
+
+QString joined(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
+
+QByteArray readNative(const QByteArray& path) {
+  std::ifstream file(path.constData(), std::ios::binary);
+  return file ? QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {})) : QByteArray();
+}
+
+bool existsNative(const QByteArray& path) { return ::access(path.constData(), F_OK) == 0; }
+
+// Pictures of their own in a folder of the home: "caf\xE9.png", its twin "caf\uFFFD.png", "café.png" (the text name
+// a raw "é" in a URI stands for) and "ok.png", each an uncompressed PNG the engine always makes smaller. The names
+// that are not text are removed by their bytes at the end (the temporary home cannot spell them), with whatever the
+// program wrote for them.
+struct Pictures {
+  explicit Pictures(const QString& where) : folder(QFile::encodeName(where)) {
+    int shade = 0;
+    for (const QByteArray& path : {latin1(), twin(), utf8(), ok()}) {
+      QImage picture(48, 32, QImage::Format_RGB32);
+      shade += 50;
+      for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 5, y * 7, shade));
+      const QString written = QFile::decodeName(folder) + QStringLiteral("/written.png");
+      EXPECT_TRUE(picture.save(written, "PNG", 100));
+      EXPECT_EQ(::rename(QFile::encodeName(written).constData(), path.constData()), 0);
+    }
+  }
+  ~Pictures() {
+    for (const QByteArray& path : {latin1(), minOf(latin1())}) ::unlink(path.constData());
+  }
+
+  QByteArray latin1() const { return folder + "/caf\xe9.png"; }
+  QByteArray twin() const { return folder + "/caf\xef\xbf\xbd.png"; }
+  QByteArray utf8() const { return folder + "/caf\xc3\xa9.png"; }
+  QByteArray ok() const { return folder + "/ok.png"; }
+  static QByteArray minOf(const QByteArray& path) { return path.left(path.size() - 4) + "-min.png"; }
+  static QString uri(const QByteArray& path) { return files::fileUrlOfNative(path).toString(QUrl::FullyEncoded); }
+
+  QByteArray folder;
+};
+
+QDBusMessage applicationCall(const QString& method) {
+  return QDBusMessage::createMethodCall(QStringLiteral("org.zendrel.Zendrel"), QStringLiteral("/org/zendrel/Zendrel"),
+                                        QStringLiteral("org.freedesktop.Application"), method);
+}
+
+QDBusMessage actionCall(const QString& action, const QStringList& files) {
+  return applicationCall(QStringLiteral("ActivateAction")) << action << QVariantList{QVariant(files)} << QVariantMap{};
+}
+
+QDBusMessage openCall(const QStringList& uris) {
+  return applicationCall(QStringLiteral("Open")) << uris << QVariantMap{};
+}
+
+QDBusMessage compressCall(const QStringList& entries) {
+  return QDBusMessage::createMethodCall(QStringLiteral("org.zendrel.Zendrel"), QStringLiteral("/ZendrelDozidu"),
+                                        QStringLiteral("org.zendrel.Zendrel.Services"), QStringLiteral("Compress"))
+         << entries;
+}
+
+class AssembledNames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (m_bus.address().isEmpty()) GTEST_SKIP() << "needs dbus-daemon";
+    AssembledOptions options;
+    options.busAddress = m_bus.address();
+    options.preferences.insert(QStringLiteral("zr.pref.general.warnOverwriteOriginals"), false);
+    m_program = std::make_unique<AssembledApp>(options);
+    ASSERT_TRUE(m_program->started()) << joined(m_program->warnings()).toStdString();
+    m_caller = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("names-caller"));
+    ASSERT_TRUE(m_caller.isConnected());
+  }
+
+  void TearDown() override {
+    if (m_program) {
+      EXPECT_EQ(m_program->warnings(), QStringList()) << joined(m_program->warnings()).toStdString();
+    }
+    m_program.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("names-caller"));
+  }
+
+  // The call's answer: nullopt for success, else the error's name and message.
+  std::optional<std::pair<QString, QString>> send(const QDBusMessage& message) {
+    const QDBusPendingCall answer = m_caller.asyncCall(message);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 10'000));
+    if (!answer.isError()) return std::nullopt;
+    return std::pair{answer.error().name(), answer.error().message()};
+  }
+
+  Pictures pictures(const QString& name) { return Pictures(m_program->home().folder(name)); }
+
+  PrivateBus m_bus;
+  std::unique_ptr<AssembledApp> m_program;
+  QDBusConnection m_caller{QString()};
+};
+
+// The issue's own case: an in-place action on "caf%E9.png" and "ok.png", with the twin beside them. Both named files
+// are replaced; the twin, which nobody named, is left as it was and never goes to the Trash.
+TEST_F(AssembledNames, AnInPlaceDesktopActionReplacesTheFileNamedAndNeverItsTwin) {
+  const Pictures named = pictures(QStringLiteral("in place"));
+  const QByteArray latin1Before = readNative(named.latin1());
+  const QByteArray twinBefore = readNative(named.twin());
+  const QByteArray okBefore = readNative(named.ok());
+  const QByteArray trash = QFile::encodeName(m_program->home().dataHome()) + "/Trash";
+  struct RemovedAtEnd {
+    QByteArray trash;
+    ~RemovedAtEnd() {
+      ::unlink((trash + "/files/caf\xe9.png").constData());
+      ::unlink((trash + "/info/caf\xe9.png.trashinfo").constData());
+    }
+  } removed{trash};
+
+  const auto error =
+      send(actionCall(QStringLiteral("compress-in-place"), {Pictures::uri(named.latin1()), Pictures::uri(named.ok())}));
+  ASSERT_FALSE(error.has_value()) << error->second.toStdString();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return readNative(named.latin1()).size() < latin1Before.size() &&
+               readNative(named.ok()).size() < okBefore.size();
+      },
+      30'000))
+      << "the file named was not replaced";
+  ASSERT_TRUE(m_program->waitForFinishedRow());
+  EXPECT_EQ(readNative(named.twin()), twinBefore) << "the twin nobody named was replaced";
+  EXPECT_EQ(readNative(trash + "/files/caf\xe9.png"), latin1Before);
+  EXPECT_FALSE(existsNative(trash + "/files/caf\xef\xbf\xbd.png"));
+}
+
+// Every road in from outside, each in a folder of its own with the twin beside the file: the copy is written for the
+// file named, by its bytes, and for no other.
+TEST_F(AssembledNames, EveryEntryActsOnTheFileNamedByItsBytes) {
+  struct Case {
+    const char* name;
+    std::function<void(const Pictures&)> send;
+    std::function<QByteArray(const Pictures&)> named;
+  };
+  const auto latin1 = [](const Pictures& p) { return p.latin1(); };
+  const auto byBus = [this](QDBusMessage message) {
+    const auto error = send(message);
+    EXPECT_FALSE(error.has_value()) << error->second.toStdString();
+  };
+  const std::vector<Case> cases = {
+      {"the desktop's action", [&](const Pictures& p) { byBus(actionCall("compress", {Pictures::uri(p.latin1())})); },
+       latin1},
+      {"Open", [&](const Pictures& p) { byBus(openCall({Pictures::uri(p.latin1())})); }, latin1},
+      {"the compression service", [&](const Pictures& p) { byBus(compressCall({Pictures::uri(p.latin1())})); }, latin1},
+      // Unescaped in a URI, "é" stands for its UTF-8 bytes: "café.png", neither "caf\xE9.png" nor the twin.
+      {"the compression service, an unescaped character",
+       [&](const Pictures& p) {
+         byBus(compressCall(
+             {QStringLiteral("file://") + QFile::decodeName(p.folder) + QStringLiteral("/caf\u00e9.png")}));
+       },
+       [](const Pictures& p) { return p.utf8(); }},
+      {"a drop",
+       [&](const Pictures& p) {
+         AssembledApp::dropFiles(m_program->mainWindow(), {files::fileUrlOfNative(p.latin1())});
+       },
+       latin1},
+      {"the command line of a second program",
+       [&](const Pictures& p) {
+         QProcess second;
+         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+         second.setProcessEnvironment(environment);
+         // A QString argument cannot hold the byte 0xE9: the shell writes it.
+         second.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --compress \"$1/caf$(printf '\\351').png\""),
+                       QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(p.folder)});
+         // This process's event loop turns meanwhile: the program it asks lives here.
+         EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20'000));
+         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+       },
+       latin1},
+  };
+  int folder = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Pictures named = pictures(QStringLiteral("entry %1").arg(++folder));
+    c.send(named);
+    const QByteArray copy = Pictures::minOf(c.named(named));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(copy); }, 30'000)) << "the file named was not compressed";
+    ASSERT_TRUE(m_program->waitForFinishedRow());
+    for (const QByteArray& other : {named.latin1(), named.twin(), named.utf8()}) {
+      if (other != c.named(named)) {
+        EXPECT_FALSE(existsNative(Pictures::minOf(other)))
+            << "a file nobody named was compressed: " << other.toPercentEncoding("/").toStdString();
+      }
+    }
+  }
+}
+
+// A request naming anything no local file can be fails with the entries in its error, and nothing of it runs: not
+// even the file of the same path here that "file://server/..." would have been taken for.
+TEST_F(AssembledNames, ARequestNamingNoLocalFileFailsAndActsOnNothing) {
+  const Pictures named = pictures(QStringLiteral("refused"));
+  const QString remote = QStringLiteral("file://server") + QFile::decodeName(named.ok());
+  const QString escapedSlash =
+      QStringLiteral("file://") + QFile::decodeName(named.folder) + QStringLiteral("%2Fok.png");
+  struct Case {
+    const char* name;
+    QDBusMessage message;
+    QString refused;
+  };
+  const Case cases[] = {
+      {"the compression service", compressCall({Pictures::uri(named.latin1()), remote}), remote},
+      {"the desktop's action",
+       actionCall(QStringLiteral("compress-in-place"),
+                  {Pictures::uri(named.latin1()), QStringLiteral("https://example.org/a.png")}),
+       QStringLiteral("https://example.org/a.png")},
+      {"Open", openCall({Pictures::uri(named.latin1()), escapedSlash}), escapedSlash},
+  };
+  const QByteArray latin1Before = readNative(named.latin1());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto error = send(c.message);
+    ASSERT_TRUE(error.has_value()) << "the request was taken";
+    EXPECT_EQ(error->first, QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    EXPECT_EQ(error->second, QStringLiteral("Not a file on this computer: ") + c.refused);
+  }
+  AssembledApp::dropFiles(m_program->mainWindow(),
+                          {files::fileUrlOfNative(named.latin1()), QUrl(remote, QUrl::StrictMode)});
+  // Time for any of them to have been (wrongly) taken in.
+  QTest::qWait(1500);
+  EXPECT_FALSE(existsNative(Pictures::minOf(named.ok())));
+  EXPECT_FALSE(existsNative(Pictures::minOf(named.latin1())));
+  EXPECT_EQ(readNative(named.latin1()), latin1Before);
+}
+
+// Qt's own file dialog lists "caf\xE9.png" as "caf\uFFFD.png", and hands over that text, which is the twin's name.
+// The panel refuses the choice with a warning and stays open; a plain name beside it is taken as usual.
+TEST_F(AssembledNames, TheOpenPanelRefusesANameItCannotPassOnAndNeverOpensTheTwin) {
+  const Pictures named = pictures(QStringLiteral("panel"));
+  m_program->trigger(QStringLiteral("open"));
+  QFileDialog* dialog = AssembledApp::waitForFileDialog();
+  ASSERT_TRUE(dialog);
+  dialog->setDirectory(QFile::decodeName(named.folder));
+  dialog->selectFile(QFile::decodeName(named.twin()));
+  QMetaObject::invokeMethod(dialog, "accept");
+  QMessageBox* warning = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    warning = dialog->findChild<QMessageBox*>(QStringLiteral("unusableChoices"));
+    return warning && warning->isVisible();
+  }));
+  EXPECT_TRUE(warning->informativeText().startsWith(QStringLiteral("“caf\ufffd.png”: the name is not valid UTF-8")))
+      << warning->informativeText().toStdString();
+  EXPECT_TRUE(dialog->isVisible()) << "the panel closed: choose again is not possible";
+  warning->close();
+
+  dialog->selectFile(QFile::decodeName(named.ok()));
+  QMetaObject::invokeMethod(dialog, "accept");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(Pictures::minOf(named.ok())); }, 30'000));
+  ASSERT_TRUE(m_program->waitForFinishedRow());
+  for (const QByteArray& other : {named.latin1(), named.twin()})
+    EXPECT_FALSE(existsNative(Pictures::minOf(other))) << other.toPercentEncoding("/").toStdString();
+}
+
+}  // namespace
+}  // namespace zendrel::app::testing
