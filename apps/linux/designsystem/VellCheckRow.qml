@@ -1,14 +1,13 @@
 import QtQuick
 import Zendrel.DesignSystem
 import QtQuick.Layouts
-import QtQuick.Templates as T
 
 // A checkbox row: a drawn box, the title and an optional note. The note stands at the right end when it fits there
 // whole beside the title; when it does not (a longer language, a narrow row) it goes under the title and wraps.
 // Nothing is cut: the title wraps too. A click anywhere on the row flips `checked` and emits toggled(); with
 // `enabled` false it is drawn at half opacity and the value stays. Tab reaches it (a click does not take the
 // focus), and Space or Return flips it.
-T.AbstractButton {
+VellButtonBase {
     id: control
 
     property string title
@@ -34,15 +33,7 @@ T.AbstractButton {
     implicitWidth: leftPadding + rightPadding + boxWidth + spacing + besideWidth
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     opacity: enabled ? 1 : 0.5
-    focusPolicy: Qt.TabFocus
-
-    function flip() {
-        toggle()
-        toggled()
-        clicked()
-    }
-    Keys.onReturnPressed: flip()
-    Keys.onEnterPressed: flip()
+    focusRing.cornerRadius: 6
 
     Accessible.role: Accessible.CheckBox
     Accessible.name: title
@@ -50,13 +41,6 @@ T.AbstractButton {
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.selected: checked
-
-    background: Item {
-        VellFocusRing {
-            control: control
-            cornerRadius: 6
-        }
-    }
 
     contentItem: RowLayout {
         spacing: control.spacing

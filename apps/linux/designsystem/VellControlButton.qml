@@ -1,9 +1,8 @@
 import QtQuick
 import Zendrel.DesignSystem
-import QtQuick.Templates as T
 
 // The neutral push button of secondary actions; drawn at 0.45 opacity as a whole when disabled where it stands.
-T.Button {
+VellButtonBase {
     id: control
 
     readonly property VellPalette p: VellTheme.palette
@@ -16,11 +15,6 @@ T.Button {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     opacity: enabled ? 1 : 0.45
-    focusPolicy: Qt.TabFocus
-
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     contentItem: Text {
         text: control.text
         font: control.font
@@ -32,9 +26,6 @@ T.Button {
     }
 
     background: Item {
-        VellFocusRing {
-            control: control
-        }
         Rectangle {
             objectName: "face"
             anchors.fill: parent

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
 // A text button drawn as a link in the accent colour, underlined while the pointer is over it. Tab reaches it (a
 // click does not take the focus), and Space or Return clicks it.
-T.AbstractButton {
+VellButtonBase {
     id: link
 
     readonly property VellPalette p: VellTheme.palette
@@ -15,20 +14,10 @@ T.AbstractButton {
     hoverEnabled: true
     font: VellAppearance.font(12)
     opacity: down ? 0.7 : 1
-    focusPolicy: Qt.TabFocus
-
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    focusRing.cornerRadius: 2
 
     Accessible.role: Accessible.Link
     Accessible.name: text
-
-    background: Item {
-        VellFocusRing {
-            control: link
-            cornerRadius: 2
-        }
-    }
 
     contentItem: Text {
         text: link.text

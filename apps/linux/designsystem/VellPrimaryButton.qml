@@ -1,10 +1,9 @@
 import QtQuick
 import Zendrel.DesignSystem
-import QtQuick.Templates as T
 
 // The accent-coloured button of a screen's main action. It has no disabled look of its own: a disabled one keeps
 // its colours and only stops taking clicks.
-T.Button {
+VellButtonBase {
     id: control
 
     readonly property VellPalette p: VellTheme.palette
@@ -16,11 +15,6 @@ T.Button {
     bottomPadding: 7
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    focusPolicy: Qt.TabFocus
-
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     contentItem: Text {
         text: control.text
         font: control.font
@@ -32,9 +26,6 @@ T.Button {
     }
 
     background: Item {
-        VellFocusRing {
-            control: control
-        }
         Rectangle {
             y: 1
             width: parent.width

@@ -1,14 +1,13 @@
 import QtQuick
 import Zendrel.DesignSystem
 import QtQuick.Layouts
-import QtQuick.Templates as T
 
 // One choice of a radio group: a drawn ring, the title, an optional trailing text and an optional detail. The
 // detail stands at the right end on the title's line when it fits there whole; when it does not (a long text, a
 // longer language, a narrow row) it goes under the title and wraps, as it always does with `detailBelow`. Nothing
 // is ever cut: the title wraps too. Every click emits clicked(), also on the selected row: making a row the
 // selected one is the caller's work. Tab reaches it (a click does not take the focus), and Space or Return clicks it.
-T.AbstractButton {
+VellButtonBase {
     id: control
 
     property string title
@@ -41,11 +40,6 @@ T.AbstractButton {
                                  + (trailing.length > 0 ? spacing + Math.ceil(trailingText.implicitWidth) : 0),
                                  detail.length > 0 ? Math.ceil(detailBelowText.implicitWidth) : 0))
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    focusPolicy: Qt.TabFocus
-
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     Accessible.role: Accessible.RadioButton
     Accessible.name: title
     Accessible.description: detail
@@ -57,10 +51,6 @@ T.AbstractButton {
         objectName: "wash"
         radius: 8
         color: control.selected ? control.p.proBg : "transparent"
-
-        VellFocusRing {
-            control: control
-        }
     }
 
     contentItem: RowLayout {

@@ -1,6 +1,5 @@
 import QtQuick
 import Zendrel.DesignSystem
-import QtQuick.Templates as T
 
 // A segmented picker: one text segment per option on a shared track; the selected one is raised on a tile.
 // `options` is a list of { value, label } (labels shown verbatim, values distinct). A click selects its option
@@ -31,7 +30,7 @@ Rectangle {
         Repeater {
             model: control.options
 
-            delegate: T.AbstractButton {
+            delegate: VellButtonBase {
                 id: segment
 
                 required property var modelData
@@ -47,10 +46,7 @@ Rectangle {
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 font: VellAppearance.font(11.5, selected ? Font.DemiBold : Font.Normal)
-                focusPolicy: Qt.TabFocus
-
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
+                focusRing.cornerRadius: 6
 
                 Accessible.role: Accessible.Button
                 Accessible.name: text
@@ -72,10 +68,6 @@ Rectangle {
                 }
 
                 background: Item {
-                    VellFocusRing {
-                        control: segment
-                        cornerRadius: 6
-                    }
                     Rectangle {
                         visible: segment.selected
                         y: 1

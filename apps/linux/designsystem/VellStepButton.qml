@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
 // A stepper's minus or plus button ("minus" is spoken as Decrease, anything else as Increase): a stop of Tab that a
 // click does not take the focus to, with a focus ring; Space or Return clicks it. Steppers of other sizes set the
 // face's size, its corner radius and the icon's size.
-T.AbstractButton {
+VellButtonBase {
     id: button
 
     property string symbol: "plus"
@@ -16,9 +15,7 @@ T.AbstractButton {
 
     implicitWidth: 26
     implicitHeight: 24
-    focusPolicy: Qt.TabFocus
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    focusRing.cornerRadius: radius
     Accessible.role: Accessible.Button
     Accessible.name: symbol === "minus" ? qsTranslate("Zendrel", "Decrease") : qsTranslate("Zendrel", "Increase")
 
@@ -27,11 +24,6 @@ T.AbstractButton {
         color: button.p.control
         border.color: button.p.border
         border.width: 0.5
-
-        VellFocusRing {
-            control: button
-            cornerRadius: button.radius
-        }
     }
     contentItem: Item {
         VellIcon {

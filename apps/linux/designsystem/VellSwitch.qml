@@ -1,12 +1,11 @@
 import QtQuick
 import Zendrel.DesignSystem
-import QtQuick.Templates as T
 
 // An on/off switch: a capsule track with a sliding white knob. A click flips `checked` and emits toggled(); a
 // disabled switch (or one in a disabled container) does not flip. It shows no text and has no label of its own:
 // the row it stands in names it. Tab reaches it (a click does not take the focus) and shows a focus ring; Space
 // or Return flips it.
-T.AbstractButton {
+VellButtonBase {
     id: control
 
     readonly property VellPalette p: VellTheme.palette
@@ -17,10 +16,7 @@ T.AbstractButton {
     padding: 0
     implicitWidth: 38
     implicitHeight: 23
-    focusPolicy: Qt.TabFocus
-
-    Keys.onReturnPressed: { toggle(); toggled(); clicked() }
-    Keys.onEnterPressed: { toggle(); toggled(); clicked() }
+    focusRing.cornerRadius: height / 2
 
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
@@ -38,11 +34,6 @@ T.AbstractButton {
         objectName: "track"
         radius: height / 2
         color: control.p.track
-
-        VellFocusRing {
-            control: control
-            cornerRadius: height / 2 - 3
-        }
 
         Rectangle {
             objectName: "accentTrack"

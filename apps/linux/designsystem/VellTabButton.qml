@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
-// A tab of a strip of page tabs; the view around it draws its face (background, contentItem). The strip is one stop
-// of Tab, the tab shown: Left, Right, Home and End ask for a neighbouring tab (VellTabKeys) and a click asks for
-// its own. The view shows the tab asked for and, given a focus reason, hands that tab the focus; a click moves the
+// A tab of a strip of page tabs; the view around it draws its face (background, contentItem) and shapes the base's
+// focus ring. The strip is one stop of Tab, the tab shown: Left, Right, Home and End ask for a neighbouring tab
+// (VellTabKeys) and a click (or Space, Return, Enter) asks for its own. The view shows the tab asked for and, given a focus reason, hands that tab the focus; a click moves the
 // focus along only when the strip holds it, so a click on the strip does not pull the focus out of a page.
-T.AbstractButton {
+VellButtonBase {
     id: tab
 
     required property int index

@@ -866,6 +866,13 @@
             <translation>Keine Berechtigung, diesen Ordner zu lesen.</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>Kein Programm auf diesem Computer hat ihn geöffnet. Die Adresse lautet:
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Kein Tracking</translation>
         </message>
@@ -1182,6 +1189,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>Der Ordner existiert nicht mehr.</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>Der Link konnte nicht geöffnet werden</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

@@ -866,6 +866,13 @@
             <translation>No hay permiso para leer esta carpeta.</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>Ningún programa de este ordenador lo abrió. La dirección es:
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Sin rastreo</translation>
         </message>
@@ -1182,6 +1189,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>La carpeta ya no existe.</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>No se pudo abrir el enlace</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

@@ -866,6 +866,13 @@
             <translation>Pas d’autorisation pour lire ce dossier.</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>Aucun programme de cet ordinateur ne l’a ouvert. L’adresse est :
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Sans pistage</translation>
         </message>
@@ -1182,6 +1189,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>Le dossier n’existe plus.</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>Impossible d’ouvrir le lien</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

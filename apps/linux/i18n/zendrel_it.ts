@@ -866,6 +866,13 @@
             <translation>Nessun permesso per leggere questa cartella.</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>Nessun programma su questo computer lo ha aperto. L’indirizzo è:
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Nessun tracciamento</translation>
         </message>
@@ -1182,6 +1189,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>La cartella non esiste più.</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>Impossibile aprire il link</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

@@ -858,6 +858,13 @@
             <translation>このフォルダーを読み取る権限がありません。</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>このコンピュータにはリンクを開いたプログラムがありません。アドレス:
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>トラッキングなし</translation>
         </message>
@@ -1173,6 +1180,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>フォルダーはもう存在しません。</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>リンクを開けませんでした</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

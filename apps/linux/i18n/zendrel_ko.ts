@@ -858,6 +858,13 @@
             <translation>이 폴더를 읽을 권한이 없습니다.</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>이 컴퓨터에서 링크를 연 프로그램이 없습니다. 주소:
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>추적 없음</translation>
         </message>
@@ -1173,6 +1180,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>폴더가 더 이상 존재하지 않습니다.</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>링크를 열 수 없습니다</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

@@ -866,6 +866,13 @@
             <translation>Geen toestemming om deze map te lezen.</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>Geen enkel programma op deze computer heeft hem geopend. Het adres is:
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Geen tracking</translation>
         </message>
@@ -1182,6 +1189,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>De map bestaat niet meer.</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>De link kon niet worden geopend</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

@@ -874,6 +874,13 @@
             <translation>Brak uprawnień do odczytu tego folderu.</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>Żaden program na tym komputerze go nie otworzył. Adres:
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Bez śledzenia</translation>
         </message>
@@ -1191,6 +1198,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>Folder już nie istnieje.</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>Nie udało się otworzyć łącza</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

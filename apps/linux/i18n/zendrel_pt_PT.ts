@@ -866,6 +866,13 @@
             <translation>Sem permissão para ler esta pasta.</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>Nenhum programa deste computador a abriu. O endereço é:
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Sem rastreio</translation>
         </message>
@@ -1182,6 +1189,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>A pasta já não existe.</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>Não foi possível abrir a ligação</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

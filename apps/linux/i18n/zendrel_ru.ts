@@ -874,6 +874,13 @@
             <translation>Нет прав на чтение этой папки.</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>Ни одна программа на этом компьютере её не открыла. Адрес:
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Без слежки</translation>
         </message>
@@ -1191,6 +1198,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>Папка больше не существует.</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>Не удалось открыть ссылку</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

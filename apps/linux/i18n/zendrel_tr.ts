@@ -858,6 +858,13 @@
             <translation>Bu klasörü okuma izni yok.</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>Bu bilgisayardaki hiçbir program onu açmadı. Adres:
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Takip yok</translation>
         </message>
@@ -1173,6 +1180,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>Klasör artık mevcut değil.</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>Bağlantı açılamadı</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

@@ -858,6 +858,13 @@
             <translation>没有读取此文件夹的权限。</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>这台电脑上没有程序打开它。地址是：
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>无跟踪</translation>
         </message>
@@ -1173,6 +1180,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>该文件夹已不存在。</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>无法打开链接</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

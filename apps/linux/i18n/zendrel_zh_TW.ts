@@ -858,6 +858,13 @@
             <translation>沒有讀取此資料夾的權限。</translation>
         </message>
         <message>
+            <source>No program on this computer opened it. The address is:
+%1</source>
+            <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
+            <translation>這台電腦上沒有程式開啟它。位址是：
+%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>不追蹤</translation>
         </message>
@@ -1173,6 +1180,10 @@
             <source>The folder no longer exists.</source>
             <extracomment>Why a watched folder is not watched.</extracomment>
             <translation>該資料夾已不存在。</translation>
+        </message>
+        <message>
+            <source>The link could not be opened</source>
+            <translation>無法開啟連結</translation>
         </message>
         <message>
             <source>The new file is written over the old one</source>

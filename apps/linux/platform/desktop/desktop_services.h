@@ -31,7 +31,9 @@ class DesktopServices : public QObject {
   // Shows and selects the files (absolute paths); `done` hears how, later, on this thread (not when this object is
   // gone first). An empty list does nothing and is not answered.
   void reveal(const QStringList& paths, std::function<void(RevealOutcome)> done = {});
-  // Opens a link with the desktop's handler for it.
+  // Opens a link with the desktop's handler for it; false when none was found (Qt then only writes a warning) or the
+  // address is invalid. A handler that starts and then finds nothing to open with (xdg-open without a browser) has
+  // taken the link as far as this can know.
   bool openUrl(const QUrl& url);
   // Starts this program again as a new process with no arguments; false when it could not be started.
   static bool startNewInstance();

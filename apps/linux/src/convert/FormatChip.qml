@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
 // One target format of the conversion sheet: accent-filled when selected, a hairline chip otherwise. Tab reaches it
 // (a click does not take the focus), and Space or Return picks it.
-T.AbstractButton {
+VellButtonBase {
     id: chip
 
     property bool selected: false
@@ -17,11 +16,6 @@ T.AbstractButton {
     bottomPadding: 7
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    focusPolicy: Qt.TabFocus
-
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.checkable: true
@@ -39,9 +33,5 @@ T.AbstractButton {
         color: chip.selected ? chip.p.accent : chip.p.control
         border.width: chip.selected ? 0 : 0.5
         border.color: chip.p.border
-
-        VellFocusRing {
-            control: chip
-        }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -241,7 +240,7 @@ Rectangle {
                 width: parent.width - 40
                 spacing: 12
 
-                T.AbstractButton {
+                VellButtonBase {
                     id: recording
 
                     objectName: "recordingCheck"
@@ -251,9 +250,7 @@ Rectangle {
                     checked: sheet.model.recordingEnabled
                     implicitWidth: recordingRow.implicitWidth
                     implicitHeight: recordingRow.implicitHeight
-                    focusPolicy: Qt.TabFocus
-                    Keys.onReturnPressed: { toggle(); toggled(); clicked() }
-                    Keys.onEnterPressed: { toggle(); toggled(); clicked() }
+                    focusRing.cornerRadius: 4
                     Accessible.role: Accessible.CheckBox
                     Accessible.name: qsTranslate("Zendrel", "Keep a savings history")
                     Accessible.checkable: true
@@ -263,12 +260,6 @@ Rectangle {
                         checked = Qt.binding(() => sheet.model.recordingEnabled)
                     }
 
-                    background: Item {
-                        VellFocusRing {
-                            control: recording
-                            cornerRadius: 4
-                        }
-                    }
                     contentItem: RowLayout {
                         id: recordingRow
                         spacing: 9

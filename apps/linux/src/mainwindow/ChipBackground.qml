@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
-// The toolbar's control face: the control fill with a hairline edge, corner radius 7, and the focus ring of the
-// control it is the background of.
+// The toolbar's control face: the control fill with a hairline edge, corner radius 7 (the control's focus ring,
+// the button base's, follows it with focusRing.cornerRadius: 7).
 Rectangle {
     id: face
 
@@ -13,9 +12,4 @@ Rectangle {
     color: p.control
     border.width: 0.5
     border.color: p.border
-
-    VellFocusRing {
-        control: face.parent as T.Control
-        cornerRadius: face.radius
-    }
 }

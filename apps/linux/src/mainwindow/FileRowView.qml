@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -245,7 +244,7 @@ Rectangle {
                 font: VellAppearance.font(11, Font.Medium)
                 color: row.p.subtext
             }
-            T.AbstractButton {
+            VellButtonBase {
                 id: cancelButton
                 objectName: "cancelButton"
                 anchors.verticalCenter: parent.verticalCenter
@@ -253,8 +252,7 @@ Rectangle {
                 height: 24
                 hoverEnabled: true
                 focusPolicy: row.current || activeFocus ? Qt.TabFocus : Qt.NoFocus
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
+                focusRing.cornerRadius: 12
                 opacity: row.hovering || visualFocus ? 1 : 0.35
                 Accessible.role: Accessible.Button
                 //: Spoken name of a row's cancel button; %1 is the file name.
@@ -263,12 +261,6 @@ Rectangle {
                 ToolTip.delay: 600
                 ToolTip.text: qsTranslate("Zendrel", "Cancel this file")
                 onClicked: row.cancelRequested()
-                background: Item {
-                    VellFocusRing {
-                        control: cancelButton
-                        cornerRadius: 12
-                    }
-                }
                 contentItem: Item {
                     VellIcon {
                         anchors.centerIn: parent

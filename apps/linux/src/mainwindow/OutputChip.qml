@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -8,7 +7,7 @@ import Zendrel.DesignSystem
 // ChipFit.outputCandidates) it shows the first whose one-line width fits `offeredWidth`, else the shortest; a
 // text is never cut. A click opens or closes the output popover below it; opened from the keyboard, the popover
 // gives the chip its focus ring back when it closes.
-T.AbstractButton {
+VellButtonBase {
     id: chip
 
     property MainViewModel model
@@ -42,10 +41,7 @@ T.AbstractButton {
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
-
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    focusRing.cornerRadius: 7
 
     Accessible.role: Accessible.Button
     //: Spoken name of the toolbar control that says where results are saved.

@@ -1,13 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
 // A square 28 × 28 symbol button of the toolbar; its help text is both the tooltip and the spoken name. Tab reaches
 // it (a click does not take the focus), and Space or Return clicks it. A press puts the tooltip away (what it offers
 // is then on screen) until the pointer comes back.
-T.AbstractButton {
+VellButtonBase {
     id: button
 
     property string iconName
@@ -19,10 +18,7 @@ T.AbstractButton {
     implicitWidth: 28
     implicitHeight: 28
     hoverEnabled: true
-    focusPolicy: Qt.TabFocus
-
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    focusRing.cornerRadius: 7
     opacity: down ? 0.7 : 1
 
     Accessible.role: Accessible.Button

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -45,7 +44,7 @@ Rectangle {
         anchors.rightMargin: 14
         spacing: bar.spacing
 
-        T.AbstractButton {
+        VellButtonBase {
             id: profileButton
             objectName: "profileMenuButton"
 
@@ -55,9 +54,7 @@ Rectangle {
             bottomPadding: 5
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
-            focusPolicy: Qt.TabFocus
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            focusRing.cornerRadius: 7
             Accessible.role: Accessible.ButtonMenu
             //: Spoken name of the profile menu; %1 is the profile's name.
             Accessible.name: qsTranslate("Zendrel", "Active profile: %1").arg(bar.selectedDisplayName)
@@ -140,7 +137,7 @@ Rectangle {
             Layout.minimumWidth: bar.minimumGap
         }
 
-        T.AbstractButton {
+        VellButtonBase {
             id: convertButton
             objectName: "convertButton"
 
@@ -149,9 +146,7 @@ Rectangle {
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
             implicitHeight: 28
             hoverEnabled: true
-            focusPolicy: Qt.TabFocus
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            focusRing.cornerRadius: 7
             opacity: down ? 0.7 : 1
             text: qsTranslate("Zendrel", "Convert")
             Accessible.role: Accessible.Button

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine.h"
+#include "list_selection.h"
 #include "mainwindow/chip_fit.h"
 #include "mainwindow/file_drop.h"
-#include "mainwindow/list_selection.h"
 #include "mainwindow/pill_flow.h"
 #include "platform/files/native_path.h"
 

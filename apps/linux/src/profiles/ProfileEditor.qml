@@ -221,13 +221,10 @@ Flickable {
                     shownIndex: panel.formatIndex
                     count: panel.formats.length
                     onShowRequested: (index, reason) => panel.showFormat(index, reason)
+                    focusRing.cornerRadius: 7
                     background: Rectangle {
                         radius: 7
                         color: tab.selected ? panel.p.accent : panel.p.track
-                        VellFocusRing {
-                            control: tab
-                            cornerRadius: 7
-                        }
                     }
                     contentItem: Item {
                         Text {

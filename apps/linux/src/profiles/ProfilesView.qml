@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -10,8 +9,10 @@ import Zendrel.DesignSystem
 // stores nothing.
 //
 // By keyboard: Tab walks the title bar's buttons, the profile list (one stop: the arrows, Home and End choose a
-// profile, as a click does), "New profile", the format tabs and the editor's controls; Ctrl+Tab and its partners
-// step through the format tabs from anywhere in the view, and Return (where no button takes it) is Done.
+// profile, as a click does; the Menu key and Shift+F10 open the row menu at the current profile, as a right click on
+// a row does; Delete deletes it), "New profile", the format tabs and the editor's controls; Ctrl+Tab and its partners
+// step through the format tabs from anywhere in the view, and Return (where no button takes it) is Done. A delete
+// asked by keys leaves the focus on the list, with its ring on the profile that took the deleted one's place.
 Rectangle {
     id: view
 
@@ -24,6 +25,21 @@ Rectangle {
     function finish() {
         model.saveSelected()
         done()
+    }
+
+    // Deletes the selected profile; asked by keys, the list takes the focus with its ring on the profile now current
+    // (the title bar's button may be gone with the deleted profile).
+    function deleteSelected(byKeys: bool) {
+        model.deleteSelected()
+        if (!byKeys) return
+        profileList.forceActiveFocus(Qt.TabFocusReason)
+        profileList.focusReason = Qt.TabFocusReason
+    }
+
+    // The row menu for the profile of `row` (made current and selected first, as a click does), at x, y in it.
+    function openRowMenu(row: Item, x: real, y: real) {
+        if (!row) return
+        rowMenu.popup(row, x, y)
     }
 
     implicitWidth: 700
@@ -70,7 +86,7 @@ Rectangle {
                     objectName: "deleteButton"
                     visible: view.model.canDelete
                     text: view.model.deleteButtonTitle
-                    onClicked: view.model.deleteSelected()
+                    onClicked: view.deleteSelected(activeFocus)
                 }
                 VellControlButton {
                     objectName: "duplicateButton"
@@ -233,21 +249,30 @@ Rectangle {
                                                 profileCursor.click(row.index, 0)
                                             }
                                         }
+                                        TapHandler {
+                                            id: rightTap
+                                            acceptedButtons: Qt.RightButton
+                                            onTapped: {
+                                                profileList.forceActiveFocus(Qt.MouseFocusReason)
+                                                profileCursor.click(row.index, 0)
+                                                view.openRowMenu(row, rightTap.point.position.x,
+                                                                 rightTap.point.position.y)
+                                            }
+                                        }
                                     }
                                 }
                             }
                         }
 
-                        T.AbstractButton {
+                        VellButtonBase {
                             id: newProfileButton
                             objectName: "newProfileButton"
                             Layout.fillWidth: true
                             Layout.topMargin: 6
                             implicitHeight: newLabel.implicitHeight + 18
                             text: qsTranslate("Zendrel", "New profile")
-                            focusPolicy: Qt.TabFocus
-                            Keys.onReturnPressed: clicked()
-                            Keys.onEnterPressed: clicked()
+                            // Inside the dashed outline.
+                            focusRing.outset: 0
                             Accessible.role: Accessible.Button
                             Accessible.name: text
                             onClicked: view.model.addProfile()
@@ -273,11 +298,6 @@ Rectangle {
                                     ctx.arcTo(0.5, 0.5, 0.5 + w, 0.5, r)
                                     ctx.closePath()
                                     ctx.stroke()
-                                }
-
-                                VellFocusRing {
-                                    control: newProfileButton
-                                    outset: 0
                                 }
                             }
 
@@ -332,8 +352,44 @@ Rectangle {
         idRole: "draftId"
         mode: ListCursor.SingleSelection
         selection: view.model.selectedId.length > 0 ? [view.model.selectedId] : []
+        hasMenu: true
+        canRemove: view.model.canDelete
         onSelectRequested: ids => view.model.selectDraft(ids[0])
         onCurrentRowChanged: revealSidebar.reveal(profileRows.itemAt(currentRow))
+        onRemoveRequested: view.deleteSelected(true)
+        // The menu at the current profile, under its name, as a right click there would open it.
+        onMenuRequested: row => {
+            const item = profileRows.itemAt(row)
+            revealSidebar.reveal(item)
+            if (item) view.openRowMenu(item, 24, item.height - 4)
+        }
+    }
+
+    // The commands of the title bar for the current profile.
+    VellMenu {
+        id: rowMenu
+        objectName: "rowMenu"
+
+        VellMenuItem {
+            objectName: "duplicateItem"
+            text: qsTranslate("Zendrel", "Duplicate")
+            iconName: "doc.on.doc"
+            onTriggered: view.model.duplicateSelected()
+        }
+        VellMenuSeparator {}
+        VellMenuItem {
+            objectName: "deleteItem"
+            text: view.model.deleteButtonTitle
+            iconName: "trash"
+            destructive: true
+            enabled: view.model.canDelete
+            onTriggered: view.model.deleteSelected()
+        }
+    }
+
+    VellFocusReturn {
+        popup: rowMenu
+        control: profileList
     }
 
     VellRevealFocus {

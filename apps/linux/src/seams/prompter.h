@@ -1,6 +1,7 @@
 #pragma once
-// Questions to the user: an alert with a title, an informative text, buttons (the first is the default and takes
-// Return; a button titled as the cancel button takes Escape) and an optional suppression checkbox. The answer comes
+// Questions to the user: an alert with a title, an informative text, buttons (the first is the default: it opens
+// focused and takes Return; the cancel button takes Escape, and so does the only button of an alert that has one) and
+// an optional suppression checkbox. The answer comes
 // back later on the UI thread, never inside ask(): callers hold their model weakly and do nothing when it is gone.
 // The production prompter shows the alert as a sheet of the host window (or a window of its own when none is open);
 // tests use FakePrompter, which records questions and answers them as scripted.
@@ -19,7 +20,7 @@ struct Alert {
   QString title;
   QString message;
   QStringList buttons;    // in order; the first is the default button
-  int cancelButton = -1;  // index of the button that Escape presses; -1 for none
+  int cancelButton = -1;  // index of the button that Escape presses; -1 for none (a lone button takes it anyway)
   Style style = Style::Informational;
   bool showsSuppression = false;
   QString suppressionText;  // empty: the standard "Do not show this message again"

@@ -18,6 +18,8 @@ class Workspace {
   // guards its own lifetime in `done`.
   virtual void reveal(const QStringList& paths, std::function<void(bool revealed)> done) = 0;
   virtual void beep() = 0;
+  // Opens the link with the desktop's handler for it (a browser, a mail program); false when nothing took it (no
+  // handler found, or an invalid address), which the caller tells the user rather than doing nothing.
   virtual bool openUrl(const QUrl& url) = 0;
   // Starts a new instance of the program after this one has released what it holds; false when it could not.
   virtual bool relaunch() = 0;

@@ -77,13 +77,10 @@ Rectangle {
                         shownIndex: view.selection
                         count: view.tabs.length
                         onShowRequested: (index, reason) => view.showTab(index, reason)
+                        focusRing.cornerRadius: 7
                         background: Rectangle {
                             radius: 7
                             color: tabItem.selected ? view.p.control : "transparent"
-                            VellFocusRing {
-                                control: tabItem
-                                cornerRadius: 7
-                            }
                         }
                         contentItem: Item {
                             Column {

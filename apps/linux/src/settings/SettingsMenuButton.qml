@@ -1,14 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
 // The menu label of the settings tabs (an optional dot, the current choice, up-and-down chevrons) and its menu.
 // `entries` is asked for the items ({ value, label }) each time the menu opens, so lists read from files are
 // fresh; choosing one emits chosen(value). The items carry no check mark. Tab reaches it (a click does not take the
 // focus) and Space or Return opens the menu, whose entries the arrows walk.
-T.AbstractButton {
+VellButtonBase {
     id: button
 
     property bool showsDot: false
@@ -19,11 +18,6 @@ T.AbstractButton {
 
     implicitWidth: label.implicitWidth + 22
     implicitHeight: label.implicitHeight + 12
-    focusPolicy: Qt.TabFocus
-
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
-
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: text
 
@@ -37,10 +31,6 @@ T.AbstractButton {
         color: button.p.control
         border.width: 0.5
         border.color: button.p.border
-
-        VellFocusRing {
-            control: button
-        }
     }
 
     contentItem: Item {

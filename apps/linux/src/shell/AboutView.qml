@@ -2,15 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
 // The About sheet's content: the mark, name and version, what the program is, links, the acknowledgements that
 // fold out and a footer; 424 wide, as tall as its content. Given less height than that (the acknowledgements open in
 // a small window), everything but the close button scrolls, with a scroll bar. Tab reaches the three links, the
-// acknowledgements and the close button (Space or Return acts), and the sheet scrolls to the one it reaches. The main window shows it in a sheet that makes it anew for every opening
-// (so the acknowledgements start folded) and closes it on Escape or on dismissRequested().
+// acknowledgements and the close button (Space or Return acts), and the sheet scrolls to the one it reaches. A link
+// opens through LinkOpener, which tells the user when nothing opened it. The main window shows it in a sheet that
+// makes it anew for every opening (so the acknowledgements start folded) and closes it on Escape or on
+// dismissRequested().
 Item {
     id: sheet
 
@@ -253,7 +254,7 @@ Item {
                                     Layout.fillWidth: true
                                     implicitHeight: link.implicitHeight
 
-                                    T.AbstractButton {
+                                    VellButtonBase {
                                         id: link
                                         objectName: "link." + index
                                         anchors.centerIn: parent
@@ -266,19 +267,11 @@ Item {
                                         implicitWidth: linkText.implicitWidth + leftPadding + rightPadding
                                         implicitHeight: linkText.implicitHeight + topPadding + bottomPadding
                                         text: modelData.title
-                                        focusPolicy: Qt.TabFocus
-                                        Keys.onReturnPressed: clicked()
-                                        Keys.onEnterPressed: clicked()
+                                        focusRing.cornerRadius: 4
                                         Accessible.role: Accessible.Link
                                         Accessible.name: text
-                                        onClicked: Qt.openUrlExternally(modelData.url)
+                                        onClicked: LinkOpener.open(modelData.url)
 
-                                        background: Item {
-                                            VellFocusRing {
-                                                control: link
-                                                cornerRadius: 4
-                                            }
-                                        }
                                         contentItem: Text {
                                             id: linkText
                                             text: link.text
@@ -325,26 +318,19 @@ Item {
                         }
                     }
 
-                    T.AbstractButton {
+                    VellButtonBase {
                         id: foldButton
                         objectName: "foldButton"
                         anchors.fill: parent
-                        focusPolicy: Qt.TabFocus
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
+                        // The ring goes round the title and its chevron, not the whole row.
+                        focusRing.x: foldRow.x - 6
+                        focusRing.y: foldRow.y - 3
+                        focusRing.width: foldRow.width + 12
+                        focusRing.height: foldRow.height + 6
+                        focusRing.cornerRadius: 4
                         Accessible.role: Accessible.Button
                         Accessible.name: qsTranslate("Zendrel", "Acknowledgements")
                         onClicked: sheet.showCredits = !sheet.showCredits
-                        background: Item {
-                            VellFocusRing {
-                                x: foldRow.x - 6
-                                y: foldRow.y - 3
-                                width: foldRow.width + 12
-                                height: foldRow.height + 6
-                                control: foldButton
-                                cornerRadius: 4
-                            }
-                        }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
@@ -451,7 +437,7 @@ Item {
         }
 
         // Close button
-        T.AbstractButton {
+        VellButtonBase {
             id: closeButton
             objectName: "closeButton"
             anchors.top: parent.top
@@ -459,9 +445,7 @@ Item {
             anchors.margins: 12
             width: 24
             height: 24
-            focusPolicy: Qt.TabFocus
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            focusRing.cornerRadius: 12
             Accessible.role: Accessible.Button
             Accessible.name: qsTranslate("Zendrel", "Close")
             onClicked: sheet.dismissRequested()
@@ -471,11 +455,6 @@ Item {
                 color: sheet.p.control
                 border.width: 0.5
                 border.color: sheet.p.border
-
-                VellFocusRing {
-                    control: closeButton
-                    cornerRadius: 12
-                }
             }
             contentItem: Item {
                 VellIcon {

@@ -4,8 +4,13 @@ import QtQuick.Layouts
 import Zendrel.DesignSystem
 
 // The program's alert: a modal card in the window's overlay with a title, an informative text, an optional
-// suppression checkbox and its buttons, the first of which is the default. Return presses the default button,
-// Escape the cancel button (when there is one); nothing else dismisses it. answered() reports the choice once.
+// suppression checkbox and its buttons, the first of which is the default. answered() reports the choice once.
+//
+// By keys, at once and without a Tab first: the alert opens with its default button holding the focus (with its
+// ring when the user came by keys), so Return, Enter and Space press it; Escape presses the cancel button, or the only button of an alert that has one (an
+// alert with several buttons and no cancel button stays until one is chosen). Tab walks the buttons and the
+// checkbox, and Return presses the button reached. When it closes, the control that had the focus before gets it
+// back (with its ring when it had one). Nothing else dismisses it.
 Popup {
     id: dialog
 
@@ -19,6 +24,8 @@ Popup {
     property string suppressionText
 
     readonly property list<string> buttonTitles: buttons.length > 0 ? buttons : [qsTranslate("Zendrel", "OK")]
+    // The button Escape presses: the cancel button, else an alert's only button, else none (-1).
+    readonly property int escapeButton: cancelButton >= 0 ? cancelButton : buttonTitles.length === 1 ? 0 : -1
     property bool answeredOnce: false
 
     signal answered(int button, bool suppressed)
@@ -29,6 +36,20 @@ Popup {
         answeredOnce = true
         answered(buttons.length > 0 ? index : 0, suppression.checked)
         close()
+    }
+
+    // The default button takes the focus as the alert opens, whether its window is active yet or not (it has it
+    // once the window is): the keys work before any Tab. It shows its ring when the control the user was on showed
+    // one: whoever works by keys sees where Return and Space go.
+    onOpened: {
+        const first = buttonRow.itemAt(0) as Loader
+        if (first && first.item)
+            first.item.forceActiveFocus(focusReturn.hadRing ? Qt.TabFocusReason : Qt.PopupFocusReason)
+    }
+
+    VellFocusReturn {
+        id: focusReturn
+        popup: dialog
     }
 
     anchors.centerIn: parent
@@ -48,6 +69,7 @@ Popup {
 
     contentItem: FocusScope {
         id: body
+        objectName: "alert"
 
         readonly property VellPalette p: VellTheme.palette
 
@@ -57,7 +79,7 @@ Popup {
 
         Keys.onReturnPressed: dialog.press(0)
         Keys.onEnterPressed: dialog.press(0)
-        Keys.onEscapePressed: dialog.press(dialog.cancelButton)
+        Keys.onEscapePressed: dialog.press(dialog.escapeButton)
 
         ColumnLayout {
             id: column
@@ -123,6 +145,8 @@ Popup {
                 spacing: 8
 
                 Repeater {
+                    id: buttonRow
+
                     model: dialog.buttonTitles
 
                     Loader {

@@ -39,10 +39,9 @@ QList<QObject*> menuBarMenus(QQuickWindow* window) {
 
 bool opened(QObject* popup) { return popup && popup->property("opened").toBool(); }
 
-// The focus ring a control draws in its background.
+// The focus ring of a control (its button base's, laid over it).
 QQuickItem* focusRing(QQuickItem* control) {
-  auto* background = control->property("background").value<QQuickItem*>();
-  return background ? background->findChild<QQuickItem*>(QStringLiteral("focusRing")) : nullptr;
+  return control->findChild<QQuickItem*>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly);
 }
 
 QObject* sheet(QQuickWindow* window, const char* name) { return window->findChild<QObject*>(QLatin1String(name)); }
@@ -212,6 +211,35 @@ TEST_F(MainWindowKeys, TheAboutSheetWorksByKeyboard) {
   EXPECT_TRUE(close->hasActiveFocus());
   TestProgram::press(window, Qt::Key_Space);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(about); }, 1000));
+}
+
+// A link of the About sheet that nothing opens (no browser, no mail program) says so, with its address; the alert
+// takes Return at once and gives the focus back to the link.
+TEST_F(MainWindowKeys, AnAboutLinkNothingOpensIsToldWithItsAddress) {
+  TestProgram program;
+  QQuickWindow* window = program.main();
+  ASSERT_TRUE(window);
+  program.workspace().openSucceeds = false;
+  emit testing::ProgramFrame::get().notifications.about();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet(window, "aboutSheet")); }, 1000));
+  TestProgram::press(window, Qt::Key_Tab);
+  ASSERT_TRUE(window->activeFocusItem());
+  ASSERT_EQ(window->activeFocusItem()->objectName(), QLatin1String("link.0"));
+  TestProgram::press(window, Qt::Key_Return);
+  ASSERT_EQ(program.workspace().opened.size(), 1u);
+  EXPECT_EQ(program.workspace().opened.front(), QUrl(QStringLiteral("https://zendrel.org/")));
+  QQuickItem* alert = TestProgram::find(window, QStringLiteral("alert"));
+  ASSERT_TRUE(alert);
+  QQuickItem* message = TestProgram::find(alert, QStringLiteral("message"));
+  ASSERT_TRUE(message);
+  EXPECT_TRUE(message->property("text").toString().endsWith(QStringLiteral("https://zendrel.org/")))
+      << message->property("text").toString().toStdString();
+  EXPECT_EQ(window->activeFocusItem()->objectName(), QLatin1String("button0"));
+  TestProgram::press(window, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !TestProgram::find(window, QStringLiteral("alert")); }, 1000));
+  EXPECT_TRUE(opened(sheet(window, "aboutSheet")));
+  ASSERT_TRUE(window->activeFocusItem());
+  EXPECT_EQ(window->activeFocusItem()->objectName(), QLatin1String("link.0"));
 }
 
 TEST_F(MainWindowKeys, AClickDoesNotLeaveAFocusRing) {

@@ -2,9 +2,9 @@
 // Test helper: the program's two windows as a user meets them (Main.qml at 880 x 640 with its menu bar, the settings
 // window at 600 x 500), built from the real views, models and menus over the fakes of the seams, in one language:
 // its catalogue loaded from the build tree and its locale set. Alerts are the program's own (QmlPrompter); the
-// pickers and the desktop are fakes. It lives in a temporary home (fakes/temporary_home.h), as the assembled
-// program of tests/harness does; which of the two a test takes is whether it needs the fakes' records (the menu
-// commands a key sent) or the real composition root.
+// pickers and the desktop (links included, through the program's LinkOpener) are fakes. It lives in a temporary home
+// (fakes/temporary_home.h), as the assembled program of tests/harness does; which of the two a test takes is whether it
+// needs the fakes' records (the menu commands a key sent) or the real composition root.
 //
 // The menus, the notifications and the update controller are made once for the whole test run and provided to
 // each program's QML engine, as the composition root provides its own.
@@ -32,6 +32,7 @@
 #include "shell/app_notifications.h"
 #include "shell/app_services.h"
 #include "shell/dozidu_updates.h"
+#include "shell/link_opener.h"
 #include "shell/qml_component.h"
 #include "shell/qml_prompter.h"
 #include "shell/shell_test_support_test.h"
@@ -69,6 +70,7 @@ class TestProgram {
     auto workspace = std::make_unique<FakeWorkspace>();
     workspace->reduceMotionValue = true;
     m_services.workspace = std::move(workspace);
+    m_links = std::make_unique<LinkOpener>(*m_services.workspace, *m_services.prompter);
     makePreferenceServices(m_services, m_home.preferencesPath());
     m_services.watchFolders = std::make_unique<WatchFolderManager>(
         WatchFolderManager::Services{*m_services.preferences, *m_services.bookmarks, *m_services.engine,
@@ -79,6 +81,7 @@ class TestProgram {
     zendrel::qml::provide(m_qml, *m_services.outputSettings);
     zendrel::qml::provide(m_qml, *m_services.settings);
     zendrel::qml::provide(m_qml, *m_services.watchFolders);
+    zendrel::qml::provide(m_qml, *m_links);
     zendrel::qml::provide(m_qml, ProgramFrame::get().notifications);
     zendrel::qml::provide(m_qml, ProgramFrame::get().menus);
     zendrel::qml::provide(m_qml, ProgramFrame::get().updates);
@@ -166,6 +169,7 @@ class TestProgram {
   QTemporaryDir m_files;
   QQmlApplicationEngine m_qml;
   AppServices m_services;
+  std::unique_ptr<LinkOpener> m_links;
   std::unique_ptr<MainViewModel> m_model;
   std::unique_ptr<QQuickWindow> m_main;
   std::unique_ptr<QQuickWindow> m_settings;

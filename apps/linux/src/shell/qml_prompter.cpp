@@ -100,6 +100,8 @@ void QmlPrompter::ask(const Alert& alert, QObject* context, std::function<void(A
     const int height = qRound(dialog->property("implicitHeight").toReal()) + 40;
     session->ownWindow->resize(kOwnWindowWidth, std::max(height, 160));
     session->ownWindow->show();
+    // The alert takes the keyboard at once, as it would as a sheet of an active window.
+    session->ownWindow->requestActivate();
   }
   QMetaObject::invokeMethod(dialog, "open");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The production Prompter: the program's own alert (AlertDialog.qml) in the overlay of the host window, or in a
-// small window of its own when no window is open. The answer arrives when the user presses a button (or Return or
-// Escape), never inside ask(); when the caller's context is destroyed first, the alert goes away unanswered.
+// small window of its own when no window is open (activated, so the keys reach it at once). The answer arrives when
+// the user presses a button (or Return or Escape), never inside ask(); when the caller's context is destroyed first,
+// the alert goes away unanswered.
 
 #include <QPointer>
 

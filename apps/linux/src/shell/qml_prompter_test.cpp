@@ -77,6 +77,84 @@ TEST(QmlPrompter, ReturnAndEscapePressTheDefaultAndTheCancelButton) {
   }
 }
 
+// Whatever its buttons, an alert opens with its default button holding the focus, so Space presses it as Return
+// does; Escape presses the cancel button, or the only button of an alert that has just one.
+TEST(QmlPrompter, TheDefaultButtonHasTheFocusAtOnceAndEscapeTheCancelOrTheOnlyButton) {
+  struct Case {
+    const char* name;
+    QStringList buttons;
+    int cancelButton;
+    Qt::Key key;
+    int answered;  // -2: not answered
+  };
+  const Case cases[] = {
+      {"no buttons: OK", {}, -1, Qt::Key_Escape, 0},
+      {"no buttons: OK", {}, -1, Qt::Key_Space, 0},
+      {"one button", {QStringLiteral("OK")}, -1, Qt::Key_Escape, 0},
+      {"one button, the cancel one", {QStringLiteral("OK")}, 0, Qt::Key_Escape, 0},
+      {"two buttons", {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1, Qt::Key_Space, 0},
+      {"two buttons", {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1, Qt::Key_Enter, 0},
+      {"two buttons", {QStringLiteral("Replace"), QStringLiteral("Cancel")}, 1, Qt::Key_Escape, 1},
+      {"three buttons",
+       {QStringLiteral("Keep"), QStringLiteral("Replace"), QStringLiteral("Cancel")},
+       2,
+       Qt::Key_Escape,
+       2},
+      {"two buttons, no cancel", {QStringLiteral("Replace"), QStringLiteral("Keep")}, -1, Qt::Key_Escape, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.key));
+    PrompterFixture fixture;
+    Alert alert = overwriteAlert();
+    alert.buttons = c.buttons;
+    alert.cancelButton = c.cancelButton;
+    fixture.prompter.ask(alert, &fixture.context, [&](AlertAnswer answer) { fixture.answers.push_back(answer); });
+    QQuickItem* focus = fixture.window.activeFocusItem();
+    ASSERT_TRUE(focus);
+    EXPECT_EQ(focus->objectName(), QStringLiteral("button0"));
+    QTest::keyClick(&fixture.window, c.key);
+    if (c.answered == -2) {
+      QTest::qWait(100);
+      EXPECT_TRUE(fixture.answers.empty());
+      continue;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+    EXPECT_EQ(fixture.answers[0].button, c.answered);
+  }
+}
+
+// Tab reaches the other buttons, and Return presses the one reached.
+TEST(QmlPrompter, ReturnPressesTheButtonTabReached) {
+  PrompterFixture fixture;
+  Alert alert = overwriteAlert();
+  alert.showsSuppression = false;
+  fixture.ask(alert);
+  QTest::keyClick(&fixture.window, Qt::Key_Tab);
+  ASSERT_TRUE(fixture.window.activeFocusItem());
+  EXPECT_EQ(fixture.window.activeFocusItem()->objectName(), QStringLiteral("button1"));
+  QTest::keyClick(&fixture.window, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+  EXPECT_EQ(fixture.answers[0].button, 1);
+}
+
+// An alert that comes while its window is not the active one has its default button focused once the window is.
+TEST(QmlPrompter, AnAlertOpenedInAnInactiveWindowTakesTheKeysWhenItIsActivated) {
+  PrompterFixture fixture;
+  QQuickWindow other;
+  other.resize(100, 100);
+  other.show();
+  other.requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  fixture.ask(overwriteAlert());
+  fixture.window.requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+  ASSERT_TRUE(fixture.window.activeFocusItem());
+  EXPECT_EQ(fixture.window.activeFocusItem()->objectName(), QStringLiteral("button0"));
+  QTest::keyClick(&fixture.window, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+  EXPECT_EQ(fixture.answers[0].button, 1);
+}
+
 TEST(QmlPrompter, EscapeDoesNothingWithoutACancelButton) {
   PrompterFixture fixture;
   Alert alert = overwriteAlert();
@@ -132,8 +210,10 @@ TEST(QmlPrompter, WithNoWindowOpenTheAlertComesInAWindowOfItsOwn) {
   EXPECT_TRUE(own->isVisible());
   EXPECT_EQ(own->title(), QStringLiteral("Replace the originals?"));
   QPointer<QQuickWindow> guard(own);
-  own->requestActivate();
+  // It takes the keyboard by itself.
   ASSERT_TRUE(QTest::qWaitForWindowActive(own));
+  ASSERT_TRUE(own->activeFocusItem());
+  EXPECT_EQ(own->activeFocusItem()->objectName(), QStringLiteral("button0"));
   QTest::qWait(100);
   own->grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/alert.png"));
   QTest::keyClick(own, Qt::Key_Return);

@@ -23,6 +23,7 @@
 #include "shell/app_services.h"
 #include "shell/command_line.h"
 #include "shell/damaged_preferences_notice.h"
+#include "shell/link_opener.h"
 #include "shell/tray_icon.h"
 #include "vell_appearance.h"
 
@@ -59,6 +60,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
   };
   shellHooks.quit = [this] { quit(); };
   m_services = makeProductionServices(m_qml, std::move(shellHooks));
+  m_links = std::make_unique<LinkOpener>(*m_services->workspace, *m_services->prompter);
   followDesktopAppearance(this, *m_services->appearance);
 
   AppScenes::Hooks modelHooks;
@@ -124,6 +126,7 @@ void ZendrelApp::provideToQml() {
   if (m_services->history) {
     SavingsHistoryModel::provide(m_qml, {*m_services->history, *m_services->preferences, *m_services->prompter});
   }
+  zendrel::qml::provide(m_qml, *m_links);
   zendrel::qml::provide(m_qml, m_notifications);
   zendrel::qml::provide(m_qml, *m_menus);
   zendrel::qml::provide(m_qml, m_updates);

@@ -31,6 +31,7 @@ namespace zendrel::app {
 
 class AppDelegate;
 class ImageFiles;
+class LinkOpener;
 class AppScenes;
 struct AppServices;
 struct LaunchRequest;
@@ -81,6 +82,7 @@ class ZendrelApp final : public QObject, public ShellActions {
   dbus::SessionInstance* m_instance;
   QQmlApplicationEngine m_qml;
   std::unique_ptr<AppServices> m_services;
+  std::unique_ptr<LinkOpener> m_links;
   AppNotifications m_notifications;
   DoziduUpdates m_updates;
   std::unique_ptr<AppScenes> m_scenes;

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zendrel
 import Zendrel.DesignSystem
 
@@ -56,15 +55,14 @@ Flickable {
             textFormat: Text.PlainText
         }
 
-        T.AbstractButton {
+        VellButtonBase {
             id: face
 
             objectName: picker.objectName + ".face"
             implicitWidth: faceRow.implicitWidth + 20
             implicitHeight: faceRow.implicitHeight + 10
             focusPolicy: picker.tabStop || activeFocus ? Qt.TabFocus : Qt.NoFocus
-            Keys.onReturnPressed: clicked()
-            Keys.onEnterPressed: clicked()
+            focusRing.cornerRadius: 7
             Accessible.role: Accessible.ComboBox
             Accessible.name: picker.title
 
@@ -78,11 +76,6 @@ Flickable {
                 color: pane.p.control2
                 border.color: pane.p.border
                 border.width: 0.5
-
-                VellFocusRing {
-                    control: face
-                    cornerRadius: 7
-                }
             }
 
             contentItem: Item {
@@ -238,23 +231,16 @@ Flickable {
                     }
                 }
 
-                T.AbstractButton {
+                VellButtonBase {
                     id: removeButton
                     objectName: "removeButton"
                     implicitWidth: 20
                     implicitHeight: 20
                     focusPolicy: card.isCurrent || activeFocus ? Qt.TabFocus : Qt.NoFocus
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
+                    focusRing.cornerRadius: 4
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTranslate("Zendrel", "Remove folder")
                     onClicked: pane.manager.removeFolder(card.folderId)
-                    background: Item {
-                        VellFocusRing {
-                            control: removeButton
-                            cornerRadius: 4
-                        }
-                    }
                     contentItem: Item {
                         VellIcon {
                             anchors.centerIn: parent

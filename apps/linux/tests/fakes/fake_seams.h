@@ -88,6 +88,8 @@ class FakeWorkspace final : public Workspace {
   // What a reveal answers: whether anything showed the files.
   bool revealSucceeds = true;
   std::vector<QUrl> opened;
+  // What opening a link answers: whether a browser or mail program took it.
+  bool openSucceeds = true;
   int beeps = 0;
   int relaunches = 0;
   bool relaunchSucceeds = true;
@@ -102,7 +104,7 @@ class FakeWorkspace final : public Workspace {
   void beep() override { ++beeps; }
   bool openUrl(const QUrl& url) override {
     opened.push_back(url);
-    return true;
+    return openSucceeds;
   }
   bool relaunch() override {
     ++relaunches;

@@ -25,6 +25,12 @@ ProfilesViewModel* QmlFixtures::oddProfiles() {
   return model;
 }
 
+ProfilesViewModel* QmlFixtures::profilesWith(const QStringList& names) {
+  engine.storedProfiles.clear();
+  for (const QString& name : names) engine.storedProfiles.push_back(engine.defaultProfile(name.toStdString()));
+  return new ProfilesViewModel(engine, this);
+}
+
 QVariantMap QmlFixtures::selectedCore(ProfilesViewModel* model) const {
   if (!model) return {};
   const auto draft = model->selected();

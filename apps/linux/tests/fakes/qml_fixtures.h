@@ -21,6 +21,8 @@ class QmlFixtures : public QObject {
   // A profile manager whose selected draft "Odd" was edited by hand: PNG action convert, 300 colours, JPEG quality
   // 250, WebP method 3, a dithering beyond any percentage.
   Q_INVOKABLE zendrel::app::ProfilesViewModel* oddProfiles();
+  // A profile manager over stored profiles of these names (after the presets), the first preset selected.
+  Q_INVOKABLE zendrel::app::ProfilesViewModel* profilesWith(const QStringList& names);
   // The selected draft's stored fields, as stored: pngAction ("optimize", "convert" or "ignore"), pngColors,
   // jpegQuality, webpMethod, gifColors.
   Q_INVOKABLE QVariantMap selectedCore(zendrel::app::ProfilesViewModel* model) const;

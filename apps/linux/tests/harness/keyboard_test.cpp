@@ -1,7 +1,8 @@
 // The assembled program by keys alone, in English and in Spanish (whose menu mnemonics differ): Tab and Shift+Tab
 // walk every control of each window and sheet in reading order with the focus ring on the control reached, and
 // what each key reaches is checked: the focused control, the tab shown, the rows selected, the menu, sheet or
-// window opened and closed. File dialogs are Qt's own: the test types into them.
+// window opened and closed. Every alert and question opens with its default button focused and takes Return,
+// Enter, Space and Escape at once. File dialogs are Qt's own: the test types into them.
 
 #include <QDesktopServices>
 #include <QDir>
@@ -22,9 +23,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "batch/trash_backup.h"
 #include "harness/assembled_app.h"
+#include "shell/app_services.h"
+#include "shell/damaged_preferences_notice.h"
+#include "shell/zendrel_app.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -136,6 +143,52 @@ QVariant attached(const QObject* item, const char* className, const char* proper
 
 bool opened(const QObject* popup) { return popup && popup->property("opened").toBool(); }
 bool closed(const QObject* popup) { return !popup || !popup->property("visible").toBool(); }
+
+// The card of the alert shown in the window; null when none is.
+QQuickItem* shownAlert(QQuickWindow* window) {
+  for (QObject* alert : AssembledApp::findAll(window, QStringLiteral("alert"))) {
+    auto* item = qobject_cast<QQuickItem*>(alert);
+    if (item && item->isVisible()) return item;
+  }
+  return nullptr;
+}
+
+// The alert's card once one is shown; null when none came.
+QQuickItem* waitForAlert(QQuickWindow* window) {
+  QQuickItem* alert = nullptr;
+  (void)QTest::qWaitFor(
+      [&] {
+        alert = shownAlert(window);
+        return alert != nullptr;
+      },
+      10'000);
+  return alert;
+}
+
+QString alertTitle(QQuickItem* alert) {
+  QQuickItem* title = AssembledApp::findItem(alert, QStringLiteral("title"));
+  return title ? title->property("text").toString() : QString();
+}
+
+QString translated(const char* text) { return QCoreApplication::translate("Zendrel", text); }
+
+// The buttons shown under `item` that do not stand on the design system's button base (whose own focus ring, a
+// direct child, follows the button): every button but the menus' entries, which the menus' keys work.
+void collectForeignButtons(QQuickItem* item, QStringList& foreign) {
+  if (!item->isVisible()) return;
+  if (item->inherits("QQuickAbstractButton") && !item->inherits("QQuickMenuItem") &&
+      !item->inherits("QQuickMenuBarItem")) {
+    auto* ring = item->findChild<QQuickItem*>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly);
+    if (!ring || ring->property("control").value<QQuickItem*>() != item) foreign.append(nameOf(item));
+  }
+  for (QQuickItem* child : item->childItems()) collectForeignButtons(child, foreign);
+}
+
+std::string foreignButtons(QQuickWindow* window) {
+  QStringList foreign;
+  collectForeignButtons(window->contentItem(), foreign);
+  return line(foreign);
+}
 
 // ---- Files and stored settings ----
 
@@ -473,6 +526,32 @@ TEST_P(Keyboard, TheAboutSheetFromTheHelpMenusMnemonic) {
   EXPECT_EQ(m_links.urls[1].scheme(), QStringLiteral("https"));
   EXPECT_EQ(m_links.urls[2].scheme(), QStringLiteral("mailto"));
 
+  // With no browser and no mail program, a link says so and gives its address; the alert takes the keys at once
+  // and gives the focus back to the link.
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+  const std::pair<int, const char*> unanswered[] = {{0, "https://zendrel.org/"}, {2, "support@zendrel.org"}};
+  for (const auto& [link, address] : unanswered) {
+    SCOPED_TRACE(address);
+    const QString name = QStringLiteral("link.%1").arg(link);
+    ASSERT_TRUE(tabTo(main(), name));
+    press(main(), Qt::Key_Return);
+    QQuickItem* alert = waitForAlert(main());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alertTitle(alert).toStdString(), translated("The link could not be opened").toStdString());
+    QQuickItem* message = AssembledApp::findItem(alert, QStringLiteral("message"));
+    ASSERT_TRUE(message);
+    EXPECT_TRUE(message->property("text").toString().endsWith(QLatin1String(address)))
+        << message->property("text").toString().toStdString();
+    EXPECT_EQ(focused(main()), "button0");
+    press(main(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); }));
+    EXPECT_TRUE(opened(about));
+    EXPECT_EQ(focused(main()), name.toStdString());
+    EXPECT_TRUE(ringOnFocus(main()));
+  }
+  EXPECT_EQ(m_links.urls.size(), 3);
+
   press(main(), Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return closed(about); }));
 }
@@ -518,6 +597,21 @@ TEST_P(Keyboard, TheProfileManagerSheet) {
   press(main(), Qt::Key_PageUp, Qt::ControlModifier);
   EXPECT_EQ(editor->property("format").toString(), QStringLiteral("SVG"));
   EXPECT_EQ(focused(main()), "tab.SVG");
+  EXPECT_TRUE(ringOnFocus(main()));
+
+  // On the list, the Menu key opens the row menu at the new profile; Delete deletes it and leaves the ring on the
+  // profile before it.
+  ASSERT_TRUE(tabTo(main(), QStringLiteral("profileList")));
+  QObject* rowMenu = AssembledApp::find(view, QStringLiteral("rowMenu"));
+  press(main(), Qt::Key_Menu);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(rowMenu); }));
+  press(main(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(rowMenu); }));
+  EXPECT_TRUE(opened(sheet));
+  EXPECT_TRUE(ringOnFocus(main()));
+  press(main(), Qt::Key_Delete);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !profiles->property("canDelete").toBool(); }));
+  EXPECT_EQ(focused(main()), "profileList");
   EXPECT_TRUE(ringOnFocus(main()));
 
   // Escape closes the sheet.
@@ -568,6 +662,208 @@ TEST_P(Keyboard, TheWatchedFoldersAreOneStopWhoseCurrentCardsControlsFollowIt) {
   EXPECT_EQ(focused(settings), "tab.4");
 }
 
+// Show in File Manager with no file manager to answer: each way there opens the alert that says where the files
+// are, with its one button focused at once; Return, Enter, Space and Escape each close it, and the focus goes back
+// to where it was.
+TEST_P(Keyboard, TheRevealFailedAlertTakesItsKeysAtOnce) {
+  const QString folder = m_program->home().folder(QStringLiteral("pictures"));
+  writePng(folder + QStringLiteral("/a.png"), QColor(200, 30, 30));
+  press(main(), Qt::Key_O, Qt::ControlModifier);
+  answerFileDialog(folder, QStringLiteral("a.png"));
+  ASSERT_TRUE(m_program->waitForFinishedRow());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model()->property("isRunning").toBool(); }));
+
+  QObject* rowMenu = AssembledApp::find(main(), QStringLiteral("rowMenu"));
+  struct Way {
+    const char* name;
+    const char* from;  // the control the keys start on
+    std::function<void()> show;
+    int key;
+  };
+  const Way ways[] = {
+      {"Ctrl+R", "resultRows", [&] { press(main(), Qt::Key_R, Qt::ControlModifier); }, Qt::Key_Return},
+      {"Ctrl+R", "resultRows", [&] { press(main(), Qt::Key_R, Qt::ControlModifier); }, Qt::Key_Escape},
+      {"the summary's button", "revealAll", [&] { press(main(), Qt::Key_Space); }, Qt::Key_Space},
+      {"the row menu", "resultRows",
+       [&] {
+         press(main(), Qt::Key_Menu);
+         ASSERT_TRUE(QTest::qWaitFor([&] { return opened(rowMenu); }));
+         if (rowMenu->property("currentIndex").toInt() != 0) press(main(), Qt::Key_Down);
+         press(main(), Qt::Key_Return);
+       },
+       Qt::Key_Enter},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    ASSERT_TRUE(tabTo(main(), QLatin1String(way.from)));
+    way.show();
+    QQuickItem* alert = waitForAlert(main());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alertTitle(alert).toStdString(), translated("No file manager answered").toStdString());
+    EXPECT_EQ(focused(main()), "button0");
+    // The user came by keys: the ring says where they are.
+    EXPECT_TRUE(ringOnFocus(main()));
+    press(main(), way.key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); })) << way.key;
+    EXPECT_EQ(focused(main()), way.from);
+    EXPECT_TRUE(ringOnFocus(main()));
+  }
+}
+
+// The program's questions, each where it comes up (after the file dialog, over a sheet), and those that need a
+// broken disk asked of the program's own prompter: each opens with its default button focused, and the keys take
+// it at once, without a Tab: Return (or Enter, or Space) the default button, Escape the cancel button.
+TEST_P(Keyboard, EveryQuestionOpensWithItsDefaultButtonFocused) {
+  m_program.reset();
+  AssembledOptions options;
+  if (QLatin1String(GetParam()) != QLatin1String("en")) options.language = QLatin1String(GetParam());
+  options.preferences.insert(QStringLiteral("zr.pref.output.ifExists"), QStringLiteral("ask"));
+  m_program = std::make_unique<AssembledApp>(options);
+  ASSERT_TRUE(m_program->started());
+  const QString folder = m_program->home().folder(QStringLiteral("pictures"));
+  for (const char* name : {"a", "b", "c"})
+    writePng(folder + QStringLiteral("/%1.png").arg(QLatin1String(name)), Qt::red);
+  // Someone else's file where b's copy would go.
+  writePng(folder + QStringLiteral("/b-min.png"), Qt::blue);
+  const auto fileCount = [&] { return QDir(folder).entryList(QDir::Files).size(); };
+  const auto idle = [&] { return QTest::qWaitFor([&] { return !model()->property("isRunning").toBool(); }, 60'000); };
+  const auto open = [&](const QString& typed) {
+    press(main(), Qt::Key_O, Qt::ControlModifier);
+    answerFileDialog(folder, typed);
+  };
+  // Waits for the question titled `title`, checks the focus, answers with `key`.
+  const auto answer = [&](const QString& title, int key) {
+    QQuickItem* alert = waitForAlert(main());
+    ASSERT_TRUE(alert) << title.toStdString();
+    EXPECT_EQ(alertTitle(alert).toStdString(), title.toStdString());
+    EXPECT_EQ(focused(main()), "button0");
+    press(main(), key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); })) << title.toStdString() << " " << key;
+  };
+
+  open(QStringLiteral("a.png"));
+  ASSERT_TRUE(m_program->waitForFinishedRow());
+  ASSERT_TRUE(idle());
+  ASSERT_EQ(fileCount(), 5);
+
+  // "Process these files again?": Escape skips, Return processes again (its own copy is no collision).
+  open(QStringLiteral("a.png"));
+  answer(translated("Process these files again?"), Qt::Key_Escape);
+  ASSERT_TRUE(idle());
+  EXPECT_EQ(rowIds().size(), 1);
+  open(QStringLiteral("a.png"));
+  answer(translated("Process these files again?"), Qt::Key_Return);
+  ASSERT_TRUE(idle());
+  EXPECT_EQ(fileCount(), 5);
+
+  // A "-min" copy that is someone else's: Enter keeps both, a numbered copy beside it.
+  open(QStringLiteral("b.png"));
+  answer(translated("A \"-min\" copy already exists"), Qt::Key_Enter);
+  ASSERT_TRUE(idle());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fileCount() == 6; })) << fileCount();
+
+  // Overwriting the originals, chosen in the settings: Escape cancels and c.png stays as it is.
+  QQuickWindow* settings = openSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(tabTo(settings, QStringLiteral("output.overwrite")));
+  press(settings, Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return storedPreferences().value(QStringLiteral("zr.pref.general.defaultOutput")).toString() == "overwrite";
+  }));
+  QPointer<QQuickWindow> settingsGuard(settings);
+  press(settings, Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return settingsGuard.isNull(); }));
+  QFile original(folder + QStringLiteral("/c.png"));
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray before = original.readAll();
+  original.close();
+  open(QStringLiteral("c.png"));
+  answer(translated("Overwrite the original images?"), Qt::Key_Escape);
+  ASSERT_TRUE(idle());
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  EXPECT_EQ(original.readAll(), before);
+  original.close();
+
+  // "Clear History…" by keys in the savings history sheet: Return there clears, and leaves the sheet open.
+  const QString historyPath = m_program->home().appDataFolder() + QStringLiteral("/history.jsonl");
+  ASSERT_TRUE(QFile::exists(historyPath));
+  ASSERT_TRUE(tabTo(main(), QStringLiteral("savingsHistory")));
+  press(main(), Qt::Key_Return);
+  QObject* sheet = AssembledApp::find(main(), QStringLiteral("savingsHistorySheet"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet); }));
+  ASSERT_TRUE(tabTo(main(), QStringLiteral("clearButton")));
+  press(main(), Qt::Key_Return);
+  answer(translated("Clear the savings history?"), Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(historyPath); }));
+  EXPECT_TRUE(opened(sheet));
+  press(main(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(sheet); }));
+
+  // A backup that failed and a settings file that could not be read, asked of the program's prompter.
+  struct Asked {
+    Alert alert;
+    int key;
+    int button;
+  };
+  const Asked asked[] = {
+      {TrashBackup::proceedWithoutBackupAlert(1, 2), Qt::Key_Escape, 0},
+      {TrashBackup::proceedWithoutBackupAlert(1, 2), Qt::Key_Space, 0},
+      {damagedPreferencesAlert(QStringLiteral("preferences.json.damaged-1")), Qt::Key_Escape, 0},
+  };
+  for (const Asked& question : asked) {
+    SCOPED_TRACE(question.alert.title.toStdString());
+    std::optional<int> button;
+    m_program->app().services().prompter->ask(question.alert, main(),
+                                              [&](AlertAnswer given) { button = given.button; });
+    answer(question.alert.title, question.key);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button.has_value(); }));
+    EXPECT_EQ(button.value_or(-2), question.button);
+  }
+}
+
+// Every button the windows, sheets, popovers and alerts show stands on the button base: its keys and its ring cannot
+// be forgotten.
+TEST_P(Keyboard, EveryButtonStandsOnTheButtonBase) {
+  const QString folder = m_program->home().folder(QStringLiteral("pictures"));
+  writePng(folder + QStringLiteral("/a.png"), QColor(200, 30, 30));
+  press(main(), Qt::Key_O, Qt::ControlModifier);
+  answerFileDialog(folder, QStringLiteral("a.png"));
+  ASSERT_TRUE(m_program->waitForFinishedRow());
+  EXPECT_EQ(foreignButtons(main()), "") << "the main window";
+
+  for (const auto& [command, sheetName] :
+       {std::pair{"about", "aboutSheet"}, std::pair{"savingsHistory", "savingsHistorySheet"},
+        std::pair{"profiles", "profilesSheet"}, std::pair{"convert", "convertSheet"}}) {
+    QObject* sheet = m_program->openSheet(QLatin1String(command), QLatin1String(sheetName));
+    ASSERT_TRUE(sheet) << sheetName;
+    EXPECT_EQ(foreignButtons(main()), "") << sheetName;
+    EXPECT_TRUE(AssembledApp::closePopup(sheet));
+  }
+  ASSERT_TRUE(tabTo(main(), QStringLiteral("outputChip")));
+  press(main(), Qt::Key_Space);
+  QObject* popover = AssembledApp::find(main(), QStringLiteral("outputPopover"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(popover); }));
+  EXPECT_EQ(foreignButtons(main()), "") << "the output popover";
+  press(main(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closed(popover); }));
+  press(main(), Qt::Key_R, Qt::ControlModifier);
+  ASSERT_TRUE(waitForAlert(main()));
+  EXPECT_EQ(foreignButtons(main()), "") << "an alert";
+  press(main(), Qt::Key_Escape);
+
+  QQuickWindow* settings = openSettings();
+  ASSERT_TRUE(settings);
+  press(settings, Qt::Key_4, Qt::ControlModifier);
+  ASSERT_TRUE(tabTo(settings, QStringLiteral("addFolderButton")));
+  press(settings, Qt::Key_Return);
+  answerFileDialog(m_program->home().path(), m_program->home().folder(QStringLiteral("incoming")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return AssembledApp::findItem(settings, QStringLiteral("folderCard")); }));
+  for (int tab = 0; tab < 5; ++tab) {
+    press(settings, Qt::Key_1 + tab, Qt::ControlModifier);
+    EXPECT_EQ(foreignButtons(settings), "") << "settings tab " << tab;
+  }
+}
+
 std::string languageName(const ::testing::TestParamInfo<const char*>& param) { return param.param; }
 
 INSTANTIATE_TEST_SUITE_P(InTwoLanguages, Keyboard, ::testing::Values("en", "es"), languageName);
@@ -613,11 +909,27 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     ASSERT_TRUE(tabTo(main, QStringLiteral("outputChip"), true));
     picture(main, "chip");
 
-    // The About sheet's first link.
+    // The alert that no file manager answered, come by keys: the ring on its one button.
+    press(main, Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(waitForAlert(main));
+    picture(main, "alert");
+    press(main, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main); }));
+
+    // The About sheet's first link and its acknowledgements.
     program.trigger(QStringLiteral("about"));
     ASSERT_TRUE(AssembledApp::waitOpened(AssembledApp::find(main, QStringLiteral("aboutSheet"))));
     ASSERT_TRUE(tabTo(main, QStringLiteral("link.0")));
     picture(main, "about");
+    ASSERT_TRUE(tabTo(main, QStringLiteral("foldButton")));
+    picture(main, "about-fold");
+    press(main, Qt::Key_Escape);
+
+    // The savings history's recording checkbox.
+    program.trigger(QStringLiteral("savingsHistory"));
+    ASSERT_TRUE(AssembledApp::waitOpened(AssembledApp::find(main, QStringLiteral("savingsHistorySheet"))));
+    ASSERT_TRUE(tabTo(main, QStringLiteral("recordingCheck")));
+    picture(main, "history");
     press(main, Qt::Key_Escape);
 
     // The settings window: the tab strip, a menu button, the thread stepper, a watched folder's card.
@@ -628,6 +940,9 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     picture(settings, "settings-tabs");
     ASSERT_TRUE(tabTo(settings, QStringLiteral("profileMenu")));
     picture(settings, "settings-menu");
+    press(settings, Qt::Key_2, Qt::ControlModifier);
+    ASSERT_TRUE(tabTo(settings, QStringLiteral("backupSwitch")));
+    picture(settings, "settings-switch");
     press(settings, Qt::Key_5, Qt::ControlModifier);
     ASSERT_TRUE(tabTo(settings, QStringLiteral("increase")));
     picture(settings, "settings-stepper");
@@ -656,6 +971,11 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     picture(profiles, "profiles-formats");
     ASSERT_TRUE(tabTo(profiles, QStringLiteral("newProfileButton"), true));
     picture(profiles, "profiles-new");
+    // A new profile deleted from the list: the ring on the profile before it.
+    press(profiles, Qt::Key_Return);
+    ASSERT_TRUE(tabTo(profiles, QStringLiteral("profileList")));
+    press(profiles, Qt::Key_Delete);
+    picture(profiles, "profiles-deleted");
     EXPECT_EQ(line(program.warnings()), "");
   }
 }

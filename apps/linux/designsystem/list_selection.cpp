@@ -1,4 +1,4 @@
-#include "mainwindow/list_selection.h"
+#include "list_selection.h"
 
 #include <QSet>
 #include <algorithm>

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "mainwindow/list_selection.h"
+#include "list_selection.h"
 
 namespace zendrel::app {
 namespace {

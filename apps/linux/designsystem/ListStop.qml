@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Zendrel
+import Zendrel.DesignSystem
 
 // A list's one stop of Tab: the control that takes the list's keys (ListCursor's) and whose ring the current row
 // draws. Put it under the rows, not around them: a control holds on to a focused child and would hand the focus

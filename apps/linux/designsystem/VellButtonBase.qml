@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Templates as T
+import Zendrel.DesignSystem
+
+// The one base of every button of the program: push buttons, links, switches and check rows, segments and tabs,
+// chips, symbol buttons. It is a stop of Tab (a click does not take the focus); Space, Return and Enter act as a
+// click does (a checkable button flips first, as a click flips it); and it draws its focus ring while the keyboard's
+// focus is on it. A button derives from it and draws only its face, so no button can forget a key or its ring.
+//
+// Rules a reader would get wrong:
+// - The ring is the base's, laid over the button's box and drawn outside it (the face never covers it); a button
+//   shapes it through `focusRing` (cornerRadius to follow its face, outset, or a box of its own) and draws none.
+// - A button that is a stop of Tab only at times (the current row's button, the tab shown) sets its focusPolicy;
+//   the keys stay the base's.
+T.AbstractButton {
+    id: button
+
+    property alias focusRing: ring
+
+    // What Space does on release, Return and Enter do on press.
+    function activate() {
+        if (checkable) {
+            toggle()
+            toggled()
+        }
+        clicked()
+    }
+
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+
+    VellFocusRing {
+        id: ring
+        z: 1
+        control: button
+    }
+}
