@@ -143,9 +143,11 @@ QByteArray digestOf(const QString& path) {
 }
 
 // Ten small PNGs written without compression are replaced at once; a drawing of 300,000 shapes (the largest file,
-// which the engine starts first) keeps one worker busy for seconds, and the engine looks at a cancel only once a
-// drawing's work is over, so the drawing is still running when the signals come. Two signals at once: the first
-// quits, the second ends the wait.
+// which the engine starts first) keeps one worker busy for seconds, so it is still running when the signals come.
+// Two signals at once: the first quits, the second ends the wait at its first look. The drawing stops within a
+// fraction of a second of the cancel, so it is almost always still running then (work left: status 1, and its copy
+// stays, since its write might have been landing); should it have stopped already, the wait ends as a plain quit
+// (status 0, and its copy goes with the other unused ones). Either way nothing is lost or kept twice.
 TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeededTrashCopies) {
   QTemporaryDir home;
   const QString folder = home.filePath(QStringLiteral("pictures"));
@@ -200,8 +202,8 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
   log += program.readAllStandardError();
 
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "the second signal killed the program";
-  EXPECT_NE(program.exitCode(), 0) << "work was left undone, yet the exit says success\n" << log.toStdString();
-  EXPECT_TRUE(log.contains("quedan trabajos en curso")) << log.toStdString();
+  const bool workLeft = log.contains("quedan trabajos en curso");
+  EXPECT_EQ(program.exitCode(), workLeft ? 1 : 0) << log.toStdString();
 
   // The history holds the ten files that were replaced.
   QFile history(home.filePath(QStringLiteral("data/Zendrel/history.jsonl")));
@@ -211,11 +213,15 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
     if (!line.trimmed().isEmpty()) recorded += QJsonDocument::fromJson(line).object().value("n").toInteger();
   EXPECT_EQ(recorded, 10);
 
-  // The Trash keeps a copy of each replaced file, and a whole one of the drawing, which is untouched.
+  // The Trash keeps a copy of each replaced file, and, when the drawing was still running, a whole one of it; the
+  // drawing itself is untouched.
   const QString trash = home.filePath(QStringLiteral("data/Trash"));
-  EXPECT_EQ(namesIn(trash + QStringLiteral("/files")), QStringList{QStringLiteral("drawing.svg")} + small);
-  EXPECT_EQ(namesIn(trash + QStringLiteral("/info")).size(), small.size() + 1);
-  EXPECT_EQ(digestOf(trash + QStringLiteral("/files/drawing.svg")), bigBefore);
+  const QStringList kept = workLeft ? QStringList{QStringLiteral("drawing.svg")} + small : small;
+  EXPECT_EQ(namesIn(trash + QStringLiteral("/files")), kept);
+  EXPECT_EQ(namesIn(trash + QStringLiteral("/info")).size(), kept.size());
+  if (workLeft) {
+    EXPECT_EQ(digestOf(trash + QStringLiteral("/files/drawing.svg")), bigBefore);
+  }
   EXPECT_EQ(digestOf(big), bigBefore);
 }
 
