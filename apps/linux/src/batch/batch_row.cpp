@@ -62,6 +62,10 @@ bool BatchRows::noneAmong(const QSet<QUuid>& listed) const {
                       [&listed](const BatchRow& row) { return listed.contains(row.item.id); });
 }
 
+bool BatchRows::anyOpen() const {
+  return std::any_of(m_rows.begin(), m_rows.end(), [](const BatchRow& row) { return row.item.isOpen(); });
+}
+
 SavingsTally BatchRows::takeSavings() {
   SavingsTally tally;
   for (BatchRow& row : m_rows) {

@@ -82,6 +82,8 @@ class BatchRows {
   [[nodiscard]] QList<QUuid> ids() const;
   // Whether there are rows and none of them is among `listed`.
   [[nodiscard]] bool noneAmong(const QSet<QUuid>& listed) const;
+  // Whether a row is still open (queued or compressing).
+  [[nodiscard]] bool anyOpen() const;
 
   // The savings of the finished rows not recorded yet; from now on they count as recorded.
   [[nodiscard]] SavingsTally takeSavings();

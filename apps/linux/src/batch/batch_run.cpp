@@ -781,7 +781,7 @@ void BatchRun::cancel() {
 void BatchRun::cancelRows(const QSet<QUuid>& ids) {
   if (m_cancelled || m_over) return;
   tellChanges(closeRows({ids.begin(), ids.end()}));
-  if (!hasOpenRows()) {
+  if (!m_rows.anyOpen()) {
     cancel();
     return;
   }
@@ -824,11 +824,6 @@ QList<RowChange> BatchRun::closeRows(const QList<QUuid>& ids) {
     if (const JobHandleRef handle = m_oneByOne.value(id)) handle->cancel();
   }
   return closed;
-}
-
-bool BatchRun::hasOpenRows() const {
-  const QList<QUuid> ids = m_rows.ids();
-  return std::any_of(ids.begin(), ids.end(), [this](const QUuid& id) { return m_rows.find(id)->item.isOpen(); });
 }
 
 void BatchRun::tellChanges(const QList<RowChange>& changes) {

@@ -305,7 +305,6 @@ class BatchRun final : public QObject {
   // The open rows among `ids` become cancelled; returns their changes (not told yet). A route working one file after
   // the other passes over their files, or stops the one running.
   [[nodiscard]] QList<RowChange> closeRows(const QList<QUuid>& ids);
-  [[nodiscard]] bool hasOpenRows() const;
   // A change of a row for the window: with the group of results being delivered, else at once.
   void changed(const BatchRow& row, std::optional<OutputStamp> stamp = std::nullopt);
   void flushChanges();
