@@ -33,12 +33,12 @@ using raster::flatten_on_white;
 [[nodiscard]] std::string output_path_for(const std::string& path, const std::string& extension);
 
 // The target encoders; error texts are the conversion's own. Each takes the batch's cancel flag and fails with
-// cancelled_error() once it is seen raised: the GIF encoder looks at it as it goes, the JPEG, WebP and AVIF encoders
-// (one library call each, seconds long on a photograph) are abandoned at a cancel when the image is large
+// cancelled_error() once it is seen raised: the GIF and JPEG encoders look at it as they go, the WebP and AVIF
+// encoders (one library call each, seconds long on a photograph) are abandoned at a cancel when the image is large
 // (thread_pool/abandonable.h).
-[[nodiscard]] result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel = {});
-[[nodiscard]] result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel = {});
-[[nodiscard]] result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const CancelFlag& cancel = {});
-[[nodiscard]] result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel = {});
+[[nodiscard]] result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel);
+[[nodiscard]] result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel);
+[[nodiscard]] result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const CancelFlag& cancel);
+[[nodiscard]] result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel);
 
 }  // namespace zendrel_core::convert

@@ -1,6 +1,6 @@
 // The conversion targets written here: JPEG, lossless WebP and AVIF through their libraries, GIF through the
-// GIF pipeline's encoder. A cancel reaches each: the GIF coder through its own looks, the one long call of
-// TurboJPEG, libwebp and libavif by abandoning it (it then ends in the background on copies it owns).
+// GIF pipeline's encoder. A cancel reaches each: the GIF coder and libjpeg through their own looks, the one long
+// call of libwebp and libavif by abandoning it (it then ends in the background on copies it owns).
 
 #include <avif/avif.h>
 #include <turbojpeg.h>
@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "convert/convert.h"
-#include "libjpeg/libjpeg.h"
+#include "libjpeg/pixels.h"
 #include "pipelines/gif/gif.h"
 #include "pipelines/quantizer/quantizer.h"
 #include "pipelines/webp/webp.h"
@@ -19,15 +19,11 @@
 namespace zendrel_core::convert {
 namespace {
 
-using TjHandle = libjpeg::Handle;
-
 std::string size_text(const RgbaImage& image) {
   return std::to_string(image.width) + "x" + std::to_string(image.height);
 }
 
-// Pixels above which one library call can take a tenth of a second or more on a busy machine: TurboJPEG gets
-// through some 10 megapixels a second there, libavif far fewer.
-constexpr std::uint64_t jpeg_long_pixels = 700'000;
+// Pixels above which one libavif call can take a tenth of a second or more on a busy machine.
 constexpr std::uint64_t avif_long_pixels = 16'384;
 
 // `call`, abandoned at a cancel when `long_call`; it must own what it uses.
@@ -50,23 +46,13 @@ result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel) {
     return make_error("turbojpeg failed: Maximum supported image dimension is 65500 pixels");
   }
   if (cancel.raised()) return cancelled_error();
-  auto rgb = std::make_shared<const Bytes>(flatten_on_white(image.pixels));
-  const std::uint32_t width = image.width;
-  const std::uint32_t height = image.height;
-  const bool long_call = std::uint64_t{width} * height >= jpeg_long_pixels;
-  return run_encoder(long_call, cancel, [rgb, width, height]() -> result<Bytes> {
-    // A fresh handle per operation: handles are never reused between images. Below quality 96 this TurboJPEG
-    // picks the fast, less accurate DCT unless told otherwise; the newer interface's default is the accurate one.
-    TjHandle handle(tjInitCompress());
-    if (!handle) return make_error(std::string("turbojpeg init: ") + tjGetErrorStr2(nullptr));
-    unsigned char* out = nullptr;
-    unsigned long out_size = 0;
-    const int rc = tjCompress2(handle.get(), rgb->data(), static_cast<int>(width), static_cast<int>(width * 3),
-                               static_cast<int>(height), TJPF_RGB, &out, &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT);
-    const libjpeg::TjBuffer owned(out);
-    if (rc != 0) return make_error(std::string("turbojpeg failed: ") + tjGetErrorStr2(handle.get()));
-    return Bytes(out, out + out_size);
-  });
+  const Bytes rgb = flatten_on_white(image.pixels);
+  // The accurate DCT: the newer TurboJPEG interface's default (the older one picks the fast one below quality 96).
+  auto encoded = libjpeg::compress(rgb, image.width, image.height, 82, TJSAMP_420, cancel);
+  if (!encoded && encoded.error().kind != ErrorKind::Interrupted) {
+    return make_error("turbojpeg failed: " + encoded.error().text());
+  }
+  return encoded;
 }
 
 result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel) {

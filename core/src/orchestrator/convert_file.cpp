@@ -71,8 +71,7 @@ result<Bytes> encode_png_target(const convert::RgbaImage& image, const CancelFla
   if (!png.ok()) return make_error("PNG data: " + png.error().text());
   pngopt::Options options;
   options.preset = 6;
-  options.cancel = cancel;
-  auto optimised = pngopt::optimize(*png, options);
+  auto optimised = pngopt::optimize(*png, options, cancel);
   if (!optimised.ok()) return make_error("pngopt failed: " + optimised.error().text());
   return std::move(optimised).value();
 }
@@ -89,9 +88,7 @@ result<Bytes> encode_raster_target(const convert::RgbaImage& working, Format tar
                             std::move(dynamic->pixels)};
   switch (target) {
     case Format::Tiff: {
-      raster::TiffEncodeOptions options;
-      options.cancel = cancel;
-      auto out = raster::encode_tiff(image, options);
+      auto out = raster::encode_tiff(image, raster::TiffEncodeOptions{}, cancel);
       if (!out.ok()) return make_error("TIFF encode failed: " + out.error().text());
       return out;
     }
@@ -101,7 +98,7 @@ result<Bytes> encode_raster_target(const convert::RgbaImage& working, Format tar
       return out;
     }
     default: {
-      auto out = raster::encode_ico(image);
+      auto out = raster::encode_ico(image, cancel);
       if (!out.ok()) return make_error("ICO encode failed: " + out.error().text());
       return out;
     }
@@ -187,8 +184,11 @@ FileResult convert_file(const std::string& path, std::span<const std::uint8_t> d
   }
   // The last look, right before the write: a file whose cancel came before it writes nothing.
   if (cancel.raised()) return cancelled(path);
-  const status written = atomic_file::atomic_write(output, *encoded, times, path);
-  if (!written.ok()) return failure(path, size_read, "could not write: " + written.error().text());
+  const status written = atomic_file::atomic_write(output, *encoded, cancel, times, path);
+  if (!written.ok()) {
+    if (cancel.raised()) return cancelled(path);
+    return failure(path, size_read, "could not write: " + written.error().text());
+  }
   return FileResult{path, size_read, encoded->size(), spec->winner, std::nullopt};
 }
 

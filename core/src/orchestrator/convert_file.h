@@ -15,6 +15,6 @@ namespace zendrel_core::orchestrator {
 [[nodiscard]] FileResult convert_file(const std::string& path, std::span<const std::uint8_t> data,
                                       std::uint64_t size_read, Format source, Format target, std::uint8_t avif_quality,
                                       std::uint8_t avif_speed, const std::optional<SourceTimes>& times,
-                                      const CancelFlag& cancel = {});
+                                      const CancelFlag& cancel);
 
 }  // namespace zendrel_core::orchestrator

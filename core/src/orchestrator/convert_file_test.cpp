@@ -23,7 +23,7 @@ class ConvertFile : public testing::Test {
   FileResult convert(const std::string& name, const Bytes& data, Format source, Format target) {
     const std::string p = path(name);
     zendrel_test::write_bytes(p, data);
-    return convert_file(p, data, data.size(), source, target, 60, 10, std::nullopt);
+    return convert_file(p, data, data.size(), source, target, 60, 10, std::nullopt, CancelFlag::never());
   }
 
   static Bytes read(const std::string& p) { return zendrel_test::read_bytes(p); }
@@ -37,12 +37,14 @@ raster::Image rgba(std::uint32_t width, std::uint32_t height) {
   return image;
 }
 
-Bytes png_of(std::uint32_t width, std::uint32_t height) { return raster::encode_png(rgba(width, height)).value(); }
+Bytes png_of(std::uint32_t width, std::uint32_t height) {
+  return raster::encode_png(rgba(width, height), CancelFlag::never()).value();
+}
 
 // A JPEG carrying an EXIF APP1 segment with the given orientation.
 Bytes jpeg_with_orientation(std::uint32_t width, std::uint32_t height, std::uint8_t orientation) {
   auto rgb = raster::convert(rgba(width, height), raster::PixelKind::RGB8).value();
-  Bytes jpeg = raster::encode_jpeg(rgb).value();
+  Bytes jpeg = raster::encode_jpeg(rgb, {}, CancelFlag::never()).value();
   const Bytes app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'I',         'I', 0x2A, 0, 8, 0, 0, 0,
                       1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0, orientation, 0,   0,    0, 0, 0, 0, 0};
   jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
@@ -222,7 +224,7 @@ TEST_F(ConvertFile, WebpBeyondTheDecodedLimitIsRefusedAtDecoding) {
 TEST_F(ConvertFile, AvifQualityAndSpeedAreClampedToTheEncodersRanges) {
   const raster::Image image = rgba(8, 8);
   const convert::RgbaImage working{8, 8, image.pixels};
-  const Bytes png = raster::encode_png(image).value();
+  const Bytes png = raster::encode_png(image, CancelFlag::never()).value();
   struct Case {
     std::uint8_t quality, speed;
     int encoded_quality, encoded_speed;
@@ -233,10 +235,11 @@ TEST_F(ConvertFile, AvifQualityAndSpeedAreClampedToTheEncodersRanges) {
     const std::string p = path("clamp.png");
     std::ofstream(p, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    const FileResult result =
-        convert_file(p, png, png.size(), Format::Png, Format::Avif, c.quality, c.speed, std::nullopt);
+    const FileResult result = convert_file(p, png, png.size(), Format::Png, Format::Avif, c.quality, c.speed,
+                                           std::nullopt, CancelFlag::never());
     ASSERT_FALSE(result.error.has_value()) << *result.error;
-    EXPECT_EQ(read(path("clamp.avif")), convert::encode_avif(working, c.encoded_quality, c.encoded_speed).value());
+    EXPECT_EQ(read(path("clamp.avif")),
+              convert::encode_avif(working, c.encoded_quality, c.encoded_speed, CancelFlag::never()).value());
   }
 }
 

@@ -20,7 +20,7 @@ Bytes rgb_pattern(std::uint32_t width, std::uint32_t height) {
 Bytes png_file() {
   auto image = raster::make_image(48, 32, raster::PixelKind::RGB8).value();
   image.pixels = rgb_pattern(48, 32);
-  return raster::encode_png(image).value();
+  return raster::encode_png(image, CancelFlag::never()).value();
 }
 
 Bytes lossless_webp_file() {
@@ -39,7 +39,7 @@ Bytes gif_file() {
   frame.pixels.resize(256);
   for (std::size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = static_cast<std::uint8_t>(i % 4);
   const Bytes palette = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-  return pipelines::gif::encode({frame}, 16, 16, palette, {}).value();
+  return pipelines::gif::encode({frame}, 16, 16, palette, {}, CancelFlag::never()).value();
 }
 
 // The pipelines that can run for seconds on one file see the batch's cancel flag: down, they give their candidates;
@@ -62,15 +62,14 @@ TEST(Dispatch, LongPipelinesGiveUpOnTheBatchsCancelFlag) {
     PipelineInput input;
     input.working = c.file;
     input.original = c.file;
-    input.cancel = CancelFlag(flag);
 
-    const auto calm = run_pipeline(c.format, input);
+    const auto calm = run_pipeline(c.format, input, CancelFlag(flag));
     ASSERT_TRUE(calm.has_value());
     ASSERT_TRUE(calm->ok()) << calm->error().text();
     EXPECT_FALSE(calm->value().empty());
 
     flag = true;
-    const auto stopped = run_pipeline(c.format, input);
+    const auto stopped = run_pipeline(c.format, input, CancelFlag(flag));
     ASSERT_TRUE(stopped.has_value());
     ASSERT_FALSE(stopped->ok());
     EXPECT_EQ(stopped->error().kind, ErrorKind::Interrupted) << stopped->error().text();

@@ -27,14 +27,13 @@ std::optional<Bytes> encode_resized(const raster::Image& image, Format format, c
       if (image.width < 1 || image.width > 65535 || image.height < 1 || image.height > 65535) return std::nullopt;
       auto rgb = raster::convert(image, raster::PixelKind::RGB8);
       if (!rgb.ok()) return std::nullopt;
-      encoded = raster::encode_jpeg(*rgb, raster::JpegEncodeOptions{95, raster::JpegEncodeOptions::Subsampling::S444});
+      encoded = raster::encode_jpeg(*rgb, raster::JpegEncodeOptions{95, raster::JpegEncodeOptions::Subsampling::S444},
+                                    cancel);
       break;
     }
     case Format::Png: encoded = raster::encode_png(image, cancel); break;
     case Format::Tiff: {
-      raster::TiffEncodeOptions options;
-      options.cancel = cancel;
-      encoded = raster::encode_tiff(image, options);
+      encoded = raster::encode_tiff(image, raster::TiffEncodeOptions{}, cancel);
       break;
     }
     case Format::Bmp: encoded = raster::encode_bmp(image, cancel); break;

@@ -357,12 +357,12 @@ result<Bytes> encode_bmp(const Image& image, const CancelFlag& cancel) {
   return out;
 }
 
-result<Bytes> encode_ico(const Image& image) {
+result<Bytes> encode_ico(const Image& image, const CancelFlag& cancel) {
   if (image.width == 0 || image.height == 0 || image.width > 256 || image.height > 256)
     return make_error(
         "ICO cannot store an image of " + std::to_string(image.width) + "x" + std::to_string(image.height),
         ErrorKind::InvalidInput);
-  auto png = encode_png(image);
+  auto png = encode_png(image, cancel);
   if (!png) return png;
   if (png->size() > 0xFFFFFFFFu - 22) return make_error("image too large for ICO", ErrorKind::InvalidInput);
   Bytes out;

@@ -441,7 +441,7 @@ bool tiff_decode_is_lossless(ByteView bytes) {
   return l.integer && l.bits <= 8 && (l.gray || l.rgb || l.palette || ycbcr) && l.spp == colour;
 }
 
-result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) {
+result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options, const CancelFlag& cancel) {
   if (image.width == 0 || image.height == 0) return make_error("TIFF cannot store an empty image");
   const std::uint64_t row_size = image.row_bytes();
   if (row_size * image.height > 0xF0000000u)
@@ -504,7 +504,7 @@ result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) 
     if (!ok) return tiff_error(stream, "could not set the TIFF tags");
     std::uint32_t strip = 0;
     for (std::uint32_t y = 0; y < image.height; y += rows_per_strip, ++strip) {
-      if (options.cancel.raised()) return cancelled_error();
+      if (cancel.raised()) return cancelled_error();
       const std::uint32_t rows = std::min(rows_per_strip, image.height - y);
       // libtiff's predictor works in place on the buffer it is given, so hand it a copy.
       Bytes chunk;

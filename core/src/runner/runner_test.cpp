@@ -33,14 +33,14 @@ using zendrel_test::write_bytes;
 Bytes bmp_of(std::uint32_t width, std::uint32_t height) {
   auto image = raster::make_image(width, height, raster::PixelKind::RGB8);
   for (std::size_t i = 0; i < image->pixels.size(); ++i) image->pixels[i] = static_cast<std::uint8_t>(i * 7);
-  return raster::encode_bmp(*image).value();
+  return raster::encode_bmp(*image, CancelFlag::never()).value();
 }
 
 // A JPEG of a pattern carrying an EXIF APP1 segment with the given orientation.
 Bytes jpeg_with_orientation(std::uint32_t width, std::uint32_t height, std::uint8_t orientation) {
   auto image = raster::make_image(width, height, raster::PixelKind::RGB8).value();
   for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>(i * 31 + 3);
-  Bytes jpeg = raster::encode_jpeg(image).value();
+  Bytes jpeg = raster::encode_jpeg(image, {}, CancelFlag::never()).value();
   const Bytes app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'I',         'I', 0x2A, 0, 8, 0, 0, 0,
                       1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0, orientation, 0,   0,    0, 0, 0, 0, 0};
   jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
@@ -220,7 +220,7 @@ TEST(Road, AFileCancelledBeforeItsWriteWritesNothing) {
     state = state * 1664525u + 1013904223u;
     sample = static_cast<std::uint8_t>((state >> 24) & 0xF0);
   }
-  const Bytes original = raster::encode_png(image).value();
+  const Bytes original = raster::encode_png(image, CancelFlag::never()).value();
   const std::string path = dir.file("photo.png");
   write_bytes(path, original);
   const config::Profile profile = default_profile("test");
@@ -383,7 +383,7 @@ TEST(Runner, ACancelDuringALongPngEndsItCancelledWithNothingWritten) {
     state = state * 1664525u + 1013904223u;
     sample = static_cast<std::uint8_t>(state >> 24);
   }
-  const Bytes original = raster::encode_png(image).value();
+  const Bytes original = raster::encode_png(image, CancelFlag::never()).value();
   write_bytes(path, original);
 
   auto handle = JobHandle::make();
@@ -479,7 +479,7 @@ TEST(Runner, AllDoneArrivesOnTheCallersThreadAfterEveryFile) {
   // pool of one worker.
   auto opaque = raster::make_image(8, 8, raster::PixelKind::RGBA8).value();
   for (std::size_t i = 0; i < opaque.pixels.size(); ++i) opaque.pixels[i] = i % 4 == 3 ? 255 : (i / 4) % 2 * 90;
-  const Bytes png = raster::encode_png(opaque).value();
+  const Bytes png = raster::encode_png(opaque, CancelFlag::never()).value();
   for (int i = 0; i < 16; ++i) {
     paths.push_back(dir.file("f" + std::to_string(i) + (i % 2 ? ".bmp" : ".png")));
     write_bytes(paths.back(), i % 2 ? bmp_of(8, 8) : png);
@@ -524,7 +524,7 @@ TEST(Runner, AThousandMixedFilesGetOneResultEachAndLeaveNoTemporaryFile) {
   const Bytes bmp = bmp_of(24, 24);
   auto image = raster::make_image(24, 24, raster::PixelKind::RGBA8).value();
   for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = i % 4 == 3 ? 255 : (i / 4) % 3 * 60;
-  const Bytes png = raster::encode_png(image).value();  // opaque, three colours: pngopt shrinks it
+  const Bytes png = raster::encode_png(image, CancelFlag::never()).value();  // opaque, three colours: pngopt shrinks it
   std::vector<std::string> paths;
   for (int i = 0; i < 1000; ++i) {
     const std::string p = dir.file("f" + std::to_string(i));

@@ -19,10 +19,10 @@ namespace zendrel_core::pipelines::svg {
 // The normalised document, or nothing when it is refused: not well-formed XML, entity declarations or
 // references beyond the predefined ones, more than one root element, or a root that is not <svg>. Nothing too
 // once `cancel` is seen raised: every pass over the document looks at it every few thousand nodes.
-[[nodiscard]] std::optional<std::string> normalize(std::span<const std::uint8_t> data, const CancelFlag& cancel = {});
+[[nodiscard]] std::optional<std::string> normalize(std::span<const std::uint8_t> data, const CancelFlag& cancel);
 
 // One candidate, "svgnorm", or none when the document is refused. Never an error but cancelled_error(), once
 // `cancel` is seen raised.
-[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const CancelFlag& cancel = {});
+[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const CancelFlag& cancel);
 
 }  // namespace zendrel_core::pipelines::svg

@@ -14,9 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = normalize_path(*path);
     if (!again) std::abort();
   }
-  const auto out = normalize({data, size});
+  const auto out = normalize({data, size}, zendrel_core::CancelFlag::never());
   if (!out) return 0;
-  const auto again = normalize({reinterpret_cast<const std::uint8_t*>(out->data()), out->size()});
+  const auto again =
+      normalize({reinterpret_cast<const std::uint8_t*>(out->data()), out->size()}, zendrel_core::CancelFlag::never());
   if (!again) std::abort();
   return 0;
 }

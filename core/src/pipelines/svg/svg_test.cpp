@@ -65,7 +65,7 @@ std::string render_difference(const std::string& before, const std::string& afte
 }
 
 std::string normalized(const std::string& text) {
-  const auto out = normalize(bytes_of(text));
+  const auto out = normalize(bytes_of(text), CancelFlag::never());
   EXPECT_TRUE(out.has_value()) << text.substr(0, 200);
   return out.value_or("");
 }
@@ -86,7 +86,7 @@ TEST(SvgCancel, ACancelAtAnyLookStopsTheNormaliser) {
   ScriptedCancel counting;
   const auto whole = normalize(bytes_of(drawing), counting.flag());
   ASSERT_TRUE(whole.has_value());
-  EXPECT_EQ(whole, normalize(bytes_of(drawing)));
+  EXPECT_EQ(whole, normalize(bytes_of(drawing), CancelFlag::never()));
   const std::uint64_t looks = counting.looks();
   ASSERT_GE(looks, 10u);
   for (const std::uint64_t at : {std::uint64_t{1}, looks / 3, looks / 2, looks}) {
@@ -279,7 +279,7 @@ TEST(SvgNormalize, RealIconsAndClipArtRenderTheSame) {
     SCOPED_TRACE(name);
     const std::string source = read_fixture(name);
     ASSERT_FALSE(source.empty());
-    const auto list = candidates(bytes_of(source));
+    const auto list = candidates(bytes_of(source), CancelFlag::never());
     ASSERT_TRUE(list.ok());
     ASSERT_EQ(list->size(), 1u);
     EXPECT_EQ(list->front().name, "svgnorm");
@@ -320,11 +320,11 @@ TEST(SvgNormalize, TheCandidateReadsBackAsAnAcceptedDocument) {
   };
   for (const std::string& source : cases) {
     SCOPED_TRACE(source);
-    const auto list = candidates(bytes_of(source));
+    const auto list = candidates(bytes_of(source), CancelFlag::never());
     ASSERT_TRUE(list.ok());
     ASSERT_EQ(list->size(), 1u);
     const std::string out(list->front().bytes.begin(), list->front().bytes.end());
-    EXPECT_TRUE(normalize(bytes_of(out)).has_value()) << out;
+    EXPECT_TRUE(normalize(bytes_of(out), CancelFlag::never()).has_value()) << out;
   }
 }
 
@@ -351,7 +351,7 @@ TEST(SvgNormalize, RefusedDocumentsGetNoCandidate) {
   };
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);
-    const auto list = candidates(bytes_of(text));
+    const auto list = candidates(bytes_of(text), CancelFlag::never());
     ASSERT_TRUE(list.ok());
     EXPECT_TRUE(list->empty());
   }
@@ -363,7 +363,7 @@ TEST(SvgNormalize, RefusedDocumentsGetNoCandidate) {
                              "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"1\" height=\"1\"/></svg>";
     Bytes utf16 = {0xFF, 0xFE};
     for (char c : text) utf16.insert(utf16.end(), {static_cast<std::uint8_t>(c), 0});
-    EXPECT_EQ(normalize(utf16).has_value(), !declares);
+    EXPECT_EQ(normalize(utf16, CancelFlag::never()).has_value(), !declares);
   }
 }
 
@@ -403,7 +403,7 @@ TEST(SvgNormalize, DocumentsThatAreNotWellFormedGetNoCandidate) {
   };
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);
-    const auto list = candidates(bytes_of(text));
+    const auto list = candidates(bytes_of(text), CancelFlag::never());
     ASSERT_TRUE(list.ok());
     EXPECT_TRUE(list->empty());
   }
@@ -435,13 +435,14 @@ TEST(SvgNormalize, WellFormedDocumentsNearTheRulesAreAccepted) {
   };
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);
-    const auto out = normalize(bytes_of(text));
+    const auto out = normalize(bytes_of(text), CancelFlag::never());
     ASSERT_TRUE(out.has_value());
-    EXPECT_TRUE(normalize(bytes_of(*out)).has_value());
+    EXPECT_TRUE(normalize(bytes_of(*out), CancelFlag::never()).has_value());
   }
   // Latin-1 is written back as UTF-8.
   const auto latin =
-      normalize(bytes_of("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + "<text>caf\xE9</text></svg>"));
+      normalize(bytes_of("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + "<text>caf\xE9</text></svg>"),
+                CancelFlag::never());
   ASSERT_TRUE(latin.has_value());
   EXPECT_NE(latin->find("caf\xC3\xA9"), std::string::npos);
 }

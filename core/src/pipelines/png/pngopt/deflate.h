@@ -34,6 +34,6 @@ namespace zendrel_core::pngopt {
 // The data goes through Zopfli's own blocks of ZOPFLI_MASTER_BLOCK_SIZE bytes one by one; each is a compression
 // of `control`'s, run abandonably when it is more than a few kilobytes; a raised flag before or during a block
 // ends the stream unfinished: empty then.
-[[nodiscard]] Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunControl& control = {});
+[[nodiscard]] Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunControl& control);
 
 }  // namespace zendrel_core::pngopt

@@ -32,6 +32,6 @@ struct Hooks {
   std::function<void()> compressing;
 };
 [[nodiscard]] result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Options& options,
-                                                const Hooks& hooks);
+                                                const CancelFlag& cancel, const Hooks& hooks);
 
 }  // namespace zendrel_core::pngopt
