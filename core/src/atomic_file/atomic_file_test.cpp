@@ -206,6 +206,39 @@ TEST_F(AtomicWrite, AReplacementIsSyncedBeforeItsRenameAndANewNameIsNot) {
   }
 }
 
+// A write looks at the batch's flag between its pieces, before the sync of a replacement and last right before the
+// rename: a cancel at any of those looks leaves the target as it was (old content or no file) and no temporary.
+TEST_F(AtomicWrite, ACancelAtAnyLookLandsNothing) {
+  // Three pieces of the write, so that the looks between them are there to be hit.
+  const std::string text(9u << 20, 'n');
+  struct Case {
+    const char* name;
+    bool replaces;
+  };
+  for (const Case c : {Case{"a new file", false}, Case{"a replacement", true}}) {
+    SCOPED_TRACE(c.name);
+    const std::string target = dir + "/photo.tiff";
+    ::unlink(target.c_str());
+    if (c.replaces) write_text(target, "old");
+    ScriptedCancel counting;
+    ASSERT_TRUE(atomic_write(target, bytes_of(text), counting.flag()).ok());
+    EXPECT_EQ(read_text(target), text);
+    const std::uint64_t looks = counting.looks();
+    EXPECT_GE(looks, 4u) << "three pieces and the rename, at least";
+    for (std::uint64_t at = 1; at <= looks; ++at) {
+      SCOPED_TRACE(at);
+      ::unlink(target.c_str());
+      if (c.replaces) write_text(target, "old");
+      ScriptedCancel script(at);
+      const status written = atomic_write(target, bytes_of(text), script.flag());
+      ASSERT_FALSE(written.ok());
+      EXPECT_EQ(written.error().kind, ErrorKind::Interrupted);
+      EXPECT_EQ(entries(dir), c.replaces ? std::vector<std::string>{"photo.tiff"} : std::vector<std::string>{});
+      if (c.replaces) EXPECT_EQ(read_text(target), "old");
+    }
+  }
+}
+
 TEST(StaleTemporaries, OnlyTheOldTemporariesOfProcessesThatAreGoneAreRemoved) {
   const std::string dead = std::to_string(dead_pid());
   const std::string own = std::to_string(::getpid());

@@ -24,6 +24,8 @@ struct RgbaImage {
 // width × height < 2^62 and data holds exactly 4 × width × height bytes.
 [[nodiscard]] result<RgbaImage> rgba_to_dynamic(std::span<const std::uint8_t> data, std::uint32_t width,
                                                 std::uint32_t height);
+// The same for pixels the caller gives up: they are taken over, not copied.
+[[nodiscard]] result<RgbaImage> rgba_to_dynamic(Bytes&& data, std::uint32_t width, std::uint32_t height);
 
 // RGBA composited over opaque white: the raster layer's rule, shared with the platform codec.
 using raster::flatten_on_white;

@@ -23,6 +23,24 @@ Bytes png_file() {
   return raster::encode_png(image, CancelFlag::never()).value();
 }
 
+Bytes jpeg_file() {
+  auto image = raster::make_image(48, 32, raster::PixelKind::RGB8).value();
+  image.pixels = rgb_pattern(48, 32);
+  return raster::encode_jpeg(image, raster::JpegEncodeOptions{}, CancelFlag::never()).value();
+}
+
+Bytes ico_file() {
+  auto image = raster::make_image(48, 32, raster::PixelKind::RGB8).value();
+  image.pixels = rgb_pattern(48, 32);
+  return raster::encode_ico(image, CancelFlag::never()).value();
+}
+
+Bytes tiff_file() {
+  auto image = raster::make_image(48, 32, raster::PixelKind::RGB8).value();
+  image.pixels = rgb_pattern(48, 32);
+  return raster::encode_tiff(image, raster::TiffEncodeOptions{}, CancelFlag::never()).value();
+}
+
 Bytes lossless_webp_file() {
   const Bytes rgb = rgb_pattern(48, 32);
   std::uint8_t* out = nullptr;
@@ -42,18 +60,25 @@ Bytes gif_file() {
   return pipelines::gif::encode({frame}, 16, 16, palette, {}, CancelFlag::never()).value();
 }
 
-// The pipelines that can run for seconds on one file see the batch's cancel flag: down, they give their candidates;
-// raised, they give up with the cancelled error instead (the road then reports the file as cancelled).
-TEST(Dispatch, LongPipelinesGiveUpOnTheBatchsCancelFlag) {
+// Every pipeline sees the batch's cancel flag: down, it gives its candidates; raised, it gives up with the cancelled
+// error instead (the road then reports the file as cancelled).
+TEST(Dispatch, PipelinesGiveUpOnTheBatchsCancelFlag) {
+  LossyOptions lossy;
+  lossy.jpeg_quality = 80;
   struct Case {
     const char* name;
     Format format;
     Bytes file;
+    std::optional<LossyOptions> lossy;
   };
   const Case cases[] = {
-      {"png", Format::Png, png_file()},
-      {"lossless webp", Format::WebP, lossless_webp_file()},
-      {"gif", Format::Gif, gif_file()},
+      {"png", Format::Png, png_file(), std::nullopt},
+      {"lossless webp", Format::WebP, lossless_webp_file(), std::nullopt},
+      {"gif", Format::Gif, gif_file(), std::nullopt},
+      {"jpeg", Format::Jpeg, jpeg_file(), std::nullopt},
+      {"jpeg with its lossy candidate", Format::Jpeg, jpeg_file(), lossy},
+      {"ico", Format::Ico, ico_file(), std::nullopt},
+      {"tiff", Format::Tiff, tiff_file(), std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,6 +87,7 @@ TEST(Dispatch, LongPipelinesGiveUpOnTheBatchsCancelFlag) {
     PipelineInput input;
     input.working = c.file;
     input.original = c.file;
+    input.lossy = c.lossy;
 
     const auto calm = run_pipeline(c.format, input, CancelFlag(flag));
     ASSERT_TRUE(calm.has_value());

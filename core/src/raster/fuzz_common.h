@@ -27,8 +27,8 @@ inline void fuzz_decoder(Codec codec, const std::uint8_t* data, std::size_t size
   (void)encode_png(*image, never);
   (void)encode_tiff(*image, TiffEncodeOptions{TiffCompression::Deflate, 1, true, tags}, never);
   (void)encode_bmp(*image, never);
-  (void)orient(*image, 6);
-  if (auto rgba = convert(*image, PixelKind::RGBA8)) {
+  (void)orient(*image, 6, never);
+  if (auto rgba = convert(*image, PixelKind::RGBA8, never)) {
     (void)encode_ico(*rgba, never);
     (void)resize(*rgba, image->width / 3 + 1, image->height / 2 + 1, decoded_limit_bytes, never);
   }

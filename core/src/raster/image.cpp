@@ -197,7 +197,7 @@ void store(PixelKind kind, const Rgba& px, std::uint8_t* p) noexcept {
 
 }  // namespace
 
-result<Image> convert(const Image& image, PixelKind kind) {
+result<Image> convert(const Image& image, PixelKind kind, const CancelFlag& cancel) {
   if (image.kind == kind && !(image.premultiplied && has_alpha(kind))) {
     try {
       return Image(image);
@@ -210,22 +210,25 @@ result<Image> convert(const Image& image, PixelKind kind) {
   Image& out = *made;
   const std::size_t in_px = pixel_bytes(image.kind);
   const std::size_t out_px = pixel_bytes(kind);
-  const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
   const std::uint8_t* src = image.pixels.data();
   std::uint8_t* dst = out.pixels.data();
   const bool straight = !(image.premultiplied && has_alpha(image.kind));
-  if (straight && sample_bytes(image.kind) == 1 && sample_bytes(kind) == 1 &&
-      !(is_gray(kind) && !is_gray(image.kind))) {
-    // 8-bit to 8-bit without luma: samples are only copied, replicated or given opaque alpha.
-    const bool gray_in = is_gray(image.kind), alpha_in = has_alpha(image.kind), alpha_out = has_alpha(kind);
-    const unsigned colour_out = is_gray(kind) ? 1 : 3;
-    for (std::size_t i = 0; i < count; ++i, src += in_px, dst += out_px) {
-      for (unsigned c = 0; c < colour_out; ++c) dst[c] = src[gray_in ? 0 : c];
-      if (alpha_out) dst[colour_out] = alpha_in ? src[in_px - 1] : 255;
+  const bool copies =
+      straight && sample_bytes(image.kind) == 1 && sample_bytes(kind) == 1 && !(is_gray(kind) && !is_gray(image.kind));
+  const bool gray_in = is_gray(image.kind), alpha_in = has_alpha(image.kind), alpha_out = has_alpha(kind);
+  const unsigned colour_out = is_gray(kind) ? 1 : 3;
+  for (std::uint32_t y = 0; y < image.height; ++y) {
+    if (y % detail::rows_between_looks == 0 && cancel.raised()) return cancelled_error();
+    for (std::uint32_t x = 0; x < image.width; ++x, src += in_px, dst += out_px) {
+      if (copies) {
+        // 8-bit to 8-bit without luma: samples are only copied, replicated or given opaque alpha.
+        for (unsigned c = 0; c < colour_out; ++c) dst[c] = src[gray_in ? 0 : c];
+        if (alpha_out) dst[colour_out] = alpha_in ? src[in_px - 1] : 255;
+      } else {
+        store(kind, load(image, src), dst);
+      }
     }
-    return made;
   }
-  for (std::size_t i = 0; i < count; ++i) store(kind, load(image, src + i * in_px), dst + i * out_px);
   return made;
 }
 

@@ -14,6 +14,10 @@ namespace zendrel_core::raster::detail {
 [[nodiscard]] result<std::uint64_t> checked_size(std::uint64_t width, std::uint64_t height, PixelKind kind,
                                                  std::uint64_t limit);
 
+// Rows of pixels copied, converted or turned between two looks at the cancel flag: well under a millisecond on the
+// widest photograph, and none at all on an icon.
+inline constexpr std::uint32_t rows_between_looks = 64;
+
 [[nodiscard]] inline Error out_of_memory() { return make_error("out of memory", ErrorKind::OutOfMemory); }
 [[nodiscard]] inline Error invalid(std::string message) {
   return make_error(std::move(message), ErrorKind::InvalidData);

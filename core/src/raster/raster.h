@@ -186,8 +186,8 @@ struct JpegEncodeOptions {
 // Converts to another kind: gray is copied to R, G and B; colour becomes gray by Rec. 601 luma; 8 <-> 16 bits
 // scale by 257; float is clamped to 0..1; added alpha is opaque; removed alpha is dropped (not flattened).
 // A premultiplied image comes back with straight alpha (even for its own kind); otherwise converting to the
-// same kind copies. A result beyond decoded_limit_bytes is refused.
-[[nodiscard]] result<Image> convert(const Image& image, PixelKind kind);
+// same kind copies. A result beyond decoded_limit_bytes is refused. `cancel` is looked at every few rows.
+[[nodiscard]] result<Image> convert(const Image& image, PixelKind kind, const CancelFlag& cancel);
 
 // RGB bytes of straight RGBA8 composited over opaque white; trailing bytes short of a pixel are ignored. The one
 // rule for dropping alpha where a format has none (JPEG conversions, the platform codec's JPEG and HEIC outputs).
@@ -202,8 +202,8 @@ struct JpegEncodeOptions {
 [[nodiscard]] result<Image> transpose(const Image& image);   // mirror over the top-left/bottom-right diagonal
 [[nodiscard]] result<Image> transverse(const Image& image);  // mirror over the top-right/bottom-left diagonal
 // The transform that shows an image stored with EXIF/TIFF orientation 1..8 upright; 1 and values outside
-// 2..8 copy the image unchanged.
-[[nodiscard]] result<Image> orient(const Image& image, std::uint16_t orientation);
+// 2..8 copy the image unchanged. `cancel` is looked at every few rows.
+[[nodiscard]] result<Image> orient(const Image& image, std::uint16_t orientation, const CancelFlag& cancel);
 
 // Resamples to exactly width x height with a Lanczos3 filter (radius 3); when shrinking by a factor r the
 // filter is stretched by 1/r so every source pixel contributes. Colour is weighted by alpha so transparent

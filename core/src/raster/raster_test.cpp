@@ -73,7 +73,7 @@ void expect_decodes_like_imagemagick(const std::string& path, int tolerance) {
   const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto image = decode(file);
   ASSERT_TRUE(image.ok()) << image.error().text();
-  auto rgba = convert(*image, PixelKind::RGBA8);
+  auto rgba = convert(*image, PixelKind::RGBA8, CancelFlag::never());
   ASSERT_TRUE(rgba.ok());
   ASSERT_EQ(seen.size(), rgba->pixels.size());
   int worst = 0;
@@ -280,7 +280,7 @@ TEST(RasterOrientation, EightExifCasesForEveryKind) {
     const std::size_t px = pixel_bytes(kind);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(kind_name(kind)) + " orientation " + std::to_string(c.orientation));
-      auto out = orient(image, c.orientation);
+      auto out = orient(image, c.orientation, CancelFlag::never());
       ASSERT_TRUE(out.ok());
       EXPECT_EQ(out->width, c.width);
       EXPECT_EQ(out->height, 6 / c.width);
@@ -370,14 +370,14 @@ TEST(RasterResize, TransparentPixelsDoNotBleedColour) {
 TEST(RasterConvert, WidensNarrowsAndUnpremultiplies) {
   Image gray = make(3, 1, PixelKind::L8);
   gray.pixels = {0, 128, 255};
-  auto rgba16 = convert(gray, PixelKind::RGBA16);
+  auto rgba16 = convert(gray, PixelKind::RGBA16, CancelFlag::never());
   ASSERT_TRUE(rgba16.ok());
   std::uint16_t px[4];
   std::memcpy(px, rgba16->pixels.data() + 8, 8);
   EXPECT_EQ(px[0], 128 * 257);
   EXPECT_EQ(px[2], 128 * 257);
   EXPECT_EQ(px[3], 65535);
-  auto back = convert(*rgba16, PixelKind::L8);
+  auto back = convert(*rgba16, PixelKind::L8, CancelFlag::never());
   ASSERT_TRUE(back.ok());
   EXPECT_TRUE(back->pixels == gray.pixels);
 
@@ -385,9 +385,9 @@ TEST(RasterConvert, WidensNarrowsAndUnpremultiplies) {
   const Image source = make(5, 3, PixelKind::RGBA8, 11);
   for (PixelKind via : kAllKinds) {
     SCOPED_TRACE(kind_name(via));
-    auto there = convert(source, via);
+    auto there = convert(source, via, CancelFlag::never());
     ASSERT_TRUE(there.ok());
-    auto round = convert(*there, PixelKind::RGBA8);
+    auto round = convert(*there, PixelKind::RGBA8, CancelFlag::never());
     ASSERT_TRUE(round.ok());
     for (std::size_t i = 0; i < source.pixels.size(); i += 4) {
       const int alpha = has_alpha(via) ? source.pixels[i + 3] : 255;
@@ -400,7 +400,7 @@ TEST(RasterConvert, WidensNarrowsAndUnpremultiplies) {
   Image pre = make(1, 1, PixelKind::RGBA8);
   pre.pixels = {64, 32, 0, 128};
   pre.premultiplied = true;
-  auto straight = convert(pre, PixelKind::RGBA8);
+  auto straight = convert(pre, PixelKind::RGBA8, CancelFlag::never());
   ASSERT_TRUE(straight.ok());
   EXPECT_FALSE(straight->premultiplied);
   EXPECT_EQ(straight->pixels, (Bytes{128, 64, 0, 128}));
@@ -958,10 +958,15 @@ TEST(RasterCancel, ThePngWrittenRowByRowIsTheLibrarysOwnStream) {
   }
 }
 
-// Every encoder and the resampler that looks at the flag stops at a cancel wherever it comes, and fails with the
-// cancel's own error.
+// Every encoder, the resampler, the pixel-kind conversion and the turns that look at the flag stop at a cancel
+// wherever it comes, and fail with the cancel's own error.
 TEST(RasterCancel, EncodersAndTheResamplerStopAtACancelAtAnyLook) {
   const Image image = make(64, 300, PixelKind::RGBA8);
+  const Image rgb = make(64, 300, PixelKind::RGB8);
+  const auto pixels_of = [](result<Image> out) -> result<Bytes> {
+    if (!out) return std::move(out).error();
+    return std::move(out->pixels);
+  };
   struct Case {
     const char* name;
     std::function<result<Bytes>(const CancelFlag&)> run;
@@ -970,6 +975,12 @@ TEST(RasterCancel, EncodersAndTheResamplerStopAtACancelAtAnyLook) {
       {"png", [&](const CancelFlag& cancel) { return encode_png(image, cancel); }},
       {"bmp", [&](const CancelFlag& cancel) { return encode_bmp(image, cancel); }},
       {"tiff", [&](const CancelFlag& cancel) { return encode_tiff(image, TiffEncodeOptions{}, cancel); }},
+      {"jpeg", [&](const CancelFlag& cancel) { return encode_jpeg(rgb, JpegEncodeOptions{}, cancel); }},
+      {"ico", [&](const CancelFlag& cancel) { return encode_ico(make(64, 256, PixelKind::RGBA8), cancel); }},
+      {"convert", [&](const CancelFlag& cancel) { return pixels_of(convert(rgb, PixelKind::RGBA8, cancel)); }},
+      {"convert by luma", [&](const CancelFlag& cancel) { return pixels_of(convert(image, PixelKind::L16, cancel)); }},
+      {"turn a quarter", [&](const CancelFlag& cancel) { return pixels_of(orient(image, 6, cancel)); }},
+      {"flip", [&](const CancelFlag& cancel) { return pixels_of(orient(image, 4, cancel)); }},
       {"resize",
        [&](const CancelFlag& cancel) -> result<Bytes> {
          auto out = resize(image, 20, 90, decoded_limit_bytes, cancel);

@@ -104,5 +104,27 @@ TEST(IcoPipeline, DamagedSingleImageFailsWithTheDecodeError) {
   }
 }
 
+// The decode and the encoder look at the flag: a cancel at the first, a middle or the last look ends the pipeline
+// with the cancel's own error, and a run that looked gives the candidate of one that did not.
+TEST(IcoPipeline, ACancelAtAnyLookStopsIt) {
+  const Bytes file = icon({bmp_entry(gradient(64))}, 64);
+  const auto calm = candidates(file, CancelFlag::never());
+  ASSERT_TRUE(calm.ok()) << calm.error().text();
+  ScriptedCancel counting;
+  const auto whole = candidates(file, counting.flag());
+  ASSERT_TRUE(whole.ok()) << whole.error().text();
+  ASSERT_EQ(whole->size(), 1u);
+  EXPECT_EQ((*whole)[0].bytes, (*calm)[0].bytes);
+  const std::uint64_t looks = counting.looks();
+  ASSERT_GE(looks, 3u);
+  for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
+    SCOPED_TRACE(at);
+    ScriptedCancel script(at);
+    const auto out = candidates(file, script.flag());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+  }
+}
+
 }  // namespace
 }  // namespace zendrel_core::pipelines::ico

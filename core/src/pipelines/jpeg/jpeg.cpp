@@ -107,9 +107,9 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
   return Candidate{lossy_name(quality), std::move(baseline).value()};
 }
 
-result<raster::Image> apply_orientation(raster::Image image, std::uint16_t orientation) {
+result<raster::Image> apply_orientation(raster::Image image, std::uint16_t orientation, const CancelFlag& cancel) {
   if (orientation < 2 || orientation > 8) return image;
-  return raster::orient(image, orientation);
+  return raster::orient(image, orientation, cancel);
 }
 
 Candidates candidates(std::span<const std::uint8_t> working, std::span<const std::uint8_t> original,

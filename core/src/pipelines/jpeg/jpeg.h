@@ -27,7 +27,9 @@ namespace zendrel_core::pipelines::jpeg {
 
 // The decoded image turned for display by its EXIF orientation: 2 flip horizontal, 3 rotate 180°, 4 flip
 // vertical, 5 transpose, 6 rotate 90° clockwise, 7 transverse, 8 rotate 270° clockwise; any other value gives the
-// image back as it is. Fails only when memory for the turned copy cannot be had.
-[[nodiscard]] result<raster::Image> apply_orientation(raster::Image image, std::uint16_t orientation);
+// image back as it is. Fails only when memory for the turned copy cannot be had, or with cancelled_error() once
+// `cancel` is seen raised.
+[[nodiscard]] result<raster::Image> apply_orientation(raster::Image image, std::uint16_t orientation,
+                                                      const CancelFlag& cancel);
 
 }  // namespace zendrel_core::pipelines::jpeg

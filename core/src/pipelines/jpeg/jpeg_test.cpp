@@ -156,6 +156,59 @@ TEST(JpegCandidates, LossyReencodeMatchesAnAccurateDctEncode) {
     tjFree(out);
     EXPECT_TRUE(test::decode_jpeg(candidate->bytes).pixels == test::decode_jpeg(reference).pixels)
         << "not the accurate-DCT encode";
+
+    // Byte for byte what TurboJPEG's one-call functions give: that encode, or its progressive form (a transform
+    // copying no marker) when strictly smaller.
+    tjhandle transformer = tjInitTransform();
+    tjtransform progressive{};
+    progressive.op = TJXOP_NONE;
+    progressive.options = TJXOPT_PROGRESSIVE | TJXOPT_COPYNONE;
+    unsigned char* turned = nullptr;
+    unsigned long turned_size = 0;
+    ASSERT_EQ(tjTransform(transformer, reference.data(), reference.size(), 1, &turned, &turned_size, &progressive,
+                          TJFLAG_LIMITSCANS),
+              0);
+    tjDestroy(transformer);
+    const Bytes progressive_reference(turned, turned + turned_size);
+    tjFree(turned);
+    EXPECT_EQ(candidate->bytes, progressive_reference.size() < reference.size() ? progressive_reference : reference);
+  }
+}
+
+// Every coding of the pipeline looks at the flag for each row of blocks or pixels it reads or writes: a cancel at
+// its first, a middle or its last look ends the pipeline with the cancel's own error, with or without the lossy
+// candidate and with the codings side by side; a run that looked gives the candidates of one that did not.
+TEST(JpegCandidates, ACancelAtAnyLookStopsThePipeline) {
+  const Bytes source = test::make_jpeg(96, 80, TJSAMP_420, true);
+  LossyOptions lossy;
+  lossy.jpeg_quality = 80;
+  struct Case {
+    const char* name;
+    std::optional<LossyOptions> lossy;
+    bool spare_cores;
+  };
+  const Case cases[] = {{"lossless", std::nullopt, false}, {"lossy", lossy, false}, {"side by side", lossy, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = [&](const CancelFlag& cancel) {
+      return candidates(source, source, c.lossy, MetadataPolicy::StripAll, 6, c.spare_cores, cancel);
+    };
+    const auto calm = run(CancelFlag::never());
+    ASSERT_TRUE(calm) << calm.error().text();
+    ScriptedCancel counting;
+    const auto whole = run(counting.flag());
+    ASSERT_TRUE(whole) << whole.error().text();
+    ASSERT_EQ(names(*whole), names(*calm));
+    for (std::size_t i = 0; i < calm->size(); ++i) EXPECT_EQ((*whole)[i].bytes, (*calm)[i].bytes);
+    const std::uint64_t looks = counting.looks();
+    ASSERT_GE(looks, 3u);
+    for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
+      SCOPED_TRACE(at);
+      ScriptedCancel script(at);
+      const auto out = run(script.flag());
+      ASSERT_FALSE(out);
+      EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+    }
   }
 }
 
@@ -362,19 +415,19 @@ TEST(JpegCandidates, ExiftoolReadsTheBuiltExif) {
 TEST(JpegApplyOrientation, TurnsForDisplayAndLeavesOtherValuesAlone) {
   // 2 x 3 gray image, pixel (x, y) = 10 * y + x.
   raster::Image image{2, 3, raster::PixelKind::L8, false, {0, 1, 10, 11, 20, 21}};
-  auto transposed = apply_orientation(image, 5);
+  auto transposed = apply_orientation(image, 5, CancelFlag::never());
   ASSERT_TRUE(transposed);
   EXPECT_EQ(transposed->width, 3u);
   EXPECT_EQ(transposed->height, 2u);
   for (std::uint32_t y = 0; y < 2; ++y) {
     for (std::uint32_t x = 0; x < 3; ++x) EXPECT_EQ(transposed->pixels[y * 3 + x], 10 * x + y);
   }
-  auto turned = apply_orientation(image, 6);
+  auto turned = apply_orientation(image, 6, CancelFlag::never());
   ASSERT_TRUE(turned);
   EXPECT_EQ(turned->pixels, (Bytes{20, 10, 0, 21, 11, 1}));
   for (const std::uint16_t other : {0, 1, 9}) {
     SCOPED_TRACE(other);
-    auto same = apply_orientation(image, other);
+    auto same = apply_orientation(image, other, CancelFlag::never());
     ASSERT_TRUE(same);
     EXPECT_EQ(*same, image);
   }
