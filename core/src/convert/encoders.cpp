@@ -45,10 +45,10 @@ result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel) {
       image.height > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
     return make_error("turbojpeg failed: Maximum supported image dimension is 65500 pixels");
   }
-  if (cancel.raised()) return cancelled_error();
-  const Bytes rgb = flatten_on_white(image.pixels);
+  const auto rgb = flatten_on_white(image.pixels, cancel);
+  if (!rgb) return rgb.error();
   // The accurate DCT: the newer TurboJPEG interface's default (the older one picks the fast one below quality 96).
-  auto encoded = libjpeg::compress(rgb, image.width, image.height, 82, TJSAMP_420, cancel);
+  auto encoded = libjpeg::compress(*rgb, image.width, image.height, 82, TJSAMP_420, cancel);
   if (!encoded && encoded.error().kind != ErrorKind::Interrupted) {
     return make_error("turbojpeg failed: " + encoded.error().text());
   }
@@ -119,9 +119,9 @@ result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel) {
   if (image.width < 1 || image.width > 65535 || image.height < 1 || image.height > 65535) {
     return make_error("image size " + size_text(image) + " not valid for GIF");
   }
-  if (cancel.raised()) return cancelled_error();
-  const Bytes rgb = flatten_on_white(image.pixels);
-  auto quantized = pipelines::quantizer::quantize(rgb, image.width, image.height, 256, 0.875f, cancel);
+  const auto rgb = flatten_on_white(image.pixels, cancel);
+  if (!rgb) return rgb.error();
+  auto quantized = pipelines::quantizer::quantize(*rgb, image.width, image.height, 256, 0.875f, cancel);
   if (!quantized.ok() && quantized.error().kind == ErrorKind::Interrupted) return quantized.error();
   if (!quantized.ok()) return make_error("GIF encode init: " + quantized.error().text());
   Bytes palette = std::move(quantized->palette);

@@ -7,6 +7,7 @@
 #include "libjpeg/pixels.h"
 #include "libjpeg/transform.h"
 #include "metadata/test_jpeg_fixture.h"
+#include "test_support/cancel_looks.h"
 
 namespace zendrel_core::libjpeg {
 namespace {
@@ -190,19 +191,9 @@ TEST(LibjpegCancel, ACancelAtAnyLookStopsTheWork) {
     SCOPED_TRACE(c.name);
     const auto calm = c.run(CancelFlag::never());
     ASSERT_TRUE(calm.ok()) << calm.error().text();
-    ScriptedCancel counting;
-    const auto whole = c.run(counting.flag());
-    ASSERT_TRUE(whole.ok()) << whole.error().text();
+    const auto whole = zendrel_test::expect_a_cancel_at_any_look_stops(c.run);
+    ASSERT_TRUE(whole.ok());
     EXPECT_EQ(*whole, *calm);
-    const std::uint64_t looks = counting.looks();
-    ASSERT_GE(looks, 3u);
-    for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
-      SCOPED_TRACE(at);
-      ScriptedCancel script(at);
-      const auto out = c.run(script.flag());
-      ASSERT_FALSE(out.ok());
-      EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
-    }
   }
 }
 

@@ -17,28 +17,23 @@ Bytes rgb_pattern(std::uint32_t width, std::uint32_t height) {
   return rgb;
 }
 
-Bytes png_file() {
+// The pattern as a 48 x 32 RGB image.
+raster::Image pattern_image() {
   auto image = raster::make_image(48, 32, raster::PixelKind::RGB8).value();
   image.pixels = rgb_pattern(48, 32);
-  return raster::encode_png(image, CancelFlag::never()).value();
+  return image;
 }
+
+Bytes png_file() { return raster::encode_png(pattern_image(), CancelFlag::never()).value(); }
 
 Bytes jpeg_file() {
-  auto image = raster::make_image(48, 32, raster::PixelKind::RGB8).value();
-  image.pixels = rgb_pattern(48, 32);
-  return raster::encode_jpeg(image, raster::JpegEncodeOptions{}, CancelFlag::never()).value();
+  return raster::encode_jpeg(pattern_image(), raster::JpegEncodeOptions{}, CancelFlag::never()).value();
 }
 
-Bytes ico_file() {
-  auto image = raster::make_image(48, 32, raster::PixelKind::RGB8).value();
-  image.pixels = rgb_pattern(48, 32);
-  return raster::encode_ico(image, CancelFlag::never()).value();
-}
+Bytes ico_file() { return raster::encode_ico(pattern_image(), CancelFlag::never()).value(); }
 
 Bytes tiff_file() {
-  auto image = raster::make_image(48, 32, raster::PixelKind::RGB8).value();
-  image.pixels = rgb_pattern(48, 32);
-  return raster::encode_tiff(image, raster::TiffEncodeOptions{}, CancelFlag::never()).value();
+  return raster::encode_tiff(pattern_image(), raster::TiffEncodeOptions{}, CancelFlag::never()).value();
 }
 
 Bytes lossless_webp_file() {

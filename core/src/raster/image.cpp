@@ -41,6 +41,21 @@ result<std::uint64_t> checked_size(std::uint64_t width, std::uint64_t height, Pi
   return pixels * per_pixel;
 }
 
+result<Image> reserved_image(std::uint32_t width, std::uint32_t height, PixelKind kind, std::uint64_t limit) {
+  auto size = checked_size(width, height, kind, limit);
+  if (!size) return std::move(size).error();
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.kind = kind;
+  try {
+    image.pixels.reserve(static_cast<std::size_t>(*size));
+  } catch (const std::bad_alloc&) {
+    return out_of_memory();
+  }
+  return image;
+}
+
 }  // namespace detail
 
 result<Image> make_image(std::uint32_t width, std::uint32_t height, PixelKind kind, std::uint64_t limit) {
@@ -205,20 +220,17 @@ result<Image> convert(const Image& image, PixelKind kind, const CancelFlag& canc
       return detail::out_of_memory();
     }
   }
-  auto made = make_image(image.width, image.height, kind, decoded_limit_bytes);
+  auto made = detail::reserved_image(image.width, image.height, kind, decoded_limit_bytes);
   if (!made) return made;
-  Image& out = *made;
   const std::size_t in_px = pixel_bytes(image.kind);
   const std::size_t out_px = pixel_bytes(kind);
-  const std::uint8_t* src = image.pixels.data();
-  std::uint8_t* dst = out.pixels.data();
   const bool straight = !(image.premultiplied && has_alpha(image.kind));
   const bool copies =
       straight && sample_bytes(image.kind) == 1 && sample_bytes(kind) == 1 && !(is_gray(kind) && !is_gray(image.kind));
   const bool gray_in = is_gray(image.kind), alpha_in = has_alpha(image.kind), alpha_out = has_alpha(kind);
   const unsigned colour_out = is_gray(kind) ? 1 : 3;
-  for (std::uint32_t y = 0; y < image.height; ++y) {
-    if (y % detail::rows_between_looks == 0 && cancel.raised()) return cancelled_error();
+  status filled = detail::fill_rows(*made, cancel, [&](std::uint32_t y, std::uint8_t* dst) {
+    const std::uint8_t* src = image.row(y);
     for (std::uint32_t x = 0; x < image.width; ++x, src += in_px, dst += out_px) {
       if (copies) {
         // 8-bit to 8-bit without luma: samples are only copied, replicated or given opaque alpha.
@@ -228,7 +240,8 @@ result<Image> convert(const Image& image, PixelKind kind, const CancelFlag& canc
         store(kind, load(image, src), dst);
       }
     }
-  }
+  });
+  if (!filled) return filled.error();
   return made;
 }
 

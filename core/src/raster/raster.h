@@ -192,6 +192,9 @@ struct JpegEncodeOptions {
 // RGB bytes of straight RGBA8 composited over opaque white; trailing bytes short of a pixel are ignored. The one
 // rule for dropping alpha where a format has none (JPEG conversions, the platform codec's JPEG and HEIC outputs).
 [[nodiscard]] Bytes flatten_on_white(std::span<const std::uint8_t> rgba);
+// The same for a batch's work: `cancel` is looked at every quarter of a million pixels (cancelled_error() then), and
+// memory for the result that cannot be had is an error rather than an exception.
+[[nodiscard]] result<Bytes> flatten_on_white(std::span<const std::uint8_t> rgba, const CancelFlag& cancel);
 
 // Orientation transforms; all keep the kind and work for every kind.
 [[nodiscard]] result<Image> flip_horizontal(const Image& image);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "raster/tiff_fixture.h"
+#include "test_support/cancel_looks.h"
 
 namespace zendrel_core::raster {
 namespace {
@@ -981,6 +982,7 @@ TEST(RasterCancel, EncodersAndTheResamplerStopAtACancelAtAnyLook) {
       {"convert by luma", [&](const CancelFlag& cancel) { return pixels_of(convert(image, PixelKind::L16, cancel)); }},
       {"turn a quarter", [&](const CancelFlag& cancel) { return pixels_of(orient(image, 6, cancel)); }},
       {"flip", [&](const CancelFlag& cancel) { return pixels_of(orient(image, 4, cancel)); }},
+      {"flatten", [&](const CancelFlag& cancel) { return flatten_on_white(image.pixels, cancel); }},
       {"resize",
        [&](const CancelFlag& cancel) -> result<Bytes> {
          auto out = resize(image, 20, 90, decoded_limit_bytes, cancel);
@@ -996,18 +998,7 @@ TEST(RasterCancel, EncodersAndTheResamplerStopAtACancelAtAnyLook) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScriptedCancel counting;
-    const auto whole = c.run(counting.flag());
-    ASSERT_TRUE(whole.ok()) << whole.error().text();
-    const std::uint64_t looks = counting.looks();
-    ASSERT_GE(looks, 1u);
-    for (const std::uint64_t at : {std::uint64_t{1}, (looks + 1) / 2, looks}) {
-      SCOPED_TRACE(at);
-      ScriptedCancel script(at);
-      const auto out = c.run(script.flag());
-      ASSERT_FALSE(out.ok());
-      EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
-    }
+    (void)zendrel_test::expect_a_cancel_at_any_look_stops(c.run, 1);
   }
 }
 

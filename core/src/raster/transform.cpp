@@ -1,6 +1,8 @@
 // Flips and rotations. Pixels are moved as opaque units of pixel_bytes(kind), so every kind is handled alike.
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "raster/internal.h"
 #include "raster/raster.h"
@@ -14,18 +16,17 @@ template <typename SourceOf>
 result<Image> remap(const Image& image, bool swap_sides, const CancelFlag& cancel, SourceOf source_of) {
   const std::uint32_t width = swap_sides ? image.height : image.width;
   const std::uint32_t height = swap_sides ? image.width : image.height;
-  auto made = make_image(width, height, image.kind, UINT64_MAX);
+  auto made = detail::reserved_image(width, height, image.kind, UINT64_MAX);
   if (!made) return made;
   made->premultiplied = image.premultiplied;
   const std::size_t px = pixel_bytes(image.kind);
-  for (std::uint32_t y = 0; y < height; ++y) {
-    if (y % detail::rows_between_looks == 0 && cancel.raised()) return cancelled_error();
-    std::uint8_t* out = made->row(y);
+  status filled = detail::fill_rows(*made, cancel, [&](std::uint32_t y, std::uint8_t* out) {
     for (std::uint32_t x = 0; x < width; ++x) {
       const auto [sx, sy] = source_of(x, y);
       std::memcpy(out + x * px, image.row(sy) + static_cast<std::size_t>(sx) * px, px);
     }
-  }
+  });
+  if (!filled) return filled.error();
   return made;
 }
 
@@ -39,13 +40,13 @@ result<Image> flip_horizontal(const Image& image, const CancelFlag& cancel) {
 }
 
 result<Image> flip_vertical(const Image& image, const CancelFlag& cancel) {
-  auto made = make_image(image.width, image.height, image.kind, UINT64_MAX);
+  auto made = detail::reserved_image(image.width, image.height, image.kind, UINT64_MAX);
   if (!made) return made;
   made->premultiplied = image.premultiplied;
-  for (std::uint32_t y = 0; y < image.height; ++y) {
-    if (y % detail::rows_between_looks == 0 && cancel.raised()) return cancelled_error();
-    std::memcpy(made->row(y), image.row(image.height - 1 - y), image.row_bytes());
-  }
+  status filled = detail::fill_rows(*made, cancel, [&](std::uint32_t y, std::uint8_t* out) {
+    std::memcpy(out, image.row(image.height - 1 - y), image.row_bytes());
+  });
+  if (!filled) return filled.error();
   return made;
 }
 
@@ -100,16 +101,33 @@ result<Image> orient(const Image& image, std::uint16_t orientation, const Cancel
   }
 }
 
-Bytes flatten_on_white(std::span<const std::uint8_t> rgba) {
+result<Bytes> flatten_on_white(std::span<const std::uint8_t> rgba, const CancelFlag& cancel) {
+  // Pixels between two looks at the flag: a band of rows of the widest photograph.
+  constexpr std::size_t pixels_between_looks = std::size_t{1} << 18;
   const std::size_t count = rgba.size() / 4;
-  Bytes rgb(count * 3);
+  Bytes rgb;
+  try {
+    rgb.reserve(count * 3);
+  } catch (const std::bad_alloc&) {
+    return detail::out_of_memory();
+  }
   for (std::size_t i = 0; i < count; ++i) {
+    if (i % pixels_between_looks == 0) {
+      if (cancel.raised()) return cancelled_error();
+      rgb.resize(std::min(count, i + pixels_between_looks) * 3);  // within the reserved capacity
+    }
     const unsigned a = rgba[i * 4 + 3];
     for (std::size_t c = 0; c < 3; ++c) {
       rgb[i * 3 + c] = static_cast<std::uint8_t>((rgba[i * 4 + c] * a + (255 - a) * 255 + 127) / 255);
     }
   }
   return rgb;
+}
+
+Bytes flatten_on_white(std::span<const std::uint8_t> rgba) {
+  auto rgb = flatten_on_white(rgba, CancelFlag::never());
+  if (!rgb) throw std::bad_alloc();  // the only failure a flag never raised leaves, as a plain allocation gives it
+  return std::move(rgb).value();
 }
 
 }  // namespace zendrel_core::raster

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "raster/raster.h"
+#include "test_support/cancel_looks.h"
 
 namespace zendrel_core::pipelines::ico {
 namespace {
@@ -110,20 +111,11 @@ TEST(IcoPipeline, ACancelAtAnyLookStopsIt) {
   const Bytes file = icon({bmp_entry(gradient(64))}, 64);
   const auto calm = candidates(file, CancelFlag::never());
   ASSERT_TRUE(calm.ok()) << calm.error().text();
-  ScriptedCancel counting;
-  const auto whole = candidates(file, counting.flag());
-  ASSERT_TRUE(whole.ok()) << whole.error().text();
+  const auto whole = zendrel_test::expect_a_cancel_at_any_look_stops(
+      [&](const CancelFlag& cancel) { return candidates(file, cancel); });
+  ASSERT_TRUE(whole.ok());
   ASSERT_EQ(whole->size(), 1u);
   EXPECT_EQ((*whole)[0].bytes, (*calm)[0].bytes);
-  const std::uint64_t looks = counting.looks();
-  ASSERT_GE(looks, 3u);
-  for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
-    SCOPED_TRACE(at);
-    ScriptedCancel script(at);
-    const auto out = candidates(file, script.flag());
-    ASSERT_FALSE(out.ok());
-    EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
-  }
 }
 
 }  // namespace

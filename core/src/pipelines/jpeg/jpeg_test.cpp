@@ -10,6 +10,7 @@
 
 #include "metadata/metadata.h"
 #include "metadata/test_jpeg_fixture.h"
+#include "test_support/cancel_looks.h"
 
 namespace zendrel_core::pipelines::jpeg {
 namespace {
@@ -195,20 +196,10 @@ TEST(JpegCandidates, ACancelAtAnyLookStopsThePipeline) {
     };
     const auto calm = run(CancelFlag::never());
     ASSERT_TRUE(calm) << calm.error().text();
-    ScriptedCancel counting;
-    const auto whole = run(counting.flag());
-    ASSERT_TRUE(whole) << whole.error().text();
+    const auto whole = zendrel_test::expect_a_cancel_at_any_look_stops(run);
+    ASSERT_TRUE(whole);
     ASSERT_EQ(names(*whole), names(*calm));
     for (std::size_t i = 0; i < calm->size(); ++i) EXPECT_EQ((*whole)[i].bytes, (*calm)[i].bytes);
-    const std::uint64_t looks = counting.looks();
-    ASSERT_GE(looks, 3u);
-    for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
-      SCOPED_TRACE(at);
-      ScriptedCancel script(at);
-      const auto out = run(script.flag());
-      ASSERT_FALSE(out);
-      EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
-    }
   }
 }
 
