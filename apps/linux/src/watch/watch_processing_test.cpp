@@ -285,16 +285,20 @@ TEST_F(WatchProcessingTest, AFolderMovedIntoAnOverwriteFolderKeepsItsImagesAndIs
             0);
   // Reported after the move, so processed only once the move's events have been handled.
   writeFile(path("after.jpg"), QByteArray(3000, 'a'));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 1; }, 8000));
-  EXPECT_EQ(m.activity(id).front().fileName, "after.jpg");
+  const auto processed = [&] {
+    QStringList names;
+    for (const WatchActivity& line : m.activity(id)) names << line.fileName;
+    return names;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return processed().contains("after.jpg"); }, 8000));
   EXPECT_EQ(QFileInfo(path("after.jpg")).size(), 1500);
   // Whatever was taken with it has had its turn by now: every job that started has ended.
   ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == static_cast<std::size_t>(m.activity(id).size()); }, 8000));
 
   writeFile(path("batch/deeper/three.png"), QByteArray(3000, '3'));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 2; }, 8000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return processed().contains("three.png"); }, 8000))
       << "a file written into the moved folder was not processed";
-  EXPECT_EQ(m.activity(id).front().fileName, "three.png");
+  EXPECT_EQ(processed(), QStringList({"three.png", "after.jpg"}));
   EXPECT_EQ(jobPaths(), QStringList({path("after.jpg"), path("batch/deeper/three.png")}));
   QFile first(path("batch/one.jpg"));
   ASSERT_TRUE(first.open(QIODevice::ReadOnly));
