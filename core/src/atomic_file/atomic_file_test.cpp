@@ -234,7 +234,7 @@ TEST_F(AtomicWrite, ACancelAtAnyLookLandsNothing) {
       ASSERT_FALSE(written.ok());
       EXPECT_EQ(written.error().kind, ErrorKind::Interrupted);
       EXPECT_EQ(entries(dir), c.replaces ? std::vector<std::string>{"photo.tiff"} : std::vector<std::string>{});
-      if (c.replaces) EXPECT_EQ(read_text(target), "old");
+      EXPECT_EQ(read_text(target), c.replaces ? "old" : "");
     }
   }
 }
