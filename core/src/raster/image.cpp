@@ -59,17 +59,8 @@ result<Image> reserved_image(std::uint32_t width, std::uint32_t height, PixelKin
 }  // namespace detail
 
 result<Image> make_image(std::uint32_t width, std::uint32_t height, PixelKind kind, std::uint64_t limit) {
-  auto size = detail::checked_size(width, height, kind, limit);
-  if (!size) return std::move(size).error();
-  Image image;
-  image.width = width;
-  image.height = height;
-  image.kind = kind;
-  try {
-    image.pixels.assign(static_cast<std::size_t>(*size), 0);
-  } catch (const std::bad_alloc&) {
-    return detail::out_of_memory();
-  }
+  auto image = detail::reserved_image(width, height, kind, limit);
+  if (image) image->pixels.resize(image->row_bytes() * height);  // within the reserved capacity
   return image;
 }
 
