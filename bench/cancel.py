@@ -13,14 +13,25 @@ Cases: a 5120x2880 photograph (JPEG) converted to PNG, WebP, AVIF, TIFF and GIF;
 7680x4320 converted to AVIF; the photograph as a PNG optimised at the default level on 8 threads, on 1 thread, and
 with Zopfli; 2,000 PNGs of the corpus optimised on 8 threads; a drawing of 300,000 shapes (24 MB of SVG) optimised.
 
-Usage: bench/cancel.py [--probe PATH] [--case NAME]... [--at MS,MS,...] [--full] [--limit S]
+The HEIC encoder is the application's (its platform codecs), so its cases run the real program (offscreen, on a
+private session bus, in a temporary home) on a 5120x2880 HEIC photograph handed to it by its D-Bus Compress method,
+which re-encodes it as HEIC. heic-quit asks the program to quit (SIGTERM: its Quit cancels the batch and waits up
+to five seconds for it) at moments of the encoding and prints the seconds until it has exited, the CPU seconds
+it and its helpers used after the request, its exit status and what was written. heic-budget-3 (a thread budget
+of 3 in the preferences) and heic-pinned-2 (automatic budget, the program started by taskset on CPUs 0 and 1) let
+the encoding run to its end and print its seconds, the CPU it used on average and at most over one second (100%
+= one core), the most threads the encoding process had (the helper; the program itself where it encodes in
+process) and the CPUs the program and its helpers ran on.
+
+Usage: bench/cancel.py [--probe PATH] [--program PATH] [--case NAME]... [--at MS,MS,...] [--full] [--limit S]
   --case   only these cases (names as printed); default all
   --at     cancel moments in ms for every case; default each case's own early, middle and late moments
   --full   also time one uncancelled run per case (seconds to all_done, no cancel)
   --limit  a run still going S seconds after its cancel is ended and shown as "> S s" (default 60)
-Environment: ZENDREL_PROBE (default build/core/tools/zendrel-probe), ZENDREL_CORPUS (default ../shared/corpus).
-The inputs are made once into bench/work/cancel (the PNG by the engine's own conversion, the 7680x4320 photograph
-by ImageMagick's convert).
+Environment: ZENDREL_PROBE (default build/core/tools/zendrel-probe), ZENDREL_PROGRAM (default
+build/apps/linux/zendrel), ZENDREL_CORPUS (default ../shared/corpus). Needs dbus-run-session and gdbus for the
+program's cases. The inputs are made once into bench/work/cancel (the PNG by the engine's own conversion, the
+7680x4320 photograph by ImageMagick's convert, the HEIC by libheif's heif-enc).
 """
 import argparse
 import json
@@ -28,6 +39,7 @@ import os
 import selectors
 import random
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -51,6 +63,16 @@ CASES = [
     ("batch-2000", "batch", ["--threads", "8"], [1000, 3000, 6000]),
     ("svg-24mb", "svg", ["--threads", "8"], [300, 1500, 3000]),
 ]
+
+
+# name, thread budget (None: automatic), CPUs the program may run on (None: all), quit moments in ms after the
+# request (None: the batch runs to its end)
+APP_CASES = [
+    ("heic-quit", None, None, [2000, 5000, 8000]),
+    ("heic-budget-3", 3, None, [None]),
+    ("heic-pinned-2", None, "0,1", [None]),
+]
+BUS_NAME = "org.zendrel.Zendrel"
 
 
 def make_drawing(path):
@@ -89,6 +111,10 @@ def prepare(probe, corpus, work):
             subprocess.run([probe, "run", "--mode", "convert:png", os.path.join(tmp, "photo.jpg")], check=True,
                            stdout=subprocess.DEVNULL)
             shutil.copyfile(os.path.join(tmp, "photo.png"), inputs["png"])
+    inputs["heic"] = os.path.join(work, "photo.heic")
+    if not os.path.exists(inputs["heic"]) and shutil.which("heif-enc"):
+        subprocess.run(["heif-enc", "-q", "90", inputs["jpg"], "-o", inputs["heic"]], check=True,
+                       stdout=subprocess.DEVNULL)
     if not os.path.exists(inputs["svg"]):
         make_drawing(inputs["svg"])
     if not os.path.exists(inputs["zopfli"]):
@@ -231,11 +257,143 @@ def run_once(probe, inputs, kind, args, cancel_ms, limit):
         return outcome
 
 
+def tree_snapshot(root):
+    """(CPU seconds of `root` and every process below it, {pid: (name, threads, CPUs its threads last ran on)})."""
+    parents, stats = {}, {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                head, tail = stat.read().rsplit(")", 1)
+        except OSError:
+            continue
+        fields = tail.split()
+        parents[int(entry)] = int(fields[1])
+        stats[int(entry)] = (head.split("(", 1)[1], fields)
+    cpu, processes = 0.0, {}
+    for pid, (name, fields) in stats.items():
+        walk = pid
+        while walk not in (root, 0, 1) and walk in parents:
+            walk = parents[walk]
+        if walk != root:
+            continue
+        cpu += sum(int(f) for f in fields[11:15]) / TICK
+        cpus = set()
+        try:
+            for task in os.listdir("/proc/%d/task" % pid):
+                with open("/proc/%d/task/%s/stat" % (pid, task)) as stat:
+                    cpus.add(int(stat.read().rsplit(")", 1)[1].split()[36]))
+        except OSError:
+            pass
+        processes[pid] = (name, int(fields[17]), cpus)
+    return cpu, processes
+
+
+def gdbus(*args, timeout=60):
+    return subprocess.run(["gdbus", "call", "--session", "--timeout", str(timeout), *args],
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+
+def app_run(program, heic, budget, cpus, quit_ms, limit):
+    """One run of the program on the HEIC file: a dict of what the case prints."""
+    with tempfile.TemporaryDirectory(prefix="zendrel-cancel-app-") as home:
+        env = dict(os.environ)
+        env.update(HOME=home, XDG_CONFIG_HOME=home + "/.config", XDG_DATA_HOME=home + "/.local/share",
+                   XDG_CACHE_HOME=home + "/.cache", QT_QPA_PLATFORM="offscreen")
+        env.pop("QT_LOGGING_RULES", None)
+        os.makedirs(home + "/.config/Zendrel")
+        with open(home + "/.config/Zendrel/preferences.json", "w") as prefs:
+            json.dump({} if budget is None else {"zr.pref.adv.threadBudget": budget}, prefs)
+        os.makedirs(home + "/in")
+        source = home + "/in/photo.heic"
+        shutil.copyfile(heic, source)
+        history = home + "/.local/share/Zendrel/history.jsonl"
+        argv = ([] if cpus is None else ["taskset", "-c", cpus]) + [program]
+        app = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 60
+        while gdbus("--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus", "--method",
+                    "org.freedesktop.DBus.NameHasOwner", BUS_NAME).stdout.strip() != "(true,)":
+            if time.time() > deadline:
+                app.kill()
+                sys.exit("the program did not take its bus name")
+            time.sleep(0.1)
+        cpu_start = tree_snapshot(app.pid)[0]
+        start = time.perf_counter()
+        reply = gdbus("--dest", BUS_NAME, "--object-path", "/ZendrelDozidu", "--method",
+                      "org.zendrel.Zendrel.Services.Compress", "[%r]" % source)
+        if reply.returncode != 0:
+            app.kill()
+            sys.exit("Compress failed: " + reply.stderr.strip())
+        out = {"threads": 0, "cpus": set(), "peak": 0.0}
+        quit_at = cpu_at_quit = None
+        samples = []
+        while True:
+            now = time.perf_counter()
+            cpu, processes = tree_snapshot(app.pid)
+            samples.append((now, cpu))
+            encoders = [p for p in processes.values() if p[0].startswith("zendrel-heif")] or \
+                [p for pid, p in processes.items() if pid == app.pid]
+            out["threads"] = max([out["threads"]] + [p[1] for p in encoders])
+            for p in processes.values():
+                out["cpus"] |= p[2]
+            window = [c for t, c in samples if now - t <= 1.0]
+            if now - samples[0][0] >= 1.0:
+                out["peak"] = max(out["peak"], window[-1] - window[0])
+            if quit_ms is not None and quit_at is None and now - start >= quit_ms / 1000:
+                app.send_signal(signal.SIGTERM)
+                quit_at, cpu_at_quit = now, cpu
+            if quit_at is not None:
+                if app.poll() is not None:
+                    out["to_exit"], out["cpu"], out["status"] = now - quit_at, cpu - cpu_at_quit, app.returncode
+                    break
+                if now - quit_at > limit:
+                    app.kill()
+                    out["to_exit"], out["cpu"], out["status"] = None, cpu - cpu_at_quit, "killed"
+                    break
+            elif os.path.exists(history) and os.path.getsize(history) > 0:
+                out["wall"], out["average"] = now - start, (cpu - cpu_start) / (now - start)
+                break
+            time.sleep(0.1)
+        if app.poll() is None:
+            app.terminate()
+            try:
+                app.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                app.kill()
+        app.wait()
+        out["written"] = sorted(set(os.listdir(home + "/in")) - {"photo.heic"})
+        return out
+
+
+def app_cases(options, heic):
+    """The program's cases, on the private session bus this script runs on then."""
+    def seconds(value):
+        return "-" if value is None else "%.2fs" % value
+
+    for name, budget, cpus, moments in APP_CASES:
+        if options.case and name not in options.case:
+            continue
+        for ms in moments:
+            run = app_run(options.program, heic, budget, cpus, ms, options.limit)
+            if ms is not None:
+                print("%-14s quit at %5d ms: exited after %s, %s CPU after the quit, status %s, written: %s" % (
+                    name, ms, seconds(run["to_exit"]), seconds(run["cpu"]), run["status"],
+                    " ".join(run["written"]) or "nothing"), flush=True)
+            else:
+                print("%-14s %s, CPU %d%% on average, %d%% at most; encoder threads at most %d; CPUs used %s" % (
+                    name, seconds(run["wall"]), 100 * run["average"], 100 * run["peak"], run["threads"],
+                    ",".join(str(c) for c in sorted(run["cpus"]))), flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--probe", default=os.environ.get("ZENDREL_PROBE",
                                                           os.path.join(ROOT, "build/core/tools/zendrel-probe")))
+    parser.add_argument("--program", default=os.environ.get("ZENDREL_PROGRAM",
+                                                            os.path.join(ROOT, "build/apps/linux/zendrel")))
     parser.add_argument("--case", action="append", default=[])
+    parser.add_argument("--inner", action="store_true", help=argparse.SUPPRESS)
     parser.add_argument("--at", default=None)
     parser.add_argument("--full", action="store_true")
     parser.add_argument("--limit", type=float, default=60)
@@ -244,17 +402,20 @@ def main():
     if not os.access(options.probe, os.X_OK):
         sys.exit("no probe at %s: build first, or set ZENDREL_PROBE" % options.probe)
     inputs = prepare(options.probe, corpus, os.path.join(HERE, "work", "cancel"))
+    if options.inner:
+        app_cases(options, inputs["heic"])
+        return
 
-    print("%-14s %9s %7s %7s %7s %7s  %-24s %s" % ("case", "cancel_ms", "to_end", "busy", "cpu", "rss_MB",
-                                                     "result", "written"))
+    engine_cases = [case for case in CASES if not options.case or case[0] in options.case]
+    if engine_cases:
+        print("%-14s %9s %7s %7s %7s %7s  %-24s %s" % ("case", "cancel_ms", "to_end", "busy", "cpu", "rss_MB",
+                                                         "result", "written"))
     worst_end = worst_busy = 0.0
 
     def seconds(value, unknown="-"):
         return unknown if value is None else "%.2fs" % value
 
-    for name, kind, args, moments in CASES:
-        if options.case and name not in options.case:
-            continue
+    for name, kind, args, moments in engine_cases:
         if options.full:
             run = run_once(options.probe, inputs, kind, args, None, 3600)
             print("%-14s %9s %7s %7s %7s %7s  %-24s %s" % (name, "none", seconds(run["to_end"]), "", "", "",
@@ -271,7 +432,19 @@ def main():
             print("%-14s %9d %7s %7s %7s %7s  %-24s %s" % (name, ms, seconds(run["to_end"]), seconds(run["busy"], "> %ds" % options.limit),
                                                           seconds(run["cpu"]), rss, run["result"][:24], shown),
                   flush=True)
-    print("worst cancel: %.2fs to the end, busy %.2fs after it" % (worst_end, worst_busy))
+    if engine_cases:
+        print("worst cancel: %.2fs to the end, busy %.2fs after it" % (worst_end, worst_busy))
+
+    if any(not options.case or name in options.case for name, _, _, _ in APP_CASES):
+        if not os.access(options.program, os.X_OK) or not os.path.exists(inputs["heic"]):
+            print("the program's cases need %s and heif-enc (libheif-examples)" % options.program)
+            return
+        # A session bus of its own: the program owns its bus name there.
+        child = subprocess.run(["dbus-run-session", "--", sys.executable, __file__, "--inner"] + sys.argv[1:],
+                               stderr=subprocess.PIPE, text=True)
+        for line in child.stderr.splitlines():
+            if not line.startswith("dbus-daemon["):
+                print(line, file=sys.stderr)
 
 
 if __name__ == "__main__":
