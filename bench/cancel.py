@@ -131,29 +131,39 @@ PAGE = os.sysconf("SC_PAGE_SIZE")
 
 
 def tree_usage(root):
-    """(CPU seconds, resident bytes) of the process `root` and every process below it. A child's CPU counts
-    while it lives and, once waited for, in its parent's figures for waited-for children."""
-    parents, usage = {}, {}
+    """(CPU seconds, resident bytes, {pid: (name, threads, CPUs its threads last ran on)}) of the process `root`
+    and every process below it. A child's CPU counts while it lives and, once waited for, in its parent's figures
+    for waited-for children."""
+    parents, stats = {}, {}
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
             continue
         try:
             with open("/proc/%s/stat" % entry) as stat:
-                fields = stat.read().rsplit(")", 1)[1].split()
+                head, tail = stat.read().rsplit(")", 1)
         except OSError:
             continue
-        pid = int(entry)
-        parents[pid] = int(fields[1])
-        usage[pid] = (sum(int(f) for f in fields[11:15]) / TICK, int(fields[21]) * PAGE)
-    cpu, rss = 0.0, 0
-    for pid in usage:
+        fields = tail.split()
+        parents[int(entry)] = int(fields[1])
+        stats[int(entry)] = (head.split("(", 1)[1], fields)
+    cpu, rss, processes = 0.0, 0, {}
+    for pid, (name, fields) in stats.items():
         walk = pid
         while walk not in (root, 0, 1) and walk in parents:
             walk = parents[walk]
-        if walk == root:
-            cpu += usage[pid][0]
-            rss += usage[pid][1]
-    return cpu, rss
+        if walk != root:
+            continue
+        cpu += sum(int(f) for f in fields[11:15]) / TICK
+        rss += int(fields[21]) * PAGE
+        cpus = set()
+        try:
+            for task in os.listdir("/proc/%d/task" % pid):
+                with open("/proc/%d/task/%s/stat" % (pid, task)) as stat:
+                    cpus.add(int(stat.read().rsplit(")", 1)[1].split()[36]))
+        except OSError:
+            pass
+        processes[pid] = (name, int(fields[17]), cpus)
+    return cpu, rss, processes
 
 
 def run_once(probe, inputs, kind, args, cancel_ms, limit):
@@ -191,7 +201,7 @@ def run_once(probe, inputs, kind, args, cancel_ms, limit):
         open_pipe = True
         while True:
             now = time.perf_counter()
-            cpu, resident = tree_usage(child.pid)
+            cpu, resident, _ = tree_usage(child.pid)
             if cancelled_at is not None:
                 samples.append((now, cpu))
             if ended_at is not None and rss is None and now - ended_at >= 0.5:
@@ -257,39 +267,6 @@ def run_once(probe, inputs, kind, args, cancel_ms, limit):
         return outcome
 
 
-def tree_snapshot(root):
-    """(CPU seconds of `root` and every process below it, {pid: (name, threads, CPUs its threads last ran on)})."""
-    parents, stats = {}, {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as stat:
-                head, tail = stat.read().rsplit(")", 1)
-        except OSError:
-            continue
-        fields = tail.split()
-        parents[int(entry)] = int(fields[1])
-        stats[int(entry)] = (head.split("(", 1)[1], fields)
-    cpu, processes = 0.0, {}
-    for pid, (name, fields) in stats.items():
-        walk = pid
-        while walk not in (root, 0, 1) and walk in parents:
-            walk = parents[walk]
-        if walk != root:
-            continue
-        cpu += sum(int(f) for f in fields[11:15]) / TICK
-        cpus = set()
-        try:
-            for task in os.listdir("/proc/%d/task" % pid):
-                with open("/proc/%d/task/%s/stat" % (pid, task)) as stat:
-                    cpus.add(int(stat.read().rsplit(")", 1)[1].split()[36]))
-        except OSError:
-            pass
-        processes[pid] = (name, int(fields[17]), cpus)
-    return cpu, processes
-
-
 def gdbus(*args, timeout=60):
     return subprocess.run(["gdbus", "call", "--session", "--timeout", str(timeout), *args],
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
@@ -318,7 +295,7 @@ def app_run(program, heic, budget, cpus, quit_ms, limit):
                 app.kill()
                 sys.exit("the program did not take its bus name")
             time.sleep(0.1)
-        cpu_start = tree_snapshot(app.pid)[0]
+        cpu_start = tree_usage(app.pid)[0]
         start = time.perf_counter()
         reply = gdbus("--dest", BUS_NAME, "--object-path", "/ZendrelDozidu", "--method",
                       "org.zendrel.Zendrel.Services.Compress", "[%r]" % source)
@@ -330,7 +307,7 @@ def app_run(program, heic, budget, cpus, quit_ms, limit):
         samples = []
         while True:
             now = time.perf_counter()
-            cpu, processes = tree_snapshot(app.pid)
+            cpu, _, processes = tree_usage(app.pid)
             samples.append((now, cpu))
             encoders = [p for p in processes.values() if p[0].startswith("zendrel-heif")] or \
                 [p for pid, p in processes.items() if pid == app.pid]

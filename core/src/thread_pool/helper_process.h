@@ -62,7 +62,8 @@ struct HelperOutcome {
 
 // Runs `call` and waits for it, asking `stop` every few milliseconds; when it answers true the helper is killed
 // and waited for, so nothing of it is left when this returns. A stop before the start starts nothing. `started`,
-// when given, is told the helper's process id as soon as it runs (tests use it to see a helper end).
+// when given, is told the helper's process id as soon as it runs (tests use it to see a helper end); the inputs
+// are not read after that, so it may free them.
 [[nodiscard]] HelperOutcome run_helper(const HelperCall& call, const std::function<bool()>& stop,
                                        const std::function<void(int)>& started = {});
 

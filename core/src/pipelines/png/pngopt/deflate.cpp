@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -47,11 +48,13 @@ bool can_take_long(std::size_t bytes, int level) { return bytes / bytes_per_ms(l
 constexpr std::size_t zopfli_long_block = 4096;
 
 // One compression of a run, reported to the test hook as it starts. A long one runs in the compression helper as
-// `call` (its program filled in here), and `from_helper` reads what the helper gave; when no helper can be started
-// it runs `compress` abandonably. A short one runs `compress` here. nullopt when the flag was raised first.
+// `call` (its program filled in here; `helper_has_inputs` is told once the helper runs, with its own copy of the
+// inputs), and `from_helper` reads what the helper gave; when no helper can be started it runs `compress`
+// abandonably. A short one runs `compress` here. nullopt when the flag was raised first.
 template <typename T, typename Compress, typename FromHelper>
 std::optional<T> one_compression(const RunControl& control, bool long_call, thread_pool::HelperCall call,
-                                 FromHelper from_helper, Compress compress) {
+                                 FromHelper from_helper, Compress compress,
+                                 const std::function<void()>& helper_has_inputs = {}) {
   if (control.stopped()) return std::nullopt;
   if (!long_call) {
     if (control.compressing) control.compressing(std::nullopt);
@@ -61,7 +64,8 @@ std::optional<T> one_compression(const RunControl& control, bool long_call, thre
     call.program = std::move(*program);
     const auto outcome = thread_pool::run_helper(
         call, [&control] { return control.stopped(); },
-        [&control](int helper) {
+        [&](int helper) {
+          if (helper_has_inputs) helper_has_inputs();
           if (control.compressing) control.compressing(helper);
         });
     switch (outcome.end) {
@@ -130,15 +134,19 @@ Bytes deflate_zlib(std::span<const std::uint8_t> data, int level) {
 std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, int level, const RunControl& control) {
   const bool long_call = can_take_long(data->size(), level);
   const thread_pool::HelperCall call{{}, {"deflate", std::to_string(level)}, {std::span<const std::uint8_t>(*data)}};
+  // A photograph's filtered data is tens of megabytes, and trials run side by side: this copy goes as soon as the
+  // helper has its own.
+  auto held = std::make_shared<std::shared_ptr<const Bytes>>(std::move(data));
   return one_compression<Bytes>(
       control, long_call, call, [](const Bytes& zlib) { return zlib; },
-      [data = std::move(data), level] {
+      [held, level] {
         try {
-          return deflate_zlib(*data, level);
+          return deflate_zlib(**held, level);
         } catch (const std::bad_alloc&) {
           return Bytes();
         }
-      });
+      },
+      [&held] { held->reset(); });
 }
 
 Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunControl& control) {
