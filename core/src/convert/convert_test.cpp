@@ -13,6 +13,7 @@
 
 #include "convert/convert.h"
 #include "test_support/process_watch.h"
+#include "thread_pool/helper_process.h"
 
 namespace zendrel_core::convert {
 namespace {
@@ -130,10 +131,11 @@ RgbaImage noise(std::uint32_t width, std::uint32_t height) {
 
 // A large AVIF encoding runs in a helper process and gives the bytes the same encoding gives in this one.
 TEST(EncodeAvif, ALargeImageInAHelperGivesTheBytesOfAnEncodingHere) {
-  const auto image = gradient(300, 200, true);
+  ASSERT_TRUE(thread_pool::helper_program(thread_pool::avif_encoder_helper).has_value());
+  const auto image = gradient(320, 240, true);
   const auto helped = encode_avif(image, 60, 10);
   ASSERT_TRUE(helped.ok()) << helped.error().text();
-  const std::string_view arguments[] = {"300", "200", "25", "10"};
+  const std::string_view arguments[] = {"320", "240", "25", "10"};
   const std::span<const std::uint8_t> inputs[] = {image.pixels};
   const auto here = avif_in_helper(arguments, inputs);
   ASSERT_TRUE(here.ok()) << here.error().text();
@@ -146,14 +148,18 @@ TEST(EncodeInAHelper, ACancelWhileTheHelperRunsLeavesNoProcessBehind) {
   const auto image = noise(1024, 1024);
   struct Case {
     const char* name;
+    std::string_view helper;
     std::function<result<Bytes>(const CancelFlag&)> encode;
   };
   const Case cases[] = {
-      {"avif", [&](const CancelFlag& cancel) { return encode_avif(image, 60, 0, cancel); }},
-      {"webp", [&](const CancelFlag& cancel) { return encode_webp_lossless(image, cancel); }},
+      {"avif", thread_pool::avif_encoder_helper,
+       [&](const CancelFlag& cancel) { return encode_avif(image, 60, 0, cancel); }},
+      {"webp", thread_pool::encoder_helper,
+       [&](const CancelFlag& cancel) { return encode_webp_lossless(image, cancel); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ASSERT_TRUE(thread_pool::helper_program(c.helper).has_value());
     // Looks: the encoder's own before it starts, the helper's before its start, then one after its first wait.
     ScriptedCancel script(3);
     const auto out = c.encode(script.flag());

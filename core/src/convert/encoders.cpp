@@ -29,9 +29,10 @@ std::string size_text(const RgbaImage& image) {
 }
 
 // Pixels above which one library call can take a tenth of a second or more on a busy machine: TurboJPEG gets
-// through some 10 megapixels a second there, libavif far fewer.
+// through some 10 megapixels a second there, libavif far fewer. Starting the AVIF helper costs some 20 ms of CPU on
+// a quiet machine, 80 on a busy one (it loads every AV1 codec), more than a small picture's whole encoding.
 constexpr std::uint64_t jpeg_long_pixels = 700'000;
-constexpr std::uint64_t avif_long_pixels = 16'384;
+constexpr std::uint64_t avif_long_pixels = 65'536;
 
 // `call`, abandoned at a cancel when `long_call`; it must own what it uses.
 template <typename Call>

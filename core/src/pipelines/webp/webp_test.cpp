@@ -15,6 +15,8 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include "thread_pool/helper_process.h"
+
 namespace zendrel_core::pipelines::webp {
 namespace {
 
@@ -280,6 +282,7 @@ TEST(WebpCandidates, SpareCoresGiveTheSameBytes) {
 
 // A large picture is encoded in a helper process: the same bytes, and the same failure, as the encoding gives here.
 TEST(WebpEncodePixels, ALargePictureInAHelperGivesWhatAnEncodingHereGives) {
+  ASSERT_TRUE(thread_pool::helper_program(thread_pool::encoder_helper).has_value());
   const std::vector<std::uint8_t> rgba = pattern_rgba(300, 250);
   WebPConfig lossless;
   ASSERT_TRUE(WebPConfigInit(&lossless));
