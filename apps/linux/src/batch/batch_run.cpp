@@ -541,7 +541,8 @@ BatchRun::OneAfterAnother BatchRun::planPlatform(const QList<FileItem>& rows, co
   if (rows.isEmpty()) return platform;
   QHash<QUuid, QString> outputs;
   const QList<RouteItem> items =
-      PlatformCodecRoute::items(m_services.engine, rows, output, convertFolder, collision, profile, reserved, outputs);
+      PlatformCodecRoute::items(m_services.engine, rows, output, convertFolder, collision, profile,
+                                threadBudget(m_services.preferences), reserved, outputs);
   for (qsizetype i = 0; i < items.size(); ++i) {
     const QUuid& row = rows.at(i).id;
     platform.add(named(row, items.at(i).source, QFile::encodeName(outputs.value(row)), output), items.at(i));

@@ -152,7 +152,8 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   if (target == zendrel::Format::jpeg) quality = jpegQuality;
   if (target == zendrel::Format::heic) quality = heicQuality;
 
-  // The codecs cannot be stopped inside a step: the cancel is looked at between them, and before the write.
+  // The codecs cannot be stopped inside a step, but for the HEIC encoder, which a cancel stops at once: the cancel
+  // is looked at between them, and before the write.
   const zendrel::FileResult cancelled(path, before, 0, "cancelled", std::nullopt);
   const auto stopped = [&handle] { return handle && handle->isCancelled(); };
   auto decoded = item.isRaw ? PlatformImageCodec::decodeRaw(item.path) : PlatformImageCodec::decodeImage(item.path);
@@ -163,9 +164,10 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   const std::optional<ImageEncoding> encoding = encodingFor(target);
   if (!encoding) return failure(path, before, describe(PlatformCodecError::encodeFailed));
   const auto bytes = PlatformImageCodec::encode(std::move(*decoded), *encoding, quality,
-                                                PlatformImageCodec::metadataProps(metadata, item.path));
-  if (!bytes) return failure(path, before, describe(PlatformCodecError::encodeFailed));
+                                                PlatformImageCodec::metadataProps(metadata, item.path),
+                                                EncodeLimits{item.threads, stopped});
   if (stopped()) return cancelled;
+  if (!bytes) return failure(path, before, describe(PlatformCodecError::encodeFailed));
 
   const std::string winnerText = winner(item.path, target, item.isRaw, quality).toStdString();
   const auto encodedSize = static_cast<quint64>(bytes->size());
@@ -212,7 +214,8 @@ QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileIt
                                            const zendrel::OutputMode& output,
                                            const std::optional<QString>& convertFolder,
                                            zendrel::CollisionPolicy collision, const zendrel::Profile& profile,
-                                           QSet<QString>& reserved, QHash<QUuid, QString>& outputs) {
+                                           std::optional<std::uint32_t> threads, QSet<QString>& reserved,
+                                           QHash<QUuid, QString>& outputs) {
   const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
   const std::optional<zendrel::Format> convertTarget = converting ? std::optional(output.target()) : std::nullopt;
   const CarriedMetadata metadata = carriedMetadata(profile.global.metadata);
@@ -231,7 +234,7 @@ QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileIt
     outputs.insert(row.id, out);
     const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace &&
                          out == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
-    const PlatformWorkItem item{source, out, route, raw, inPlace};
+    const PlatformWorkItem item{source, out, route, raw, inPlace, threads};
     items.append({QFile::encodeName(source),
                   [&engine, item, metadata, heicQuality, jpegQuality, profile](const JobHandleRef& handle) {
                     return processItem(engine, item, metadata, heicQuality, jpegQuality, profile, handle);

@@ -12,7 +12,8 @@
 // - Files are written through a staging file renamed over the destination; a failed write leaves what was there.
 // - Kept dates are read from the source before anything is written (an in-place write would change them).
 // - A conversion never replaces its own source (the engine's refusal text); only in-place output may.
-// - A cancelled batch stops before its next file; the file being encoded when the cancel came may still be written.
+// - A cancelled batch stops before its next file; a HEIC encoding under way stops at once (its helper process is
+//   killed) and the file is not written; the other codecs' steps run to their end, and the file is then not written.
 
 #include <QHash>
 #include <QList>
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <cstdint>
 #include <optional>
 
 #include "batch/file_item.h"
@@ -51,7 +53,8 @@ struct PlatformWorkItem {
   QString output;  // decided when the batch starts
   PlatformRouteChoice route;
   bool isRaw = false;
-  bool inPlace = false;  // the output is meant to replace the source
+  bool inPlace = false;                  // the output is meant to replace the source
+  std::optional<std::uint32_t> threads;  // the batch's thread budget, which the encoders keep to
 };
 
 // Where a row's output goes before any free-name numbering.
@@ -67,12 +70,14 @@ class PlatformCodecRoute {
   PlatformCodecRoute() = delete;
 
   // UI thread: names the rows' outputs (recorded in `outputs` by row, reserved in `reserved` when keeping both) and
-  // makes each row's work. `profile` already carries the stored metadata and kept-dates choices.
+  // makes each row's work. `profile` already carries the stored metadata and kept-dates choices; `threads` is the
+  // batch's thread budget.
   [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<FileItem>& rows,
                                               const zendrel::OutputMode& output,
                                               const std::optional<QString>& convertFolder,
                                               zendrel::CollisionPolicy collision, const zendrel::Profile& profile,
-                                              QSet<QString>& reserved, QHash<QUuid, QString>& outputs);
+                                              std::optional<std::uint32_t> threads, QSet<QString>& reserved,
+                                              QHash<QUuid, QString>& outputs);
 
   // The route of a row: whether it is a platform input (HEIC/HEIF or RAW) and the conversion target, if any.
   [[nodiscard]] static PlatformRouteChoice routeFor(bool platformInput, std::optional<zendrel::Format> convertTarget);
