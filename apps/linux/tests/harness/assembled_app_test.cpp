@@ -390,6 +390,18 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
+// Converts the listed files to `target` as a user does: the Convert sheet, its format, its button.
+::testing::AssertionResult convertListed(AssembledApp& program, zendrel::Format target) {
+  QObject* sheet = program.openSheet(QStringLiteral("convert"), QStringLiteral("convertSheet"));
+  auto* content = sheet ? sheet->property("content").value<QQuickItem*>() : nullptr;
+  if (!content) return ::testing::AssertionFailure() << "the Convert sheet did not open";
+  content->setProperty("target", static_cast<int>(target));
+  QQuickItem* convert = AssembledApp::findItem(content, QStringLiteral("convertButton"));
+  if (!convert) return ::testing::AssertionFailure() << "the Convert sheet has no Convert button";
+  AssembledApp::click(convert);
+  return ::testing::AssertionSuccess();
+}
+
 // Convert › JPEG of a listed JPEG, with "Keep both" as the stored choice: the conversion is written beside the
 // original under a free numbered name, and the original is left as it was.
 TEST(AssembledProgram, AJpegConvertedToJpegIsWrittenUnderAFreeNumberedName) {
@@ -408,14 +420,7 @@ TEST(AssembledProgram, AJpegConvertedToJpegIsWrittenUnderAFreeNumberedName) {
 
   AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
   ASSERT_TRUE(program.waitForFinishedRow()) << joined(program.warnings()).toStdString();
-  QObject* sheet = program.openSheet(QStringLiteral("convert"), QStringLiteral("convertSheet"));
-  ASSERT_TRUE(sheet);
-  auto* content = sheet->property("content").value<QQuickItem*>();
-  ASSERT_TRUE(content);
-  content->setProperty("target", static_cast<int>(zendrel::Format::jpeg));
-  QQuickItem* convert = AssembledApp::findItem(content, QStringLiteral("convertButton"));
-  ASSERT_TRUE(convert);
-  AssembledApp::click(convert);
+  ASSERT_TRUE(convertListed(program, zendrel::Format::jpeg));
 
   const QString numbered = folder + QStringLiteral("/j11.jpg");
   EXPECT_TRUE(QTest::qWaitFor([&] { return !QImage(numbered).isNull(); }, 30000))
@@ -457,14 +462,7 @@ TEST(AssembledProgram, AHeicConvertedToHeicThatWouldNotShrinkSaysSoAndWritesNoth
   AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
   ASSERT_TRUE(QTest::qWaitFor([&] { return model->property("allDone").toBool(); }, 60'000));
   ASSERT_EQ(role("status").toInt(), static_cast<int>(FileStatus::Skipped));
-  QObject* sheet = program.openSheet(QStringLiteral("convert"), QStringLiteral("convertSheet"));
-  ASSERT_TRUE(sheet);
-  auto* content = sheet->property("content").value<QQuickItem*>();
-  ASSERT_TRUE(content);
-  content->setProperty("target", static_cast<int>(zendrel::Format::heic));
-  QQuickItem* convert = AssembledApp::findItem(content, QStringLiteral("convertButton"));
-  ASSERT_TRUE(convert);
-  AssembledApp::click(convert);
+  ASSERT_TRUE(convertListed(program, zendrel::Format::heic));
 
   QQuickItem* alert = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] {
