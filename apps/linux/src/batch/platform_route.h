@@ -55,13 +55,14 @@ struct PlatformWorkItem {
   bool isRaw = false;
   bool inPlace = false;                  // the output is meant to replace the source
   std::optional<std::uint32_t> threads;  // the batch's thread budget, which the encoders keep to
+  // Asked for as a conversion (to `route.format`), not as a smaller file: one not made says so.
+  bool conversion = false;
 };
 
 // Where a row's output goes before any free-name numbering.
 struct PlatformOutputCandidate {
   QString path;
-  // Keeping both numbers it (stem1, stem2, ...) when taken; false for the source itself (in place) and for the
-  // "-min" copy written into the source's own folder by a folder output.
+  // Keeping both numbers it (stem1, stem2, ...) when taken; false for the source itself (in place).
   bool numberable = true;
 };
 
@@ -81,6 +82,10 @@ class PlatformCodecRoute {
 
   // The route of a row: whether it is a platform input (HEIC/HEIF or RAW) and the conversion target, if any.
   [[nodiscard]] static PlatformRouteChoice routeFor(bool platformInput, std::optional<zendrel::Format> convertTarget);
+  // Whether converting `row` to `target` encodes it again within the format it has (its extension, ignoring case,
+  // is the target's): the route writes that only when it is smaller, and a conversion not made ends as an error
+  // that says why.
+  [[nodiscard]] static bool writesOnlyWhenSmaller(const FileItem& row, zendrel::Format target);
 
   // The output a row of this route gets in `outputFormat`, before numbering: for a conversion, <convertFolder or
   // the source's folder>/<stem>.<ext>; into a folder, <folder>/<file name> when the source already has the

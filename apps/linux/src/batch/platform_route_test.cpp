@@ -116,8 +116,10 @@ TEST_F(PlatformRouteTest, OutputNamesOfTheRoute) {
        path("name-min1.heic")},
       {"HEIC in place", path("photo.heic"), Format::heic, OutputMode::inPlace(), keepBoth, path("photo.heic")},
       {"HEIF in place", path("k.heif"), Format::heic, OutputMode::inPlace(), overwrite, path("k.heic")},
-      {"into its own folder: a -min copy, never numbered", path("name.heic"), Format::heic,
-       OutputMode::intoFolder(m_dir.path().toStdString()), keepBoth, path("name-min.heic")},
+      {"into its own folder: a -min copy, numbered when taken", path("name.heic"), Format::heic,
+       OutputMode::intoFolder(m_dir.path().toStdString()), keepBoth, path("name-min1.heic")},
+      {"into its own folder, replacing", path("name.heic"), Format::heic,
+       OutputMode::intoFolder(m_dir.path().toStdString()), overwrite, path("name-min.heic")},
       {"into a folder keeps the name's case", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()),
        overwrite, out + "/IMG.HEIC"},
       {"into a folder, keep both", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()), keepBoth,
@@ -161,9 +163,11 @@ TEST_F(PlatformRouteTest, PredictionsNameWhatTheRouteWrites) {
     ASSERT_NE(platformInput(row.url), PlatformInput::None);
     EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::copyWithSuffix("-min"), {}).path,
               suffixedCandidate(row));
-    EXPECT_EQ(
-        PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::intoFolder(out.toStdString()), {}).path,
-        folderCandidate(row, out));
+    for (const QString& folder : {out, m_dir.path()}) {
+      EXPECT_EQ(
+          PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::intoFolder(folder.toStdString()), {}).path,
+          folderCandidate(row, folder));
+    }
     for (const Format target : {Format::heic, Format::png, Format::jpeg, Format::webP}) {
       EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, target, OutputMode::convertTo(target), out).path,
                 conversionCandidate(row, target, out));
