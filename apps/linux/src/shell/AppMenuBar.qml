@@ -35,6 +35,7 @@ T.MenuBar {
         bottomPadding: 4
         hoverEnabled: true
         font: VellAppearance.font(13)
+        Accessible.name: (title.menu as VellMenu)?.spokenTitle ?? ""
 
         contentItem: Text {
             text: (title.menu as VellMenu)?.titleMarkup ?? ""
