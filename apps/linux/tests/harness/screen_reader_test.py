@@ -1,9 +1,11 @@
 """The real program as a screen reader meets it: through the desktop's accessibility bus (AT-SPI), from another
 process. The program runs on a display and a session bus of this test's own (Xvfb, and the bus dbus-run-session gives
-the test), with a file on its command line; the test reads the tree of accessible elements the program publishes and
-acts through it, as assistive technology does: the main window and its named controls, the file's row with its
-spoken text and its Cancel action, and the settings window that the toolbar's Settings button opens when a screen
-reader presses it, with its named tabs.
+the test); the test reads the tree of accessible elements the program publishes and acts through it only, as
+assistive technology does (its Press on buttons, tabs, menu titles and entries). Every window, sheet, popover and
+menu it opens so names what a user reaches (each button, check box, tab, entry, list and row has a name); the
+settings window's tabs are page tabs, the one shown selected; a file handed to the program makes a row that speaks
+its state and offers Cancel; the question the same file asks when it comes again is a dialog named by its title,
+with its message to read and its default button marked.
 
 Run as: dbus-run-session -- python3 screen_reader_test.py PROGRAM
 It needs Xvfb, the accessibility bus (at-spi2-core, started by the session bus on demand) and the AT-SPI client
@@ -21,6 +23,8 @@ import tempfile
 import time
 import unittest
 import zlib
+
+import warnings
 
 import gi
 
@@ -88,7 +92,10 @@ def describe(node, depth=0):
 def action_names(node):
     if "Action" not in node.get_interfaces():
         return []
-    return [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
+    with warnings.catch_warnings():
+        # Marked deprecated for a successor that Debian 12's bindings do not offer.
+        warnings.simplefilter("ignore", DeprecationWarning)
+        return [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
 
 
 def do_action(node, name):
@@ -98,9 +105,9 @@ def do_action(node, name):
     return Atspi.Action.do_action(node, names.index(name))
 
 
-def find(root, role, name=None, name_start=None):
+def find(root, role, name=None, name_start=None, showing=False):
     for node in walk(root):
-        if node.get_role_name() != role:
+        if node.get_role_name() != role or (showing and not is_showing(node)):
             continue
         if name is not None and node.get_name() != name:
             continue
@@ -114,6 +121,37 @@ def is_showing(node):
     return node.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
+def is_selected(node):
+    return node.get_state_set().contains(Atspi.StateType.SELECTED)
+
+
+# What a user acts on or moves to; besides these, anything that takes the focus (scroll bars aside: they are named by
+# what they scroll, everywhere on the desktop).
+NAMED_ROLES = {"push button", "toggle button", "check box", "radio button", "page tab", "list", "list item",
+               "menu item", "check menu item", "radio menu item", "link", "slider", "spin button", "combo box",
+               "dialog", "frame", "menu", "text"}
+
+
+def unnamed(root):
+    """Every element on screen under root that a user reaches and a screen reader could not name, with its path."""
+    found = []
+
+    def visit(node, path):
+        states = node.get_state_set()
+        if not states.contains(Atspi.StateType.VISIBLE):
+            return
+        role = node.get_role_name()
+        here = path + ["%s %r" % (role, node.get_name())]
+        reached = role in NAMED_ROLES or (states.contains(Atspi.StateType.FOCUSABLE) and role != "scroll bar")
+        if reached and not node.get_name().strip():
+            found.append(" > ".join(here))
+        for child in children(node):
+            visit(child, here)
+
+    visit(root, [])
+    return found
+
+
 class ScreenReader(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -121,6 +159,12 @@ class ScreenReader(unittest.TestCase):
         cls.display = cls.start_display()
         home = os.path.join(cls.folder, "home")
         os.makedirs(home)
+        # English, whatever the machine's language: the test reads the program's texts. The C library's locale stays
+        # the machine's, as a user's does.
+        preferences = os.path.join(home, ".config", "Zendrel")
+        os.makedirs(preferences)
+        with open(os.path.join(preferences, "preferences.json"), "w", encoding="utf-8") as out:
+            out.write('{"zr.pref.general.language": "en"}')
         cls.picture = os.path.join(cls.folder, "pic.png")
         with open(cls.picture, "wb") as out:
             out.write(png_bytes(16, 16))
@@ -137,7 +181,8 @@ class ScreenReader(unittest.TestCase):
             # What a screen reader switches on for the session: the program publishes its elements.
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
         })
-        cls.program = subprocess.Popen([PROGRAM, cls.picture], env=environment, cwd=cls.folder)
+        cls.environment = environment
+        cls.program = subprocess.Popen([PROGRAM], env=environment, cwd=cls.folder)
 
     @classmethod
     def tearDownClass(cls):
@@ -174,6 +219,11 @@ class ScreenReader(unittest.TestCase):
         cls.display_number = int(number)
         return display
 
+    def hand_over(self, path):
+        """`zendrel FILE` run again, as a file manager opens a file with it: the running program takes the file."""
+        second = subprocess.run([PROGRAM, path], env=self.environment, cwd=self.folder, timeout=CEILING)
+        self.assertEqual(second.returncode, 0)
+
     def application(self):
         desktop = Atspi.get_desktop(0)
         for app in children(desktop):
@@ -199,44 +249,96 @@ class ScreenReader(unittest.TestCase):
         app = self.application()
         return "\n".join(describe(app)) if app else "(no application named Zendrel)"
 
-    def test_the_main_window_lists_its_named_controls(self):
+    def shown(self, root, role, name):
+        """The element `role` named `name` under root, once it is on screen."""
+        return wait_for("%s %r" % (role, name), lambda: find(root, role, name, showing=True))
+
+    def gone(self, root, role, name):
+        wait_for("%s %r gone" % (role, name), lambda: not find(root, role, name, showing=True))
+
+    def press(self, root, role, name):
+        self.assertTrue(do_action(self.shown(root, role, name), "Press"), "%s %r" % (role, name))
+
+    def expect_all_named(self, root, where):
+        self.assertEqual(unnamed(root), [], "unnamed in %s:\n%s" % (where, self.tree()))
+
+    def test_every_screen_names_what_a_user_reaches(self):
         main = self.window("Zendrel")
         for name in ("Convert", "Add files (Ctrl+O)", "Settings (Ctrl+,)", "Active profile: Lossless", "Output"):
-            self.assertIsNotNone(find(main, "push button", name), "no button %r in:\n%s" % (name, self.tree()))
-        unnamed = [node.get_role_name() for node in walk(main)
-                   if is_showing(node) and node.get_role_name() in ("push button", "check box", "list item")
-                   and not node.get_name()]
-        self.assertEqual(unnamed, [], self.tree())
+            self.shown(main, "push button", name)
+        self.expect_all_named(main, "the main window")
 
-    def test_the_files_row_speaks_its_state_and_offers_cancel(self):
+        # The menu bar's menus, each opened as a screen reader opens it; their entries open the sheets.
+        for title, entry, sheet, close in (("File", "Convert…", "Convert", "Cancel"),
+                                           ("File", "Edit Profiles…", "Profiles", "Done"),
+                                           ("Window", "Savings History", "Savings History", "Done"),
+                                           ("Help", "About Zendrel", "About Zendrel", "Close")):
+            with self.subTest(sheet=sheet):
+                self.press(main, "menu bar", title)
+                self.shown(main, "menu item", entry)
+                self.expect_all_named(main, "the %s menu" % title)
+                self.press(main, "menu item", entry)
+                dialog = self.shown(main, "dialog", sheet)
+                self.expect_all_named(main, "the %s sheet" % sheet)
+                self.press(dialog, "push button", close)
+                self.gone(main, "dialog", sheet)
+
+        self.press(main, "push button", "Output")
+        self.shown(main, "dialog", "Output")
+        self.expect_all_named(main, "the output popover")
+        self.press(main, "push button", "Output")
+        self.gone(main, "dialog", "Output")
+
+        self.press(main, "push button", "Settings (Ctrl+,)")
+        settings = self.window("Settings")
+        tabs = wait_for("the settings tabs",
+                        lambda: [node for node in walk(settings) if node.get_role_name() == "page tab"])
+        names = ["General", "Originals", "Integration", "Watch Folders", "Advanced"]
+        self.assertEqual([tab.get_name() for tab in tabs], names, self.tree())
+        for index, tab in enumerate(tabs):
+            with self.subTest(tab=names[index]):
+                self.assertTrue(do_action(tab, "Press"))
+                wait_for("the tab %s shown" % names[index], lambda: is_selected(tab))
+                self.assertEqual([is_selected(other) for other in tabs], [other is tab for other in tabs])
+                self.expect_all_named(settings, "the settings tab %s" % names[index])
+
+    def test_the_files_row_speaks_its_state_offers_cancel_and_its_question_is_named(self):
         main = self.window("Zendrel")
+        self.hand_over(self.picture)
         files = wait_for("the list of files", lambda: find(main, "list", "Files"))
-        row = wait_for("the row of pic.png", lambda: find(files, "list item", name_start="pic.png, "))
-        self.assertIn("Cancel", action_names(row), self.tree())
 
-        # Once the file is finished, its Cancel does nothing: the row keeps its finished state. The action's answer
-        # comes after the program has handled it.
         def finished_row():
             row = find(files, "list item", name_start="pic.png, ")
             return row if row and row.get_name() not in ("pic.png, queued", "pic.png, compressing") else None
 
-        spoken = wait_for("the row finished", finished_row).get_name()
-        self.assertTrue(do_action(finished_row(), "Cancel"))
+        row = wait_for("the row of pic.png finished", finished_row)
+        self.assertIn("Cancel", action_names(row), self.tree())
+        self.expect_all_named(main, "the results")
+        # A finished file's Cancel does nothing: the row keeps its state. The action's answer comes after the
+        # program has handled it.
+        spoken = row.get_name()
+        self.assertTrue(do_action(row, "Cancel"))
         self.assertEqual(finished_row().get_name(), spoken)
 
-    def test_pressing_settings_opens_the_settings_window_with_its_tabs(self):
-        main = self.window("Zendrel")
-        button = wait_for("the Settings button", lambda: find(main, "push button", "Settings (Ctrl+,)"))
-        self.assertTrue(do_action(button, "Press"))
-        settings = self.window("Settings")
-        tabs = [node for node in walk(settings) if node.get_role_name() == "page tab"]
-        self.assertEqual([tab.get_name() for tab in tabs],
-                         ["General", "Originals", "Integration", "Watch Folders", "Advanced"], self.tree())
-        self.assertTrue(tabs[0].get_state_set().contains(Atspi.StateType.SELECTED), self.tree())
-        # A screen reader's Press on a tab shows that tab.
-        self.assertTrue(do_action(tabs[4], "Press"))
-        wait_for("the Advanced tab shown", lambda: tabs[4].get_state_set().contains(Atspi.StateType.SELECTED))
+        # The same file again: the program asks before it takes it a second time.
+        self.hand_over(self.picture)
 
+        def asked():
+            for dialog in walk(main):
+                if dialog.get_role_name() == "dialog" and is_showing(dialog) and find(dialog, "push button", "Skip"):
+                    return dialog
+            return None
+
+        question = wait_for("the question", asked)
+        self.assertEqual(question.get_name(), "Process these files again?", self.tree())
+        self.assertEqual(find(question, "heading").get_name(), question.get_name())
+        message = find(question, "label")
+        self.assertTrue(message and message.get_name().startswith("1 file(s) are already in the list."), self.tree())
+        default = find(question, "push button", "Process Again")
+        self.assertTrue(default.get_state_set().contains(Atspi.StateType.IS_DEFAULT), self.tree())
+        self.expect_all_named(main, "the question")
+        self.press(question, "push button", "Skip")
+        wait_for("the question answered", lambda: not is_showing(question))
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
