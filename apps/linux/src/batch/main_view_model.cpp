@@ -362,6 +362,17 @@ void MainViewModel::cancelRow(const QString& rowId) {
   if (const std::optional<FileItem> listed = m_items->find(QUuid(rowId))) cancelRow(*listed);
 }
 
+bool MainViewModel::canCancel(const QStringList& ids) const {
+  return std::any_of(ids.cbegin(), ids.cend(), [this](const QString& id) {
+    const std::optional<FileItem> listed = m_items->find(QUuid(id));
+    return listed && listed->isOpen();
+  });
+}
+
+void MainViewModel::cancelRows(const QStringList& ids) {
+  for (const QString& id : ids) cancelRow(id);
+}
+
 // ---- Cancellation and row commands ----
 
 // Each run cancels the rows it holds and tells the window.

@@ -211,6 +211,10 @@ class MainViewModel : public QObject, public BatchWindow {
   Q_INVOKABLE void revealSelected(const QStringList& ids);
   Q_INVOKABLE void revealInFinder();
   Q_INVOKABLE void cancelRow(const QString& rowId);
+  // Whether any of the listed rows `ids` is still open (queued or compressing): what the row menu's Cancel stops.
+  Q_INVOKABLE bool canCancel(const QStringList& ids) const;
+  // Cancels each of the rows `ids` that is still open; the others, and unknown ids, are left alone.
+  Q_INVOKABLE void cancelRows(const QStringList& ids);
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void clear();
   Q_INVOKABLE void reloadProfiles();
