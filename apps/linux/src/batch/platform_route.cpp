@@ -90,8 +90,9 @@ PlatformOutputCandidate PlatformCodecRoute::outputCandidate(const FileItem& row,
   if (output.kind() == zendrel::OutputMode::Case::intoFolder) {
     const QString folder = QString::fromStdString(output.text());
     const QString candidate = joined(folder, same ? name : plain);
-    if (candidate != source) return {candidate, true};
-    return {joined(folder, minCopy), false};
+    // Into the source's own folder under its own name: refused before anything is written, as the engine refuses
+    // it for every other file.
+    return {candidate, candidate != source};
   }
   if (same) {
     if (output.kind() == zendrel::OutputMode::Case::inPlace) return {source, false};
@@ -139,8 +140,11 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   const std::string path = item.path.toStdString();
   const quint64 before = files::regularFileSize(item.path);
   if (item.route.kind == PlatformRouteChoice::Kind::core) return zendrel::FileResult(path, before, before, {}, {});
-  if (!item.inPlace && sameFile(item.path, item.output))
-    return zendrel::FileResult(path, before, 0, {}, std::string(JobRecipe::kReplacesSourceError));
+  if (!item.inPlace && sameFile(item.path, item.output)) {
+    return zendrel::FileResult(
+        path, before, 0, {},
+        std::string(item.conversion ? JobRecipe::kReplacesSourceError : JobRecipe::kOutputIsSourceError));
+  }
   if (item.route.kind == PlatformRouteChoice::Kind::bridge)
     return bridgeViaCore(engine, item.path, item.output, item.route.format, item.isRaw, before, coreProfile, handle);
 
@@ -231,7 +235,7 @@ QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileIt
     outputs.insert(row.id, out);
     const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace &&
                          out == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
-    const PlatformWorkItem item{source, out, route, raw, inPlace};
+    const PlatformWorkItem item{source, out, route, raw, inPlace, converting};
     items.append({QFile::encodeName(source),
                   [&engine, item, metadata, heicQuality, jpegQuality, profile](const JobHandleRef& handle) {
                     return processItem(engine, item, metadata, heicQuality, jpegQuality, profile, handle);

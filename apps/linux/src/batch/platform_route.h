@@ -11,7 +11,8 @@
 //   and backed up before it is replaced.
 // - Files are written through a staging file renamed over the destination; a failed write leaves what was there.
 // - Kept dates are read from the source before anything is written (an in-place write would change them).
-// - A conversion never replaces its own source (the engine's refusal text); only in-place output may.
+// - Only in-place output replaces its source: a conversion, a copy or a folder output whose output is the source
+//   itself is refused with the engine's own text for it, so the row reads as the engine's rows do.
 // - A cancelled batch stops before its next file; the file being encoded when the cancel came may still be written.
 
 #include <QHash>
@@ -51,14 +52,15 @@ struct PlatformWorkItem {
   QString output;  // decided when the batch starts
   PlatformRouteChoice route;
   bool isRaw = false;
-  bool inPlace = false;  // the output is meant to replace the source
+  bool inPlace = false;     // the output is meant to replace the source
+  bool conversion = false;  // the batch converts (a refusal to write over the source says so)
 };
 
 // Where a row's output goes before any free-name numbering.
 struct PlatformOutputCandidate {
   QString path;
-  // Keeping both numbers it (stem1, stem2, ...) when taken; false for the source itself (in place) and for the
-  // "-min" copy written into the source's own folder by a folder output.
+  // Keeping both numbers it (stem1, stem2, ...) when taken; false for the source itself (in place, or a folder
+  // output into the source's own folder, which the route refuses).
   bool numberable = true;
 };
 
@@ -79,9 +81,9 @@ class PlatformCodecRoute {
 
   // The output a row of this route gets in `outputFormat`, before numbering: for a conversion, <convertFolder or
   // the source's folder>/<stem>.<ext>; into a folder, <folder>/<file name> when the source already has the
-  // output's extension (ignoring case), else <folder>/<stem>.<ext>, and <folder>/<stem>-min.<ext> when that is
-  // the source itself; otherwise in place the source itself, or <stem>-min.<ext> beside a source of that
-  // extension, or <stem>.<ext> beside one of another.
+  // output's extension (ignoring case), else <folder>/<stem>.<ext> (the source itself, not numberable, when the
+  // folder is the source's own: the route then refuses the row); otherwise in place the source itself, or
+  // <stem>-min.<ext> beside a source of that extension, or <stem>.<ext> beside one of another.
   [[nodiscard]] static PlatformOutputCandidate outputCandidate(const FileItem& row, zendrel::Format outputFormat,
                                                                const zendrel::OutputMode& output,
                                                                const std::optional<QString>& convertFolder);

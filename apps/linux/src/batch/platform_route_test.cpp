@@ -18,7 +18,9 @@
 #include <functional>
 
 #include "batch/batch_fixture_test.h"
+#include "batch/job_recipe.h"
 #include "batch/output_prediction.h"
+#include "batch/row_text.h"
 #include "batch/trash_backup.h"
 #include "engine.h"
 #include "output/preference_choices.h"
@@ -113,8 +115,8 @@ TEST_F(PlatformRouteTest, OutputNamesOfTheRoute) {
        path("name-min1.heic")},
       {"HEIC in place", path("photo.heic"), Format::heic, OutputMode::inPlace(), keepBoth, path("photo.heic")},
       {"HEIF in place", path("k.heif"), Format::heic, OutputMode::inPlace(), overwrite, path("k.heic")},
-      {"into its own folder: a -min copy, never numbered", path("name.heic"), Format::heic,
-       OutputMode::intoFolder(m_dir.path().toStdString()), keepBoth, path("name-min.heic")},
+      {"into its own folder: the source itself (refused), never numbered", path("name.heic"), Format::heic,
+       OutputMode::intoFolder(m_dir.path().toStdString()), keepBoth, path("name.heic")},
       {"into a folder keeps the name's case", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()),
        overwrite, out + "/IMG.HEIC"},
       {"into a folder, keep both", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()), keepBoth,
@@ -381,15 +383,30 @@ TEST_F(PlatformItemTest, TransparentPixelsBecomeWhiteInAJpeg) {
   }
 }
 
-TEST_F(PlatformItemTest, AConversionNeverReplacesItsOwnSource) {
+// Only in-place output replaces its source: a conversion, or a folder output into the source's own folder, is
+// refused with the engine's own text for it, and the source stays as it was.
+TEST_F(PlatformItemTest, OnlyInPlaceOutputReplacesItsOwnSource) {
   const QByteArray heic = fixtures::heicOf(fixtures::gradientImage(32, 32));
   const QString source = touch("same.heic", heic);
-  const zendrel::FileResult result = process(source, source, {Kind::codec, Format::heic});
-  EXPECT_EQ(result.error,
-            std::optional<std::string>("conversion would overwrite the source file; use --out-dir or a different "
-                                       "target format"));
-  EXPECT_EQ(result.bytesAfter, 0u);
-  EXPECT_EQ(fixtures::readBytes(source), heic);
+  struct Case {
+    const char* name;
+    bool conversion;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a conversion", true, JobRecipe::kReplacesSourceError},
+      {"a folder output into its own folder", false, JobRecipe::kOutputIsSourceError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlatformWorkItem item{source, source, {Kind::codec, Format::heic}};
+    item.conversion = c.conversion;
+    const zendrel::FileResult result =
+        PlatformCodecRoute::processItem(engine, item, CarriedMetadata::keepAll, kHeicQuality, kJpegQuality, profile);
+    EXPECT_EQ(result.error, std::optional<std::string>(c.error));
+    EXPECT_EQ(result.bytesAfter, 0u);
+    EXPECT_EQ(fixtures::readBytes(source), heic);
+  }
 }
 
 TEST_F(PlatformItemTest, InPlaceReplacesTheSourceAndKeepsItsDates) {
@@ -515,7 +532,7 @@ TEST_F(PlatformBatchTest, RowsFinishThroughTheModelWithTheProfilesQualities) {
   // Converting a HEIC to HEIC beside itself would replace it: refused as the engine refuses it, in the program's own
   // words.
   EXPECT_EQ(rows.at(0).status, FileStatus::Error);
-  EXPECT_EQ(rows.at(0).errorMessage,
+  EXPECT_EQ(rowErrorText(rows.at(0)),
             QStringLiteral("An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a "
                            "new name, or convert it to another format."));
   EXPECT_EQ(rows.at(1).status, FileStatus::Done);
