@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!again) std::abort();
   }
   const auto out = normalize({data, size});
-  if (!out) return 0;
-  const auto again = normalize({reinterpret_cast<const std::uint8_t*>(out->data()), out->size()});
-  if (!again) std::abort();
+  if (!out.ok() || !*out) return 0;
+  const std::string& text = **out;
+  const auto again = normalize({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  if (!again.ok() || !*again) std::abort();
   return 0;
 }
