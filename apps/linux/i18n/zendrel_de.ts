@@ -1549,5 +1549,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[DATEIEN...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>Der Name dieser Datei oder eines ihrer Ordner ist kein gültiger UTF-8-Text, daher kann Zendrel sie nicht verarbeiten. Benennen Sie die Datei oder den Ordner um.</translation>
+        </message>
     </context>
 </TS>

@@ -1549,5 +1549,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[ARCHIVOS...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>El nombre de este archivo o de una de sus carpetas no es texto UTF-8 válido, así que Zendrel no puede procesarlo. Cambia el nombre del archivo o de la carpeta.</translation>
+        </message>
     </context>
 </TS>

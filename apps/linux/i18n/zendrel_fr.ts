@@ -1549,5 +1549,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[FICHIERS...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>Le nom de ce fichier ou de l’un de ses dossiers n’est pas un texte UTF-8 valide : Zendrel ne peut pas le traiter. Renommez le fichier ou le dossier.</translation>
+        </message>
     </context>
 </TS>

@@ -1549,5 +1549,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[FILE...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>Il nome di questo file o di una delle sue cartelle non è un testo UTF-8 valido, quindi Zendrel non può elaborarlo. Rinomina il file o la cartella.</translation>
+        </message>
     </context>
 </TS>

@@ -1539,5 +1539,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[ファイル...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>このファイル名、またはその上位フォルダーの名前が有効な UTF-8 テキストではないため、Zendrel で処理できません。ファイルまたはフォルダーの名前を変更してください。</translation>
+        </message>
     </context>
 </TS>

@@ -1539,5 +1539,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[파일...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>이 파일이나 상위 폴더 중 하나의 이름이 올바른 UTF-8 텍스트가 아니어서 Zendrel이 처리할 수 없습니다. 파일이나 폴더의 이름을 바꾸세요.</translation>
+        </message>
     </context>
 </TS>

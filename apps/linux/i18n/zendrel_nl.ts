@@ -1549,5 +1549,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[BESTANDEN...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>De naam van dit bestand of van een van zijn mappen is geen geldige UTF-8-tekst, dus Zendrel kan het niet verwerken. Geef het bestand of de map een andere naam.</translation>
+        </message>
     </context>
 </TS>

@@ -1559,5 +1559,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[PLIKI...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>Nazwa tego pliku lub jednego z jego folderów nie jest poprawnym tekstem UTF-8, więc Zendrel nie może go przetworzyć. Zmień nazwę pliku lub folderu.</translation>
+        </message>
     </context>
 </TS>

@@ -1549,5 +1549,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[FICHEIROS...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>O nome deste ficheiro ou de uma das suas pastas não é texto UTF-8 válido, pelo que o Zendrel não o pode processar. Mude o nome do ficheiro ou da pasta.</translation>
+        </message>
     </context>
 </TS>

@@ -1539,5 +1539,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[DOSYALAR...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>Bu dosyanın ya da klasörlerinden birinin adı geçerli bir UTF-8 metni değil, bu yüzden Zendrel onu işleyemiyor. Dosyayı ya da klasörü yeniden adlandırın.</translation>
+        </message>
     </context>
 </TS>

@@ -1539,5 +1539,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[文件...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>此文件或其所在某个文件夹的名称不是有效的 UTF-8 文本，Zendrel 无法处理。请重命名该文件或文件夹。</translation>
+        </message>
     </context>
 </TS>

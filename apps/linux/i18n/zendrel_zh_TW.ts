@@ -1539,5 +1539,10 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[檔案...]</translation>
         </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>此檔案或其所在某個資料夾的名稱不是有效的 UTF-8 文字，Zendrel 無法處理。請重新命名該檔案或資料夾。</translation>
+        </message>
     </context>
 </TS>

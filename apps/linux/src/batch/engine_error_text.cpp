@@ -130,9 +130,27 @@ QString notEncoded(QStringView) {
       "Zendrel", "The new version of the image couldn’t be encoded. Try another format or profile.");
 }
 
+QString nameNotText(QStringView) {
+  //: A file whose name, or the name of one of its folders, is not valid UTF-8 text.
+  return QCoreApplication::translate(
+      "Zendrel",
+      "The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename "
+      "the file or the folder.");
+}
+
 struct KnownError {
   std::string_view beginning;
   QString (*sentence)(QStringView rest);
+};
+
+// Texts that begin with the name they are about, known by their ending.
+struct KnownEnding {
+  std::string_view ending;
+  QString (*sentence)(QStringView rest);
+};
+
+constexpr KnownEnding kKnownEndings[] = {
+    {" is not UTF-8 and cannot be handed to the engine", nameNotText},
 };
 
 // First match wins: a longer beginning stands before a shorter one it starts with.
@@ -162,6 +180,7 @@ constexpr KnownError kKnownErrors[] = {
     {"WebP encode failed: out of memory", outOfMemory},
     {"avifenc failed: out of memory", outOfMemory},
     {"could not decode WebP: out of memory", outOfMemory},
+    {"could not decode SVG: out of memory", outOfMemory},
     {"turbojpeg decode failed: out of memory", outOfMemory},
     // Damaged or unreadable image data.
     {"could not decode", notDecoded},
@@ -194,6 +213,10 @@ QString userErrorText(const QString& engineText) {
   for (const KnownError& known : kKnownErrors) {
     const QLatin1String beginning(known.beginning.data(), static_cast<qsizetype>(known.beginning.size()));
     if (engineText.startsWith(beginning)) return known.sentence(QStringView(engineText).mid(beginning.size()));
+  }
+  for (const KnownEnding& known : kKnownEndings) {
+    const QLatin1String ending(known.ending.data(), static_cast<qsizetype>(known.ending.size()));
+    if (engineText.endsWith(ending)) return known.sentence(QStringView(engineText).chopped(ending.size()));
   }
   return engineText;
 }

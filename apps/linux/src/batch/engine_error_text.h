@@ -6,7 +6,8 @@
 // Rules a reader might get wrong:
 // - Texts are recognised by their stable beginnings, in one table, in order: the first entry whose beginning the
 //   text starts with decides (so "could not write: output path equals the source file" comes before "could not
-//   write: "). A text no entry knows is shown as it is.
+//   write: "). The few that begin with the name they are about are known by their ending. A text no entry knows is
+//   shown as it is.
 // - The routes of the application that refuse a file the way the engine does give the engine's very text (the
 //   constants of JobRecipe), so the table turns them into the same sentence.
 // - Texts that are already the program's own (the platform route's "Could not read the image.") match nothing and

@@ -82,6 +82,10 @@ TEST_F(EngineErrorRowsTest, AFrenchRowSaysInFrenchWhatToDoAndTheTooltipKeepsTheE
       {"turbojpeg failed: Premature end of JPEG file", notDecoded},
       {"avifenc failed: Encoding of color planes failed", notEncoded},
       {"GIF write_frame: unexpected image data header", notEncoded},
+      {"could not decode SVG: the document ends before it is complete", notDecoded},
+      {"\"caf\uFFFD.png\" is not UTF-8 and cannot be handed to the engine",
+       QString::fromUtf8("Le nom de ce fichier ou de l’un de ses dossiers n’est pas un texte UTF-8 valide\u00A0: "
+                         "Zendrel ne peut pas le traiter. Renommez le fichier ou le dossier.")},
   };
 
   std::map<QString, std::string> errorOf;
