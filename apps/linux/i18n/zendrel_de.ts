@@ -1554,5 +1554,18 @@
             <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
             <translation>Der Name dieser Datei oder eines ihrer Ordner ist kein gültiger UTF-8-Text, daher kann Zendrel sie nicht verarbeiten. Benennen Sie die Datei oder den Ordner um.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n Bild hat bereits dieses Format, und eine Konvertierung überschreibt nie ihr Original. „Beide behalten“ codiert es neu und speichert es nur dann unter einem neuen, nummerierten Namen, wenn es dadurch kleiner wird; sonst wird es nicht konvertiert.</numerusform>
+                <numerusform>%n Bilder haben bereits dieses Format, und eine Konvertierung überschreibt nie ihr Original. „Beide behalten“ codiert jedes neu und speichert es nur dann unter einem neuen, nummerierten Namen, wenn es dadurch kleiner wird; die anderen werden nicht konvertiert.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>Nicht konvertiert: Das Bild ist bereits %1, und eine erneute Codierung würde es nicht kleiner machen.</translation>
+        </message>
     </context>
 </TS>

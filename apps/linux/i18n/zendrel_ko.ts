@@ -1544,5 +1544,17 @@
             <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
             <translation>이 파일이나 상위 폴더 중 하나의 이름이 올바른 UTF-8 텍스트가 아니어서 Zendrel이 처리할 수 없습니다. 파일이나 폴더의 이름을 바꾸세요.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>이미지 %n개가 이미 이 형식이며, 변환은 원본을 덮어쓰지 않습니다. “둘 다 유지”를 선택하면 각 이미지를 다시 인코딩하여 더 작아질 때만 번호가 붙은 새 이름으로 저장하고, 나머지는 변환하지 않습니다.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>변환하지 않음: 이미지가 이미 %1 형식이며, 다시 인코딩해도 더 작아지지 않습니다.</translation>
+        </message>
     </context>
 </TS>

@@ -1544,5 +1544,17 @@
             <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
             <translation>Bu dosyanın ya da klasörlerinden birinin adı geçerli bir UTF-8 metni değil, bu yüzden Zendrel onu işleyemiyor. Dosyayı ya da klasörü yeniden adlandırın.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n görsel zaten bu biçimde ve dönüştürme hiçbir zaman orijinalin üzerine yazmaz. “İkisini de tut” seçeneği her görseli yeniden kodlar ve yalnızca daha küçük olursa numaralı yeni bir adla kaydeder; diğerleri dönüştürülmez.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>Dönüştürülmedi: görsel zaten %1 biçiminde ve yeniden kodlamak onu küçültmez.</translation>
+        </message>
     </context>
 </TS>

@@ -1544,5 +1544,17 @@
             <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
             <translation>此文件或其所在某个文件夹的名称不是有效的 UTF-8 文本，Zendrel 无法处理。请重命名该文件或文件夹。</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n 张图片已经是此格式，转换绝不会覆盖原图。选择“保留两者”会重新编码每张图片，仅当其变小时才以带编号的新名称保存；其余图片不会转换。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>未转换：此图片已经是 %1 格式，重新编码也不会使其变小。</translation>
+        </message>
     </context>
 </TS>

@@ -11,9 +11,10 @@
 //   and backed up before it is replaced.
 // - Files are written through a staging file renamed over the destination; a failed write leaves what was there.
 // - Kept dates are read from the source before anything is written (an in-place write would change them).
-// - Only in-place output replaces its source: a conversion, a copy or a folder output whose output is the source
-//   itself is refused with the engine's own text for it, so the row reads as the engine's rows do.
-// - A cancelled batch stops before its next file; the file being encoded when the cancel came may still be written.
+// - Only in-place output replaces its source: a conversion, or any other output that would be the source itself,
+//   is refused with the engine's own text for it, so the row reads as the engine's rows do.
+// - A cancelled batch stops before its next file; a HEIC encoding under way stops at once (its helper process is
+//   killed) and the file is not written; the other codecs' steps run to their end, and the file is then not written.
 
 #include <QHash>
 #include <QList>
@@ -21,6 +22,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <cstdint>
 #include <optional>
 
 #include "batch/file_item.h"
@@ -52,15 +54,16 @@ struct PlatformWorkItem {
   QString output;  // decided when the batch starts
   PlatformRouteChoice route;
   bool isRaw = false;
-  bool inPlace = false;     // the output is meant to replace the source
-  bool conversion = false;  // the batch converts (a refusal to write over the source says so)
+  bool inPlace = false;                  // the output is meant to replace the source
+  std::optional<std::uint32_t> threads;  // the batch's thread budget, which the encoders keep to
+  // Asked for as a conversion (to `route.format`), not as a smaller file: one not made says so.
+  bool conversion = false;
 };
 
 // Where a row's output goes before any free-name numbering.
 struct PlatformOutputCandidate {
   QString path;
-  // Keeping both numbers it (stem1, stem2, ...) when taken; false for the source itself (in place, or a folder
-  // output into the source's own folder, which the route refuses).
+  // Keeping both numbers it (stem1, stem2, ...) when taken; false for the source itself (in place).
   bool numberable = true;
 };
 
@@ -69,15 +72,21 @@ class PlatformCodecRoute {
   PlatformCodecRoute() = delete;
 
   // UI thread: names the rows' outputs (recorded in `outputs` by row, reserved in `reserved` when keeping both) and
-  // makes each row's work. `profile` already carries the stored metadata and kept-dates choices.
+  // makes each row's work. `profile` already carries the stored metadata and kept-dates choices; `threads` is the
+  // batch's thread budget.
   [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<FileItem>& rows,
                                               const zendrel::OutputMode& output,
                                               const std::optional<QString>& convertFolder,
                                               zendrel::CollisionPolicy collision, const zendrel::Profile& profile,
-                                              QSet<QString>& reserved, QHash<QUuid, QString>& outputs);
+                                              std::optional<std::uint32_t> threads, QSet<QString>& reserved,
+                                              QHash<QUuid, QString>& outputs);
 
   // The route of a row: whether it is a platform input (HEIC/HEIF or RAW) and the conversion target, if any.
   [[nodiscard]] static PlatformRouteChoice routeFor(bool platformInput, std::optional<zendrel::Format> convertTarget);
+  // Whether converting `row` to `target` encodes it again within the format it has (its extension, ignoring case,
+  // is the target's): the route writes that only when it is smaller, and a conversion not made ends as an error
+  // that says why.
+  [[nodiscard]] static bool writesOnlyWhenSmaller(const FileItem& row, zendrel::Format target);
 
   // The output a row of this route gets in `outputFormat`, before numbering: for a conversion, <convertFolder or
   // the source's folder>/<stem>.<ext>; into a folder, <folder>/<file name> when the source already has the

@@ -10,17 +10,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 
 #include "batch/batch_fixture_test.h"
-#include "batch/job_recipe.h"
 #include "batch/output_prediction.h"
-#include "batch/row_text.h"
 #include "batch/trash_backup.h"
 #include "engine.h"
 #include "output/preference_choices.h"
@@ -115,8 +116,10 @@ TEST_F(PlatformRouteTest, OutputNamesOfTheRoute) {
        path("name-min1.heic")},
       {"HEIC in place", path("photo.heic"), Format::heic, OutputMode::inPlace(), keepBoth, path("photo.heic")},
       {"HEIF in place", path("k.heif"), Format::heic, OutputMode::inPlace(), overwrite, path("k.heic")},
-      {"into its own folder: the source itself (refused), never numbered", path("name.heic"), Format::heic,
-       OutputMode::intoFolder(m_dir.path().toStdString()), keepBoth, path("name.heic")},
+      {"into its own folder: a -min copy, numbered when taken", path("name.heic"), Format::heic,
+       OutputMode::intoFolder(m_dir.path().toStdString()), keepBoth, path("name-min1.heic")},
+      {"into its own folder, replacing", path("name.heic"), Format::heic,
+       OutputMode::intoFolder(m_dir.path().toStdString()), overwrite, path("name-min.heic")},
       {"into a folder keeps the name's case", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()),
        overwrite, out + "/IMG.HEIC"},
       {"into a folder, keep both", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()), keepBoth,
@@ -160,9 +163,11 @@ TEST_F(PlatformRouteTest, PredictionsNameWhatTheRouteWrites) {
     ASSERT_NE(platformInput(row.url), PlatformInput::None);
     EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::copyWithSuffix("-min"), {}).path,
               suffixedCandidate(row));
-    EXPECT_EQ(
-        PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::intoFolder(out.toStdString()), {}).path,
-        folderCandidate(row, out));
+    for (const QString& folder : {out, m_dir.path()}) {
+      EXPECT_EQ(
+          PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::intoFolder(folder.toStdString()), {}).path,
+          folderCandidate(row, folder));
+    }
     for (const Format target : {Format::heic, Format::png, Format::jpeg, Format::webP}) {
       EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, target, OutputMode::convertTo(target), out).path,
                 conversionCandidate(row, target, out));
@@ -202,8 +207,8 @@ class PlatformItemTest : public PlatformRouteTest {
   zendrel::FileResult process(const QString& source, const QString& output, PlatformRouteChoice route,
                               bool isRaw = false, bool inPlace = false,
                               CarriedMetadata metadata = CarriedMetadata::keepAll) {
-    return PlatformCodecRoute::processItem(engine, PlatformWorkItem{source, output, route, isRaw, inPlace}, metadata,
-                                           kHeicQuality, kJpegQuality, profile);
+    return PlatformCodecRoute::processItem(engine, PlatformWorkItem{source, output, route, isRaw, inPlace, 2u},
+                                           metadata, kHeicQuality, kJpegQuality, profile);
   }
 
   fixtures::FakeEngine engine;
@@ -383,30 +388,15 @@ TEST_F(PlatformItemTest, TransparentPixelsBecomeWhiteInAJpeg) {
   }
 }
 
-// Only in-place output replaces its source: a conversion, or a folder output into the source's own folder, is
-// refused with the engine's own text for it, and the source stays as it was.
-TEST_F(PlatformItemTest, OnlyInPlaceOutputReplacesItsOwnSource) {
+TEST_F(PlatformItemTest, AConversionNeverReplacesItsOwnSource) {
   const QByteArray heic = fixtures::heicOf(fixtures::gradientImage(32, 32));
   const QString source = touch("same.heic", heic);
-  struct Case {
-    const char* name;
-    bool conversion;
-    const char* error;
-  };
-  const Case cases[] = {
-      {"a conversion", true, JobRecipe::kReplacesSourceError},
-      {"a folder output into its own folder", false, JobRecipe::kOutputIsSourceError},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    PlatformWorkItem item{source, source, {Kind::codec, Format::heic}};
-    item.conversion = c.conversion;
-    const zendrel::FileResult result =
-        PlatformCodecRoute::processItem(engine, item, CarriedMetadata::keepAll, kHeicQuality, kJpegQuality, profile);
-    EXPECT_EQ(result.error, std::optional<std::string>(c.error));
-    EXPECT_EQ(result.bytesAfter, 0u);
-    EXPECT_EQ(fixtures::readBytes(source), heic);
-  }
+  const zendrel::FileResult result = process(source, source, {Kind::codec, Format::heic});
+  EXPECT_EQ(result.error,
+            std::optional<std::string>("conversion would overwrite the source file; use --out-dir or a different "
+                                       "target format"));
+  EXPECT_EQ(result.bytesAfter, 0u);
+  EXPECT_EQ(fixtures::readBytes(source), heic);
 }
 
 TEST_F(PlatformItemTest, InPlaceReplacesTheSourceAndKeepsItsDates) {
@@ -427,6 +417,36 @@ TEST_F(PlatformItemTest, InPlaceReplacesTheSourceAndKeepsItsDates) {
   EXPECT_EQ(dates->accessed.tv_sec, 1'100'000'000);
   // Nothing but the file itself in the folder: the staging file was renamed over it.
   EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"inplace.heic"});
+}
+
+// A handle whose cancel comes at its n-th look, wherever the work looks.
+class CancelledAtLook final : public zendrel::JobHandleProtocol {
+ public:
+  explicit CancelledAtLook(int look) : m_look(look) {}
+  void cancel() override { m_looks = m_look; }
+  bool isCancelled() override { return ++m_looks >= m_look; }
+
+ private:
+  const int m_look;
+  std::atomic<int> m_looks{0};
+};
+
+// A cancel while x265 encodes: the row ends cancelled at once, nothing is written and no encoder process is left.
+TEST_F(PlatformItemTest, ACancelDuringAHeicEncodingStopsItAndWritesNothing) {
+  const QString source = touch("large.jpg", fixtures::jpegOf(fixtures::gradientImage(1024, 768)));
+  const QString output = path("large.heic");
+  // Looks: after decoding, the encoder's own before it starts, the helper's before its start, then after its
+  // first wait.
+  const auto handle = std::make_shared<CancelledAtLook>(4);
+  const zendrel::FileResult result = PlatformCodecRoute::processItem(
+      engine, PlatformWorkItem{source, output, {Kind::codec, Format::heic}, false, false, 2u}, CarriedMetadata::keepAll,
+      kHeicQuality, kJpegQuality, profile, handle);
+  EXPECT_EQ(result.winner, "cancelled");
+  EXPECT_EQ(result.error, std::nullopt);
+  EXPECT_FALSE(QFileInfo::exists(output));
+  siginfo_t child{};
+  EXPECT_TRUE(::waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD)
+      << "the encoder's helper outlived the cancel";
 }
 
 // The fake engine's conversion of the temporary PNG: writes <stem>.<ext> beside it, as the engine does.
@@ -532,7 +552,7 @@ TEST_F(PlatformBatchTest, RowsFinishThroughTheModelWithTheProfilesQualities) {
   // Converting a HEIC to HEIC beside itself would replace it: refused as the engine refuses it, in the program's own
   // words.
   EXPECT_EQ(rows.at(0).status, FileStatus::Error);
-  EXPECT_EQ(rowErrorText(rows.at(0)),
+  EXPECT_EQ(rows.at(0).errorMessage,
             QStringLiteral("An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a "
                            "new name, or convert it to another format."));
   EXPECT_EQ(rows.at(1).status, FileStatus::Done);

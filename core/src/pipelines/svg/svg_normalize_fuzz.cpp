@@ -8,9 +8,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zendrel_core::pipelines::svg;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
   // Path data on its own: whatever is accepted must come back the same when normalised again.
-  if (const auto path = normalize_path(text)) {
+  if (const auto path = normalize_path(input)) {
     const auto again = normalize_path(*path);
     if (!again) std::abort();
   }
