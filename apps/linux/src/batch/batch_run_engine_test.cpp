@@ -174,7 +174,8 @@ TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
 }
 
 // The engine's errors, as the real engine words them, read as the program's own sentences (the table knows the
-// engine's texts), and a HEIC file refused for its own folder reads as the engine's PNG does, with nothing written.
+// engine's texts); and an output folder that is the images' own refuses none of them: every format is written as
+// its "-min" copy, as the HEIC route writes it.
 TEST_F(EngineLaunchTest, EngineErrorsReadAsTheProgramsOwnSentences) {
   const auto write = [&](const QString& name, const QByteArray& bytes) {
     QFile out(path(name));
@@ -223,23 +224,37 @@ TEST_F(EngineLaunchTest, EngineErrorsReadAsTheProgramsOwnSentences) {
             "SVG images can’t be converted. Save the image as PNG or JPEG in another program, then convert that "
             "copy.");
 
-  // The output folder is the images' own: the engine refuses its PNG, the platform route its HEIC, alike.
+  // The output folder is the images' own: the PNG and the HEIC alike are written as "-min" copies beside them, as a
+  // keep-copy batch writes them, and the originals stay as they were.
   model->clear();
   pickers.folderAnswers.push_back(QFileInfo(path(QStringLiteral("p.png"))).path());
   settings->chooseFolder();
   ASSERT_TRUE(waitUntil([&] { return settings->folderPath().has_value(); }));
   const QUrl heic = write(QStringLiteral("h.heic"), testing::heicOf(testing::gradientImage(32, 32)));
   const QByteArray heicBytes = readFile(path(QStringLiteral("h.heic")));
+  const QByteArray pngBytes = readFile(path(QStringLiteral("p.png")));
+  // The copies of the first drops go, so that these take the plain "-min" names.
+  for (const QString& copy :
+       QDir(QFileInfo(path(QStringLiteral("p.png"))).path()).entryList({QStringLiteral("p-min*")}))
+    ASSERT_TRUE(QFile::remove(path(copy)));
   drop({picture, heic});
   ASSERT_TRUE(finished(2));
-  const char* ownFolder =
-      "The output folder is the image’s own folder, so the result would replace the original. Choose another folder "
-      "for the results.";
-  expectRow(QStringLiteral("p.png"), ownFolder);
-  expectRow(QStringLiteral("h.heic"), ownFolder);
-  EXPECT_EQ(row(QStringLiteral("h.heic")).errorMessage, row(QStringLiteral("p.png")).errorMessage);
+  for (const char* name : {"p.png", "h.heic"}) {
+    SCOPED_TRACE(name);
+    const FileItem& done = row(QString::fromLatin1(name));
+    EXPECT_NE(done.status, FileStatus::Error) << done.errorMessage.value_or(QString()).toStdString();
+  }
   EXPECT_EQ(readFile(path(QStringLiteral("h.heic"))), heicBytes);
-  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("h-min.heic"))));
+  EXPECT_EQ(readFile(path(QStringLiteral("p.png"))), pngBytes);
+  ASSERT_EQ(row(QStringLiteral("p.png")).status, FileStatus::Done);
+  EXPECT_EQ(row(QStringLiteral("p.png")).outputPath().value_or(QString()).toStdString(),
+            path(QStringLiteral("p-min.png")).toStdString());
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("p-min.png"))));
+  // A HEIC is written only when encoding it again makes it smaller.
+  if (row(QStringLiteral("h.heic")).status == FileStatus::Done) {
+    EXPECT_EQ(row(QStringLiteral("h.heic")).outputPath().value_or(QString()).toStdString(),
+              path(QStringLiteral("h-min.heic")).toStdString());
+  }
 }
 
 // An image converted to the format it has: the question says so (no other file would be replaced); "Keep both"

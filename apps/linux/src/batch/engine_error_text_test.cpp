@@ -104,7 +104,7 @@ TEST_F(EngineErrorRowsTest, AFrenchRowSaysInFrenchWhatToDoAndTheTooltipKeepsTheE
   drop(urls);
   ASSERT_TRUE(waitForEnd());
 
-  FileItemListModel* items = model->items();
+  const FileItemListModel* items = model->items();
   const QHash<int, QByteArray> names = items->roleNames();
   const auto role = [&](int row, const char* name) {
     return items->data(items->index(row), names.key(name)).toString();
