@@ -355,6 +355,25 @@ TEST_F(EngineLaunchTest, ANameThatIsNotUtf8LandsWhereItsBytesPredict) {
   }
 }
 
+// A name that is not UTF-8, into its own folder with "Replace" chosen: its "-min" copy is written beside it, by the
+// name's bytes, and the original stays as it was.
+TEST_F(EngineLaunchTest, ANameThatIsNotUtf8IntoItsOwnFolderKeepsItsOriginal) {
+  const QByteArray bytes = readFile(png(QStringLiteral("own/model.png"), 6).toLocalFile());
+  const QByteArray source = QFile::encodeName(path(QStringLiteral("own"))) + "/caf\xe9.png";
+  ASSERT_EQ(::rename(QFile::encodeName(path(QStringLiteral("own/model.png"))).constData(), source.constData()), 0);
+  pickers.folderAnswers.push_back(path(QStringLiteral("own")));
+  settings->chooseFolder();
+  ASSERT_TRUE(waitUntil([&] { return settings->folderPath().has_value(); }));
+  preferences->setString(PrefKey::ifExists, rawValue(CollisionPref::Replace));
+  drop({files::fileUrlOfNative(source)});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(model->rows().size(), 1);
+  EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
+  EXPECT_EQ(testing::readNative(source), bytes);
+  struct stat info {};
+  EXPECT_EQ(::stat((source.chopped(4) + "-min.png").constData(), &info), 0);
+}
+
 // A name that is not valid UTF-8 and its twin spelt with U+FFFD, in one batch: two files, two rows, and each row
 // gets its own file's result and output, never its twin's.
 TEST_F(EngineLaunchTest, TwinsWhoseNamesReadTheSameAsTextKeepTheirOwnResults) {
