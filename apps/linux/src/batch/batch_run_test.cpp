@@ -107,6 +107,8 @@ TEST_F(BatchRunTest, FilesBeingCompressedAreNeitherAddedAgainNorAskedAbout) {
   drop({a});
   ASSERT_TRUE(waitUntil([this] { return model->rows().at(0).status == FileStatus::Compressing; }));
   drop({a});
+  // The second request has ended: only the batch of the first is left.
+  ASSERT_TRUE(waitUntil([this] { return model->liveBatchCount() == 1; }));
   drain();
   EXPECT_EQ(model->rows().size(), 1);
   EXPECT_TRUE(prompter.asked.empty());
@@ -226,7 +228,8 @@ TEST_F(BatchRunTest, ThePanelOffersFilesAndAddsTheChosenOnes) {
   EXPECT_EQ(pickers.openImagesCalls, 1);
   EXPECT_EQ(model->rows().size(), 1);
   model->openPanel();  // cancelled: an empty answer
-  drain();
+  ASSERT_TRUE(waitUntil([this] { return pickers.answered == 2; }));
+  ASSERT_TRUE(waitForQuiet());
   EXPECT_EQ(model->rows().size(), 1);
 }
 
@@ -349,14 +352,14 @@ TEST_F(BatchRunTest, OverwriteQuestionTable) {
     if (c.warnedThisSession) {
       // Accepted once before, in place: the guard remembers it.
       guard.confirm(OutputMode::inPlace(), &context, [&](bool goOn) { answer = goOn; });
-      ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }, milliseconds(1000)));
+      ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
       ASSERT_TRUE(*answer);
       ask.asked.clear();
       answer.reset();
     }
     ask.answers.push_back({c.button, c.suppressed});
     guard.confirm(c.output, &context, [&](bool goOn) { answer = goOn; });
-    waitUntil([&] { return answer.has_value(); }, milliseconds(1000));
+    waitUntil([&] { return answer.has_value(); });
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, c.goesOn);
     EXPECT_EQ(ask.asked.size(), c.asked ? 1u : 0u);
@@ -468,7 +471,6 @@ TEST_F(BatchRunTest, IncompleteCopiesAreLoggedAndTheUserDecides) {
     QFile::remove(urls[1].toLocalFile());
     QFile::remove(urls[3].toLocalFile());
     ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 2; }));
-    drain();
     const Alert& question = prompter.asked[1];
     EXPECT_EQ(question.title, QStringLiteral("Some originals could not be backed up"));
     EXPECT_EQ(question.message,
@@ -848,7 +850,8 @@ TEST_F(BatchRunTest, AnInPlaceRequestStaysInPlaceWhenTheBatchBeforeItEndsFirst) 
   routed({a}, true);  // "Process these files again?" stays open
   ASSERT_EQ(prompter.asked.size(), 1u);
   engine.release();
-  ASSERT_TRUE(waitUntil([this] { return model->allDone() && running.count() == 0; }));
+  // b's batch has ended: only the request with its question open is left.
+  ASSERT_TRUE(waitUntil([this] { return model->allDone() && running.count() == 0 && model->liveBatchCount() == 1; }));
   drain();
   prompter.holdAnswers = false;
   prompter.answerHeld();  // Process Again
@@ -877,14 +880,23 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
       engine.history.clear();
     }
     engineWritesOutputs();
-    engine.perFileDelay = milliseconds(40);
+    // The third file is still being worked on when the rows leave.
+    zendrel_test::Gate left;
+    std::atomic<int> started{0};
+    const auto writes = engine.jobScript;
+    engine.jobScript = [&, writes](const zendrel::Job& job, const std::string& source) {
+      if (started++ >= 2) left.wait();
+      return writes(job, source);
+    };
     QList<QUrl> files;
     const QString stem = QStringLiteral("w%1-").arg(round++);
     for (int i = 0; i < 12; ++i) files << file(QStringLiteral("%1%2.png").arg(stem).arg(i), 2000);
     drop(files);
     ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 2; }));
     c.leave();
+    left.open();
     ASSERT_TRUE(waitForQuiet());
+    engine.jobScript = writes;  // the gate goes with this round
     const auto written = static_cast<std::uint64_t>(below(path(QString()), stem + QStringLiteral("*-min.png")).size());
     EXPECT_LT(written, 12u);
     const auto entries = recorded();
@@ -892,19 +904,25 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
     EXPECT_EQ(entries[0].files, written);
     EXPECT_EQ(entries[0].bytesBefore, 2000u * written);
   }
-  engine.perFileDelay = milliseconds(0);
 }
 
 // Quitting as the program does (Cancel, the bounded wait, the last results delivered): what was written is
 // recorded, although the runner takes no more work by then.
 TEST_F(BatchRunTest, QuittingRecordsWhatTheCancelledBatchWrote) {
-  engine.perFileDelay = milliseconds(30);
+  // The third file is still being worked on when the cancel comes.
+  zendrel_test::Gate cancelled;
+  std::atomic<int> started{0};
+  engine.jobScript = [&](const zendrel::Job&, const std::string& source) {
+    if (started++ >= 2) cancelled.wait();
+    return zendrel::FileResult(source, 1000, 500, "pngopt", std::nullopt);
+  };
   QList<QUrl> files;
   for (int i = 0; i < 12; ++i) files << file(QStringLiteral("q%1.png").arg(i));
   drop(files);
   ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 2; }));
   model->cancel();
-  ASSERT_TRUE(running.cancelAllAndWait(std::chrono::seconds(10)));
+  cancelled.open();
+  ASSERT_TRUE(running.cancelAllAndWait(zendrel_test::kPatience));
   QCoreApplication::sendPostedEvents();
   std::lock_guard lock(engine.mutex());
   ASSERT_EQ(engine.history.size(), 1u);

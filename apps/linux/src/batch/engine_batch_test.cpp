@@ -20,6 +20,7 @@
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/bridge_engine.h"
+#include "test_support/sync_points.h"
 #include "transport.h"
 
 namespace zendrel::app {
@@ -72,7 +73,7 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
       ServiceProvider::expand({QUrl::fromLocalFile(png), QUrl::fromLocalFile(svg), QUrl::fromLocalFile(gone)});
   ASSERT_TRUE(QFile::remove(gone));
   model.intake(files);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone() && jobs.count() == 0; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone() && jobs.count() == 0; }, zendrel_test::kPatienceMs));
   QCoreApplication::processEvents();
 
   const FileItem smaller = model.rows().at(0);
@@ -136,7 +137,7 @@ TEST(EngineBatch, KeepBothBesideAnExistingCopyRecordsTheNumberedOutput) {
   preferences.setString(PrefKey::ifExists, rawValue(CollisionPref::KeepBoth));
   MainViewModel model(MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites});
   model.intake(ServiceProvider::expand({QUrl::fromLocalFile(png)}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone() && jobs.count() == 0; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone() && jobs.count() == 0; }, zendrel_test::kPatienceMs));
   QCoreApplication::processEvents();
 
   const QString numbered = dir.filePath(QStringLiteral("photo-min1.png"));

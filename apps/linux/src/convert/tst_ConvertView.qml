@@ -61,7 +61,7 @@ Item {
             compare(texts(findChild(s.sheet, "hint")), ["Add images to enable conversion."])
             verify(findChild(s.sheet, "emptyPreview").visible)
             keyClick(Qt.Key_Return)
-            wait(50)
+            wait(0)  // the key was handled inside keyClick; what it posted has run now
             compare(s.models.conversions(), [])
             compare(s.dismissed(), 0)
             keyClick(Qt.Key_Escape)

@@ -120,7 +120,9 @@ Item {
             compare(tip.contentItem.text, "Settings (Ctrl+,)")
             mouseClick(button)
             tryCompare(tip, "visible", false)
-            wait(800)  // longer than the tooltip's delay: it stays away while the pointer rests there
+            // Longer than the tooltip's delay: it stays away while the pointer rests there. (No sign exists: the
+            // delay runs on a timer of the tooltip's own that tells nothing.)
+            wait(800)
             verify(!tip.visible)
             mouseMove(root, 1, 90)
             mouseMove(button, 14, 14)

@@ -125,7 +125,7 @@ Item {
             for (const name of ["A", "B", "C"])
                 compare(findChild(view, "row." + name) !== null, data.left.indexOf(name) >= 0, name)
             compare(view.model.editor.name, data.ring)
-            tryVerify(() => list.activeFocus && list.visualFocus, 1000, "the list has the focus with its ring")
+            tryVerify(() => list.activeFocus && list.visualFocus, 5000, "the list has the focus with its ring")
             compare(ringed(view), [data.ring])
         }
     }

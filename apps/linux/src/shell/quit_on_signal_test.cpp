@@ -23,6 +23,7 @@
 
 #include "fakes/file_size_limit.h"
 #include "fakes/temp_tree.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -114,8 +115,8 @@ TEST(QuitOnSignal, ASignalWhileTheRequestsFolderIsWalkedIsAQuit) {
   program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), {QStringLiteral("--compress-in-place"), folder});
   ASSERT_TRUE(program.waitForStarted(5000));
   const qint64 pid = program.processId();
-  const bool ready =
-      QTest::qWaitFor([&] { return catches(pid, SIGTERM) || program.state() == QProcess::NotRunning; }, 30000);
+  const bool ready = QTest::qWaitFor([&] { return catches(pid, SIGTERM) || program.state() == QProcess::NotRunning; },
+                                     zendrel_test::kPatienceMs);
   ASSERT_TRUE(ready && program.state() == QProcess::Running) << program.readAllStandardError().toStdString();
   ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
   waitForEnd(program);

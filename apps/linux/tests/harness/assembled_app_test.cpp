@@ -40,6 +40,7 @@
 #include "shell/app_services.h"
 #include "shell/tray_icon.h"
 #include "shell/zendrel_app.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -76,7 +77,7 @@ bool closeSettingsWindow(AssembledApp& program) {
   QPointer<QQuickWindow> window = program.settingsWindow();
   if (!window) return false;
   window->close();
-  return QTest::qWaitFor([&] { return window.isNull(); }, 3000);
+  return QTest::qWaitFor([&] { return window.isNull(); }, zendrel_test::kPatienceMs);
 }
 
 // Sends the command and checks that what it stands for opened, then closes it.
@@ -334,7 +335,8 @@ TEST(AssembledProgram, TheSavingsHistorySheetShowsTheStoredTotalsAndReachesTheSt
     }
     return confirm && confirm->isVisible();
   }));
-  QTest::qWait(300);  // the alert's opening transition
+  // The alert has opened: its default button holds the focus.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->hasFocus(); }));
   AssembledApp::click(confirm);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(historyPath); }));
   EXPECT_TRUE(QTest::qWaitFor([&] {
@@ -416,7 +418,7 @@ TEST(AssembledProgram, AJpegConvertedToJpegIsWrittenUnderAFreeNumberedName) {
   AssembledApp::click(convert);
 
   const QString numbered = folder + QStringLiteral("/j11.jpg");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !QImage(numbered).isNull(); }, 30000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QImage(numbered).isNull(); }, zendrel_test::kPatienceMs))
       << joined(program.warnings()).toStdString();
   EXPECT_EQ(QImage(numbered).size(), QSize(64, 48));
   QFile after(original);
@@ -549,7 +551,7 @@ TEST(AssembledProgram, ARequestWhileTheMainWindowIsClosedBringsItUpAndRunsAtOnce
 
     const QString original = writeCompressiblePng(folder + QStringLiteral("/request%1.png").arg(number));
     const QDBusPendingCall answer = caller.asyncCall(request.message(original));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, zendrel_test::kPatienceMs));
     ASSERT_FALSE(answer.isError()) << answer.error().message().toStdString();
 
     const QString copy = folder + QStringLiteral("/request%1-min.png").arg(number);

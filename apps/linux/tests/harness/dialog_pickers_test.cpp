@@ -139,7 +139,7 @@ TEST(DialogPickers, TheDialogGoesUnansweredWithItsCaller) {
   ASSERT_TRUE(AssembledApp::waitForFileDialog());
   context.reset();
   EXPECT_TRUE(QTest::qWaitFor([] { return AssembledApp::waitForFileDialog(0) == nullptr; }));
-  QTest::qWait(50);
+  QCoreApplication::sendPostedEvents();  // an answer on its way would have come
   EXPECT_FALSE(answered);
 }
 

@@ -4,7 +4,6 @@
 // window opened and closed. Every alert and question opens with its default button focused and takes Return,
 // Enter, Space and Escape at once. File dialogs are Qt's own: the test types into them.
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -161,7 +160,7 @@ QQuickItem* waitForAlert(QQuickWindow* window) {
         alert = shownAlert(window);
         return alert != nullptr;
       },
-      10'000);
+      zendrel_test::kPatienceMs);
   return alert;
 }
 
@@ -219,17 +218,6 @@ void answerFileDialog(const QString& folder, const QString& typed) {
   EXPECT_TRUE(!guard || !guard->isVisible());
 }
 
-// The addresses the program asked the desktop to open.
-class LinkCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> urls;
-
- public slots:
-  void open(const QUrl& url) { urls.append(url); }
-};
-
 // ---- The windows ----
 
 // The parameter: "en", or a catalogue code.
@@ -240,14 +228,9 @@ class Keyboard : public ::testing::TestWithParam<const char*> {
     if (QLatin1String(GetParam()) != QLatin1String("en")) options.language = QLatin1String(GetParam());
     m_program = std::make_unique<AssembledApp>(options);
     ASSERT_TRUE(m_program->started());
-    // Links open through here instead of a browser or mail program.
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_links, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_links, "open");
   }
 
   void TearDown() override {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     if (m_program) {
       EXPECT_EQ(line(m_program->warnings()), "");
     }
@@ -291,7 +274,6 @@ class Keyboard : public ::testing::TestWithParam<const char*> {
   }
 
   std::unique_ptr<AssembledApp> m_program;
-  LinkCatcher m_links;
 };
 
 TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
@@ -427,8 +409,11 @@ TEST_P(Keyboard, TheResultsListAndTheOutputChip) {
   // Ctrl+O, then the three names typed into the dialog.
   press(main(), Qt::Key_O, Qt::ControlModifier);
   answerFileDialog(folder, QStringLiteral("\"a.png\" \"b.png\" \"c.png\""));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rowIds().size() == 3 && !model()->property("isRunning").toBool(); }, 60'000))
+  // The rows are listed before their batch starts: the batch has run once the program is quiet.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rowIds().size() == 3; }, zendrel_test::kPatienceMs))
       << rowIds().size() << " rows";
+  ASSERT_TRUE(m_program->waitForQuiet());
+  ASSERT_FALSE(model()->property("isRunning").toBool());
   const QStringList ids = rowIds();
   QQuickItem* error = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -521,15 +506,15 @@ TEST_P(Keyboard, TheAboutSheetFromTheHelpMenusMnemonic) {
     ASSERT_TRUE(tabTo(main(), QStringLiteral("link.%1").arg(link)));
     press(main(), link == 1 ? Qt::Key_Space : Qt::Key_Return);
   }
-  ASSERT_EQ(m_links.urls.size(), 3);
-  EXPECT_EQ(m_links.urls[0].scheme(), QStringLiteral("https"));
-  EXPECT_EQ(m_links.urls[1].scheme(), QStringLiteral("https"));
-  EXPECT_EQ(m_links.urls[2].scheme(), QStringLiteral("mailto"));
+  const std::vector<QUrl>& links = m_program->workspace().opened;
+  ASSERT_EQ(links.size(), 3u);
+  EXPECT_EQ(links[0].scheme(), QStringLiteral("https"));
+  EXPECT_EQ(links[1].scheme(), QStringLiteral("https"));
+  EXPECT_EQ(links[2].scheme(), QStringLiteral("mailto"));
 
   // With no browser and no mail program, a link says so and gives its address; the alert takes the keys at once
   // and gives the focus back to the link.
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-  QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+  m_program->workspace().openSucceeds = false;
   const std::pair<int, const char*> unanswered[] = {{0, "https://zendrel.org/"}, {2, "support@zendrel.org"}};
   for (const auto& [link, address] : unanswered) {
     SCOPED_TRACE(address);
@@ -550,7 +535,10 @@ TEST_P(Keyboard, TheAboutSheetFromTheHelpMenusMnemonic) {
     EXPECT_EQ(focused(main()), name.toStdString());
     EXPECT_TRUE(ringOnFocus(main()));
   }
-  EXPECT_EQ(m_links.urls.size(), 3);
+  // Each was asked once, and nothing took it.
+  ASSERT_EQ(links.size(), 5u);
+  EXPECT_EQ(links[3], links[0]);
+  EXPECT_EQ(links[4], links[2]);
 
   press(main(), Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return closed(about); }));
@@ -671,7 +659,8 @@ TEST_P(Keyboard, TheRevealFailedAlertTakesItsKeysAtOnce) {
   press(main(), Qt::Key_O, Qt::ControlModifier);
   answerFileDialog(folder, QStringLiteral("a.png"));
   ASSERT_TRUE(m_program->waitForFinishedRow());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model()->property("isRunning").toBool(); }));
+  ASSERT_TRUE(m_program->waitForQuiet());  // Show in File Manager waits for the batch's end
+  ASSERT_FALSE(model()->property("isRunning").toBool());
 
   QObject* rowMenu = AssembledApp::find(main(), QStringLiteral("rowMenu"));
   struct Way {
@@ -726,7 +715,8 @@ TEST_P(Keyboard, EveryQuestionOpensWithItsDefaultButtonFocused) {
   // Someone else's file where b's copy would go.
   writePng(folder + QStringLiteral("/b-min.png"), Qt::blue);
   const auto fileCount = [&] { return QDir(folder).entryList(QDir::Files).size(); };
-  const auto idle = [&] { return QTest::qWaitFor([&] { return !model()->property("isRunning").toBool(); }, 60'000); };
+  // The batch a request started has run (the window is not running before its batch starts either).
+  const auto idle = [&] { return m_program->waitForQuiet() && !model()->property("isRunning").toBool(); };
   const auto open = [&](const QString& typed) {
     press(main(), Qt::Key_O, Qt::ControlModifier);
     answerFileDialog(folder, typed);
@@ -829,6 +819,7 @@ TEST_P(Keyboard, EveryButtonStandsOnTheButtonBase) {
   press(main(), Qt::Key_O, Qt::ControlModifier);
   answerFileDialog(folder, QStringLiteral("a.png"));
   ASSERT_TRUE(m_program->waitForFinishedRow());
+  ASSERT_TRUE(m_program->waitForQuiet());  // Show in File Manager, used below, waits for the batch's end
   EXPECT_EQ(foreignButtons(main()), "") << "the main window";
 
   for (const auto& [command, sheetName] :
@@ -896,13 +887,17 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     broken.close();
     press(main, Qt::Key_O, Qt::ControlModifier);
     answerFileDialog(files, QStringLiteral("\"a.png\" \"b.png\""));
+    // The rows are listed before their batch starts, and Show in File Manager waits for the batch's end: the batch
+    // has run once the program is quiet.
     QObject* model = main->property("model").value<QObject*>();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
           auto* items = model->property("items").value<QAbstractItemModel*>();
-          return items && items->rowCount() == 2 && !model->property("isRunning").toBool();
+          return items && items->rowCount() == 2;
         },
-        60'000));
+        zendrel_test::kPatienceMs));
+    ASSERT_TRUE(program.waitForQuiet());
+    ASSERT_FALSE(model->property("isRunning").toBool());
     ASSERT_TRUE(tabTo(main, QStringLiteral("resultRows")));
     press(main, Qt::Key_End);
     picture(main, "results");
@@ -982,5 +977,3 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
 
 }  // namespace
 }  // namespace zendrel::app::testing
-
-#include "keyboard_test.moc"
