@@ -44,7 +44,7 @@ class SessionBus : public ::testing::Test {
     program.setProcessEnvironment(environment);
     if (!folder.isEmpty()) program.setWorkingDirectory(folder);
     program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), arguments);
-    EXPECT_TRUE(program.waitForStarted(5000));
+    EXPECT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
     if (program.state() != QProcess::NotRunning) {
       program.kill();

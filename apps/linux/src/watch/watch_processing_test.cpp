@@ -170,7 +170,7 @@ TEST_F(WatchProcessingTest, AnOverwriteFolderProcessesAFileWhoseWriterPausedMidF
 // another file. They arrive together; the first is still being copied when the job of the second has replaced it.
 // Each is processed once, the one by its bytes, the other by its name: replacing one never hides the other.
 TEST_F(WatchProcessingTest, TwinsWhoseNamesReadTheSameAsTextAreEachProcessedOnceInAnOverwriteFolder) {
-  WatchFolderManager& m = makeManager();
+  makeManager();
   engineWrites();
   const QUuid id = watch(root, WatchOutputMode::overwrite);
   const QByteArray folder = QFile::encodeName(root);
@@ -216,7 +216,7 @@ TEST_F(WatchProcessingTest, TwinsWhoseNamesReadTheSameAsTextAreEachProcessedOnce
 // A job that failed on a file that changed while it ran (here unseen by the watcher: a change of mode alone is not
 // reported) looks at the file again.
 TEST_F(WatchProcessingTest, AFailedJobLooksAgainAtAFileThatChangedWhileItRan) {
-  WatchFolderManager& m = makeManager();
+  makeManager();
   engine.script = [](const std::string& p) { return zendrel::FileResult(p, 5, 5, "", std::string("decode failed")); };
   const QUuid id = watch(root, WatchOutputMode::overwrite);
   engine.holdBatches = true;
@@ -235,7 +235,7 @@ TEST_F(WatchProcessingTest, AFailedJobLooksAgainAtAFileThatChangedWhileItRan) {
 // A different image copied over a processed one with the same size and modification time (cp -p, rsync -t) within
 // the minute a processed file is remembered is still a new file.
 TEST_F(WatchProcessingTest, ADifferentFileWithTheSameSizeAndDateIsProcessedAgain) {
-  WatchFolderManager& m = makeManager();
+  makeManager();
   engineWrites();
   const QUuid id = watch(root);
   struct Case {
@@ -454,7 +454,7 @@ TEST_F(WatchProcessingTest, AFolderSwitchedOffOrRemovedWhileItsFileRunsIsNotShow
 }
 
 TEST_F(WatchProcessingTest, AFileInTwoWatchedTreesIsProcessedOnce) {
-  WatchFolderManager& m = makeManager();
+  makeManager();
   engineWrites();
   ASSERT_TRUE(QDir().mkpath(path("inner")));
   const QUuid outer = watch(root);
