@@ -880,12 +880,11 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
       engine.history.clear();
     }
     engineWritesOutputs();
-    // The third file is still being worked on when the rows leave.
-    zendrel_test::Gate left;
+    // The batch's third file is long work that only its cancel ends: it is in flight when the rows leave.
     std::atomic<int> started{0};
     const auto writes = engine.jobScript;
     engine.jobScript = [&, writes](const zendrel::Job& job, const std::string& source) {
-      if (started++ >= 2) left.wait();
+      if (job.output.kind() == Case::copyWithSuffix && started++ == 2) testing::FakeEngine::workUntilCancelled();
       return writes(job, source);
     };
     QList<QUrl> files;
@@ -894,9 +893,8 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
     drop(files);
     ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 2; }));
     c.leave();
-    left.open();
     ASSERT_TRUE(waitForQuiet());
-    engine.jobScript = writes;  // the gate goes with this round
+    engine.jobScript = writes;  // the count goes with this round
     const auto written = static_cast<std::uint64_t>(below(path(QString()), stem + QStringLiteral("*-min.png")).size());
     EXPECT_LT(written, 12u);
     const auto entries = recorded();
@@ -909,11 +907,10 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
 // Quitting as the program does (Cancel, the bounded wait, the last results delivered): what was written is
 // recorded, although the runner takes no more work by then.
 TEST_F(BatchRunTest, QuittingRecordsWhatTheCancelledBatchWrote) {
-  // The third file is still being worked on when the cancel comes.
-  zendrel_test::Gate cancelled;
+  // The third file is long work that only its cancel ends: it is in flight when the cancel comes.
   std::atomic<int> started{0};
   engine.jobScript = [&](const zendrel::Job&, const std::string& source) {
-    if (started++ >= 2) cancelled.wait();
+    if (started++ == 2) testing::FakeEngine::workUntilCancelled();
     return zendrel::FileResult(source, 1000, 500, "pngopt", std::nullopt);
   };
   QList<QUrl> files;
@@ -921,7 +918,6 @@ TEST_F(BatchRunTest, QuittingRecordsWhatTheCancelledBatchWrote) {
   drop(files);
   ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 2; }));
   model->cancel();
-  cancelled.open();
   ASSERT_TRUE(running.cancelAllAndWait(zendrel_test::kPatience));
   QCoreApplication::sendPostedEvents();
   std::lock_guard lock(engine.mutex());

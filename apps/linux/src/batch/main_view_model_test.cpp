@@ -13,7 +13,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 
 #include "batch/batch_fixture_test.h"
 #include "output/preference_choices.h"
@@ -285,12 +284,11 @@ TEST_F(MainViewModelTest, ACancelledBatchStopsInTheEngine) {
 
 TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
   results({{"f0.png", result(1000, 400, "pngopt")}, {"f1.png", result(1000, 400, "pngopt")}});
-  // The third file is still being worked on when the cancel comes.
-  zendrel_test::Gate cancelled;
+  // The third file is long work that only its cancel ends: it is in flight when the cancel comes.
   std::atomic<int> started{0};
   const auto script = engine.script;
   engine.script = [&, script](const std::string& p) {
-    if (started++ >= 2) cancelled.wait();
+    if (started++ == 2) testing::FakeEngine::workUntilCancelled();
     return script(p);
   };
   QList<QUrl> files;
@@ -298,7 +296,6 @@ TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
   drop(files);
   ASSERT_TRUE(waitUntil([&] { return model->doneCount() >= 2; }));
   model->cancel();
-  cancelled.open();
   ASSERT_TRUE(waitForQuiet());
   const auto entries = recorded();
   ASSERT_EQ(entries.size(), 1u);
@@ -585,9 +582,9 @@ TEST_F(MainViewModelTest, SelectedProfileIsLossyFollowsTheSelection) {
 }
 
 TEST_F(MainViewModelTest, QuittingCancelsRunningBatchesAndWaitsForThem) {
-  // Each file is long work that only its cancel ends (the engine looks at its handle as it works).
+  // Each file is long work that only its cancel ends.
   engine.script = [](const std::string& p) {
-    while (!testing::FakeEngine::fileCancelled()) std::this_thread::sleep_for(milliseconds(1));
+    testing::FakeEngine::workUntilCancelled();
     return zendrel::FileResult(p, 0, 0, "cancelled", std::nullopt);
   };
   QList<QUrl> many;
