@@ -6,21 +6,22 @@
 
 namespace zendrel::app {
 
-IntakeSort Intake::sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows) {
+IntakeSort Intake::sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows,
+                        const std::function<bool(const FileItem&)>& inWork) {
   // The first listed row of each path decides, as a walk of the list would find it.
   // By the names' bytes: a name that is not valid UTF-8 and its twin spelt with U+FFFD read the same as text.
-  QHash<QByteArray, FileStatus> firstStatus;
-  firstStatus.reserve(rows.size());
-  for (const FileItem& row : rows) {
-    const QByteArray path = row.nativePath();
-    if (!firstStatus.contains(path)) firstStatus.insert(path, row.status);
+  QHash<QByteArray, qsizetype> firstRow;
+  firstRow.reserve(rows.size());
+  for (qsizetype at = 0; at < rows.size(); ++at) {
+    const QByteArray path = rows.at(at).nativePath();
+    if (!firstRow.contains(path)) firstRow.insert(path, at);
   }
   IntakeSort sorted;
   for (const ImageFile& file : expanded) {
-    const auto listed = firstStatus.constFind(files::nativePath(file.url));
-    if (listed == firstStatus.constEnd())
+    const auto listed = firstRow.constFind(files::nativePath(file.url));
+    if (listed == firstRow.constEnd())
       sorted.fresh << file;
-    else if (*listed != FileStatus::Compressing)
+    else if (!inWork(rows.at(*listed)))
       sorted.reprocess << file.url;
   }
   return sorted;

@@ -43,12 +43,13 @@ std::optional<QString> suffixedCandidate(const FileItem& row) {
 }
 
 std::optional<QString> folderCandidate(const FileItem& row, const QString& folder) {
-  const QString name = fileName(row);
-  QString candidate;
-  if (platformInput(row.url) != PlatformInput::None && pathExtension(name).toLower() != QLatin1String("heic"))
-    candidate = joined(folder, pathStem(name) + QStringLiteral(".heic"));
-  else
-    candidate = joined(folder, name);
+  // A platform input's HEIC as its route names it: into the source's own folder, a "-min" copy beside it, which
+  // may be a file of the user's.
+  if (platformInput(row.url) != PlatformInput::None)
+    return PlatformCodecRoute::outputCandidate(row, zendrel::Format::heic,
+                                               zendrel::OutputMode::intoFolder(folder.toStdString()), std::nullopt)
+        .path;
+  const QString candidate = joined(folder, fileName(row));
   if (candidate == QDir::cleanPath(row.path())) return std::nullopt;
   return candidate;
 }

@@ -18,12 +18,25 @@
 #include "platform/files/file_ops.h"
 #include "platform/imagecodec/file_replace.h"
 #include "seams/engine_api.h"
+#include "seams/engine_formats.h"
 
 namespace zendrel::app {
 
 namespace {
 
 QString conversionFailedText() { return QCoreApplication::translate("Zendrel", "Conversion failed."); }
+
+QString notConvertedText(zendrel::Format target) {
+  //: A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).
+  return QCoreApplication::translate(
+             "Zendrel", "Not converted: the image is already %1, and encoding it again would not make it smaller.")
+      .arg(formatDisplay(target));
+}
+
+// Whether `source` is encoded into the format it has already (by its extension).
+bool reencodes(const QString& source, zendrel::Format target) {
+  return pathExtension(QFileInfo(source).fileName()).compare(formatFileExtension(target), Qt::CaseInsensitive) == 0;
+}
 
 QString joined(const QString& folder, const QString& name) { return QDir::cleanPath(folder + QLatin1Char('/') + name); }
 
@@ -71,6 +84,13 @@ PlatformRouteChoice PlatformCodecRoute::routeFor(bool platformInput, std::option
   }
 }
 
+bool PlatformCodecRoute::writesOnlyWhenSmaller(const FileItem& row, zendrel::Format target) {
+  const QString source = row.path();
+  const PlatformRouteChoice route =
+      routeFor(PlatformImageCodec::isRaw(source) || PlatformImageCodec::isHeic(source), target);
+  return route.kind == PlatformRouteChoice::Kind::codec && reencodes(source, route.format);
+}
+
 PlatformOutputCandidate PlatformCodecRoute::outputCandidate(const FileItem& row, zendrel::Format outputFormat,
                                                             const zendrel::OutputMode& output,
                                                             const std::optional<QString>& convertFolder) {
@@ -91,7 +111,7 @@ PlatformOutputCandidate PlatformCodecRoute::outputCandidate(const FileItem& row,
     const QString folder = QString::fromStdString(output.text());
     const QString candidate = joined(folder, same ? name : plain);
     if (candidate != source) return {candidate, true};
-    return {joined(folder, minCopy), false};
+    return {joined(folder, minCopy), true};
   }
   if (same) {
     if (output.kind() == zendrel::OutputMode::Case::inPlace) return {source, false};
@@ -152,7 +172,8 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   if (target == zendrel::Format::jpeg) quality = jpegQuality;
   if (target == zendrel::Format::heic) quality = heicQuality;
 
-  // The codecs cannot be stopped inside a step: the cancel is looked at between them, and before the write.
+  // The codecs cannot be stopped inside a step, but for the HEIC encoder, which a cancel stops at once: the cancel
+  // is looked at between them, and before the write.
   const zendrel::FileResult cancelled(path, before, 0, "cancelled", std::nullopt);
   const auto stopped = [&handle] { return handle && handle->isCancelled(); };
   auto decoded = item.isRaw ? PlatformImageCodec::decodeRaw(item.path) : PlatformImageCodec::decodeImage(item.path);
@@ -163,16 +184,20 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   const std::optional<ImageEncoding> encoding = encodingFor(target);
   if (!encoding) return failure(path, before, describe(PlatformCodecError::encodeFailed));
   const auto bytes = PlatformImageCodec::encode(std::move(*decoded), *encoding, quality,
-                                                PlatformImageCodec::metadataProps(metadata, item.path));
-  if (!bytes) return failure(path, before, describe(PlatformCodecError::encodeFailed));
+                                                PlatformImageCodec::metadataProps(metadata, item.path),
+                                                EncodeLimits{item.threads, stopped});
   if (stopped()) return cancelled;
+  if (!bytes) return failure(path, before, describe(PlatformCodecError::encodeFailed));
 
   const std::string winnerText = winner(item.path, target, item.isRaw, quality).toStdString();
   const auto encodedSize = static_cast<quint64>(bytes->size());
-  if (pathExtension(QFileInfo(item.path).fileName()).compare(formatFileExtension(target), Qt::CaseInsensitive) == 0) {
+  if (reencodes(item.path, target)) {
     // Re-encoding within one format is only worth writing when it is smaller.
     const quint64 current = files::regularFileSize(item.path);
-    if (current > 0 && encodedSize >= current) return zendrel::FileResult(path, before, before, winnerText, {});
+    if (current > 0 && encodedSize >= current) {
+      if (item.conversion) return failure(path, before, notConvertedText(target));
+      return zendrel::FileResult(path, before, before, winnerText, {});
+    }
   }
   if (!writeFileReplacing(item.output, *bytes)) return failure(path, before, describe(PlatformCodecError::writeFailed));
   if (dates) PlatformImageCodec::applyDates(item.output, *dates);
@@ -212,7 +237,8 @@ QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileIt
                                            const zendrel::OutputMode& output,
                                            const std::optional<QString>& convertFolder,
                                            zendrel::CollisionPolicy collision, const zendrel::Profile& profile,
-                                           QSet<QString>& reserved, QHash<QUuid, QString>& outputs) {
+                                           std::optional<std::uint32_t> threads, QSet<QString>& reserved,
+                                           QHash<QUuid, QString>& outputs) {
   const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
   const std::optional<zendrel::Format> convertTarget = converting ? std::optional(output.target()) : std::nullopt;
   const CarriedMetadata metadata = carriedMetadata(profile.global.metadata);
@@ -231,7 +257,7 @@ QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileIt
     outputs.insert(row.id, out);
     const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace &&
                          out == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
-    const PlatformWorkItem item{source, out, route, raw, inPlace};
+    const PlatformWorkItem item{source, out, route, raw, inPlace, threads, converting};
     items.append({QFile::encodeName(source),
                   [&engine, item, metadata, heicQuality, jpegQuality, profile](const JobHandleRef& handle) {
                     return processItem(engine, item, metadata, heicQuality, jpegQuality, profile, handle);

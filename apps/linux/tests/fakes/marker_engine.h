@@ -5,8 +5,7 @@
 //
 // A watched-folder test that expects nothing more to happen writes a marker after everything it did and waits for
 // it: the folder's watcher reports it after all of that, it settles after it and its job starts after theirs, so
-// once it has passed, whatever came before has been handled. Profiles are written through this object (so that
-// whoever reads through it sees its revision move); they land in the engine behind it.
+// once it has passed, whatever came before has been handled.
 
 #include <QList>
 #include <QString>
@@ -33,6 +32,8 @@ class MarkerEngine final : public EngineApi {
 
   zendrel::Profile defaultProfile(const std::string& name) override { return m_engine.defaultProfile(name); }
   std::vector<zendrel::Profile> loadProfiles() override { return m_engine.loadProfiles(); }
+  void saveProfile(const zendrel::Profile& profile) override { m_engine.saveProfile(profile); }
+  void deleteProfile(const std::string& name) override { m_engine.deleteProfile(name); }
   zendrel::Format detectImageFormat(std::span<const std::uint8_t> bytes) override {
     return m_engine.detectImageFormat(bytes);
   }
@@ -53,9 +54,6 @@ class MarkerEngine final : public EngineApi {
   bool historyClear(const std::string& storePath) override { return m_engine.historyClear(storePath); }
 
  private:
-  void writeProfile(const zendrel::Profile& profile) override { m_engine.saveProfile(profile); }
-  void eraseProfile(const std::string& name) override { m_engine.deleteProfile(name); }
-
   EngineApi& m_engine;
   std::atomic<int> m_markers{0};
 };

@@ -1,6 +1,7 @@
 #pragma once
-// Test helper for the tests that build views from C++: a savings history to show, the visible items of a name in a
-// view's item tree, whether a drawn pixel is the colour expected, and the wait for a window to be laid out.
+// Test helper for the tests that build views from C++: a savings history to show, rows in any state to show, the
+// visible items of a name in a view's item tree, whether a drawn pixel is the colour expected, and the wait for a
+// window to be laid out.
 //
 // Rules a reader would get wrong:
 // - Repeater and ListView delegates are items of the tree but not QObject children, so findChildren() misses them;
@@ -22,9 +23,17 @@
 
 #include <cstdlib>
 
+#include "batch/file_item_list_model.h"
+#include "batch/main_view_model.h"
 #include "test_support/sync_points.h"
 
 namespace zendrel::app::testing {
+
+// The window's list as its QML binds to it, where a view test puts rows in any state straight in (the program's
+// own code only reads the list: runs change rows).
+inline FileItemListModel& listedForViews(MainViewModel& model) {
+  return *qobject_cast<FileItemListModel*>(model.property("items").value<QObject*>());
+}
 
 // Whether a drawn pixel is `expected`, give or take `tolerance` in each channel (edges are blended, the rasteriser
 // rounds).
