@@ -32,6 +32,7 @@
 #include "platform/files/native_path.h"
 #include "platform/imagecodec/codec_fixtures_test.h"
 #include "platform/imagecodec/platform_image_codec.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -143,9 +144,9 @@ TEST_F(BatchRunTest, AFirstDropStartsOneBatchALaterDropAddsToIt) {
 }
 
 TEST_F(BatchRunTest, FilesBeingCompressedAreNeitherAddedAgainNorAskedAbout) {
-  std::atomic<bool> finish{false};
+  zendrel_test::Gate finish;
   engine.script = [&finish](const std::string& p) {
-    while (!finish) QThread::msleep(1);
+    finish.wait();
     return zendrel::FileResult(p, 1000, 500, "pngopt", std::nullopt);
   };
   const QUrl a = file(QStringLiteral("a.png"));
@@ -157,7 +158,7 @@ TEST_F(BatchRunTest, FilesBeingCompressedAreNeitherAddedAgainNorAskedAbout) {
   drain();
   EXPECT_EQ(model->rows().size(), 1);
   EXPECT_TRUE(prompter.asked.empty());
-  finish = true;
+  finish.open();
   ASSERT_TRUE(waitForEnd());
 }
 
@@ -516,10 +517,10 @@ TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
   noQuestionsBeforeOverwriting(true);
   model->setOutputChoice(OutputChoice::Overwrite);
   std::atomic<bool> writing{false};
-  std::atomic<bool> goOn{false};
+  zendrel_test::Gate goOn;
   engine.jobScript = [&](const zendrel::Job&, const std::string& source) {
     writing = true;
-    while (!goOn) std::this_thread::sleep_for(milliseconds(1));
+    goOn.wait();
     QFile out(QString::fromStdString(source));
     if (out.open(QIODevice::WriteOnly)) out.write(QByteArray(500, 'm'));
     return zendrel::FileResult(source, 1000, 500, "pngopt", std::nullopt);
@@ -532,7 +533,7 @@ TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
   BatchRun::recordBeforeExit();
   EXPECT_EQ(trashed(), QStringList{QStringLiteral("a.png")});
 
-  goOn = true;
+  goOn.open();
   ASSERT_TRUE(waitForQuiet());
   EXPECT_EQ(QFileInfo(path(QStringLiteral("a.png"))).size(), 500) << "the write landed after the cancel";
   EXPECT_EQ(trashed(), QStringList{QStringLiteral("a.png")}) << "so its copy is the only one of the original";

@@ -17,6 +17,7 @@
 #include "batch/batch_fixture_test.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -442,12 +443,12 @@ TEST_F(MainViewModelTest, ARevealThatShowsNothingSaysWhereTheFilesAre) {
   const FileItem other = model->rows().at(1);
 
   model->revealSelected(QStringList{done.id.toString()});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.revealsAnswered == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.revealsAnswered == 1; }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(prompter.asked.empty());
 
   workspace.revealSucceeds = false;
   model->revealSelected(QStringList{done.id.toString(), other.id.toString()});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.asked.size() == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.asked.size() == 1; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(prompter.asked[0].title, QStringLiteral("No file manager answered"));
   EXPECT_EQ(prompter.asked[0].message, QStringLiteral("The files are in:\n") + path(QStringLiteral("one")) +
                                            QStringLiteral("\n") + path(QStringLiteral("two")));
@@ -456,7 +457,7 @@ TEST_F(MainViewModelTest, ARevealThatShowsNothingSaysWhereTheFilesAre) {
   // A model gone before the answer asks nothing.
   model->revealSelected(QStringList{done.id.toString()});
   model.reset();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.revealsAnswered == 3; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.revealsAnswered == 3; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(prompter.asked.size(), 1u);
 }
 

@@ -132,7 +132,7 @@ TEST_F(SavingsHistoryModelTest, ReloadsAtEveryChangeAndClearsOnlyAfterConfirmati
   // "Clear History…" asks first; Cancel keeps everything.
   prompter.answers = {{1, false}, {0, false}};
   model.requestClear();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.answered == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.answered == 1; }, zendrel_test::kPatienceMs));
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0].title, "Clear the savings history?");
   EXPECT_EQ(prompter.asked[0].buttons, QStringList({"Clear History", "Cancel"}));

@@ -154,7 +154,8 @@ TEST_F(MainViewTest, AScreenReadersCancelStopsAWaitingFileAndLeavesAFinishedOne)
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))}));
   drop();
   ASSERT_TRUE(QTest::qWaitFor([&] { return model->isRunning() && model->rows().size() == 2; }, 5000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") && find("resultsList")->property("count") == 2; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") && find("resultsList")->property("count") == 2; },
+                              zendrel_test::kPatienceMs));
   // A row as assistive technology reaches it: the accessible element of its item in the list.
   const auto row = [this](int index) -> QAccessibleInterface* {
     QQuickItem* item = nullptr;

@@ -179,7 +179,7 @@ TEST_P(MainWindowGalleryTest, DragOverlay) {
   model->setProperty("isDragging", true);
   QQuickItem* overlay = find(QStringLiteral("dragOverlay"));
   ASSERT_TRUE(overlay);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->opacity() == 1; }));  // the fade
+  ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->opacity() == 1; }, zendrel_test::kPatienceMs));  // the fade
   const QImage image = grab(QStringLiteral("drag"));
   // The accent frame 10 in from the overlay's edge, at its middle.
   EXPECT_TRUE(

@@ -35,10 +35,10 @@ Item {
             const height = root.height
             root.height = 200
             verify(editorView.contentHeight > editorView.height)
-            tryCompare(bar, "visible", true)
+            tryCompare(bar, "visible", true, Fixtures.patience)
             verify(bar.size < 1)
             root.height = editorView.contentHeight + 50
-            tryCompare(bar, "visible", false)
+            tryCompare(bar, "visible", false, Fixtures.patience)
             root.height = height
         }
 

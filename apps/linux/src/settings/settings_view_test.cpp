@@ -21,6 +21,7 @@
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/preferences/preferences_store.h"
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -226,7 +227,7 @@ TEST_F(SettingsTest, EditProfilesOpensAFreshManagerThatDoneCloses) {
   QQuickItem* done = find(window->contentItem(), QStringLiteral("doneButton"));
   ASSERT_TRUE(done);
   QTest::mouseClick(window, Qt::LeftButton, {}, done->mapToScene(QPointF(5, 5)).toPoint());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet(); }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(view->property("showProfiles").toBool());
   EXPECT_EQ(view->property("selection").toInt(), 0) << "the General tab again";
 }

@@ -10,6 +10,7 @@
 #include "fakes/view_fixtures.h"
 #include "shell/about_info.h"
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 
 namespace zendrel::app {
@@ -60,7 +61,7 @@ TEST(AboutView, ShowsTheVersionFoldsItsCreditsAndAsksToCloseFromItsButton) {
   EXPECT_GT(sheet->implicitHeight(), foldedHeight);
   sheet->setHeight(sheet->implicitHeight());
   // The credits fade in.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return credits->opacity() == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return credits->opacity() == 1; }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(testing::waitLaidOut(&window));
   window.grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/about-credits.png"));
 

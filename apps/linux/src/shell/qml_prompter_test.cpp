@@ -27,11 +27,13 @@ QQuickItem* findVisualChild(QQuickItem* item, const char* name) {
 
 // Whether the window's alert has opened: its default button holds the focus (also in a window not yet active).
 bool waitOpened(QQuickWindow& window) {
-  return QTest::qWaitFor([&] {
-    QQuickItem* alert = findVisualChild(window.contentItem(), "alert");
-    QQuickItem* button = alert ? findVisualChild(alert, "button0") : nullptr;
-    return alert && alert->isVisible() && button && button->hasFocus();
-  });
+  return QTest::qWaitFor(
+      [&] {
+        QQuickItem* alert = findVisualChild(window.contentItem(), "alert");
+        QQuickItem* button = alert ? findVisualChild(alert, "button0") : nullptr;
+        return alert && alert->isVisible() && button && button->hasFocus();
+      },
+      zendrel_test::kPatienceMs);
 }
 
 struct PrompterFixture {

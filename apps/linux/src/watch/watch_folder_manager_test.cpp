@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "shell/tray_icon.h"
+#include "test_support/sync_points.h"
 #include "watch/watch_fixture_test.h"
 #include "watch/watch_folder_list_model.h"
 
@@ -287,10 +288,10 @@ TEST_F(WatchFolderManagerTest, ThePaneAddsTheChosenFolderAndIgnoresACancel) {
   WatchFolderManager& m = makeManager();
   pickers.folderAnswers = {std::nullopt, root};
   m.chooseFolder();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return pickers.answered == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pickers.answered == 1; }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(m.folders().isEmpty());
   m.chooseFolder();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.folders().size() == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.folders().size() == 1; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(m.folders().front().displayPath, root);
   ASSERT_EQ(pickers.folderRequests.size(), 2u);
   EXPECT_EQ(pickers.folderRequests[0].prompt, "Watch");

@@ -10,6 +10,7 @@
 
 #include "fakes/view_fixtures.h"
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 #include "vell_palette.h"
 #include "watch/watch_fixture_test.h"
 
@@ -170,7 +171,8 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
   EXPECT_EQ(m.state(shots), WatchFolderState::idle());
   click(visibleNamed(visibleNamed(light, "folderCard")[1], "removeButton").front());
   EXPECT_EQ(m.folders().size(), 3);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return visibleNamed(light, "folderCard").size() == 3; }));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return visibleNamed(light, "folderCard").size() == 3; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(visibleNamed(visibleNamed(light, "folderCard")[0], "stateLabel").front()->property("text").toString(),
             "Paused");
 }
@@ -210,11 +212,12 @@ TEST_F(WatchFoldersViewTest, WithoutFoldersThePaneShowsItsEmptyState) {
   }
   pickers.folderAnswers = {std::nullopt, this->root};
   click(visibleNamed(one(root, "light"), "addFolderButton").front());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return pickers.answered == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pickers.answered == 1; }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(manager->folders().isEmpty());
   click(visibleNamed(one(root, "light"), "addFolderButton").front());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->folders().size() == 1; }));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return visibleNamed(one(root, "dark"), "folderCard").size() == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->folders().size() == 1; }, zendrel_test::kPatienceMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return visibleNamed(one(root, "dark"), "folderCard").size() == 1; },
+                              zendrel_test::kPatienceMs));
   EXPECT_TRUE(visibleNamed(one(root, "dark"), "emptyState").isEmpty());
 }
 

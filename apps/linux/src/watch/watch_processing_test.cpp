@@ -315,7 +315,8 @@ TEST_F(WatchProcessingTest, AFolderMovedIntoAnOverwriteFolderKeepsItsImagesAndIs
   ASSERT_TRUE(QTest::qWaitFor([&] { return processed().contains("after.jpg"); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(QFileInfo(path("after.jpg")).size(), 1500);
   // Whatever was taken with it has had its turn by now: every job that started has ended.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == static_cast<std::size_t>(m.activity(id).size()); }, zendrel_test::kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == static_cast<std::size_t>(m.activity(id).size()); },
+                              zendrel_test::kPatienceMs));
 
   writeFile(path("batch/deeper/three.png"), QByteArray(3000, '3'));
   ASSERT_TRUE(QTest::qWaitFor([&] { return processed().contains("three.png"); }, zendrel_test::kPatienceMs))

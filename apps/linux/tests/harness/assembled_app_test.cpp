@@ -231,8 +231,9 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
                           QStringLiteral("Choose the output folder"), QStringLiteral("Choose"));
       AssembledApp::click(AssembledApp::findItem(settings, QStringLiteral("editProfiles")));
       QObject* sheet = AssembledApp::find(settings, QStringLiteral("profilesSheet"));
-      EXPECT_TRUE(AssembledApp::waitOpened(sheet) ||
-                  QTest::qWaitFor([&] { return sheet && sheet->property("visible").toBool(); }));
+      EXPECT_TRUE(
+          AssembledApp::waitOpened(sheet) ||
+          QTest::qWaitFor([&] { return sheet && sheet->property("visible").toBool(); }, zendrel_test::kPatienceMs));
       if (sheet) AssembledApp::closePopup(sheet);
     }
     if (tab == 3) {
@@ -268,7 +269,7 @@ TEST(AssembledProgram, TheTraysWatchFoldersOpensSettingsOnThatTab) {
   watchFolders->trigger();
   ASSERT_TRUE(program.settingsWindow() && QTest::qWaitForWindowExposed(program.settingsWindow()));
   EXPECT_EQ(shownTab(), 3);
-  EXPECT_TRUE(QTest::qWaitFor(addFolderShown));
+  EXPECT_TRUE(QTest::qWaitFor(addFolderShown, zendrel_test::kPatienceMs));
 
   AssembledApp::click(AssembledApp::findItem(program.settingsWindow(), QStringLiteral("tab.1")));
   ASSERT_EQ(shownTab(), 1);
@@ -321,29 +322,33 @@ TEST(AssembledProgram, TheSavingsHistorySheetShowsTheStoredTotalsAndReachesTheSt
 
   // The recording switch writes the stored preference.
   AssembledApp::click(AssembledApp::findItem(content, QStringLiteral("recordingCheck")));
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    return storedPreferences(program).value(QStringLiteral("zr.pref.history.enabled")) == QJsonValue(false);
-  }));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return storedPreferences(program).value(QStringLiteral("zr.pref.history.enabled")) == QJsonValue(false); },
+      zendrel_test::kPatienceMs));
 
   // "Clear History…" asks, then removes the file; the sheet follows.
   QQuickItem* clear = AssembledApp::findItem(content, QStringLiteral("clearButton"));
   ASSERT_TRUE(clear && clear->isEnabled());
   AssembledApp::click(clear);
   QQuickItem* confirm = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    for (QObject* button : AssembledApp::findAll(program.mainWindow(), QStringLiteral("button0"))) {
-      if (button->property("text").toString() == QLatin1String("Clear History"))
-        confirm = qobject_cast<QQuickItem*>(button);
-    }
-    return confirm && confirm->isVisible();
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (QObject* button : AssembledApp::findAll(program.mainWindow(), QStringLiteral("button0"))) {
+          if (button->property("text").toString() == QLatin1String("Clear History"))
+            confirm = qobject_cast<QQuickItem*>(button);
+        }
+        return confirm && confirm->isVisible();
+      },
+      zendrel_test::kPatienceMs));
   // The alert has opened: its default button holds the focus.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->hasFocus(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->hasFocus(); }, zendrel_test::kPatienceMs));
   AssembledApp::click(confirm);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(historyPath); }));
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    return cardTexts(content, QStringLiteral("files")) == QStringList({"0 file(s)", "0 file(s)", "0 file(s)"});
-  }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(historyPath); }, zendrel_test::kPatienceMs));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return cardTexts(content, QStringLiteral("files")) == QStringList({"0 file(s)", "0 file(s)", "0 file(s)"});
+      },
+      zendrel_test::kPatienceMs));
   EXPECT_FALSE(clear->isEnabled());
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
@@ -388,7 +393,8 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   ASSERT_TRUE(AssembledApp::waitOpened(sheet));
   auto* content = sheet->property("content").value<QQuickItem*>();
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return cardTexts(content, QStringLiteral("files")).value(0) == QLatin1String("1 file(s)"); }));
+      [&] { return cardTexts(content, QStringLiteral("files")).value(0) == QLatin1String("1 file(s)"); },
+      zendrel_test::kPatienceMs));
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
@@ -467,11 +473,13 @@ TEST(AssembledProgram, AHeicConvertedToHeicThatWouldNotShrinkSaysSoAndWritesNoth
   ASSERT_TRUE(convertListed(program, zendrel::Format::heic));
 
   QQuickItem* alert = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    for (QObject* shown : AssembledApp::findAll(program.mainWindow(), QStringLiteral("alert")))
-      if (auto* item = qobject_cast<QQuickItem*>(shown); item && item->isVisible()) alert = item;
-    return alert != nullptr;
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (QObject* shown : AssembledApp::findAll(program.mainWindow(), QStringLiteral("alert")))
+          if (auto* item = qobject_cast<QQuickItem*>(shown); item && item->isVisible()) alert = item;
+        return alert != nullptr;
+      },
+      zendrel_test::kPatienceMs));
   const auto text = [&](const char* name) { return AssembledApp::findItem(alert, name)->property("text").toString(); };
   EXPECT_EQ(text("title"), QStringLiteral("Converting to the same format"));
   EXPECT_EQ(text("message"),
@@ -609,7 +617,7 @@ TEST(AssembledProgram, ARequestWhileTheMainWindowIsClosedBringsItUpAndRunsAtOnce
     ++number;
     ASSERT_TRUE(program.mainWindow());
     program.mainWindow()->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.mainWindow() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.mainWindow() == nullptr; }, zendrel_test::kPatienceMs));
 
     const QString original = writeCompressiblePng(folder + QStringLiteral("/request%1.png").arg(number));
     const QDBusPendingCall answer = caller.asyncCall(request.message(original));

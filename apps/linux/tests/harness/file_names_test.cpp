@@ -271,10 +271,12 @@ TEST_F(AssembledNames, TheOpenPanelRefusesANameItCannotPassOnAndNeverOpensTheTwi
   dialog->selectFile(QFile::decodeName(named.twin()));
   QMetaObject::invokeMethod(dialog, "accept");
   QMessageBox* warning = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    warning = dialog->findChild<QMessageBox*>(QStringLiteral("unusableChoices"));
-    return warning && warning->isVisible();
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        warning = dialog->findChild<QMessageBox*>(QStringLiteral("unusableChoices"));
+        return warning && warning->isVisible();
+      },
+      zendrel_test::kPatienceMs));
   EXPECT_TRUE(warning->informativeText().startsWith(QStringLiteral("“caf\ufffd.png”: the name is not valid UTF-8")))
       << warning->informativeText().toStdString();
   EXPECT_TRUE(dialog->isVisible()) << "the panel closed: choose again is not possible";
