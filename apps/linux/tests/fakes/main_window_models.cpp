@@ -100,7 +100,8 @@ bool MainWindowModels::takeIn(const QList<SizedFile>& files) {
 
 bool MainWindowModels::finishBatches() {
   m_engine.release();
-  return waitUntil([this] { return !model()->hasLiveBatches(); });
+  // Their tasks over too, and what they posted delivered: nothing of them reaches a view torn down after this.
+  return waitForQuiet(m_kit.running, model());
 }
 
 bool MainWindowModels::chooseFolder(const QString& path) {
