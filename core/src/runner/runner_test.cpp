@@ -404,7 +404,9 @@ TEST(Runner, ACancelDuringALongPngEndsItCancelledWithNothingWritten) {
   std::thread canceller;
   auto job = job_of({path}, CopyWithSuffix{"-min"});
   job.profile.formats.png.lossless.zopfli = true;
-  // The file's start is the earliest moment: the cancel lands in its read, its decode or its optimiser.
+  // The file's start is the earliest moment: the cancel lands in its read, its decode or its optimiser, whichever
+  // runs 0.3 s later (the optimiser, on any machine: Zopfli takes seconds here). No step tells when it begins, so
+  // the pause only aims the cancel; the outcome is the same wherever in the file's work it lands.
   listener.on_start = [&](const std::string&) {
     canceller = std::thread([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));

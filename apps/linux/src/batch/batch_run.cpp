@@ -140,6 +140,11 @@ BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice c
 
 BatchRun::~BatchRun() { std::erase(liveRuns(), this); }
 
+bool BatchRun::resultsOnTheirWay() {
+  return std::any_of(liveRuns().begin(), liveRuns().end(),
+                     [](const BatchRun* run) { return !run->m_over && run->m_results.hasWaiting(); });
+}
+
 BatchRun* BatchRun::intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
                            const zendrel::Profile& profile, bool routedInPlace) {
   auto* run = new BatchRun(services, window, choice, profile, routedInPlace);

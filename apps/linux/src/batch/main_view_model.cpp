@@ -258,8 +258,9 @@ QList<BatchRun*> MainViewModel::writingElsewhere(const BatchRun& asking, const Q
 
 bool MainViewModel::outputFolderOpen() const { return m_outputs->folderOpen(); }
 
-bool MainViewModel::hasLiveBatches() const {
-  return std::any_of(m_runs.begin(), m_runs.end(), [](const QPointer<BatchRun>& run) { return run && !run->isOver(); });
+int MainViewModel::liveBatchCount() const {
+  return static_cast<int>(
+      std::count_if(m_runs.begin(), m_runs.end(), [](const QPointer<BatchRun>& run) { return run && !run->isOver(); }));
 }
 
 QSet<QUuid> MainViewModel::parseIds(const QStringList& ids) {

@@ -250,7 +250,9 @@ class MainViewModel : public QObject, public BatchWindow {
   // Whether the window keeps an output folder open for its batches.
   [[nodiscard]] bool outputFolderOpen() const;
   // Whether a batch of the window has not ended yet: a question may be open, or its results still on their way.
-  [[nodiscard]] bool hasLiveBatches() const;
+  [[nodiscard]] bool hasLiveBatches() const { return liveBatchCount() > 0; }
+  // How many batches of the window have not ended yet.
+  [[nodiscard]] int liveBatchCount() const;
   // Brings displayedPercent to totalPercent (counting up over 0.45 s unless the desktop reduces motion). A count-up
   // already on its way to that figure goes on undisturbed.
   void countUpTotal();

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zendrel
 import Zendrel.DesignSystem
+import Zendrel.Testing
 
 // One results row in each state: which cluster it shows, and that it shows the texts and tone its roles publish
 // (the texts themselves are made by the list model; row_text_test.cpp).
@@ -121,7 +122,7 @@ Item {
             const row = makeRow({ displayName: name, status: FileStatus.Done, bytesBefore: 1000,
                                   percentSaved: 50 })
             const label = findChild(row, "name")
-            tryVerify(() => label.truncated)
+            tryVerify(() => label.truncated, Fixtures.patience)
             verify(label.width < label.implicitWidth)
             // The row keeps its single-line height.
             verify(row.height < 70)
@@ -135,7 +136,7 @@ Item {
             let cancels = 0
             row.cancelRequested.connect(() => ++cancels)
             mouseMove(row, 10, 10)
-            tryCompare(button, "opacity", 1)
+            tryCompare(button, "opacity", 1, Fixtures.patience)
             mouseClick(button)
             compare(cancels, 1)
         }

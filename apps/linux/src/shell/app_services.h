@@ -77,8 +77,10 @@ struct ShellHooks {
 };
 
 // Runs the engine interface's start-up handshake (ending the process when the engine was built against another
-// interface), then builds the production services. Dialogs are made by `qml`.
-[[nodiscard]] std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks hooks);
+// interface), then builds the production services. Dialogs are made by `qml`. `workspace` replaces the desktop's
+// (the file manager, links, relaunching) when given: a test's stand-in answers the same on every machine.
+[[nodiscard]] std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks hooks,
+                                                                  std::unique_ptr<Workspace> workspace = {});
 
 // Makes the application's QML modules importable by the engine (from the resources linked into the program).
 void addQmlImports(QQmlEngine& engine);

@@ -25,6 +25,7 @@
 #include "fakes/private_bus.h"
 #include "harness/assembled_app.h"
 #include "platform/files/native_path.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -112,7 +113,7 @@ class AssembledNames : public ::testing::Test {
   // The call's answer: nullopt for success, else the error's name and message.
   std::optional<std::pair<QString, QString>> send(const QDBusMessage& message) {
     const QDBusPendingCall answer = m_caller.asyncCall(message);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 10'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, zendrel_test::kPatienceMs));
     if (!answer.isError()) return std::nullopt;
     return std::pair{answer.error().name(), answer.error().message()};
   }
@@ -151,6 +152,7 @@ TEST_F(AssembledNames, AnInPlaceDesktopActionReplacesTheFileNamedAndNeverItsTwin
       30'000))
       << "the file named was not replaced";
   ASSERT_TRUE(m_program->waitForFinishedRow());
+  ASSERT_TRUE(m_program->waitForQuiet());  // whatever else the request started has run too
   EXPECT_EQ(readNative(named.twin()), twinBefore) << "the twin nobody named was replaced";
   EXPECT_EQ(readNative(trash + "/files/caf\xe9.png"), latin1Before);
   EXPECT_FALSE(existsNative(trash + "/files/caf\xef\xbf\xbd.png"));
@@ -211,6 +213,7 @@ TEST_F(AssembledNames, EveryEntryActsOnTheFileNamedByItsBytes) {
     const QByteArray copy = Pictures::minOf(c.named(named));
     EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(copy); }, 30'000)) << "the file named was not compressed";
     ASSERT_TRUE(m_program->waitForFinishedRow());
+    ASSERT_TRUE(m_program->waitForQuiet());  // whatever else the request started has run too
     for (const QByteArray& other : {named.latin1(), named.twin(), named.utf8()}) {
       if (other != c.named(named)) {
         EXPECT_FALSE(existsNative(Pictures::minOf(other)))
@@ -250,8 +253,8 @@ TEST_F(AssembledNames, ARequestNamingNoLocalFileFailsAndActsOnNothing) {
   }
   AssembledApp::dropFiles(m_program->mainWindow(),
                           {files::fileUrlOfNative(named.latin1()), QUrl(remote, QUrl::StrictMode)});
-  // Time for any of them to have been (wrongly) taken in.
-  QTest::qWait(1500);
+  // Whatever the drop started (the walk of what was dropped, a batch) has run its course.
+  ASSERT_TRUE(m_program->waitForQuiet());
   EXPECT_FALSE(existsNative(Pictures::minOf(named.ok())));
   EXPECT_FALSE(existsNative(Pictures::minOf(named.latin1())));
   EXPECT_EQ(readNative(named.latin1()), latin1Before);
@@ -268,10 +271,12 @@ TEST_F(AssembledNames, TheOpenPanelRefusesANameItCannotPassOnAndNeverOpensTheTwi
   dialog->selectFile(QFile::decodeName(named.twin()));
   QMetaObject::invokeMethod(dialog, "accept");
   QMessageBox* warning = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    warning = dialog->findChild<QMessageBox*>(QStringLiteral("unusableChoices"));
-    return warning && warning->isVisible();
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        warning = dialog->findChild<QMessageBox*>(QStringLiteral("unusableChoices"));
+        return warning && warning->isVisible();
+      },
+      zendrel_test::kPatienceMs));
   EXPECT_TRUE(warning->informativeText().startsWith(QStringLiteral("“caf\ufffd.png”: the name is not valid UTF-8")))
       << warning->informativeText().toStdString();
   EXPECT_TRUE(dialog->isVisible()) << "the panel closed: choose again is not possible";
@@ -281,6 +286,7 @@ TEST_F(AssembledNames, TheOpenPanelRefusesANameItCannotPassOnAndNeverOpensTheTwi
   QMetaObject::invokeMethod(dialog, "accept");
   EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(Pictures::minOf(named.ok())); }, 30'000));
   ASSERT_TRUE(m_program->waitForFinishedRow());
+  ASSERT_TRUE(m_program->waitForQuiet());  // whatever else the request started has run too
   for (const QByteArray& other : {named.latin1(), named.twin()})
     EXPECT_FALSE(existsNative(Pictures::minOf(other))) << other.toPercentEncoding("/").toStdString();
 }

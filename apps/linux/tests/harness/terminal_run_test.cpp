@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/assembled_app.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -36,8 +37,8 @@ ProgramRun runProgram(const QStringList& arguments, const QStringList& extraEnvi
   QProcess program;
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), arguments);
-  EXPECT_TRUE(program.waitForStarted(5000));
-  if (!program.waitForFinished(30'000)) {
+  EXPECT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
+  if (!program.waitForFinished(zendrel_test::kPatienceMs)) {
     program.kill();
     program.waitForFinished();
   }
