@@ -49,9 +49,10 @@ Dialog {
     }
 
     // A window coming back to the front hands its focus back for a reason that shows no ring; only the keys move the
-    // focus inside an alert (a click does not take it), so the control holding it gets its ring back.
+    // focus inside an alert (a click does not take it), so the control holding it gets its ring back. (The window
+    // says it is active after its focus came back.)
     readonly property bool windowActive: contentItem.Window.active
-    onWindowActiveChanged: if (windowActive && opened) Qt.callLater(dialog.showRing)
+    onWindowActiveChanged: if (windowActive && opened) showRing()
     function showRing() {
         const focus = contentItem.Window.activeFocusItem
         if (!(focus instanceof T.Control)) return
