@@ -114,6 +114,24 @@ Item {
             compare(s.models.conversions(), [webP])
         }
 
+        // Space on a chip reached by Tab chooses its format; Return or Enter there converts to it.
+        function test_returnOnAChosenChipConverts_data() {
+            return [{ tag: "return", key: Qt.Key_Return }, { tag: "enter", key: Qt.Key_Enter }]
+        }
+
+        function test_returnOnAChosenChipConverts(data) {
+            const s = makeSheet(1)
+            const chip = findChild(s.sheet, "chip.JPEG")
+            chip.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(s.sheet.target, jpeg)
+            verify(chip.activeFocus)
+            keyClick(data.key)
+            compare(s.dismissed(), 1)
+            tryVerify(() => s.models.conversions().length > 0)
+            compare(s.models.conversions(), [jpeg])
+        }
+
         function test_destinationLine_data() {
             return [
                 { tag: "copy", output: "keepCopy", name: "Exports", removed: true,

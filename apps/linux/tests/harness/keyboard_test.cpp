@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@
 #include "shell/damaged_preferences_notice.h"
 #include "shell/zendrel_app.h"
 #include "test_support/sync_points.h"
+#include "vell_palette.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -188,6 +190,31 @@ std::string foreignButtons(QQuickWindow* window) {
   QStringList foreign;
   collectForeignButtons(window->contentItem(), foreign);
   return line(foreign);
+}
+
+// The stops of Tab under `item` (shown, enabled controls that Tab reaches) in reading order: row by row from the
+// top, left to right within a row.
+QStringList readingOrder(QQuickItem* item) {
+  struct Stop {
+    QString name;
+    QPointF centre;
+  };
+  QList<Stop> stops;
+  const std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+    if (!at->isVisible() || !at->isEnabled()) return;
+    const QVariant policy = at->property("focusPolicy");
+    if (at->inherits("QQuickControl") && (policy.toInt() & Qt::TabFocus) == Qt::TabFocus)
+      stops.append({nameOf(at), at->mapToScene(QPointF(at->width() / 2, at->height() / 2))});
+    for (QQuickItem* child : at->childItems()) collect(child);
+  };
+  collect(item);
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+    if (std::abs(a.centre.y() - b.centre.y()) > 8) return a.centre.y() < b.centre.y();
+    return a.centre.x() < b.centre.x();
+  });
+  QStringList names;
+  for (const Stop& stop : stops) names.append(stop.name);
+  return names;
 }
 
 // ---- Files and stored settings ----
@@ -737,6 +764,13 @@ TEST_P(Keyboard, EveryQuestionOpensWithItsDefaultButtonFocused) {
     ASSERT_TRUE(alert) << title.toStdString();
     EXPECT_EQ(alertTitle(alert).toStdString(), title.toStdString());
     EXPECT_EQ(focused(main()), "button0");
+    // The ring shows where Return goes; Tab walks the question as it reads, and back to the default button.
+    EXPECT_TRUE(ringOnFocus(main())) << title.toStdString();
+    const QStringList order = readingOrder(alert);
+    if (order.size() > 1) {
+      EXPECT_EQ(line(cycleFrom(walk(main()), order.constFirst())), line(order)) << title.toStdString();
+      ASSERT_TRUE(tabTo(main(), QStringLiteral("button0")));
+    }
     press(main(), key);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); }, zendrel_test::kPatienceMs))
         << title.toStdString() << " " << key;
@@ -869,6 +903,61 @@ TEST_P(Keyboard, EveryButtonStandsOnTheButtonBase) {
   }
 }
 
+// The conversion sheet by keys: Space on a format's chip chooses it, and Return there converts to it.
+TEST_P(Keyboard, ReturnOnAChosenFormatChipConverts) {
+  const QString folder = m_program->home().folder(QStringLiteral("pictures"));
+  writePng(folder + QStringLiteral("/a.png"), QColor(200, 30, 30));
+  press(main(), Qt::Key_O, Qt::ControlModifier);
+  answerFileDialog(folder, QStringLiteral("a.png"));
+  ASSERT_TRUE(m_program->waitForFinishedRow());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model()->property("isRunning").toBool(); }, 60'000));
+
+  ASSERT_TRUE(tabTo(main(), QStringLiteral("convertButton")));
+  press(main(), Qt::Key_Return);
+  QObject* sheet = AssembledApp::find(main(), QStringLiteral("convertSheet"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet); }));
+  ASSERT_TRUE(tabTo(main(), QStringLiteral("chip.JPEG")));
+  QQuickItem* chip = main()->activeFocusItem();
+  press(main(), Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return chip->property("selected").toBool(); }));
+  press(main(), Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(sheet); }));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files).size() == 1; }, 60'000))
+      << line(QDir(folder).entryList(QDir::Files));
+}
+
+// A live switch to Dark reaches the settings' menus: they open in the dark palette, with their edge.
+TEST_P(Keyboard, TheSettingsMenusFollowALiveSwitchToDark) {
+  QQuickWindow* settings = openSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(tabTo(settings, QStringLiteral("segment.dark")));
+  press(settings, Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return storedPreferences().value(QStringLiteral("zr.pref.general.appearance")).toString() == "dark"; }));
+  const VellPalette* dark = VellPalette::dark();
+  for (const char* name : {"profileMenu", "languageMenu"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(tabTo(settings, QLatin1String(name)));
+    QObject* menu = AssembledApp::find(settings->activeFocusItem(), QStringLiteral("menu"));
+    press(settings, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(menu); }));
+    auto* background = menu->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(background);
+    auto* edge = background->property("border").value<QObject*>();
+    ASSERT_TRUE(edge);
+    const auto colour = [](const QObject* object, const char* property) {
+      return object->property(property).value<QColor>().name(QColor::HexArgb).toStdString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colour(background, "color") == colour(dark, "menu"); }))
+        << colour(background, "color");
+    EXPECT_EQ(colour(edge, "color"), colour(dark, "border"));
+    EXPECT_GT(edge->property("width").toReal(), 0);
+    press(settings, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed(menu); }));
+  }
+}
+
 std::string languageName(const ::testing::TestParamInfo<const char*>& param) { return param.param; }
 
 INSTANTIATE_TEST_SUITE_P(InTwoLanguages, Keyboard, ::testing::Values("en", "es"), languageName);
@@ -949,6 +1038,12 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     picture(settings, "settings-tabs");
     ASSERT_TRUE(tabTo(settings, QStringLiteral("profileMenu")));
     picture(settings, "settings-menu");
+    QObject* profileMenu = AssembledApp::find(settings->activeFocusItem(), QStringLiteral("menu"));
+    press(settings, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(profileMenu); }));
+    settings->grabWindow().save(folder + QStringLiteral("/de-%1-settings-menu-open.png").arg(QLatin1String(palette)));
+    press(settings, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed(profileMenu); }));
     press(settings, Qt::Key_2, Qt::ControlModifier);
     ASSERT_TRUE(tabTo(settings, QStringLiteral("backupSwitch")));
     picture(settings, "settings-switch");

@@ -105,6 +105,21 @@ TestCase {
         verify(!below.visible)
     }
 
+    // Asked to, the note stays under the title even where it would fit beside it, and the row asks for the width of
+    // its wider line, so a row laid out at its own width wraps neither.
+    function test_checkRowNoteUnderTheTitle() {
+        const row = createTemporaryObject(checkComponent, testCase,
+                                          { note: "Stored only on this computer. Nothing is uploaded.", noteUnder: true })
+        const below = findChild(row, "noteBelow")
+        verify(below.visible)
+        verify(!findChild(row, "note").visible)
+        verify(below.y > findChild(row, "title").y)
+        compare(below.color, VellAppearance.light.subtext)
+        row.width = row.implicitWidth
+        compare(below.lineCount, 1)
+        compare(findChild(row, "title").lineCount, 1)
+    }
+
     function test_radioRowActsEvenWhenSelected() {
         const row = createTemporaryObject(radioComponent, testCase, { selected: true })
         const spy = createTemporaryObject(spyComponent, testCase, { target: row, signalName: "clicked" })
