@@ -41,19 +41,23 @@ TEST(FreedMemory, BlocksAThreadFreedBelowItsLastOneGoBack) {
 #if !defined(__GLIBC__) || defined(ZENDREL_OWN_ALLOCATOR)
   GTEST_SKIP() << "only the C library's own allocator keeps freed blocks this way";
 #else
-  // Blocks under the size the allocator maps on its own, as a decoder's rows and tiles are; the last one stays, so
-  // none of the freed ones lies at the end of the heap, where the allocator would give it back unasked.
+  // Blocks under the size the allocator maps on its own, as a decoder's rows and tiles are, each followed by a small
+  // one that stays: no freed block merges with its neighbours or reaches the end of the heap, where the allocator
+  // would give it back unasked.
   constexpr std::size_t kBlock = 48 * 1024;
   constexpr std::size_t kCount = 1024;  // 48 MiB
-  void* kept = nullptr;
+  std::vector<void*> kept;
+  kept.reserve(kCount);
   std::thread worker([&kept] {
     std::vector<void*> blocks;
     for (std::size_t i = 0; i < kCount; ++i) {
       void* block = std::malloc(kBlock);
       std::memset(block, 0x5a, kBlock);
+      // Written for good, as far as the compiler knows: it would otherwise drop the block and its write.
+      asm volatile("" : : "r"(block) : "memory");
       blocks.push_back(block);
+      kept.push_back(std::malloc(64));
     }
-    kept = std::malloc(64);
     for (void* block : blocks) std::free(block);
   });
   worker.join();
@@ -64,7 +68,7 @@ TEST(FreedMemory, BlocksAThreadFreedBelowItsLastOneGoBack) {
   const long long after = residentAnonymous();
   EXPECT_LT(after, held - static_cast<long long>(kCount * kBlock / 2))
       << "resident anonymous memory " << held << " bytes before, " << after << " after";
-  std::free(kept);
+  for (void* block : kept) std::free(block);
 #endif
 }
 
