@@ -239,12 +239,18 @@ class App:
             self.process.kill()
 
 
-def inner(args):
-    build = ROOT / args.build
+def binaries(build_folder):
+    """The engine's probe and the program in the build folder (relative to the checkout); exits when one is missing."""
+    build = ROOT / build_folder
     probe, program = build / "core/tools/zendrel-probe", build / "apps/linux/zendrel"
     for binary in (probe, program):
         if not binary.exists():
             sys.exit(f"build first: {binary} is missing")
+    return probe, program
+
+
+def inner(args):
+    probe, program = binaries(args.build)
     sources = small_images(pathlib.Path(args.corpus).resolve(), args.kinds.split(","))
     work = pathlib.Path(tempfile.mkdtemp(prefix="zendrel-appbench-"))
     platform = "offscreen" if args.offscreen else "xcb"

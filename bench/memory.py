@@ -106,11 +106,7 @@ def listed_before_batches(log):
 
 
 def inner(args):
-    build = ROOT / args.build
-    probe, program = build / "core/tools/zendrel-probe", build / "apps/linux/zendrel"
-    for binary in (probe, program):
-        if not binary.exists():
-            sys.exit(f"build first: {binary} is missing")
+    probe, program = app_vs_engine.binaries(args.build)
     sources = sources_for(pathlib.Path(args.corpus).resolve(), args.files, args.megabytes)
     work = pathlib.Path(tempfile.mkdtemp(prefix="zendrel-membench-"))
     try:
