@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -250,6 +251,71 @@ TEST(RunningJobs, AHandleMayOutliveTheRunner) {
   }
   EXPECT_TRUE(task.isFinished());
   task.cancel();
+}
+
+}  // namespace
+}  // namespace zendrel::app
+
+namespace zendrel::app {
+namespace {
+
+// Counts the idle calls, where they ran and how many tasks the runner still had then.
+struct IdleCalls {
+  std::mutex lock;
+  std::condition_variable changed;
+  int calls = 0;
+  std::vector<std::thread::id> threads;
+  std::vector<int> tasksLeft;
+
+  bool waitFor(int count) {
+    std::unique_lock guard(lock);
+    return changed.wait_for(guard, 10s, [&] { return calls >= count; });
+  }
+};
+
+TEST(RunningJobs, WhenIdleRunsOnceEachTimeTheLastTaskEndsOffTheCallersThread) {
+  IdleCalls idle;
+  RunningJobs* runner = nullptr;
+  RunningJobs jobs([&] {
+    std::lock_guard guard(idle.lock);
+    ++idle.calls;
+    idle.threads.push_back(std::this_thread::get_id());
+    idle.tasksLeft.push_back(runner->count());
+    idle.changed.notify_all();
+  });
+  runner = &jobs;
+  const RunningJobs::Lane lane = jobs.lane(1, RunningJobs::OnQuit::finish);
+
+  // A task alone and two in a lane, each let go in turn: only the end of the last one leaves the runner idle.
+  std::atomic<int> letGo{0};
+  std::atomic<int> ended{0};
+  const auto gated = [&](int turn) {
+    return [&, turn] {
+      while (letGo < turn) std::this_thread::yield();
+      ++ended;
+    };
+  };
+  jobs.run(gated(1));
+  jobs.run(lane, gated(2));
+  const RunningJobs::Task last = jobs.run(lane, gated(3));
+  letGo = 2;
+  while (ended < 2) std::this_thread::yield();
+  {
+    std::lock_guard guard(idle.lock);
+    EXPECT_EQ(idle.calls, 0) << "a task still waits in its lane";
+  }
+  letGo = 3;
+  ASSERT_TRUE(idle.waitFor(1));
+  EXPECT_TRUE(last.isFinished());
+
+  // The next task that ends alone makes the runner idle again.
+  jobs.run([] {});
+  ASSERT_TRUE(idle.waitFor(2));
+  ASSERT_TRUE(jobs.waitForAll(5s));
+  std::lock_guard guard(idle.lock);
+  EXPECT_EQ(idle.calls, 2);
+  EXPECT_EQ(idle.tasksLeft, (std::vector<int>{0, 0}));
+  for (const std::thread::id thread : idle.threads) EXPECT_NE(thread, std::this_thread::get_id());
 }
 
 }  // namespace
