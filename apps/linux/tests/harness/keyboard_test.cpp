@@ -315,7 +315,7 @@ TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
       {"tab.0", "output.overwrite", "output.keepCopy", "output.folder", "profileMenu", "editProfiles", "segment.system",
        "segment.light", "segment.dark", "languageMenu"},
       {"tab.1", "backupSwitch", "warnSwitch", "collision.ask", "collision.replace", "collision.keep_both"},
-      {"tab.2"},
+      {"tab.2", "addToFileManagers"},  // "Remove" is disabled until something was added
       {"tab.3", "addFolderButton"},
       {"tab.4", "increase", "decrease"},
   };
