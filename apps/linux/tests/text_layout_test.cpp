@@ -37,6 +37,7 @@
 
 #include "batch/collision_settlement.h"
 #include "batch/intake.h"
+#include "batch/job_recipe.h"
 #include "batch/overwrite_guard.h"
 #include "batch/service_provider.h"
 #include "fakes/fake_engine.h"
@@ -423,6 +424,11 @@ void addRowsInEveryState(MainViewModel& model) {
       row(QStringLiteral("icon.svg"), FileStatus::Skipped, 2'000, 2'000, QStringLiteral("original")),
       row(QStringLiteral("broken.heic"), FileStatus::Error, 5'000, 5'000, {},
           describe(PlatformCodecError::decodeFailed)),
+      // The engine's errors, which the rows show in the program's own (longer) words.
+      row(QStringLiteral("drawing.svg"), FileStatus::Error, 3'000, 3'000, {},
+          QStringLiteral("conversion source not supported: Svg")),
+      row(QStringLiteral("photo.jpg"), FileStatus::Error, 90'000, 90'000, {},
+          QString::fromLatin1(JobRecipe::kOutputIsSourceError)),
       row(QStringLiteral("scan.dng"), FileStatus::Cancelled, 30'000'000, 0),
   });
 }
@@ -491,7 +497,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   testing::writeFile(running, QByteArray(64'000, 'x'));
   model.setOutputChoice(OutputChoice::Folder);
   model.intake(ServiceProvider::expand({QUrl::fromLocalFile(running)}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model.isRunning() && model.rows().size() == 8; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.isRunning() && model.rows().size() == 10; }, 5000));
   ASSERT_EQ(model.outputNotice(), QCoreApplication::translate("Zendrel",
                                                               "The output folder isn’t available. Saving a "
                                                               "copy next to each original instead."));

@@ -21,6 +21,7 @@
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/engine_api.h"
+#include "seams/engine_formats.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
 #include "seams/workspace.h"
@@ -155,6 +156,15 @@ void MainViewModel::setAllDone(bool done) {
 }
 
 QString MainViewModel::outputNotice() const { return m_outputs->notice(); }
+
+QString MainViewModel::acceptedFormatsText() const {
+  using zendrel::Format;
+  QStringList names;
+  for (const Format format :
+       {Format::jpeg, Format::png, Format::gif, Format::webP, Format::svg, Format::avif, Format::heic, Format::jxl})
+    names << formatDisplay(format);
+  return names.join(QStringLiteral(" \u00B7 "));
+}
 
 void MainViewModel::setDisplayedPercentValue(int value) {
   if (value == m_displayedPercent) return;

@@ -49,9 +49,13 @@ std::optional<QString> folderCandidate(const FileItem& row, const QString& folde
     return PlatformCodecRoute::outputCandidate(row, zendrel::Format::heic,
                                                zendrel::OutputMode::intoFolder(folder.toStdString()), std::nullopt)
         .path;
-  const QString candidate = joined(folder, fileName(row));
-  if (candidate == QDir::cleanPath(row.path())) return std::nullopt;
-  return candidate;
+  if (intoOwnFolder(row, folder)) return withSuffix(row, kCopySuffix);
+  return joined(folder, fileName(row));
+}
+
+bool intoOwnFolder(const FileItem& row, const QString& folder) {
+  const QByteArray source = row.nativePath();
+  return landsOnSource(source, files::joined(QFile::encodeName(folder), files::nameOf(source)));
 }
 
 std::optional<QString> inPlaceCandidate(const FileItem& row) {
@@ -74,7 +78,9 @@ std::optional<QByteArray> nativeCandidate(const FileItem& row, const zendrel::Ou
   switch (mode.kind()) {
     case zendrel::OutputMode::Case::inPlace: return std::nullopt;
     case zendrel::OutputMode::Case::intoFolder:
-      return files::joined(QFile::encodeName(QString::fromStdString(mode.text())), name);
+      if (!intoOwnFolder(row, QString::fromStdString(mode.text())))
+        return files::joined(QFile::encodeName(QString::fromStdString(mode.text())), name);
+      return files::joined(files::folderOf(source), files::suffixedName(name, kCopySuffix.toUtf8()));
     case zendrel::OutputMode::Case::convertTo: {
       const QByteArray folder = convertFolder.isEmpty() ? files::folderOf(source) : QFile::encodeName(convertFolder);
       return files::joined(folder, files::stemOf(name) + '.' + QFile::encodeName(formatFileExtension(mode.target())));

@@ -25,9 +25,14 @@ enum class PlatformInput { None, Raw, Heic };
 
 // <folder>/<stem>-min.<ext>, or <stem>-min without an extension.
 [[nodiscard]] std::optional<QString> suffixedCandidate(const FileItem& row);
-// <folder>/<file name>; nullopt when that is the row's own file. A platform input's is its HEIC (<stem>.heic, or
-// its own name when it is .heic already), and its "-min" copy when that would be its own file.
+// <folder>/<file name>, and the "-min" copy beside the source when that would be its own file. A platform input's
+// is its HEIC (<stem>.heic, or its own name when it is .heic already), and its "-min" copy when that would be its own
+// file.
 [[nodiscard]] std::optional<QString> folderCandidate(const FileItem& row, const QString& folder);
+// Whether a folder output of `row` into `folder` under its own name would be the source itself (the folder is the
+// source's own, by whatever path): such a row is written as the "-min" copy beside it, as a keep-copy batch writes
+// it, by every route, so that nothing is refused and nothing replaced.
+[[nodiscard]] bool intoOwnFolder(const FileItem& row, const QString& folder);
 // In place: the file written for `row` when that is not its source (a HEIF or camera RAW input's <stem>.heic beside
 // it, as the platform route names it); none for every other row.
 [[nodiscard]] std::optional<QString> inPlaceCandidate(const FileItem& row);
@@ -40,7 +45,8 @@ enum class PlatformInput { None, Raw, Heic };
 [[nodiscard]] bool landsOnSource(const QByteArray& source, const QByteArray& output);
 
 // The output of a row whose name is not valid UTF-8, by its bytes (such a row never reaches the engine by name; the
-// temporary-folder route writes it here): the "-min" copy beside it, <folder>/<name> into a folder,
+// temporary-folder route writes it here): the "-min" copy beside it, <folder>/<name> into a folder (the "-min" copy
+// into its own),
 // <conversion folder or its own>/<stem>.<ext> converted; none in place (the source itself).
 [[nodiscard]] std::optional<QByteArray> nativeCandidate(const FileItem& row, const zendrel::OutputMode& mode,
                                                         const QString& convertFolder);

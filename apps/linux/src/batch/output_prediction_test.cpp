@@ -36,8 +36,9 @@ TEST(OutputPrediction, SuffixFolderAndConversionCandidates) {
   EXPECT_EQ(folderCandidate(jpg, QStringLiteral("/out")), QStringLiteral("/out/IMG.JPG"));
   EXPECT_EQ(folderCandidate(heif, QStringLiteral("/out")), QStringLiteral("/out/IMG_1.heic"));
   EXPECT_EQ(folderCandidate(heic, QStringLiteral("/out/")), QStringLiteral("/out/IMG_1.HEIC"));
-  EXPECT_EQ(folderCandidate(jpg, QStringLiteral("/p")), std::nullopt);
-  EXPECT_EQ(folderCandidate(jpg, QStringLiteral("/q/../p/.")), std::nullopt);
+  // Into the source's own folder: its "-min" copy beside it, which may be a file of the user's.
+  EXPECT_EQ(folderCandidate(jpg, QStringLiteral("/p")), QStringLiteral("/p/IMG-min.JPG"));
+  EXPECT_EQ(folderCandidate(jpg, QStringLiteral("/q/../p/.")), QStringLiteral("/p/IMG-min.JPG"));
 
   EXPECT_EQ(conversionCandidate(jpeg, zendrel::Format::tiff, QString()), QStringLiteral("/p/photo.tiff"));
   EXPECT_EQ(conversionCandidate(jpeg, zendrel::Format::jpeg, QString()), QStringLiteral("/p/photo.jpg"));

@@ -49,7 +49,7 @@ RouteSplit splitRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& o
       split.tempFolder << row;
     else if (converting && (!convertFolder.isEmpty() || (keepBoth && taken(row))))
       split.tempFolder << row;
-    else if (intoFolder && keepBoth && taken(row))
+    else if (intoFolder && (intoOwnFolder(row, QString::fromStdString(output.text())) || (keepBoth && taken(row))))
       split.tempFolder << row;
     else
       split.engine << row;

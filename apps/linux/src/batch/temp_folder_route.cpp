@@ -15,6 +15,8 @@
 #include "batch/file_item.h"
 #include "batch/job_recipe.h"
 #include "batch/output_prediction.h"
+#include "output/output_choice.h"
+#include "platform/files/file_names.h"
 #include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
 
@@ -120,7 +122,7 @@ zendrel::FileResult TempFolderRoute::convertItem(EngineApi& engine, const QStrin
 
 zendrel::FileResult TempFolderRoute::compressItemIntoFreeName(EngineApi& engine, const QString& source,
                                                               const QString& destination,
-                                                              const zendrel::Profile& profile,
+                                                              const zendrel::Profile& profile, bool replaces,
                                                               const JobHandleRef& handle) {
   const std::uint64_t before = files::regularFileSize(source);
   QString error;
@@ -135,7 +137,7 @@ zendrel::FileResult TempFolderRoute::compressItemIntoFreeName(EngineApi& engine,
 
   const QString written = joined(*folder, QFileInfo(source).fileName());
   if (files::itemExists(written)) {
-    if (!files::moveFile(written, destination, &error))
+    if (!(replaces ? files::placeFile(written, destination, &error) : files::moveFile(written, destination, &error)))
       return failure(source, before, QCoreApplication::translate("Zendrel", "Could not write the image."));
     if (profile.global.preserveDates) files::copyDates(source, destination);
   }
@@ -146,18 +148,28 @@ QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows
                                                           const QString& convertFolder, const QString& intoFolder,
                                                           zendrel::CollisionPolicy collision, QSet<QString>& reserved,
                                                           QHash<QString, QString>& outputPaths) {
+  const bool keepBoth = collision == zendrel::CollisionPolicy::keepBoth;
   QList<Work> work;
   for (const Row& row : rows) {
     QString destination;
+    bool replaces = false;
     if (!target) {
       if (intoFolder.isEmpty()) continue;
-      destination = freeOutputPath(intoFolder, QFileInfo(row.path).fileName(), reserved);
+      const QString name = QFileInfo(row.path).fileName();
+      if (landsOnSource(QFile::encodeName(row.path), QFile::encodeName(joined(intoFolder, name)))) {
+        // The folder is the source's own: its "-min" copy beside it, never the source itself.
+        const QString copy = suffixedName(name, kCopySuffix);
+        replaces = !keepBoth;
+        destination = keepBoth ? freeOutputPath(folderOf(row.path), copy, reserved) : joined(folderOf(row.path), copy);
+        reserved.insert(destination);
+      } else {
+        destination = freeOutputPath(intoFolder, name, reserved);
+      }
     } else {
       const QString folder = convertFolder.isEmpty() ? folderOf(row.path) : convertFolder;
       const QString name = stemOf(row.path) + QLatin1Char('.') + formatFileExtension(*target);
       const QString candidate = joined(folder, name);
-      if (collision == zendrel::CollisionPolicy::keepBoth &&
-          (files::itemExists(candidate) || reserved.contains(candidate))) {
+      if (keepBoth && (files::itemExists(candidate) || reserved.contains(candidate))) {
         destination = freeOutputPath(folder, name, reserved);
       } else {
         destination = candidate;
@@ -165,7 +177,7 @@ QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<Row>& rows
       }
     }
     outputPaths.insert(row.id, destination);
-    work.append({row.id, row.path, destination});
+    work.append({row.id, row.path, destination, replaces});
   }
   return work;
 }
@@ -255,7 +267,8 @@ QList<RouteItem> TempFolderRoute::items(EngineApi& engine, const QList<Work>& wo
                     }});
     } else {
       items.append({QFile::encodeName(one.source), [&engine, one, profile](const JobHandleRef& handle) {
-                      return compressItemIntoFreeName(engine, one.source, one.destination, profile, handle);
+                      return compressItemIntoFreeName(engine, one.source, one.destination, profile, one.replaces,
+                                                      handle);
                     }});
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The temporary-folder route: rows whose output needs a name the engine cannot give (conversions into a chosen
-// folder; conversions and folder outputs that keep both while their name is taken or predicted twice). Each row
+// folder; folder outputs into the source's own folder, written as the "-min" copy beside it; conversions and folder
+// outputs that keep both while their name is taken or predicted twice). Each row
 // gets its destination first, on the UI thread; then the engine runs on one file at a time, off the UI thread, inside
 // a private temporary folder, and the result moves to that name.
 //
@@ -50,11 +51,14 @@ class TempFolderRoute {
     QString rowId;
     QString source;
     QString destination;
+    bool replaces = false;  // the destination may be a file already there, which the result replaces
   };
 
   // Names the outputs of the rows (UI thread). Without a target the rows are optimised into `intoFolder` (rows
-  // are left out when it is empty); with one they are converted into `convertFolder`, or beside their sources
-  // when it is empty. Every destination is reserved and recorded in `outputPaths` under the row's id.
+  // are left out when it is empty) under a free name, or, for a row whose folder that is, as its "-min" copy: a free
+  // "-min" name when keeping both, else the "-min" name, replacing a file there as a keep-copy batch does; with one
+  // they are converted into `convertFolder`, or beside their sources when it is empty. Every destination is reserved
+  // and recorded in `outputPaths` under the row's id.
   [[nodiscard]] static QList<Work> nameOutputs(const QList<Row>& rows, std::optional<zendrel::Format> target,
                                                const QString& convertFolder, const QString& intoFolder,
                                                zendrel::CollisionPolicy collision, QSet<QString>& reserved,
@@ -68,10 +72,12 @@ class TempFolderRoute {
                                                        const QString& destination, zendrel::Format target,
                                                        const zendrel::Profile& profile, bool tempNextToSource,
                                                        const JobHandleRef& handle = {});
-  // One source optimised and, when the engine wrote a smaller file, moved to the free name `destination`.
+  // One source optimised and, when the engine wrote a smaller file, moved to the free name `destination` (with
+  // `replaces`, placed at `destination` over a file there).
   [[nodiscard]] static zendrel::FileResult compressItemIntoFreeName(EngineApi& engine, const QString& source,
                                                                     const QString& destination,
                                                                     const zendrel::Profile& profile,
+                                                                    bool replaces = false,
                                                                     const JobHandleRef& handle = {});
   // One single-file engine batch (one thread, overwrite); none when the engine reported nothing for the file.
   [[nodiscard]] static std::optional<zendrel::FileResult> coreRunOne(EngineApi& engine, const std::string& path,

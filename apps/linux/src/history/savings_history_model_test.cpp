@@ -64,7 +64,12 @@ TEST(SavingsHistoryModelRules, MonthAndSinceTextsFollowTheLocale) {
   const QLocale german(QLocale::German, QLocale::Germany);
   EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 3, english), "Mar");
   EXPECT_EQ(SavingsHistoryModel::monthLabel(2023, 12, english), "Dec");
-  EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 3, german), german.toString(QDate(2024, 3, 15), "MMM"));
+  EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 3, german), QString::fromUtf8("Mär"));
+  // A bar's month is named as a month on its own, never as a date names it ("мая", "maja").
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  const QLocale polish(QLocale::Polish, QLocale::Poland);
+  EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 5, russian), QString::fromUtf8("май"));
+  EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 5, polish), QString::fromUtf8("maj"));
   // No such month: the current one.
   EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 13, english), english.toString(QDate::currentDate(), "MMM"));
 

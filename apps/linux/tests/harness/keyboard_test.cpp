@@ -460,14 +460,15 @@ TEST_P(Keyboard, TheResultsListAndTheOutputChip) {
     EXPECT_EQ(focused(main()), "resultRows");
   }
 
-  // The failed row gives its whole error text as its tooltip (shown while the ring is on it) and its accessible
-  // description.
+  // The failed row gives its whole error text as its accessible description, and as its tooltip (shown while the
+  // ring is on it) with the engine's own text on the line under it.
   const QString errorText = error->property("text").toString();
   ASSERT_FALSE(errorText.isEmpty());
   QQuickItem* failedRow = error;
   while (failedRow && !failedRow->property("rowId").isValid()) failedRow = failedRow->parentItem();
   ASSERT_TRUE(failedRow);
-  EXPECT_EQ(attached(error, "QQuickToolTipAttached", "text").toString().toStdString(), errorText.toStdString());
+  const QString tooltip = attached(error, "QQuickToolTipAttached", "text").toString();
+  EXPECT_TRUE(tooltip.startsWith(errorText + u'\n') && tooltip.size() > errorText.size() + 1) << tooltip.toStdString();
   EXPECT_TRUE(attached(error, "QQuickToolTipAttached", "visible").toBool());
   EXPECT_EQ(attached(failedRow, "QQuickAccessibleAttached", "description").toString().toStdString(),
             errorText.toStdString());

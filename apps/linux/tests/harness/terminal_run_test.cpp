@@ -59,7 +59,9 @@ TEST(TerminalRun, HelpAndUsageErrorsSpeakTheStoredLanguageAndNameTheProgram) {
 
   const ProgramRun help = runProgram({QStringLiteral("--help")}, {});
   EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
-  EXPECT_TRUE(help.out.startsWith(QLatin1String("Uso: zendrel [opciones] [FILES...]\n"))) << help.out.toStdString();
+  EXPECT_TRUE(help.out.startsWith(QLatin1String("Uso: zendrel [opciones] [ARCHIVOS...]\n"))) << help.out.toStdString();
+  // What exit status 2 means is said, in the language.
+  EXPECT_TRUE(help.out.contains(QLatin1String("El estado de salida es 2"))) << help.out.toStdString();
   EXPECT_TRUE(help.out.contains(QLatin1String("--compress-in-place"))) << help.out.toStdString();
   // Our own option texts are translated too.
   EXPECT_FALSE(help.out.contains(QLatin1String("Compress the files with the current output setting.")))
@@ -90,11 +92,11 @@ TEST(TerminalRun, TheWholeHelpSpeaksTheStoredLanguage) {
     const char* helpOption;
   };
   const Case cases[] = {
-      {"fr", "--help", "Utilisation : zendrel [options] [FILES...]\n",
+      {"fr", "--help", "Utilisation : zendrel [options] [FICHIERS...]\n",
        "Afficher l’aide sur les options de la ligne de commande."},
-      {"fr", "--help-all", "Utilisation : zendrel [options] [FILES...]\n",
+      {"fr", "--help-all", "Utilisation : zendrel [options] [FICHIERS...]\n",
        "Afficher l’aide sur les options de la ligne de commande."},
-      {"pt_PT", "--help", "Utilização: zendrel [opções] [FILES...]\n",
+      {"pt_PT", "--help", "Utilização: zendrel [opções] [FICHEIROS...]\n",
        "Mostra a ajuda sobre as opções da linha de comandos."},
   };
   const QStringList english = {QStringLiteral("Displays"), QStringLiteral("Usage:"), QStringLiteral("Options:"),
