@@ -267,6 +267,10 @@
             <translation>Fügen Sie Bilder hinzu, um die Konvertierung zu aktivieren.</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>Zu Dateimanagern hinzufügen</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>Erweitert</translation>
         </message>
@@ -496,6 +500,21 @@
             <translation>Copyright behalten</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Das Dolphin-Menü konnte nicht zu %1 hinzugefügt werden: %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Die Nautilus-Skripte konnten nicht zu %1 hinzugefügt werden: %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>%1 konnte nicht entfernt werden: %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>Das konvertierte Bild konnte nicht geschrieben werden.</translation>
         </message>
@@ -534,6 +553,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>Diese Meldung nicht mehr anzeigen</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin hat das Menü bereits systemweit.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dolphin-Menü zu %1 hinzugefügt.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dolphin-Menü aus %1 entfernt.</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Dolphin-Dienstmenü</translation>
         </message>
         <message>
             <source>Done</source>
@@ -672,12 +709,20 @@
             <translation>In einem Ordner…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>Vorhanden</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>Im Kontextmenü des Dateimanagers · behält eine Kopie oder nutzt Ihre Standardausgabe</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>Im Kontextmenü des Dateimanagers · überschreibt die Originale</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>In Ihrem Ordner</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -829,6 +874,20 @@
             <translation>Native Bildkomprimierung für Linux. Standardmäßig verlustfrei, mit modernen Formaten und wiederverwendbaren Profilen — zu 100 % auf diesem Computer.</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Nautilus-Skripte</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus-Skripte zu %1 hinzugefügt.</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus-Skripte aus %1 entfernt.</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>Neues Profil</translation>
         </message>
@@ -881,9 +940,17 @@
             <translation>Keine überwachten Ordner aktiviert</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>Nicht vorhanden</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Nicht überwacht</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>Nichts, was Zendrel hinzugefügt hat, ist zum Entfernen da.</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1063,6 +1130,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>Ordner entfernen</translation>
         </message>
@@ -1170,6 +1242,28 @@
             <translation>Systemstandard</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>Systemweit</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Das Dolphin-Menü liegt nicht unter %1.</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Das Dolphin-Menü war schon vorhanden.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Die Nautilus-Skripte liegen nicht in %1.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Die Nautilus-Skripte waren schon vorhanden.</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Die Aktionen werden mit dem Desktop-Eintrag von Zendrel, einem Dolphin-Servicemenü und einem Nautilus-Skript installiert. Manche Dateimanager zeigen sie erst nach einem Neustart an.</translation>
         </message>
@@ -1184,6 +1278,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Der Ordner kann nicht überwacht werden: %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>Der Ordner konnte nicht angelegt werden.</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1232,6 +1330,10 @@
         <message>
             <source>Theme</source>
             <translation>Design</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>Es gibt keinen persönlichen Ordner, in den sie hinzugefügt werden könnten.</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1454,6 +1556,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Diese Dateien können von hier aus nicht geöffnet werden:</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>„%1“ in %2 stammt nicht von Zendrel und wurde unverändert gelassen.</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

@@ -267,6 +267,10 @@
             <translation>Añada imágenes para activar la conversión.</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>Añadir a los gestores de archivos</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>Avanzado</translation>
         </message>
@@ -496,6 +500,21 @@
             <translation>Se conserva el copyright</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>No se pudo añadir el menú de Dolphin a %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>No se pudieron añadir los scripts de Nautilus a %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>No se pudo quitar %1: %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>No se pudo escribir la imagen convertida.</translation>
         </message>
@@ -534,6 +553,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>No volver a mostrar este mensaje</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin ya tiene el menú instalado para todo el sistema.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Menú de Dolphin añadido a %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Menú de Dolphin quitado de %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Menú de servicio de Dolphin</translation>
         </message>
         <message>
             <source>Done</source>
@@ -672,12 +709,20 @@
             <translation>En una carpeta…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>En su sitio</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>En el menú contextual del gestor de archivos · conserva una copia o usa su salida predeterminada</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>En el menú contextual del gestor de archivos · sobrescribe los originales</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>En tu carpeta</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -829,6 +874,20 @@
             <translation>Compresión de imágenes nativa para Linux. Sin pérdida de forma predeterminada, con formatos modernos y perfiles reutilizables — 100 % en este equipo.</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Scripts de Nautilus</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Scripts de Nautilus añadidos a %1.</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Scripts de Nautilus quitados de %1.</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>Nuevo perfil</translation>
         </message>
@@ -881,9 +940,17 @@
             <translation>No hay carpetas vigiladas activadas</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>Ausente</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Sin vigilar</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>No hay nada añadido por Zendrel que quitar.</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1063,6 +1130,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>Quitar</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>Quitar carpeta</translation>
         </message>
@@ -1170,6 +1242,28 @@
             <translation>Predeterminado del sistema</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>Para todo el sistema</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>El menú de Dolphin no está en %1.</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>El menú de Dolphin ya estaba en su sitio.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Los scripts de Nautilus no están en %1.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Los scripts de Nautilus ya estaban en su sitio.</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Las acciones se instalan con la entrada de escritorio de Zendrel, un menú de servicio de Dolphin y un script de Nautilus. Algunos gestores de archivos solo las muestran después de reiniciarse.</translation>
         </message>
@@ -1184,6 +1278,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>No se puede vigilar la carpeta: %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>No se pudo crear la carpeta.</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1232,6 +1330,10 @@
         <message>
             <source>Theme</source>
             <translation>Tema</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>No hay una carpeta personal a la que añadirlas.</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1454,6 +1556,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Estos archivos no se pueden abrir desde aquí:</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>«%1» en %2 no es de Zendrel; se ha dejado como estaba.</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

@@ -267,6 +267,10 @@
             <translation>Ajoutez des images pour activer la conversion.</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>Ajouter aux gestionnaires de fichiers</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>Avancé</translation>
         </message>
@@ -496,6 +500,21 @@
             <translation>Copyright conservé</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Impossible d’ajouter le menu Dolphin à %1 : %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Impossible d’ajouter les scripts Nautilus à %1 : %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>Impossible de retirer %1 : %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>Impossible d’écrire l’image convertie.</translation>
         </message>
@@ -534,6 +553,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>Ne plus afficher ce message</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin dispose déjà du menu pour tout le système.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Menu Dolphin ajouté à %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Menu Dolphin retiré de %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Menu de service Dolphin</translation>
         </message>
         <message>
             <source>Done</source>
@@ -672,12 +709,20 @@
             <translation>Dans un dossier…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>En place</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>Dans le menu contextuel du gestionnaire de fichiers · conserve une copie ou utilise votre sortie par défaut</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>Dans le menu contextuel du gestionnaire de fichiers · écrase les originaux</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>Dans votre dossier</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -829,6 +874,20 @@
             <translation>Compression d’images native pour Linux. Sans perte par défaut, avec des formats modernes et des profils réutilisables — 100 % sur cet ordinateur.</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Scripts Nautilus</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Scripts Nautilus ajoutés à %1.</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Scripts Nautilus retirés de %1.</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>Nouveau profil</translation>
         </message>
@@ -881,9 +940,17 @@
             <translation>Aucun dossier surveillé activé</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>Absent</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Non surveillé</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>Rien de ce que Zendrel a ajouté n’est là à retirer.</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1063,6 +1130,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>Retirer</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>Retirer le dossier</translation>
         </message>
@@ -1170,6 +1242,28 @@
             <translation>Langue du système</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>Pour tout le système</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Le menu Dolphin ne se trouve pas à %1.</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Le menu Dolphin était déjà en place.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Les scripts Nautilus ne se trouvent pas dans %1.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Les scripts Nautilus étaient déjà en place.</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Les actions sont fournies par l’entrée de bureau de Zendrel, un menu de service Dolphin et un script Nautilus. Certains gestionnaires de fichiers ne les affichent qu’après avoir été redémarrés.</translation>
         </message>
@@ -1184,6 +1278,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Le dossier ne peut pas être surveillé : %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>Le dossier n’a pas pu être créé.</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1232,6 +1330,10 @@
         <message>
             <source>Theme</source>
             <translation>Thème</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>Il n’y a pas de dossier personnel où les ajouter.</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1454,6 +1556,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Ces fichiers ne peuvent pas être ouverts d’ici :</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>« %1 » dans %2 n’appartient pas à Zendrel ; il a été laissé tel quel.</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

@@ -267,6 +267,10 @@
             <translation>Aggiungi immagini per attivare la conversione.</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>Aggiungi ai file manager</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>Avanzate</translation>
         </message>
@@ -496,6 +500,21 @@
             <translation>Copyright mantenuto</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Impossibile aggiungere il menu di Dolphin a %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Impossibile aggiungere gli script di Nautilus a %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>Impossibile rimuovere %1: %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>Impossibile scrivere l’immagine convertita.</translation>
         </message>
@@ -534,6 +553,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>Non mostrare più questo messaggio</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin ha già il menu per tutto il sistema.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Menu di Dolphin aggiunto a %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Menu di Dolphin rimosso da %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Menu di servizio di Dolphin</translation>
         </message>
         <message>
             <source>Done</source>
@@ -672,12 +709,20 @@
             <translation>In una cartella…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>Presente</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>Nel menu contestuale del gestore di file · mantiene una copia o usa la destinazione predefinita</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>Nel menu contestuale del gestore di file · sovrascrive gli originali</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>Nella tua cartella</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -829,6 +874,20 @@
             <translation>Compressione delle immagini nativa per Linux. Senza perdita per impostazione predefinita, con formati moderni e profili riutilizzabili — al 100% su questo computer.</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Script di Nautilus</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Script di Nautilus aggiunti a %1.</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Script di Nautilus rimossi da %1.</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>Nuovo profilo</translation>
         </message>
@@ -881,9 +940,17 @@
             <translation>Nessuna cartella monitorata attiva</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>Assente</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Non monitorata</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>Non c’è niente aggiunto da Zendrel da rimuovere.</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1063,6 +1130,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>Rimuovi</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>Rimuovi cartella</translation>
         </message>
@@ -1170,6 +1242,28 @@
             <translation>Predefinita di sistema</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>Per tutto il sistema</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Il menu di Dolphin non è in %1.</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Il menu di Dolphin era già al suo posto.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Gli script di Nautilus non sono in %1.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Gli script di Nautilus erano già al loro posto.</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Le azioni sono fornite con la voce desktop di Zendrel, un menu di servizio di Dolphin e uno script di Nautilus. Alcuni gestori di file le mostrano solo dopo essere stati riavviati.</translation>
         </message>
@@ -1184,6 +1278,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Impossibile monitorare la cartella: %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>Impossibile creare la cartella.</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1232,6 +1330,10 @@
         <message>
             <source>Theme</source>
             <translation>Tema</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>Non c’è una cartella Inizio a cui aggiungerle.</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1454,6 +1556,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Questi file non possono essere aperti da qui:</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>«%1» in %2 non è di Zendrel; è stato lasciato com’era.</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

@@ -261,6 +261,10 @@
             <translation>画像を追加すると変換できます。</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>ファイルマネージャーに追加</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>詳細</translation>
         </message>
@@ -489,6 +493,21 @@
             <translation>著作権情報を保持</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Dolphin メニューを %1 に追加できませんでした: %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Nautilus スクリプトを %1 に追加できませんでした: %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>%1 を取り除けませんでした: %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>変換後の画像を書き込めませんでした。</translation>
         </message>
@@ -527,6 +546,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>今後このメッセージを表示しない</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin にはシステム全体のメニューがすでにあります。</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dolphin メニューを %1 に追加しました。</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dolphin メニューを %1 から取り除きました。</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Dolphin サービスメニュー</translation>
         </message>
         <message>
             <source>Done</source>
@@ -664,12 +701,20 @@
             <translation>フォルダーへ…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>配置済み</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>ファイルマネージャーのコンテキストメニュー · コピーを残すか、デフォルトの出力先を使用</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>ファイルマネージャーのコンテキストメニュー · 元ファイルを上書き</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>ユーザーのフォルダ内</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -821,6 +866,20 @@
             <translation>Linux ネイティブの画像圧縮アプリ。デフォルトは可逆圧縮で、最新の形式と再利用できるプロファイルに対応し、処理は 100% このコンピューター上で行います。</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Nautilus スクリプト</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus スクリプトを %1 に追加しました。</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus スクリプトを %1 から取り除きました。</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>新しいプロファイル</translation>
         </message>
@@ -873,9 +932,17 @@
             <translation>有効な監視フォルダーがありません</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>未配置</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>監視されていません</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>Zendrel が追加したもので取り除けるものはありません。</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1054,6 +1121,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>取り除く</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>フォルダーを一覧から削除</translation>
         </message>
@@ -1161,6 +1233,28 @@
             <translation>システムのデフォルト</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>システム全体</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Dolphin メニューが %1 にありません。</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Dolphin メニューはすでに配置されています。</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus スクリプトが %1 にありません。</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Nautilus スクリプトはすでに配置されています。</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>これらのアクションは、Zendrel のデスクトップエントリー、Dolphin のサービスメニュー、Nautilus のスクリプトとして提供されます。ファイルマネージャーによっては、再起動するまで表示されません。</translation>
         </message>
@@ -1175,6 +1269,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>フォルダーを監視できません: %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>フォルダを作成できませんでした。</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1223,6 +1321,10 @@
         <message>
             <source>Theme</source>
             <translation>テーマ</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>追加先のホームフォルダがありません。</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1444,6 +1546,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>これらのファイルはここから開けません:</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>%2 の「%1」は Zendrel のものではないため、そのままにしました。</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

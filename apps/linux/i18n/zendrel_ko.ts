@@ -261,6 +261,10 @@
             <translation>변환하려면 이미지를 추가하세요.</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>파일 관리자에 추가</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>고급</translation>
         </message>
@@ -489,6 +493,21 @@
             <translation>저작권 정보 유지됨</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Dolphin 메뉴를 %1에 추가할 수 없습니다: %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Nautilus 스크립트를 %1에 추가할 수 없습니다: %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>%1을(를) 제거할 수 없습니다: %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>변환된 이미지를 저장하지 못했습니다.</translation>
         </message>
@@ -527,6 +546,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>이 메시지를 다시 표시하지 않음</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin에 시스템 전체 메뉴가 이미 있습니다.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dolphin 메뉴를 %1에 추가했습니다.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>%1에서 Dolphin 메뉴를 제거했습니다.</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Dolphin 서비스 메뉴</translation>
         </message>
         <message>
             <source>Done</source>
@@ -664,12 +701,20 @@
             <translation>폴더에 저장…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>설치됨</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>파일 관리자의 컨텍스트 메뉴 · 사본을 유지하거나 기본 출력 설정을 사용</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>파일 관리자의 컨텍스트 메뉴 · 원본을 덮어씀</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>내 폴더에 있음</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -821,6 +866,20 @@
             <translation>Linux용 네이티브 이미지 압축. 기본은 무손실이며, 최신 형식과 재사용 가능한 프로필을 지원합니다 — 100% 이 컴퓨터에서 처리합니다.</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Nautilus 스크립트</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus 스크립트를 %1에 추가했습니다.</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>%1에서 Nautilus 스크립트를 제거했습니다.</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>새 프로필</translation>
         </message>
@@ -873,9 +932,17 @@
             <translation>사용 중인 감시 폴더 없음</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>설치 안 됨</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>감시되지 않음</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>제거할 Zendrel 추가 항목이 없습니다.</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1054,6 +1121,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>제거</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>폴더 제거</translation>
         </message>
@@ -1161,6 +1233,28 @@
             <translation>시스템 기본값</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>시스템 전체</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Dolphin 메뉴가 %1에 없습니다.</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Dolphin 메뉴가 이미 있습니다.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus 스크립트가 %1에 없습니다.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Nautilus 스크립트가 이미 있습니다.</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>이 동작은 Zendrel의 데스크톱 항목, Dolphin 서비스 메뉴, Nautilus 스크립트와 함께 설치됩니다. 일부 파일 관리자는 다시 시작한 후에야 이 동작을 표시합니다.</translation>
         </message>
@@ -1175,6 +1269,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>폴더를 감시할 수 없습니다: %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>폴더를 만들 수 없습니다.</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1223,6 +1321,10 @@
         <message>
             <source>Theme</source>
             <translation>테마</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>추가할 홈 폴더가 없습니다.</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1444,6 +1546,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>이 파일들은 여기에서 열 수 없습니다:</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>%2의 “%1”은(는) Zendrel의 파일이 아니므로 그대로 두었습니다.</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

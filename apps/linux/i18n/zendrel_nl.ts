@@ -267,6 +267,10 @@
             <translation>Voeg afbeeldingen toe om te kunnen converteren.</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>Toevoegen aan bestandsbeheerders</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>Geavanceerd</translation>
         </message>
@@ -496,6 +500,21 @@
             <translation>Copyright behouden</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Kon het Dolphin-menu niet toevoegen aan %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Kon de Nautilus-scripts niet toevoegen aan %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>Kon %1 niet verwijderen: %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>Kan de geconverteerde afbeelding niet wegschrijven.</translation>
         </message>
@@ -534,6 +553,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>Dit bericht niet meer tonen</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin heeft het menu al systeembreed.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dolphin-menu toegevoegd aan %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dolphin-menu verwijderd uit %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Dolphin-servicemenu</translation>
         </message>
         <message>
             <source>Done</source>
@@ -672,12 +709,20 @@
             <translation>In een map…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>Aanwezig</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>In het contextmenu van de bestandsbeheerder · behoudt een kopie of gebruikt uw standaarduitvoer</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>In het contextmenu van de bestandsbeheerder · overschrijft de originelen</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>In je eigen map</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -829,6 +874,20 @@
             <translation>Native afbeeldingscompressie voor Linux. Standaard verliesvrij, met moderne formaten en herbruikbare profielen — 100% op deze computer.</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Nautilus-scripts</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus-scripts toegevoegd aan %1.</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus-scripts verwijderd uit %1.</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>Nieuw profiel</translation>
         </message>
@@ -881,9 +940,17 @@
             <translation>Geen bewaakte mappen ingeschakeld</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>Niet aanwezig</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Niet bewaakt</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>Er staat niets dat Zendrel heeft toegevoegd om te verwijderen.</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1063,6 +1130,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>Verwijderen</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>Map verwijderen</translation>
         </message>
@@ -1170,6 +1242,28 @@
             <translation>Systeemstandaard</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>Systeembreed</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Het Dolphin-menu staat niet op %1.</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Het Dolphin-menu stond er al.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>De Nautilus-scripts staan niet in %1.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>De Nautilus-scripts stonden er al.</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>De acties worden geleverd met het desktopbestand van Zendrel, een Dolphin-servicemenu en een Nautilus-script. Sommige bestandsbeheerders tonen ze pas nadat ze opnieuw zijn gestart.</translation>
         </message>
@@ -1184,6 +1278,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>De map kan niet worden bewaakt: %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>De map kon niet worden gemaakt.</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1232,6 +1330,10 @@
         <message>
             <source>Theme</source>
             <translation>Thema</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>Er is geen thuismap om ze aan toe te voegen.</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1454,6 +1556,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Deze bestanden kunnen niet vanaf hier worden geopend:</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>‘%1’ in %2 is niet van Zendrel; het is gelaten zoals het was.</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

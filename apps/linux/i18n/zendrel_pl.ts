@@ -273,6 +273,10 @@
             <translation>Dodaj obrazy, aby włączyć konwersję.</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>Dodaj do menedżerów plików</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>Zaawansowane</translation>
         </message>
@@ -503,6 +507,21 @@
             <translation>Zachowano prawa autorskie</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Nie udało się dodać menu Dolphina do %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Nie udało się dodać skryptów Nautilusa do %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>Nie udało się usunąć %1: %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>Nie udało się zapisać przekonwertowanego obrazu.</translation>
         </message>
@@ -541,6 +560,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>Nie pokazuj ponownie tego komunikatu</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin ma już to menu w całym systemie.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dodano menu Dolphina do %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Usunięto menu Dolphina z %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Menu usług Dolphina</translation>
         </message>
         <message>
             <source>Done</source>
@@ -680,12 +717,20 @@
             <translation>W folderze…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>Na miejscu</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>W menu kontekstowym menedżera plików · zachowuje kopię lub używa domyślnego trybu zapisu</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>W menu kontekstowym menedżera plików · nadpisuje oryginały</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>W Twoim folderze</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -837,6 +882,20 @@
             <translation>Natywna kompresja obrazów dla Linuksa. Domyślnie bezstratna, z nowoczesnymi formatami i profilami wielokrotnego użytku — w 100% na tym komputerze.</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Skrypty Nautilusa</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dodano skrypty Nautilusa do %1.</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Usunięto skrypty Nautilusa z %1.</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>Nowy profil</translation>
         </message>
@@ -889,9 +948,17 @@
             <translation>Brak włączonych obserwowanych folderów</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>Brak</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Nieobserwowany</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>Nie ma nic dodanego przez Zendrel do usunięcia.</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1072,6 +1139,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>Usuń</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>Usuń folder</translation>
         </message>
@@ -1179,6 +1251,28 @@
             <translation>Język systemu</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>W całym systemie</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Menu Dolphina nie ma w %1.</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Menu Dolphina było już na miejscu.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Skryptów Nautilusa nie ma w %1.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Skrypty Nautilusa były już na miejscu.</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Akcje są instalowane razem z plikiem .desktop Zendrel, menu usług Dolphin i skryptem Nautilus. Niektóre menedżery plików pokazują je dopiero po ponownym uruchomieniu.</translation>
         </message>
@@ -1193,6 +1287,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Nie można obserwować folderu: %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>Nie udało się utworzyć folderu.</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1241,6 +1339,10 @@
         <message>
             <source>Theme</source>
             <translation>Motyw</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>Brak folderu domowego, do którego można je dodać.</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1464,6 +1566,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Tych plików nie można otworzyć stąd:</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>„%1” w %2 nie pochodzi od Zendrel; pozostawiono bez zmian.</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

@@ -267,6 +267,10 @@
             <translation>Adicione imagens para ativar a conversão.</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>Adicionar aos gerenciadores de arquivos</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>Avançado</translation>
         </message>
@@ -496,6 +500,21 @@
             <translation>Copyright mantido</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Não foi possível adicionar o menu do Dolphin a %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Não foi possível adicionar os scripts do Nautilus a %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>Não foi possível remover %1: %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>Não foi possível gravar a imagem convertida.</translation>
         </message>
@@ -534,6 +553,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>Não mostrar esta mensagem novamente</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>O Dolphin já tem o menu instalado para todo o sistema.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Menu do Dolphin adicionado a %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Menu do Dolphin removido de %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Menu de serviço do Dolphin</translation>
         </message>
         <message>
             <source>Done</source>
@@ -672,12 +709,20 @@
             <translation>Em uma pasta…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>No lugar</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>No menu de contexto do gerenciador de arquivos · mantém uma cópia ou usa sua saída padrão</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>No menu de contexto do gerenciador de arquivos · sobrescreve os originais</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>Na sua pasta</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -829,6 +874,20 @@
             <translation>Compressão de imagens nativa para Linux. Sem perdas por padrão, com formatos modernos e perfis reutilizáveis — 100% neste computador.</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Scripts do Nautilus</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Scripts do Nautilus adicionados a %1.</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Scripts do Nautilus removidos de %1.</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>Novo perfil</translation>
         </message>
@@ -881,9 +940,17 @@
             <translation>Nenhuma pasta monitorada ativada</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>Ausente</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Não monitorada</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>Não há nada adicionado pelo Zendrel para remover.</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1063,6 +1130,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>Remover</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>Remover pasta</translation>
         </message>
@@ -1170,6 +1242,28 @@
             <translation>Padrão do sistema</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>Para todo o sistema</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>O menu do Dolphin não está em %1.</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>O menu do Dolphin já estava no lugar.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Os scripts do Nautilus não estão em %1.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Os scripts do Nautilus já estavam no lugar.</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>As ações são instaladas com o atalho de desktop do Zendrel, um menu de serviço do Dolphin e um script do Nautilus. Alguns gerenciadores de arquivos só as mostram depois de reiniciados.</translation>
         </message>
@@ -1184,6 +1278,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Não é possível monitorar a pasta: %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>Não foi possível criar a pasta.</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1232,6 +1330,10 @@
         <message>
             <source>Theme</source>
             <translation>Tema</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>Não há uma pasta pessoal onde adicioná-las.</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1454,6 +1556,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Estes arquivos não podem ser abertos daqui:</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>“%1” em %2 não é do Zendrel; foi deixado como estava.</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

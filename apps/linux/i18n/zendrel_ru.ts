@@ -273,6 +273,10 @@
             <translation>Добавьте изображения, чтобы начать преобразование.</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>Добавить в файловые менеджеры</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>Дополнительно</translation>
         </message>
@@ -503,6 +507,21 @@
             <translation>Авторские права сохранены</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Не удалось добавить меню Dolphin в %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Не удалось добавить скрипты Nautilus в %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>Не удалось убрать %1: %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>Не удалось записать преобразованное изображение.</translation>
         </message>
@@ -541,6 +560,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>Больше не показывать это сообщение</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>У Dolphin уже есть системное меню.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Меню Dolphin добавлено в %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Меню Dolphin убрано из %1.</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Служебное меню Dolphin</translation>
         </message>
         <message>
             <source>Done</source>
@@ -680,12 +717,20 @@
             <translation>В папку…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>На месте</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>В контекстном меню файлового менеджера · создаёт копию или использует режим сохранения по умолчанию</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>В контекстном меню файлового менеджера · перезаписывает оригиналы</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>В вашей папке</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -837,6 +882,20 @@
             <translation>Нативное сжатие изображений для Linux. По умолчанию без потерь, с современными форматами и многоразовыми профилями — на 100% на этом компьютере.</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Скрипты Nautilus</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Скрипты Nautilus добавлены в %1.</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Скрипты Nautilus убраны из %1.</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>Новый профиль</translation>
         </message>
@@ -889,9 +948,17 @@
             <translation>Нет включённых отслеживаемых папок</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>Не отслеживается</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>Нечего убирать: добавленного Zendrel здесь нет.</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1072,6 +1139,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>Убрать</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>Убрать папку</translation>
         </message>
@@ -1179,6 +1251,28 @@
             <translation>Язык системы</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>Для всей системы</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Меню Dolphin нет по пути %1.</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Меню Dolphin уже на месте.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Скриптов Nautilus нет в %1.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Скрипты Nautilus уже на месте.</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Действия устанавливаются вместе с ярлыком Zendrel, служебным меню Dolphin и скриптом Nautilus. Некоторые файловые менеджеры показывают их только после перезапуска.</translation>
         </message>
@@ -1193,6 +1287,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Не удаётся отслеживать папку: %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>Не удалось создать папку.</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1241,6 +1339,10 @@
         <message>
             <source>Theme</source>
             <translation>Тема</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>Нет домашней папки, куда их можно добавить.</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1464,6 +1566,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Эти файлы нельзя открыть отсюда:</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>«%1» в %2 не принадлежит Zendrel; файл оставлен как есть.</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

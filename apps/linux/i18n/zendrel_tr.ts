@@ -261,6 +261,10 @@
             <translation>Dönüştürmeyi etkinleştirmek için görsel ekleyin.</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>Dosya yöneticilerine ekle</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>Gelişmiş</translation>
         </message>
@@ -489,6 +493,21 @@
             <translation>Telif hakkı korunur</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Dolphin menüsü %1 içine eklenemedi: %2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Nautilus betikleri %1 içine eklenemedi: %2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>%1 kaldırılamadı: %2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>Dönüştürülen görsel yazılamadı.</translation>
         </message>
@@ -527,6 +546,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>Bu iletiyi bir daha gösterme</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin’de menü zaten sistem genelinde var.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dolphin menüsü %1 içine eklendi.</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Dolphin menüsü %1 içinden kaldırıldı.</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Dolphin hizmet menüsü</translation>
         </message>
         <message>
             <source>Done</source>
@@ -664,12 +701,20 @@
             <translation>Bir klasöre…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>Yerinde</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>Dosya yöneticisinin bağlam menüsünde · kopya tutar veya varsayılan çıktınızı kullanır</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>Dosya yöneticisinin bağlam menüsünde · orijinallerin üzerine yazar</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>Klasörünüzde</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -821,6 +866,20 @@
             <translation>Linux için yerel görsel sıkıştırma. Varsayılan olarak kayıpsız; modern biçimler ve yeniden kullanılabilir profillerle — tamamen bu bilgisayarda.</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Nautilus betikleri</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus betikleri %1 içine eklendi.</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus betikleri %1 içinden kaldırıldı.</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>Yeni profil</translation>
         </message>
@@ -873,9 +932,17 @@
             <translation>Etkin izlenen klasör yok</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>Yerinde değil</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>İzlenmiyor</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>Kaldırılacak, Zendrel’in eklediği bir şey yok.</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1054,6 +1121,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>Kaldır</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>Klasörü kaldır</translation>
         </message>
@@ -1161,6 +1233,28 @@
             <translation>Sistem varsayılanı</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>Sistem genelinde</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Dolphin menüsü %1 konumunda değil.</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Dolphin menüsü zaten yerindeydi.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus betikleri %1 içinde değil.</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Nautilus betikleri zaten yerindeydi.</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>Bu eylemler Zendrel'in masaüstü girdisi, bir Dolphin hizmet menüsü ve bir Nautilus betiğiyle birlikte gelir. Bazı dosya yöneticileri bunları ancak yeniden başlatıldıktan sonra gösterir.</translation>
         </message>
@@ -1175,6 +1269,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>Klasör izlenemiyor: %1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>Klasör oluşturulamadı.</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1223,6 +1321,10 @@
         <message>
             <source>Theme</source>
             <translation>Tema</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>Eklenecek bir ev klasörü yok.</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1444,6 +1546,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Bu dosyalar buradan açılamaz:</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>%2 içindeki “%1” Zendrel’e ait değil; olduğu gibi bırakıldı.</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

@@ -261,6 +261,10 @@
             <translation>添加图片后即可转换。</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>添加到文件管理器</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>高级</translation>
         </message>
@@ -489,6 +493,21 @@
             <translation>保留版权信息</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>无法将 Dolphin 菜单添加到 %1：%2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>无法将 Nautilus 脚本添加到 %1：%2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>无法移除 %1：%2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>无法写入转换后的图片。</translation>
         </message>
@@ -527,6 +546,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>不再显示此消息</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin 已有系统范围的菜单。</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>已将 Dolphin 菜单添加到 %1。</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>已从 %1 移除 Dolphin 菜单。</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Dolphin 服务菜单</translation>
         </message>
         <message>
             <source>Done</source>
@@ -664,12 +701,20 @@
             <translation>存入文件夹…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>已就位</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>在文件管理器的右键菜单中 · 保留副本或使用默认输出位置</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>在文件管理器的右键菜单中 · 覆盖原文件</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>在你的文件夹中</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -821,6 +866,20 @@
             <translation>Linux 原生图片压缩工具。默认无损，支持现代格式和可复用的配置——100% 在这台电脑上处理。</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Nautilus 脚本</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>已将 Nautilus 脚本添加到 %1。</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>已从 %1 移除 Nautilus 脚本。</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>新配置</translation>
         </message>
@@ -873,9 +932,17 @@
             <translation>未启用监视文件夹</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>未就位</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>未监视</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>没有 Zendrel 添加的内容可移除。</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1054,6 +1121,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>移除</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>移除文件夹</translation>
         </message>
@@ -1161,6 +1233,28 @@
             <translation>系统默认</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>系统范围</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Dolphin 菜单不在 %1。</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Dolphin 菜单已就位。</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus 脚本不在 %1 中。</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Nautilus 脚本已就位。</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>这些操作由 Zendrel 的桌面项、Dolphin 服务菜单和 Nautilus 脚本提供。部分文件管理器需要重新启动后才会显示。</translation>
         </message>
@@ -1175,6 +1269,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>无法监视该文件夹：%1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>无法创建文件夹。</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1223,6 +1321,10 @@
         <message>
             <source>Theme</source>
             <translation>主题</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>没有可添加到的主文件夹。</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1444,6 +1546,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>无法从此处打开这些文件：</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>%2 中的“%1”不是 Zendrel 的，已保持原样。</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

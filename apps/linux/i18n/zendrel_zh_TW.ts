@@ -261,6 +261,10 @@
             <translation>加入圖片後即可轉換。</translation>
         </message>
         <message>
+            <source>Add to File Managers</source>
+            <translation>加入檔案管理員</translation>
+        </message>
+        <message>
             <source>Advanced</source>
             <translation>進階</translation>
         </message>
@@ -489,6 +493,21 @@
             <translation>保留版權資訊</translation>
         </message>
         <message>
+            <source>Could not add the Dolphin menu to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>無法將 Dolphin 選單加入 %1：%2</translation>
+        </message>
+        <message>
+            <source>Could not add the Nautilus scripts to %1: %2</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>無法將 Nautilus 指令碼加入 %1：%2</translation>
+        </message>
+        <message>
+            <source>Could not remove %1: %2</source>
+            <extracomment>%1 is a file, %2 the system's reason.</extracomment>
+            <translation>無法移除 %1：%2</translation>
+        </message>
+        <message>
             <source>Could not write the converted image.</source>
             <translation>無法寫入轉換後的圖片。</translation>
         </message>
@@ -527,6 +546,24 @@
         <message>
             <source>Do not show this message again</source>
             <translation>不要再顯示此訊息</translation>
+        </message>
+        <message>
+            <source>Dolphin already has the menu system-wide.</source>
+            <translation>Dolphin 已有系統層級的選單。</translation>
+        </message>
+        <message>
+            <source>Dolphin menu added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>已將 Dolphin 選單加入 %1。</translation>
+        </message>
+        <message>
+            <source>Dolphin menu removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>已從 %1 移除 Dolphin 選單。</translation>
+        </message>
+        <message>
+            <source>Dolphin service menu</source>
+            <translation>Dolphin 服務選單</translation>
         </message>
         <message>
             <source>Done</source>
@@ -664,12 +701,20 @@
             <translation>存入資料夾…</translation>
         </message>
         <message>
+            <source>In place</source>
+            <translation>已就位</translation>
+        </message>
+        <message>
             <source>In the file manager’s context menu · keeps a copy or uses your default output</source>
             <translation>在檔案管理員的右鍵選單中 · 保留副本或使用預設的輸出位置</translation>
         </message>
         <message>
             <source>In the file manager’s context menu · overwrites the originals</source>
             <translation>在檔案管理員的右鍵選單中 · 覆寫原始檔</translation>
+        </message>
+        <message>
+            <source>In your folder</source>
+            <translation>在你的資料夾中</translation>
         </message>
         <message>
             <source>In “%1”</source>
@@ -821,6 +866,20 @@
             <translation>Linux 原生的圖片壓縮工具。預設為無損，支援新式格式與可重複使用的設定檔——100% 在這台電腦上處理。</translation>
         </message>
         <message>
+            <source>Nautilus scripts</source>
+            <translation>Nautilus 指令碼</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts added to %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>已將 Nautilus 指令碼加入 %1。</translation>
+        </message>
+        <message>
+            <source>Nautilus scripts removed from %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>已從 %1 移除 Nautilus 指令碼。</translation>
+        </message>
+        <message>
             <source>New profile</source>
             <translation>新設定檔</translation>
         </message>
@@ -873,9 +932,17 @@
             <translation>未啟用監看資料夾</translation>
         </message>
         <message>
+            <source>Not in place</source>
+            <translation>未就位</translation>
+        </message>
+        <message>
             <source>Not watched</source>
             <extracomment>A watched folder that is switched on but cannot be watched; the reason is shown below it.</extracomment>
             <translation>未監看</translation>
+        </message>
+        <message>
+            <source>Nothing that Zendrel added is there to remove.</source>
+            <translation>沒有 Zendrel 加入的項目可移除。</translation>
         </message>
         <message>
             <source>Nothing yet. Compress some images and your savings will show up here.</source>
@@ -1054,6 +1121,11 @@
             </translation>
         </message>
         <message>
+            <source>Remove</source>
+            <extracomment>Takes away the file-manager actions the button above added.</extracomment>
+            <translation>移除</translation>
+        </message>
+        <message>
             <source>Remove folder</source>
             <translation>移除資料夾</translation>
         </message>
@@ -1161,6 +1233,28 @@
             <translation>系統預設值</translation>
         </message>
         <message>
+            <source>System-wide</source>
+            <translation>系統層級</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu is not at %1.</source>
+            <extracomment>%1 is a file.</extracomment>
+            <translation>Dolphin 選單不在 %1。</translation>
+        </message>
+        <message>
+            <source>The Dolphin menu was already in place.</source>
+            <translation>Dolphin 選單已就位。</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts are not in %1.</source>
+            <extracomment>%1 is a folder.</extracomment>
+            <translation>Nautilus 指令碼不在 %1 中。</translation>
+        </message>
+        <message>
+            <source>The Nautilus scripts were already in place.</source>
+            <translation>Nautilus 指令碼已就位。</translation>
+        </message>
+        <message>
             <source>The actions come with Zendrel’s desktop entry, a Dolphin service menu and a Nautilus script. Some file managers show them only after they are restarted.</source>
             <translation>這些動作由 Zendrel 的桌面項目、Dolphin 服務選單和 Nautilus 指令碼提供。部分檔案管理員需要重新啟動後才會顯示。</translation>
         </message>
@@ -1175,6 +1269,10 @@
             <source>The folder cannot be watched: %1</source>
             <extracomment>Why a watched folder is not watched; %1 is the system's error message.</extracomment>
             <translation>無法監看該資料夾：%1</translation>
+        </message>
+        <message>
+            <source>The folder could not be made.</source>
+            <translation>無法建立資料夾。</translation>
         </message>
         <message>
             <source>The folder no longer exists.</source>
@@ -1223,6 +1321,10 @@
         <message>
             <source>Theme</source>
             <translation>主題</translation>
+        </message>
+        <message>
+            <source>There is no home folder to add them to.</source>
+            <translation>沒有可加入的個人資料夾。</translation>
         </message>
         <message>
             <source>This deletes the totals of every month. Your images aren’t affected.</source>
@@ -1444,6 +1546,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>無法從此處開啟這些檔案：</translation>
+        </message>
+        <message>
+            <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>
+            <extracomment>%1 is a file name, %2 a folder. The file there was not made by Zendrel.</extracomment>
+            <translation>%2 中的「%1」不屬於 Zendrel，已保持原樣。</translation>
         </message>
         <message>
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>

@@ -5,7 +5,9 @@
 #   share/dbus-1/services/org.zendrel.Zendrel.service (the bus starts the program for a call when none runs),
 #   share/icons/hicolor/scalable/apps/org.zendrel.Zendrel.svg,
 #   share/kio/servicemenus/org.zendrel.Zendrel.desktop (Dolphin's context menu),
-#   share/zendrel/nautilus-scripts/ (scripts a user links into ~/.local/share/nautilus/scripts).
+#   share/zendrel/nautilus-scripts/ (scripts the Integration settings link into ~/.local/share/nautilus/scripts).
+# The build tree gets the same Nautilus scripts and Dolphin menu beside the program (nautilus-scripts/,
+# servicemenus/), starting the build's program, so the Integration settings link those when run from there.
 include(GNUInstallDirs)
 
 set(ZENDREL_INSTALL_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -35,6 +37,19 @@ foreach(template ${zendrel_templates})
     set(ZENDREL_PROGRAM \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/zendrel\")
     configure_file(\"${ZENDREL_INSTALL_DIR}/${source}\" \"${ZENDREL_GENERATED_INSTALL}/${target}\" @ONLY)")
 endforeach()
+
+set(ZENDREL_PROGRAM "${CMAKE_CURRENT_BINARY_DIR}/zendrel")
+foreach(template
+    "dolphin-servicemenu.desktop.in|servicemenus/org.zendrel.Zendrel.desktop"
+    "nautilus-compress.sh.in|nautilus-scripts/Compress with Zendrel"
+    "nautilus-compress-in-place.sh.in|nautilus-scripts/Compress in Place with Zendrel")
+  string(REPLACE "|" ";" parts "${template}")
+  list(GET parts 0 source)
+  list(GET parts 1 target)
+  configure_file("${ZENDREL_INSTALL_DIR}/${source}" "${CMAKE_CURRENT_BINARY_DIR}/${target}" @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endforeach()
+unset(ZENDREL_PROGRAM)
 
 install(FILES ${ZENDREL_GENERATED_INSTALL}/org.zendrel.Zendrel.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -49,6 +49,15 @@ std::optional<QString> homeFolder() {
 
 std::optional<QString> dataHome() { return baseFolder("XDG_DATA_HOME", ".local/share"); }
 
+QStringList dataDirs() {
+  QStringList dirs;
+  for (const QString& entry : QFile::decodeName(qgetenv("XDG_DATA_DIRS")).split(u':', Qt::SkipEmptyParts)) {
+    if (entry.startsWith(u'/')) dirs.append(QDir::cleanPath(entry));
+  }
+  if (dirs.isEmpty()) dirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+  return dirs;
+}
+
 std::optional<QString> configHome() { return baseFolder("XDG_CONFIG_HOME", ".config"); }
 
 std::optional<QString> appDataFolder() {

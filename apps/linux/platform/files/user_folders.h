@@ -10,6 +10,7 @@
 // - Everything is read afresh at every call: tests and the assembled program change the environment at run time.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,6 +20,8 @@ namespace zendrel::app::files {
 [[nodiscard]] std::optional<QString> homeFolder();
 // $XDG_DATA_HOME, else <home>/.local/share; nullopt without a home folder.
 [[nodiscard]] std::optional<QString> dataHome();
+// The absolute entries of $XDG_DATA_DIRS, cleaned; /usr/local/share and /usr/share when it has none.
+[[nodiscard]] QStringList dataDirs();
 // $XDG_CONFIG_HOME, else <home>/.config; nullopt without a home folder.
 [[nodiscard]] std::optional<QString> configHome();
 // <data home>/Zendrel: the folder of the engine's profiles and the savings history.

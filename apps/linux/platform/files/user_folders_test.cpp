@@ -55,6 +55,25 @@ TEST(UserFolders, HomeAndTheXdgFoldersFollowOneRule) {
   }
 }
 
+TEST(UserFolders, DataDirsKeepTheAbsoluteEntriesElseTheStandardOnes) {
+  const QStringList standard = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+  const struct {
+    const char* what;
+    std::optional<QByteArray> value;
+    QStringList want;
+  } cases[] = {
+      {"unset", std::nullopt, standard},
+      {"empty", "", standard},
+      {"only relative entries", "share:rel/x", standard},
+      {"absolute entries in order, cleaned", "/opt/z/share/:rel:/usr/share//", {"/opt/z/share", "/usr/share"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScopedEnv dirs("XDG_DATA_DIRS", c.value);
+    EXPECT_EQ(dataDirs(), c.want);
+  }
+}
+
 TEST(UserFolders, TheHomeFolderIsWrittenAsTilde) {
   const struct {
     const char* path;

@@ -62,6 +62,7 @@ void makePreferenceServices(AppServices& services, const QString& preferencesPat
   services.preferences = std::make_unique<PreferencesStore>(preferencesPath);
   services.damagedPreferencesKeptAs = services.preferences->setAsideDamagedFile();
   services.bookmarks = std::make_unique<BookmarkStore>(*services.preferences);
+  services.fileManagerActions = std::make_unique<FileManagerActions>(services.jobs);
   if (services.engine)
     services.history = std::make_unique<SavingsHistory>(*services.engine, *services.preferences, services.jobs);
   if (services.pickers) {

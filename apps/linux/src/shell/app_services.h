@@ -19,6 +19,7 @@
 #include "seams/prompter.h"
 #include "seams/running_jobs.h"
 #include "seams/workspace.h"
+#include "settings/file_manager_actions.h"
 #include "settings/settings_view_model.h"
 #include "vell_appearance.h"
 #include "watch/watch_folder_manager.h"
@@ -48,6 +49,8 @@ struct AppServices {
   std::unique_ptr<OutputSettings> outputSettings;          // needs pickers
   std::unique_ptr<SourceFolderAccess> sourceFolderAccess;  // needs pickers
   std::unique_ptr<SettingsViewModel> settings;             // needs engine, pickers and workspace
+  // The Integration tab's links into the file managers' folders.
+  std::unique_ptr<FileManagerActions> fileManagerActions;
   // The trash that originals are copied into before a batch replaces them.
   std::unique_ptr<TrashWriter> trash = std::make_unique<TrashWriter>();
   // Hands Services batches and opened files to the main window's model, keeping them until one registers.
@@ -59,7 +62,7 @@ struct AppServices {
 };
 
 // Builds the preferences store on `preferencesPath` (setting a damaged file aside at once), the bookmark store, and,
-// when the seams they need exist, the output settings, the source-folder access and the settings window's model.
+// when the seams they need exist, the output settings, the source-folder access and the settings window's models.
 void makePreferenceServices(AppServices& services, const QString& preferencesPath);
 
 class MainViewModel;

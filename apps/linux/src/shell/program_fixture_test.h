@@ -82,6 +82,7 @@ class TestProgram {
     zendrel::qml::provide(m_qml, *m_services.appearance);
     zendrel::qml::provide(m_qml, *m_services.outputSettings);
     zendrel::qml::provide(m_qml, *m_services.settings);
+    zendrel::qml::provide(m_qml, *m_services.fileManagerActions);
     zendrel::qml::provide(m_qml, *m_services.watchFolders);
     zendrel::qml::provide(m_qml, *m_links);
     zendrel::qml::provide(m_qml, ProgramFrame::get().notifications);

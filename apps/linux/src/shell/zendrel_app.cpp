@@ -122,6 +122,7 @@ void ZendrelApp::provideToQml() {
   zendrel::qml::provide(m_qml, *m_services->appearance);
   if (m_services->outputSettings) zendrel::qml::provide(m_qml, *m_services->outputSettings);
   if (m_services->settings) zendrel::qml::provide(m_qml, *m_services->settings);
+  zendrel::qml::provide(m_qml, *m_services->fileManagerActions);
   zendrel::qml::provide(m_qml, *m_services->watchFolders);
   if (m_services->history) {
     SavingsHistoryModel::provide(m_qml, {*m_services->history, *m_services->preferences, *m_services->prompter});

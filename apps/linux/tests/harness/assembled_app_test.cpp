@@ -280,6 +280,42 @@ TEST(AssembledProgram, TheTraysWatchFoldersOpensSettingsOnThatTab) {
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
+// The Integration tab's button links the Nautilus scripts into the scripts folder of the user's data home, and the
+// linked script starts this build's program: the tree the test runs from has its own scripts beside the program.
+TEST(AssembledProgram, TheIntegrationTabPutsTheActionsInTheNautilusScriptsFolder) {
+  AssembledApp program;
+  ASSERT_TRUE(program.started());
+  QQuickItem* tab = program.openSettingsTab(2);
+  ASSERT_TRUE(tab);
+  QQuickItem* add = AssembledApp::findItem(program.settingsWindow(), QStringLiteral("addToFileManagers"));
+  ASSERT_TRUE(add);
+  QTRY_VERIFY_WITH_TIMEOUT(add->isEnabled() && add->isVisible(), 10'000);
+  QObject* nautilus = AssembledApp::find(program.settingsWindow(), QStringLiteral("nautilusScripts"));
+  ASSERT_TRUE(nautilus);
+  QObject* state = AssembledApp::find(nautilus, QStringLiteral("state"));
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->property("text").toString(), QStringLiteral("Not in place"));
+
+  AssembledApp::click(add);
+  const QString script = program.home().dataHome() + QStringLiteral("/nautilus/scripts/Compress with Zendrel");
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(script).isSymLink(), 10'000);
+  QTRY_COMPARE_WITH_TIMEOUT(state->property("text").toString(), QStringLiteral("In place"), 10'000);
+  EXPECT_TRUE(QFileInfo(script).isExecutable());
+  QFile file(script);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("\"" ZENDREL_APP_BINARY_DIR "/zendrel\" --compress -- \"$@\""));
+  QObject* report = AssembledApp::find(program.settingsWindow(), QStringLiteral("fileManagerReport"));
+  ASSERT_TRUE(report);
+  EXPECT_TRUE(report->property("text").toString().contains(
+      QStringLiteral("Nautilus scripts added to ~/.local/share/nautilus/scripts.")));
+  EXPECT_TRUE(QFileInfo(program.home().dataHome() + QStringLiteral("/nautilus/scripts/Compress in Place with Zendrel"))
+                  .isSymLink());
+  QQuickItem* remove = AssembledApp::findItem(program.settingsWindow(), QStringLiteral("removeFromFileManagers"));
+  ASSERT_TRUE(remove);
+  EXPECT_TRUE(remove->isEnabled());
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
 QByteArray historyLine(qint64 at, int files, int before, int after) {
   return QStringLiteral(R"({"v":1,"t":%1,"f":"png","n":%2,"b":%3,"a":%4})")
       .arg(at)

@@ -327,7 +327,7 @@ TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
       {"tab.0", "output.overwrite", "output.keepCopy", "output.folder", "profileMenu", "editProfiles", "segment.system",
        "segment.light", "segment.dark", "languageMenu"},
       {"tab.1", "backupSwitch", "warnSwitch", "collision.ask", "collision.replace", "collision.keep_both"},
-      {"tab.2"},
+      {"tab.2", "addToFileManagers"},  // "Remove" is disabled until something was added
       {"tab.3", "addFolderButton"},
       {"tab.4", "increase", "decrease"},
   };
@@ -335,6 +335,12 @@ TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
     SCOPED_TRACE(tab);
     press(settings, Qt::Key_1 + tab, Qt::ControlModifier);
     EXPECT_EQ(shownTab(settings), tab);
+    // A control may wait for the state it acts on (the Integration tab reads the file managers' folders off the UI
+    // thread): the walk starts once every control of the page can take the focus.
+    for (const QString& name : pages[tab].mid(1)) {
+      QTRY_VERIFY_WITH_TIMEOUT(
+          AssembledApp::findItem(settings, name) && AssembledApp::findItem(settings, name)->isEnabled(), 10'000);
+    }
     expectCycle(settings, pages[tab]);
   }
 
