@@ -38,6 +38,14 @@ long long residentAnonymous() {
   return -1;
 }
 
+// A block of `bytes`, written for good as far as the compiler knows: it would otherwise drop the block and its write.
+void* writtenBlock(std::size_t bytes) {
+  void* block = std::malloc(bytes);
+  std::memset(block, 0x5a, bytes);
+  asm volatile("" : : "r"(block) : "memory");
+  return block;
+}
+
 TEST(FreedMemory, BlocksAThreadFreedBelowItsLastOneGoBack) {
 #if !defined(__GLIBC__) || defined(ZENDREL_OWN_ALLOCATOR)
   GTEST_SKIP() << "only the C library's own allocator keeps freed blocks this way";
@@ -52,11 +60,7 @@ TEST(FreedMemory, BlocksAThreadFreedBelowItsLastOneGoBack) {
   std::thread worker([&kept] {
     std::vector<void*> blocks;
     for (std::size_t i = 0; i < kCount; ++i) {
-      void* block = std::malloc(kBlock);
-      std::memset(block, 0x5a, kBlock);
-      // Written for good, as far as the compiler knows: it would otherwise drop the block and its write.
-      asm volatile("" : : "r"(block) : "memory");
-      blocks.push_back(block);
+      blocks.push_back(writtenBlock(kBlock));
       kept.push_back(std::malloc(64));
     }
     for (void* block : blocks) std::free(block);
@@ -82,16 +86,9 @@ TEST(FreedMemory, BlocksAThreadFreedBelowItsLastOneGoBack) {
   constexpr std::size_t kCount = 40;  // 20 MiB, under what the allocator would then keep
   long long held = 0;
   std::thread worker([&held] {
-    void* large = std::malloc(16 * 1024 * 1024);
-    asm volatile("" : : "r"(large) : "memory");
-    std::free(large);
+    std::free(writtenBlock(16 * 1024 * 1024));
     std::vector<void*> blocks;
-    for (std::size_t i = 0; i < kCount; ++i) {
-      void* block = std::malloc(kBlock);
-      std::memset(block, 0x5a, kBlock);
-      asm volatile("" : : "r"(block) : "memory");
-      blocks.push_back(block);
-    }
+    for (std::size_t i = 0; i < kCount; ++i) blocks.push_back(writtenBlock(kBlock));
     held = residentAnonymous();
     for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
   });
