@@ -8,6 +8,7 @@
 
 #include "platform/dbus/session_instance.h"
 #include "platform/logging/log.h"
+#include "platform/memory/freed_memory.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/signals/termination_signals.h"
 #include "shell/command_line.h"
@@ -73,6 +74,7 @@ std::optional<int> answerOnTerminal(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  zendrel::app::keepFreedMemoryReturnable();
   zendrel::app::quietByDefault();
   if (const auto status = answerOnTerminal(argc, argv)) return *status;
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -37,6 +38,14 @@ long long residentAnonymous() {
   return -1;
 }
 
+// A block of `bytes`, written for good as far as the compiler knows: it would otherwise drop the block and its write.
+void* writtenBlock(std::size_t bytes) {
+  void* block = std::malloc(bytes);
+  std::memset(block, 0x5a, bytes);
+  asm volatile("" : : "r"(block) : "memory");
+  return block;
+}
+
 TEST(FreedMemory, BlocksAThreadFreedBelowItsLastOneGoBack) {
 #if !defined(__GLIBC__) || defined(ZENDREL_OWN_ALLOCATOR)
   GTEST_SKIP() << "only the C library's own allocator keeps freed blocks this way";
@@ -51,11 +60,7 @@ TEST(FreedMemory, BlocksAThreadFreedBelowItsLastOneGoBack) {
   std::thread worker([&kept] {
     std::vector<void*> blocks;
     for (std::size_t i = 0; i < kCount; ++i) {
-      void* block = std::malloc(kBlock);
-      std::memset(block, 0x5a, kBlock);
-      // Written for good, as far as the compiler knows: it would otherwise drop the block and its write.
-      asm volatile("" : : "r"(block) : "memory");
-      blocks.push_back(block);
+      blocks.push_back(writtenBlock(kBlock));
       kept.push_back(std::malloc(64));
     }
     for (void* block : blocks) std::free(block);
@@ -69,6 +74,40 @@ TEST(FreedMemory, BlocksAThreadFreedBelowItsLastOneGoBack) {
   EXPECT_LT(after, held - static_cast<long long>(kCount * kBlock / 2))
       << "resident anonymous memory " << held << " bytes before, " << after << " after";
   for (void* block : kept) std::free(block);
+#endif
+}
+
+// A worker frees one large block (an image's pixels), then fills its heap with blocks under the size that is
+// mapped on its own (rows, tiles) and frees them all: left as it starts, the allocator would keep the whole free
+// end of that heap from then on, and no call gives back the end of a thread's heap. Exits 0 when it went back.
+[[noreturn]] void freeEndOfAFreshHeap() {
+  keepFreedMemoryReturnable();
+  constexpr std::size_t kBlock = 512 * 1024;
+  constexpr std::size_t kCount = 40;  // 20 MiB, under what the allocator would then keep
+  long long held = 0;
+  std::thread worker([&held] {
+    std::free(writtenBlock(16 * 1024 * 1024));
+    std::vector<void*> blocks;
+    for (std::size_t i = 0; i < kCount; ++i) blocks.push_back(writtenBlock(kBlock));
+    held = residentAnonymous();
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) std::free(*it);
+  });
+  worker.join();
+  giveBackFreedMemory();
+  const long long after = residentAnonymous();
+  const bool gone = held > 0 && after < held - static_cast<long long>(kCount * kBlock / 2);
+  std::fprintf(stderr, "resident anonymous memory %lld bytes with the blocks, %lld after they were freed\n", held,
+               after);
+  std::_Exit(gone ? 0 : 1);
+}
+
+TEST(FreedMemory, AHeapsFreeEndGoesBackAfterALargeBlockWasFreed) {
+#if !defined(__GLIBC__) || defined(ZENDREL_OWN_ALLOCATOR)
+  GTEST_SKIP() << "only the C library's own allocator keeps a heap's free end this way";
+#else
+  // In a process of its own: a heap another test's thread left behind could take the blocks in its middle.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(freeEndOfAFreshHeap(), testing::ExitedWithCode(0), "");
 #endif
 }
 
