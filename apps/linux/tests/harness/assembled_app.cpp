@@ -128,6 +128,9 @@ QStringList AssembledApp::warnings() const {
   for (const LogLine& line : m_log->lines()) {
     if (line.type == QtDebugMsg || line.type == QtInfoMsg) continue;
     if (offscreen && line.text.startsWith(QLatin1String("This plugin does not support "))) continue;
+    // Qt's animation timer says so when a window grabbed for a picture stops a driver its render loop had already
+    // stopped, which happens on a loaded machine: Qt's own bookkeeping, nothing the program did.
+    if (line.text == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running")) continue;
     texts.append(line.category + QStringLiteral(": ") + line.text);
   }
   return texts;

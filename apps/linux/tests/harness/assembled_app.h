@@ -13,8 +13,9 @@
 //   so nothing of the user's own settings, profiles, history or trash is read or written; the previous values come
 //   back when the AssembledApp goes.
 // - Every log line at warning level or above, of any category (QML's, Qt's, ours), is recorded from before the
-//   program is made: warnings() is what a test fails on. The one exception is the offscreen platform's own notice
-//   that it cannot size widget windows ("This plugin does not support ..."), which no desktop prints.
+//   program is made: warnings() is what a test fails on. The two exceptions are the offscreen platform's own notice
+//   that it cannot size widget windows ("This plugin does not support ..."), which no desktop prints, and Qt's
+//   animation timer's note that a grabbed window's driver had already stopped.
 // - The language is installed before the program is made, as main.cpp does; the appearance is the stored choice,
 //   which the program applies at launch. Both are undone when the AssembledApp goes, so several can run one after
 //   another in one process (one at a time).
