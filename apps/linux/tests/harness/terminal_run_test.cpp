@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "harness/assembled_app.h"
 
@@ -121,6 +122,19 @@ TEST(TerminalRun, TheHelpSaysWhatTheExitStatusMeans) {
       help.out.contains(QLatin1String("a second signal ends the wait at once. The exit status is 1 when work "
                                       "was still running as the wait ended, whatever ended it")))
       << help.out.toStdString();
+}
+
+// A FIFO where the preferences belong: the program reads no preferences from it, and still answers at once.
+TEST(TerminalRun, AFifoInPlaceOfThePreferencesHoldsNothingUp) {
+  const TemporaryHome home;
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(home.preferencesPath()).absolutePath()));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(home.preferencesPath()).constData(), 0600), 0);
+  for (const char* argument : {"--help", "--version"}) {
+    SCOPED_TRACE(argument);
+    const ProgramRun run = runProgram({QString::fromLatin1(argument)}, {});
+    EXPECT_EQ(run.exitCode, 0) << "killed after its time, or failed: " << run.err.toStdString();
+    EXPECT_FALSE(run.out.isEmpty());
+  }
 }
 
 TEST(TerminalRun, ACompressionRequestPrintsOnlyItsErrorUnlessTheLogIsAskedFor) {
