@@ -18,10 +18,10 @@ TEST(ApplicationObject, OpenPassesOnTheLocalFilesByTheirBytesAndWhatItRefused) {
   application.Open({"file:///home/u/a.png", "https://example.org/b.png", "file:relative.png", "not a uri",
                     "file:///home/u/with%20space.jpg", "file:///home/u/caf%E9.png"},
                    {});
-  ASSERT_EQ(received.urls.size(), 3);
-  EXPECT_EQ(received.urls[0], QUrl::fromLocalFile("/home/u/a.png"));
-  EXPECT_EQ(received.urls[1], QUrl::fromLocalFile("/home/u/with space.jpg"));
-  EXPECT_EQ(zendrel::app::files::nativePath(received.urls[2]), QByteArray("/home/u/caf\xe9.png"));
+  ASSERT_EQ(received.paths.size(), 3);
+  EXPECT_EQ(received.paths[0], zendrel::app::FilePath("/home/u/a.png"));
+  EXPECT_EQ(received.paths[1], zendrel::app::FilePath("/home/u/with space.jpg"));
+  EXPECT_EQ(received.paths[2], zendrel::app::FilePath("/home/u/caf\xe9.png"));
   EXPECT_EQ(received.refused, QStringList({"https://example.org/b.png", "file:relative.png", "not a uri"}));
 }
 
@@ -34,9 +34,9 @@ TEST(ServicesObject, TheHandlerGetsTheEntriesAsTheOneDoorReadsThem) {
     reply(std::nullopt);
   };
   services.Compress({"/a/b.png", "b.png", "file:///d%20e/caf%E9.jpg"});
-  ASSERT_EQ(received.urls.size(), 2);
-  EXPECT_EQ(received.urls[0], QUrl::fromLocalFile("/a/b.png"));
-  EXPECT_EQ(zendrel::app::files::nativePath(received.urls[1]), QByteArray("/d e/caf\xe9.jpg"));
+  ASSERT_EQ(received.paths.size(), 2);
+  EXPECT_EQ(received.paths[0], zendrel::app::FilePath("/a/b.png"));
+  EXPECT_EQ(received.paths[1], zendrel::app::FilePath("/d e/caf\xe9.jpg"));
   EXPECT_EQ(received.refused, QStringList{"b.png"});
 }
 

@@ -279,7 +279,7 @@ class FolderWatcher::Worker final : public QThread {
   std::atomic<Status>& m_status;
 };
 
-FolderWatcher::FolderWatcher(QString path, double latencySeconds, PathsHandler onPaths, FailureHandler onFailed)
+FolderWatcher::FolderWatcher(FilePath path, double latencySeconds, PathsHandler onPaths, FailureHandler onFailed)
     : m_path(std::move(path)),
       m_latency(latencySeconds),
       m_onPaths(std::move(onPaths)),
@@ -295,7 +295,7 @@ void FolderWatcher::start() {
     m_worker->wait();
     m_worker.reset();
   }
-  QByteArray root = QFile::encodeName(m_path);
+  QByteArray root = m_path.bytes();
   while (root.size() > 1 && root.endsWith('/')) root.chop(1);
   const auto latency = std::chrono::milliseconds(
       std::isfinite(m_latency) && m_latency > 0 ? static_cast<std::int64_t>(std::llround(m_latency * 1000)) : 0);

@@ -129,7 +129,7 @@ TEST_F(FolderWatcherTest, ReportsRegularFilesWrittenOrMovedAnywhereInTheTree) {
   writeFile(outside() + "/incoming/nested/two.jpg");
   writeFile(outside() + "/loose.gif");
 
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
 
   writeFile(root + "/top.png");
@@ -168,7 +168,7 @@ TEST_F(FolderWatcherTest, ReportsNamesThatAreNotValidUtf8ByTheirBytes) {
   ASSERT_EQ(::mkdir(incoming.constData(), 0700), 0);
   writeNative(incoming + "/caf\xe9.png", "png");
 
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
   writeNative(top + "/\xff.png", "png");
   ASSERT_EQ(::rename(incoming.constData(), (top + "/incoming\xe9").constData()), 0);
@@ -191,7 +191,7 @@ TEST_F(FolderWatcherTest, ReportsNothingForMetadataLinksRemovalsAndFolders) {
   writeFile(root + "/doomed.png");
   ASSERT_TRUE(QDir().mkpath(root + "/emptied"));
 
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
 
   const QByteArray existing = QFile::encodeName(root + "/existing.png");
@@ -236,7 +236,7 @@ TEST_F(FolderWatcherTest, ReportsNothingForMetadataLinksRemovalsAndFolders) {
 }
 
 TEST_F(FolderWatcherTest, DeliversAtMostOneBatchPerLatency) {
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
 
   // A file written in small pieces for 2 s.
@@ -262,11 +262,11 @@ TEST_F(FolderWatcherTest, DeliversAtMostOneBatchPerLatency) {
 }
 
 TEST_F(FolderWatcherTest, StartStopAndLabels) {
-  FolderWatcher never(root, 0.5, batches.handler());
+  FolderWatcher never(FilePath::fromText(root), 0.5, batches.handler());
   never.stop();  // never started: nothing to do
   EXPECT_EQ(never.status(), FolderWatcher::Status::Created);
 
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   EXPECT_TRUE(watcher.queueLabel().startsWith("org.zendrel.Zendrel.folderwatcher."));
   EXPECT_NE(watcher.queueLabel(), never.queueLabel());
   const QString uuid = watcher.queueLabel().mid(QStringLiteral("org.zendrel.Zendrel.folderwatcher.").size());
@@ -311,7 +311,7 @@ TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedFailsAndIsLogged) {
     logged.clear();
     std::mutex mutex;
     std::vector<int> reported;
-    FolderWatcher watcher(c.path, 0.5, batches.handler(), [&](int error) {
+    FolderWatcher watcher(FilePath::fromText(c.path), 0.5, batches.handler(), [&](int error) {
       std::lock_guard lock(mutex);
       reported.push_back(error);
     });
@@ -326,7 +326,7 @@ TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedFailsAndIsLogged) {
   qInstallMessageHandler(previous);
 
   // Starting again later works once the folder exists.
-  FolderWatcher watcher(root + "/later", 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root + "/later"), 0.5, batches.handler());
   watcher.start();
   EXPECT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Failed));
   ASSERT_TRUE(QDir().mkpath(root + "/later"));
@@ -358,7 +358,7 @@ TEST_F(FolderWatcherTest, AWatchedFolderThatGoesAwayReportsNothingMore) {
     const QString top = root + QStringLiteral("/case%1").arg(++n);
     ASSERT_TRUE(QDir().mkpath(top + "/sub"));
     Batches seen;
-    FolderWatcher watcher(top, 0.5, seen.handler());
+    FolderWatcher watcher(FilePath::fromText(top), 0.5, seen.handler());
     watcher.start();
     ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Watching));
     c.remove(top);

@@ -106,7 +106,7 @@ class BatchWindow {
   [[nodiscard]] virtual const FileItemListModel& listed() const = 0;
   // The stamp of an output the window's batches wrote at `path` and that nobody has seen changed (none when they
   // wrote nothing there, or Clear forgot it).
-  [[nodiscard]] virtual std::optional<OutputStamp> ownOutput(const QByteArray& path) const = 0;
+  [[nodiscard]] virtual std::optional<OutputStamp> ownOutput(const FilePath& path) const = 0;
 
   // Notices. A first batch or a conversion takes the whole list: every other run of the window ends. The run that
   // adds or takes rows holds them from then on.
@@ -220,7 +220,7 @@ class BatchRun final : public QObject {
   // The request.
   void startIntake(const ImageFiles& files);
   void startFirstBatch(const ImageFiles& files);
-  void addToList(const QList<ImageFile>& fresh, const QList<QUrl>& reprocess);
+  void addToList(const QList<ImageFile>& fresh, const QList<FilePath>& reprocess);
   // `sizes`: the rows' sizes read again by the survey.
   void launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& newIds, const ResolvedOutput& resolved,
                     zendrel::CollisionPolicy againPolicy, zendrel::CollisionPolicy newPolicy,
@@ -254,7 +254,7 @@ class BatchRun final : public QObject {
   // run.
   struct OneByOne {
     RouteItem item;
-    QByteArray output;
+    FilePath output;
     JobHandleRef handle;
   };
   struct RoutePlan;
@@ -263,22 +263,21 @@ class BatchRun final : public QObject {
   struct OneAfterAnother;
   // On the runner: the split and the outputs of each route, held as the program's own writes.
   [[nodiscard]] RoutePlan planRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                     zendrel::CollisionPolicy collision, const std::optional<QString>& convertFolder,
+                                     zendrel::CollisionPolicy collision, const std::optional<FilePath>& convertFolder,
                                      const zendrel::Profile& profile) const;
   // Each route's part of the plan, from the rows the split gave it; the names a route picks are reserved.
   [[nodiscard]] EnginePlan planEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                      zendrel::CollisionPolicy collision, const QSet<QString>& reserved) const;
+                                      zendrel::CollisionPolicy collision, const QSet<FilePath>& reserved) const;
   [[nodiscard]] OneAfterAnother planPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output,
                                              zendrel::CollisionPolicy collision,
-                                             const std::optional<QString>& convertFolder,
-                                             const zendrel::Profile& profile, QSet<QString>& reserved) const;
+                                             const std::optional<FilePath>& convertFolder,
+                                             const zendrel::Profile& profile, QSet<FilePath>& reserved) const;
   [[nodiscard]] OneAfterAnother planTempFolder(const QList<FileItem>& rows, const zendrel::OutputMode& output,
                                                zendrel::CollisionPolicy collision,
-                                               const std::optional<QString>& convertFolder,
-                                               const zendrel::Profile& profile, QSet<QString>& reservedPaths,
-                                               QSet<QByteArray>& reservedNative) const;
+                                               const std::optional<FilePath>& convertFolder,
+                                               const zendrel::Profile& profile, QSet<FilePath>& reserved) const;
   // A row named with its output, which it holds as the program's own write.
-  [[nodiscard]] NamedRow named(const QUuid& row, const QByteArray& source, const QByteArray& output,
+  [[nodiscard]] NamedRow named(const QUuid& row, const FilePath& source, const FilePath& output,
                                const zendrel::OutputMode& mode) const;
   void startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
                    const zendrel::Profile& profile);
@@ -290,7 +289,7 @@ class BatchRun final : public QObject {
   void startTask(std::function<void()> work, std::function<void()> cancel);
 
   // Results, on the UI thread. `stamp`: of the output a file that wrote one wrote, taken where it was written.
-  void fileStarted(const QByteArray& path);
+  void fileStarted(const FilePath& path);
   void fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp);
   void taskEnded();
   void finishIfOver();
@@ -316,7 +315,7 @@ class BatchRun final : public QObject {
   // From a worker thread: `call` runs on the UI thread with the run's other results, in order.
   void postResult(std::function<void()> call);
   // The output of a done row that its route did not name: from its group's own mode.
-  [[nodiscard]] static QByteArray fallbackOutput(const BatchRow& row);
+  [[nodiscard]] static FilePath fallbackOutput(const BatchRow& row);
 
   Services m_services;
   BatchWindow* m_window;
@@ -325,7 +324,7 @@ class BatchRun final : public QObject {
   const zendrel::Profile m_profile;
   const bool m_routedInPlace;
   // A conversion's folder; none beside the sources.
-  std::optional<QString> m_convertFolder;
+  std::optional<FilePath> m_convertFolder;
   // Every row the run took, with all it notes about it.
   BatchRows m_rows;
 

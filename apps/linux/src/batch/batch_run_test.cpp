@@ -50,9 +50,9 @@ class BatchRunTest : public testing::BatchFixture {
   }
   void chooseOutputFolder(const QString& folder) {
     QDir().mkpath(folder);
-    pickers.folderAnswers.push_back(folder);
+    pickers.folderAnswers.push_back(FilePath::fromText(folder));
     settings->chooseFolder();
-    ASSERT_TRUE(waitUntil([&] { return settings->folderPath() == folder; }));
+    ASSERT_TRUE(waitUntil([&] { return settings->folderPath() == FilePath::fromText(folder); }));
     ASSERT_EQ(model->outputText(), QStringLiteral("folder"));
   }
   QString heic(const QString& name, std::uint32_t side = 96) {
@@ -61,13 +61,12 @@ class BatchRunTest : public testing::BatchFixture {
     EXPECT_TRUE(fixtures::writeBytes(at, fixtures::heicOf(fixtures::gradientImage(side, side))));
     return at;
   }
-  QList<QUrl> heics(const QString& stem, int count, std::uint32_t side) {
-    QList<QUrl> out;
-    for (int i = 0; i < count; ++i)
-      out << QUrl::fromLocalFile(heic(QStringLiteral("%1%2.heic").arg(stem).arg(i), side));
+  QList<FilePath> heics(const QString& stem, int count, std::uint32_t side) {
+    QList<FilePath> out;
+    for (int i = 0; i < count; ++i) out << FilePath::fromText(heic(QStringLiteral("%1%2.heic").arg(stem).arg(i), side));
     return out;
   }
-  void routed(const QList<QUrl>& urls, bool inPlace) {
+  void routed(const QList<FilePath>& urls, bool inPlace) {
     model->ingestFromService(ServiceProvider::expand(urls), inPlace);
   }
   QStringList below(const QString& folder, const QString& pattern) const {
@@ -103,7 +102,7 @@ TEST_F(BatchRunTest, FilesBeingCompressedAreNeitherAddedAgainNorAskedAbout) {
     while (!finish) QThread::msleep(1);
     return zendrel::FileResult(p, 1000, 500, "pngopt", std::nullopt);
   };
-  const QUrl a = file(QStringLiteral("a.png"));
+  const FilePath a = file(QStringLiteral("a.png"));
   drop({a});
   ASSERT_TRUE(waitUntil([this] { return model->rows().at(0).status == FileStatus::Compressing; }));
   drop({a});
@@ -131,12 +130,12 @@ TEST_F(BatchRunTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
       engine.jobs.clear();
     }
     prompter.asked.clear();
-    const QUrl a = file(QStringLiteral("a.png"));
-    const QUrl b = file(QStringLiteral("b.png"));
+    const FilePath a = file(QStringLiteral("a.png"));
+    const FilePath b = file(QStringLiteral("b.png"));
     drop({a, b});
     ASSERT_TRUE(waitForEnd());
     const FileItem finished = model->rows().at(0);
-    ASSERT_TRUE(finished.outputPath().has_value());
+    ASSERT_TRUE(finished.output.has_value());
 
     prompter.answers.push_back({answer.button, false});
     drop({a, b, file(QStringLiteral("c.png"))});
@@ -162,10 +161,10 @@ TEST_F(BatchRunTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
 
 TEST_F(BatchRunTest, TheWindowsOwnUnchangedOutputIsNoCollision) {
   engineWritesOutputs();
-  const QUrl a = file(QStringLiteral("a.png"));
+  const FilePath a = file(QStringLiteral("a.png"));
   drop({a});
   ASSERT_TRUE(waitForEnd());
-  ASSERT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a-min.png")));
+  ASSERT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("a-min.png"))));
 
   drop({a});  // Process Again (the fake prompter's default answer)
   ASSERT_TRUE(waitForJobs(2));
@@ -188,10 +187,10 @@ TEST_F(BatchRunTest, TheWindowsOwnUnchangedOutputIsNoCollision) {
 
 TEST_F(BatchRunTest, AStoredKeepBothAppliesToTheGroupThatCollides) {
   storeCollisionChoice(CollisionPref::KeepBoth);
-  const QUrl a = file(QStringLiteral("a.png"));
+  const FilePath a = file(QStringLiteral("a.png"));
   drop({a});
   ASSERT_TRUE(waitForEnd());
-  const QUrl c = file(QStringLiteral("c.png"));
+  const FilePath c = file(QStringLiteral("c.png"));
   file(QStringLiteral("c-min.png"));
   drop({a, c});
   ASSERT_TRUE(waitForJobs(3));
@@ -233,7 +232,7 @@ TEST_F(BatchRunTest, ThePanelOffersFilesAndAddsTheChosenOnes) {
 // Rows are listed from what the expansion read, in one change of the list per request; the files are looked at off
 // the UI thread, after the rows are listed.
 TEST_F(BatchRunTest, RowsAreListedFromTheExpansionInOneChange) {
-  QList<QUrl> first;
+  QList<FilePath> first;
   for (int i = 0; i < 40; ++i) first << file(QStringLiteral("a%1.png").arg(i), 1000 + i);
   const ImageFiles expanded = ServiceProvider::expand(first);
   // The file changes after the walk: its row shows what the walk read.
@@ -248,7 +247,7 @@ TEST_F(BatchRunTest, RowsAreListedFromTheExpansionInOneChange) {
   EXPECT_EQ(inserts.count(), 0);
   ASSERT_TRUE(waitForEnd());
 
-  QList<QUrl> more;
+  QList<FilePath> more;
   for (int i = 0; i < 25; ++i) more << file(QStringLiteral("b%1.png").arg(i));
   drop(more);
   EXPECT_EQ(model->rows().size(), 65);
@@ -413,7 +412,7 @@ TEST_F(BatchRunTest, LeavingWithTheBackupQuestionOpenWithdrawsItsCopiesAtOnce) {
   noQuestionsBeforeOverwriting(true);
   model->setOutputChoice(OutputChoice::Overwrite);
   prompter.holdAnswers = true;
-  QList<QUrl> urls;
+  QList<FilePath> urls;
   for (int i = 0; i < 5; ++i) urls << file(QStringLiteral("small%1.png").arg(i), 1000);
   urls << file(QStringLiteral("large.png"), 256 * 1024);
   {
@@ -434,7 +433,7 @@ TEST_F(BatchRunTest, LeavingWithTheBackupQuestionOpenWithdrawsItsCopiesAtOnce) {
   prompter.answerHeld();
   ASSERT_TRUE(waitForQuiet());
   EXPECT_TRUE(jobs().empty());
-  EXPECT_EQ(QFileInfo(urls.last().toLocalFile()).size(), 256 * 1024);
+  EXPECT_EQ(QFileInfo(urls.last().text()).size(), 256 * 1024);
 }
 
 TEST_F(BatchRunTest, IncompleteCopiesAreLoggedAndTheUserDecides) {
@@ -461,12 +460,12 @@ TEST_F(BatchRunTest, IncompleteCopiesAreLoggedAndTheUserDecides) {
     prompter.answers = {{0, false}, {answer.button, false}};  // Overwrite, then the backup question
     const std::size_t jobsBefore = jobs().size();
     const QString tag = QString::number(round++);
-    QList<QUrl> urls;
+    QList<FilePath> urls;
     for (int i = 0; i < 5; ++i) urls << file(QStringLiteral("f%1-%2.png").arg(tag).arg(i));
     drop(urls);
     // Two of the five vanish while the question is open: they count in the total, never as failed.
-    QFile::remove(urls[1].toLocalFile());
-    QFile::remove(urls[3].toLocalFile());
+    QFile::remove(urls[1].text());
+    QFile::remove(urls[3].text());
     ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 2; }));
     drain();
     const Alert& question = prompter.asked[1];
@@ -495,7 +494,7 @@ TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
     file(QString::fromLatin1(name));
   const auto rows = [this](const QStringList& names) {
     QList<FileItem> out;
-    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)), 0);
+    for (const QString& name : names) out << FileItem::make(FilePath::fromText(path(name)), 0);
     return out;
   };
   struct Row {
@@ -539,8 +538,8 @@ TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
     SCOPED_TRACE(c.what);
     const QList<FileItem> given = rows(c.rows);
     QStringList found;
-    for (const DoomedFile& doomed : TrashBackup::doomedFiles(given, c.output, c.policy, QString())) {
-      found << QFileInfo(doomed.path).fileName();
+    for (const DoomedFile& doomed : TrashBackup::doomedFiles(given, c.output, c.policy, std::nullopt)) {
+      found << QFile::decodeName(doomed.path.name());
       EXPECT_TRUE(std::any_of(given.begin(), given.end(), [&](const FileItem& row) { return row.id == doomed.row; }));
     }
     EXPECT_EQ(found, c.doomed);
@@ -549,7 +548,7 @@ TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
   // A file listed twice is copied once, in its first place, for its first row.
   const QList<FileItem> twice = rows({"a.jpg", "c.png", "a.jpg"});
   const QList<DoomedFile> doomed =
-      TrashBackup::doomedFiles(twice, OutputMode::inPlace(), CollisionPolicy::overwrite, QString());
+      TrashBackup::doomedFiles(twice, OutputMode::inPlace(), CollisionPolicy::overwrite, std::nullopt);
   ASSERT_EQ(doomed.size(), 2);
   EXPECT_EQ(doomed[0].row, twice[0].id);
   EXPECT_EQ(doomed[1].row, twice[1].id);
@@ -578,17 +577,17 @@ TEST_F(BatchRunTest, AnInPlaceRequestShowsOverwriteUntilItsBatchEnds) {
   engine.release();
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->outputText(), QStringLiteral("keepCopy")) << "the chosen output returns";
-  EXPECT_EQ(model->rows().at(1).outputPath(), path(QStringLiteral("b-min.png")));
+  EXPECT_EQ(model->rows().at(1).output, FilePath::fromText(path(QStringLiteral("b-min.png"))));
 }
 
 TEST_F(BatchRunTest, PlatformInputsGoToThePlatformRoute) {
-  drop({QUrl::fromLocalFile(heic(QStringLiteral("x.heic"))), file(QStringLiteral("a.png")),
-        QUrl::fromLocalFile(heic(QStringLiteral("y.HEIF")))});
+  drop({FilePath::fromText(heic(QStringLiteral("x.heic"))), file(QStringLiteral("a.png")),
+        FilePath::fromText(heic(QStringLiteral("y.HEIF")))});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(jobs().size(), 1u);
   EXPECT_EQ(jobPaths(jobs()[0]), QStringList{QStringLiteral("a.png")});
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("x-min.heic")));
-  EXPECT_EQ(model->rows().at(2).outputPath(), path(QStringLiteral("y.heic")));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("x-min.heic"))));
+  EXPECT_EQ(model->rows().at(2).output, FilePath::fromText(path(QStringLiteral("y.heic"))));
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("y.heic"))));
 }
 
@@ -630,11 +629,11 @@ TEST_F(BatchRunTest, KeepBothIntoAFolderGivesTakenNamesAFreeName) {
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Done}));
-  EXPECT_EQ(model->rows().at(0).outputPath(), out + QStringLiteral("/a1.png"));
-  EXPECT_EQ(model->rows().at(1).outputPath(), out + QStringLiteral("/b.png"));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(out + QStringLiteral("/a1.png")));
+  EXPECT_EQ(model->rows().at(1).output, FilePath::fromText(out + QStringLiteral("/b.png")));
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a.png")).size(), 7) << "the existing file is kept";
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a1.png")).size(), 500);
-  EXPECT_FALSE(model->ownOutput(QFile::encodeName(out + QStringLiteral("/a.png"))).has_value());
+  EXPECT_FALSE(model->ownOutput(FilePath::fromText(out + QStringLiteral("/a.png"))).has_value());
 }
 
 // ---- Own writes --------------------------------------------------------------------------------------------------
@@ -781,17 +780,17 @@ TEST_F(BatchRunTest, InPlaceTheHeicBesideAHeifSourceIsACollision) {
   model->setOutputChoice(OutputChoice::Overwrite);
 
   storeCollisionChoice(CollisionPref::KeepBoth);
-  drop({QUrl::fromLocalFile(heif)});
+  drop({FilePath::fromText(heif)});
   ASSERT_TRUE(waitForEnd());
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("k1.heic")));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("k1.heic"))));
   EXPECT_EQ(fixtures::readBytes(beside), "the user's own file");
 
   storeCollisionChoice(CollisionPref::Ask);
   model->clear();
   prompter.answers.push_back({2, false});  // Cancel
-  drop({QUrl::fromLocalFile(heif)});
+  drop({FilePath::fromText(heif)});
   ASSERT_TRUE(waitUntil([this] { return model->rows().isEmpty(); }));
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0].title, QStringLiteral("A file with that name already exists"));
@@ -812,7 +811,7 @@ TEST_F(BatchRunTest, WhileTheTrashCopiesAreMadeTheBatchRunsAndCancelOrConvertRea
     }
     noQuestionsBeforeOverwriting(true);
     model->setOutputChoice(OutputChoice::Overwrite);
-    QList<QUrl> files;
+    QList<FilePath> files;
     for (int i = 0; i < 20; ++i) files << file(QStringLiteral("t%1-%2.png").arg(convert).arg(i), 100'000);
     drop(files);
     ASSERT_TRUE(waitForRunning()) << "running from the first copy on";
@@ -837,7 +836,7 @@ TEST_F(BatchRunTest, WhileTheTrashCopiesAreMadeTheBatchRunsAndCancelOrConvertRea
 // An in-place request keeps its mode through its questions, whatever ends meanwhile.
 TEST_F(BatchRunTest, AnInPlaceRequestStaysInPlaceWhenTheBatchBeforeItEndsFirst) {
   noQuestionsBeforeOverwriting(false);
-  const QUrl a = file(QStringLiteral("a.png"));
+  const FilePath a = file(QStringLiteral("a.png"));
   drop({a});
   ASSERT_TRUE(waitForEnd());
   engine.holdBatches = true;
@@ -878,7 +877,7 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
     }
     engineWritesOutputs();
     engine.perFileDelay = milliseconds(40);
-    QList<QUrl> files;
+    QList<FilePath> files;
     const QString stem = QStringLiteral("w%1-").arg(round++);
     for (int i = 0; i < 12; ++i) files << file(QStringLiteral("%1%2.png").arg(stem).arg(i), 2000);
     drop(files);
@@ -899,7 +898,7 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
 // recorded, although the runner takes no more work by then.
 TEST_F(BatchRunTest, QuittingRecordsWhatTheCancelledBatchWrote) {
   engine.perFileDelay = milliseconds(30);
-  QList<QUrl> files;
+  QList<FilePath> files;
   for (int i = 0; i < 12; ++i) files << file(QStringLiteral("q%1.png").arg(i));
   drop(files);
   ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 2; }));
@@ -937,7 +936,7 @@ TEST_F(BatchRunTest, TrashCopiesOfOriginalsThatWereNotReplacedAreWithdrawn) {
   const QString fifo = path(QStringLiteral("pipe.png"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   prompter.answers.push_back({0, false});  // Cancel
-  drop({file(QStringLiteral("d.png")), QUrl::fromLocalFile(fifo), file(QStringLiteral("e.png"))});
+  drop({file(QStringLiteral("d.png")), FilePath::fromText(fifo), file(QStringLiteral("e.png"))});
   ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 1; }));
   ASSERT_TRUE(waitForQuiet());
   EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Some originals could not be backed up"));
@@ -985,10 +984,10 @@ TEST_F(BatchRunTest, ANameThatIsNotValidUtf8IsWrittenByItsBytes) {
   };
 
   // A copy beside it, found by a walk of its folder.
-  drop({QUrl::fromLocalFile(path(QStringLiteral("odd")))});
+  drop({FilePath::fromText(path(QStringLiteral("odd")))});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(model->rows().size(), 1);
-  EXPECT_EQ(model->rows().at(0).nativePath(), source);
+  EXPECT_EQ(model->rows().at(0).source, FilePath(source));
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(sizeOf(folder + "/caf\xe9-min.png"), 500);
   EXPECT_EQ(sizeOf(source), 1000);
@@ -1004,7 +1003,7 @@ TEST_F(BatchRunTest, ANameThatIsNotValidUtf8IsWrittenByItsBytes) {
   model->clear();
   model->setOutputChoice(OutputChoice::Overwrite);
   preferences->setBool(PrefKey::backupOriginalsToTrash, true);
-  drop({files::fileUrlOfNative(source)});
+  drop({FilePath(source)});
   ASSERT_TRUE(waitForEnd());
   EXPECT_TRUE(prompter.asked.empty()) << prompter.asked[0].title.toStdString();
   EXPECT_EQ(statusOf(0), FileStatus::Done);

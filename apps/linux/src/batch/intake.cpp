@@ -2,32 +2,28 @@
 
 #include <QCoreApplication>
 
-#include "platform/files/native_path.h"
-
 namespace zendrel::app {
 
 IntakeSort Intake::sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows) {
   // The first listed row of each path decides, as a walk of the list would find it.
   // By the names' bytes: a name that is not valid UTF-8 and its twin spelt with U+FFFD read the same as text.
-  QHash<QByteArray, FileStatus> firstStatus;
+  QHash<FilePath, FileStatus> firstStatus;
   firstStatus.reserve(rows.size());
-  for (const FileItem& row : rows) {
-    const QByteArray path = row.nativePath();
-    if (!firstStatus.contains(path)) firstStatus.insert(path, row.status);
-  }
+  for (const FileItem& row : rows)
+    if (!firstStatus.contains(row.source)) firstStatus.insert(row.source, row.status);
   IntakeSort sorted;
   for (const ImageFile& file : expanded) {
-    const auto listed = firstStatus.constFind(files::nativePath(file.url));
+    const auto listed = firstStatus.constFind(file.path);
     if (listed == firstStatus.constEnd())
       sorted.fresh << file;
     else if (*listed != FileStatus::Compressing)
-      sorted.reprocess << file.url;
+      sorted.reprocess << file.path;
   }
   return sorted;
 }
 
-QSet<QByteArray> Intake::ownOutputs(const QList<FileItem>& rows, const QHash<QByteArray, OutputStamp>& stamps) {
-  QSet<QByteArray> own;
+QSet<FilePath> Intake::ownOutputs(const QList<FileItem>& rows, const QHash<FilePath, OutputStamp>& stamps) {
+  QSet<FilePath> own;
   for (const FileItem& row : rows) {
     if (!row.output) continue;
     const auto held = stamps.constFind(*row.output);

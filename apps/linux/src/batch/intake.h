@@ -8,8 +8,6 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
-#include <QString>
-#include <QUrl>
 
 #include "batch/file_item.h"
 #include "batch/service_provider.h"
@@ -18,8 +16,8 @@
 namespace zendrel::app {
 
 struct IntakeSort {
-  QList<ImageFile> fresh;  // no listed row has the path
-  QList<QUrl> reprocess;   // a listed row has it and is not being compressed
+  QList<ImageFile> fresh;     // no listed row has the path
+  QList<FilePath> reprocess;  // a listed row has it and is not being compressed
 };
 
 class Intake {
@@ -31,8 +29,8 @@ class Intake {
   [[nodiscard]] static IntakeSort sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows);
 
   // The output paths of `rows` that the model wrote and that nobody changed since.
-  [[nodiscard]] static QSet<QByteArray> ownOutputs(const QList<FileItem>& rows,
-                                                   const QHash<QByteArray, OutputStamp>& stamps);
+  [[nodiscard]] static QSet<FilePath> ownOutputs(const QList<FileItem>& rows,
+                                                 const QHash<FilePath, OutputStamp>& stamps);
 
   // "Process these files again?": "Process Again" (Return) or "Skip" (Escape).
   [[nodiscard]] static Alert reprocessAlert(int count);

@@ -116,7 +116,7 @@ TEST_F(MainViewModelTest, RowRolesAndOnlyTheRowsThatChangedNotified) {
   const QHash<int, QByteArray> names = items->roleNames();
   auto value = [&](const char* role) { return items->data(items->index(1), names.key(role)); };
   EXPECT_EQ(value("rowId").toString(), second.id.toString(QUuid::WithoutBraces));
-  EXPECT_EQ(value("url").toUrl(), second.url);
+  EXPECT_EQ(value("url").toUrl(), second.source.url());
   EXPECT_EQ(value("displayName").toString(), QStringLiteral("Y.JPG"));
   EXPECT_EQ(value("uiFormat").toString(), QStringLiteral("JPEG"));
   EXPECT_EQ(value("status").toInt(), static_cast<int>(FileStatus::Done));
@@ -170,9 +170,9 @@ TEST_F(MainViewModelTest, ABatchEndsWithErrorSkippedAndDoneRows) {
   EXPECT_EQ(statusOf(0), FileStatus::Error);
   EXPECT_EQ(model->rows().at(0).errorMessage, QStringLiteral("could not read: broken"));
   EXPECT_EQ(statusOf(1), FileStatus::Skipped);
-  EXPECT_EQ(model->rows().at(1).outputPath(), std::nullopt);
+  EXPECT_EQ(model->rows().at(1).output, std::nullopt);
   EXPECT_EQ(statusOf(2), FileStatus::Done);
-  EXPECT_EQ(model->rows().at(2).outputPath(), path(QStringLiteral("a-min.png")));
+  EXPECT_EQ(model->rows().at(2).output, FilePath::fromText(path(QStringLiteral("a-min.png"))));
   EXPECT_FALSE(model->isRunning());
   EXPECT_EQ(model->doneCount(), 3);
   EXPECT_EQ(model->displayedPercent(), 40);
@@ -220,7 +220,7 @@ TEST_F(MainViewModelTest, OutputPathsComeFromTheBatchsOwnModeNotTheWindowsLaterC
   model->setOutputChoice(OutputChoice::Overwrite);
   engine.release();
   ASSERT_TRUE(waitForEnd());
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a-min.png")));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("a-min.png"))));
 }
 
 TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
@@ -238,9 +238,9 @@ TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
   ASSERT_TRUE(waitForEnd());
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(jobs()[0].onCollision, zendrel::CollisionPolicy::keepBoth);
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a-min1.png")));
-  EXPECT_FALSE(model->ownOutput(QFile::encodeName(kept)).has_value());
-  EXPECT_TRUE(model->ownOutput(QFile::encodeName(path(QStringLiteral("a-min1.png")))).has_value());
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("a-min1.png"))));
+  EXPECT_FALSE(model->ownOutput(FilePath::fromText(kept)).has_value());
+  EXPECT_TRUE(model->ownOutput(FilePath::fromText(path(QStringLiteral("a-min1.png")))).has_value());
 }
 
 TEST_F(MainViewModelTest, LateResultsAfterCancelChangeNoRow) {
@@ -285,7 +285,7 @@ TEST_F(MainViewModelTest, ACancelledBatchStopsInTheEngine) {
 TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
   engine.perFileDelay = milliseconds(30);
   results({{"f0.png", result(1000, 400, "pngopt")}, {"f1.png", result(1000, 400, "pngopt")}});
-  QList<QUrl> files;
+  QList<FilePath> files;
   for (int i = 0; i < 6; ++i) files << file(QStringLiteral("f%1.png").arg(i));
   drop(files);
   ASSERT_TRUE(waitUntil([&] { return model->doneCount() >= 2; }));
@@ -355,7 +355,7 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
   engineWritesOutputs();
   drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
-  ASSERT_TRUE(model->ownOutput(QFile::encodeName(path(QStringLiteral("a-min.png")))).has_value());
+  ASSERT_TRUE(model->ownOutput(FilePath::fromText(path(QStringLiteral("a-min.png")))).has_value());
   engine.holdBatches = true;
   drop({file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForRunning());
@@ -367,7 +367,7 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
   model->clear();
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_TRUE(model->selection().isEmpty());
-  EXPECT_FALSE(model->ownOutput(QFile::encodeName(path(QStringLiteral("a-min.png")))).has_value())
+  EXPECT_FALSE(model->ownOutput(FilePath::fromText(path(QStringLiteral("a-min.png")))).has_value())
       << "Clear forgets the outputs";
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   EXPECT_EQ(model->outputNotice(), QString());
@@ -411,14 +411,15 @@ TEST_F(MainViewModelTest, RevealGoesToTheFileManager) {
   const FileItem failed = model->rows().at(1);
   const QString one = path(QStringLiteral("one"));
 
-  EXPECT_EQ(model->revealFolders(), QSet<QString>{one});
+  EXPECT_EQ(model->revealFolders(), QSet<FilePath>{FilePath::fromText(one)});
   model->revealInFinder();
   ASSERT_EQ(workspace.revealed.size(), 1u);
-  EXPECT_EQ(workspace.revealed[0], QStringList{one + QStringLiteral("/a-min.png")});
+  EXPECT_EQ(workspace.revealed[0], QList<FilePath>{FilePath::fromText(one + QStringLiteral("/a-min.png"))});
 
   model->revealSelected(QStringList{failed.id.toString(), done.id.toString()});
   ASSERT_EQ(workspace.revealed.size(), 2u);
-  EXPECT_EQ(workspace.revealed[1], (QStringList{one + QStringLiteral("/a-min.png"), failed.path()}));  // list order
+  EXPECT_EQ(workspace.revealed[1],
+            (QList<FilePath>{FilePath::fromText(one + QStringLiteral("/a-min.png")), failed.source}));  // list order
 
   // Outputs in two folders: nothing.
   drop({file(QStringLiteral("two/d.png"))});
@@ -465,8 +466,8 @@ TEST_F(MainViewModelTest, ConvertResetsTheRowsAndConvertsBesideTheSources) {
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->batchGeneration(), generation + 1);
   EXPECT_EQ(statusOf(0), FileStatus::Done);
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a.webp")));
-  EXPECT_EQ(model->rows().at(1).outputPath(), path(QStringLiteral("b.webp")));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("a.webp"))));
+  EXPECT_EQ(model->rows().at(1).output, FilePath::fromText(path(QStringLiteral("b.webp"))));
   EXPECT_EQ(model->totalGrownPercent(), 20);
   ASSERT_EQ(jobs().size(), 2u);
   EXPECT_EQ(jobs()[1].output, zendrel::OutputMode::convertTo(zendrel::Format::webP));
@@ -573,7 +574,7 @@ TEST_F(MainViewModelTest, SelectedProfileIsLossyFollowsTheSelection) {
 
 TEST_F(MainViewModelTest, QuittingCancelsRunningBatchesAndWaitsForThem) {
   engine.perFileDelay = milliseconds(20);
-  QList<QUrl> many;
+  QList<FilePath> many;
   for (int i = 0; i < 50; ++i) many << file(QStringLiteral("f%1.png").arg(i));
   drop(many);
   EXPECT_EQ(running.count(), 1);
@@ -649,7 +650,7 @@ TEST_F(MainViewModelTest, ADropIsExpandedOffTheUiThreadAndRunsWithTheOutputShown
   file(QStringLiteral("dropped/a.png"));
   file(QStringLiteral("dropped/notes.txt"));
   file(QStringLiteral("dropped/.hidden.png"));
-  model->append({QUrl::fromLocalFile(folder), QUrl(QStringLiteral("https://example.org/b.png"))});
+  model->append({FilePath::fromText(folder), FilePath::fromUrl(QUrl(QStringLiteral("https://example.org/b.png")))});
   EXPECT_TRUE(model->rows().isEmpty()) << "nothing is listed before the walk ends";
   model->setOutputChoice(OutputChoice::Overwrite);
   ASSERT_TRUE(waitForEnd());

@@ -225,9 +225,9 @@ TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && model->allDone(); }, 5000));
   const QString exports = dir.filePath(QStringLiteral("Exports"));
   ASSERT_TRUE(QDir().mkpath(exports));
-  pickers.folderAnswers.push_back(exports);
+  pickers.folderAnswers.push_back(FilePath::fromText(exports));
   settings->select(OutputChoice::Folder);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return settings->folderPath() == exports; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return settings->folderPath() == FilePath::fromText(exports); }, 2000));
   model->setOutputText(QStringLiteral("folder"));
   ASSERT_TRUE(QDir(exports).removeRecursively());
 

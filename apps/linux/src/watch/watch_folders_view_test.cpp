@@ -209,7 +209,7 @@ TEST_F(WatchFoldersViewTest, WithoutFoldersThePaneShowsItsEmptyState) {
     EXPECT_TRUE(visibleNamed(pane, "folderCard").isEmpty());
     EXPECT_EQ(visibleNamed(pane, "addFolderButton").size(), 1);
   }
-  pickers.folderAnswers = {std::nullopt, this->root};
+  pickers.folderAnswers = {std::nullopt, FilePath::fromText(this->root)};
   click(visibleNamed(one(root, "light"), "addFolderButton").front());
   QTest::qWait(50);
   EXPECT_TRUE(manager->folders().isEmpty());
