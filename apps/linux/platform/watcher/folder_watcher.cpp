@@ -1,5 +1,6 @@
 #include "platform/watcher/folder_watcher.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
@@ -32,6 +33,10 @@ namespace {
 // IN_ATTRIB (permissions, extended attributes, times) and IN_DELETE are left out on purpose: they never report.
 constexpr std::uint32_t kDirectoryMask = IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_MODIFY | IN_CLOSE_WRITE |
                                          IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR | IN_EXCL_UNLINK;
+// What every folder above the watched one is watched for: the next folder on the way down being made or moved in,
+// and the folder itself moving or going away. Together they tell when the watched path stops naming the watched
+// folder, and when a folder is at that path again.
+constexpr std::uint32_t kAncestorMask = IN_CREATE | IN_MOVED_TO | IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR;
 
 QByteArray joined(const QByteArray& dir, const char* name) {
   QByteArray path = dir;
@@ -52,11 +57,13 @@ QString describe(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The watches of one tree and the gathering of their events into batches. Lives on the worker thread.
+// The watches of one tree and of the way down to it, and the gathering of their events into batches. Lives on the
+// worker thread.
 class TreeWatch {
  public:
-  TreeWatch(QByteArray root, std::chrono::milliseconds latency, const FolderWatcher::PathsHandler& onPaths)
-      : m_root(std::move(root)), m_latency(latency), m_onPaths(onPaths) {
+  TreeWatch(QByteArray root, std::chrono::milliseconds latency, const FolderWatcher::PathsHandler& onPaths,
+            const FolderWatcher::PresenceHandler& onPresence, std::atomic<FolderWatcher::Status>& status)
+      : m_root(std::move(root)), m_latency(latency), m_onPaths(onPaths), m_onPresence(onPresence), m_status(status) {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { flush(); });
@@ -70,15 +77,15 @@ class TreeWatch {
   TreeWatch(const TreeWatch&) = delete;
   TreeWatch& operator=(const TreeWatch&) = delete;
 
-  // Opens the inotify instance and watches the whole tree. False when the tree cannot be watched (logged) or the
-  // owner asked to stop meanwhile.
+  // Opens the inotify instance and watches the whole tree, or the way to it when no folder is at the path. False
+  // when the tree cannot be watched (logged) or the owner asked to stop meanwhile.
   bool begin() {
     m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_fd < 0) {
       fail(m_root, errno);
       return false;
     }
-    if (!watchTree(m_root, false)) return false;
+    if (!settle(false)) return false;
     m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { readEvents(); });
     return true;
@@ -89,32 +96,94 @@ class TreeWatch {
   [[nodiscard]] int error() const { return m_error; }
 
  private:
-  // Watches `top` and every directory below it (symbolic links are not followed). When `report` is set, the
-  // regular files found are kept for the next batch: they appeared before their directory had a watch.
-  bool watchTree(const QByteArray& top, bool report) {
+  static bool stopping() { return QThread::currentThread()->isInterruptionRequested(); }
+
+  // Brings the watches in line with what the path names now: every folder on the way down to it, as far as they
+  // exist, and the tree of the folder at the path, watched afresh when it is not the folder watched so far. `made`:
+  // the folder at the path, or one above it, was just made, so every file found in it is new. False when the watch
+  // failed or the owner asked to stop.
+  bool settle(bool made) {
+    if (!watchAncestors()) return false;
+    const int wd = ::inotify_add_watch(m_fd, m_root.constData(), kDirectoryMask);
+    int error = wd < 0 ? errno : 0;
+    if (wd >= 0 && wd != m_rootWd) {
+      // Another folder than the one watched, or a folder again after none: the old watches go, the tree is new.
+      forget(m_root);
+      error = watchTree(m_root, made);
+    } else if (wd >= 0 && made) {
+      // The folder seen first, its making reported after: files may have been written before its watch was in place.
+      error = watchTree(m_root, true);
+    }
+    if (m_failed || stopping()) return false;
+    if (error == ENOENT || error == ENOTDIR) {
+      forget(m_root);
+      setPresent(false);
+      return true;
+    }
+    if (error != 0) {
+      fail(m_root, error);
+      return false;
+    }
+    setPresent(true);
+    return true;
+  }
+
+  // Watches every folder above the watched one, from the top of the file system down, as far as they exist; a
+  // folder that may not be read is passed over. False when the watch failed.
+  bool watchAncestors() {
+    std::unordered_map<int, QByteArray> anchors;
+    for (qsizetype slash = m_root.indexOf('/'); slash >= 0; slash = m_root.indexOf('/', slash + 1)) {
+      const QByteArray above = slash == 0 ? QByteArray("/") : m_root.left(slash);
+      if (above == m_root) break;
+      // Added to whatever the same folder is watched for already (a bind mount can show it inside the tree too).
+      const int wd = ::inotify_add_watch(m_fd, above.constData(), kAncestorMask | IN_MASK_ADD);
+      if (wd < 0) {
+        const int error = errno;
+        if (error == ENOSPC || error == ENOMEM) {
+          fail(above, error);
+          return false;
+        }
+        if (error == ENOENT || error == ENOTDIR) break;
+        continue;
+      }
+      anchors.try_emplace(wd, above);
+    }
+    for (const auto& [wd, above] : m_anchors)
+      if (anchors.count(wd) == 0 && m_directories.count(wd) == 0) ::inotify_rm_watch(m_fd, wd);
+    m_anchors = std::move(anchors);
+    return true;
+  }
+
+  // Watches `top` and every directory below it (symbolic links below the root are not followed). When `report` is
+  // set, the regular files found are kept for the next batch: they appeared before their directory had a watch.
+  // Returns 0, or the error number with which `top` itself could not be watched. Running out of watches or memory
+  // fails the whole watch.
+  int watchTree(const QByteArray& top, bool report) {
     std::vector<QByteArray> pending{top};
     while (!pending.empty()) {
-      if (QThread::currentThread()->isInterruptionRequested()) return false;
+      if (stopping()) return ECANCELED;
       const QByteArray dir = std::move(pending.back());
       pending.pop_back();
       const bool isRoot = dir == m_root;
       const int wd = ::inotify_add_watch(m_fd, dir.constData(), kDirectoryMask | (isRoot ? 0 : IN_DONT_FOLLOW));
       if (wd < 0) {
         const int error = errno;
-        // A directory that vanished or became something else since it was seen, or that we may not read, is
-        // simply not part of the tree; running out of watches or memory is a failure of the whole watch.
-        if (isRoot || error == ENOSPC || error == ENOMEM) {
+        if (error == ENOSPC || error == ENOMEM) {
           fail(dir, error);
-          return false;
+          return error;
         }
+        if (dir == top) return error;
+        // A directory that vanished or became something else since it was seen, or that we may not read, is
+        // simply not part of the tree.
         continue;
       }
+      if (isRoot) m_rootWd = wd;
       const auto [known, inserted] = m_directories.try_emplace(wd, dir);
       // The same directory reached under another path (a bind mount of an ancestor): one watch, walked once.
       if (!inserted && known->second != dir) continue;
       listDirectory(dir, report, pending);
     }
-    return true;
+    return 0;
   }
 
   void listDirectory(const QByteArray& dir, bool report, std::vector<QByteArray>& subdirectories) {
@@ -153,31 +222,60 @@ class TreeWatch {
   }
 
   void handle(const inotify_event& event) {
-    // An overflowed queue lost events; no rescan is made.
-    if (event.mask & IN_Q_OVERFLOW) return;
-    const auto found = m_directories.find(event.wd);
-    if (event.mask & IN_IGNORED) {
-      if (found != m_directories.end()) m_directories.erase(found);
+    // An overflowed queue lost events: no rescan is made, but where the folder is is looked at again.
+    if (event.mask & IN_Q_OVERFLOW) {
+      settle(false);
       return;
     }
+    if (const auto anchor = m_anchors.find(event.wd); anchor != m_anchors.end()) {
+      handleAbove(anchor->second, event);
+      if (m_failed || m_directories.count(event.wd) == 0) return;
+    }
+    const auto found = m_directories.find(event.wd);
     if (found == m_directories.end()) return;
     const QByteArray dir = found->second;
-    if (event.mask & IN_MOVE_SELF) {
-      // A directory moved inside the tree was forgotten through its parent already. The top folder moving away
-      // leaves nothing at the watched path: every later path would name a file that is elsewhere.
-      if (dir == m_root) forget(m_root);
+    const bool isRoot = event.wd == m_rootWd;
+    if (event.mask & IN_IGNORED) {
+      m_directories.erase(found);
+      if (isRoot) {
+        m_rootWd = -1;
+        settle(false);
+      }
       return;
     }
-    if (event.len == 0) return;  // IN_DELETE_SELF: its IN_IGNORED follows
+    if (event.mask & (IN_MOVE_SELF | IN_DELETE_SELF)) {
+      // A directory moved inside the tree was forgotten through its parent already, a removed one goes with its
+      // IN_IGNORED. The top folder moving or going away leaves nothing at the path, or another folder.
+      if (isRoot) settle(false);
+      return;
+    }
+    if (event.len == 0) return;
     const QByteArray path = joined(dir, event.name);
     if (event.mask & IN_ISDIR) {
       if (event.mask & IN_MOVED_FROM)
         forget(path);
-      else if (event.mask & (IN_CREATE | IN_MOVED_TO))
+      else if (event.mask & IN_CREATE)
         watchTree(path, true);
+      else if (event.mask & IN_MOVED_TO)
+        // Its files were written elsewhere, before it came: only what is written into it from now on is new.
+        watchTree(path, false);
       return;
     }
     if ((event.mask & (IN_CREATE | IN_MOVED_TO | IN_MODIFY | IN_CLOSE_WRITE)) && isRegularFile(path)) keep(path);
+  }
+
+  // An event of a folder above the watched one: the way to it changed when that folder moved or went away, or when
+  // the next folder on the way was made or moved in. `above` is a copy: settling replaces the table it comes from.
+  void handleAbove(QByteArray above, const inotify_event& event) {
+    if (event.mask & IN_IGNORED) m_anchors.erase(event.wd);
+    if (event.mask & (IN_IGNORED | IN_MOVE_SELF | IN_DELETE_SELF)) {
+      settle(false);
+      return;
+    }
+    if (event.len == 0 || !(event.mask & (IN_CREATE | IN_MOVED_TO))) return;
+    const QByteArray next = joined(above, event.name);
+    if (next == m_root || m_root.startsWith(next + '/'))
+      settle((event.mask & IN_CREATE) != 0 && (event.mask & IN_ISDIR) != 0);
   }
 
   // Drops the watches of `top` and everything below it.
@@ -185,12 +283,20 @@ class TreeWatch {
     const QByteArray prefix = top.endsWith('/') ? top : top + '/';
     for (auto it = m_directories.begin(); it != m_directories.end();) {
       if (it->second == top || it->second.startsWith(prefix)) {
-        ::inotify_rm_watch(m_fd, it->first);
+        if (m_anchors.count(it->first) == 0) ::inotify_rm_watch(m_fd, it->first);
+        if (it->first == m_rootWd) m_rootWd = -1;
         it = m_directories.erase(it);
       } else {
         ++it;
       }
     }
+  }
+
+  void setPresent(bool present) {
+    m_status = present ? FolderWatcher::Status::Watching : FolderWatcher::Status::Missing;
+    if (present == m_present) return;
+    m_present = present;
+    if (m_onPresence && !stopping()) m_onPresence(present);
   }
 
   void keep(const QByteArray& path) {
@@ -227,6 +333,8 @@ class TreeWatch {
     m_kept.clear();
     m_keptSet.clear();
     m_directories.clear();
+    m_anchors.clear();
+    m_rootWd = -1;
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;
     QThread::currentThread()->quit();
@@ -240,10 +348,16 @@ class TreeWatch {
   QByteArray m_root;
   std::chrono::milliseconds m_latency;
   const FolderWatcher::PathsHandler& m_onPaths;
+  const FolderWatcher::PresenceHandler& m_onPresence;
+  std::atomic<FolderWatcher::Status>& m_status;
   int m_fd = -1;
   bool m_failed = false;
   int m_error = 0;
-  std::unordered_map<int, QByteArray> m_directories;  // watch descriptor -> directory path
+  // Whether a folder is at the path; the owner takes one to be there until told otherwise.
+  bool m_present = true;
+  int m_rootWd = -1;
+  std::unordered_map<int, QByteArray> m_directories;  // watch descriptor -> directory path, the tree's
+  std::unordered_map<int, QByteArray> m_anchors;      // watch descriptor -> path, the folders above the root
   std::unique_ptr<QSocketNotifier> m_notifier;
   QList<QByteArray> m_kept;
   QSet<QByteArray> m_keptSet;
@@ -255,35 +369,32 @@ class TreeWatch {
 
 class FolderWatcher::Worker final : public QThread {
  public:
-  Worker(QByteArray root, std::chrono::milliseconds latency, const PathsHandler& onPaths,
-         const FailureHandler& onFailed, std::atomic<Status>& status)
-      : m_root(std::move(root)), m_latency(latency), m_onPaths(onPaths), m_onFailed(onFailed), m_status(status) {}
+  Worker(QByteArray root, std::chrono::milliseconds latency, const FolderWatcher& owner, std::atomic<Status>& status)
+      : m_root(std::move(root)), m_latency(latency), m_owner(owner), m_status(status) {}
 
  protected:
   void run() override {
-    TreeWatch tree(m_root, m_latency, m_onPaths);
-    if (tree.begin()) {
-      m_status = Status::Watching;
-      exec();
-    }
+    TreeWatch tree(m_root, m_latency, m_owner.m_onPaths, m_owner.m_onPresence, m_status);
+    if (tree.begin()) exec();
     if (!tree.failed()) return;
     m_status = Status::Failed;
-    if (m_onFailed && !isInterruptionRequested()) m_onFailed(tree.error());
+    if (m_owner.m_onFailed && !isInterruptionRequested()) m_owner.m_onFailed(tree.error());
   }
 
  private:
   QByteArray m_root;
   std::chrono::milliseconds m_latency;
-  const PathsHandler& m_onPaths;
-  const FailureHandler& m_onFailed;
+  const FolderWatcher& m_owner;
   std::atomic<Status>& m_status;
 };
 
-FolderWatcher::FolderWatcher(FilePath path, double latencySeconds, PathsHandler onPaths, FailureHandler onFailed)
+FolderWatcher::FolderWatcher(FilePath path, double latencySeconds, PathsHandler onPaths, FailureHandler onFailed,
+                             PresenceHandler onPresence)
     : m_path(std::move(path)),
       m_latency(latencySeconds),
       m_onPaths(std::move(onPaths)),
       m_onFailed(std::move(onFailed)),
+      m_onPresence(std::move(onPresence)),
       m_label(QStringLiteral("org.zendrel.Zendrel.folderwatcher.") +
               QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()) {}
 
@@ -296,11 +407,13 @@ void FolderWatcher::start() {
     m_worker.reset();
   }
   QByteArray root = m_path.bytes();
+  // The folders above it are watched by their paths: a relative path is taken from here, once.
+  if (!root.startsWith('/')) root = QFile::encodeName(QDir::currentPath()) + '/' + root;
   while (root.size() > 1 && root.endsWith('/')) root.chop(1);
   const auto latency = std::chrono::milliseconds(
       std::isfinite(m_latency) && m_latency > 0 ? static_cast<std::int64_t>(std::llround(m_latency * 1000)) : 0);
   m_status = Status::Starting;
-  m_worker = std::make_unique<Worker>(std::move(root), latency, m_onPaths, m_onFailed, m_status);
+  m_worker = std::make_unique<Worker>(std::move(root), latency, *this, m_status);
   m_worker->setObjectName(m_label);
   m_worker->start();
 }

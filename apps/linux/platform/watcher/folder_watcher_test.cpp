@@ -17,6 +17,7 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -123,7 +124,7 @@ class FolderWatcherTest : public ::testing::Test {
 
 TEST_F(FolderWatcherTest, ReportsRegularFilesWrittenOrMovedAnywhereInTheTree) {
   ASSERT_TRUE(QDir().mkpath(root + "/a/b"));
-  // A folder filled outside the tree, then moved in: its files were never seen by a watch.
+  // A folder filled outside the tree, then moved in: its files were written elsewhere, and are not new here.
   ASSERT_TRUE(QDir().mkpath(outside() + "/incoming/nested"));
   writeFile(outside() + "/incoming/one.png");
   writeFile(outside() + "/incoming/nested/two.jpg");
@@ -144,24 +145,33 @@ TEST_F(FolderWatcherTest, ReportsRegularFilesWrittenOrMovedAnywhereInTheTree) {
                      QFile::encodeName(root + "/loose.gif").constData()),
             0);
 
-  EXPECT_TRUE(batches.waitForAll({root + "/top.png", root + "/a/b/deep.jpg", root + "/fresh/inner/quick.webp",
-                                  root + "/a/moved/one.png", root + "/a/moved/nested/two.jpg", root + "/loose.gif"}))
+  EXPECT_TRUE(batches.waitForAll(
+      {root + "/top.png", root + "/a/b/deep.jpg", root + "/fresh/inner/quick.webp", root + "/loose.gif"}))
       << batches.allPaths().join(", ").toStdString();
+  // The move came before the loose file's, so its events have been handled: the moved folder is watched for what
+  // is written into it from now on, and what it brought was not reported.
+  writeFile(root + "/a/moved/nested/new.png");
+  EXPECT_TRUE(batches.waitForAll({root + "/a/moved/nested/new.png"}));
+  EXPECT_FALSE(batches.allPaths().contains(root + "/a/moved/one.png"));
+  EXPECT_FALSE(batches.allPaths().contains(root + "/a/moved/nested/two.jpg"));
 
-  // A folder moved inside the tree keeps being watched under its new name, and not under the old one.
+  // A folder moved inside the tree keeps being watched under its new name, and not under the old one; the files it
+  // holds are not new for being renamed. The file written after the rename says when its events have been handled.
   ASSERT_EQ(
       ::rename(QFile::encodeName(root + "/a/moved").constData(), QFile::encodeName(root + "/renamed").constData()), 0);
-  std::this_thread::sleep_for(100ms);
+  writeFile(root + "/after-rename.png");
+  ASSERT_TRUE(batches.waitForAll({root + "/after-rename.png"}));
   writeFile(root + "/renamed/later.png");
   EXPECT_TRUE(batches.waitForAll({root + "/renamed/later.png"}));
   for (const QString& path : batches.allPaths()) {
     SCOPED_TRACE(path.toStdString());
     EXPECT_FALSE(path.endsWith("moved/later.png"));
+    EXPECT_FALSE(path.startsWith(root + "/renamed/") && path != root + "/renamed/later.png");
   }
 }
 
 // A name that is not valid UTF-8 (written on another system, or by a program that wrote Latin-1) is reported by its
-// bytes, whether it is written into a watched folder or found in a folder that moved in.
+// bytes, whether it is written into a watched folder, into a folder made there, or into a folder that moved in.
 TEST_F(FolderWatcherTest, ReportsNamesThatAreNotValidUtf8ByTheirBytes) {
   const QByteArray top = QFile::encodeName(root);
   const QByteArray incoming = QFile::encodeName(outside()) + "/incoming\xe9";
@@ -170,20 +180,31 @@ TEST_F(FolderWatcherTest, ReportsNamesThatAreNotValidUtf8ByTheirBytes) {
 
   FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
-  writeNative(top + "/\xff.png", "png");
   ASSERT_EQ(::rename(incoming.constData(), (top + "/incoming\xe9").constData()), 0);
+  ASSERT_EQ(::mkdir((top + "/made\xfe").constData(), 0700), 0);
+  writeNative(top + "/made\xfe/\xfd.png", "png");
+  writeNative(top + "/\xff.png", "png");
+  const auto waitFor = [&](const QList<QByteArray>& expected) {
+    const auto deadline = Clock::now() + 5s;
+    while (Clock::now() < deadline && !std::all_of(expected.begin(), expected.end(), [&](const QByteArray& path) {
+             return batches.allNativePaths().contains(path);
+           }))
+      std::this_thread::sleep_for(20ms);
+    for (const QByteArray& path : expected) EXPECT_TRUE(batches.allNativePaths().contains(path)) << path.toStdString();
+  };
+  waitFor({top + "/\xff.png", top + "/made\xfe/\xfd.png"});
+  // The move's events came before: the moved folder is watched by its bytes, what it brought is not reported.
+  writeNative(top + "/incoming\xe9/later\xe9.png", "png");
+  waitFor({top + "/incoming\xe9/later\xe9.png"});
+  EXPECT_FALSE(batches.allNativePaths().contains(top + "/incoming\xe9/caf\xe9.png"));
 
-  const QList<QByteArray> expected = {top + "/\xff.png", top + "/incoming\xe9/caf\xe9.png"};
-  const auto deadline = Clock::now() + 5s;
-  while (Clock::now() < deadline && !std::all_of(expected.begin(), expected.end(), [&](const QByteArray& path) {
-           return batches.allNativePaths().contains(path);
-         }))
-    std::this_thread::sleep_for(20ms);
-  for (const QByteArray& path : expected) EXPECT_TRUE(batches.allNativePaths().contains(path)) << path.toStdString();
   // The temporary folder's removal goes by text names, which cannot name these files.
   watcher.stop();
-  for (const QByteArray& path : expected) ::unlink(path.constData());
+  for (const QByteArray& path : {top + "/\xff.png", top + "/made\xfe/\xfd.png", top + "/incoming\xe9/caf\xe9.png",
+                                 top + "/incoming\xe9/later\xe9.png"})
+    ::unlink(path.constData());
   ::rmdir((top + "/incoming\xe9").constData());
+  ::rmdir((top + "/made\xfe").constData());
 }
 
 TEST_F(FolderWatcherTest, ReportsNothingForMetadataLinksRemovalsAndFolders) {
@@ -295,15 +316,15 @@ TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedFailsAndIsLogged) {
         if (type == QtCriticalMsg) logged << text;
       });
 
-  writeFile(root + "/plain.png");
   ASSERT_TRUE(QDir().mkpath(root + "/locked"));
   ASSERT_EQ(::chmod(QFile::encodeName(root + "/locked").constData(), 0), 0);
+  ASSERT_EQ(::symlink("loop", QFile::encodeName(root + "/loop").constData()), 0);
   struct Case {
     const char* name;
     QString path;
     int error;
   };
-  std::vector<Case> cases = {{"a file", root + "/plain.png", ENOTDIR}, {"missing", root + "/nowhere", ENOENT}};
+  std::vector<Case> cases = {{"a symbolic link loop on the way", root + "/loop/inner", ELOOP}};
   // Permissions do not hold for the superuser.
   if (::geteuid() != 0) cases.push_back({"no permission", root + "/locked", EACCES});
   for (const Case& c : cases) {
@@ -325,48 +346,177 @@ TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedFailsAndIsLogged) {
   ::chmod(QFile::encodeName(root + "/locked").constData(), 0700);
   qInstallMessageHandler(previous);
 
-  // Starting again later works once the folder exists.
-  FolderWatcher watcher(FilePath::fromText(root + "/later"), 0.5, batches.handler());
-  watcher.start();
-  EXPECT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Failed));
-  ASSERT_TRUE(QDir().mkpath(root + "/later"));
+  // Starting again later works once the folder can be watched.
+  ASSERT_EQ(::unlink(QFile::encodeName(root + "/loop").constData()), 0);
+  FolderWatcher watcher(FilePath::fromText(root + "/loop/inner"), 0.5, batches.handler());
+  ASSERT_TRUE(QDir().mkpath(root + "/loop/inner"));
   startWatching(watcher);
-  writeFile(root + "/later/x.png");
-  EXPECT_TRUE(batches.waitForAll({root + "/later/x.png"}));
+  writeFile(root + "/loop/inner/x.png");
+  EXPECT_TRUE(batches.waitForAll({root + "/loop/inner/x.png"}));
 }
 
-TEST_F(FolderWatcherTest, AWatchedFolderThatGoesAwayReportsNothingMore) {
+// Whether a folder is at the watched path, as the watcher tells its owner, from its worker thread.
+class Presence {
+ public:
+  FolderWatcher::PresenceHandler handler() {
+    return [this](bool present) {
+      std::lock_guard lock(m_mutex);
+      m_told.push_back(present);
+    };
+  }
+  std::vector<bool> told() const {
+    std::lock_guard lock(m_mutex);
+    return m_told;
+  }
+
+ private:
+  mutable std::mutex m_mutex;
+  std::vector<bool> m_told;
+};
+
+// The stream is the path's: when no folder is at the path, nothing is reported and the owner is told; when a folder
+// is there again, by whatever way, it is watched. A folder made there has its files reported (they are new), one
+// renamed to the path has not (they were there before); what is written into it afterwards is, in every case.
+TEST_F(FolderWatcherTest, AWatchedFolderThatGoesAwayIsWatchedAgainWhenAFolderIsAtItsPathAgain) {
+  const auto move = [](const QString& from, const QString& to) {
+    ASSERT_EQ(::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()), 0);
+  };
+  const auto made = [](const QString& dir) { ASSERT_TRUE(QDir().mkpath(dir)); };
   struct Case {
     const char* name;
-    std::function<void(const QString& top)> remove;
+    std::function<void(const QString& top)> goAway;
+    // Where the folder went, when it is still somewhere: what is written there is not reported.
+    std::function<QString(const QString& top)> wentTo;
+    std::function<void(const QString& top)> comeBack;
+    // Whether the files in the folder that comes back were made with it, so reported.
+    bool madeWithIt;
   };
+  const auto nowhere = [](const QString&) { return QString(); };
+  const auto renamed = [](const QString& top) { return top + "-gone"; };
   const std::vector<Case> cases = {
-      {"deleted", [](const QString& top) { ASSERT_TRUE(QDir(top).removeRecursively()); }},
-      {"renamed",
-       [](const QString& top) {
-         ASSERT_EQ(::rename(QFile::encodeName(top).constData(), QFile::encodeName(top + "-gone").constData()), 0);
-       }},
-      {"replaced by a file",
+      {"removed, then made again", [](const QString& top) { ASSERT_TRUE(QDir(top).removeRecursively()); }, nowhere,
+       [&](const QString& top) {
+         made(top);
+         writeFile(top + "/early.png");
+       },
+       true},
+      {"renamed away, then another made", [&](const QString& top) { move(top, top + "-gone"); }, renamed,
+       [&](const QString& top) {
+         made(top);
+         writeFile(top + "/early.png");
+       },
+       true},
+      {"renamed away and back", [&](const QString& top) { move(top, top + "-gone"); }, renamed,
+       [&](const QString& top) { move(top + "-gone", top); }, false},
+      {"replaced by a file, then by a folder moved in",
        [](const QString& top) {
          ASSERT_TRUE(QDir(top).removeRecursively());
          writeFile(top);
-       }},
+       },
+       nowhere,
+       [&](const QString& top) {
+         writeFile(top + "-elsewhere/early.png");
+         ASSERT_EQ(::unlink(QFile::encodeName(top).constData()), 0);
+         move(top + "-elsewhere", top);
+       },
+       false},
+      {"its parent removed, then both made again",
+       [](const QString& top) { ASSERT_TRUE(QDir(QFileInfo(top).path()).removeRecursively()); }, nowhere,
+       [&](const QString& top) {
+         made(top);
+         writeFile(top + "/early.png");
+       },
+       true},
+      {"its parent renamed away, then both made again",
+       [&](const QString& top) { move(QFileInfo(top).path(), QFileInfo(top).path() + "-gone"); },
+       [](const QString& top) { return QFileInfo(top).path() + "-gone/" + QFileInfo(top).fileName(); },
+       [&](const QString& top) {
+         made(top);
+         writeFile(top + "/early.png");
+       },
+       true},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QString top = root + QStringLiteral("/case%1").arg(++n);
+    const QString top = root + QStringLiteral("/case%1/watched").arg(++n);
     ASSERT_TRUE(QDir().mkpath(top + "/sub"));
     Batches seen;
-    FolderWatcher watcher(FilePath::fromText(top), 0.5, seen.handler());
+    Presence presence;
+    FolderWatcher watcher(FilePath::fromText(top), 0.5, seen.handler(), {}, presence.handler());
     watcher.start();
     ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Watching));
-    c.remove(top);
-    std::this_thread::sleep_for(200ms);
-    if (QFileInfo(top + "-gone").isDir()) writeFile(top + "-gone/sub/after.png");
-    std::this_thread::sleep_for(600ms);
-    EXPECT_TRUE(seen.batches().empty()) << seen.allPaths().join(", ").toStdString();
+
+    c.goAway(top);
+    ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Missing));
+    EXPECT_EQ(presence.told(), std::vector<bool>{false});
+    if (const QString elsewhere = c.wentTo(top); !elsewhere.isEmpty()) writeFile(elsewhere + "/sub/left-behind.png");
+    c.comeBack(top);
+    ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Watching));
+    EXPECT_EQ(presence.told(), std::vector<bool>({false, true}));
+
+    writeFile(top + "/sub/after.png");
+    ASSERT_TRUE(seen.waitForAll({top + "/sub/after.png"})) << seen.allPaths().join(", ").toStdString();
+    if (c.madeWithIt) {
+      EXPECT_TRUE(seen.allPaths().contains(top + "/early.png"));
+    }
+    for (const QString& path : seen.allPaths()) {
+      SCOPED_TRACE(path.toStdString());
+      EXPECT_TRUE(path == top + "/sub/after.png" || (c.madeWithIt && path == top + "/early.png"));
+    }
     watcher.stop();
+  }
+}
+
+// Removed and made again at once, quicker than the watcher can look: the file written into the new folder at once
+// is reported all the same, from the new folder's watch or from the look into it.
+TEST_F(FolderWatcherTest, AFolderRemovedAndMadeAgainAtOnceHasItsNewFilesReported) {
+  ASSERT_TRUE(QDir().mkpath(root + "/sub"));
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
+  startWatching(watcher);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(QDir(root).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(root + "/sub"));
+    const QString file = root + QStringLiteral("/sub/round%1.png").arg(round);
+    writeFile(file);
+    EXPECT_TRUE(batches.waitForAll({file})) << batches.allPaths().join(", ").toStdString();
+  }
+  EXPECT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Watching));
+}
+
+// A folder that is not there when watching starts, or is a file then, is watched from the moment one is made.
+TEST_F(FolderWatcherTest, AFolderThatIsNotThereYetIsWatchedOnceItIsMade) {
+  writeFile(root + "/plain");
+  struct Case {
+    const char* name;
+    QString path;
+    std::function<void()> make;
+  };
+  const std::vector<Case> cases = {
+      {"missing, and its parent too", root + "/not/yet", [&] { ASSERT_TRUE(QDir().mkpath(root + "/not/yet")); }},
+      {"a file", root + "/plain",
+       [&] {
+         ASSERT_EQ(::unlink(QFile::encodeName(root + "/plain").constData()), 0);
+         ASSERT_TRUE(QDir().mkpath(root + "/plain"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Presence presence;
+    std::atomic<bool> failed{false};
+    FolderWatcher watcher(
+        FilePath::fromText(c.path), 0.5, batches.handler(), [&](int) { failed = true; }, presence.handler());
+    watcher.start();
+    ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Missing));
+    EXPECT_EQ(presence.told(), std::vector<bool>{false});
+    c.make();
+    ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Watching));
+    writeFile(c.path + "/x.png");
+    EXPECT_TRUE(batches.waitForAll({c.path + "/x.png"}));
+    watcher.stop();
+    EXPECT_EQ(presence.told(), std::vector<bool>({false, true}));
+    EXPECT_FALSE(failed);
   }
 }
 

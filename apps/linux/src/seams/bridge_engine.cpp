@@ -10,9 +10,9 @@ zendrel::Profile BridgeEngine::defaultProfile(const std::string& name) { return 
 
 std::vector<zendrel::Profile> BridgeEngine::loadProfiles() { return zendrel::loadProfiles(); }
 
-void BridgeEngine::writeProfile(const zendrel::Profile& profile) { zendrel::saveProfile(profile); }
+void BridgeEngine::saveProfile(const zendrel::Profile& profile) { zendrel::saveProfile(profile); }
 
-void BridgeEngine::eraseProfile(const std::string& name) { zendrel::deleteProfile(name); }
+void BridgeEngine::deleteProfile(const std::string& name) { zendrel::deleteProfile(name); }
 
 zendrel::Format BridgeEngine::detectImageFormat(std::span<const std::uint8_t> bytes) {
   return zendrel::detectImageFormat(bytes);

@@ -9,6 +9,8 @@ class BridgeEngine final : public EngineApi {
  public:
   zendrel::Profile defaultProfile(const std::string& name) override;
   std::vector<zendrel::Profile> loadProfiles() override;
+  void saveProfile(const zendrel::Profile& profile) override;
+  void deleteProfile(const std::string& name) override;
   zendrel::Format detectImageFormat(std::span<const std::uint8_t> bytes) override;
   JobHandleRef makeJobHandle() override;
   void runJob(const zendrel::Job& job, std::shared_ptr<zendrel::ProgressListener> listener,
@@ -19,10 +21,6 @@ class BridgeEngine final : public EngineApi {
   zendrel::HistoryOverview historyOverview(const std::string& storePath, std::int64_t now,
                                            std::int32_t utcOffsetSeconds, std::uint32_t months) override;
   bool historyClear(const std::string& storePath) override;
-
- private:
-  void writeProfile(const zendrel::Profile& profile) override;
-  void eraseProfile(const std::string& name) override;
 };
 
 }  // namespace zendrel::app

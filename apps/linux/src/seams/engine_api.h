@@ -5,12 +5,7 @@
 //
 // Threads: every call blocks its caller. runJob blocks for the whole batch and must run on a thread of its own
 // (never the UI thread, never Qt's global pool); the listener is called on the engine's workers.
-//
-// The profiles file is written by the engine alone and only through saveProfile and deleteProfile here, so a list
-// read with loadProfiles() stays current as long as profileRevision() has not moved: a model that needs the
-// profiles often (a watched file each) keeps its list and reads the file again only after a write.
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -32,16 +27,8 @@ class EngineApi {
 
   [[nodiscard]] virtual zendrel::Profile defaultProfile(const std::string& name) = 0;
   [[nodiscard]] virtual std::vector<zendrel::Profile> loadProfiles() = 0;
-  void saveProfile(const zendrel::Profile& profile) {
-    writeProfile(profile);
-    ++m_profileRevision;
-  }
-  void deleteProfile(const std::string& name) {
-    eraseProfile(name);
-    ++m_profileRevision;
-  }
-  // Advances after every profile write made through this object (whether or not the write succeeded). Any thread.
-  [[nodiscard]] std::uint64_t profileRevision() const { return m_profileRevision; }
+  virtual void saveProfile(const zendrel::Profile& profile) = 0;
+  virtual void deleteProfile(const std::string& name) = 0;
   [[nodiscard]] virtual zendrel::Format detectImageFormat(std::span<const std::uint8_t> bytes) = 0;
 
   // A fresh, uncancelled handle for one batch.
@@ -59,12 +46,6 @@ class EngineApi {
                                                                  std::int32_t utcOffsetSeconds,
                                                                  std::uint32_t months) = 0;
   [[nodiscard]] virtual bool historyClear(const std::string& storePath) = 0;
-
- private:
-  virtual void writeProfile(const zendrel::Profile& profile) = 0;
-  virtual void eraseProfile(const std::string& name) = 0;
-
-  std::atomic<std::uint64_t> m_profileRevision{0};
 };
 
 }  // namespace zendrel::app

@@ -1,6 +1,7 @@
 // Watched folders with the real engine: images copied into a keep-copy folder and a new subfolder of it get one
 // "-min" copy each and one history line each, and nothing more; an overwrite folder rewrites a copied JPEG once, and
-// a PNG whose writer paused mid-file once it is whole; a name that is not valid UTF-8 is processed in both modes.
+// a PNG whose writer paused mid-file once it is whole; a folder removed and made again is watched again; a folder of
+// images moved into an overwrite folder keeps their bytes; a name that is not valid UTF-8 is processed in both modes.
 #include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
@@ -167,6 +168,59 @@ TEST_F(WatchEndToEndTest, OverwriteFolderRewritesAPngWhoseWriterPausedMidFileOnc
   QTest::qWait(2000);
   EXPECT_EQ(manager->activity(id).size(), 2);
   EXPECT_EQ(filesBelow(folder), QStringList{"download.png"});
+}
+
+// A watched folder removed and made again at its path (rm -rf W; mkdir W) is watched again: the next image saved
+// into it gets its smaller copy.
+TEST_F(WatchEndToEndTest, AFolderRemovedAndMadeAgainProcessesTheNextImage) {
+  const QString folder = m_dir.filePath("W");
+  const QUuid id = watch(folder, WatchOutputMode::keepCopy);
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->state(id).kind() == WatchFolderState::Kind::notWatched; }, 5000));
+  EXPECT_EQ(manager->state(id).message(), "The folder no longer exists.");
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->state(id) == WatchFolderState::watching(); }, 5000));
+
+  ASSERT_TRUE(picture().save(folder + "/photo.png", "PNG", 100));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder + "/photo-min.png"); }, 8000))
+      << filesBelow(folder).join(", ").toStdString();
+  EXPECT_LT(QFileInfo(folder + "/photo-min.png").size(), QFileInfo(folder + "/photo.png").size());
+}
+
+// A folder of images moved into an overwrite folder (mv ~/batch W/) keeps its images' bytes: they were written
+// elsewhere. An image saved into it afterwards is rewritten smaller.
+TEST_F(WatchEndToEndTest, AFolderMovedIntoAnOverwriteFolderKeepsItsImagesBytes) {
+  const QString folder = m_dir.filePath("O");
+  const QUuid id = watch(folder, WatchOutputMode::overwrite);
+  const QString batch = m_dir.filePath("batch");
+  ASSERT_TRUE(QDir().mkpath(batch + "/deeper"));
+  ASSERT_TRUE(picture().save(batch + "/one.jpg", "JPG", 100));
+  ASSERT_TRUE(picture().save(batch + "/deeper/two.png", "PNG", 100));
+  const auto bytesOf = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QByteArray one = bytesOf(batch + "/one.jpg");
+  const QByteArray two = bytesOf(batch + "/deeper/two.png");
+  ASSERT_FALSE(one.isEmpty());
+  ASSERT_FALSE(two.isEmpty());
+
+  ASSERT_EQ(::rename(QFile::encodeName(batch).constData(), QFile::encodeName(folder + "/batch").constData()), 0);
+  // Saved after the move, so processed only once the move's events have been handled; then one saved into the
+  // moved folder.
+  ASSERT_TRUE(picture().save(folder + "/after.png", "PNG", 100));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, 8000));
+  ASSERT_TRUE(picture().save(folder + "/batch/deeper/three.png", "PNG", 100));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !manager->activity(id).isEmpty() && manager->activity(id).front().fileName == "three.png"; }, 8000))
+      << "an image saved into the moved folder was not processed";
+
+  QStringList processed;
+  for (const WatchActivity& line : manager->activity(id)) processed << line.fileName;
+  EXPECT_EQ(processed, QStringList({"three.png", "after.png"}));
+  EXPECT_EQ(bytesOf(folder + "/batch/one.jpg"), one);
+  EXPECT_EQ(bytesOf(folder + "/batch/deeper/two.png"), two);
+  EXPECT_LT(QFileInfo(folder + "/batch/deeper/three.png").size(), two.size());
 }
 
 // A name that is not valid UTF-8 (made on another system, or by a program that wrote Latin-1) is processed by its

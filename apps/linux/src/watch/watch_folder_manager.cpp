@@ -117,17 +117,11 @@ bool WatchFolderManager::isWatching(const QUuid& id) const {
   return found != m_watchers.end() && found->second->status() == FolderWatcher::Status::Watching;
 }
 
-QList<VellProfile> WatchFolderManager::availableProfiles() const {
-  // The revision before the read: a write during it makes the next look-up read again.
-  const std::uint64_t revision = m_services.engine.profileRevision();
-  QList<VellProfile> profiles = buildProfileList(m_services.engine);
-  m_profiles.emplace(revision, profiles);
-  return profiles;
-}
+QList<VellProfile> WatchFolderManager::availableProfiles() const { return buildProfileList(m_services.engine); }
 
 VellProfile WatchFolderManager::profileNamed(const QString& name) const {
-  if (!m_profiles || m_profiles->first != m_services.engine.profileRevision()) static_cast<void>(availableProfiles());
-  const QList<VellProfile>& profiles = m_profiles->second;
+  // Read for every file: the profiles file may have been edited by hand since the last one.
+  const QList<VellProfile> profiles = availableProfiles();
   const int index = indexOfProfileNamed(profiles, name);
   return profiles.at(index >= 0 ? index : 0);
 }
@@ -195,6 +189,15 @@ void WatchFolderManager::startWatcher(const WatchedFolder& watched) {
   const QUuid id = watched.id;
   const quint64 ticket = ++m_nextWatcherTicket;
   m_watcherTickets.insert(id, ticket);
+  // News of the watcher's thread, applied here unless it came from an earlier watcher of the folder.
+  const auto whileCurrent = [this, id, ticket](std::function<void()> apply) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, ticket, apply = std::move(apply)] {
+          if (m_watcherTickets.value(id) == ticket) apply();
+        },
+        Qt::QueuedConnection);
+  };
   auto watcher = std::make_unique<FolderWatcher>(
       access->path, kWatcherLatencySeconds,
       [this, id](const QList<QByteArray>& paths) {
@@ -203,13 +206,9 @@ void WatchFolderManager::startWatcher(const WatchedFolder& watched) {
         QMetaObject::invokeMethod(
             this, [this, id, paths] { handleEvents(id, paths); }, Qt::QueuedConnection);
       },
-      [this, id, ticket](int error) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, id, ticket, error] {
-              if (m_watcherTickets.value(id) == ticket) handleWatchFailure(id, error);
-            },
-            Qt::QueuedConnection);
+      [this, id, whileCurrent](int error) { whileCurrent([this, id, error] { handleWatchFailure(id, error); }); },
+      [this, id, whileCurrent](bool present) {
+        whileCurrent([this, id, present] { handleFolderPresence(id, present); });
       });
   watcher->start();
   m_watchers[id] = std::move(watcher);
@@ -222,6 +221,17 @@ void WatchFolderManager::handleWatchFailure(const QUuid& folderId, int error) {
   m_watchFailures.insert(folderId, error);
   setState(folderId, WatchFolderState::notWatched(watchFailureText(error)));
   if (counted) emit watchersChanged();
+}
+
+void WatchFolderManager::handleFolderPresence(const QUuid& folderId, bool present) {
+  // A folder gone from its path is not watched until one is there again; its watcher waits for that.
+  if (!present) {
+    handleWatchFailure(folderId, ENOENT);
+    return;
+  }
+  if (m_watchers.count(folderId) == 0 || m_watchFailures.remove(folderId) == 0) return;
+  setState(folderId, WatchFolderState::watching());
+  emit watchersChanged();
 }
 
 QString WatchFolderManager::watchFailureText(int error) {

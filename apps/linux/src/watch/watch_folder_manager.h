@@ -15,9 +15,8 @@
 // history record).
 //
 // Each settled file is a job of its own, as files settle one by one (each with its activity line, its history
-// record and its own retry when it changed under the job). What a job needs is read from memory: the preferences,
-// and the profiles, which are read from the engine again only after the program wrote one (EngineApi's profile
-// revision), not at every file of a folder that receives thousands.
+// record and its own retry when it changed under the job). Each job reads the profiles file afresh, so a profile
+// edited by hand is what the next file runs with; the preferences are the store's, in memory.
 //
 // Rules a reader might get wrong:
 // - Our own writes. A "-min" copy is ours from the job's start until 8 s after it ends. In place, the source becomes
@@ -28,7 +27,8 @@
 // - A signature is size, modification time, change time, inode and device: `cp -p` or `rsync -t` of another image
 //   with the same size and date over a processed file still changes the change time (and rsync the inode).
 // - A folder whose watcher could not watch its tree (the watch limit, a permission) shows "Not watched" with the
-//   reason, and does not count among the folders watched.
+//   reason, and does not count among the folders watched. So does a folder gone from its path ("The folder no
+//   longer exists."), until a folder is at that path again: its watcher waits for one and watches it.
 // - Watched files are carried by their paths' bytes, from the watcher to the engine, and everything that queues or
 //   remembers a file (the settle timers, the processed signatures, the own-writes registry) keys it by those bytes:
 //   a name that is not valid UTF-8 is processed like any other, and its twin spelt with U+FFFD (another file, which
@@ -152,6 +152,8 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
   void handleEvents(const QUuid& folderId, const QList<QByteArray>& paths);
   // A folder's watcher could not watch its tree (`error` is the system's error number); public for the same reason.
   void handleWatchFailure(const QUuid& folderId, int error);
+  // A folder's watcher found no folder at its path, or one there again.
+  void handleFolderPresence(const QUuid& folderId, bool present);
   // What the pane says about a folder that is not watched, for the system's error number.
   static QString watchFailureText(int error);
 
@@ -201,8 +203,7 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
   // False when the folder is gone or switched off, and nothing was started. `settled` is the file's signature the
   // job starts from.
   bool process(const QByteArray& path, const QUuid& folderId, const Signature& settled);
-  // The first available profile of exactly that name; the first preset when none. From the list last read, unless
-  // a profile was written since.
+  // The first available profile of exactly that name; the first preset when none.
   VellProfile profileNamed(const QString& name) const;
   void didFinish(const QUuid& folderId, const QByteArray& path, const Signature& settled, bool inPlace,
                  const zendrel::FileResult& result);
@@ -223,8 +224,6 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
   QHash<QUuid, Access> m_access;
   QHash<QByteArray, SettleTask> m_settleTasks;
   QHash<QByteArray, Processed> m_processed;
-  // The available profiles as last read, and the engine's profile revision before that read.
-  mutable std::optional<std::pair<std::uint64_t, QList<VellProfile>>> m_profiles;
   WatchFolderListModel* m_model = nullptr;
   // Watched-file jobs run a few at a time: a folder that receives ten thousand files queues ten thousand jobs, not
   // ten thousand threads.

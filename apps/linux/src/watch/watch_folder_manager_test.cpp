@@ -197,6 +197,59 @@ TEST_F(WatchFolderManagerTest, AFolderThatCannotBeWatchedSaysWhyAndIsNotCountedA
   EXPECT_EQ(trayLine(), "Watching 2 folders");
 }
 
+// A watched folder removed (or renamed away) and made again at its path: while it is gone its card says so and the
+// tray does not count it; once a folder is there again it is watched, says "Watching", and its next image is
+// processed.
+TEST_F(WatchFolderManagerTest, AFolderGoneFromItsPathSaysSoAndIsWatchedAgainWhenItIsBack) {
+  WatchFolderManager& m = makeManager();
+  engineWrites();
+  const QUuid id = watch(root);
+  WatchFolderListModel& model = *m.folderModel();
+  const QModelIndex row = model.index(0);
+  const QString gone = QStringLiteral("The folder no longer exists.");
+  const auto tray = [&] { return trayStatusLine({m.enabledCount(), m.processingCount(), m.watcherCount()}); };
+  QSignalSpy watchers(&m, &WatchFolderManager::watchersChanged);
+
+  struct Case {
+    const char* name;
+    std::function<void()> goAway;
+  };
+  const std::vector<Case> cases = {
+      {"removed", [&] { ASSERT_TRUE(QDir(root).removeRecursively()); }},
+      {"renamed away",
+       [&] {
+         ASSERT_EQ(::rename(QFile::encodeName(root).constData(), QFile::encodeName(tempPath("renamed")).constData()),
+                   0);
+       }},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.goAway();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::notWatched(gone); }, 5000))
+        << m.state(id).label().toStdString();
+    EXPECT_EQ(model.data(row, WatchFolderListModel::StateLabelRole).toString(), "Not watched");
+    EXPECT_EQ(model.data(row, WatchFolderListModel::StateDetailRole).toString(), gone);
+    EXPECT_EQ(m.watcherCount(), 0);
+    EXPECT_EQ(tray(), "Watching 0 folders") << tray().toStdString();
+
+    ASSERT_TRUE(QDir().mkpath(root));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::watching(); }, 5000));
+    EXPECT_TRUE(m.isWatching(id));
+    EXPECT_EQ(model.data(row, WatchFolderListModel::StateLabelRole).toString(), "Watching");
+    EXPECT_EQ(model.data(row, WatchFolderListModel::StateDetailRole).toString(), "");
+    EXPECT_EQ(m.watcherCount(), 1);
+    EXPECT_EQ(watchers.count(), 2 * ++n);
+
+    const QString image = path(QStringLiteral("new%1.png").arg(n));
+    writeFile(image, QByteArray(1000, 'p'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == n; }, 8000)) << "the new image was not processed";
+    EXPECT_EQ(jobs().back().paths.front(), QFile::encodeName(image).toStdString());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("new%1-min.png").arg(n))));
+  }
+  EXPECT_EQ(m.folders().size(), 1);
+}
+
 TEST_F(WatchFolderManagerTest, ProfilesComeFromThePresetsAndTheStoredOnes) {
   zendrel::Profile webLight = engine.defaultProfile("Web light");
   webLight.formats.jpeg.quality = 11;

@@ -269,6 +269,45 @@ TEST_F(WatchProcessingTest, ADifferentFileWithTheSameSizeAndDateIsProcessedAgain
   ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 4; }, 3000));
 }
 
+// A folder of images moved into an overwrite folder (mv ~/batch W/) brings files that were written elsewhere: they
+// are left as they are. What is written into it afterwards is processed, like the files of a folder made in place.
+TEST_F(WatchProcessingTest, AFolderMovedIntoAnOverwriteFolderKeepsItsImagesAndIsWatched) {
+  WatchFolderManager& m = makeManager();
+  engineWrites();
+  const QUuid id = watch(root, WatchOutputMode::overwrite);
+  const QByteArray one(3000, '1');
+  const QByteArray two(3000, '2');
+  ASSERT_TRUE(QDir().mkpath(tempPath("batch/deeper")));
+  writeFile(tempPath("batch/one.jpg"), one);
+  writeFile(tempPath("batch/deeper/two.png"), two);
+
+  ASSERT_EQ(::rename(QFile::encodeName(tempPath("batch")).constData(), QFile::encodeName(path("batch")).constData()),
+            0);
+  // Reported after the move, so processed only once the move's events have been handled.
+  writeFile(path("after.jpg"), QByteArray(3000, 'a'));
+  const auto processed = [&] {
+    QStringList names;
+    for (const WatchActivity& line : m.activity(id)) names << line.fileName;
+    return names;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return processed().contains("after.jpg"); }, 8000));
+  EXPECT_EQ(QFileInfo(path("after.jpg")).size(), 1500);
+  // Whatever was taken with it has had its turn by now: every job that started has ended.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == static_cast<std::size_t>(m.activity(id).size()); }, 8000));
+
+  writeFile(path("batch/deeper/three.png"), QByteArray(3000, '3'));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return processed().contains("three.png"); }, 8000))
+      << "a file written into the moved folder was not processed";
+  EXPECT_EQ(processed(), QStringList({"three.png", "after.jpg"}));
+  EXPECT_EQ(jobPaths(), QStringList({path("after.jpg"), path("batch/deeper/three.png")}));
+  QFile first(path("batch/one.jpg"));
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+  EXPECT_EQ(first.readAll(), one);
+  QFile second(path("batch/deeper/two.png"));
+  ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+  EXPECT_EQ(second.readAll(), two);
+}
+
 TEST_F(WatchProcessingTest, TakesOnlyImagesThatAreNotHiddenNotOursAndNotEmpty) {
   WatchFolderManager& m = makeManager();
   const QString other = tempPath("overwrite");
@@ -342,27 +381,53 @@ TEST_F(WatchProcessingTest, JobsCarryTheStoredOutputPreferences) {
   }
 }
 
-// A folder that receives many files reads the stored profiles once, not once per file; a profile saved meanwhile
-// is what the next file runs with.
-TEST_F(WatchProcessingTest, TheProfilesAreReadAgainOnlyAfterOneWasSaved) {
+// The profiles file edited by hand (not through the program) between two files: the next file runs with the file
+// as it is now, whether the profile was saved by the program, changed by hand or deleted by hand.
+TEST_F(WatchProcessingTest, EachFileRunsWithTheProfilesFileAsItIsNow) {
   zendrel::Profile mine = engine.defaultProfile("Mine");
   mine.formats.jpeg.quality = 33;
   engine.storedProfiles = {mine};
   WatchFolderManager& m = makeManager();
   const QUuid id = watch(root);
   m.setProfile(id, "Mine");
-  const int readsBefore = engine.loadCount;
-  for (int i = 0; i < 8; ++i) writeFile(path(QStringLiteral("f%1.png").arg(i)), "png bytes");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 8; }, 8000));
-  EXPECT_EQ(engine.loadCount - readsBefore, 1);
-  for (const zendrel::Job& job : jobs()) EXPECT_EQ(job.profile.formats.jpeg.quality, 33);
 
-  mine.formats.jpeg.quality = 55;
-  engine.saveProfile(mine);
-  writeFile(path(QStringLiteral("after.png")), "png bytes");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 9; }, 5000));
-  EXPECT_EQ(jobs().back().profile.formats.jpeg.quality, 55);
-  EXPECT_EQ(engine.loadCount - readsBefore, 2);
+  struct Case {
+    const char* name;
+    std::function<void()> edit;
+    std::string profile;
+    int jpegQuality;
+  };
+  const std::vector<Case> cases = {
+      {"as stored", [] {}, "Mine", 33},
+      {"saved by the program",
+       [&] {
+         mine.formats.jpeg.quality = 44;
+         engine.saveProfile(mine);
+       },
+       "Mine", 44},
+      {"changed by hand",
+       [&] {
+         std::lock_guard lock(engine.mutex());
+         engine.storedProfiles.front().formats.jpeg.quality = 55;
+       },
+       "Mine", 55},
+      {"deleted by hand",
+       [&] {
+         std::lock_guard lock(engine.mutex());
+         engine.storedProfiles.clear();
+       },
+       "Lossless", engine.defaultProfile("Lossless").formats.jpeg.quality},
+  };
+  std::size_t n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.edit();
+    writeFile(path(QStringLiteral("f%1.jpg").arg(n)), "jpeg bytes");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == n + 1; }, 5000));
+    ++n;
+    EXPECT_EQ(jobs().back().profile.name, c.profile);
+    EXPECT_EQ(jobs().back().profile.formats.jpeg.quality, c.jpegQuality);
+  }
 }
 
 TEST_F(WatchProcessingTest, FailuresShowAsErrorUntilTheNextGoodFileAndAreNotRecorded) {

@@ -42,12 +42,11 @@ void FakeEngine::holdAgain() {
 zendrel::Profile FakeEngine::defaultProfile(const std::string& name) { return zendrel::defaultProfile(name); }
 
 std::vector<zendrel::Profile> FakeEngine::loadProfiles() {
-  ++loadCount;
   std::lock_guard lock(m_mutex);
   return storedProfiles;
 }
 
-void FakeEngine::writeProfile(const zendrel::Profile& profile) {
+void FakeEngine::saveProfile(const zendrel::Profile& profile) {
   std::lock_guard lock(m_mutex);
   ++saveCount;
   if (saveFails) return;
@@ -59,7 +58,7 @@ void FakeEngine::writeProfile(const zendrel::Profile& profile) {
     storedProfiles.push_back(profile);
 }
 
-void FakeEngine::eraseProfile(const std::string& name) {
+void FakeEngine::deleteProfile(const std::string& name) {
   std::lock_guard lock(m_mutex);
   std::erase_if(storedProfiles, [&](const zendrel::Profile& p) { return p.name == name; });
 }

@@ -34,11 +34,9 @@ class FakeEngine final : public EngineApi {
 
   FakeEngine();
 
-  // Profiles. A model that keeps its list until the next write (see EngineApi) does not see changes made to
-  // storedProfiles directly after it read them.
+  // Profiles. Changing storedProfiles directly (under mutex()) stands for a hand edit of the profiles file.
   std::vector<zendrel::Profile> storedProfiles;
   int saveCount = 0;
-  std::atomic<int> loadCount{0};
   // When set, saveProfile counts the call but stores nothing (a profiles file that cannot be written).
   bool saveFails = false;
 
@@ -68,6 +66,8 @@ class FakeEngine final : public EngineApi {
 
   zendrel::Profile defaultProfile(const std::string& name) override;
   std::vector<zendrel::Profile> loadProfiles() override;
+  void saveProfile(const zendrel::Profile& profile) override;
+  void deleteProfile(const std::string& name) override;
   zendrel::Format detectImageFormat(std::span<const std::uint8_t> bytes) override;
   JobHandleRef makeJobHandle() override;
   void runJob(const zendrel::Job& job, std::shared_ptr<zendrel::ProgressListener> listener,
@@ -80,9 +80,6 @@ class FakeEngine final : public EngineApi {
   bool historyClear(const std::string& storePath) override;
 
  private:
-  void writeProfile(const zendrel::Profile& profile) override;
-  void eraseProfile(const std::string& name) override;
-
   std::mutex m_mutex;
   std::condition_variable m_released;
   bool m_isReleased = false;
