@@ -2,6 +2,7 @@
 // production road (batch runs with their routes) over a fake engine; rows, totals, commands and the history.
 
 #include "batch/main_view_model.h"
+#include "platform/files/file_ops.h"
 
 #include <QColor>
 #include <QQmlComponent>
@@ -9,7 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -428,6 +431,31 @@ TEST_F(MainViewModelTest, RevealGoesToTheFileManager) {
   model->revealInFinder();
   model->revealSelected(QStringList{});
   EXPECT_EQ(workspace.revealed.size(), 2u);
+}
+
+// Show in File Manager names the files by their bytes: the output in "caf\xE9", never the name its text spells, which
+// is its twin's in "caf\uFFFD" (another folder, or none).
+TEST_F(MainViewModelTest, ARevealNamesTheFilesByTheirBytes) {
+  engineWritesOutputs();
+  ASSERT_TRUE(QDir().mkpath(path(QString())));
+  const FilePath folder = FilePath::fromText(path(QString())).child("caf\xe9");
+  ASSERT_EQ(::mkdir(folder.data(), 0700), 0);
+  {
+    QFile source;
+    const int fd = ::open(folder.child("a.png").data(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(source.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    source.write(QByteArray(1000, 'x'));
+  }
+  drop({folder.child("a.png")});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(statusOf(0), FileStatus::Done);
+  model->revealInFinder();
+  model->revealSelected(QStringList{model->rows().at(0).id.toString()});
+  ASSERT_EQ(workspace.revealed.size(), 2u);
+  EXPECT_EQ(workspace.revealed[0], QList<FilePath>{folder.child("a-min.png")});
+  EXPECT_EQ(workspace.revealed[1], QList<FilePath>{folder.child("a-min.png")});
+  files::removeTree(folder);
 }
 
 // When nothing could show the files (no file manager answered, no folder opened), the user is told so and where

@@ -56,6 +56,16 @@ class DialogSession : public QObject {
 
 QColor token(const VellPalette& palette, const char* name) { return palette.property(name).value<QColor>(); }
 
+QString filesWarningTitle() {
+  //: The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.
+  return QCoreApplication::translate("Zendrel", "These files cannot be opened from here:");
+}
+
+QString folderWarningTitle() {
+  //: The folder chooser's warning about a chosen folder it cannot pass on; why follows on a line of its own.
+  return QCoreApplication::translate("Zendrel", "This folder cannot be chosen from here:");
+}
+
 // A chooser whose choice is read exactly: one it cannot pass on exactly is refused with a warning, never taken for
 // another file. Qt's own dialog stays open for another choice; a desktop chooser has closed by then, and nothing is
 // answered.
@@ -74,9 +84,7 @@ class ExactChoiceDialog : public QFileDialog {
     }
     // A desktop chooser leaves this dialog unshown (Qt marks it so): there is nothing to stay open.
     const bool chooserClosed = testAttribute(Qt::WA_DontShowOnScreen);
-    //: The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.
-    const QString title = m_folders ? QCoreApplication::translate("Zendrel", "This folder cannot be chosen from here:")
-                                    : QCoreApplication::translate("Zendrel", "These files cannot be opened from here:");
+    const QString title = m_folders ? folderWarningTitle() : filesWarningTitle();
     auto* box =
         new QMessageBox(QMessageBox::Warning, QString(), title, QMessageBox::Ok, chooserClosed ? nullptr : this);
     box->setObjectName(QStringLiteral("unusableChoices"));
