@@ -76,3 +76,14 @@ function(zendrel_add_module name)
     endforeach()
   endif()
 endfunction()
+
+# zendrel_add_helper(<program> <sources...> LIBS <libraries...>)
+# A helper program (thread_pool/helper_process.h): built into the build tree's folder of helpers, where code that
+# runs from the build tree finds it, and installed beside the engine library (install/Install.cmake).
+function(zendrel_add_helper program)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${program} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${program} PRIVATE ${ARG_LIBS} zendrel_warnings)
+  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZENDREL_HELPER_BUILD_DIR})
+  set_property(GLOBAL APPEND PROPERTY ZENDREL_HELPERS ${program})
+endfunction()

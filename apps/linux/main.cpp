@@ -30,14 +30,31 @@ void installStoredLanguage(QCoreApplication& app) {
   zendrel::app::installTranslations(app, preferences);
 }
 
-// Help, the version and usage errors are answered on the terminal, in the user's language, without a display: only
-// a plain application object exists while they are. nullopt when the program goes on to run.
+bool needsTerminalAnswer(const zendrel::app::LaunchRequest& request) {
+  return !request.error.isEmpty() || request.showHelp || request.showVersion;
+}
+
+// Help, the version and usage errors are answered on the terminal, in the user's language, without a display.
+// Whether the command line asks for such an answer is decided before any application object exists: destroying
+// one runs Qt's clean-up routines, which drop the accessibility factories the libraries registered as they were
+// loaded (Qt Quick's among them), and a screen reader would then find no window in the program that follows. The
+// plain application object that translates the answer is made only when the program ends with it. nullopt when the
+// program goes on to run.
 std::optional<int> answerOnTerminal(int& argc, char** argv) {
+  QStringList arguments;
+  QList<QByteArray> rawArguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments << QString::fromLocal8Bit(argv[i]);
+    rawArguments << QByteArray(argv[i]);
+  }
+  if (!needsTerminalAnswer(zendrel::app::parseLaunchRequest(arguments, QDir::currentPath(), rawArguments))) {
+    return std::nullopt;
+  }
   QCoreApplication terminal(argc, argv);
   nameTheProgram();
   installStoredLanguage(terminal);
   const zendrel::app::LaunchRequest request =
-      zendrel::app::parseLaunchRequest(QCoreApplication::arguments(), QDir::currentPath());
+      zendrel::app::parseLaunchRequest(QCoreApplication::arguments(), QDir::currentPath(), rawArguments);
   if (!request.error.isEmpty()) {
     std::fputs(qUtf8Printable(zendrel::app::usageErrorText(request.error)), stderr);
     return 2;

@@ -1,6 +1,12 @@
 #include "converters.h"
 
-namespace zendrel::bridge {
+namespace zendrel {
+
+TextNotCarried::TextNotCarried(const std::string& text)
+    : m_description("\"" + bridge::repairUtf8({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) +
+                    "\" is not UTF-8 and cannot be handed to the engine") {}
+
+namespace bridge {
 
 std::size_t readCount(ByteReader& reader) {
   const auto count = reader.readInt<std::int32_t>();
@@ -20,11 +26,10 @@ void writeCount(std::size_t count, ByteWriter& out) {
 std::string readString(ByteReader& reader) { return repairUtf8(reader.readBytes(readCount(reader))); }
 
 void writeString(const std::string& text, ByteWriter& out) {
-  // The engine refuses invalid UTF-8 inside a value; a text that is not UTF-8 (a file name in another encoding)
-  // crosses with its bad bytes replaced rather than ending the application.
-  const std::string valid = repairUtf8({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-  writeCount(valid.size(), out);
-  out.insert(out.end(), valid.begin(), valid.end());
+  // A text with its bad bytes replaced would be another text: for a file name, another file.
+  if (!isUtf8(text)) throw TextNotCarried(text);
+  writeCount(text.size(), out);
+  out.insert(out.end(), text.begin(), text.end());
 }
 
 OutputMode readValue(ByteReader& reader, Tag<OutputMode>) {
@@ -56,4 +61,5 @@ LiftedBuffer::LiftedBuffer(EngineBuffer buffer) : m_buffer(buffer) {
 
 LiftedBuffer::~LiftedBuffer() { releaseBuffer(m_buffer); }
 
-}  // namespace zendrel::bridge
+}  // namespace bridge
+}  // namespace zendrel

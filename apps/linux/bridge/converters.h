@@ -1,13 +1,15 @@
 #pragma once
 // The byte form of every mirror type, as the application reads and writes it: big-endian, unpadded, i32 counts,
 // enumerations as i32 indexes from 1. The application's reader is lenient where the engine's is strict (any
-// non-zero bool byte is true; invalid UTF-8 becomes U+FFFD); its writer always writes valid UTF-8.
+// non-zero bool byte is true; invalid UTF-8 becomes U+FFFD); its writer writes a text only as it is, and refuses
+// one that is not UTF-8 (TextNotCarried) rather than hand the engine another text in its place.
 //
 // Converter<T> offers read(from a ByteReader), write(into a byte array), lift(a whole EngineBuffer, released
 // afterwards) and lower(a value into a new EngineBuffer); <Type>Converter names each instance.
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <span>
@@ -57,6 +59,18 @@ class ByteReader {
 };
 
 using ByteWriter = std::vector<std::uint8_t>;
+
+// A caller's text the interface cannot carry: it is not UTF-8 (a file name in another encoding), and the engine
+// would refuse the value. The wrappers turn it into a refusal their caller sees as a failed file or a request not
+// carried out. Not an InterfaceError: nothing is wrong with the interface itself, and the application goes on.
+class TextNotCarried : public std::exception {
+ public:
+  explicit TextNotCarried(const std::string& text);
+  [[nodiscard]] const char* what() const noexcept override { return m_description.c_str(); }
+
+ private:
+  std::string m_description;
+};
 
 template <typename T>
 struct Converter;
@@ -130,6 +144,7 @@ using Tag = std::type_identity<T>;
 std::size_t readCount(ByteReader& reader);
 void writeCount(std::size_t count, ByteWriter& out);
 std::string readString(ByteReader& reader);
+// TextNotCarried when `text` is not UTF-8.
 void writeString(const std::string& text, ByteWriter& out);
 
 template <typename T>

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine.h"
@@ -197,10 +199,32 @@ TEST(Converters, TheApplicationReadsLeniently) {
   EXPECT_EQ(liftFailure<std::optional<Format>>(hex("02 00 00 00 01")), "Unexpected optional tag; should be 0 or 1");
 }
 
-TEST(Converters, TextThatIsNotUtf8CrossesRepaired) {
-  // A Linux file name need not be UTF-8; the engine would refuse it inside a value.
-  const Bytes written = bytesOf(std::string("/tmp/\xFF.png"));
-  EXPECT_EQ(written, hex("00 00 00 0C 2F 74 6D 70 2F EF BF BD 2E 70 6E 67"));
+// A Linux file name need not be UTF-8, and the engine refuses such a text inside a value. The writer refuses it
+// too, as a caller's input and not a fault of the interface; a repaired text would name another file.
+TEST(Converters, TextThatIsNotUtf8IsRefusedNeverReplaced) {
+  const Job job({"/tmp/caf\xE9.png"}, defaultProfile("P"), OutputMode::inPlace(), std::nullopt,
+                CollisionPolicy::keepBoth);
+  const std::vector<std::pair<std::string, std::function<void(ByteWriter&)>>> cases = {
+      {"a text", [](ByteWriter& out) { Converter<std::string>::write("/tmp/\xFF.png", out); }},
+      {"a path of a job", [&](ByteWriter& out) { JobConverter::write(job, out); }},
+      {"an output folder",
+       [](ByteWriter& out) { OutputModeConverter::write(OutputMode::intoFolder("/tmp/caf\xE9"), out); }},
+      {"a surrogate's bytes", [](ByteWriter& out) { Converter<std::string>::write("a\xED\xA0\x80", out); }},
+  };
+  for (const auto& [label, write] : cases) {
+    SCOPED_TRACE(label);
+    ByteWriter out;
+    try {
+      write(out);
+      ADD_FAILURE() << "written";
+    } catch (const TextNotCarried& refused) {
+      EXPECT_NE(std::string(refused.what()).find("\" is not UTF-8 and cannot be handed to the engine"),
+                std::string::npos);
+      EXPECT_NE(std::string(refused.what()).find("\xEF\xBF\xBD"), std::string::npos) << "shown, not carried";
+    }
+  }
+  // UTF-8 crosses byte for byte, however unusual.
+  EXPECT_EQ(bytesOf(std::string("caf\xC3\xA9 \xF0\x9F\x98\x80")), hex("00 00 00 0A 63 61 66 C3 A9 20 F0 9F 98 80"));
 }
 
 TEST(MirrorTypes, EqualityAndHashingFollowTheValueRules) {

@@ -299,6 +299,52 @@ TEST(Engine, ARealBatchRunsWithAListener) {
   EXPECT_FALSE(own->isCancelled());
 }
 
+// A name that is not UTF-8 cannot cross the interface. Replaced by U+FFFD it would name another file, here one that
+// exists: the bridge refuses the name instead, as a failed file, and the batch goes on with the others. A folder
+// of the job's own that cannot cross refuses every file.
+TEST(Engine, ANameThatCannotCrossIsRefusedNeverReplaced) {
+  TempDir dir("names");
+  const std::string latin1 = (dir.path() / "caf\xE9.png").string();
+  const std::string twin = (dir.path() / "caf\xEF\xBF\xBD.png").string();
+  const std::string plain = (dir.path() / "plain.png").string();
+  for (const std::string& file : {latin1, twin, plain}) writeFile(file, uncompressedPng(16));
+  const std::string refusal = "\"" + twin + "\" is not UTF-8 and cannot be handed to the engine";
+  const auto written = [&](const std::string& stem) { return fs::exists(dir.path() / (stem + "-min.png")); };
+
+  auto listener = std::make_shared<Recorder>();
+  JobHandle handle;
+  runJobWithHandle(jobFor({latin1, plain}), listener, handle);
+  ASSERT_EQ(listener->done.size(), 2u);
+  EXPECT_EQ(listener->done[0], FileResult(latin1, 0, 0, "", refusal));
+  EXPECT_EQ(listener->done[1].path, plain);
+  EXPECT_FALSE(listener->done[1].error.has_value());
+  EXPECT_EQ(listener->started, std::vector<std::string>{plain});
+  ASSERT_EQ(listener->allDone.size(), 1u);
+  EXPECT_EQ(listener->allDone[0].filesTotal, 2u);
+  EXPECT_TRUE(written("plain"));
+  EXPECT_FALSE(written("caf\xEF\xBF\xBD"));
+  EXPECT_FALSE(written("caf\xE9"));
+
+  // Nothing left to run: the batch ends without the engine, runJob included.
+  auto alone = std::make_shared<Recorder>();
+  const auto own = runJob(jobFor({latin1}), alone);
+  EXPECT_EQ(alone->done, std::vector<FileResult>{FileResult(latin1, 0, 0, "", refusal)});
+  EXPECT_EQ(alone->allDone, std::vector<BatchSummary>{BatchSummary(1, 0, 0)});
+  EXPECT_FALSE(own->isCancelled());
+
+  const std::string folder = (dir.path() / "out\xFF").string();
+  Job intoFolder = jobFor({plain});
+  intoFolder.output = OutputMode::intoFolder(folder);
+  auto everyFile = std::make_shared<Recorder>();
+  runJobWithHandle(intoFolder, everyFile, handle);
+  ASSERT_EQ(everyFile->done.size(), 1u);
+  EXPECT_EQ(everyFile->done[0].error,
+            "\"" + (dir.path() / "out\xEF\xBF\xBD").string() + "\" is not UTF-8 and cannot be handed to the engine");
+  EXPECT_EQ(everyFile->allDone, std::vector<BatchSummary>{BatchSummary(1, 0, 0)});
+  EXPECT_FALSE(fs::exists(dir.path() / "out\xEF\xBF\xBD"));
+  EXPECT_EQ(CallbackHandleMap::shared().size(), 0u);
+}
+
 TEST(Engine, ACancelledBatchReportsEveryFileCancelled) {
   TempDir dir("cancel");
   std::vector<std::string> paths;

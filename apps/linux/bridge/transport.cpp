@@ -205,6 +205,10 @@ void releaseBuffer(EngineBuffer buffer) {
   }
 }
 
+bool isUtf8(std::string_view text) {
+  return repairUtf8({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) == text;
+}
+
 std::string repairUtf8(std::span<const std::uint8_t> bytes) {
   static constexpr char kReplacement[] = "\xEF\xBF\xBD";
   std::string out;

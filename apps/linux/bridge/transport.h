@@ -8,6 +8,7 @@
 #include <exception>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "zendrel_core.h"
 
@@ -67,6 +68,8 @@ void releaseBuffer(EngineBuffer buffer);
 
 // UTF-8 text with every invalid sequence replaced by U+FFFD.
 [[nodiscard]] std::string repairUtf8(std::span<const std::uint8_t> bytes);
+// Whether the bytes are UTF-8 already (repairing them would change nothing).
+[[nodiscard]] bool isUtf8(std::string_view text);
 
 // Runs `body`, turning any InterfaceError into the fatal path with its description.
 template <typename Body>

@@ -12,6 +12,11 @@ import Zendrel.DesignSystem
 //   shapes it through `focusRing` (cornerRadius to follow its face, outset, or a box of its own) and draws none.
 // - A button that is a stop of Tab only at times (the current row's button, the tab shown) sets its focusPolicy;
 //   the keys stay the base's.
+// - A screen reader's Press acts as Space does: Qt Quick's buttons offer it to assistive technology but do nothing
+//   when it is invoked. A checkable button handles Toggle too (VellSwitch, VellCheckRow): left to Qt, it would flip
+//   `checked` without toggled().
+// - A screen reader hears a push button, or a check box when it is checkable, whatever Accessible.role says: Qt
+//   Quick's controls take their role from their own type. A tab and a radio row are the types made for them.
 T.AbstractButton {
     id: button
 
@@ -27,6 +32,7 @@ T.AbstractButton {
     }
 
     focusPolicy: Qt.TabFocus
+    Accessible.onPressAction: if (enabled) activate()
     Keys.onReturnPressed: activate()
     Keys.onEnterPressed: activate()
 

@@ -41,6 +41,7 @@ VellButtonBase {
     Accessible.checkable: true
     Accessible.checked: checked
     Accessible.selected: checked
+    Accessible.onToggleAction: if (enabled) activate()
 
     contentItem: RowLayout {
         spacing: control.spacing

@@ -8,8 +8,10 @@ T.Menu {
 
     // The symbol of this menu's entry when it is a submenu.
     property string iconName
-    // The title as styled text with its mnemonic underlined, for a menu of the menu bar.
+    // The title as styled text with its mnemonic underlined, for a menu of the menu bar, and as a screen reader
+    // says it.
     property string titleMarkup
+    property string spokenTitle
     // Whether Escape closed the menu the last time it closed (the menu bar settles its state from it).
     property bool closedByEscape: false
     readonly property VellPalette p: VellTheme.palette

@@ -5,7 +5,7 @@ import Zendrel.DesignSystem
 
 // One entry of a VellMenu: an optional symbol, the text (verbatim), the shortcut of its action at the right end (an
 // action made with a `shortcutText`), a checkmark when checked, an arrow for a submenu. `destructive` draws it in
-// the error colour.
+// the error colour. A screen reader's Press chooses it, as a click does (Qt Quick's entries ignore it).
 T.MenuItem {
     id: item
 
@@ -28,6 +28,11 @@ T.MenuItem {
     font: VellAppearance.font(13)
 
     Accessible.name: text
+    Accessible.onPressAction: {
+        if (!enabled || subMenu) return
+        if (action) action.trigger(item)
+        else triggered()
+    }
 
     contentItem: RowLayout {
         spacing: 8

@@ -2,7 +2,8 @@ import QtQuick
 import Zendrel.DesignSystem
 import QtQuick.Templates as T
 
-// A continuous slider tinted with the accent, followed by a short value text that the caller formats.
+// A continuous slider tinted with the accent, followed by a short value text that the caller formats. A screen reader
+// hears a slider named `accessibleName` (the row's label, say) with its value text.
 // With `enabled` false the slider cannot be moved and the whole row is drawn at half opacity. Tab reaches it (a
 // click does not take the focus) and rings its handle; the arrow keys move it.
 Item {
@@ -12,6 +13,7 @@ Item {
     property alias from: slider.from
     property alias to: slider.to
     property string valueText
+    property string accessibleName
     signal moved()
 
     readonly property VellPalette p: VellTheme.palette
@@ -31,6 +33,18 @@ Item {
         to: 1
         implicitHeight: 20
         focusPolicy: Qt.TabFocus
+        Accessible.name: control.accessibleName
+        Accessible.description: control.valueText
+        // A screen reader's Increase and Decrease move it as the arrow keys do (left to Qt, they would set the value
+        // without moved(), and the choice would never be stored).
+        Accessible.onIncreaseAction: {
+            increase()
+            moved()
+        }
+        Accessible.onDecreaseAction: {
+            decrease()
+            moved()
+        }
         onMoved: control.moved()
 
         background: Item {

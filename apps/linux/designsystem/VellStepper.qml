@@ -3,7 +3,8 @@ import Zendrel.DesignSystem
 
 // An integer stepper: minus, the value in a fixed-width monospaced field, plus. Each click moves `value` by
 // `stepSize` and keeps it within from...to on the side it moves towards, then emits valueModified(). With
-// `enabled` false it is drawn at half opacity and takes no clicks. Its buttons are VellStepButtons.
+// `enabled` false it is drawn at half opacity and takes no clicks. Its buttons are VellStepButtons. A screen reader
+// reads the value as a text, and hears it with each button, so a press is followed by the value it made.
 Row {
     id: control
 
@@ -31,12 +32,16 @@ Row {
     VellStepButton {
         objectName: "decrease"
         symbol: "minus"
+        Accessible.description: valueText.text
         anchors.verticalCenter: parent.verticalCenter
         onClicked: control.decrease()
     }
 
     Text {
+        id: valueText
         objectName: "valueText"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         width: control.fieldWidth
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
@@ -48,6 +53,7 @@ Row {
     VellStepButton {
         objectName: "increase"
         symbol: "plus"
+        Accessible.description: valueText.text
         anchors.verticalCenter: parent.verticalCenter
         onClicked: control.increase()
     }

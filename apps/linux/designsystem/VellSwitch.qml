@@ -21,6 +21,7 @@ VellButtonBase {
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: checked
+    Accessible.onToggleAction: if (enabled) activate()
 
     Behavior on position {
         enabled: !VellAppearance.reduceMotion

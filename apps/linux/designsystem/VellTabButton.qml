@@ -1,12 +1,19 @@
 import QtQuick
+import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
 // A tab of a strip of page tabs; the view around it draws its face (background, contentItem) and shapes the base's
 // focus ring. The strip is one stop of Tab, the tab shown: Left, Right, Home and End ask for a neighbouring tab
 // (VellTabKeys) and a click (or Space, Return, Enter) asks for its own. The view shows the tab asked for and, given a focus reason, hands that tab the focus; a click moves the
 // focus along only when the strip holds it, so a click on the strip does not pull the focus out of a page.
-VellButtonBase {
+//
+// It is a Qt Quick tab button so that a screen reader hears a page tab (a control's role comes from its type), and
+// does what VellButtonBase does for every other button: Space, Return, Enter and a screen reader's Press act as a
+// click, and its focus ring shows the keyboard's focus. It is not checkable: the strip says which tab is shown.
+T.TabButton {
     id: tab
+
+    property alias focusRing: ring
 
     required property int index
     // The strip: the tab shown and how many tabs it has.
@@ -26,10 +33,17 @@ VellButtonBase {
         return false
     }
 
+    function activate() { clicked() }
+
+    checkable: false
+    autoExclusive: false
     focusPolicy: selected ? Qt.TabFocus : Qt.NoFocus
     Accessible.role: Accessible.PageTab
     Accessible.name: text
     Accessible.selected: selected
+    Accessible.onPressAction: if (enabled) activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
 
     onClicked: showRequested(index, stripHasFocus() ? Qt.MouseFocusReason : undefined)
     Keys.onPressed: event => {
@@ -37,5 +51,11 @@ VellButtonBase {
         if (next < 0) return
         tab.showRequested(next, Qt.TabFocusReason)
         event.accepted = true
+    }
+
+    VellFocusRing {
+        id: ring
+        z: 1
+        control: tab
     }
 }

@@ -1470,5 +1470,18 @@
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>„%1“: Der Name ist kein gültiges UTF-8, und die Dateiauswahl gibt ihn so geschrieben weiter wie den Namen einer anderen Datei. Legen Sie die Datei stattdessen im Fenster ab, oder benennen Sie sie um.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n Bild hat bereits dieses Format, und eine Konvertierung überschreibt nie ihr Original. „Beide behalten“ codiert es neu und speichert es nur dann unter einem neuen, nummerierten Namen, wenn es dadurch kleiner wird; sonst wird es nicht konvertiert.</numerusform>
+                <numerusform>%n Bilder haben bereits dieses Format, und eine Konvertierung überschreibt nie ihr Original. „Beide behalten“ codiert jedes neu und speichert es nur dann unter einem neuen, nummerierten Namen, wenn es dadurch kleiner wird; die anderen werden nicht konvertiert.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>Nicht konvertiert: Das Bild ist bereits %1, und eine erneute Codierung würde es nicht kleiner machen.</translation>
+        </message>
     </context>
 </TS>

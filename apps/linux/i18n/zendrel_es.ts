@@ -1470,5 +1470,18 @@
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>«%1»: el nombre no es UTF-8 válido y el selector de archivos lo transmite escrito como el de otro archivo. Suelte el archivo en la ventana o cámbiele el nombre.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n imagen ya tiene este formato, y una conversión nunca sobrescribe su original. Con «Conservar ambos», se codifica de nuevo y se guarda con un nombre nuevo numerado solo si así queda más pequeña; si no, no se convierte.</numerusform>
+                <numerusform>%n imágenes ya tienen este formato, y una conversión nunca sobrescribe su original. Con «Conservar ambos», cada una se codifica de nuevo y se guarda con un nombre nuevo numerado solo si así queda más pequeña; las demás no se convierten.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>No convertida: la imagen ya está en %1, y codificarla de nuevo no la haría más pequeña.</translation>
+        </message>
     </context>
 </TS>

@@ -1470,5 +1470,18 @@
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>« %1 » : le nom n’est pas de l’UTF-8 valide, et le sélecteur de fichiers le transmet écrit comme celui d’un autre fichier. Déposez plutôt le fichier sur la fenêtre, ou renommez-le.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n image a déjà ce format, et une conversion n’écrase jamais son original. « Conserver les deux » l’encode à nouveau et ne l’enregistre sous un nouveau nom numéroté que si elle devient plus petite ; sinon, elle n’est pas convertie.</numerusform>
+                <numerusform>%n images ont déjà ce format, et une conversion n’écrase jamais son original. « Conserver les deux » encode à nouveau chacune et ne l’enregistre sous un nouveau nom numéroté que si elle devient plus petite ; les autres ne sont pas converties.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>Non convertie : l’image est déjà en %1, et l’encoder à nouveau ne la rendrait pas plus petite.</translation>
+        </message>
     </context>
 </TS>

@@ -1470,5 +1470,18 @@
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>«%1»: il nome non è UTF-8 valido e il selettore di file lo trasmette scritto come quello di un altro file. Rilascia invece il file sulla finestra, oppure rinominalo.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n immagine ha già questo formato, e una conversione non sovrascrive mai l’originale. «Mantieni entrambi» la codifica di nuovo e la salva con un nuovo nome numerato solo se così diventa più piccola; altrimenti non viene convertita.</numerusform>
+                <numerusform>%n immagini hanno già questo formato, e una conversione non sovrascrive mai l’originale. «Mantieni entrambi» codifica di nuovo ciascuna e la salva con un nuovo nome numerato solo se così diventa più piccola; le altre non vengono convertite.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>Non convertita: l’immagine è già in formato %1, e codificarla di nuovo non la renderebbe più piccola.</translation>
+        </message>
     </context>
 </TS>

@@ -1470,5 +1470,18 @@
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>‘%1’: de naam is geen geldige UTF-8 en de bestandskiezer geeft hem door gespeld als de naam van een ander bestand. Zet het bestand in plaats daarvan neer in het venster, of wijzig de naam.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n afbeelding heeft dit formaat al, en een conversie overschrijft nooit het origineel. ‘Beide behouden’ codeert haar opnieuw en bewaart haar alleen onder een nieuwe, genummerde naam als ze daardoor kleiner wordt; anders wordt ze niet geconverteerd.</numerusform>
+                <numerusform>%n afbeeldingen hebben dit formaat al, en een conversie overschrijft nooit het origineel. ‘Beide behouden’ codeert elke afbeelding opnieuw en bewaart haar alleen onder een nieuwe, genummerde naam als ze daardoor kleiner wordt; de andere worden niet geconverteerd.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>Niet geconverteerd: de afbeelding is al %1, en opnieuw coderen zou haar niet kleiner maken.</translation>
+        </message>
     </context>
 </TS>

@@ -1480,5 +1480,19 @@
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>„%1”: nazwa nie jest poprawnym UTF-8, a okno wyboru plików przekazuje ją zapisaną jak nazwę innego pliku. Zamiast tego upuść plik na okno albo zmień jego nazwę.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n obraz ma już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału. Opcja „Zachowaj oba” koduje go ponownie i zapisuje pod nową, numerowaną nazwą tylko wtedy, gdy stanie się mniejszy; w przeciwnym razie nie jest konwertowany.</numerusform>
+                <numerusform>%n obrazy mają już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału. Opcja „Zachowaj oba” koduje każdy z nich ponownie i zapisuje pod nową, numerowaną nazwą tylko wtedy, gdy stanie się mniejszy; pozostałe nie są konwertowane.</numerusform>
+                <numerusform>%n obrazów ma już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału. Opcja „Zachowaj oba” koduje każdy z nich ponownie i zapisuje pod nową, numerowaną nazwą tylko wtedy, gdy stanie się mniejszy; pozostałe nie są konwertowane.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>Nie przekonwertowano: obraz ma już format %1, a ponowne zakodowanie nie zmniejszyłoby go.</translation>
+        </message>
     </context>
 </TS>

@@ -1470,5 +1470,18 @@
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>«%1»: o nome não é UTF-8 válido e o seletor de ficheiros transmite-o escrito como o de outro ficheiro. Em vez disso, largue o ficheiro na janela ou mude-lhe o nome.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n imagem já tem este formato, e uma conversão nunca escreve sobre o original. Com «Manter ambos», é codificada de novo e guardada com um novo nome numerado só se ficar mais pequena; caso contrário, não é convertida.</numerusform>
+                <numerusform>%n imagens já têm este formato, e uma conversão nunca escreve sobre o original. Com «Manter ambos», cada uma é codificada de novo e guardada com um novo nome numerado só se ficar mais pequena; as restantes não são convertidas.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>Não convertida: a imagem já está em %1, e codificá-la de novo não a tornaria mais pequena.</translation>
+        </message>
     </context>
 </TS>

@@ -1480,5 +1480,19 @@
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>«%1»: имя не является корректной строкой UTF-8, и окно выбора файлов передаёт его в написании имени другого файла. Вместо этого перетащите файл в окно или переименуйте его.</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n изображение уже в этом формате, а преобразование никогда не записывается поверх оригинала. При выборе «Оставить оба» оно кодируется заново и сохраняется под новым номерным именем, только если от этого становится меньше; иначе оно не преобразуется.</numerusform>
+                <numerusform>%n изображения уже в этом формате, а преобразование никогда не записывается поверх оригинала. При выборе «Оставить оба» каждое кодируется заново и сохраняется под новым номерным именем, только если от этого становится меньше; остальные не преобразуются.</numerusform>
+                <numerusform>%n изображений уже в этом формате, а преобразование никогда не записывается поверх оригинала. При выборе «Оставить оба» каждое кодируется заново и сохраняется под новым номерным именем, только если от этого становится меньше; остальные не преобразуются.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>Не преобразовано: изображение уже в формате %1, и повторное кодирование не сделает его меньше.</translation>
+        </message>
     </context>
 </TS>

@@ -1460,5 +1460,17 @@
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>“%1”：该名称不是有效的 UTF-8，文件选择器会将其按另一个文件的名称传递。请改为将文件拖放到窗口中，或重命名该文件。</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n 张图片已经是此格式，转换绝不会覆盖原图。选择“保留两者”会重新编码每张图片，仅当其变小时才以带编号的新名称保存；其余图片不会转换。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>未转换：此图片已经是 %1 格式，重新编码也不会使其变小。</translation>
+        </message>
     </context>
 </TS>

@@ -1460,5 +1460,17 @@
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>「%1」：名稱不是有效的 UTF-8，檔案選擇器會將它以另一個檔案的名稱傳遞。請改為將檔案拖放到視窗中，或重新命名。</translation>
         </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
+            <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
+            <translation>
+                <numerusform>%n 張圖片已經是此格式，轉換絕不會覆寫原圖。選擇「兩者都保留」會重新編碼每張圖片，僅在變小時才以附編號的新名稱儲存；其餘圖片不會轉換。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
+            <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
+            <translation>未轉換：此圖片已經是 %1 格式，重新編碼也不會讓它變小。</translation>
+        </message>
     </context>
 </TS>

@@ -1,5 +1,6 @@
 # `cmake --install` lays the program out in the freedesktop places:
-#   bin/zendrel, lib/zendrel/libzendrel_core.so (found through the program's RPATH),
+#   bin/zendrel, lib/zendrel/libzendrel_core.so (found through the program's RPATH) and beside it the helper
+#   programs that the engine and the program start for work a cancel must be able to end,
 #   share/applications/org.zendrel.Zendrel.desktop (with the compress actions),
 #   share/dbus-1/services/org.zendrel.Zendrel.service (the bus starts the program for a call when none runs),
 #   share/icons/hicolor/scalable/apps/org.zendrel.Zendrel.svg,
@@ -7,7 +8,6 @@
 #   share/zendrel/nautilus-scripts/ (scripts a user links into ~/.local/share/nautilus/scripts).
 include(GNUInstallDirs)
 
-set(ZENDREL_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/zendrel)
 set(ZENDREL_INSTALL_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ZENDREL_GENERATED_INSTALL ${CMAKE_CURRENT_BINARY_DIR}/install)
 
@@ -16,6 +16,8 @@ install(TARGETS zendrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET zendrel_core)
   install(TARGETS zendrel_core LIBRARY DESTINATION ${ZENDREL_INSTALL_LIBDIR})
 endif()
+get_property(zendrel_helpers GLOBAL PROPERTY ZENDREL_HELPERS)
+install(TARGETS ${zendrel_helpers} RUNTIME DESTINATION ${ZENDREL_INSTALL_LIBDIR})
 
 # The files name the program by its full installed path (the bus needs one, and a prefix need not be on PATH), so
 # they are written when installing, for the prefix installed to.

@@ -415,7 +415,7 @@ FileItem row(const QString& name, FileStatus status, quint64 before, quint64 aft
 
 // Rows in every state, put straight into the window's list.
 void addRowsInEveryState(MainViewModel& model) {
-  model.items()->append(QList<FileItem>{
+  testing::listedForViews(model).append(QList<FileItem>{
       row(QStringLiteral("holiday-beach-sunset.jpg"), FileStatus::Queued, 2'400'000, 0),
       row(QStringLiteral("logo@2x.png"), FileStatus::Compressing, 86'000, 0),
       row(QStringLiteral("poster.png"), FileStatus::Done, 1'000'000, 370'000, QStringLiteral("pngopt:o4")),
@@ -510,7 +510,7 @@ TEST_P(TextLayout, MainWindowScreens) {
     item.output = item.source;
     finished << item;
   }
-  model.items()->update(finished);
+  testing::listedForViews(model).update(finished);
   engine.release();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !model.isRunning() && model.allDone(); }, 5000));
   audit(program, window, QStringLiteral("rows-done"));

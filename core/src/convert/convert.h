@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "config/config.h"
 #include "pipelines/candidate.h"
@@ -33,12 +34,16 @@ using raster::flatten_on_white;
 [[nodiscard]] std::string output_path_for(const std::string& path, const std::string& extension);
 
 // The target encoders; error texts are the conversion's own. Each takes the batch's cancel flag and fails with
-// cancelled_error() once it is seen raised: the GIF encoder looks at it as it goes, the JPEG, WebP and AVIF encoders
-// (one library call each, seconds long on a photograph) are abandoned at a cancel when the image is large
-// (thread_pool/abandonable.h).
+// cancelled_error() once it is seen raised: the GIF encoder looks at it as it goes, the WebP and AVIF encoders (one
+// library call each, seconds long on a photograph) run in a helper process that a cancel kills when the image is
+// large (thread_pool/helper_process.h), the JPEG encoder's shorter call is abandoned (thread_pool/abandonable.h).
 [[nodiscard]] result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel = {});
 [[nodiscard]] result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel = {});
 [[nodiscard]] result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const CancelFlag& cancel = {});
 [[nodiscard]] result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel = {});
+
+// The helper program's side of large AVIF encodings (thread_pool::avif_encoder_helper).
+[[nodiscard]] result<Bytes> avif_in_helper(std::span<const std::string_view> arguments,
+                                           std::span<const std::span<const std::uint8_t>> inputs);
 
 }  // namespace zendrel_core::convert

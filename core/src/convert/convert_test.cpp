@@ -4,12 +4,16 @@
 #include <turbojpeg.h>
 #include <webp/decode.h>
 
-#include <memory>
-
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "convert/convert.h"
+#include "test_support/process_watch.h"
+#include "thread_pool/helper_process.h"
 
 namespace zendrel_core::convert {
 namespace {
@@ -112,6 +116,58 @@ TEST(EncodeAvif, WritesADecodableImageWithAlpha) {
   EXPECT_NE(decoder->alphaPresent, 0);
   avifDecoderDestroy(decoder);
   EXPECT_EQ(encode_avif(RgbaImage{2, 2, Bytes(3)}, 60, 6).error().text(), "invalid RGBA buffer for AVIF (2x2)");
+}
+
+// Pixels that no encoder gets through quickly.
+RgbaImage noise(std::uint32_t width, std::uint32_t height) {
+  RgbaImage image{width, height, Bytes(std::size_t{width} * height * 4)};
+  std::uint32_t state = 12345;
+  for (std::uint8_t& sample : image.pixels) {
+    state = state * 1664525u + 1013904223u;
+    sample = static_cast<std::uint8_t>(state >> 24);
+  }
+  return image;
+}
+
+// A large AVIF encoding runs in a helper process and gives the bytes the same encoding gives in this one.
+TEST(EncodeAvif, ALargeImageInAHelperGivesTheBytesOfAnEncodingHere) {
+  ASSERT_TRUE(thread_pool::helper_program(thread_pool::avif_encoder_helper).has_value());
+  const auto image = gradient(320, 240, true);
+  const auto helped = encode_avif(image, 60, 10);
+  ASSERT_TRUE(helped.ok()) << helped.error().text();
+  const std::string_view arguments[] = {"320", "240", "25", "10"};
+  const std::span<const std::uint8_t> inputs[] = {image.pixels};
+  const auto here = avif_in_helper(arguments, inputs);
+  ASSERT_TRUE(here.ok()) << here.error().text();
+  EXPECT_EQ(*helped, *here);
+}
+
+// The encoders whose one library call runs in a helper process: a cancel while it runs (at the first look after
+// the helper started) ends the encoder cancelled, with the helper killed and waited for.
+TEST(EncodeInAHelper, ACancelWhileTheHelperRunsLeavesNoProcessBehind) {
+  const auto image = noise(1024, 1024);
+  struct Case {
+    const char* name;
+    std::string_view helper;
+    std::function<result<Bytes>(const CancelFlag&)> encode;
+  };
+  const Case cases[] = {
+      {"avif", thread_pool::avif_encoder_helper,
+       [&](const CancelFlag& cancel) { return encode_avif(image, 60, 0, cancel); }},
+      {"webp", thread_pool::encoder_helper,
+       [&](const CancelFlag& cancel) { return encode_webp_lossless(image, cancel); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(thread_pool::helper_program(c.helper).has_value());
+    // Looks: the encoder's own before it starts, the helper's before its start, then one after its first wait.
+    ScriptedCancel script(3);
+    const auto out = c.encode(script.flag());
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
+    EXPECT_GE(script.looks(), 3u) << "the encoding never waited for a helper";
+    EXPECT_TRUE(zendrel_test::no_child_processes()) << "a helper outlived its cancel";
+  }
 }
 
 // A whole GIF read back with giflib (every frame and extension block), closed when it goes.

@@ -1,6 +1,7 @@
 // The conversion targets written here: JPEG, lossless WebP and AVIF through their libraries, GIF through the
-// GIF pipeline's encoder. A cancel reaches each: the GIF coder through its own looks, the one long call of
-// TurboJPEG, libwebp and libavif by abandoning it (it then ends in the background on copies it owns).
+// GIF pipeline's encoder. A cancel reaches each: the GIF coder through its own looks, the one long call of libwebp
+// and libavif by killing the helper process it runs in (thread_pool/helper_process.h), TurboJPEG's, a fraction of
+// a second even on a large photograph, by abandoning it (it then ends in the background on copies it owns).
 
 #include <avif/avif.h>
 #include <turbojpeg.h>
@@ -8,6 +9,7 @@
 
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "convert/convert.h"
 #include "libjpeg/libjpeg.h"
@@ -15,6 +17,7 @@
 #include "pipelines/quantizer/quantizer.h"
 #include "pipelines/webp/webp.h"
 #include "thread_pool/abandonable.h"
+#include "thread_pool/helper_process.h"
 
 namespace zendrel_core::convert {
 namespace {
@@ -26,9 +29,10 @@ std::string size_text(const RgbaImage& image) {
 }
 
 // Pixels above which one library call can take a tenth of a second or more on a busy machine: TurboJPEG gets
-// through some 10 megapixels a second there, libavif far fewer.
+// through some 10 megapixels a second there, libavif far fewer. Starting the AVIF helper costs some 20 ms of CPU on
+// a quiet machine, 80 on a busy one (it loads every AV1 codec), more than a small picture's whole encoding.
 constexpr std::uint64_t jpeg_long_pixels = 700'000;
-constexpr std::uint64_t avif_long_pixels = 16'384;
+constexpr std::uint64_t avif_long_pixels = 65'536;
 
 // `call`, abandoned at a cancel when `long_call`; it must own what it uses.
 template <typename Call>
@@ -89,6 +93,38 @@ result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& can
   return std::move(encoded->bytes);
 }
 
+namespace {
+
+// One AVIF encoding of RGBA pixels. libavif's default of one thread is kept on purpose: the worker waiting for the
+// encoding is its one thread of the batch's budget.
+result<Bytes> avif_of(std::span<const std::uint8_t> pixels, std::uint32_t width, std::uint32_t height, int quantizer,
+                      int speed) {
+  std::unique_ptr<avifImage, void (*)(avifImage*)> avif(avifImageCreate(width, height, 8, AVIF_PIXEL_FORMAT_YUV444),
+                                                        avifImageDestroy);
+  if (!avif) return make_error("avifenc failed: out of memory");
+  avifRGBImage rgb;
+  avifRGBImageSetDefaults(&rgb, avif.get());
+  rgb.format = AVIF_RGB_FORMAT_RGBA;
+  rgb.depth = 8;
+  rgb.pixels = const_cast<std::uint8_t*>(pixels.data());
+  rgb.rowBytes = width * 4;
+  const avifResult converted = avifImageRGBToYUV(avif.get(), &rgb);
+  if (converted != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(converted));
+  std::unique_ptr<avifEncoder, void (*)(avifEncoder*)> encoder(avifEncoderCreate(), avifEncoderDestroy);
+  if (!encoder) return make_error("avifenc failed: out of memory");
+  encoder->maxThreads = 1;
+  encoder->minQuantizer = quantizer;
+  encoder->maxQuantizer = quantizer;
+  encoder->speed = speed;
+  avifRWData output = AVIF_DATA_EMPTY;
+  const avifResult written = avifEncoderWrite(encoder.get(), avif.get(), &output);
+  std::unique_ptr<avifRWData, void (*)(avifRWData*)> output_guard(&output, avifRWDataFree);
+  if (written != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(written));
+  return Bytes(output.data, output.data + output.size);
+}
+
+}  // namespace
+
 result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const CancelFlag& cancel) {
   const std::uint64_t pixels = std::uint64_t{image.width} * image.height;
   if (image.width == 0 || image.height == 0 || pixels >= (std::uint64_t{1} << 62) ||
@@ -97,36 +133,42 @@ result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const 
   }
   if (cancel.raised()) return cancelled_error();
   const int quantizer = ((100 - quality) * 63 + 50) / 100;
-  // The colour conversion of a photograph takes a while too, so it goes with the encoding, on a copy of the pixels:
-  // an abandoned encoding may outlive this call.
-  auto pixels_copy = std::make_shared<const Bytes>(image.pixels);
   const std::uint32_t width = image.width;
   const std::uint32_t height = image.height;
-  return run_encoder(
-      pixels >= avif_long_pixels, cancel, [pixels_copy, width, height, quantizer, speed]() -> result<Bytes> {
-        std::unique_ptr<avifImage, void (*)(avifImage*)> avif(
-            avifImageCreate(width, height, 8, AVIF_PIXEL_FORMAT_YUV444), avifImageDestroy);
-        if (!avif) return make_error("avifenc failed: out of memory");
-        avifRGBImage rgb;
-        avifRGBImageSetDefaults(&rgb, avif.get());
-        rgb.format = AVIF_RGB_FORMAT_RGBA;
-        rgb.depth = 8;
-        rgb.pixels = const_cast<std::uint8_t*>(pixels_copy->data());
-        rgb.rowBytes = width * 4;
-        const avifResult converted = avifImageRGBToYUV(avif.get(), &rgb);
-        if (converted != AVIF_RESULT_OK)
-          return make_error(std::string("avifenc failed: ") + avifResultToString(converted));
-        std::unique_ptr<avifEncoder, void (*)(avifEncoder*)> encoder(avifEncoderCreate(), avifEncoderDestroy);
-        if (!encoder) return make_error("avifenc failed: out of memory");
-        encoder->minQuantizer = quantizer;
-        encoder->maxQuantizer = quantizer;
-        encoder->speed = speed;
-        avifRWData output = AVIF_DATA_EMPTY;
-        const avifResult written = avifEncoderWrite(encoder.get(), avif.get(), &output);
-        std::unique_ptr<avifRWData, void (*)(avifRWData*)> output_guard(&output, avifRWDataFree);
-        if (written != AVIF_RESULT_OK) return make_error(std::string("avifenc failed: ") + avifResultToString(written));
-        return Bytes(output.data, output.data + output.size);
-      });
+  if (pixels < avif_long_pixels) return avif_of(image.pixels, width, height, quantizer, speed);
+  // The colour conversion of a photograph takes a while too, so it goes with the encoding.
+  if (auto program = thread_pool::helper_program(thread_pool::avif_encoder_helper)) {
+    const thread_pool::HelperCall call{
+        *program,
+        {"avif", std::to_string(width), std::to_string(height), std::to_string(quantizer), std::to_string(speed)},
+        {image.pixels}};
+    auto outcome = thread_pool::run_helper(call, [&cancel] { return cancel.raised(); });
+    switch (outcome.end) {
+      case thread_pool::HelperOutcome::End::Done: return std::move(outcome.output);
+      case thread_pool::HelperOutcome::End::Failed: return make_error(std::move(outcome.text));
+      case thread_pool::HelperOutcome::End::Stopped: return cancelled_error();
+      case thread_pool::HelperOutcome::End::Broken: return make_error("avifenc failed: " + outcome.text);
+      case thread_pool::HelperOutcome::End::NotStarted: break;
+    }
+  }
+  // No helper to be had: on a copy of the pixels, as an abandoned encoding may outlive this call.
+  auto pixels_copy = std::make_shared<const Bytes>(image.pixels);
+  return run_encoder(true, cancel, [pixels_copy, width, height, quantizer, speed] {
+    return avif_of(*pixels_copy, width, height, quantizer, speed);
+  });
+}
+
+result<Bytes> avif_in_helper(std::span<const std::string_view> arguments,
+                             std::span<const std::span<const std::uint8_t>> inputs) {
+  const auto width = thread_pool::number_argument<std::uint32_t>(arguments, 0);
+  const auto height = thread_pool::number_argument<std::uint32_t>(arguments, 1);
+  const auto quantizer = thread_pool::number_argument<int>(arguments, 2);
+  const auto speed = thread_pool::number_argument<int>(arguments, 3);
+  if (!width || !height || !quantizer || !speed || inputs.size() != 1 ||
+      inputs[0].size() != std::uint64_t{*width} * *height * 4) {
+    return make_error("avifenc failed: bad call");
+  }
+  return avif_of(inputs[0], *width, *height, *quantizer, *speed);
 }
 
 result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel) {

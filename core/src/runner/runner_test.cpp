@@ -95,6 +95,9 @@ TEST(Road, OutcomesOfFilesThatAreNotWritten) {
   const std::string missing = dir.file("missing.png");
   const std::string folder = dir.file("folder.png");
   const std::string fifo = dir.file("pipe.png");
+  const std::string half_svg = dir.file("half.svg");  // a writer paused halfway
+  const std::string svg_text = "<svg xmlns=\"http://www.w3.org/2000/svg\"><g><rect width=\"1\" height=\"1\"/>";
+  write_bytes(half_svg, Bytes(svg_text.begin(), svg_text.end()));
   write_bytes(unknown, Bytes{'h', 'e', 'l', 'l', 'o'});
   write_bytes(empty, Bytes{});
   write_bytes(bmp, bmp_of(8, 8));
@@ -111,9 +114,9 @@ TEST(Road, OutcomesOfFilesThatAreNotWritten) {
   const std::string device = "/dev/null";
 
   RecordingListener listener;
-  const auto status =
-      run_job_with_handle(job_of({unknown, empty, bmp, heic_like, missing, folder, fifo, socket_path, device}),
-                          listener, JobHandle::make());
+  const auto status = run_job_with_handle(
+      job_of({unknown, empty, bmp, heic_like, missing, folder, fifo, socket_path, device, half_svg}), listener,
+      JobHandle::make());
   ASSERT_TRUE(status.ok());
   const auto bmp_size = fs::file_size(bmp);
   struct Expected {
@@ -132,6 +135,7 @@ TEST(Road, OutcomesOfFilesThatAreNotWritten) {
       {fifo, "", "could not read: not a regular file", 0, 0},
       {socket_path, "", "could not read: not a regular file", 0, 0},
       {device, "", "could not read: not a regular file", 0, 0},
+      {half_svg, "", "could not decode SVG: the document ends before it is complete", svg_text.size(), svg_text.size()},
   };
   for (const auto& e : expected) {
     SCOPED_TRACE(e.path);
@@ -142,10 +146,10 @@ TEST(Road, OutcomesOfFilesThatAreNotWritten) {
     EXPECT_EQ(r.bytes_after, e.after);
   }
   ::close(listening);
-  EXPECT_EQ(listener.starts.size(), 9u);
+  EXPECT_EQ(listener.starts.size(), 10u);
   ASSERT_TRUE(listener.summary.has_value());
-  EXPECT_EQ(listener.summary->files_total, 9u);
-  EXPECT_EQ(listener.summary->bytes_before, 5 + bmp_size + 20);
+  EXPECT_EQ(listener.summary->files_total, 10u);
+  EXPECT_EQ(listener.summary->bytes_before, 5 + bmp_size + 20 + svg_text.size());
 }
 
 TEST(Road, IgnoredFormatIsNeverTouchedAndResizedBmpIsWritten) {

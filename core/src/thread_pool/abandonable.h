@@ -1,8 +1,10 @@
 #pragma once
-// A library call that cannot be stopped once it has started (one libdeflate compression of tens of megabytes,
-// one Zopfli block, one AVIF encoding) run where a cancel need not wait for it: on a thread of its own, while the
-// caller waits and looks at the batch's cancel flag every few milliseconds. At a raised flag the caller stops
-// waiting and goes on as cancelled; the call itself is abandoned, not stopped.
+// A library call that cannot be stopped once it has started (a decoding of a photograph, one TurboJPEG encoding)
+// run where a cancel need not wait for it: on a thread of its own, while the caller waits and looks at the batch's
+// cancel flag every few milliseconds. At a raised flag the caller stops waiting and goes on as cancelled; the call
+// itself is abandoned, not stopped. A call that can go on for more than a fraction of a second after a cancel (an
+// AVIF encoding, a libdeflate compression of tens of megabytes) runs in a helper process instead, which a cancel
+// kills (helper_process.h); it comes here only when no helper can be started.
 //
 // The rule a reader would get wrong: abandoned work still runs to its end, on its own thread, in the background.
 // So the work must own everything it touches (capture inputs and outputs by value or through a shared_ptr, never

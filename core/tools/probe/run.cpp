@@ -1,7 +1,10 @@
 // zendrel-probe run [--mode inplace|suffix:TEXT|folder:DIR|convert:FORMAT] [--collision overwrite|keep-both]
-//                   [--threads N] [--profile FILE.json] [--cancel-after N] [--cancel-after-ms MS] FILES...
+//                   [--threads N] [--profile FILE.json] [--cancel-after N] [--cancel-after-ms MS] [--stay-ms MS]
+//                   FILES...
 // Runs one batch and prints one JSON line per callback. --cancel-after-ms cancels the batch that long after it
 // started and prints a "cancel" line then: the time from that line to "all_done" is how long a cancel takes.
+// --stay-ms keeps the process that long after "all_done", as a program that runs on would, so that work still
+// going behind the batch shows in the process's CPU time instead of ending with it.
 
 #include <atomic>
 #include <charconv>
@@ -96,7 +99,7 @@ std::optional<T> number_of(const std::string& text) {
 int usage() {
   std::cerr << "usage: zendrel-probe run [--mode inplace|suffix:TEXT|folder:DIR|convert:FORMAT] "
                "[--collision overwrite|keep-both] [--threads N] [--profile FILE.json] [--cancel-after N] "
-               "[--cancel-after-ms MS] FILES...\n";
+               "[--cancel-after-ms MS] [--stay-ms MS] FILES...\n";
   return 2;
 }
 
@@ -105,6 +108,7 @@ int run_command(const std::vector<std::string>& args) {
   job.profile = default_profile("probe");
   std::optional<std::uint64_t> cancel_after;
   std::optional<std::uint64_t> cancel_after_ms;
+  std::uint64_t stay_ms = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool has_value = i + 1 < args.size();
@@ -131,6 +135,10 @@ int run_command(const std::vector<std::string>& args) {
     } else if (arg == "--cancel-after-ms" && has_value) {
       cancel_after_ms = number_of<std::uint64_t>(args[++i]);
       if (!cancel_after_ms) return usage();
+    } else if (arg == "--stay-ms" && has_value) {
+      const auto stay = number_of<std::uint64_t>(args[++i]);
+      if (!stay) return usage();
+      stay_ms = *stay;
     } else if (arg == "--profile" && has_value) {
       std::ifstream in(args[++i], std::ios::binary);
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -170,6 +178,7 @@ int run_command(const std::vector<std::string>& args) {
     timer_wake.notify_all();
     canceller.join();
   }
+  std::this_thread::sleep_for(std::chrono::milliseconds(stay_ms));
   if (!outcome.ok()) {
     std::cout << "{\"event\":\"fault\",\"error\":" << json_string(outcome.error().text()) << "}" << std::endl;
     return 3;
@@ -180,7 +189,7 @@ int run_command(const std::vector<std::string>& args) {
 ZENDREL_PROBE_COMMAND("run",
                       "[--mode inplace|suffix:TEXT|folder:DIR|convert:FORMAT] "
                       "[--collision overwrite|keep-both] [--threads N] [--profile FILE.json] [--cancel-after N] "
-                      "[--cancel-after-ms MS] FILES...",
+                      "[--cancel-after-ms MS] [--stay-ms MS] FILES...",
                       run_command);
 
 }  // namespace

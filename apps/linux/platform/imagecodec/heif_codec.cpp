@@ -1,6 +1,7 @@
 #include "platform/imagecodec/heif_codec.h"
 
 #include <libheif/heif.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
@@ -9,10 +10,13 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/imagecodec/heif_encoder_helper.h"
 #include "platform/imagecodec/heif_structure.h"
+#include "thread_pool/helper_process.h"
 
 namespace zendrel::app {
 
@@ -223,8 +227,12 @@ heif_error appendToByteArray(heif_context* /*context*/, const void* data, size_t
 
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> heicThreadSettings(int threads) {
+  return {{"x265:pools", std::to_string(std::max(threads, 1))}, {"x265:frame-threads", "1"}};
+}
+
 std::optional<QByteArray> encodeHeic(const DecodedImage& image, int quality, const QByteArray& exif,
-                                     const QByteArray& xmp) {
+                                     const QByteArray& xmp, int threads) {
   if (image.width == 0 || image.height == 0 || image.width > kMaxImageSide || image.height > kMaxImageSide ||
       image.pixels.size() != image.rowBytes() * image.height)
     return std::nullopt;
@@ -238,6 +246,10 @@ std::optional<QByteArray> encodeHeic(const DecodedImage& image, int quality, con
     std::unique_ptr<heif_encoder, EncoderRelease> encoder(rawEncoder);
     if (heif_encoder_set_lossy_quality(encoder.get(), std::clamp(quality, 0, 100)).code != heif_error_Ok)
       return std::nullopt;
+    for (const auto& [name, value] : heicThreadSettings(threads)) {
+      if (heif_encoder_set_parameter_string(encoder.get(), name.c_str(), value.c_str()).code != heif_error_Ok)
+        return std::nullopt;
+    }
 
     heif_image* rawImage = nullptr;
     const auto width = static_cast<int>(image.width);
@@ -285,6 +297,74 @@ std::optional<QByteArray> encodeHeic(const DecodedImage& image, int quality, con
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
+}
+
+namespace {
+
+// Pictures from this size on take x265 a tenth of a second or more: they are encoded in a helper process.
+constexpr std::uint64_t kEncodesLong = 65'536;
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArray byteArrayOf(std::span<const std::uint8_t> bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+int heicEncoderThreads(std::optional<std::uint32_t> budget) {
+  if (budget && *budget > 0) return static_cast<int>(std::min<std::uint32_t>(*budget, 65'535));
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  return ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? std::max(CPU_COUNT(&allowed), 1) : 1;
+}
+
+std::optional<QByteArray> encodeHeicStoppable(const DecodedImage& image, int quality, const QByteArray& exif,
+                                              const QByteArray& xmp, std::optional<std::uint32_t> budget,
+                                              const std::function<bool()>& stop) {
+  namespace pool = zendrel_core::thread_pool;
+  if (stop && stop()) return std::nullopt;
+  const int threads = heicEncoderThreads(budget);
+  if (std::uint64_t{image.width} * image.height >= kEncodesLong) {
+    if (auto program = pool::helper_program(pool::heif_encoder_helper)) {
+      const pool::HelperCall call{*program,
+                                  {"heic", std::to_string(image.width), std::to_string(image.height),
+                                   image.hasAlpha ? "1" : "0", std::to_string(quality), std::to_string(threads)},
+                                  {image.pixels, bytesOf(image.iccProfile), bytesOf(exif), bytesOf(xmp)}};
+      auto outcome = pool::run_helper(call, stop);
+      switch (outcome.end) {
+        case pool::HelperOutcome::End::Done: return byteArrayOf(outcome.output);
+        case pool::HelperOutcome::End::Failed:
+        case pool::HelperOutcome::End::Stopped:
+        case pool::HelperOutcome::End::Broken: return std::nullopt;
+        case pool::HelperOutcome::End::NotStarted: break;
+      }
+    }
+  }
+  return encodeHeic(image, quality, exif, xmp, threads);
+}
+
+zendrel_core::result<zendrel_core::Bytes> heicInHelper(std::span<const std::string_view> arguments,
+                                                       std::span<const std::span<const std::uint8_t>> inputs) {
+  namespace pool = zendrel_core::thread_pool;
+  const auto width = pool::number_argument<std::uint32_t>(arguments, 0);
+  const auto height = pool::number_argument<std::uint32_t>(arguments, 1);
+  const auto alpha = pool::number_argument<int>(arguments, 2);
+  const auto quality = pool::number_argument<int>(arguments, 3);
+  const auto threads = pool::number_argument<int>(arguments, 4);
+  if (!width || !height || !alpha || !quality || !threads || inputs.size() != 4)
+    return zendrel_core::make_error("heic: bad call");
+  DecodedImage image;
+  image.width = *width;
+  image.height = *height;
+  image.hasAlpha = *alpha != 0;
+  image.pixels.assign(inputs[0].begin(), inputs[0].end());
+  image.iccProfile = byteArrayOf(inputs[1]);
+  const auto heic = encodeHeic(image, *quality, byteArrayOf(inputs[2]), byteArrayOf(inputs[3]), *threads);
+  if (!heic) return zendrel_core::make_error("heic: encoding failed");
+  return zendrel_core::Bytes(heic->begin(), heic->end());
 }
 
 }  // namespace zendrel::app

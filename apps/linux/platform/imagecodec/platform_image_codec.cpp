@@ -213,7 +213,8 @@ std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPn
 }
 
 std::optional<QByteArray> PlatformImageCodec::encode(DecodedImage image, ImageEncoding encoding,
-                                                     std::optional<double> quality, const ImageMetadata& carried) {
+                                                     std::optional<double> quality, const ImageMetadata& carried,
+                                                     const EncodeLimits& limits) {
   if (image.width == 0 || image.height == 0 || image.pixels.size() != image.rowBytes() * image.height)
     return std::nullopt;
   if (!applyOrientation(image)) return std::nullopt;
@@ -221,7 +222,9 @@ std::optional<QByteArray> PlatformImageCodec::encode(DecodedImage image, ImageEn
   try {
     std::optional<QByteArray> bytes;
     switch (encoding) {
-      case ImageEncoding::heic: return encodeHeic(image, percent, carried.exifForHeif(), carried.xmpForHeif());
+      case ImageEncoding::heic:
+        return encodeHeicStoppable(image, percent, carried.exifForHeif(), carried.xmpForHeif(), limits.threads,
+                                   limits.stop);
       case ImageEncoding::jpeg: bytes = encodeJpeg(image, percent); break;
       case ImageEncoding::png:
         if (auto png = raster::encode_png(toRaster(image))) bytes = fromBytes(*png);

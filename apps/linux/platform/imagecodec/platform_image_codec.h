@@ -20,7 +20,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdint>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -54,6 +56,14 @@ struct FileDates {
   timespec modified{};
 };
 
+// What an encoding may take of the machine: the batch's thread budget (none or 0: every CPU this thread may run on),
+// and a stop, asked every few milliseconds while a long encoding runs, that ends it at once (it then gives
+// nothing). The HEIC encoder, which alone can run for seconds on every core, keeps to both.
+struct EncodeLimits {
+  std::optional<std::uint32_t> threads;
+  std::function<bool()> stop;
+};
+
 // The temporary PNG of a bridge conversion: the file, and the folder the caller removes when done with it. Both are
 // text paths, which the engine may be handed.
 struct TemporaryPng {
@@ -84,9 +94,11 @@ class PlatformImageCodec {
   [[nodiscard]] static std::variant<TemporaryPng, CodecFailure> decodeToTemporaryPng(const FilePath& input, bool isRaw);
 
   // Encodes the image, turned upright, as `encoding` at `quality` (0..1, JPEG and HEIC only; others ignore it)
-  // with the carried metadata and the image's ICC profile; nullopt when encoding fails.
+  // with the carried metadata and the image's ICC profile, within `limits`; nullopt when encoding fails or was
+  // stopped.
   [[nodiscard]] static std::optional<QByteArray> encode(DecodedImage image, ImageEncoding encoding,
-                                                        std::optional<double> quality, const ImageMetadata& carried);
+                                                        std::optional<double> quality, const ImageMetadata& carried,
+                                                        const EncodeLimits& limits = {});
 
   // Dates. copyDates reads the source's and sets them on the destination; nothing happens when the source's
   // cannot be read, and a failure to set them is ignored.

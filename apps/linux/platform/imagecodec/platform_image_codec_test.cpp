@@ -7,12 +7,21 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include "platform/imagecodec/codec_fixtures_test.h"
+#include "platform/imagecodec/heif_codec.h"
 #include "platform/imagecodec/image_decoder.h"
 
 namespace zendrel::app {
@@ -264,6 +273,85 @@ TEST_F(PlatformImageCodecTest, LossyQualityFollowsTheGivenFraction) {
     ASSERT_TRUE(low && high);
     EXPECT_LT(low->size(), high->size());
   }
+}
+
+// Pixels no encoder gets through quickly.
+DecodedImage noiseImage(std::uint32_t width, std::uint32_t height) {
+  DecodedImage image;
+  image.width = width;
+  image.height = height;
+  image.pixels.resize(image.rowBytes() * height);
+  std::uint32_t state = 12345;
+  for (std::uint8_t& sample : image.pixels) {
+    state = state * 1664525u + 1013904223u;
+    sample = static_cast<std::uint8_t>(state >> 24);
+  }
+  return image;
+}
+
+// The batch's thread budget sizes x265's worker pool; without one the pool gets every CPU the encoding's thread
+// may run on, and never more (x265 itself would take every CPU of the machine).
+TEST(HeicThreads, TheBudgetSizesTheEncodersPool) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  struct Case {
+    const char* name;
+    std::optional<std::uint32_t> budget;
+    int threads;
+  };
+  const Case cases[] = {{"one", 1u, 1},
+                        {"three", 3u, 3},
+                        {"automatic", std::nullopt, CPU_COUNT(&allowed)},
+                        {"zero is automatic", 0u, CPU_COUNT(&allowed)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(heicEncoderThreads(c.budget), c.threads);
+    const auto settings = heicThreadSettings(heicEncoderThreads(c.budget));
+    EXPECT_NE(std::find(settings.begin(), settings.end(),
+                        std::pair<std::string, std::string>("x265:pools", std::to_string(c.threads))),
+              settings.end());
+  }
+  // A thread allowed one CPU gets a pool of one when there is no budget.
+  int pinned = 0;
+  std::thread([&] {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    int first = 0;
+    while (!CPU_ISSET(first, &allowed)) ++first;
+    CPU_SET(first, &one);
+    if (::sched_setaffinity(0, sizeof one, &one) == 0) pinned = heicEncoderThreads(std::nullopt);
+  }).join();
+  EXPECT_EQ(pinned, 1);
+}
+
+// x265 takes those settings (an encoding fails on one it refuses), and they change no byte: the same file with
+// every budget, in the helper process that large images go to and in this one.
+TEST(HeicThreads, EveryBudgetGivesTheSameFileInAHelperAndHere) {
+  const DecodedImage image = gradientImage(320, 240);
+  const auto here = encodeHeic(image, 80, {}, {}, 2);
+  ASSERT_TRUE(here);
+  for (const std::optional<std::uint32_t> budget :
+       {std::optional<std::uint32_t>(1u), std::optional<std::uint32_t>(3u), std::optional<std::uint32_t>()}) {
+    SCOPED_TRACE(budget.value_or(0));
+    const auto helped = encodeHeicStoppable(image, 80, {}, {}, budget, [] { return false; });
+    ASSERT_TRUE(helped);
+    EXPECT_EQ(*helped, *here);
+  }
+}
+
+// A cancel while a large HEIC encoding runs in its helper ends the encoding at once: nothing comes back, and the
+// helper is killed and waited for, so no process of it is left.
+TEST(HeicThreads, AStopWhileTheHelperEncodesLeavesNoProcessBehind) {
+  int looks = 0;
+  // Looks: the encoder's own before it starts, the helper's before its start, then one after its first wait.
+  const auto bytes = PlatformImageCodec::encode(noiseImage(1024, 1024), ImageEncoding::heic, 0.9, ImageMetadata(),
+                                                EncodeLimits{2u, [&looks] { return ++looks >= 3; }});
+  EXPECT_FALSE(bytes);
+  EXPECT_GE(looks, 3) << "the encoding never waited for a helper";
+  siginfo_t child{};
+  EXPECT_TRUE(::waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD)
+      << "a helper outlived its stop";
 }
 
 // A JPEG carrying what each policy may keep: Exif Artist, Copyright, Make and orientation 6, an IPTC By-line

@@ -9,6 +9,8 @@ BatchRow& BatchRows::take(const FileItem& item) {
     taken->item = item;
     // The copies of a file its earlier result replaced are the only ones of that original: never withdrawn.
     if (taken->outcome == JobOutcome::wrote) taken->trashCopies.clear();
+    taken->handle.reset();
+    taken->handleShared = false;
     taken->started = false;
     taken->outcome.reset();
     taken->output.reset();
@@ -64,6 +66,11 @@ bool BatchRows::noneAmong(const QSet<QUuid>& listed) const {
 
 bool BatchRows::anyOpen() const {
   return std::any_of(m_rows.begin(), m_rows.end(), [](const BatchRow& row) { return row.item.isOpen(); });
+}
+
+bool BatchRows::anyOpenOn(const JobHandleRef& handle) const {
+  return std::any_of(m_rows.begin(), m_rows.end(),
+                     [&handle](const BatchRow& row) { return row.handle == handle && row.item.isOpen(); });
 }
 
 SavingsTally BatchRows::takeSavings() {

@@ -1,13 +1,16 @@
 #pragma once
 // One row of a batch as the run that took it keeps it, from the moment the run takes the row until the run is over:
 // the row as the run last showed it (its source, size, status and result), how its group writes it, the file its
-// route writes and holds as the program's own write, the Trash copies made of the files it replaces, and what it adds
-// to the savings history. A run keeps its rows in one BatchRows, the only place it notes anything about a row.
+// route writes and holds as the program's own write, what stops that work, the Trash copies made of the files it
+// replaces, and what it adds to the savings history. A run keeps its rows in one BatchRows, the only place it notes
+// anything about a row.
 //
 // Rules a reader might get wrong:
-// - The window lists the row while the record is kept; they agree while the row is open. Once the window changed
-//   the row (it cancelled it, or a later batch took it again) the record goes on alone: a file still finishing is
-//   recorded, though its row is no longer changed.
+// - The window lists the row while the record is kept, and shows what the run tells of it while the run holds it.
+//   Once the run closed the row (it cancelled it, the row left the list, or a later batch took it) the record goes
+//   on alone: a file still finishing is recorded, though its row is no longer changed.
+// - A record's file is in a route's hands from the moment the route has it (it has a handle) until its result
+//   arrives: until then the run may still write it, even with the row closed, and no other batch touches that file.
 // - Savings are recorded at most once per record and a Trash copy is withdrawn at most once, so a run may record
 //   and withdraw what has finished at any moment (before a bounded wait, for one) and again at its end for the rest.
 // - A Trash copy stays only when the row's result replaced the file (it wrote); the copy of a row whose file is still
@@ -28,6 +31,7 @@
 #include "mirror_types.h"
 #include "output/output_choice.h"
 #include "platform/trash/trash_writer.h"
+#include "seams/engine_api.h"
 
 namespace zendrel::app {
 
@@ -50,6 +54,11 @@ struct BatchRow {
   OwnWriteLease lease = {};
   // The copies put into the Trash of the files it replaces.
   QList<TrashWriter::Result> trashCopies = {};
+  // What stops its file once its route has it: on a route that works one file after the other a handle of its own
+  // (cancelled, the route passes the file over with a "cancelled" result, or stops it); on the engine the job's,
+  // shared with the job's other rows, since the engine cannot pass one file over. None before its route has it.
+  JobHandleRef handle = {};
+  bool handleShared = false;
   // Whether its route has begun its file: from then on a cancel may come too late to stop the file's write.
   bool started = false;
   // What became of its file, once its result arrived.
@@ -84,6 +93,8 @@ class BatchRows {
   [[nodiscard]] bool noneAmong(const QSet<QUuid>& listed) const;
   // Whether a row is still open (queued or compressing).
   [[nodiscard]] bool anyOpen() const;
+  // Whether a row that `handle` stops is still open.
+  [[nodiscard]] bool anyOpenOn(const JobHandleRef& handle) const;
 
   // The savings of the finished rows not recorded yet; from now on they count as recorded.
   [[nodiscard]] SavingsTally takeSavings();

@@ -100,11 +100,11 @@ struct BatchRun::NamedRow {
   OwnWriteLease lease;
 };
 
-// The engine's part of a leg: one batch over its rows, each written where the engine will write it.
+// The engine's part of a leg: one batch over its rows, each written where the engine will write it (the source of
+// each named row at the same place in `sources`, as the engine is given it).
 struct BatchRun::EnginePlan {
   std::vector<NamedRow> named;
   std::vector<std::string> sources;
-  std::shared_ptr<EngineOutputs> outputs = std::make_shared<EngineOutputs>();
 };
 
 // The part of a route that works one file after the other.
@@ -196,7 +196,8 @@ void BatchRun::startIntake(const ImageFiles& files) {
     startFirstBatch(files);
     return;
   }
-  const IntakeSort sorted = Intake::sort(files.files(), m_window->listed().items());
+  const IntakeSort sorted = Intake::sort(files.files(), m_window->listed().items(),
+                                         [this](const FileItem& row) { return leftToItsBatch(row); });
   if (sorted.reprocess.isEmpty()) {
     addToList(sorted.fresh, {});
     return;
@@ -239,7 +240,7 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<FilePat
   for (const FilePath& path : reprocessPaths) {
     for (const QUuid& id : m_window->listed().idsWithPath(path)) {
       const std::optional<FileItem> row = m_window->listed().find(id);
-      if (!row || row->status == FileStatus::Compressing) continue;
+      if (!row || leftToItsBatch(*row)) continue;
       if (!picked.contains(id)) {
         picked.insert(id);
         againIds << id;
@@ -284,7 +285,7 @@ void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& ne
   QList<FileItem> again;
   for (const QUuid& id : againIds) {
     std::optional<FileItem> row = m_window->listed().find(id);
-    if (!row || row->status == FileStatus::Compressing) continue;
+    if (!row || leftToItsBatch(*row)) continue;
     row->reset(sizes.value(id, row->bytesBefore));
     again << *row;
   }
@@ -305,7 +306,7 @@ void BatchRun::startConvert(zendrel::Format target) {
   const ResolvedOutput resolved = resolveOutput();
   survey({{.rows = listed, .measure = true}}, resolved, target,
          [this, target, folder = resolved.folder](const CollisionSurvey& found) {
-           const int collisions = found.collisions.value(0) + found.ownSources.value(0);
+           const int collisions = found.collisions.value(0) + found.ownSources.value(0).total();
            settle(
                found.collisions.value(0), CollisionKind::Conversion,
                [this, target, folder, collisions, sizes = found.sizes](std::optional<Policy> policy) {
@@ -350,7 +351,7 @@ void BatchRun::startRecompress(const QUuid& id) {
 ResolvedOutput BatchRun::resolveOutput() { return m_services.outputs.resolve(m_choice); }
 
 void BatchRun::settle(int collisions, CollisionKind kind, std::function<void(std::optional<Policy>)> done,
-                      int ownSources) {
+                      const OwnSourceConversions& ownSources) {
   CollisionSettlement::settle(
       collisions, kind,
       [this]() -> std::optional<Policy> {
@@ -407,8 +408,15 @@ void BatchRun::launch(Leg leg) {
 }
 
 // The Trash copies: the files about to be replaced found and copied off the UI thread, while the batch shows as
-// running, so that Cancel reaches them.
+// running, so that Cancel reaches them. Not before another batch of the window is done with the files: what it still
+// writes would land between the copy and this batch's write, or race it.
 void BatchRun::performLaunch(const Leg& leg) {
+  QList<QUuid> open;
+  for (const FileItem& row : queuedRows(leg.rows)) open << row.id;
+  if (const QList<BatchRun*> writing = m_window->writingElsewhere(*this, open); !writing.isEmpty()) {
+    waitForEarlierWrites(writing, leg);
+    return;
+  }
   if (!m_services.trash || !storedBackupOriginalsToTrash(m_services.preferences) || !mayReplaceFiles(leg)) {
     dispatch(leg);
     return;
@@ -461,6 +469,22 @@ void BatchRun::backupDone(const Leg& leg, int total, const TrashBackupOutcome& o
                             else
                               cancelLaunch(leg.rows, leg.emptyOnCancel);
                           });
+}
+
+void BatchRun::waitForEarlierWrites(const QList<BatchRun*>& writing, const Leg& leg) {
+  // Shown as running while it waits, so that Cancel reaches it.
+  tell(RunEvent::started);
+  const auto connection = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
+  for (BatchRun* other : writing)
+    connect(other, &BatchRun::filesSettled, this, &BatchRun::earlierWritesSettled, connection);
+  m_waiting.push_back({leg, beginStep()});
+}
+
+void BatchRun::earlierWritesSettled() {
+  // Each leg looks again; one still waiting takes a new step before the old one ends.
+  const std::vector<Waiting> waiting = std::exchange(m_waiting, {});
+  if (!proceeding()) return;
+  for (const Waiting& one : waiting) performLaunch(one.leg);
 }
 
 // Backing out: the rows still queued become cancelled; the window empties instead when the command asked for that
@@ -526,7 +550,6 @@ BatchRun::EnginePlan BatchRun::planEngine(const QList<FileItem>& rows, const zen
   for (const FileItem& row : rows) {
     const FilePath expected = JobRecipe::predictedOutput(row.source, output, collision, taken);
     engine.named.push_back(named(row.id, row.source, expected, output));
-    engine.outputs->add(row.source, expected);
     engine.sources.push_back(row.source.engineText());
   }
   return engine;
@@ -540,7 +563,8 @@ BatchRun::OneAfterAnother BatchRun::planPlatform(const QList<FileItem>& rows, co
   if (rows.isEmpty()) return platform;
   QHash<QUuid, FilePath> outputs;
   const QList<RouteItem> items =
-      PlatformCodecRoute::items(m_services.engine, rows, output, convertFolder, collision, profile, reserved, outputs);
+      PlatformCodecRoute::items(m_services.engine, rows, output, convertFolder, collision, profile,
+                                threadBudget(m_services.preferences), reserved, outputs);
   for (qsizetype i = 0; i < items.size(); ++i) {
     const QUuid& row = rows.at(i).id;
     platform.add(named(row, items.at(i).source, outputs.value(row), output), items.at(i));
@@ -563,38 +587,50 @@ BatchRun::OneAfterAnother BatchRun::planTempFolder(const QList<FileItem>& rows, 
   return tempFolder;
 }
 
-// UI thread: the outputs noted in the rows' records, then the routes start.
+// UI thread: the outputs noted in the rows' records, then the routes start. A row closed while the routes were
+// planned (cancelled, or taken by another batch) never reaches its route.
 void BatchRun::startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, Policy collision,
                            const zendrel::Profile& profile) {
   if (!proceeding()) return;
-  for (std::vector<NamedRow>* named : {&plan.engine.named, &plan.platform.named, &plan.tempFolder.named}) {
-    for (NamedRow& one : *named) {
-      if (BatchRow* row = m_rows.find(one.row)) {
-        row->output = one.output;
-        row->lease = std::move(one.lease);
-        m_rows.expectResult(one.row, one.source);
-      }
+  EnginePlan& engine = plan.engine;
+  if (!engine.named.empty()) {
+    const JobHandleRef handle = m_services.engine.makeJobHandle();
+    auto outputs = std::make_shared<EngineOutputs>();
+    std::vector<std::string> sources;
+    for (std::size_t i = 0; i < engine.named.size(); ++i) {
+      NamedRow& one = engine.named[i];
+      if (!hand(one, handle, true)) continue;
+      outputs->add(one.source, one.output);
+      sources.push_back(std::move(engine.sources[i]));
     }
-  }
-  if (!plan.engine.sources.empty()) {
-    QSet<QUuid> rows;
-    for (const NamedRow& one : plan.engine.named) rows.insert(one.row);
-    startEngine(JobRecipe::job(std::move(plan.engine.sources), profile, output, collision, m_services.preferences),
-                plan.engine.outputs, std::move(rows));
+    if (!sources.empty())
+      startEngine(JobRecipe::job(std::move(sources), profile, output, collision, m_services.preferences), outputs,
+                  handle);
   }
   for (OneAfterAnother* route : {&plan.platform, &plan.tempFolder}) {
-    if (route->items.isEmpty()) continue;
+    QList<OneByOne> items;
     for (qsizetype i = 0; i < route->items.size(); ++i) {
       OneByOne& item = route->items[i];
       item.handle = m_services.engine.makeJobHandle();
-      m_oneByOne.insert(route->named.at(static_cast<std::size_t>(i)).row, item.handle);
+      if (hand(route->named.at(static_cast<std::size_t>(i)), item.handle, false)) items << std::move(item);
     }
-    startOneByOne(std::move(route->items));
+    if (!items.isEmpty()) startOneByOne(std::move(items));
   }
 }
 
+bool BatchRun::hand(NamedRow& one, JobHandleRef handle, bool shared) {
+  BatchRow* row = m_rows.find(one.row);
+  if (!row || !row->item.isOpen()) return false;
+  row->output = one.output;
+  row->lease = std::move(one.lease);
+  row->handle = std::move(handle);
+  row->handleShared = shared;
+  m_rows.expectResult(one.row, one.source);
+  return true;
+}
+
 // One engine batch over all its rows. Each callback hops to the run; the run decides there what it still means.
-void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs, QSet<QUuid> rows) {
+void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs, JobHandleRef handle) {
   auto bridge = std::make_shared<ProgressBridge>(
       [this](const std::string& path) { postResult([this, path = FilePath::fromEngine(path)] { fileStarted(path); }); },
       [this, outputs](const zendrel::FileResult& result) {
@@ -604,8 +640,7 @@ void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outp
       },
       [](const zendrel::BatchSummary&) {});
   EngineApi& engine = m_services.engine;
-  const JobHandleRef handle = engine.makeJobHandle();
-  m_engineJobs.push_back({std::move(rows), handle});
+  m_engineJobs.push_back(handle);
   startTask([&engine, job = std::move(job), bridge, handle] { engine.runJob(job, bridge, handle); },
             [handle] { handle->cancel(); });
 }
@@ -615,13 +650,23 @@ void BatchRun::startOneByOne(QList<OneByOne> items) {
   for (const OneByOne& item : items) handles << item.handle;
   const auto work = [this, items = std::move(items), stop = m_stop] {
     for (const OneByOne& next : items) {
+      // A file passed over says so: a batch that took its row waits for that, not for the whole route.
+      const auto passOver = [this, &next] {
+        postResult([this, path = next.item.source] { fileDone(passedOver(path), std::nullopt); });
+      };
       if (*stop) return;
-      if (next.handle->isCancelled()) continue;
+      if (next.handle->isCancelled()) {
+        passOver();
+        continue;
+      }
       // Told before the last look at the flags: a file that goes on to be written is known started by the time a
       // cancel has been seen.
       postResult([this, path = next.item.source] { fileStarted(path); });
       if (*stop) return;
-      if (next.handle->isCancelled()) continue;
+      if (next.handle->isCancelled()) {
+        passOver();
+        continue;
+      }
       zendrel::FileResult result = next.item.work(next.handle);
       std::optional<OutputStamp> stamp =
           JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(next.output) : std::nullopt;
@@ -675,6 +720,7 @@ void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<O
 
   const JobOutcome outcome = JobRecipe::outcome(result);
   record->outcome = outcome;
+  emit filesSettled();
   const bool failed = outcome == JobOutcome::failed;
   const FileStatus status = failed                         ? FileStatus::Error
                             : outcome == JobOutcome::wrote ? FileStatus::Done
@@ -710,6 +756,7 @@ void BatchRun::finishIfOver() {
   recordAndWithdraw(BatchRows::Waiting::all, false);
   m_rows.endLeases();
   if (m_window) tell(RunEvent::ended);
+  emit filesSettled();
   deleteLater();
 }
 
@@ -743,9 +790,9 @@ void BatchRun::cancel() {
   // even when the program is quitting.
   m_results.deliverAtOnce();
   for (const RunningJobs::Task& task : m_tasks) task.cancel();
-  // Not at once: the caller may be walking the window's runs.
+  // Not at once: the caller may be walking the window's runs. A leg waiting for another batch's files waits no more.
   QMetaObject::invokeMethod(
-      this, [this] { finishIfOver(); }, Qt::QueuedConnection);
+      this, [this, waiting = std::exchange(m_waiting, {})] { finishIfOver(); }, Qt::QueuedConnection);
 }
 
 void BatchRun::cancelRows(const QSet<QUuid>& ids) {
@@ -755,13 +802,8 @@ void BatchRun::cancelRows(const QSet<QUuid>& ids) {
     cancel();
     return;
   }
-  for (const EngineJob& job : m_engineJobs) {
-    const bool open = std::any_of(job.rows.begin(), job.rows.end(), [this](const QUuid& id) {
-      const BatchRow* row = m_rows.find(id);
-      return row && row->item.isOpen();
-    });
-    if (!open) job.handle->cancel();
-  }
+  for (const JobHandleRef& job : m_engineJobs)
+    if (!m_rows.anyOpenOn(job)) job->cancel();
 }
 
 void BatchRun::detach() {
@@ -784,6 +826,21 @@ QList<FileItem> BatchRun::queuedRows(const QList<QUuid>& ids) const {
   return rows;
 }
 
+bool BatchRun::leftToItsBatch(const FileItem& row) const {
+  return row.status == FileStatus::Compressing || m_window->fileInWork(row.id);
+}
+
+bool BatchRun::mayStillWrite(const QUuid& row) const {
+  const BatchRow* record = m_over ? nullptr : m_rows.find(row);
+  return record && record->handle && !record->outcome;
+}
+
+bool BatchRun::cannotLetGo(const QUuid& row) const {
+  if (!mayStillWrite(row)) return false;
+  const BatchRow* record = m_rows.find(row);
+  return record->started || (record->handleShared && !record->handle->isCancelled());
+}
+
 QList<RowChange> BatchRun::closeRows(const QList<QUuid>& ids) {
   QList<RowChange> closed;
   for (const QUuid& id : ids) {
@@ -791,7 +848,7 @@ QList<RowChange> BatchRun::closeRows(const QList<QUuid>& ids) {
     if (!row || !row->item.isOpen()) continue;
     row->item.status = FileStatus::Cancelled;
     closed.append({row->item, std::nullopt});
-    if (const JobHandleRef handle = m_oneByOne.value(id)) handle->cancel();
+    if (row->handle && !row->handleShared) row->handle->cancel();
   }
   return closed;
 }
@@ -820,6 +877,10 @@ void BatchRun::tell(RunEvent event) {
 }
 
 void BatchRun::postResult(std::function<void()> call) { m_results.post(std::move(call)); }
+
+zendrel::FileResult BatchRun::passedOver(const FilePath& source) {
+  return zendrel::FileResult(source.bytes().toStdString(), 0, 0, "cancelled", std::nullopt);
+}
 
 FilePath BatchRun::fallbackOutput(const BatchRow& row) {
   QSet<FilePath> none;

@@ -12,7 +12,8 @@
 //   survey()                             collisions counted (and sizes read again) off the UI thread
 //   settle()                             collisions settled (the stored choice, or the question)
 //   launch()                             one leg per group of rows: the overwrite question
-//   performLaunch()                      write access to the source folders; the Trash copies, off the UI thread
+//   performLaunch()                      files another batch may still write waited for; the Trash copies, off
+//                                        the UI thread
 //   dispatch()                           the route split and the outputs named, off the UI thread (planRoutes())
 //   startRoutes()                        the engine, the platform codecs and the temporary folder start
 //   fileStarted() / fileDone()           each result on the UI thread: its record, and the row the window shows
@@ -23,6 +24,10 @@
 //   window's choice later, so a batch writes what was asked when it was asked, whatever the window shows meanwhile.
 // - The run is the only writer of the rows it holds: it marks them started, finished or cancelled and tells the
 //   window, which applies what it is told. The window's list is read only where a request takes its rows.
+// - A row is in one batch at a time. A request that takes listed rows takes them from the batch that held them,
+//   which closes them and never starts their files where it can still help it. A file a batch cannot let go (it
+//   started it, or the engine holds it in a job that still runs) is left to that batch by a drop, as a row being
+//   compressed is; any other request waits, before it touches the file, until no other batch may still write it.
 // - A cancelled run (Cancel, a batch that replaces it, its rows all gone from the list, the window closing) marks
 //   its open rows cancelled, stops its routes before their next file and never changes a row again. The files still
 //   running finish, and what they wrote is recorded when the last of them has ended: a batch never writes unseen and
@@ -107,6 +112,10 @@ class BatchWindow {
   // The stamp of an output the window's batches wrote at `path` and that nobody has seen changed (none when they
   // wrote nothing there, or Clear forgot it).
   [[nodiscard]] virtual std::optional<OutputStamp> ownOutput(const FilePath& path) const = 0;
+  // Whether a batch of the window works on the row's file and cannot let it go (BatchRun::cannotLetGo).
+  [[nodiscard]] virtual bool fileInWork(const QUuid& row) const = 0;
+  // The window's batches other than `run` that may still write the file of one of `rows` (BatchRun::mayStillWrite).
+  [[nodiscard]] virtual QList<BatchRun*> writingElsewhere(const BatchRun& run, const QList<QUuid>& rows) const = 0;
 
   // Notices. A first batch or a conversion takes the whole list: every other run of the window ends. The run that
   // adds or takes rows holds them from then on.
@@ -162,7 +171,7 @@ class BatchRun final : public QObject {
   // Cancels the open rows among `ids` that the run holds, and tells the window. Their files never start where that
   // can still be helped: a route working one file after the other passes over them, and an engine job left without
   // an open row is cancelled. A file already running finishes and is recorded, its row staying cancelled. When no
-  // row of the run is open any more, the run is cancelled.
+  // row of the run is open any more, the run is cancelled. Also how a run lets go of rows another batch took.
   void cancelRows(const QSet<QUuid>& ids);
   // The window is going: the run is cancelled and never calls it again.
   void detach();
@@ -181,8 +190,18 @@ class BatchRun final : public QObject {
   [[nodiscard]] bool isCancelled() const { return m_cancelled; }
   [[nodiscard]] bool isOver() const { return m_over; }
   [[nodiscard]] bool routedInPlace() const { return m_routedInPlace; }
+  // Whether the run may still write the row's file: a route has it and its result has not arrived, whether or not
+  // the row is still open.
+  [[nodiscard]] bool mayStillWrite(const QUuid& row) const;
+  // Whether the run works on the row's file and closing the row would not stop that: the route started the file, or
+  // the engine holds it in a job that still runs (the engine cannot pass one file over).
+  [[nodiscard]] bool cannotLetGo(const QUuid& row) const;
   // Whether the run has rows, none of which is among `listed`.
   [[nodiscard]] bool lostAllRows(const QSet<QUuid>& listed) const { return m_rows.noneAmong(listed); }
+
+ signals:
+  // A result of one of its files arrived, or the run is over: a batch waiting for its files looks again.
+  void filesSettled();
 
  private:
   // One group of rows launched together: the rows, how they are written, and what backing out does. Written with
@@ -237,7 +256,7 @@ class BatchRun final : public QObject {
   // `done` gets the policy, or nullopt for Cancel, while the run proceeds. `ownSources`: conversions onto their own
   // source, which need settling as collisions do.
   void settle(int collisions, CollisionKind kind, std::function<void(std::optional<zendrel::CollisionPolicy>)> done,
-              int ownSources = 0);
+              const OwnSourceConversions& ownSources = {});
 
   // A leg's road.
   void launch(Leg leg);
@@ -245,13 +264,17 @@ class BatchRun final : public QObject {
   [[nodiscard]] bool mayReplaceFiles(const Leg& leg) const;
   void backupDone(const Leg& leg, int total, const TrashBackupOutcome& outcome);
   void cancelLaunch(const QList<QUuid>& ids, bool emptyOnCancel);
+  // The leg waits, as a step of the run, until none of `writing` may still write a file of its rows; then it goes on
+  // from performLaunch().
+  void waitForEarlierWrites(const QList<BatchRun*>& writing, const Leg& leg);
+  void earlierWritesSettled();
   void dispatch(const Leg& leg);
 
   // The routes.
   class EngineOutputs;
   // A file of a route that works one file after the other, the output it writes, and the handle that cancels its
-  // work: the route passes over a file whose row was cancelled before its turn, and a running one stops its engine
-  // run.
+  // work: the route passes over a file whose row was cancelled before its turn (its result says so), and a running
+  // one stops its engine run.
   struct OneByOne {
     RouteItem item;
     FilePath output;
@@ -281,7 +304,9 @@ class BatchRun final : public QObject {
                                const zendrel::OutputMode& mode) const;
   void startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
                    const zendrel::Profile& profile);
-  void startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs, QSet<QUuid> rows);
+  // The record of a row a route now has, when the row is still open: its output, lease and handle.
+  [[nodiscard]] bool hand(NamedRow& one, JobHandleRef handle, bool shared);
+  void startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs, JobHandleRef handle);
   // Works through `items` one after the other on the runner, reporting each file's start and result.
   void startOneByOne(QList<OneByOne> items);
   // A task of the run; cancelling it sets the run's stop flag, which `work` looks at, unless `cancel` says more.
@@ -289,6 +314,8 @@ class BatchRun final : public QObject {
   void startTask(std::function<void()> work, std::function<void()> cancel);
 
   // Results, on the UI thread. `stamp`: of the output a file that wrote one wrote, taken where it was written.
+  // What the run makes of a file it passed over.
+  [[nodiscard]] static zendrel::FileResult passedOver(const FilePath& source);
   void fileStarted(const FilePath& path);
   void fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp);
   void taskEnded();
@@ -301,6 +328,8 @@ class BatchRun final : public QObject {
   void list(const QList<FileItem>& rows, Listing how);
   // The records of `ids` in the order given, those the run holds and that are still queued.
   [[nodiscard]] QList<FileItem> queuedRows(const QList<QUuid>& ids) const;
+  // Whether a listed row is left to the batch that works on its file: a request never takes it.
+  [[nodiscard]] bool leftToItsBatch(const FileItem& row) const;
   // The open rows among `ids` become cancelled; returns their changes (not told yet). A route working one file after
   // the other passes over their files, or stops the one running.
   [[nodiscard]] QList<RowChange> closeRows(const QList<QUuid>& ids);
@@ -332,13 +361,14 @@ class BatchRun final : public QObject {
   // Changes made while a group of results is delivered, told to the window together when it ends.
   bool m_inGroup = false;
   QList<RowChange> m_changes;
-  // The run's engine jobs with their rows, and the handle of each row of a one-by-one route.
-  struct EngineJob {
-    QSet<QUuid> rows;
-    JobHandleRef handle;
+  // The handles of the run's engine jobs (each row notes the job that has it).
+  std::vector<JobHandleRef> m_engineJobs;
+  // Legs waiting for files another batch may still write, each holding its step.
+  struct Waiting {
+    Leg leg;
+    Step step;
   };
-  std::vector<EngineJob> m_engineJobs;
-  QHash<QUuid, JobHandleRef> m_oneByOne;
+  std::vector<Waiting> m_waiting;
   std::vector<RunningJobs::Task> m_tasks;
   std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
   int m_liveTasks = 0;

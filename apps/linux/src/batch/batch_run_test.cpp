@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -27,8 +28,10 @@
 #include "fakes/log_capture.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
+#include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
 #include "platform/imagecodec/codec_fixtures_test.h"
+#include "platform/imagecodec/platform_image_codec.h"
 
 namespace zendrel::app {
 namespace {
@@ -41,8 +44,38 @@ using zendrel::OutputMode;
 using Case = zendrel::OutputMode::Case;
 namespace fixtures = zendrel::app::testing;
 
+// Holds the files of the engine's scripts back until it opens, and counts how often each file ran (by name).
+class FileGate {
+ public:
+  void open() {
+    std::lock_guard lock(m_lock);
+    m_open = true;
+    m_opened.notify_all();
+  }
+  // In a script.
+  void pass(const std::string& source) {
+    std::unique_lock lock(m_lock);
+    ++m_runs[QFileInfo(QString::fromStdString(source)).fileName()];
+    m_opened.wait(lock, [this] { return m_open; });
+  }
+  [[nodiscard]] QMap<QString, int> runs() {
+    std::lock_guard lock(m_lock);
+    return m_runs;
+  }
+
+ private:
+  std::mutex m_lock;
+  std::condition_variable m_opened;
+  bool m_open = false;
+  QMap<QString, int> m_runs;
+};
+
 class BatchRunTest : public testing::BatchFixture {
  protected:
+  void TearDown() override {
+    gate.open();
+    BatchFixture::TearDown();
+  }
   void storeCollisionChoice(CollisionPref choice) { preferences->setString(PrefKey::ifExists, rawValue(choice)); }
   void noQuestionsBeforeOverwriting(bool backup) {
     preferences->setBool(PrefKey::warnOverwriteOriginals, false);
@@ -72,15 +105,28 @@ class BatchRunTest : public testing::BatchFixture {
   QStringList below(const QString& folder, const QString& pattern) const {
     return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
   }
+  // The engine writes what engineWritesOutputs() writes once the gate lets the file through.
+  void engineWritesThroughTheGate() {
+    engineWritesOutputs();
+    engine.jobScript = [this, writes = engine.jobScript](const zendrel::Job& job, const std::string& source) {
+      gate.pass(source);
+      return writes(job, source);
+    };
+  }
+  int filesRecorded() {
+    int files = 0;
+    for (const zendrel::HistoryEntry& entry : recorded()) files += static_cast<int>(entry.files);
+    return files;
+  }
+
+  FileGate gate;
 };
 
 // ---- Intake ------------------------------------------------------------------------------------------------------
 
-TEST_F(BatchRunTest, AFirstDropStartsOneBatchALaterDropAddsToItInTheSameGeneration) {
-  const int generation = model->batchGeneration();
+TEST_F(BatchRunTest, AFirstDropStartsOneBatchALaterDropAddsToIt) {
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("a.png"))});
   ASSERT_EQ(model->rows().size(), 2);
-  EXPECT_EQ(model->batchGeneration(), generation + 1);
   EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(jobs().size(), 1u);
@@ -88,7 +134,6 @@ TEST_F(BatchRunTest, AFirstDropStartsOneBatchALaterDropAddsToItInTheSameGenerati
 
   drop({file(QStringLiteral("c.png"))});
   EXPECT_EQ(model->rows().size(), 3);
-  EXPECT_EQ(model->batchGeneration(), generation + 1);
   ASSERT_TRUE(waitForJobs(2));
   EXPECT_EQ(jobPaths(jobs()[1]), QStringList{QStringLiteral("c.png")});
   EXPECT_TRUE(prompter.asked.empty());
@@ -111,6 +156,93 @@ TEST_F(BatchRunTest, FilesBeingCompressedAreNeitherAddedAgainNorAskedAbout) {
   EXPECT_TRUE(prompter.asked.empty());
   finish = true;
   ASSERT_TRUE(waitForEnd());
+}
+
+// Files the engine holds in a job that still runs are its batch's: dropped again, they are neither asked about nor
+// run a second time (the engine cannot pass one file of its job over), whatever the answer would have been.
+TEST_F(BatchRunTest, FilesTheEngineStillHoldsAreLeftToTheirBatch) {
+  engineWritesThroughTheGate();
+  const QList<FilePath> files{file(QStringLiteral("a.png")), file(QStringLiteral("b.png")),
+                              file(QStringLiteral("c.png"))};
+  drop(files);
+  ASSERT_TRUE(waitUntil([this] { return statusOf(0) == FileStatus::Compressing; }));
+  prompter.answers.push_back({0, false});  // "Process Again", were it asked
+  drop(files);
+  EXPECT_TRUE(prompter.asked.empty());
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Compressing, FileStatus::Queued, FileStatus::Queued}));
+  gate.open();
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(gate.runs(), (QMap<QString, int>{{"a.png", 1}, {"b.png", 1}, {"c.png", 1}}));
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Done, FileStatus::Done}));
+  EXPECT_EQ(filesRecorded(), 3);
+}
+
+// Rows still queued on a route that works one file after the other are taken by "Process Again": they leave the
+// batch that held them, which passes their files over, and run once, in the new batch, after the file the old one
+// was writing. The file being written is left to its batch.
+TEST_F(BatchRunTest, RowsProcessedAgainLeaveTheBatchThatHeldThem) {
+  engineWritesThroughTheGate();
+  const QString out = path(QStringLiteral("out"));
+  chooseOutputFolder(out);
+  // Every name is taken in the folder: keeping both (the question's first answer), the rows go through the
+  // temporary folder, one by one.
+  storeCollisionChoice(CollisionPref::Ask);
+  for (const char* name : {"a.png", "b.png", "c.png"}) ASSERT_TRUE(fixtures::writeBytes(out + '/' + name, "theirs"));
+  const QList<FilePath> files{file(QStringLiteral("a.png")), file(QStringLiteral("b.png")),
+                              file(QStringLiteral("c.png"))};
+  drop(files);
+  ASSERT_TRUE(waitUntil([this] { return statusOf(0) == FileStatus::Compressing; }));
+  prompter.asked.clear();
+  prompter.holdAnswers = true;
+  drop(files);
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].message,
+            QStringLiteral("2 file(s) are already in the list. Compress them again? The result is saved using your "
+                           "current output setting."));
+  prompter.answerHeld();  // Process Again
+  ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 2; }));
+  prompter.answerHeld();  // Keep both: the rows change batches now
+  gate.open();
+  ASSERT_TRUE(waitForEnd());
+  EXPECT_EQ(gate.runs(), (QMap<QString, int>{{"a.png", 1}, {"b.png", 1}, {"c.png", 1}}));
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Done, FileStatus::Done}));
+  // Theirs, and one numbered copy of each.
+  for (const char* name : {"a", "b", "c"})
+    EXPECT_EQ(below(out, QLatin1String(name) + QStringLiteral("*.png")).size(), 2) << name;
+  EXPECT_EQ(filesRecorded(), 3);
+}
+
+// Convert takes every row, also one whose file the batch before it is writing: that batch finishes the file, and the
+// conversion starts on it only after, never beside it.
+TEST_F(BatchRunTest, ARequestWaitsForAFileAnotherBatchIsStillWriting) {
+  std::mutex lock;
+  QStringList events;
+  engineWritesOutputs();
+  engine.jobScript = [&, writes = engine.jobScript](const zendrel::Job& job, const std::string& source) {
+    const QString what = QFileInfo(QString::fromStdString(source)).fileName() +
+                         (job.output.kind() == Case::convertTo ? QStringLiteral(" converted") : QString());
+    {
+      std::lock_guard held(lock);
+      events << what + QStringLiteral(" starts");
+    }
+    if (job.output.kind() != Case::convertTo) gate.pass(source);
+    const zendrel::FileResult result = writes(job, source);
+    std::lock_guard held(lock);
+    events << what + QStringLiteral(" ends");
+    return result;
+  };
+  drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
+  ASSERT_TRUE(waitUntil([this] { return statusOf(0) == FileStatus::Compressing; }));
+  model->convertTo(static_cast<int>(zendrel::Format::webP));
+  // The conversion runs (Cancel reaches it) while it waits.
+  ASSERT_TRUE(waitUntil([this] { return model->isRunning() && statusOf(0) == FileStatus::Queued; }));
+  drain();
+  gate.open();
+  ASSERT_TRUE(waitForEnd());
+  std::lock_guard held(lock);
+  EXPECT_EQ(events, (QStringList{"a.png starts", "a.png ends", "a.png converted starts", "a.png converted ends",
+                                 "b.png converted starts", "b.png converted ends"}));
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Done}));
 }
 
 TEST_F(BatchRunTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
@@ -769,6 +901,80 @@ TEST_F(BatchRunTest, APlatformBatchStopsWhenItIsReplacedOrItsWindowCloses) {
     EXPECT_LE(written, doneBefore + 2) << "the file written and the one in flight at most";
     EXPECT_LT(written, 10);
   }
+}
+
+// A HEIC written into its own folder is a "-min" copy beside it: a file of that name the program did not make is a
+// collision like any other, settled by the stored choice or the question, and keeping both numbers the copy.
+TEST_F(BatchRunTest, AHeicIntoItsOwnFolderSettlesATakenCopyNameLikeAnyCollision) {
+  noQuestionsBeforeOverwriting(false);
+  const QString source = heic(QStringLiteral("x.heic"));
+  chooseOutputFolder(QFileInfo(source).absolutePath());
+  const QString theirs = path(QStringLiteral("x-min.heic"));
+  struct Case {
+    const char* what;
+    CollisionPref stored;
+    std::optional<int> button;
+    QString written;
+  };
+  const Case cases[] = {
+      {"keep both stored", CollisionPref::KeepBoth, std::nullopt, path(QStringLiteral("x-min1.heic"))},
+      {"asked, Keep both", CollisionPref::Ask, 0, path(QStringLiteral("x-min1.heic"))},
+      {"replace stored", CollisionPref::Replace, std::nullopt, theirs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model->clear();
+    prompter.asked.clear();
+    QFile::remove(path(QStringLiteral("x-min1.heic")));
+    ASSERT_TRUE(fixtures::writeBytes(theirs, "the user's own file"));
+    storeCollisionChoice(c.stored);
+    if (c.button) prompter.answers.push_back({*c.button, false});
+    drop({FilePath::fromText(source)});
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(prompter.asked.size(), c.button ? 1u : 0u);
+    if (c.button) {
+      EXPECT_EQ(prompter.asked[0].message,
+                QStringLiteral("1 file(s) already exist in the output folder. “Keep both” numbers the new files "
+                               "instead."));
+    }
+    ASSERT_EQ(statusOf(0), FileStatus::Done);
+    EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(c.written));
+    EXPECT_TRUE(PlatformImageCodec::decodeImage(FilePath::fromText(c.written)));
+    if (c.written != theirs) {
+      EXPECT_EQ(fixtures::readBytes(theirs), QByteArray("the user's own file"));
+    }
+  }
+}
+
+// A HEIC converted to HEIC is only encoded again, which is written only when smaller: the question promises no file
+// for it, and a row whose image would not be smaller says it was not converted, and why.
+TEST_F(BatchRunTest, AHeicConvertedToHeicIsNotPromisedAFileItDoesNotGet) {
+  const QString large = heic(QStringLiteral("large.heic"));  // lossless: encoded again, it is smaller
+  const QString small = path(QStringLiteral("small.heic"));
+  ASSERT_TRUE(fixtures::writeBytes(
+      small, fixtures::heicOf(fixtures::gradientImage(64, 64), false, heif_orientation_normal, 10)));
+  drop({FilePath::fromText(small), FilePath::fromText(large)});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(statusOf(0), FileStatus::Skipped) << "not smaller: no -min copy of it";
+  prompter.answers.push_back({0, false});  // Keep both
+  model->convertTo(static_cast<int>(zendrel::Format::heic));
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(prompter.asked.size(), 1u);
+  EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Converting to the same format"));
+  EXPECT_EQ(prompter.asked[0].message,
+            QStringLiteral("2 image(s) already have this format, and a conversion never writes over its original. "
+                           "“Keep both” encodes each again and saves it under a new numbered name only when that "
+                           "makes it smaller; the others are not converted."));
+  const FileItem notConverted = model->rows().at(0);
+  EXPECT_EQ(notConverted.status, FileStatus::Error);
+  EXPECT_EQ(notConverted.errorMessage,
+            QStringLiteral("Not converted: the image is already HEIC, and encoding it again would not make it "
+                           "smaller."));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("small1.heic"))));
+  EXPECT_EQ(statusOf(1), FileStatus::Done);
+  EXPECT_EQ(model->rows().at(1).output, FilePath::fromText(path(QStringLiteral("large1.heic"))));
+  EXPECT_LT(files::regularFileSize(FilePath::fromText(path(QStringLiteral("large1.heic")))),
+            files::regularFileSize(FilePath::fromText(large)));
 }
 
 // In place, a HEIF source is replaced by a <stem>.heic beside it: a file of that name is a collision.

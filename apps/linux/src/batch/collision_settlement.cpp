@@ -50,11 +50,13 @@ CollisionSurvey CollisionSettlement::survey(const QList<SurveyGroup>& groups, co
   for (const SurveyGroup& group : groups) {
     if (stop && *stop) break;
     QList<std::optional<FilePath>> predicted = candidates(group.rows, resolved, convertTarget);
-    int ownSources = 0;
+    OwnSourceConversions ownSources;
     for (qsizetype i = 0; convertTarget && i < predicted.size(); ++i) {
-      if (predicted.at(i) && landsOnSource(group.rows.at(i).source, *predicted.at(i))) {
+      const FileItem& row = group.rows.at(i);
+      if (predicted.at(i) && landsOnSource(row.source, *predicted.at(i))) {
         predicted[i].reset();
-        ++ownSources;
+        ++(PlatformCodecRoute::writesOnlyWhenSmaller(row, *convertTarget) ? ownSources.smallerOnly
+                                                                          : ownSources.numbered);
       }
     }
     found.collisions << count(predicted, Intake::ownOutputs(group.rows, group.ownOutputs));
@@ -74,7 +76,7 @@ CollisionKind CollisionSettlement::kindFor(const ResolvedOutput& resolved) {
   return CollisionKind::Suffix;
 }
 
-Alert CollisionSettlement::collisionAlert(int count, CollisionKind kind, int ownSources) {
+Alert CollisionSettlement::collisionAlert(int count, CollisionKind kind, const OwnSourceConversions& ownSources) {
   Alert alert;
   switch (kind) {
     case CollisionKind::Suffix:
@@ -102,12 +104,21 @@ Alert CollisionSettlement::collisionAlert(int count, CollisionKind kind, int own
                                             "both” numbers the new files instead.",
                                             nullptr, count);
       }
-      if (ownSources > 0) {
+      if (ownSources.numbered > 0) {
         said << QCoreApplication::translate("Zendrel",
                                             "%n image(s) already have this format, and a conversion never writes over "
                                             "its original. “Keep both” saves the converted image under a new numbered "
                                             "name.",
-                                            nullptr, ownSources);
+                                            nullptr, ownSources.numbered);
+      }
+      if (ownSources.smallerOnly > 0) {
+        //: Images converted to the format they have are only encoded again (HEIC to HEIC, for one).
+        said << QCoreApplication::translate("Zendrel",
+                                            "%n image(s) already have this format, and a conversion never writes over "
+                                            "its original. “Keep both” encodes each again and saves it under a new "
+                                            "numbered name only when that makes it smaller; the others are not "
+                                            "converted.",
+                                            nullptr, ownSources.smallerOnly);
       }
       alert.message = said.join(u' ');
       break;
@@ -127,8 +138,8 @@ std::optional<zendrel::CollisionPolicy> CollisionSettlement::policyFromAnswer(co
 }
 
 void CollisionSettlement::settle(int count, CollisionKind kind, const StoredPolicy& stored, Prompter& prompter,
-                                 QObject* context, Answer done, int ownSources) {
-  if (count == 0 && ownSources == 0) {
+                                 QObject* context, Answer done, const OwnSourceConversions& ownSources) {
+  if (count == 0 && ownSources.total() == 0) {
     done(zendrel::CollisionPolicy::overwrite);
     return;
   }

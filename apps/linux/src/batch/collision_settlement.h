@@ -11,7 +11,9 @@
 //
 // A conversion whose output would be its own source (an image converted to the format it has, beside itself) is no
 // collision with another file: it is counted apart, as a row that needs a name of its own. Under "keep both" it is
-// numbered like any taken name; the engine refuses to replace a source by its own conversion.
+// numbered like any taken name; the engine refuses to replace a source by its own conversion. The platform codecs
+// encode such an image again within its format and write that only when it is smaller: the question says so, and
+// promises no file for them.
 //
 // In place, a source is replaced by design and never counts; but a HEIF or camera RAW source is replaced by a
 // <stem>.heic beside it, another file that may exist: that output is a candidate like any copy's.
@@ -44,10 +46,17 @@ struct SurveyGroup {
   bool measure = false;
 };
 
+// Conversions whose output would be their own source, by what "keep both" makes of them.
+struct OwnSourceConversions {
+  int numbered = 0;     // written under a new numbered name
+  int smallerOnly = 0;  // encoded again within their format: written under a new numbered name only when smaller
+  [[nodiscard]] int total() const { return numbered + smallerOnly; }
+};
+
 // What a batch command learns of its rows' files before it asks anything.
 struct CollisionSurvey {
-  QList<int> collisions;  // by group, in the order given
-  QList<int> ownSources;  // conversions onto their own source, by group (none but for a conversion)
+  QList<int> collisions;                   // by group, in the order given
+  QList<OwnSourceConversions> ownSources;  // by group (none but for a conversion)
   QHash<QUuid, quint64> sizes;
 };
 
@@ -75,14 +84,14 @@ class CollisionSettlement {
   // only collisions there are HEIC files written beside HEIF and RAW sources), else the "-min" copy's.
   [[nodiscard]] static CollisionKind kindFor(const ResolvedOutput& resolved);
   // `ownSources`: conversions onto their own source (see the banner), said apart from the `count` others.
-  [[nodiscard]] static Alert collisionAlert(int count, CollisionKind kind, int ownSources = 0);
+  [[nodiscard]] static Alert collisionAlert(int count, CollisionKind kind, const OwnSourceConversions& ownSources = {});
   // "Keep both" gives keepBoth, "Replace" overwrite, anything else (Cancel, dismissed) nullopt.
   [[nodiscard]] static std::optional<zendrel::CollisionPolicy> policyFromAnswer(const AlertAnswer& answer);
 
   // No collision and no conversion onto its own source: overwrite at once, the stored choice not read. Otherwise
   // the stored choice, else the dialog, whose answer arrives later (and never once `context` is gone).
   static void settle(int count, CollisionKind kind, const StoredPolicy& stored, Prompter& prompter, QObject* context,
-                     Answer done, int ownSources = 0);
+                     Answer done, const OwnSourceConversions& ownSources = {});
 };
 
 }  // namespace zendrel::app

@@ -74,6 +74,8 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
   model.intake(files);
   ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone() && jobs.count() == 0; }, 30000));
   QCoreApplication::processEvents();
+  // Its run has ended too: what it finished is recorded, and nothing of it outlives the model and its services.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model.hasLiveBatches(); }, 30000));
 
   const FileItem smaller = model.rows().at(0);
   EXPECT_EQ(smaller.status, FileStatus::Done);
@@ -138,6 +140,7 @@ TEST(EngineBatch, KeepBothBesideAnExistingCopyRecordsTheNumberedOutput) {
   model.intake(ServiceProvider::expand({FilePath::fromText(png)}));
   ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone() && jobs.count() == 0; }, 30000));
   QCoreApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model.hasLiveBatches(); }, 30000));
 
   const QString numbered = dir.filePath(QStringLiteral("photo-min1.png"));
   EXPECT_EQ(model.rows().at(0).status, FileStatus::Done);

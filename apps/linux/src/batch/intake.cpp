@@ -4,19 +4,22 @@
 
 namespace zendrel::app {
 
-IntakeSort Intake::sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows) {
+IntakeSort Intake::sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows,
+                        const std::function<bool(const FileItem&)>& inWork) {
   // The first listed row of each path decides, as a walk of the list would find it.
   // By the names' bytes: a name that is not valid UTF-8 and its twin spelt with U+FFFD read the same as text.
-  QHash<FilePath, FileStatus> firstStatus;
-  firstStatus.reserve(rows.size());
-  for (const FileItem& row : rows)
-    if (!firstStatus.contains(row.source)) firstStatus.insert(row.source, row.status);
+  QHash<FilePath, qsizetype> firstRow;
+  firstRow.reserve(rows.size());
+  for (qsizetype at = 0; at < rows.size(); ++at) {
+    const FilePath& path = rows.at(at).source;
+    if (!firstRow.contains(path)) firstRow.insert(path, at);
+  }
   IntakeSort sorted;
   for (const ImageFile& file : expanded) {
-    const auto listed = firstStatus.constFind(file.path);
-    if (listed == firstStatus.constEnd())
+    const auto listed = firstRow.constFind(file.path);
+    if (listed == firstRow.constEnd())
       sorted.fresh << file;
-    else if (*listed != FileStatus::Compressing)
+    else if (!inWork(rows.at(*listed)))
       sorted.reprocess << file.path;
   }
   return sorted;

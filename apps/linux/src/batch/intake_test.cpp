@@ -34,7 +34,8 @@ TEST(Intake, ATwinWhoseNameReadsTheSameAsAListedOneIsANewFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const IntakeSort sorted = Intake::sort({dropped(c.added)}, c.listed);
+    const IntakeSort sorted = Intake::sort({dropped(c.added)}, c.listed,
+                                           [](const FileItem& item) { return item.status == FileStatus::Compressing; });
     ASSERT_EQ(sorted.fresh.size(), c.fresh ? 1 : 0);
     if (c.fresh)
       EXPECT_EQ(sorted.fresh[0].path, FilePath(c.added));

@@ -231,6 +231,21 @@ std::optional<OutputStamp> MainViewModel::ownOutput(const FilePath& path) const 
   return *held;
 }
 
+bool MainViewModel::fileInWork(const QUuid& row) const {
+  return std::any_of(m_runs.begin(), m_runs.end(),
+                     [&row](const QPointer<BatchRun>& run) { return run && run->cannotLetGo(row); });
+}
+
+QList<BatchRun*> MainViewModel::writingElsewhere(const BatchRun& asking, const QList<QUuid>& rows) const {
+  QList<BatchRun*> writing;
+  for (const QPointer<BatchRun>& run : m_runs) {
+    if (!run || run == &asking) continue;
+    if (std::any_of(rows.begin(), rows.end(), [&run](const QUuid& id) { return run->mayStillWrite(id); }))
+      writing << run;
+  }
+  return writing;
+}
+
 bool MainViewModel::outputFolderOpen() const { return m_outputs->folderOpen(); }
 
 bool MainViewModel::hasLiveBatches() const {
@@ -347,6 +362,17 @@ void MainViewModel::cancelRow(const QString& rowId) {
   if (const std::optional<FileItem> listed = m_items->find(QUuid(rowId))) cancelRow(*listed);
 }
 
+bool MainViewModel::canCancel(const QStringList& ids) const {
+  return std::any_of(ids.cbegin(), ids.cend(), [this](const QString& id) {
+    const std::optional<FileItem> listed = m_items->find(QUuid(id));
+    return listed && listed->isOpen();
+  });
+}
+
+void MainViewModel::cancelRows(const QStringList& ids) {
+  for (const QString& id : ids) cancelRow(id);
+}
+
 // ---- Cancellation and row commands ----
 
 // Each run cancels the rows it holds and tells the window.
@@ -379,11 +405,7 @@ void MainViewModel::clear() {
 void MainViewModel::removeItems(const QSet<QUuid>& ids) {
   if (ids.isEmpty()) return;
   m_items->removeIf([&ids](const FileItem& item) { return ids.contains(item.id); });
-  // A row that left the list never starts its file where that can still be helped.
-  QHash<BatchRun*, QSet<QUuid>> held;
-  for (const QUuid& id : ids)
-    if (const QPointer<BatchRun> run = m_holders.take(id)) held[run].insert(id);
-  for (auto it = held.cbegin(); it != held.cend(); ++it) it.key()->cancelRows(it.value());
+  release({ids.begin(), ids.end()}, nullptr);
   QStringList kept;
   for (const QString& id : m_selection)
     if (!ids.contains(QUuid(id))) kept << id;
@@ -460,7 +482,6 @@ void MainViewModel::begin(BatchRun* run) {
 }
 
 void MainViewModel::retireRuns(const BatchRun* keep) {
-  ++m_batchGeneration;
   {
     // The rows the runs cancel now end no batch: the caller decides what the window shows next.
     const QScopedValueRollback retiring(m_retiring, true);
@@ -498,11 +519,14 @@ void MainViewModel::rowsAdded(BatchRun& run, const QList<FileItem>& added, Listi
       hold(run, added);
       showResults(false);
       return;
-    case Listing::again:
+    case Listing::again: {
       m_items->update(added);
-      hold(run, added);
+      QList<QUuid> ids;
+      for (const FileItem& row : added) ids << row.id;
+      release(ids, &run);
       showResults(false);
       return;
+    }
     case Listing::againAll:
       retireRuns(&run);
       m_items->update(added);
@@ -514,6 +538,17 @@ void MainViewModel::rowsAdded(BatchRun& run, const QList<FileItem>& added, Listi
 
 void MainViewModel::hold(BatchRun& run, const QList<FileItem>& rows) {
   for (const FileItem& row : rows) m_holders.insert(row.id, &run);
+}
+
+void MainViewModel::release(const QList<QUuid>& ids, BatchRun* taker) {
+  QHash<BatchRun*, QSet<QUuid>> held;
+  for (const QUuid& id : ids) {
+    const QPointer<BatchRun> run = m_holders.take(id);
+    if (run && run != taker) held[run].insert(id);
+    if (taker) m_holders.insert(id, taker);
+  }
+  // Told after the rows changed hands: what the runs say of them now is no longer shown.
+  for (auto it = held.cbegin(); it != held.cend(); ++it) it.key()->cancelRows(it.value());
 }
 
 // Only the run that holds a row changes it; what it tells replaces the listed row.

@@ -12,10 +12,12 @@
 //   reaches a batch that has started.
 // - While an in-place Services request is live, the window shows "overwrite" (and a drop then runs in place too);
 //   the chosen output returns by itself when that request is over or the user picks an output.
-// - A new first batch, Convert, "Recompress with", Cancel and Clear advance the batch generation, and every run of
-//   the window that is not the new one is cancelled: nothing of an older batch changes a row again. A run whose
-//   rows have all left the list is cancelled too; closing the window cancels its runs. A cancelled run still
-//   records what its running files wrote.
+// - A new first batch, Convert, "Recompress with", Cancel and Clear cancel every run of the window but the new one:
+//   nothing of an older batch changes a row again. A request that takes listed rows again takes them from the run
+//   that held them (as removing rows does), so a row is in one batch at a time and a file is never worked on by two
+//   (batch_run.h). A run whose rows have all left the list is cancelled too; closing the window cancels its runs. A
+//   cancelled run still records what its running files wrote.
+// - Only runs change rows: C++ reads the list (items()), QML binds to it.
 // - A request lists its rows at once, then counts its collisions off the UI thread: until its first question or its
 //   start, its rows show queued and the window is not running (Cancel has nothing to stop yet; Clear ends it).
 
@@ -95,7 +97,7 @@ class MainViewModel : public QObject, public BatchWindow {
   QML_UNCREATABLE("Made by the application for its main window")
 
   Q_PROPERTY(AppView view READ view NOTIFY viewChanged FINAL)
-  Q_PROPERTY(zendrel::app::FileItemListModel* items READ items CONSTANT FINAL)
+  Q_PROPERTY(zendrel::app::FileItemListModel* items READ itemsForQml CONSTANT FINAL)
   Q_PROPERTY(QStringList selection READ selection WRITE setSelection NOTIFY selectionChanged FINAL)
   Q_PROPERTY(QVariantList profiles READ profiles NOTIFY profilesChanged FINAL)
   Q_PROPERTY(QString selectedProfileName READ selectedProfileName WRITE setSelectedProfileName NOTIFY
@@ -142,7 +144,7 @@ class MainViewModel : public QObject, public BatchWindow {
 
   // ---- Published state ----
   [[nodiscard]] AppView view() const { return m_view; }
-  [[nodiscard]] FileItemListModel* items() const { return m_items; }
+  [[nodiscard]] const FileItemListModel* items() const { return m_items; }
   [[nodiscard]] QStringList selection() const { return m_selection; }
   void setSelection(const QStringList& ids);
   [[nodiscard]] QVariantList profiles() const;
@@ -199,7 +201,8 @@ class MainViewModel : public QObject, public BatchWindow {
   Q_INVOKABLE void convertTo(int format);
   // One row again with a listed profile (by name); nothing for an unknown row or profile.
   Q_INVOKABLE void recompress(const QString& rowId, const QString& profileName);
-  // The "Recompress with" menu: only while no batch runs; advances the generation once, then recompresses each row.
+  // The "Recompress with" menu: only while no batch runs; ends the window's earlier batches once, then recompresses
+  // each row.
   Q_INVOKABLE void recompressRows(const QStringList& rowIds, const QString& profileName);
   // The profiles "Recompress with" offers, built afresh: [{id, name, displayName}] (names shown through
   // displayName, localised for the presets).
@@ -208,6 +211,10 @@ class MainViewModel : public QObject, public BatchWindow {
   Q_INVOKABLE void revealSelected(const QStringList& ids);
   Q_INVOKABLE void revealInFinder();
   Q_INVOKABLE void cancelRow(const QString& rowId);
+  // Whether any of the listed rows `ids` is still open (queued or compressing): what the row menu's Cancel stops.
+  Q_INVOKABLE bool canCancel(const QStringList& ids) const;
+  // Cancels each of the rows `ids` that is still open; the others, and unknown ids, are left alone.
+  Q_INVOKABLE void cancelRows(const QStringList& ids);
   Q_INVOKABLE void cancel();
   Q_INVOKABLE void clear();
   Q_INVOKABLE void reloadProfiles();
@@ -232,10 +239,11 @@ class MainViewModel : public QObject, public BatchWindow {
   [[nodiscard]] OutputChoice outputChoice() const;
   void setOutputChoice(OutputChoice choice);
   [[nodiscard]] const zendrel::Profile& selectedProfile() const;
-  [[nodiscard]] int batchGeneration() const { return m_batchGeneration; }
   // BatchWindow: the rows listed, and the stamps of the outputs the window's batches wrote.
   [[nodiscard]] const FileItemListModel& listed() const override { return *m_items; }
   [[nodiscard]] std::optional<OutputStamp> ownOutput(const FilePath& path) const override;
+  [[nodiscard]] bool fileInWork(const QUuid& row) const override;
+  [[nodiscard]] QList<BatchRun*> writingElsewhere(const BatchRun& run, const QList<QUuid>& rows) const override;
   // Whether the window keeps an output folder open for its batches.
   [[nodiscard]] bool outputFolderOpen() const;
   // Whether a batch of the window has not ended yet: a question may be open, or its results still on their way.
@@ -262,12 +270,17 @@ class MainViewModel : public QObject, public BatchWindow {
   void summaryChanged();
 
  private:
+  // The list for QML's bindings.
+  [[nodiscard]] FileItemListModel* itemsForQml() const { return m_items; }
   // BatchWindow: what the runs tell the window.
   void rowsAdded(BatchRun& run, const QList<FileItem>& rows, Listing how) override;
   void rowsChanged(BatchRun& run, const QList<RowChange>& changes) override;
   void launchCancelled(BatchRun& run, const QList<RowChange>& cancelled, bool emptyOnCancel) override;
   // `run` holds `rows` from now on: only it changes them.
   void hold(BatchRun& run, const QList<FileItem>& rows);
+  // The rows leave the runs that held them, which close them and never start their files where they can still help
+  // it; `taker`, when given, holds them from now on.
+  void release(const QList<QUuid>& ids, BatchRun* taker);
   void runChanged(BatchRun& run, RunEvent event) override;
 
   // The results view, allDone false; the displayed total from 0 when asked.
@@ -280,7 +293,7 @@ class MainViewModel : public QObject, public BatchWindow {
   // Starts a run of this window.
   void begin(BatchRun* run);
   [[nodiscard]] BatchRun::Services runServices();
-  // Every live run of the window but `keep` is cancelled, and the generation advances.
+  // Every live run of the window but `keep` is cancelled.
   void retireRuns(const BatchRun* keep);
   // Runs whose rows have all left the list are cancelled.
   void retireOrphanedRuns();
@@ -319,7 +332,6 @@ class MainViewModel : public QObject, public BatchWindow {
   QVariantAnimation* m_percentAnimation;
   RowTotals::Figures m_publishedTotals;
 
-  int m_batchGeneration = 0;
   QList<QPointer<BatchRun>> m_runs;
   // The run that holds each listed row: the one that listed it or took it again last.
   QHash<QUuid, QPointer<BatchRun>> m_holders;

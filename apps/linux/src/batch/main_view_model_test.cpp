@@ -100,7 +100,7 @@ TEST_F(MainViewModelTest, RowRolesAndOnlyTheRowsThatChangedNotified) {
   results({{"Y.JPG", result(1000, 753, " libjpeg-turbo:q82\t")}});
   engine.holdBatches = true;
   drop({file(QStringLiteral("x.png")), file(QStringLiteral("Y.JPG"))});
-  FileItemListModel* items = model->items();
+  const FileItemListModel* items = model->items();
   QSignalSpy changed(items, &QAbstractItemModel::dataChanged);
   QSignalSpy reset(items, &QAbstractItemModel::modelReset);
   QSignalSpy totals(model.get(), &MainViewModel::totalsChanged);
@@ -167,7 +167,6 @@ TEST_F(MainViewModelTest, ABatchEndsWithErrorSkippedAndDoneRows) {
            {"a.png", result(1000, 600, "pngopt")}});
   drop({file(QStringLiteral("bad.png")), file(QStringLiteral("optimal.png")), file(QStringLiteral("a.png"))});
   EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
-  EXPECT_EQ(model->batchGeneration(), 1);
   ASSERT_TRUE(waitForEnd());
 
   EXPECT_EQ(statusOf(0), FileStatus::Error);
@@ -250,9 +249,7 @@ TEST_F(MainViewModelTest, LateResultsAfterCancelChangeNoRow) {
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForRunning());
-  const int generation = model->batchGeneration();
   model->cancel();
-  EXPECT_EQ(model->batchGeneration(), generation + 1);
   EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Cancelled}));
   EXPECT_FALSE(model->isRunning());
   EXPECT_FALSE(model->allDone());
@@ -266,7 +263,8 @@ TEST_F(MainViewModelTest, LateResultsAfterCancelChangeNoRow) {
 
   // Cancel with nothing running changes nothing.
   model->cancel();
-  EXPECT_EQ(model->batchGeneration(), generation + 1);
+  EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Cancelled, FileStatus::Cancelled}));
+  EXPECT_FALSE(model->hasLiveBatches());
 }
 
 TEST_F(MainViewModelTest, ACancelledBatchStopsInTheEngine) {
@@ -308,6 +306,8 @@ TEST_F(MainViewModelTest, CancelRowLeavesTheBatchRunningAndIgnoresTheRowsResult)
   engine.holdBatches = true;
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForRunning());
+  // The engine has the job (a row closed before its route had it would never reach the engine).
+  ASSERT_TRUE(waitUntil([this] { return jobs().size() == 1; }));
   const FileItem stale = model->rows().at(0);
   FileItem changed = stale;
   changed.bytesBefore += 1;
@@ -366,7 +366,6 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
   EXPECT_EQ(model->rows().size(), 2);
   model->cancel();
   model->setSelection({model->rows().at(0).id.toString(QUuid::WithoutBraces)});
-  const int generation = model->batchGeneration();
   model->clear();
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_TRUE(model->selection().isEmpty());
@@ -374,7 +373,6 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
       << "Clear forgets the outputs";
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   EXPECT_EQ(model->outputNotice(), QString());
-  EXPECT_EQ(model->batchGeneration(), generation + 1);
 }
 
 TEST_F(MainViewModelTest, RemovingRowsDuringABatch) {
@@ -488,11 +486,9 @@ TEST_F(MainViewModelTest, ARevealThatShowsNothingSaysWhereTheFilesAre) {
 TEST_F(MainViewModelTest, ConvertResetsTheRowsAndConvertsBesideTheSources) {
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.jpeg"))});
   ASSERT_TRUE(waitForEnd());
-  const int generation = model->batchGeneration();
   engine.script = [](const std::string& p) { return zendrel::FileResult(p, 1000, 1200, "convert:webp", std::nullopt); };
   model->convertTo(static_cast<int>(zendrel::Format::webP));
   ASSERT_TRUE(waitForEnd());
-  EXPECT_EQ(model->batchGeneration(), generation + 1);
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("a.webp"))));
   EXPECT_EQ(model->rows().at(1).output, FilePath::fromText(path(QStringLiteral("b.webp"))));
@@ -509,10 +505,10 @@ TEST_F(MainViewModelTest, ConvertRefusesBadTargetsAndAnEmptyList) {
   const QString notice = model->outputNotice();
   ASSERT_FALSE(notice.isEmpty());
   model->removeItems(QStringList{model->rows().at(0).id.toString()});
-  const int generation = model->batchGeneration();
+  ASSERT_TRUE(waitForQuiet());
   model->convertTo(static_cast<int>(zendrel::Format::webP));
   EXPECT_EQ(model->outputNotice(), notice);
-  EXPECT_EQ(model->batchGeneration(), generation);
+  EXPECT_FALSE(model->hasLiveBatches());
 
   model->setOutputChoice(OutputChoice::KeepCopy);
   drop({file(QStringLiteral("a.png"))});
@@ -520,7 +516,7 @@ TEST_F(MainViewModelTest, ConvertRefusesBadTargetsAndAnEmptyList) {
   for (int bad : {-1, static_cast<int>(zendrel::Format::raw), static_cast<int>(zendrel::Format::unknown), 99})
     model->convertTo(bad);
   drain();
-  EXPECT_EQ(model->batchGeneration(), generation + 1);
+  EXPECT_FALSE(model->hasLiveBatches());
   EXPECT_EQ(jobs().size(), 2u);
 }
 
@@ -529,7 +525,6 @@ TEST_F(MainViewModelTest, RecompressRunsOneRowWithTheChosenProfile) {
   ASSERT_TRUE(waitForEnd());
   const FileItem other = model->rows().at(1);
   model->recompressRows(QStringList{model->rows().at(0).id.toString()}, QStringLiteral("Social"));
-  EXPECT_EQ(model->batchGeneration(), 2);
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->rows().at(0).recompressProfileName, QStringLiteral("Social"));
   EXPECT_EQ(statusOf(0), FileStatus::Done);

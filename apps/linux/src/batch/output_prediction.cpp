@@ -52,12 +52,11 @@ std::optional<FilePath> suffixedCandidate(const FileItem& row) {
 }
 
 std::optional<FilePath> folderCandidate(const FileItem& row, const FilePath& folder) {
-  const QByteArray name = row.source.name();
-  FilePath candidate;
-  if (platformInput(row.source) != PlatformInput::None && files::extensionOf(name).toLower() != "heic")
-    candidate = folder.child(row.source.stem() + ".heic").cleaned();
-  else
-    candidate = folder.child(name).cleaned();
+  // A platform input's HEIC as its route names it: into the source's own folder, a "-min" copy beside it, which
+  // may be a file of the user's.
+  if (platformInput(row.source) != PlatformInput::None)
+    return PlatformCodecRoute::outputCandidate(row, zendrel::Format::heic, intoFolderMode(folder), std::nullopt).path;
+  const FilePath candidate = folder.child(row.source.name()).cleaned();
   if (candidate == row.source.cleaned()) return std::nullopt;
   return candidate;
 }

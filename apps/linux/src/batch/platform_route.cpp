@@ -14,6 +14,7 @@
 #include "platform/files/file_ops.h"
 #include "platform/imagecodec/file_replace.h"
 #include "seams/engine_api.h"
+#include "seams/engine_formats.h"
 
 namespace zendrel::app {
 
@@ -23,6 +24,18 @@ QString conversionFailedText() { return QCoreApplication::translate("Zendrel", "
 
 bool sameExtension(const QByteArray& name, const QByteArray& extension) {
   return files::extensionOf(name).compare(extension, Qt::CaseInsensitive) == 0;
+}
+
+QString notConvertedText(zendrel::Format target) {
+  //: A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).
+  return QCoreApplication::translate(
+             "Zendrel", "Not converted: the image is already %1, and encoding it again would not make it smaller.")
+      .arg(formatDisplay(target));
+}
+
+// Whether `source` is encoded into the format it has already (by its extension).
+bool reencodes(const FilePath& source, zendrel::Format target) {
+  return sameExtension(source.name(), formatFileExtension(target).toLatin1());
 }
 
 CarriedMetadata carriedMetadata(zendrel::MetadataPolicy policy) {
@@ -59,6 +72,13 @@ PlatformRouteChoice PlatformCodecRoute::routeFor(bool platformInput, std::option
   }
 }
 
+bool PlatformCodecRoute::writesOnlyWhenSmaller(const FileItem& row, zendrel::Format target) {
+  const FilePath& source = row.source;
+  const PlatformRouteChoice route =
+      routeFor(PlatformImageCodec::isRaw(source) || PlatformImageCodec::isHeic(source), target);
+  return route.kind == PlatformRouteChoice::Kind::codec && reencodes(source, route.format);
+}
+
 PlatformOutputCandidate PlatformCodecRoute::outputCandidate(const FileItem& row, zendrel::Format outputFormat,
                                                             const zendrel::OutputMode& output,
                                                             const std::optional<FilePath>& convertFolder) {
@@ -77,7 +97,7 @@ PlatformOutputCandidate PlatformCodecRoute::outputCandidate(const FileItem& row,
     const FilePath folder = folderOfMode(output);
     const FilePath candidate = folder.child(same ? name : plain).cleaned();
     if (candidate != source) return {candidate, true};
-    return {folder.child(minCopy).cleaned(), false};
+    return {folder.child(minCopy).cleaned(), true};
   }
   if (same) {
     if (output.kind() == zendrel::OutputMode::Case::inPlace) return {source, false};
@@ -138,7 +158,8 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   if (target == zendrel::Format::jpeg) quality = jpegQuality;
   if (target == zendrel::Format::heic) quality = heicQuality;
 
-  // The codecs cannot be stopped inside a step: the cancel is looked at between them, and before the write.
+  // The codecs cannot be stopped inside a step, but for the HEIC encoder, which a cancel stops at once: the cancel
+  // is looked at between them, and before the write.
   const zendrel::FileResult cancelled(path, before, 0, "cancelled", std::nullopt);
   const auto stopped = [&handle] { return handle && handle->isCancelled(); };
   auto decoded = item.isRaw ? PlatformImageCodec::decodeRaw(item.path) : PlatformImageCodec::decodeImage(item.path);
@@ -149,16 +170,20 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   const std::optional<ImageEncoding> encoding = encodingFor(target);
   if (!encoding) return failure(path, before, describe(PlatformCodecError::encodeFailed));
   const auto bytes = PlatformImageCodec::encode(std::move(*decoded), *encoding, quality,
-                                                PlatformImageCodec::metadataProps(metadata, item.path));
-  if (!bytes) return failure(path, before, describe(PlatformCodecError::encodeFailed));
+                                                PlatformImageCodec::metadataProps(metadata, item.path),
+                                                EncodeLimits{item.threads, stopped});
   if (stopped()) return cancelled;
+  if (!bytes) return failure(path, before, describe(PlatformCodecError::encodeFailed));
 
   const std::string winnerText = winner(item.path, target, item.isRaw, quality).toStdString();
   const auto encodedSize = static_cast<quint64>(bytes->size());
-  if (sameExtension(item.path.name(), formatFileExtension(target).toLatin1())) {
+  if (reencodes(item.path, target)) {
     // Re-encoding within one format is only worth writing when it is smaller.
     const quint64 current = files::regularFileSize(item.path);
-    if (current > 0 && encodedSize >= current) return zendrel::FileResult(path, before, before, winnerText, {});
+    if (current > 0 && encodedSize >= current) {
+      if (item.conversion) return failure(path, before, notConvertedText(target));
+      return zendrel::FileResult(path, before, before, winnerText, {});
+    }
   }
   if (!writeFileReplacing(item.output, *bytes)) return failure(path, before, describe(PlatformCodecError::writeFailed));
   if (dates) PlatformImageCodec::applyDates(item.output, *dates);
@@ -197,7 +222,8 @@ QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileIt
                                            const zendrel::OutputMode& output,
                                            const std::optional<FilePath>& convertFolder,
                                            zendrel::CollisionPolicy collision, const zendrel::Profile& profile,
-                                           QSet<FilePath>& reserved, QHash<QUuid, FilePath>& outputs) {
+                                           std::optional<std::uint32_t> threads, QSet<FilePath>& reserved,
+                                           QHash<QUuid, FilePath>& outputs) {
   const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
   const std::optional<zendrel::Format> convertTarget = converting ? std::optional(output.target()) : std::nullopt;
   const CarriedMetadata metadata = carriedMetadata(profile.global.metadata);
@@ -215,7 +241,7 @@ QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileIt
     const FilePath out = outputPath(row, format, output, convertFolder, collision, reserved);
     outputs.insert(row.id, out);
     const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace && out == source.cleaned();
-    const PlatformWorkItem item{source, out, route, raw, inPlace};
+    const PlatformWorkItem item{source, out, route, raw, inPlace, threads, converting};
     items.append({source, [&engine, item, metadata, heicQuality, jpegQuality, profile](const JobHandleRef& handle) {
                     return processItem(engine, item, metadata, heicQuality, jpegQuality, profile, handle);
                   }});

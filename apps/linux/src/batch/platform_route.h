@@ -12,7 +12,8 @@
 // - Files are written through a staging file renamed over the destination; a failed write leaves what was there.
 // - Kept dates are read from the source before anything is written (an in-place write would change them).
 // - A conversion never replaces its own source (the engine's refusal text); only in-place output may.
-// - A cancelled batch stops before its next file; the file being encoded when the cancel came may still be written.
+// - A cancelled batch stops before its next file; a HEIC encoding under way stops at once (its helper process is
+//   killed) and the file is not written; the other codecs' steps run to their end, and the file is then not written.
 
 #include <QHash>
 #include <QList>
@@ -20,6 +21,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <cstdint>
 #include <optional>
 
 #include "batch/file_item.h"
@@ -51,14 +53,16 @@ struct PlatformWorkItem {
   FilePath output;  // decided when the batch starts
   PlatformRouteChoice route;
   bool isRaw = false;
-  bool inPlace = false;  // the output is meant to replace the source
+  bool inPlace = false;                  // the output is meant to replace the source
+  std::optional<std::uint32_t> threads;  // the batch's thread budget, which the encoders keep to
+  // Asked for as a conversion (to `route.format`), not as a smaller file: one not made says so.
+  bool conversion = false;
 };
 
 // Where a row's output goes before any free-name numbering.
 struct PlatformOutputCandidate {
   FilePath path;
-  // Keeping both numbers it (stem1, stem2, ...) when taken; false for the source itself (in place) and for the
-  // "-min" copy written into the source's own folder by a folder output.
+  // Keeping both numbers it (stem1, stem2, ...) when taken; false for the source itself (in place).
   bool numberable = true;
 };
 
@@ -67,15 +71,21 @@ class PlatformCodecRoute {
   PlatformCodecRoute() = delete;
 
   // UI thread: names the rows' outputs (recorded in `outputs` by row, reserved in `reserved` when keeping both) and
-  // makes each row's work. `profile` already carries the stored metadata and kept-dates choices.
+  // makes each row's work. `profile` already carries the stored metadata and kept-dates choices; `threads` is the
+  // batch's thread budget.
   [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<FileItem>& rows,
                                               const zendrel::OutputMode& output,
                                               const std::optional<FilePath>& convertFolder,
                                               zendrel::CollisionPolicy collision, const zendrel::Profile& profile,
-                                              QSet<FilePath>& reserved, QHash<QUuid, FilePath>& outputs);
+                                              std::optional<std::uint32_t> threads, QSet<FilePath>& reserved,
+                                              QHash<QUuid, FilePath>& outputs);
 
   // The route of a row: whether it is a platform input (HEIC/HEIF or RAW) and the conversion target, if any.
   [[nodiscard]] static PlatformRouteChoice routeFor(bool platformInput, std::optional<zendrel::Format> convertTarget);
+  // Whether converting `row` to `target` encodes it again within the format it has (its extension, ignoring case,
+  // is the target's): the route writes that only when it is smaller, and a conversion not made ends as an error
+  // that says why.
+  [[nodiscard]] static bool writesOnlyWhenSmaller(const FileItem& row, zendrel::Format target);
 
   // The output a row of this route gets in `outputFormat`, before numbering: for a conversion, <convertFolder or
   // the source's folder>/<stem>.<ext>; into a folder, <folder>/<file name> when the source already has the

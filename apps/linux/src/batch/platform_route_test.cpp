@@ -10,8 +10,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -115,8 +118,10 @@ TEST_F(PlatformRouteTest, OutputNamesOfTheRoute) {
        path("name-min1.heic")},
       {"HEIC in place", path("photo.heic"), Format::heic, OutputMode::inPlace(), keepBoth, path("photo.heic")},
       {"HEIF in place", path("k.heif"), Format::heic, OutputMode::inPlace(), overwrite, path("k.heic")},
-      {"into its own folder: a -min copy, never numbered", path("name.heic"), Format::heic,
-       OutputMode::intoFolder(m_dir.path().toStdString()), keepBoth, path("name-min.heic")},
+      {"into its own folder: a -min copy, numbered when taken", path("name.heic"), Format::heic,
+       OutputMode::intoFolder(m_dir.path().toStdString()), keepBoth, path("name-min1.heic")},
+      {"into its own folder, replacing", path("name.heic"), Format::heic,
+       OutputMode::intoFolder(m_dir.path().toStdString()), overwrite, path("name-min.heic")},
       {"into a folder keeps the name's case", path("IMG.HEIC"), Format::heic,
        OutputMode::intoFolder(out.bytes().toStdString()), overwrite, out.child("IMG.HEIC")},
       {"into a folder, keep both", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.bytes().toStdString()),
@@ -160,10 +165,12 @@ TEST_F(PlatformRouteTest, PredictionsNameWhatTheRouteWrites) {
     ASSERT_NE(platformInput(row.source), PlatformInput::None);
     EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::copyWithSuffix("-min"), {}).path,
               suffixedCandidate(row));
-    EXPECT_EQ(
-        PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::intoFolder(out.bytes().toStdString()), {})
-            .path,
-        folderCandidate(row, out));
+    for (const FilePath& folder : {out, FilePath::fromText(m_dir.path())}) {
+      EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, Format::heic,
+                                                    OutputMode::intoFolder(folder.bytes().toStdString()), {})
+                    .path,
+                folderCandidate(row, folder));
+    }
     for (const Format target : {Format::heic, Format::png, Format::jpeg, Format::webP}) {
       EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, target, OutputMode::convertTo(target), out).path,
                 conversionCandidate(row, target, out));
@@ -203,8 +210,8 @@ class PlatformItemTest : public PlatformRouteTest {
   zendrel::FileResult process(const FilePath& source, const FilePath& output, PlatformRouteChoice route,
                               bool isRaw = false, bool inPlace = false,
                               CarriedMetadata metadata = CarriedMetadata::keepAll) {
-    return PlatformCodecRoute::processItem(engine, PlatformWorkItem{source, output, route, isRaw, inPlace}, metadata,
-                                           kHeicQuality, kJpegQuality, profile);
+    return PlatformCodecRoute::processItem(engine, PlatformWorkItem{source, output, route, isRaw, inPlace, 2u},
+                                           metadata, kHeicQuality, kJpegQuality, profile);
   }
 
   fixtures::FakeEngine engine;
@@ -413,6 +420,36 @@ TEST_F(PlatformItemTest, InPlaceReplacesTheSourceAndKeepsItsDates) {
   EXPECT_EQ(dates->accessed.tv_sec, 1'100'000'000);
   // Nothing but the file itself in the folder: the staging file was renamed over it.
   EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"inplace.heic"});
+}
+
+// A handle whose cancel comes at its n-th look, wherever the work looks.
+class CancelledAtLook final : public zendrel::JobHandleProtocol {
+ public:
+  explicit CancelledAtLook(int look) : m_look(look) {}
+  void cancel() override { m_looks = m_look; }
+  bool isCancelled() override { return ++m_looks >= m_look; }
+
+ private:
+  const int m_look;
+  std::atomic<int> m_looks{0};
+};
+
+// A cancel while x265 encodes: the row ends cancelled at once, nothing is written and no encoder process is left.
+TEST_F(PlatformItemTest, ACancelDuringAHeicEncodingStopsItAndWritesNothing) {
+  const FilePath source = touch("large.jpg", fixtures::jpegOf(fixtures::gradientImage(1024, 768)));
+  const FilePath output = path("large.heic");
+  // Looks: after decoding, the encoder's own before it starts, the helper's before its start, then after its
+  // first wait.
+  const auto handle = std::make_shared<CancelledAtLook>(4);
+  const zendrel::FileResult result = PlatformCodecRoute::processItem(
+      engine, PlatformWorkItem{source, output, {Kind::codec, Format::heic}, false, false, 2u}, CarriedMetadata::keepAll,
+      kHeicQuality, kJpegQuality, profile, handle);
+  EXPECT_EQ(result.winner, "cancelled");
+  EXPECT_EQ(result.error, std::nullopt);
+  EXPECT_FALSE(files::itemExists(output));
+  siginfo_t child{};
+  EXPECT_TRUE(::waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD)
+      << "the encoder's helper outlived the cancel";
 }
 
 // The fake engine's conversion of the temporary PNG: writes <stem>.<ext> beside it, as the engine does.

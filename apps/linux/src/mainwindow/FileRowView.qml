@@ -9,8 +9,9 @@ import Zendrel.DesignSystem
 // saving; "Already optimal"; the error; "Cancelled"). A delegate of the rows' list model: it reads the row's roles
 // and changes nothing itself; the list handles clicks and the model the cancel. An error row gives its whole text,
 // which the row cuts to two lines, as its tooltip and its accessible description. The list's current row draws the
-// list's focus ring inside its box (`focusShown`), and its cancel button is then a stop of Tab.
-Rectangle {
+// list's focus ring inside its box (`focusShown`), and its cancel button is then a stop of Tab. A screen reader hears
+// the row as one element, its spoken text, with the action Cancel (which a row no longer open ignores).
+VellActionItem {
     id: row
 
     required property int index
@@ -48,15 +49,24 @@ Rectangle {
     readonly property bool hovering: hover.hovered
 
     implicitHeight: Math.max(34, layout.implicitHeight) + 22
-    color: selected ? p.proBg : "transparent"
 
     readonly property bool failed: status === FileStatus.Error
 
     Accessible.role: Accessible.ListItem
     Accessible.selectable: true
+    Accessible.focusable: true
     Accessible.selected: selected
     Accessible.name: spokenText
     Accessible.description: failed ? errorText : ""
+    actions: ["Cancel"]
+    actionTexts: [qsTranslate("Zendrel", "Cancel")]
+    onActionTriggered: row.cancelRequested()
+
+    Rectangle {
+        objectName: "wash"
+        anchors.fill: parent
+        color: row.selected ? row.p.proBg : "transparent"
+    }
 
     HoverHandler { id: hover }
 

@@ -141,6 +141,7 @@ Item {
 
     SheetPopup {
         objectName: "convertSheet"
+        title: qsTranslate("Zendrel", "Convert")
         shown: root.showConvert
         onClosed: root.showConvert = false
         component: Component {
@@ -154,6 +155,7 @@ Item {
     // The window's profile menu reads the profiles again when the manager closes.
     SheetPopup {
         objectName: "profilesSheet"
+        title: qsTranslate("Zendrel", "Profiles")
         shown: root.showProfiles
         component: root.profilesSheet
         onClosed: {
@@ -164,6 +166,7 @@ Item {
 
     SheetPopup {
         objectName: "aboutSheet"
+        title: qsTranslate("Zendrel", "About Zendrel")
         shown: root.showAbout
         onClosed: root.showAbout = false
         component: root.aboutSheet
@@ -171,6 +174,7 @@ Item {
 
     SheetPopup {
         objectName: "savingsHistorySheet"
+        title: qsTranslate("Zendrel", "Savings History")
         shown: root.showSavingsHistory
         onClosed: root.showSavingsHistory = false
         component: root.savingsHistorySheet

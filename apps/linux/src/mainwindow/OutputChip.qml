@@ -84,9 +84,13 @@ VellButtonBase {
         }
     }
 
-    Popup {
+    // A screen reader meets it as a dialog named as the chip is.
+    Dialog {
         id: popover
         objectName: "outputPopover"
+        title: qsTranslate("Zendrel", "Output")
+        header: null
+        footer: null
 
         // Below the chip, centred on it; the popup keeps its margins inside the window.
         y: chip.height + 6

@@ -11,7 +11,7 @@ import Zendrel.DesignSystem
 //
 // By keyboard the rows are one stop of Tab (ListCursor's keys: arrows, Shift, Ctrl+A, Home and End, the Menu key
 // and Shift+F10 for the row menu at the current row, Delete for its Remove); the current row's cancel button follows
-// the rows in the Tab order. A click gives the rows the focus too, without a ring.
+// the rows in the Tab order. The menu's Cancel stops the open rows it acts on, as each row's cancel button does. A click gives the rows the focus too, without a ring.
 Item {
     id: results
 
@@ -31,6 +31,7 @@ Item {
     ListStop {
         id: rows
         objectName: "resultRows"
+        Accessible.name: qsTranslate("Zendrel", "Files")
 
         anchors.top: parent.top
         anchors.bottom: summary.top
@@ -79,6 +80,8 @@ Item {
             selected: results.selection.indexOf(rowId) >= 0
             current: cursor.currentRow === index
             focusOwner: rows
+            // A screen reader follows the current row while the rows have the keyboard's focus.
+            accessibleFocus: current && rows.activeFocus
             onCancelRequested: results.model.cancelRow(rowId)
             onClicked: modifiers => {
                 rows.forceActiveFocus(Qt.MouseFocusReason)
@@ -122,6 +125,7 @@ Item {
 
     function openContextMenu(ids, item, x, y) {
         contextMenu.ids = ids
+        contextMenu.cancellable = model.canCancel(ids)
         contextMenu.recompressProfiles = model.recompressProfiles()
         contextMenu.popup(item, x, y)
     }
@@ -136,6 +140,8 @@ Item {
         objectName: "rowMenu"
 
         property list<string> ids: []
+        // Whether a row of `ids` was still open as the menu opened (one that finishes meanwhile ignores Cancel).
+        property bool cancellable: false
         property var recompressProfiles: []
 
         VellMenuItem {
@@ -160,6 +166,13 @@ Item {
                                                               modelData.name)
                 }
             }
+        }
+        VellMenuItem {
+            objectName: "cancelItem"
+            text: qsTranslate("Zendrel", "Cancel")
+            iconName: "xmark"
+            enabled: contextMenu.cancellable
+            onTriggered: results.model.cancelRows(contextMenu.ids)
         }
         VellMenuSeparator {
             objectName: "divider"

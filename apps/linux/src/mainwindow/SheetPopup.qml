@@ -5,8 +5,9 @@ import QtQuick.Controls
 // the keyboard focus, never taller than the room there less a margin. Its content, made from `component`, is built
 // afresh every time it opens and destroyed when it closes; Escape closes it, and so does the content's
 // dismissRequested() or done() signal. `shown` opens and closes it; whoever binds it sets its flag back to false on
-// closed(). Without a component there is nothing to show, and it stays closed.
-Popup {
+// closed(). Without a component there is nothing to show, and it stays closed. A screen reader meets it as a dialog
+// named by its `title`.
+Dialog {
     id: sheet
 
     property bool shown: false
@@ -28,6 +29,9 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     background: null
+    // The content draws its own heading and buttons.
+    header: null
+    footer: null
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.28)

@@ -1,8 +1,10 @@
 // The main view over a real MainViewModel and a FakeEngine: files dragged onto the window show the overlay, and
-// dropping them makes rows that run to their results; a drag without files is refused; the conversion request
+// dropping them makes rows that run to their results; a screen reader's Cancel on a row stops a file still waiting
+// and does nothing to a finished one; a drag without files is refused; the conversion request
 // opens the conversion sheet, which Escape closes and Return confirms; the sheets the window hands in open on request.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -143,6 +145,36 @@ TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
   EXPECT_EQ(model->totalBytesAfter(), 3000u);
   EXPECT_TRUE(QTest::qWaitFor([&] { return find("doneCount") != nullptr; }, 2000));
   EXPECT_EQ(find("doneCount")->property("text").toString(), QStringLiteral("2 of 2 done"));
+}
+
+TEST_F(MainViewTest, AScreenReadersCancelStopsAWaitingFileAndLeavesAFinishedOne) {
+  engine.holdBatches = true;
+  ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))}));
+  drop();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->isRunning() && model->rows().size() == 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") && find("resultsList")->property("count") == 2; }));
+  // A row as assistive technology reaches it: the accessible element of its item in the list.
+  const auto row = [this](int index) -> QAccessibleInterface* {
+    QQuickItem* item = nullptr;
+    QMetaObject::invokeMethod(find("resultsList"), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+    return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+  };
+  ASSERT_TRUE(row(0) && row(0)->actionInterface());
+  EXPECT_EQ(row(0)->text(QAccessible::Name), QStringLiteral("a.png, queued"));
+  EXPECT_EQ(row(0)->actionInterface()->localizedActionName(QStringLiteral("Cancel")), QStringLiteral("Cancel"));
+
+  row(0)->actionInterface()->doAction(QStringLiteral("Cancel"));
+  EXPECT_EQ(model->rows().at(0).status, FileStatus::Cancelled);
+  EXPECT_EQ(model->rows().at(1).status, FileStatus::Queued);
+  EXPECT_TRUE(model->isRunning());
+  EXPECT_EQ(row(0)->text(QAccessible::Name), QStringLiteral("a.png, cancelled"));
+
+  engine.release();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, 5000));
+  ASSERT_EQ(model->rows().at(1).status, FileStatus::Done);
+  row(1)->actionInterface()->doAction(QStringLiteral("Cancel"));
+  EXPECT_EQ(model->rows().at(1).status, FileStatus::Done);
+  EXPECT_EQ(model->rows().at(0).status, FileStatus::Cancelled);
 }
 
 TEST_F(MainViewTest, ADragWithoutFilesIsRefused) {

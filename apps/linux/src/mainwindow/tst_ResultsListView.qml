@@ -3,8 +3,8 @@ import QtTest
 import Zendrel
 import Zendrel.Testing
 
-// The results list: selection by clicks, the context menu's rows, and a running batch that leaves the scroll
-// position and the selection alone.
+// The results list: selection by clicks, the context menu's rows and its Cancel, and a running batch that leaves the
+// scroll position and the selection alone.
 // The TestCase itself is never visible, so the views under test live in this item.
 Item {
     id: root
@@ -143,6 +143,42 @@ Item {
             verify(findChild(menu, "revealItem").enabled)
             verify(findChild(menu, "removeItem").enabled)
             menu.close()
+        }
+
+        // The row menu's Cancel, by keyboard (Shift+F10 at the current row): it stops the open rows the menu acts on
+        // and is off when none of them is open any more.
+        function test_theRowMenuCancelsTheOpenRowsItActsOn() {
+            const l = makeList(0)
+            l.models.addRow({ displayName: "done.png", status: FileStatus.Done, bytesBefore: 1000, bytesAfter: 500 })
+            l.models.holdBatches = true
+            verify(l.models.takeIn(["a.png", "b.png"]))
+            tryCompare(l.model, "isRunning", true)
+            const menu = findChild(l.results, "rowMenu")
+            const cancel = findChild(l.results, "cancelItem")
+            const ids = l.models.rowIds()
+
+            // The finished row alone: nothing to cancel.
+            findChild(l.results, "resultRows").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_F10, Qt.ShiftModifier)
+            tryCompare(menu, "opened", true)
+            compare(menu.ids, [ids[0]])
+            verify(!cancel.enabled)
+            menu.close()
+            tryCompare(menu, "visible", false)
+
+            // The finished row and a queued one: Cancel stops the queued one, the other rows stay as they were.
+            l.model.selection = [ids[0], ids[1]]
+            keyClick(Qt.Key_F10, Qt.ShiftModifier)
+            tryCompare(menu, "opened", true)
+            compare(menu.ids, [ids[0], ids[1]])
+            verify(cancel.enabled)
+            cancel.triggered()
+            compare(rowItem(l.list, 1).status, FileStatus.Cancelled)
+            compare(rowItem(l.list, 0).status, FileStatus.Done)
+            compare(rowItem(l.list, 2).status, FileStatus.Queued)
+            verify(l.model.isRunning)
+            menu.close()
+            verify(l.models.finishBatches())
         }
 
         function test_progressKeepsScrollAndSelection() {

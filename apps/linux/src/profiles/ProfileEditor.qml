@@ -135,6 +135,7 @@ Flickable {
         divider: !lastRow
         VellSlider {
             objectName: "slider"
+            accessibleName: sliderRow.label
             Layout.preferredWidth: 240
             from: 0
             to: sliderRow.upper
@@ -146,8 +147,10 @@ Flickable {
     }
 
     component AlwaysOnRow: VellFieldRow {
+        id: alwaysOnRow
         labelWidth: 140
         VellSwitch {
+            Accessible.name: alwaysOnRow.label
             checked: true
             enabled: false
             opacity: 0.5
@@ -274,12 +277,14 @@ Flickable {
                 onPicked: value => panel.editor.pngDithering = value
             }
             VellFieldRow {
+                id: zopfliRow
                 Layout.fillWidth: true
                 label: qsTranslate("Zendrel", "Zopfli max effort")
                 labelWidth: 140
                 VellSwitch {
                     id: zopfli
                     objectName: "zopfli"
+                    Accessible.name: zopfliRow.label
                     checked: panel.editor.pngZopfli
                     enabled: panel.editor.editable && !panel.editor.pngSkipped
                     opacity: enabled ? 1 : 0.5

@@ -20,6 +20,8 @@ PrefsScaffold {
             spacing: 8
             Text {
                 objectName: "budgetText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: Math.max(38, implicitWidth)
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
@@ -39,6 +41,8 @@ PrefsScaffold {
                         required property var modelData
                         objectName: modelData.up ? "increase" : "decrease"
                         symbol: modelData.symbol
+                        // Heard with the budget it makes, as a stepper's buttons are.
+                        Accessible.description: SettingsViewModel.threadBudgetText
                         implicitWidth: 22
                         implicitHeight: 15
                         radius: 4

@@ -22,11 +22,14 @@ PrefsScaffold {
         color: tab.p.subtext
     }
     VellSettingRow {
+        id: backupRow
         Layout.fillWidth: true
         title: qsTranslate("Zendrel", "Move a copy to the Trash first")
         subtitle: qsTranslate("Zendrel", "If something goes wrong, the original is still in the Trash")
         VellSwitch {
             objectName: "backupSwitch"
+            Accessible.name: backupRow.title
+            Accessible.description: backupRow.subtitle
             checked: SettingsViewModel.backupOriginalsToTrash
             onToggled: {
                 SettingsViewModel.backupOriginalsToTrash = checked
@@ -35,12 +38,15 @@ PrefsScaffold {
         }
     }
     VellSettingRow {
+        id: warnRow
         Layout.fillWidth: true
         title: qsTranslate("Zendrel", "Warn before the first batch")
         subtitle: qsTranslate("Zendrel", "Once per session. The warning says whether a copy goes to the Trash")
         topDivider: true
         VellSwitch {
             objectName: "warnSwitch"
+            Accessible.name: warnRow.title
+            Accessible.description: warnRow.subtitle
             checked: SettingsViewModel.warnOverwriteOriginals
             onToggled: {
                 SettingsViewModel.warnOverwriteOriginals = checked

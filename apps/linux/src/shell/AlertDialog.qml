@@ -10,11 +10,11 @@ import Zendrel.DesignSystem
 // ring when the user came by keys), so Return, Enter and Space press it; Escape presses the cancel button, or the only button of an alert that has one (an
 // alert with several buttons and no cancel button stays until one is chosen). Tab walks the buttons and the
 // checkbox, and Return presses the button reached. When it closes, the control that had the focus before gets it
-// back (with its ring when it had one). Nothing else dismisses it.
-Popup {
+// back (with its ring when it had one). Nothing else dismisses it. A screen reader meets a dialog named by its title,
+// with its title and message as texts and the default button marked as such.
+Dialog {
     id: dialog
 
-    property string title
     property string message
     property list<string> buttons: []
     property int cancelButton: -1
@@ -58,6 +58,9 @@ Popup {
     focus: true
     closePolicy: Popup.NoAutoClose
     padding: 22
+    // The title is the content's own; no header, and the buttons are the content's too.
+    header: null
+    footer: null
 
     background: Rectangle {
         readonly property VellPalette p: VellTheme.palette
@@ -110,6 +113,8 @@ Popup {
                 Text {
                     objectName: "title"
                     Layout.fillWidth: true
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     text: dialog.title
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -122,6 +127,8 @@ Popup {
                 objectName: "message"
                 visible: dialog.message.length > 0
                 Layout.fillWidth: true
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: dialog.message
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -159,6 +166,7 @@ Popup {
                             id: defaultButton
                             VellPrimaryButton {
                                 objectName: "button" + index
+                                Accessible.defaultButton: true
                                 text: modelData
                                 onClicked: dialog.press(index)
                             }

@@ -35,6 +35,9 @@ T.MenuBar {
         bottomPadding: 4
         hoverEnabled: true
         font: VellAppearance.font(13)
+        Accessible.name: (title.menu as VellMenu)?.spokenTitle ?? ""
+        // A screen reader's Press opens the menu, as a click does (Qt Quick's titles ignore it).
+        Accessible.onPressAction: title.triggered()
 
         contentItem: Text {
             text: (title.menu as VellMenu)?.titleMarkup ?? ""

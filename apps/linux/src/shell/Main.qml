@@ -37,7 +37,8 @@ ApplicationWindow {
             old.destroy()
         }
         for (const section of AppMenus.menuBar) {
-            const menu = menuComponent.createObject(bar, { title: section.title, titleMarkup: section.titleMarkup })
+            const menu = menuComponent.createObject(bar, { title: section.title, titleMarkup: section.titleMarkup,
+                                                                spokenTitle: section.spokenTitle })
             for (const entry of section.items) {
                 if (entry.separator) {
                     menu.addItem(separatorComponent.createObject(menu.contentItem))

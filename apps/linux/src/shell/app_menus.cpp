@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QVariantMap>
 
 #include "shell/app_notifications.h"
@@ -86,6 +87,18 @@ QString AppMenus::mnemonicMarkup(const QString& title) {
   return markup;
 }
 
+QString AppMenus::spokenTitle(const QString& title) {
+  static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&]\\)"));
+  QString plain = title;
+  plain.remove(bracketed);
+  QString spoken;
+  for (qsizetype i = 0; i < plain.size(); ++i) {
+    if (plain.at(i) == u'&' && i + 1 < plain.size()) ++i;
+    spoken += plain.at(i);
+  }
+  return spoken;
+}
+
 QVariantList AppMenus::menuBarData() const {
   QVariantList menus;
   for (const MenuSection& section : menuBar()) {
@@ -102,6 +115,7 @@ QVariantList AppMenus::menuBarData() const {
     }
     menus.append(QVariantMap{{QStringLiteral("title"), section.title},
                              {QStringLiteral("titleMarkup"), mnemonicMarkup(section.title)},
+                             {QStringLiteral("spokenTitle"), spokenTitle(section.title)},
                              {QStringLiteral("items"), items}});
   }
   return menus;

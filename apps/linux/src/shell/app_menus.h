@@ -51,9 +51,9 @@ class AppMenus : public QObject, public zendrel::qml::ProvidedSingleton<AppMenus
   QML_ELEMENT
   QML_SINGLETON
 
-  // [{title, titleMarkup, items: [{id, title, shortcut, shortcutText, enabled, separator}]}], the menu bar from left
-  // to right: `titleMarkup` is the title as styled text with its mnemonic underlined, `shortcutText` the shortcut as
-  // the desktop writes it in menus.
+  // [{title, titleMarkup, spokenTitle, items: [{id, title, shortcut, shortcutText, enabled, separator}]}], the menu
+  // bar from left to right: `titleMarkup` is the title as styled text with its mnemonic underlined, `spokenTitle` the
+  // title a screen reader says, `shortcutText` the shortcut as the desktop writes it in menus.
   Q_PROPERTY(QVariantList menuBar READ menuBarData NOTIFY menusChanged FINAL)
 
  public:
@@ -68,6 +68,9 @@ class AppMenus : public QObject, public zendrel::qml::ProvidedSingleton<AppMenus
   // A menu title ("&File", "ファイル(&F)") as styled text: the letter after the single "&" underlined, "&&" written
   // as "&", the rest escaped.
   [[nodiscard]] static QString mnemonicMarkup(const QString& title);
+  // The title without its mnemonic's marker ("File", "ファイル"), as a screen reader says it: "&&" is "&", and a
+  // mnemonic in brackets after the title goes whole.
+  [[nodiscard]] static QString spokenTitle(const QString& title);
 
   // Does what the item `id` stands for; an unknown or disabled id does nothing.
   Q_INVOKABLE void trigger(const QString& id);

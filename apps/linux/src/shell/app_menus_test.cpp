@@ -117,26 +117,30 @@ TEST(AppMenus, MenuDataForQmlCarriesTheSameItems) {
   EXPECT_EQ(items.at(0).toMap().value("shortcut").toString(), QStringLiteral("Ctrl+O"));
   EXPECT_TRUE(items.at(3).toMap().value("separator").toBool());
   EXPECT_EQ(file.value("titleMarkup").toString(), QStringLiteral("<u>F</u>ile"));
+  EXPECT_EQ(file.value("spokenTitle").toString(), QStringLiteral("File"));
   EXPECT_FALSE(items.at(0).toMap().value("shortcutText").toString().isEmpty());
 }
 
-TEST(AppMenus, TheMnemonicIsUnderlinedAndTheRestEscaped) {
+// Drawn with the mnemonic's letter underlined; spoken without its marker (a bracketed mnemonic is no word at all).
+TEST(AppMenus, TheMnemonicIsUnderlinedAndTheRestEscapedAndSpokenWithoutIt) {
   const struct {
     const char* title;
     const char* markup;
+    const char* spoken;
   } cases[] = {
-      {"&File", "<u>F</u>ile"},
-      {"Ay&uda", "Ay<u>u</u>da"},
-      {"ファイル(&F)", "ファイル(<u>F</u>)"},
-      {"Save && &Quit", "Save &amp; <u>Q</u>uit"},
-      {"<b>&Bold</b>", "&lt;b&gt;<u>B</u>old&lt;/b&gt;"},
-      {"No mnemonic", "No mnemonic"},
-      {"Trailing &", "Trailing &amp;"},
-      {"&One &Two", "<u>O</u>ne Two"},
+      {"&File", "<u>F</u>ile", "File"},
+      {"Ay&uda", "Ay<u>u</u>da", "Ayuda"},
+      {"ファイル(&F)", "ファイル(<u>F</u>)", "ファイル"},
+      {"Save && &Quit", "Save &amp; <u>Q</u>uit", "Save & Quit"},
+      {"<b>&Bold</b>", "&lt;b&gt;<u>B</u>old&lt;/b&gt;", "<b>Bold</b>"},
+      {"No mnemonic", "No mnemonic", "No mnemonic"},
+      {"Trailing &", "Trailing &amp;", "Trailing &"},
+      {"&One &Two", "<u>O</u>ne Two", "One Two"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
     EXPECT_EQ(AppMenus::mnemonicMarkup(QString::fromUtf8(c.title)), QString::fromUtf8(c.markup));
+    EXPECT_EQ(AppMenus::spokenTitle(QString::fromUtf8(c.title)), QString::fromUtf8(c.spoken));
   }
 }
 

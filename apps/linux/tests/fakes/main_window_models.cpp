@@ -8,6 +8,7 @@
 
 #include "batch/file_item.h"
 #include "batch/service_provider.h"
+#include "fakes/view_fixtures.h"
 #include "platform/files/file_names.h"
 
 namespace zendrel::app::testing {
@@ -60,12 +61,12 @@ QString MainWindowModels::addRow(const QVariantMap& fields) {
   row.id = QUuid::createUuid();
   apply(row, QVariantMap{{QStringLiteral("displayName"), QStringLiteral("file.png")}}, folder());
   apply(row, fields, folder());
-  model()->items()->append(row);
+  listedForViews(*model()).append(row);
   return row.id.toString(QUuid::WithoutBraces);
 }
 
 void MainWindowModels::updateRow(int index, const QVariantMap& fields) {
-  FileItemListModel& rows = *model()->items();
+  FileItemListModel& rows = listedForViews(*model());
   if (index < 0 || index >= rows.count()) return;
   FileItem row = rows.items().at(index);
   apply(row, fields, folder());

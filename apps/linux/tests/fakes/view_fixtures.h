@@ -1,6 +1,6 @@
 #pragma once
-// Test helper for the tests that build views from C++: a savings history to show, the visible items of a name in a
-// view's item tree, and whether a drawn pixel is the colour expected.
+// Test helper for the tests that build views from C++: a savings history to show, rows in any state to show, the
+// visible items of a name in a view's item tree, and whether a drawn pixel is the colour expected.
 //
 // Rule a reader would get wrong: Repeater and ListView delegates are items of the tree but not QObject children,
 // so findChildren() misses them; visibleNamed() walks childItems() instead, in tree order, skipping hidden branches.
@@ -16,7 +16,16 @@
 
 #include <cstdlib>
 
+#include "batch/file_item_list_model.h"
+#include "batch/main_view_model.h"
+
 namespace zendrel::app::testing {
+
+// The window's list as its QML binds to it, where a view test puts rows in any state straight in (the program's
+// own code only reads the list: runs change rows).
+inline FileItemListModel& listedForViews(MainViewModel& model) {
+  return *qobject_cast<FileItemListModel*>(model.property("items").value<QObject*>());
+}
 
 // Whether a drawn pixel is `expected`, give or take `tolerance` in each channel (edges are blended, the rasteriser
 // rounds).

@@ -32,9 +32,11 @@
 #include <iterator>
 #include <map>
 
+#include "batch/file_item.h"
 #include "fakes/private_bus.h"
 #include "harness/assembled_app.h"
 #include "platform/files/native_path.h"
+#include "platform/imagecodec/platform_image_codec.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
 #include "shell/app_services.h"
@@ -388,6 +390,18 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
+// Converts the listed files to `target` as a user does: the Convert sheet, its format, its button.
+::testing::AssertionResult convertListed(AssembledApp& program, zendrel::Format target) {
+  QObject* sheet = program.openSheet(QStringLiteral("convert"), QStringLiteral("convertSheet"));
+  auto* content = sheet ? sheet->property("content").value<QQuickItem*>() : nullptr;
+  if (!content) return ::testing::AssertionFailure() << "the Convert sheet did not open";
+  content->setProperty("target", static_cast<int>(target));
+  QQuickItem* convert = AssembledApp::findItem(content, QStringLiteral("convertButton"));
+  if (!convert) return ::testing::AssertionFailure() << "the Convert sheet has no Convert button";
+  AssembledApp::click(convert);
+  return ::testing::AssertionSuccess();
+}
+
 // Convert › JPEG of a listed JPEG, with "Keep both" as the stored choice: the conversion is written beside the
 // original under a free numbered name, and the original is left as it was.
 TEST(AssembledProgram, AJpegConvertedToJpegIsWrittenUnderAFreeNumberedName) {
@@ -406,14 +420,7 @@ TEST(AssembledProgram, AJpegConvertedToJpegIsWrittenUnderAFreeNumberedName) {
 
   AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
   ASSERT_TRUE(program.waitForFinishedRow()) << joined(program.warnings()).toStdString();
-  QObject* sheet = program.openSheet(QStringLiteral("convert"), QStringLiteral("convertSheet"));
-  ASSERT_TRUE(sheet);
-  auto* content = sheet->property("content").value<QQuickItem*>();
-  ASSERT_TRUE(content);
-  content->setProperty("target", static_cast<int>(zendrel::Format::jpeg));
-  QQuickItem* convert = AssembledApp::findItem(content, QStringLiteral("convertButton"));
-  ASSERT_TRUE(convert);
-  AssembledApp::click(convert);
+  ASSERT_TRUE(convertListed(program, zendrel::Format::jpeg));
 
   const QString numbered = folder + QStringLiteral("/j11.jpg");
   EXPECT_TRUE(QTest::qWaitFor([&] { return !QImage(numbered).isNull(); }, 30000))
@@ -422,6 +429,61 @@ TEST(AssembledProgram, AJpegConvertedToJpegIsWrittenUnderAFreeNumberedName) {
   QFile after(original);
   ASSERT_TRUE(after.open(QIODevice::ReadOnly));
   EXPECT_TRUE(after.readAll() == before) << "the original was changed";
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+// Convert › HEIC of a listed HEIC that encoding again would not make smaller, with the collision choice "Ask": the
+// question promises a numbered copy only of an image that gets smaller, "Keep both" then writes nothing, and the row
+// says the image was not converted, and why.
+TEST(AssembledProgram, AHeicConvertedToHeicThatWouldNotShrinkSaysSoAndWritesNothing) {
+  AssembledOptions options;
+  options.preferences.insert(QStringLiteral("zr.pref.output.ifExists"), QStringLiteral("ask"));
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  const QString folder = program.home().folder(QStringLiteral("pictures"));
+  DecodedImage image;
+  image.width = 64;
+  image.height = 48;
+  image.pixels.resize(image.rowBytes() * image.height);
+  for (std::size_t at = 0; at < image.pixels.size(); ++at) image.pixels[at] = static_cast<std::uint8_t>(at * 7 % 251);
+  // Encoded at a low quality: at the program's own quality it only grows.
+  const std::optional<QByteArray> heic = PlatformImageCodec::encode(image, ImageEncoding::heic, 0.1, {});
+  ASSERT_TRUE(heic);
+  const QString original = folder + QStringLiteral("/shot.heic");
+  QFile file(original);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(*heic) == heic->size());
+  file.close();
+  QObject* model = program.mainWindow()->property("model").value<QObject*>();
+  ASSERT_TRUE(model);
+  auto* rows = model->property("items").value<QAbstractItemModel*>();
+  ASSERT_TRUE(rows);
+  const auto role = [&](const char* name) { return rows->data(rows->index(0, 0), rows->roleNames().key(name)); };
+
+  AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->property("allDone").toBool(); }, 60'000));
+  ASSERT_EQ(role("status").toInt(), static_cast<int>(FileStatus::Skipped));
+  ASSERT_TRUE(convertListed(program, zendrel::Format::heic));
+
+  QQuickItem* alert = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (QObject* shown : AssembledApp::findAll(program.mainWindow(), QStringLiteral("alert")))
+      if (auto* item = qobject_cast<QQuickItem*>(shown); item && item->isVisible()) alert = item;
+    return alert != nullptr;
+  }));
+  const auto text = [&](const char* name) { return AssembledApp::findItem(alert, name)->property("text").toString(); };
+  EXPECT_EQ(text("title"), QStringLiteral("Converting to the same format"));
+  EXPECT_EQ(text("message"),
+            QStringLiteral("1 image(s) already have this format, and a conversion never writes over its original. "
+                           "“Keep both” encodes each again and saves it under a new numbered name only when that "
+                           "makes it smaller; the others are not converted."));
+  AssembledApp::click(AssembledApp::findItem(alert, QStringLiteral("button0")));  // Keep both
+
+  EXPECT_TRUE(QTest::qWaitFor([&] { return role("status").toInt() == static_cast<int>(FileStatus::Error); }, 60'000));
+  EXPECT_EQ(role("errorText").toString(),
+            QStringLiteral("Not converted: the image is already HEIC, and encoding it again would not make it "
+                           "smaller."));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->property("allDone").toBool(); }, 60'000));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shot.heic")});
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 

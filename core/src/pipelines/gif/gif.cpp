@@ -117,6 +117,35 @@ result<std::optional<Bytes>> inter_frame(DecodedGif& gif, const CancelFlag& canc
   return std::optional<Bytes>{std::move(bytes).value()};
 }
 
+// Viewers draw a frame's transparent index as transparent even where it lies past the frame's colour table, while
+// other indices past the table come out differently from viewer to viewer (black, or the entry the index wraps
+// to). Pads every table with black until it holds its frames' transparent indices, so that the candidates state
+// what every viewer shows. False when some other pixel lies past its table, or a frame has no table at all: no
+// candidate could say what that picture is.
+bool tables_hold_every_index(DecodedGif& gif) {
+  const std::size_t global_entries = gif.global_palette ? gif.global_palette->size() / 3 : 0;
+  std::size_t global_needed = 0;
+  for (Frame& frame : gif.frames) {
+    const std::size_t entries = frame.local_palette ? frame.local_palette->size() / 3 : global_entries;
+    if (entries == 0) return false;
+    if (entries < 256) {
+      const bool stray = std::any_of(frame.pixels.begin(), frame.pixels.end(), [&](std::uint8_t p) {
+        return p >= entries && (!frame.transparent || p != *frame.transparent);
+      });
+      if (stray) return false;
+    }
+    if (!frame.transparent || *frame.transparent < entries) continue;
+    const std::size_t needed = std::size_t{*frame.transparent} + 1;
+    if (frame.local_palette) {
+      pad_to_power_of_two(*frame.local_palette, needed);
+    } else {
+      global_needed = std::max(global_needed, needed);  // padded once every frame was checked against the original
+    }
+  }
+  if (global_needed > 0) pad_to_power_of_two(*gif.global_palette, global_needed);
+  return true;
+}
+
 Candidates candidates_checked(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
                               const CancelFlag& cancel) {
   auto decoded = decode(working);
@@ -127,6 +156,7 @@ Candidates candidates_checked(std::span<const std::uint8_t> working, const std::
   const bool clears_to_background = std::any_of(gif.frames.begin(), gif.frames.end(),
                                                 [](const Frame& f) { return f.disposal == Disposal::Background; });
   if (gif.background && *gif.background != 0 && clears_to_background) return std::vector<Candidate>{};
+  if (!tables_hold_every_index(gif)) return std::vector<Candidate>{};
 
   std::vector<Candidate> list;
   if (cancel.raised()) return cancelled_error();

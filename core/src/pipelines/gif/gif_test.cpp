@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace zendrel_core::pipelines::gif {
@@ -850,6 +851,99 @@ TEST(GifCandidates, RealFilesKeepTheirLook) {
     for (const Candidate& candidate : *list) {
       SCOPED_TRACE(candidate.name);
       if (candidate.name != "quantizer+gif") expect_same_animation(source, candidate.bytes);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Indices past the colour table
+
+// A file whose image data may reach past its colour table, written byte by byte (our encoder refuses to). Tables
+// hold 2^bits entries, as the format stores them; 0 bits means no table.
+struct RawFrame {
+  int local_bits = 0;
+  std::optional<std::uint8_t> transparent;
+  Bytes pixels;  // 4 x 4
+};
+
+Bytes raw_gif(int global_bits, const std::vector<RawFrame>& frames) {
+  const auto table_flags = [](int bits) { return static_cast<std::uint8_t>(bits > 0 ? 0x80 | (bits - 1) : 0); };
+  const auto append_table = [](Bytes& out, int bits) {
+    if (bits > 0) {
+      const Bytes palette = grey_palette(std::size_t{1} << bits);
+      out.insert(out.end(), palette.begin(), palette.end());
+    }
+  };
+  Bytes out = {'G', 'I', 'F', '8', '9', 'a', 4, 0, 4, 0, table_flags(global_bits), 0, 0};
+  append_table(out, global_bits);
+  for (const RawFrame& frame : frames) {
+    const std::uint8_t flags = static_cast<std::uint8_t>((1 << 2) | (frame.transparent ? 1 : 0));
+    out.insert(out.end(), {0x21, 0xF9, 4, flags, 10, 0, frame.transparent.value_or(0), 0});
+    out.insert(out.end(), {0x2C, 0, 0, 0, 0, 4, 0, 4, 0, table_flags(frame.local_bits)});
+    append_table(out, frame.local_bits);
+    int code_size = 2;
+    while (std::any_of(frame.pixels.begin(), frame.pixels.end(), [&](std::uint8_t p) { return p >> code_size; })) {
+      ++code_size;
+    }
+    const Bytes codes = lzw_compress(frame.pixels, code_size, TableFull::Reset, Parse::Greedy);
+    out.push_back(static_cast<std::uint8_t>(code_size));
+    for (std::size_t at = 0; at < codes.size(); at += 255) {
+      const std::size_t length = std::min<std::size_t>(255, codes.size() - at);
+      out.push_back(static_cast<std::uint8_t>(length));
+      out.insert(out.end(), codes.begin() + static_cast<std::ptrdiff_t>(at),
+                 codes.begin() + static_cast<std::ptrdiff_t>(at + length));
+    }
+    out.push_back(0);
+  }
+  out.push_back(0x3B);
+  return out;
+}
+
+// Viewers draw the transparent index as transparent even when it lies past the table, so such a file is read
+// that way and every candidate shows the same frames. Any other index past the table is drawn differently by
+// different viewers: nothing can say what the picture is, and the file is kept as it is. Neither is an error.
+TEST(GifCandidates, IndicesPastTheTableAreReadAsViewersReadThem) {
+  const Bytes sixteen_and_holes = {0, 1, 2, 3, 16, 16, 16, 16, 4, 5, 6, 7, 15, 16, 14, 16};
+  const Bytes two_and_holes = {0, 1, 2, 2, 1, 0, 2, 2, 0, 0, 1, 1, 2, 2, 2, 2};
+  const Bytes four = {0, 1, 2, 3, 3, 2, 1, 0, 0, 1, 2, 3, 3, 2, 1, 0};
+  Bytes four_moved = four;
+  four_moved[5] = 1;
+  Bytes four_and_holes = four;
+  four_and_holes[6] = 9;
+  four_and_holes[9] = 9;
+  Bytes stray = four;
+  stray[7] = 5;  // past a 4-entry table, and not the transparent index
+  struct Case {
+    std::string label;
+    Bytes file;
+    bool kept;  // no candidate: the file stays as it is
+  };
+  const std::vector<Case> cases = {
+      {"16 entries, transparent index 16", raw_gif(4, {{0, 16, sixteen_and_holes}}), false},
+      {"2 entries, transparent index 2", raw_gif(1, {{0, 2, two_and_holes}}), false},
+      {"transparent index past the table, no pixel uses it", raw_gif(2, {{0, 200, four}}), false},
+      {"animation, a later frame's transparent index past the global table",
+       raw_gif(2, {{0, std::nullopt, four}, {0, 9, four_and_holes}, {0, std::nullopt, four_moved}}), false},
+      {"local table, transparent index past it", raw_gif(3, {{0, std::nullopt, four}, {2, 9, four_and_holes}}), false},
+      {"an opaque index past the table", raw_gif(2, {{0, std::nullopt, stray}}), true},
+      {"an opaque index past the table, another transparent", raw_gif(2, {{0, 3, stray}}), true},
+      {"no colour table at all", raw_gif(0, {{0, std::nullopt, four}}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_TRUE(decode(c.file).ok());
+    for (const std::optional<LossyOptions>& lossy : {std::optional<LossyOptions>{}, std::optional{LossyOptions{}}}) {
+      const auto list = candidates(c.file, lossy);
+      ASSERT_TRUE(list.ok()) << list.error().text();
+      if (c.kept) {
+        EXPECT_TRUE(list->empty());
+        continue;
+      }
+      ASSERT_FALSE(list->empty());
+      for (const Candidate& candidate : *list) {
+        SCOPED_TRACE(candidate.name);
+        expect_same_animation(c.file, candidate.bytes);
+      }
     }
   }
 }

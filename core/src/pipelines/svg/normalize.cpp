@@ -49,6 +49,11 @@ std::string_view local_of(std::string_view qualified) {
   return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
 }
 
+// An element that carries an id is the file's interface: other documents draw it by name (<use
+// href="icons.svg#home"/>, fill="url(brand.svg#grad)"), as sprite sheets are used, whether this file refers to it
+// or not. It is kept with its content, and drawn there in a context nothing here can know.
+bool carries_id(const pugi::xml_node& node) { return node.attribute("id") || node.attribute("xml:id"); }
+
 // Entity references other than the five predefined ones and character references need a DTD to mean
 // anything; a document that has them (or declares entities) is left alone.
 bool has_foreign_entities(std::span<const std::uint8_t> data) {
@@ -178,11 +183,12 @@ class Normalizer {
   explicit Normalizer(const CancelFlag& cancel) : m_cancel(cancel) {}
 
   // Both passes walk the same tree the same way; the first only learns which namespace prefixes stay in use.
+  // Nothing once the cancel flag was seen raised.
   std::optional<std::string> run(const pugi::xml_node& root) {
     walk(root, false);
     if (m_failed) return std::nullopt;
     walk(root, true);
-    if (m_failed || m_out.empty()) return std::nullopt;
+    if (m_failed) return std::nullopt;
     return std::move(m_out);
   }
 
@@ -263,13 +269,14 @@ class Normalizer {
     const std::string_view uri = resolve(prefix_of(qualified));
     const std::string_view local = local_of(qualified);
     const bool is_svg = uri == kSvgNamespace;
-    if (is_editor_namespace(uri) || (is_svg && local == "metadata") ||
-        m_unused_definitions.count(node.internal_object()) != 0) {
+    const bool drawn_nowhere = is_editor_namespace(uri) || (is_svg && local == "metadata");
+    if ((drawn_nowhere && !holds_content_with_id(node)) || m_unused_definitions.count(node.internal_object()) != 0) {
       pop_bindings(depth);
       return false;
     }
     if (!writing) {
       note_prefix(prefix_of(qualified));
+      if (is_editor_namespace(uri)) m_kept_editor_namespaces.emplace(uri);
     }
 
     // How text below this element is written.
@@ -295,7 +302,7 @@ class Normalizer {
       const bool declaration = name == "xmlns" || name.rfind("xmlns:", 0) == 0;
       if (declaration) {
         const std::string_view declared = name == "xmlns" ? std::string_view{} : name.substr(6);
-        if (is_editor_namespace(value)) continue;
+        if (is_editor_namespace(value) && m_kept_editor_namespaces.count(value) == 0) continue;
         if (!declared.empty() && m_used_prefixes.count(std::string(declared)) == 0) continue;
       } else {
         const std::string_view prefix = prefix_of(name);
@@ -311,9 +318,9 @@ class Normalizer {
 
     // Presentation properties, from the style attribute and from attributes of the same names.
     Inheritance context = m_contexts.empty() ? Inheritance::initial() : m_contexts.back();
-    const pugi::xml_attribute id = node.attribute("id");
-    if (is_svg && (local == "symbol" || (id && m_instanced_ids.count(id.value()) != 0))) {
-      // Drawn where a <use> puts it, inheriting from there: nothing is known about its context.
+    if (is_svg && (local == "symbol" || carries_id(node))) {
+      // Drawn where a <use> puts it, here or in another document, inheriting from there: nothing is known about
+      // its context.
       context = Inheritance::unknown();
     }
     Inheritance children = context;
@@ -351,6 +358,21 @@ class Normalizer {
     m_modes.pop_back();
     m_contexts.pop_back();
     pop_bindings(entry.depth);
+  }
+
+  // Whether an element under `node` that is not an editor's own carries an id: a <use> draws such an element
+  // even from inside metadata. A prefix declared on the way down resolves to nothing here, which keeps more.
+  bool holds_content_with_id(const pugi::xml_node& node) const {
+    std::vector<pugi::xml_node> stack;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) stack.push_back(child);
+    while (!stack.empty()) {
+      const pugi::xml_node element = stack.back();
+      stack.pop_back();
+      if (element.type() != pugi::node_element) continue;
+      if (carries_id(element) && !is_editor_namespace(resolve(prefix_of(element.name())))) return true;
+      for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) stack.push_back(child);
+    }
+    return false;
   }
 
   void pop_bindings(std::size_t depth) {
@@ -491,6 +513,7 @@ class Normalizer {
   std::vector<bool> m_preserve;
   std::vector<TextMode> m_modes;
   std::set<std::string, std::less<>> m_used_prefixes;
+  std::set<std::string, std::less<>> m_kept_editor_namespaces;  // of editor elements kept for what they hold
   std::string m_out;
   bool m_pending_close = false;
   bool m_failed = false;
@@ -498,29 +521,12 @@ class Normalizer {
 
  public:
   bool m_has_stylesheet = false;
-  std::set<std::string, std::less<>> m_instanced_ids;  // ids that <use> elements draw again elsewhere
-  std::set<const void*> m_unused_definitions;          // children of <defs> nothing refers to
+  std::set<const void*> m_unused_definitions;  // children of <defs> nothing can refer to
 };
 
-// Every "#name" in an attribute value: url(#name), href="#name" and the like. Taking more than is meant only
-// keeps more.
-void collect_references(const pugi::xml_node& node, std::set<std::string, std::less<>>& out) {
-  for (const pugi::xml_attribute& a : node.attributes()) {
-    const std::string_view value = a.value();
-    for (std::size_t at = value.find('#'); at != std::string_view::npos; at = value.find('#', at + 1)) {
-      std::size_t end = at + 1;
-      while (end < value.size() && value[end] != ')' && value[end] != '"' && value[end] != '\'' && value[end] != ' ' &&
-             value[end] != ';' && value[end] != ',') {
-        ++end;
-      }
-      if (end > at + 1) out.emplace(value.substr(at + 1, end - at - 1));
-    }
-  }
-}
-
-// Children of <defs> are drawn only where something refers to them; the ones nothing refers to can go. Left
-// alone in documents that can refer by other means (style sheets, scripts, animation timing) and for symbols,
-// which other documents use by name.
+// Children of <defs> are drawn only where something refers to them, by id: the ones that neither carry an id nor
+// hold anything that does can go. Left alone in documents that can reach them by other means (style sheets,
+// scripts, animation timing).
 // Empty when the cancel flag was seen raised (the caller looks at it again).
 std::set<const void*> unused_definitions(const pugi::xml_node& root, const CancelFlag& cancel) {
   std::vector<pugi::xml_node> all;
@@ -543,102 +549,151 @@ std::set<const void*> unused_definitions(const pugi::xml_node& root, const Cance
   static constexpr std::array<std::string_view, 17> kDrawnByReference = {
       "linearGradient", "radialGradient", "pattern", "clipPath", "mask",     "filter",  "marker", "path", "g",
       "rect",           "circle",         "ellipse", "line",     "polyline", "polygon", "image",  "text"};
-  std::set<const void*> removed;
-  // Removing one definition can leave others unreferenced; a few rounds catch the usual chains.
-  for (int round = 0; round < 4; ++round) {
-    std::set<std::string, std::less<>> referenced;
-    stack.assign(1, root);
+  bool cancelled = false;
+  const auto holds_an_id = [&](const pugi::xml_node& top) {
+    stack.assign(1, top);
     while (!stack.empty()) {
-      if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) return {};
+      if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) {
+        cancelled = true;
+        return true;
+      }
       const pugi::xml_node node = stack.back();
       stack.pop_back();
-      collect_references(node, referenced);
+      if (carries_id(node)) return true;
       for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element && removed.count(child.internal_object()) == 0) stack.push_back(child);
+        if (child.type() == pugi::node_element) stack.push_back(child);
       }
     }
-    bool changed = false;
-    for (const pugi::xml_node& node : all) {
-      if (local_of(node.name()) != "defs" || prefix_of(node.name()) != prefix_of(root.name())) continue;
-      for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element || removed.count(child.internal_object()) != 0) continue;
-        if (prefix_of(child.name()) != prefix_of(root.name())) continue;
-        const std::string_view local = local_of(child.name());
-        if (std::find(kDrawnByReference.begin(), kDrawnByReference.end(), local) == kDrawnByReference.end()) continue;
-        const pugi::xml_attribute id = child.attribute("id");
-        if (id && referenced.count(id.value()) != 0) continue;
-        removed.insert(child.internal_object());
-        changed = true;
-      }
+    return false;
+  };
+  std::set<const void*> removed;
+  for (const pugi::xml_node& node : all) {
+    if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) return {};
+    if (local_of(node.name()) != "defs" || prefix_of(node.name()) != prefix_of(root.name())) continue;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element || prefix_of(child.name()) != prefix_of(root.name())) continue;
+      const std::string_view local = local_of(child.name());
+      if (std::find(kDrawnByReference.begin(), kDrawnByReference.end(), local) == kDrawnByReference.end()) continue;
+      if (!holds_an_id(child)) removed.insert(child.internal_object());
+      if (cancelled) return {};
     }
-    if (!changed) break;
   }
   return removed;
 }
 
+Error not_well_formed(std::string problem) {
+  return make_error("could not decode SVG: " + std::move(problem), ErrorKind::InvalidData);
+}
+
+// Whether the document stops before its root element ends: a file still being written, or a copy broken off. A
+// complete one ends, trailing white space, comments and instructions aside, with the root's end tag (or "/>" for
+// an empty root). The parser keeps the tree it had read when it failed.
+bool ends_early(std::span<const std::uint8_t> data, const pugi::xml_document& document, pugi::xml_encoding encoding) {
+  const pugi::xml_node root = document.document_element();
+  if (!root) return true;
+  if (encoding != pugi::encoding_utf8 && encoding != pugi::encoding_latin1) return false;
+  std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+  const auto trim = [&] {
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    text = last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+  };
+  for (;;) {
+    trim();
+    std::size_t start = std::string_view::npos;
+    if (text.ends_with("-->")) {
+      start = text.rfind("<!--");
+    } else if (text.ends_with("?>")) {
+      start = text.rfind("<?");
+    }
+    if (start == std::string_view::npos) break;
+    text = text.substr(0, start);
+  }
+  if (!root.first_child() && text.ends_with("/>")) return false;
+  if (!text.ends_with('>')) return true;
+  text.remove_suffix(1);
+  trim();
+  return !text.ends_with("</" + std::string(root.name()));
+}
+
+// The parser's complaint, or that the document is cut short.
+std::string parse_problem(const pugi::xml_parse_result& parsed, std::span<const std::uint8_t> data,
+                          const pugi::xml_document& document) {
+  if (parsed.status == pugi::status_no_document_element) return "no root element";
+  if (ends_early(data, document, parsed.encoding)) return "the document ends before it is complete";
+  std::string text = parsed.description();
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
 // The document's root when the document is one we write back: well-formed XML without entity declarations or
 // references beyond the predefined ones, with one root element that is an SVG one (in the SVG namespace, or in
-// none, which renderers take as SVG). A null node otherwise.
-// A null node too when the cancel flag was seen raised.
-pugi::xml_node svg_root(pugi::xml_document& document, std::span<const std::uint8_t> data, const CancelFlag& cancel) {
-  if (has_foreign_entities(data) || cancel.raised()) return {};
+// none, which renderers take as SVG). A null node for a well-formed document we leave alone.
+// Errors: "could not decode SVG: {}" for a document that is not well-formed XML (it opens in no renderer, and a
+// file still being written looks like one); cancelled_error() once the cancel flag was seen raised.
+result<pugi::xml_node> svg_root(pugi::xml_document& document, std::span<const std::uint8_t> data,
+                                const CancelFlag& cancel) {
+  if (cancel.raised()) return cancelled_error();
   const unsigned flags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_wconv_attribute | pugi::parse_eol |
                          pugi::parse_ws_pcdata | pugi::parse_doctype | pugi::parse_pi;
   const pugi::xml_parse_result parsed = document.load_buffer(data.data(), data.size(), flags, pugi::encoding_auto);
-  if (!parsed || cancel.raised() || !well_formed(data, parsed.encoding) || cancel.raised()) return {};
+  if (cancel.raised()) return cancelled_error();
+  if (!parsed) return not_well_formed(parse_problem(parsed, data, document));
+  WellFormedness checked = well_formed(data, parsed.encoding);
+  if (cancel.raised()) return cancelled_error();
+  if (checked.verdict == WellFormedness::Verdict::EncodingNotRead) return pugi::xml_node{};
+  if (checked.verdict == WellFormedness::Verdict::NotWellFormed) return not_well_formed(std::move(checked.problem));
+  if (has_foreign_entities(data)) return pugi::xml_node{};
   pugi::xml_node root;
   for (pugi::xml_node child = document.first_child(); child; child = child.next_sibling()) {
     // The byte scan above cannot see a declaration in a wide encoding; the parsed (UTF-8) document type can.
-    if (child.type() == pugi::node_doctype && std::strstr(child.value(), "<!ENTITY") != nullptr) return {};
+    if (child.type() == pugi::node_doctype && std::strstr(child.value(), "<!ENTITY") != nullptr) {
+      return pugi::xml_node{};
+    }
     if (child.type() == pugi::node_element) {
-      if (root) return {};  // more than one root element
+      if (root) return not_well_formed("more than one root element");
       root = child;
     } else if (child.type() == pugi::node_pcdata && !is_blank(child.value())) {
-      return {};  // text outside the root
+      return not_well_formed("text outside the root element");
     }
   }
-  if (!root || std::strcmp(root.name(), "svg") != 0) return {};
+  if (!root) return not_well_formed("no root element");
+  if (std::strcmp(root.name(), "svg") != 0) return pugi::xml_node{};
   const pugi::xml_attribute root_namespace = root.attribute("xmlns");
-  if (root_namespace && std::strcmp(root_namespace.value(), kSvgNamespace.data()) != 0) return {};
+  if (root_namespace && std::strcmp(root_namespace.value(), kSvgNamespace.data()) != 0) return pugi::xml_node{};
   return root;
 }
 
-std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data, const CancelFlag& cancel) {
+result<std::optional<std::string>> normalize_checked(std::span<const std::uint8_t> data, const CancelFlag& cancel) {
   pugi::xml_document document;
-  const pugi::xml_node root = svg_root(document, data, cancel);
-  if (!root) return std::nullopt;
+  const auto root = svg_root(document, data, cancel);
+  if (!root.ok()) return root.error();
+  if (!*root) return std::optional<std::string>{};
   Normalizer normalizer(cancel);
   // A repeated attribute makes the document ill-formed for every other reader.
-  std::vector<pugi::xml_node> stack{root};
+  std::vector<pugi::xml_node> stack{*root};
   std::vector<std::string_view> names;
   std::size_t visited = 0;
   while (!stack.empty()) {
-    if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) return std::nullopt;
+    if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) return cancelled_error();
     const pugi::xml_node node = stack.back();
     stack.pop_back();
     names.clear();
     for (const pugi::xml_attribute& a : node.attributes()) names.emplace_back(a.name());
     std::sort(names.begin(), names.end());
-    if (std::adjacent_find(names.begin(), names.end()) != names.end()) return std::nullopt;
-    const std::string_view local = local_of(node.name());
-    if (local == "style") normalizer.m_has_stylesheet = true;
-    if (local == "use" || local == "tref") {
-      for (const char* link : {"href", "xlink:href"}) {
-        const std::string_view target = node.attribute(link).value();
-        if (target.size() > 1 && target[0] == '#') normalizer.m_instanced_ids.emplace(target.substr(1));
-      }
+    if (std::adjacent_find(names.begin(), names.end()) != names.end()) {
+      return not_well_formed("an attribute given twice on one element");
     }
+    if (local_of(node.name()) == "style") normalizer.m_has_stylesheet = true;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (child.type() == pugi::node_element) stack.push_back(child);
     }
   }
 
-  normalizer.m_unused_definitions = unused_definitions(root, cancel);
-  if (cancel.raised()) return std::nullopt;
-  std::optional<std::string> out;
+  normalizer.m_unused_definitions = unused_definitions(*root, cancel);
+  if (cancel.raised()) return cancelled_error();
   // Processing instructions before the root (a linked style sheet) are written first.
   std::string prolog;
-  for (pugi::xml_node child = document.first_child(); child != root; child = child.next_sibling()) {
+  for (pugi::xml_node child = document.first_child(); child != *root; child = child.next_sibling()) {
     if (child.type() == pugi::node_pi && std::strcmp(child.name(), "xml-stylesheet") == 0) {
       normalizer.m_has_stylesheet = true;
       prolog += "<?xml-stylesheet ";
@@ -646,25 +701,25 @@ std::optional<std::string> normalize_checked(std::span<const std::uint8_t> data,
       prolog += "?>";
     }
   }
-  out = normalizer.run(root);
-  if (!out) return std::nullopt;
+  std::optional<std::string> out = normalizer.run(*root);
+  if (!out) return cancelled_error();
   std::string written = prolog + *out;
   // What we write must read back as what we accept: a fault in writing (a number in the wrong form, an escape
   // missed) then costs the saving, never the user's picture.
   pugi::xml_document check;
-  if (!svg_root(check, {reinterpret_cast<const std::uint8_t*>(written.data()), written.size()}, cancel)) {
-    return std::nullopt;
-  }
-  return written;
+  const auto again = svg_root(check, {reinterpret_cast<const std::uint8_t*>(written.data()), written.size()}, cancel);
+  if (!again.ok() && again.error().kind == ErrorKind::Interrupted) return again.error();
+  if (!again.ok() || !*again) return std::optional<std::string>{};
+  return std::optional<std::string>{std::move(written)};
 }
 
 }  // namespace
 
-std::optional<std::string> normalize(std::span<const std::uint8_t> data, const CancelFlag& cancel) {
+result<std::optional<std::string>> normalize(std::span<const std::uint8_t> data, const CancelFlag& cancel) {
   try {
     return normalize_checked(data, cancel);
   } catch (const std::bad_alloc&) {
-    return std::nullopt;
+    return make_error("could not decode SVG: out of memory", ErrorKind::OutOfMemory);
   }
 }
 

@@ -8,15 +8,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zendrel_core::pipelines::svg;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
   // Path data on its own: whatever is accepted must come back the same when normalised again.
-  if (const auto path = normalize_path(text)) {
+  if (const auto path = normalize_path(input)) {
     const auto again = normalize_path(*path);
     if (!again) std::abort();
   }
   const auto out = normalize({data, size});
-  if (!out) return 0;
-  const auto again = normalize({reinterpret_cast<const std::uint8_t*>(out->data()), out->size()});
-  if (!again) std::abort();
+  if (!out.ok() || !*out) return 0;
+  const std::string& text = **out;
+  const auto again = normalize({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  if (!again.ok() || !*again) std::abort();
   return 0;
 }

@@ -42,32 +42,48 @@ bool have_renderer() {
   return present;
 }
 
-// Renders both documents with rsvg-convert and counts the pixels that differ (ImageMagick's absolute error).
-std::string render_difference(const std::string& before, const std::string& after) {
+// Renders `page` with rsvg-convert twice, next to `name` holding `before` and then `after`, and counts the pixels
+// that differ (ImageMagick's absolute error). `page` may be the document itself ("@") or one that uses it by name.
+std::string render_difference_of(const std::string& page, const std::string& name, const std::string& before,
+                                 const std::string& after) {
   const fs::path dir = fs::temp_directory_path() / ("zendrel-svg-test-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const auto write = [&](const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-    return (dir / name).string();
+  const auto render = [&](const std::string& side, const std::string& text) {
+    fs::create_directories(dir / side);
+    std::ofstream(dir / side / name, std::ios::binary) << text;
+    const fs::path drawn = page == "@" ? dir / side / name : dir / side / "page.svg";
+    if (page != "@") std::ofstream(drawn, std::ios::binary) << page;
+    const std::string png = (dir / side / "drawn.png").string();
+    if (std::system(("rsvg-convert '" + drawn.string() + "' -o '" + png + "' 2>/dev/null").c_str()) != 0) return false;
+    return true;
   };
-  const std::string a = write("a.svg", before);
-  const std::string b = write("b.svg", after);
   std::string result;
-  if (std::system(("rsvg-convert '" + a + "' -o '" + a + ".png' 2>/dev/null").c_str()) != 0) {
+  if (!render("a", before)) {
     result = "source does not render";
-  } else if (std::system(("rsvg-convert '" + b + "' -o '" + b + ".png' 2>/dev/null").c_str()) != 0) {
+  } else if (!render("b", after)) {
     result = "candidate does not render";
   } else {
-    result = run("compare -metric AE '" + a + ".png' '" + b + ".png' null: 2>&1");
+    result = run("compare -metric AE '" + (dir / "a" / "drawn.png").string() + "' '" +
+                 (dir / "b" / "drawn.png").string() + "' null: 2>&1");
   }
   fs::remove_all(dir);
   return result;
 }
 
+// Renders both documents and counts the pixels that differ.
+std::string render_difference(const std::string& before, const std::string& after) {
+  return render_difference_of("@", "drawing.svg", before, after);
+}
+
+// Whether the normaliser writes the document back (rather than leaving it alone or failing).
+bool accepted(std::span<const std::uint8_t> data) {
+  const auto out = normalize(data);
+  return out.ok() && out->has_value();
+}
+
 std::string normalized(const std::string& text) {
   const auto out = normalize(bytes_of(text));
-  EXPECT_TRUE(out.has_value()) << text.substr(0, 200);
-  return out.value_or("");
+  EXPECT_TRUE(out.ok() && out->has_value()) << text.substr(0, 200);
+  return out.ok() ? out->value_or("") : "";
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -85,14 +101,16 @@ TEST(SvgCancel, ACancelAtAnyLookStopsTheNormaliser) {
   drawing += "\n</svg>\n";
   ScriptedCancel counting;
   const auto whole = normalize(bytes_of(drawing), counting.flag());
-  ASSERT_TRUE(whole.has_value());
-  EXPECT_EQ(whole, normalize(bytes_of(drawing)));
+  ASSERT_TRUE(whole.ok() && whole->has_value());
+  EXPECT_EQ(**whole, normalized(drawing));
   const std::uint64_t looks = counting.looks();
   ASSERT_GE(looks, 10u);
   for (const std::uint64_t at : {std::uint64_t{1}, looks / 3, looks / 2, looks}) {
     SCOPED_TRACE(at);
     ScriptedCancel script(at);
-    EXPECT_FALSE(normalize(bytes_of(drawing), script.flag()).has_value());
+    const auto stopped = normalize(bytes_of(drawing), script.flag());
+    ASSERT_FALSE(stopped.ok());
+    EXPECT_EQ(stopped.error().kind, ErrorKind::Interrupted);
     ScriptedCancel again(at);
     const auto listed = candidates(bytes_of(drawing), again.flag());
     ASSERT_FALSE(listed.ok());
@@ -244,7 +262,7 @@ TEST(SvgNormalize, DropsOnlyDeclarationsThatChangeNothing) {
   }
 }
 
-TEST(SvgNormalize, DropsDefinitionsNothingRefersTo) {
+TEST(SvgNormalize, DropsOnlyDefinitionsNothingCanReferTo) {
   const std::string svg =
       R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="20" height="20">
   <defs>
@@ -260,8 +278,11 @@ TEST(SvgNormalize, DropsDefinitionsNothingRefersTo) {
   const std::string out = normalized(svg);
   EXPECT_NE(out.find("id=\"base\""), std::string::npos) << out;
   EXPECT_NE(out.find("id=\"used\""), std::string::npos) << out;
-  EXPECT_NE(out.find("id=\"icon\""), std::string::npos) << "other documents may use symbols by name";
-  EXPECT_EQ(out.find("spare"), std::string::npos) << out;
+  // Other documents may use any of them by name, referred to here or not.
+  EXPECT_NE(out.find("id=\"icon\""), std::string::npos) << out;
+  EXPECT_NE(out.find("id=\"spare\""), std::string::npos) << out;
+  EXPECT_NE(out.find("id=\"spareBase\""), std::string::npos) << out;
+  // Without an id nothing can refer to it.
   EXPECT_EQ(out.find("<rect width=\"5\""), std::string::npos) << out;
   if (have_renderer()) {
     EXPECT_EQ(render_difference(svg, out), "0");
@@ -270,6 +291,47 @@ TEST(SvgNormalize, DropsDefinitionsNothingRefersTo) {
   const std::string animated =
       R"(<svg xmlns="http://www.w3.org/2000/svg"><defs><rect id="r" width="1" height="1"/></defs><set attributeName="x" to="1" begin="r.click"/></svg>)";
   EXPECT_NE(normalized(animated).find("id=\"r\""), std::string::npos);
+}
+
+// A sprite sheet draws nothing itself: its ids are what other documents draw (<use href="icons.svg#home"/>,
+// fill="url(icons.svg#brand)"). Every element that carries an id stays, with its content and every property it
+// declares, even one that repeats what it would inherit here: where it is used it inherits from the <use>.
+TEST(SvgNormalize, ElementsWithAnIdAreKeptForTheDocumentsThatUseThem) {
+  const std::string sprite = R"svg(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="20" height="20" display="none">
+  <defs>
+    <linearGradient id="brand" x2="1"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+    <g id="home" fill="#000"><path d="M2 10 L10 2 L18 10 V18 H2 Z"/></g>
+    <g id="user"><circle cx="10" cy="6" r="4"/><rect x="4" y="11" width="12" height="7" fill="url(#brand)"/></g>
+    <g><rect id="badge" width="8" height="8" fill="#000" stroke-width="1"/></g>
+    <rect width="5" height="5"/>
+  </defs>
+  <metadata id="about"><g id="legacy"><circle cx="10" cy="10" r="9" fill="#00f"/></g></metadata>
+  <metadata id="notes"><text>nothing drawn</text></metadata>
+  <g id="star" fill="#000" opacity="1"><path d="M10 1 L13 8 L19 8 L14 12 L16 19 L10 15 L4 19 L6 12 L1 8 L7 8 Z"/></g>
+</svg>
+)svg";
+  const std::string page =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="120" height="20" fill="#0a0">)svg"
+      R"svg(<use xlink:href="icons.svg#home"/><use xlink:href="icons.svg#user" x="20"/>)svg"
+      R"svg(<use xlink:href="icons.svg#badge" x="40"/><use xlink:href="icons.svg#star" x="60"/>)svg"
+      R"svg(<use xlink:href="icons.svg#legacy" x="80"/><rect x="100" width="20" height="20" fill="url(icons.svg#brand)"/>)svg"
+      R"svg(</svg>)svg";
+  const std::string out = normalized(sprite);
+  EXPECT_LT(out.size(), sprite.size());
+  for (const char* id : {"brand", "home", "user", "badge", "legacy", "star"}) {
+    EXPECT_NE(out.find("id=\"" + std::string(id) + "\""), std::string::npos) << id << ": " << out;
+  }
+  // A <g> without an id holding one with an id is kept with it; what holds no id anywhere goes, and so does
+  // metadata whose content is never drawn.
+  EXPECT_NE(out.find("<g><rect id=\"badge\""), std::string::npos) << out;
+  EXPECT_EQ(out.find("<rect width=\"5\""), std::string::npos) << out;
+  EXPECT_EQ(out.find("notes"), std::string::npos) << out;
+  if (!have_renderer()) GTEST_SKIP() << "rsvg-convert or ImageMagick missing";
+  EXPECT_EQ(render_difference(sprite, out), "0");
+  EXPECT_EQ(render_difference_of(page, "icons.svg", sprite, out), "0");
+  // The page does draw every icon: a sprite that kept nothing would show here.
+  EXPECT_NE(render_difference_of(page, "icons.svg", sprite, R"(<svg xmlns="http://www.w3.org/2000/svg"/>)"), "0");
 }
 
 TEST(SvgNormalize, RealIconsAndClipArtRenderTheSame) {
@@ -324,7 +386,7 @@ TEST(SvgNormalize, TheCandidateReadsBackAsAnAcceptedDocument) {
     ASSERT_TRUE(list.ok());
     ASSERT_EQ(list->size(), 1u);
     const std::string out(list->front().bytes.begin(), list->front().bytes.end());
-    EXPECT_TRUE(normalize(bytes_of(out)).has_value()) << out;
+    EXPECT_TRUE(accepted(bytes_of(out))) << out;
   }
 }
 
@@ -339,15 +401,15 @@ TEST(SvgNormalize, RefusedDocumentsGetNoCandidate) {
       {"external entity",
        "<!DOCTYPE svg [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><svg xmlns=\"http://www.w3.org/2000/svg\">"
        "<text>&x;</text></svg>"},
-      {"undeclared entity", "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&nbsp;</text></svg>"},
-      {"bare ampersand", "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>a & b</text></svg>"},
-      {"two roots", "<svg xmlns=\"http://www.w3.org/2000/svg\"/><svg xmlns=\"http://www.w3.org/2000/svg\"/>"},
+      {"entity a document type may declare elsewhere",
+       "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">"
+       "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>&nbsp;</text></svg>"},
       {"not svg", "<html><body/></html>"},
       {"svg root in another namespace", "<svg xmlns=\"http://ns.adobe.com/Extensibility/1.0/\"><rect/></svg>"},
-      {"malformed", "<svg xmlns=\"http://www.w3.org/2000/svg\"><g></svg>"},
-      {"repeated attribute", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"1\" x=\"2\"/></svg>"},
-      {"empty", ""},
       {"entity declarations of a real file", read_fixture("entity_declarations.svg")},
+      {"text in an encoding the parser does not read",
+       "<?xml version=\"1.0\" encoding=\"windows-1252\"?><svg xmlns=\"http://www.w3.org/2000/svg\"><text>caf\xE9 "
+       "\x80</text></svg>"},
   };
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);
@@ -363,49 +425,109 @@ TEST(SvgNormalize, RefusedDocumentsGetNoCandidate) {
                              "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"1\" height=\"1\"/></svg>";
     Bytes utf16 = {0xFF, 0xFE};
     for (char c : text) utf16.insert(utf16.end(), {static_cast<std::uint8_t>(c), 0});
-    EXPECT_EQ(normalize(utf16).has_value(), !declares);
+    EXPECT_EQ(accepted(utf16), !declares);
   }
 }
 
-// A document that is not well-formed XML opens in no renderer; rewriting it would swap the user's broken bytes
-// for other broken bytes. Each case breaks one rule the parser itself lets through.
-TEST(SvgNormalize, DocumentsThatAreNotWellFormedGetNoCandidate) {
+// A document that is not well-formed XML opens in no renderer: it is an error, never "already optimal" (a file a
+// writer has not finished looks like one, and gets its turn again once it is complete). Most cases break one
+// rule the parser itself lets through.
+TEST(SvgNormalize, DocumentsThatAreNotWellFormedAreErrors) {
   const std::string open = "<svg xmlns=\"http://www.w3.org/2000/svg\">";
   const std::string rect = "<rect width=\"1\" height=\"1\"/>";
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {"invalid UTF-8 in text", open + rect + "<text>caf\xC3</text></svg>"},
-      {"invalid UTF-8 in an attribute", open + "<rect id=\"a\xFF\" width=\"1\" height=\"1\"/></svg>"},
-      {"invalid UTF-8 in a comment", open + "<!-- \xE9t\xE9 -->" + rect + "</svg>"},
-      {"overlong UTF-8", open + rect + "<text>\xC0\xBC</text></svg>"},
-      {"encoded surrogate", open + rect + "<text>\xED\xA0\x80</text></svg>"},
-      {"noncharacter U+FFFE", open + rect + "<text>\xEF\xBF\xBE</text></svg>"},
-      {"control character in text", open + rect + "<text>a\x01</text></svg>"},
-      {"control character in an attribute", open + "<rect id=\"\x1B\" width=\"1\" height=\"1\"/></svg>"},
-      {"reference to a control character", open + rect + "<text>&#1;</text></svg>"},
-      {"reference to NUL", open + rect + "<text>&#x0;</text></svg>"},
-      {"reference past Unicode", open + rect + "<text>&#x110000;</text></svg>"},
-      {"reference to a surrogate", open + rect + "<text>&#55296;</text></svg>"},
-      {"'<' in an attribute value", open + "<rect id=\"a<b\" width=\"1\" height=\"1\"/></svg>"},
-      {"']]>' in text", open + rect + "<text>a]]>b</text></svg>"},
-      {"'--' inside a comment", open + "<!-- a -- b -->" + rect + "</svg>"},
-      {"comment ending in '--->'", open + "<!-- a --->" + rect + "</svg>"},
-      {"declaration after white space", " <?xml version=\"1.0\"?>" + open + rect + "</svg>"},
-      {"declaration inside the root", open + "<?xml version=\"1.0\"?>" + rect + "</svg>"},
-      {"reserved target", open + "<?XML x?>" + rect + "</svg>"},
-      {"declaration without a version", "<?xml encoding=\"UTF-8\"?>" + open + rect + "</svg>"},
-      {"declaration with a misspelt pseudo-attribute", "<?xml versio=\"1.0\"?>" + open + rect + "</svg>"},
-      {"declaration with standalone maybe", "<?xml version=\"1.0\" standalone=\"maybe\"?>" + open + rect + "</svg>"},
-      {"two document types", "<!DOCTYPE svg><!DOCTYPE svg>" + open + rect + "</svg>"},
-      {"document type after the root", open + rect + "</svg><!DOCTYPE svg>"},
-      {"name starting with a non-name character", open + "<rect \xC3\x97=\"1\" width=\"1\" height=\"1\"/></svg>"},
-      {"element name with a non-name character", open + "<re\xC2\xB4"
-                                                        "ct width=\"1\" height=\"1\"/></svg>"},
+  const std::string undecodable = "bytes that do not decode as text";
+  const std::string not_a_character = "a character XML does not allow";
+  const std::string bad_reference = "a reference to a character XML does not allow";
+  const std::string bad_declaration = "a malformed XML declaration";
+  const std::string late_declaration = "a processing instruction with the reserved name xml";
+  const std::string second_doctype = "a document type that is not the only one before the root";
+  const std::string cut_short = "the document ends before it is complete";
+  struct Case {
+    std::string label;
+    std::string text;
+    std::string problem;
   };
-  for (const auto& [label, text] : cases) {
-    SCOPED_TRACE(label);
-    const auto list = candidates(bytes_of(text));
-    ASSERT_TRUE(list.ok());
-    EXPECT_TRUE(list->empty());
+  const std::vector<Case> cases = {
+      {"unclosed elements", open + "<g>" + rect, cut_short},
+      {"cut inside an attribute", open + "<g><rect width=\"1", cut_short},
+      {"cut inside a long attribute value", open + "<g><path d=\"M 258.15625,326.40625 L 258.15625,529.09375 C 25",
+       cut_short},
+      {"cut after a comment", open + "<g/><!-- more to come -->\n", cut_short},
+      {"cut inside a tag", open + "<g><rect wid", cut_short},
+      {"cut inside a comment", open + "<!-- a", cut_short},
+      {"nothing but a declaration", "<?xml version=\"1.0\"?>", "no root element"},
+      {"empty", "", "no root element"},
+      {"mismatched end tag", open + "<g></svg>", "start-end tags mismatch"},
+      {"two roots", open + "</svg>" + open + "</svg>", "more than one root element"},
+      {"text after the root", open + "</svg>trailing", "text outside the root element"},
+      {"repeated attribute", open + "<rect x=\"1\" x=\"2\"/></svg>", "an attribute given twice on one element"},
+      {"bare ampersand", open + "<text>a & b</text></svg>", "an '&' that starts no reference"},
+      {"ampersand in an attribute", open + "<rect id=\"a&b\" width=\"1\" height=\"1\"/></svg>",
+       "an '&' that starts no reference"},
+      {"undeclared entity without a document type", open + "<text>&nbsp;</text></svg>",
+       "a reference to the undeclared entity 'nbsp'"},
+      {"invalid UTF-8 in text", open + rect + "<text>caf\xC3</text></svg>", undecodable},
+      {"invalid UTF-8 in an attribute", open + "<rect id=\"a\xFF\" width=\"1\" height=\"1\"/></svg>", undecodable},
+      {"invalid UTF-8 in a comment", open + "<!-- \xE9t\xE9 -->" + rect + "</svg>", undecodable},
+      {"invalid UTF-8 under a UTF-8 declaration",
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + open + "<text>\xE9</text></svg>", undecodable},
+      {"overlong UTF-8", open + rect + "<text>\xC0\xBC</text></svg>", undecodable},
+      {"encoded surrogate", open + rect + "<text>\xED\xA0\x80</text></svg>", undecodable},
+      {"noncharacter U+FFFE", open + rect + "<text>\xEF\xBF\xBE</text></svg>", not_a_character},
+      {"control character in text", open + rect + "<text>a\x01</text></svg>", not_a_character},
+      {"control character in an attribute", open + "<rect id=\"\x1B\" width=\"1\" height=\"1\"/></svg>",
+       not_a_character},
+      {"reference to a control character", open + rect + "<text>&#1;</text></svg>", bad_reference},
+      {"reference to NUL", open + rect + "<text>&#x0;</text></svg>", bad_reference},
+      {"reference past Unicode", open + rect + "<text>&#x110000;</text></svg>", bad_reference},
+      {"reference to a surrogate", open + rect + "<text>&#55296;</text></svg>", bad_reference},
+      {"'<' in an attribute value", open + "<rect id=\"a<b\" width=\"1\" height=\"1\"/></svg>",
+       "'<' in an attribute value"},
+      {"']]>' in text", open + rect + "<text>a]]>b</text></svg>", "']]>' in text"},
+      {"'--' inside a comment", open + "<!-- a -- b -->" + rect + "</svg>", "'--' inside a comment"},
+      {"comment ending in '--->'", open + "<!-- a --->" + rect + "</svg>", "'--' inside a comment"},
+      {"declaration after white space", " <?xml version=\"1.0\"?>" + open + rect + "</svg>", late_declaration},
+      {"declaration inside the root", open + "<?xml version=\"1.0\"?>" + rect + "</svg>", late_declaration},
+      {"reserved target", open + "<?XML x?>" + rect + "</svg>", late_declaration},
+      {"declaration without a version", "<?xml encoding=\"UTF-8\"?>" + open + rect + "</svg>", bad_declaration},
+      {"declaration with a misspelt pseudo-attribute", "<?xml versio=\"1.0\"?>" + open + rect + "</svg>",
+       bad_declaration},
+      {"declaration with standalone maybe", "<?xml version=\"1.0\" standalone=\"maybe\"?>" + open + rect + "</svg>",
+       bad_declaration},
+      {"two document types", "<!DOCTYPE svg><!DOCTYPE svg>" + open + rect + "</svg>", second_doctype},
+      {"document type after the root", open + rect + "</svg><!DOCTYPE svg>", second_doctype},
+      {"name starting with a non-name character", open + "<rect \xC3\x97=\"1\" width=\"1\" height=\"1\"/></svg>",
+       "a name that is not an XML name"},
+      {"element name with a non-name character",
+       open + "<re\xC2\xB4"
+              "ct width=\"1\" height=\"1\"/></svg>",
+       "a name that is not an XML name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const auto list = candidates(bytes_of(c.text));
+    ASSERT_FALSE(list.ok());
+    EXPECT_EQ(list.error().text(), "could not decode SVG: " + c.problem);
+    EXPECT_EQ(list.error().kind, ErrorKind::InvalidData);
+  }
+}
+
+// A copy broken off, or a file read while its writer pauses, is cut somewhere: wherever that is, the file is an
+// error, never one that is already as small as it gets.
+TEST(SvgNormalize, ADocumentCutAnywhereIsAnError) {
+  for (const char* name : {"arcs_and_groups.svg", "graph_with_text_and_doctype.svg"}) {
+    SCOPED_TRACE(name);
+    const std::string source = read_fixture(name);
+    const std::size_t complete = source.rfind('>') + 1;
+    ASSERT_TRUE(accepted(bytes_of(source)));
+    for (std::size_t length = 0; length < complete; ++length) {
+      const auto list = candidates(bytes_of(source.substr(0, length)));
+      ASSERT_FALSE(list.ok()) << length;
+      const std::string& text = list.error().text();
+      EXPECT_TRUE(text == "could not decode SVG: the document ends before it is complete" ||
+                  text == "could not decode SVG: no root element")
+          << length << ": " << text;
+    }
   }
 }
 
@@ -435,15 +557,13 @@ TEST(SvgNormalize, WellFormedDocumentsNearTheRulesAreAccepted) {
   };
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);
-    const auto out = normalize(bytes_of(text));
-    ASSERT_TRUE(out.has_value());
-    EXPECT_TRUE(normalize(bytes_of(*out)).has_value());
+    const std::string out = normalized(text);
+    EXPECT_TRUE(accepted(bytes_of(out)));
   }
   // Latin-1 is written back as UTF-8.
-  const auto latin =
-      normalize(bytes_of("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + "<text>caf\xE9</text></svg>"));
-  ASSERT_TRUE(latin.has_value());
-  EXPECT_NE(latin->find("caf\xC3\xA9"), std::string::npos);
+  const std::string latin =
+      normalized("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + open + "<text>caf\xE9</text></svg>");
+  EXPECT_NE(latin.find("caf\xC3\xA9"), std::string::npos);
 }
 
 TEST(SvgNormalize, DeepNestingAndHugeValuesAreHandled) {

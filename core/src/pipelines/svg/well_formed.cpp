@@ -1,8 +1,10 @@
 #include "pipelines/svg/well_formed.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zendrel_core::pipelines::svg {
 namespace {
@@ -78,10 +80,12 @@ void append_utf8(std::string& out, char32_t c) {
   }
 }
 
-// The document as UTF-8 text of XML characters: `data` itself when it is UTF-8, else decoded into `storage`.
-// Nothing when a sequence does not decode or a character is not an XML character.
-std::optional<std::string_view> as_utf8(std::span<const std::uint8_t> data, pugi::xml_encoding encoding,
-                                        std::string& storage) {
+enum class Decoding { Decoded, Undecodable, NotAnXmlCharacter };
+
+// The document as UTF-8 text of XML characters, into `text`: `data` itself when it is UTF-8, else decoded into
+// `storage`.
+Decoding as_utf8(std::span<const std::uint8_t> data, pugi::xml_encoding encoding, std::string& storage,
+                 std::string_view& text) {
   const auto unit = [&](std::size_t at, std::size_t width, bool big_endian) {
     char32_t value = 0;
     for (std::size_t i = 0; i < width; ++i) {
@@ -92,22 +96,25 @@ std::optional<std::string_view> as_utf8(std::span<const std::uint8_t> data, pugi
   };
   switch (encoding) {
     case pugi::encoding_utf8: {
-      const std::string_view text(reinterpret_cast<const char*>(data.data()), data.size());
+      text = std::string_view(reinterpret_cast<const char*>(data.data()), data.size());
       for (std::size_t at = 0; at < text.size();) {
-        if (!is_char(decode_utf8(text, at))) return std::nullopt;
+        const char32_t c = decode_utf8(text, at);
+        if (c == kInvalid) return Decoding::Undecodable;
+        if (!is_char(c)) return Decoding::NotAnXmlCharacter;
       }
-      return text;
+      return Decoding::Decoded;
     }
     case pugi::encoding_latin1:
       for (const std::uint8_t byte : data) {
-        if (!is_char(byte)) return std::nullopt;
+        if (!is_char(byte)) return Decoding::NotAnXmlCharacter;
         append_utf8(storage, byte);
       }
-      return storage;
+      text = storage;
+      return Decoding::Decoded;
     case pugi::encoding_utf16_le:
     case pugi::encoding_utf16_be: {
       const bool big = encoding == pugi::encoding_utf16_be;
-      if (data.size() % 2 != 0) return std::nullopt;
+      if (data.size() % 2 != 0) return Decoding::Undecodable;
       for (std::size_t at = 0; at < data.size(); at += 2) {
         char32_t c = unit(at, 2, big);
         if (c >= 0xD800 && c <= 0xDBFF && at + 4 <= data.size()) {
@@ -117,71 +124,125 @@ std::optional<std::string_view> as_utf8(std::span<const std::uint8_t> data, pugi
             at += 2;
           }
         }
-        if (!is_char(c)) return std::nullopt;  // an unpaired surrogate is no character either
+        if (c >= 0xD800 && c <= 0xDFFF) return Decoding::Undecodable;  // unpaired
+        if (!is_char(c)) return Decoding::NotAnXmlCharacter;
         append_utf8(storage, c);
       }
-      return storage;
+      text = storage;
+      return Decoding::Decoded;
     }
     case pugi::encoding_utf32_le:
     case pugi::encoding_utf32_be: {
-      if (data.size() % 4 != 0) return std::nullopt;
+      if (data.size() % 4 != 0) return Decoding::Undecodable;
       for (std::size_t at = 0; at < data.size(); at += 4) {
         const char32_t c = unit(at, 4, encoding == pugi::encoding_utf32_be);
-        if (!is_char(c)) return std::nullopt;
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return Decoding::Undecodable;
+        if (!is_char(c)) return Decoding::NotAnXmlCharacter;
         append_utf8(storage, c);
       }
-      return storage;
+      text = storage;
+      return Decoding::Decoded;
     }
-    default: return std::nullopt;
+    default: return Decoding::Undecodable;
   }
 }
 
-// Numeric character references must name XML characters (the parser takes &#0; and &#xFFFE; too).
-bool references_ok(std::string_view text) {
-  for (std::size_t at = text.find("&#"); at != std::string_view::npos; at = text.find("&#", at + 2)) {
-    std::size_t i = at + 2;
-    const bool hex = i < text.size() && text[i] == 'x';
-    if (hex) ++i;
-    std::uint64_t value = 0;
-    std::size_t digits = 0;
-    for (; i < text.size() && text[i] != ';'; ++i, ++digits) {
-      const char c = text[i];
-      int digit = -1;
-      if (c >= '0' && c <= '9') digit = c - '0';
-      if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-      if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-      if (digit < 0) return false;
-      value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
-      if (value > 0x10FFFF) return false;
-    }
-    if (digits == 0 || i == text.size() || !is_char(static_cast<char32_t>(value))) return false;
-  }
-  return true;
+// Whether the XML declaration names an encoding other than UTF-8 (the parser reads any such name but Latin-1's
+// as UTF-8).
+bool declares_another_encoding(std::span<const std::uint8_t> data) {
+  std::string_view text(reinterpret_cast<const char*>(data.data()), std::min<std::size_t>(data.size(), 256));
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  if (text.substr(0, 5) != "<?xml") return false;
+  text = text.substr(0, text.find("?>"));
+  const std::size_t key = text.find("encoding");
+  if (key == std::string_view::npos) return false;
+  const std::size_t open = text.find_first_of("\"'", key);
+  if (open == std::string_view::npos) return false;
+  const std::size_t close = text.find(text[open], open + 1);
+  if (close == std::string_view::npos) return false;
+  std::string name(text.substr(open + 1, close - open - 1));
+  for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return name != "utf-8" && name != "utf8";
 }
 
-// Walks the markup of a document the parser accepted, checking what it lets through.
+bool is_name(std::string_view text) {
+  bool first = true;
+  for (std::size_t at = 0; at < text.size(); first = false) {
+    const char32_t c = decode_utf8(text, at);
+    if (!(first ? is_name_start(c) : is_name_char(c))) return false;
+  }
+  return !first;
+}
+
+// What is wrong with the references in a stretch of text or an attribute value, or nothing. The parser takes a
+// lone '&', &#0; and &#xFFFE; as they are. Without a document type only the five predefined entities exist.
+std::optional<std::string> reference_problem(std::string_view text, bool has_doctype) {
+  for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+    const std::size_t end = text.find(';', at + 1);
+    if (end == std::string_view::npos) return "an '&' that starts no reference";
+    const std::string_view body = text.substr(at + 1, end - at - 1);
+    if (body.empty() || body[0] != '#') {
+      if (!is_name(body)) return "an '&' that starts no reference";
+      const bool predefined = body == "lt" || body == "gt" || body == "amp" || body == "apos" || body == "quot";
+      if (!predefined && !has_doctype) return "a reference to the undeclared entity '" + std::string(body) + "'";
+    } else {
+      const bool hex = body.size() > 1 && body[1] == 'x';
+      const std::string_view digits = body.substr(hex ? 2 : 1);
+      if (digits.empty()) return std::string("a malformed character reference");
+      std::uint64_t value = 0;
+      for (const char c : digits) {
+        int digit = -1;
+        if (c >= '0' && c <= '9') digit = c - '0';
+        if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+        if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+        if (digit < 0) return std::string("a malformed character reference");
+        value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
+        if (value > 0x10FFFF) break;
+      }
+      if (value > 0x10FFFF || !is_char(static_cast<char32_t>(value))) {
+        return std::string("a reference to a character XML does not allow");
+      }
+    }
+    at = end;
+  }
+  return std::nullopt;
+}
+
+// Walks the markup of a document the parser accepted, checking what it lets through. The parser has matched the
+// tags, so a construct that does not end here is one it read differently, and is reported as malformed.
 class Checker {
  public:
   explicit Checker(std::string_view text) : m_text(text) {}
 
-  bool run() {
+  // What breaks the rules first, or nothing.
+  std::optional<std::string> run() {
     if (m_text.substr(0, 3) == "\xEF\xBB\xBF") m_at = 3;
     if (m_text.substr(m_at, 5) == "<?xml" && m_at + 5 < m_text.size() && is_space(m_text[m_at + 5])) {
-      if (!declaration()) return false;
+      if (!declaration()) return "a malformed XML declaration";
     }
     while (m_at < m_text.size()) {
       const std::size_t open = m_text.find('<', m_at);
       const std::string_view text = m_text.substr(m_at, open == std::string_view::npos ? open : open - m_at);
-      if (text.find("]]>") != std::string_view::npos || !references_ok(text)) return false;
-      if (open == std::string_view::npos) return true;
+      if (text.find("]]>") != std::string_view::npos) return "']]>' in text";
+      if (m_depth == 0 && text.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+        return "text outside the root element";
+      }
+      if (auto problem = reference_problem(text, m_seen_doctype)) return problem;
+      if (open == std::string_view::npos) break;
       m_at = open;
-      if (!markup()) return false;
+      if (!markup()) return m_problem;
     }
-    return true;
+    return std::nullopt;
   }
 
  private:
   bool starts(std::string_view what) const { return m_text.substr(m_at, what.size()) == what; }
+
+  // Records the first problem; false, for returning at once.
+  bool fail(std::string problem) {
+    if (!m_problem) m_problem = std::move(problem);
+    return false;
+  }
 
   void skip_space() {
     while (m_at < m_text.size() && is_space(m_text[m_at])) ++m_at;
@@ -275,33 +336,44 @@ class Checker {
     if (starts("<!--")) {
       // "--" may appear only as the start of the closing "-->".
       const std::size_t dashes = m_text.find("--", m_at + 4);
-      if (dashes == std::string_view::npos || dashes + 2 >= m_text.size() || m_text[dashes + 2] != '>') return false;
+      if (dashes == std::string_view::npos || dashes + 2 >= m_text.size() || m_text[dashes + 2] != '>') {
+        return fail("'--' inside a comment");
+      }
       m_at = dashes + 3;
       return true;
     }
-    if (starts("<![CDATA[")) return skip_past("]]>");
+    if (starts("<![CDATA[")) return skip_past("]]>") || fail("a CDATA section that does not end");
     if (starts("<!DOCTYPE")) return doctype();
     if (starts("<?")) {
       m_at += 2;
       const std::string_view target = name();
-      if (target.empty()) return false;
+      if (target.empty()) return fail("a processing instruction without a name");
       // Targets spelling "xml" in any case are reserved; the declaration was read at the start.
       if (target.size() == 3 && (target[0] | 0x20) == 'x' && (target[1] | 0x20) == 'm' && (target[2] | 0x20) == 'l') {
-        return false;
+        return fail("a processing instruction with the reserved name xml");
       }
-      return skip_past("?>");
+      return skip_past("?>") || fail("a processing instruction that does not end");
     }
-    if (starts("</")) return skip_past(">");
-    if (starts("<!")) return false;
+    if (starts("</")) {
+      --m_depth;
+      return skip_past(">") || fail("an end tag that does not end");
+    }
+    if (starts("<!")) return fail("malformed markup after '<!'");
     ++m_at;
     return start_tag();
   }
 
   bool start_tag() {
-    if (name().empty()) return false;
+    if (name().empty()) return fail("a name that is not an XML name");
     m_seen_root = true;
-    const auto value_ok = [](std::string_view value) {
-      return value.find('<') == std::string_view::npos && references_ok(value);
+    std::optional<std::string> value_problem;
+    const auto value_ok = [&](std::string_view value) {
+      if (value.find('<') != std::string_view::npos) {
+        value_problem = "'<' in an attribute value";
+      } else {
+        value_problem = reference_problem(value, m_seen_doctype);
+      }
+      return !value_problem;
     };
     while (true) {
       skip_space();
@@ -311,27 +383,29 @@ class Checker {
       }
       if (starts(">")) {
         ++m_at;
+        ++m_depth;
         return true;
       }
-      if (name().empty() || !equals() || !quoted(value_ok)) return false;
+      if (name().empty()) return fail("a name that is not an XML name");
+      if (!equals() || !quoted(value_ok)) return fail(value_problem.value_or("a malformed attribute"));
     }
   }
 
   // One document type, before the root element; its internal subset is skipped with its quoted strings,
   // comments and processing instructions, which may hold ']' and '>'.
   bool doctype() {
-    if (m_seen_root || m_seen_doctype) return false;
+    if (m_seen_root || m_seen_doctype) return fail("a document type that is not the only one before the root");
     m_seen_doctype = true;
     m_at += 9;
     bool subset = false;
     while (m_at < m_text.size()) {
       const char c = m_text[m_at];
       if (c == '"' || c == '\'') {
-        if (!quoted([](std::string_view) { return true; })) return false;
+        if (!quoted([](std::string_view) { return true; })) break;
       } else if (subset && starts("<!--")) {
-        if (!skip_past("-->")) return false;
+        if (!skip_past("-->")) break;
       } else if (subset && starts("<?")) {
-        if (!skip_past("?>")) return false;
+        if (!skip_past("?>")) break;
       } else if (c == '[') {
         subset = true;
         ++m_at;
@@ -345,21 +419,32 @@ class Checker {
         ++m_at;
       }
     }
-    return false;
+    return fail("a document type that does not end");
   }
 
   std::string_view m_text;
   std::size_t m_at = 0;
   bool m_seen_root = false;
   bool m_seen_doctype = false;
+  std::size_t m_depth = 0;  // elements open; the parser has matched every tag
+  std::optional<std::string> m_problem;
 };
 
 }  // namespace
 
-bool well_formed(std::span<const std::uint8_t> data, pugi::xml_encoding encoding) {
+WellFormedness well_formed(std::span<const std::uint8_t> data, pugi::xml_encoding encoding) {
+  using Verdict = WellFormedness::Verdict;
   std::string storage;
-  const auto text = as_utf8(data, encoding, storage);
-  return text && Checker(*text).run();
+  std::string_view text;
+  switch (as_utf8(data, encoding, storage, text)) {
+    case Decoding::Decoded: break;
+    case Decoding::Undecodable:
+      if (encoding == pugi::encoding_utf8 && declares_another_encoding(data)) return {Verdict::EncodingNotRead, {}};
+      return {Verdict::NotWellFormed, "bytes that do not decode as text"};
+    case Decoding::NotAnXmlCharacter: return {Verdict::NotWellFormed, "a character XML does not allow"};
+  }
+  if (auto problem = Checker(text).run()) return {Verdict::NotWellFormed, std::move(*problem)};
+  return {};
 }
 
 }  // namespace zendrel_core::pipelines::svg

@@ -6,12 +6,15 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include <webp/decode.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
 
 #include "thread_pool/abandonable.h"
+#include "thread_pool/helper_process.h"
 
 namespace zendrel_core::pipelines::webp {
 namespace {
@@ -205,14 +208,13 @@ int keep_encoding(int /*percent*/, const WebPPicture* picture) {
   return stop ? 0 : 1;
 }
 
-// Pictures from this size on take libwebp a second or more and are encoded on a thread of their own.
+// Pictures from this size on take libwebp a second or more and are encoded in a helper process.
 constexpr std::uint64_t encodes_long = 65'536;
 
-}  // namespace
+// An encoding with the pixels taken into its picture, or libwebp's answer when they could not be.
+using Prepared = std::variant<std::shared_ptr<Encoding>, WebpEncoded>;
 
-std::optional<WebpEncoded> encode_pixels(std::span<const std::uint8_t> pixels, int width, int height, bool alpha,
-                                         const WebPConfig& config, const CancelFlag& cancel) {
-  if (cancel.raised()) return std::nullopt;
+Prepared prepare(std::span<const std::uint8_t> pixels, int width, int height, bool alpha, const WebPConfig& config) {
   auto encoding = std::make_shared<Encoding>();
   encoding->config = config;
   WebPPicture& picture = encoding->picture;
@@ -228,20 +230,84 @@ std::optional<WebpEncoded> encode_pixels(std::span<const std::uint8_t> pixels, i
   if (imported == 0) return WebpEncoded{picture.error_code, false, {}};
   picture.writer = WebPMemoryWrite;
   picture.custom_ptr = &encoding->writer;
-  const auto run = [encoding] {
-    if (WebPEncode(&encoding->config, &encoding->picture) == 0) {
-      return WebpEncoded{encoding->picture.error_code, true, {}};
-    }
-    return WebpEncoded{VP8_ENC_OK, true, Bytes(encoding->writer.mem, encoding->writer.mem + encoding->writer.size)};
-  };
-  if (std::uint64_t{static_cast<std::uint32_t>(width)} * static_cast<std::uint32_t>(height) < encodes_long) {
-    encoding->cancel = &cancel;
-    return run();
+  return encoding;
+}
+
+WebpEncoded run(Encoding& encoding) {
+  if (WebPEncode(&encoding.config, &encoding.picture) == 0) return WebpEncoded{encoding.picture.error_code, true, {}};
+  return WebpEncoded{VP8_ENC_OK, true, Bytes(encoding.writer.mem, encoding.writer.mem + encoding.writer.size)};
+}
+
+// What the helper hands back when libwebp failed: its error code, and whether the pixels were taken in.
+std::string failure_text(const WebpEncoded& failed) {
+  return std::to_string(static_cast<int>(failed.error)) + " " + (failed.imported ? "1" : "0");
+}
+
+WebpEncoded from_failure_text(std::string_view text) {
+  const std::string_view words[] = {text.substr(0, text.find(' ')), text.substr(text.find(' ') + 1)};
+  const auto code = thread_pool::number_argument<int>(words, 0);
+  const auto imported = thread_pool::number_argument<int>(words, 1);
+  if (!code || !imported || text.find(' ') == std::string_view::npos) {
+    return WebpEncoded{VP8_ENC_ERROR_OUT_OF_MEMORY, true, {}};
   }
-  auto out = thread_pool::compute_abandonable<WebpEncoded>(cancel, run);
+  return WebpEncoded{static_cast<WebPEncodingError>(*code), *imported != 0, {}};
+}
+
+}  // namespace
+
+std::optional<WebpEncoded> encode_pixels(std::span<const std::uint8_t> pixels, int width, int height, bool alpha,
+                                         const WebPConfig& config, const CancelFlag& cancel) {
+  if (cancel.raised()) return std::nullopt;
+  const bool long_call =
+      std::uint64_t{static_cast<std::uint32_t>(width)} * static_cast<std::uint32_t>(height) >= encodes_long;
+  if (long_call) {
+    if (auto program = thread_pool::helper_program(thread_pool::encoder_helper)) {
+      const auto* config_bytes = reinterpret_cast<const std::uint8_t*>(&config);
+      const thread_pool::HelperCall call{*program,
+                                         {"webp", std::to_string(width), std::to_string(height), alpha ? "1" : "0"},
+                                         {pixels, std::span<const std::uint8_t>(config_bytes, sizeof config)}};
+      auto outcome = thread_pool::run_helper(call, [&cancel] { return cancel.raised(); });
+      switch (outcome.end) {
+        case thread_pool::HelperOutcome::End::Done: return WebpEncoded{VP8_ENC_OK, true, std::move(outcome.output)};
+        case thread_pool::HelperOutcome::End::Failed: return from_failure_text(outcome.text);
+        case thread_pool::HelperOutcome::End::Stopped: return std::nullopt;
+        case thread_pool::HelperOutcome::End::Broken: return WebpEncoded{VP8_ENC_ERROR_OUT_OF_MEMORY, true, {}};
+        case thread_pool::HelperOutcome::End::NotStarted: break;
+      }
+    }
+  }
+  Prepared prepared = prepare(pixels, width, height, alpha, config);
+  if (auto* failed = std::get_if<WebpEncoded>(&prepared)) return std::move(*failed);
+  auto encoding = std::get<std::shared_ptr<Encoding>>(std::move(prepared));
+  if (!long_call) {
+    encoding->cancel = &cancel;
+    return run(*encoding);
+  }
+  // No helper to be had: on a thread of its own, abandoned at a cancel.
+  auto out = thread_pool::compute_abandonable<WebpEncoded>(cancel, [encoding] { return run(*encoding); });
   // An abandoned encoding is told to stop at its next report, so it ends soon in the background too.
   encoding->stop = true;
   return out;
+}
+
+result<Bytes> webp_in_helper(std::span<const std::string_view> arguments,
+                             std::span<const std::span<const std::uint8_t>> inputs) {
+  const auto width = thread_pool::number_argument<int>(arguments, 0);
+  const auto height = thread_pool::number_argument<int>(arguments, 1);
+  const auto alpha = thread_pool::number_argument<int>(arguments, 2);
+  if (!width || !height || !alpha || *width <= 0 || *height <= 0 || inputs.size() != 2 ||
+      inputs[0].size() != std::uint64_t{static_cast<std::uint32_t>(*width)} * static_cast<std::uint32_t>(*height) *
+                              (*alpha != 0 ? 4 : 3) ||
+      inputs[1].size() != sizeof(WebPConfig)) {
+    return make_error("webp: bad call");
+  }
+  WebPConfig config;
+  std::memcpy(&config, inputs[1].data(), sizeof config);
+  Prepared prepared = prepare(inputs[0], *width, *height, *alpha != 0, config);
+  if (auto* failed = std::get_if<WebpEncoded>(&prepared)) return make_error(failure_text(*failed));
+  WebpEncoded encoded = run(*std::get<std::shared_ptr<Encoding>>(prepared));
+  if (encoded.error != VP8_ENC_OK) return make_error(failure_text(encoded));
+  return std::move(encoded.bytes);
 }
 
 WebpKind analyze(std::span<const std::uint8_t> bytes) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include <webp/encode.h>
 
@@ -35,10 +36,11 @@ enum class WebpChannels { AsStored, Rgba };
 
 // One libwebp encoding of 8-bit pixels (rows of 4 × width bytes of RGBA when `alpha`, else 3 × width of RGB) with
 // `config`, as the pipeline and the conversion make it. libwebp looks at a cancel only at its progress reports, and
-// a photograph's lossless encoding goes seconds, at method 6 a minute, without one: so a large picture is encoded on
-// a thread of its own where a cancel need not wait for it (thread_pool/abandonable.h), and the report then only
-// tells an abandoned encoding to stop early. nullopt at a cancel; else the file, or libwebp's error code
-// (`imported` false when the pixels could not even be taken in).
+// a photograph's lossless encoding goes seconds, at method 6 a minute, without one: so a large picture is encoded in
+// a helper process that a cancel kills (thread_pool/helper_process.h), or, when none can be started, on a thread of
+// its own where a cancel need not wait for it (thread_pool/abandonable.h), the report then only telling an
+// abandoned encoding to stop early. nullopt at a cancel; else the file, or libwebp's error code (`imported` false
+// when the pixels could not even be taken in).
 struct WebpEncoded {
   WebPEncodingError error = VP8_ENC_OK;
   bool imported = true;
@@ -46,6 +48,10 @@ struct WebpEncoded {
 };
 [[nodiscard]] std::optional<WebpEncoded> encode_pixels(std::span<const std::uint8_t> pixels, int width, int height,
                                                        bool alpha, const WebPConfig& config, const CancelFlag& cancel);
+
+// The helper program's side of large encodings (thread_pool::encoder_helper).
+[[nodiscard]] result<Bytes> webp_in_helper(std::span<const std::string_view> arguments,
+                                           std::span<const std::span<const std::uint8_t>> inputs);
 
 // "libwebp:lossless" for lossless still files, then, with `lossy`, "libwebp:lossy:q<N>". Animated and non-WebP
 // files, and lossy files without `lossy`, give no candidate. Candidates carry the source's ICC profile.

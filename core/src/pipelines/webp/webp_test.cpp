@@ -7,11 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include <webp/decode.h>
 #include <webp/encode.h>
 #include <webp/mux.h>
+
+#include "thread_pool/helper_process.h"
 
 namespace zendrel_core::pipelines::webp {
 namespace {
@@ -273,6 +277,35 @@ TEST(WebpCandidates, SpareCoresGiveTheSameBytes) {
     ASSERT_TRUE(alone && spread);
     ASSERT_EQ(names(*alone), names(*spread));
     for (std::size_t i = 0; i < alone->size(); ++i) EXPECT_EQ((*alone)[i].bytes, (*spread)[i].bytes);
+  }
+}
+
+// A large picture is encoded in a helper process: the same bytes, and the same failure, as the encoding gives here.
+TEST(WebpEncodePixels, ALargePictureInAHelperGivesWhatAnEncodingHereGives) {
+  ASSERT_TRUE(thread_pool::helper_program(thread_pool::encoder_helper).has_value());
+  const std::vector<std::uint8_t> rgba = pattern_rgba(300, 250);
+  WebPConfig lossless;
+  ASSERT_TRUE(WebPConfigInit(&lossless));
+  lossless.lossless = 1;
+  WebPConfig lossy;
+  ASSERT_TRUE(WebPConfigInit(&lossy));
+  lossy.quality = 70;
+  WebPConfig invalid = lossy;
+  invalid.quality = 1000;
+  for (const WebPConfig* config : {&lossless, &lossy, &invalid}) {
+    const auto helped = encode_pixels(rgba, 300, 250, true, *config, CancelFlag());
+    ASSERT_TRUE(helped.has_value());
+    const std::string_view arguments[] = {"300", "250", "1"};
+    const std::span<const std::uint8_t> inputs[] = {
+        rgba, std::span(reinterpret_cast<const std::uint8_t*>(config), sizeof(WebPConfig))};
+    const auto here = webp_in_helper(arguments, inputs);
+    if (here.ok()) {
+      EXPECT_EQ(helped->error, VP8_ENC_OK);
+      EXPECT_EQ(helped->bytes, *here);
+    } else {
+      EXPECT_EQ(std::to_string(helped->error) + (helped->imported ? " 1" : " 0"), here.error().text());
+      EXPECT_TRUE(helped->bytes.empty());
+    }
   }
 }
 

@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "thread_pool/abandonable.h"
+#include "thread_pool/helper_process.h"
 
 namespace zendrel_core::pngopt {
 
@@ -44,33 +47,68 @@ bool can_take_long(std::size_t bytes, int level) { return bytes / bytes_per_ms(l
 // Zopfli's 15 iterations get through a few tens of kilobytes a second: every block beyond a few kilobytes is long.
 constexpr std::size_t zopfli_long_block = 4096;
 
-// One compression of a run: reported to the test hook as it starts, abandoned at a cancel when it is long.
-template <typename T, typename Compress>
-std::optional<T> one_compression(const RunControl& control, bool long_call, Compress compress) {
+// One compression of a run, reported to the test hook as it starts. A long one runs in the compression helper as
+// `call` (its program filled in here; `helper_has_inputs` is told once the helper runs, with its own copy of the
+// inputs), and `from_helper` reads what the helper gave; when no helper can be started it runs `compress`
+// abandonably. A short one runs `compress` here. nullopt when the flag was raised first.
+template <typename T, typename Compress, typename FromHelper>
+std::optional<T> one_compression(const RunControl& control, bool long_call, thread_pool::HelperCall call,
+                                 FromHelper from_helper, Compress compress,
+                                 const std::function<void()>& helper_has_inputs = {}) {
   if (control.stopped()) return std::nullopt;
   if (!long_call) {
-    if (control.compressing) control.compressing();
+    if (control.compressing) control.compressing(std::nullopt);
     return compress();
+  }
+  if (auto program = thread_pool::helper_program(thread_pool::encoder_helper)) {
+    call.program = std::move(*program);
+    const auto outcome = thread_pool::run_helper(
+        call, [&control] { return control.stopped(); },
+        [&](int helper) {
+          if (helper_has_inputs) helper_has_inputs();
+          if (control.compressing) control.compressing(helper);
+        });
+    switch (outcome.end) {
+      case thread_pool::HelperOutcome::End::Done: return from_helper(outcome.output);
+      case thread_pool::HelperOutcome::End::Stopped: return std::nullopt;
+      case thread_pool::HelperOutcome::End::Failed:
+      case thread_pool::HelperOutcome::End::Broken: return T{};  // as a compression that ran out of memory
+      case thread_pool::HelperOutcome::End::NotStarted: break;
+    }
   }
   return thread_pool::compute_abandonable<T>(control.cancel,
                                              [hook = control.compressing, compress = std::move(compress)]() mutable {
-                                               if (hook) hook();
+                                               if (hook) hook(std::nullopt);
                                                return compress();
                                              });
 }
 
-// Zopfli's stream as it grows, block by block; a block that is abandoned keeps it until the block ends.
-struct ZopfliStream {
-  explicit ZopfliStream(std::shared_ptr<const Bytes> input) : data(std::move(input)) {}
-  ZopfliStream(const ZopfliStream&) = delete;
-  ZopfliStream& operator=(const ZopfliStream&) = delete;
-  ~ZopfliStream() { std::free(out); }
-
-  std::shared_ptr<const Bytes> data;
-  unsigned char* out = nullptr;  // grown by Zopfli itself (its append macro's doubling)
-  std::size_t size = 0;
+// One of Zopfli's blocks, continuing a stream whose last byte is `partial` (when `bit_pointer` says some of its
+// bits are used): the block of `data` from `start` to its end, with the window before it. Gives the stream's new
+// end: that byte rewritten and the bytes after it, and the new bit pointer. Empty on allocation failure.
+struct ZopfliBlockEnd {
+  Bytes bytes;
   unsigned char bit_pointer = 0;
 };
+ZopfliBlockEnd zopfli_block(int iterations, bool last, std::span<const std::uint8_t> data, std::size_t start,
+                            std::uint8_t partial, unsigned char bit_pointer) {
+  ZopfliOptions options;
+  ZopfliInitOptions(&options);
+  options.numiterations = iterations;
+  options.blocksplitting = 1;
+  options.blocksplittingmax = 15;
+  // Zopfli grows its output itself (its append macro's doubling), so the partial byte goes in the same way.
+  unsigned char* out = nullptr;
+  std::size_t size = 0;
+  if (bit_pointer != 0) ZOPFLI_APPEND_DATA(partial, &out, &size);
+  ZopfliDeflatePart(&options, 2, last ? 1 : 0, data.data(), start, data.size(), &bit_pointer, &out, &size);
+  const std::unique_ptr<unsigned char, void (*)(void*)> owned(out, std::free);
+  ZopfliBlockEnd end;
+  if (out == nullptr) return end;
+  end.bytes.assign(out, out + size);
+  end.bit_pointer = bit_pointer;
+  return end;
+}
 
 }  // namespace
 
@@ -95,46 +133,97 @@ Bytes deflate_zlib(std::span<const std::uint8_t> data, int level) {
 
 std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, int level, const RunControl& control) {
   const bool long_call = can_take_long(data->size(), level);
-  return one_compression<Bytes>(control, long_call, [data = std::move(data), level] {
-    try {
-      return deflate_zlib(*data, level);
-    } catch (const std::bad_alloc&) {
-      return Bytes();
-    }
-  });
+  const thread_pool::HelperCall call{{}, {"deflate", std::to_string(level)}, {std::span<const std::uint8_t>(*data)}};
+  // A photograph's filtered data is tens of megabytes, and trials run side by side: this copy goes as soon as the
+  // helper has its own.
+  auto held = std::make_shared<std::shared_ptr<const Bytes>>(std::move(data));
+  return one_compression<Bytes>(
+      control, long_call, call, [](const Bytes& zlib) { return zlib; },
+      [held, level] {
+        try {
+          return deflate_zlib(**held, level);
+        } catch (const std::bad_alloc&) {
+          return Bytes();
+        }
+      },
+      [&held] { held->reset(); });
 }
 
 Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunControl& control) {
-  ZopfliOptions options;
-  ZopfliInitOptions(&options);
-  options.numiterations = iterations;
-  options.blocksplitting = 1;
-  options.blocksplittingmax = 15;
   // ZopfliZlibCompress's stream, block by block: its header (deflate, 32K window, strongest level), ZopfliDeflate's
-  // loop over master blocks, each a final one only at the end, then the Adler-32 of the data. Zopfli grows the
-  // output itself, so the header goes in the same way.
-  const auto stream = std::make_shared<ZopfliStream>(data);
-  ZOPFLI_APPEND_DATA(static_cast<unsigned char>(0x78), &stream->out, &stream->size);
-  ZOPFLI_APPEND_DATA(static_cast<unsigned char>(0xDA), &stream->out, &stream->size);
+  // loop over master blocks, each a final one only at the end, then the Adler-32 of the data.
+  struct Stream {
+    Bytes bytes{0x78, 0xDA};
+    unsigned char bit_pointer = 0;
+  };
+  // Blocks run one after another, so only one thread ever touches the stream at a time; an abandoned block keeps
+  // it until the block ends.
+  const auto stream = std::make_shared<Stream>();
   const std::size_t total = data->size();
   std::size_t at = 0;
   do {
     const bool last = at + ZOPFLI_MASTER_BLOCK_SIZE >= total;
     const std::size_t end = last ? total : at + ZOPFLI_MASTER_BLOCK_SIZE;
-    // Blocks run one after another, so only one thread ever touches the stream at a time.
-    const auto ended = one_compression<bool>(control, end - at > zopfli_long_block, [stream, options, at, end, last] {
-      ZopfliDeflatePart(&options, 2, last ? 1 : 0, stream->data->data(), at, end, &stream->bit_pointer, &stream->out,
-                        &stream->size);
+    // The block and the window Zopfli looks back into: all of the data it reads.
+    const std::size_t from = at > ZOPFLI_WINDOW_SIZE ? at - ZOPFLI_WINDOW_SIZE : 0;
+    const std::span<const std::uint8_t> reads = std::span<const std::uint8_t>(*data).subspan(from, end - from);
+    const std::uint8_t partial = stream->bytes.back();
+    const thread_pool::HelperCall call{{},
+                                       {"zopfli-block", std::to_string(iterations), std::to_string(at - from),
+                                        last ? "1" : "0", std::to_string(stream->bit_pointer)},
+                                       {reads, std::span<const std::uint8_t>(&partial, 1)}};
+    const auto append = [stream](const ZopfliBlockEnd& block) {
+      if (block.bytes.empty()) return false;
+      if (stream->bit_pointer != 0) stream->bytes.pop_back();
+      stream->bytes.insert(stream->bytes.end(), block.bytes.begin(), block.bytes.end());
+      stream->bit_pointer = block.bit_pointer;
       return true;
-    });
-    if (!ended) return {};
+    };
+    const auto ended = one_compression<bool>(
+        control, end - at > zopfli_long_block, call,
+        [&append](const Bytes& out) {
+          // The helper's answer: the bit pointer, then the stream's new end.
+          if (out.empty()) return false;
+          return append({Bytes(out.begin() + 1, out.end()), out.front()});
+        },
+        [data, stream, append, iterations, at, from, end, last, partial] {
+          return append(zopfli_block(iterations, last, std::span<const std::uint8_t>(*data).subspan(from, end - from),
+                                     at - from, partial, stream->bit_pointer));
+        });
+    if (!ended || !*ended) return {};
     at = end;
   } while (at < total);
-  if (!stream->out) return {};
   const std::uint32_t adler = libdeflate_adler32(1, data->data(), data->size());
-  Bytes zlib(stream->out, stream->out + stream->size);
+  Bytes zlib = std::move(stream->bytes);
   for (int shift = 24; shift >= 0; shift -= 8) zlib.push_back(static_cast<std::uint8_t>(adler >> shift));
   return zlib;
+}
+
+result<Bytes> deflate_in_helper(std::span<const std::string_view> arguments,
+                                std::span<const std::span<const std::uint8_t>> inputs) {
+  const auto level = thread_pool::number_argument<int>(arguments, 0);
+  if (!level || inputs.size() != 1) return make_error("deflate: bad call");
+  Bytes zlib = deflate_zlib(inputs[0], *level);
+  if (zlib.empty()) return make_error("out of memory", ErrorKind::OutOfMemory);
+  return zlib;
+}
+
+result<Bytes> zopfli_block_in_helper(std::span<const std::string_view> arguments,
+                                     std::span<const std::span<const std::uint8_t>> inputs) {
+  const auto iterations = thread_pool::number_argument<int>(arguments, 0);
+  const auto start = thread_pool::number_argument<std::size_t>(arguments, 1);
+  const auto last = thread_pool::number_argument<int>(arguments, 2);
+  const auto bit_pointer = thread_pool::number_argument<unsigned>(arguments, 3);
+  if (!iterations || !start || !last || !bit_pointer || *bit_pointer > 7 || inputs.size() != 2 ||
+      inputs[1].size() != 1 || *start > inputs[0].size()) {
+    return make_error("zopfli-block: bad call");
+  }
+  const ZopfliBlockEnd block =
+      zopfli_block(*iterations, *last != 0, inputs[0], *start, inputs[1][0], static_cast<unsigned char>(*bit_pointer));
+  if (block.bytes.empty()) return make_error("out of memory", ErrorKind::OutOfMemory);
+  Bytes out{block.bit_pointer};
+  out.insert(out.end(), block.bytes.begin(), block.bytes.end());
+  return out;
 }
 
 }  // namespace zendrel_core::pngopt

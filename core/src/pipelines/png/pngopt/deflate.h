@@ -5,17 +5,20 @@
 //
 // Neither library can be stopped inside a call, and one call on a photograph takes seconds. So the calls that
 // the optimiser makes on whole images take the run's cancel flag: one that can last more than about a tenth of a
-// second runs abandonably (thread_pool/abandonable.h), the run stops waiting for it at a cancel, and the call
-// ends on its own in the background. Their data is shared with that call, hence the shared_ptr. Small calls run
-// on the calling thread as they always did. The bytes never depend on where a call ran.
+// second runs in a helper process (thread_pool/helper_process.h) that a cancel kills, giving its core and memory
+// back at once; when no helper can be started it runs abandonably instead (thread_pool/abandonable.h) and ends on
+// its own in the background. Their data is shared with that call, hence the shared_ptr. Small calls run on the
+// calling thread as they always did. The bytes never depend on where a call ran.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "pipelines/png/pngopt/image.h"
 #include "pipelines/png/pngopt/run_control.h"
+#include "util/result.h"
 
 namespace zendrel_core::pngopt {
 
@@ -32,8 +35,15 @@ namespace zendrel_core::pngopt {
 
 // A zlib stream of data by Zopfli with the given number of iterations, the same bytes as ZopfliCompress gives.
 // The data goes through Zopfli's own blocks of ZOPFLI_MASTER_BLOCK_SIZE bytes one by one; each is a compression
-// of `control`'s, run abandonably when it is more than a few kilobytes; a raised flag before or during a block
-// ends the stream unfinished: empty then.
+// of `control`'s, long when it is more than a few kilobytes; a raised flag before or during a block ends the
+// stream unfinished: empty then, as when a block could not be compressed.
 [[nodiscard]] Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunControl& control = {});
+
+// The helper program's side of the long compressions (thread_pool::encoder_helper): each operation takes what the
+// compressions above hand over.
+[[nodiscard]] result<Bytes> deflate_in_helper(std::span<const std::string_view> arguments,
+                                              std::span<const std::span<const std::uint8_t>> inputs);
+[[nodiscard]] result<Bytes> zopfli_block_in_helper(std::span<const std::string_view> arguments,
+                                                   std::span<const std::span<const std::uint8_t>> inputs);
 
 }  // namespace zendrel_core::pngopt

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -29,7 +30,7 @@ struct Hooks {
   // source is refused.
   std::function<void(RawImage&)> before_encode;
   // Called as each compression starts (RunControl): lets tests count how much work a cancelled run did.
-  std::function<void()> compressing;
+  std::function<void(std::optional<int> helper)> compressing;
 };
 [[nodiscard]] result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Options& options,
                                                 const Hooks& hooks);

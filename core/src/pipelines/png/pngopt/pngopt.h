@@ -23,7 +23,7 @@
 // A raised cancel flag is seen between every two steps, by every trial before it starts, between rows of the
 // filters and between Zopfli's blocks (of 1,000,000 input bytes); the run then fails with cancelled_error().
 // Neither a libdeflate call nor a Zopfli block can be stopped, and on a photograph one takes seconds: those that
-// can take long are abandoned at a cancel rather than waited for (deflate.h), and finish in the background.
+// can take long run in a helper process that a cancel kills (deflate.h), so nothing of them goes on after it.
 
 #include <cstdint>
 #include <span>

@@ -17,6 +17,7 @@
 #include "pipelines/png/pngopt/evaluate.h"
 #include "pipelines/png/pngopt/parse.h"
 #include "pipelines/png/pngopt/test_fixture.h"
+#include "test_support/process_watch.h"
 #include "thread_pool/thread_pool.h"
 
 namespace zendrel_core::pngopt {
@@ -367,7 +368,7 @@ std::pair<result<Bytes>, int> run_cancelled_at(const Bytes& in, Options options,
   options.cancel = CancelFlag(flag);
   int started = 0;
   Hooks hooks;
-  hooks.compressing = [&] {
+  hooks.compressing = [&](std::optional<int>) {
     if (++started == cancel_at) flag = true;
   };
   std::optional<result<Bytes>> out;
@@ -413,64 +414,61 @@ TEST(PngoptCancel, ZopfliGivesItsOwnStreamBlockByBlockAndStopsBetweenBlocks) {
 
   std::atomic<bool> flag{false};
   int blocks = 0;
-  const RunControl counted{CancelFlag(flag), [&] { ++blocks; }};
+  const RunControl counted{CancelFlag(flag), [&](std::optional<int>) { ++blocks; }};
   EXPECT_EQ(zopfli_zlib(shared, 1, counted), Bytes(reference, reference + reference_size));
   EXPECT_EQ(blocks, 2);
 
   blocks = 0;
-  const RunControl cancelled{CancelFlag(flag), [&] {
+  const RunControl cancelled{CancelFlag(flag), [&](std::optional<int>) {
                                if (++blocks == 1) flag = true;
                              }};
   EXPECT_TRUE(zopfli_zlib(shared, 1, cancelled).empty());
   EXPECT_EQ(blocks, 1);
 }
 
-// A compression that is still running when the cancel comes: it raises the flag as it starts, then holds on until
-// the test lets it go (or a long while, so that a run that waits for it still ends). The run must come back
-// cancelled while the compression is still held: it stopped waiting rather than waiting it out.
-struct HeldCompression {
+// A long compression that is under way when the cancel comes: it runs in a helper process, whose number the
+// hook learns as it starts; the cancel comes then. The run must come back cancelled with the helper killed and
+// waited for: nothing of the compression is left running.
+struct CancelledHelper {
   std::atomic<bool> flag{false};
-  std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
   std::atomic<int> started{0};
-  std::atomic<bool> let_go{false};
+  zendrel_test::ProcessWatch helper;
 };
 
-std::function<void()> hold_first(const std::shared_ptr<HeldCompression>& held) {
-  return [held] {
-    if (++held->started != 1) return;
-    held->flag = true;
-    (void)held->released.wait_for(std::chrono::seconds(20));
-    held->let_go = true;
+std::function<void(std::optional<int>)> cancel_in_first_helper(const std::shared_ptr<CancelledHelper>& watched) {
+  return [watched](std::optional<int> helper) {
+    if (++watched->started != 1 || !helper) return;
+    watched->helper = zendrel_test::ProcessWatch(*helper);
+    watched->flag = true;
   };
 }
 
-TEST(PngoptCancel, ACancelDuringALongCompressionEndsTheRunWithoutWaitingForIt) {
-  // 600x600 of noise: at the final level, long enough to run on a thread of its own. Preset 0 makes that final
-  // encoding the run's only compression.
+TEST(PngoptCancel, ACancelDuringALongCompressionKillsItsHelper) {
+  // 600x600 of noise: at the final level, long enough for a helper. Preset 0 makes that final encoding the run's
+  // only compression.
   Fixture noise = make(2, 8, 600, 600, 0);
   const Bytes in = testing::encode(noise);
-  auto held = std::make_shared<HeldCompression>();
+  auto watched = std::make_shared<CancelledHelper>();
   Options options;
   options.preset = 0;
-  options.cancel = CancelFlag(held->flag);
-  const auto out = optimize_with_hooks(in, options, {{}, hold_first(held)});
-  EXPECT_FALSE(held->let_go.load()) << "the run waited for the compression under way";
-  held->release.set_value();
+  options.cancel = CancelFlag(watched->flag);
+  const auto out = optimize_with_hooks(in, options, {{}, cancel_in_first_helper(watched)});
   ASSERT_FALSE(out.ok());
   EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
-  EXPECT_EQ(held->started.load(), 1);
+  EXPECT_EQ(watched->started.load(), 1);
+  ASSERT_TRUE(watched->helper.watching()) << "the compression did not run in a helper";
+  EXPECT_TRUE(watched->helper.gone()) << "the compression's helper outlived the run";
 }
 
-TEST(PngoptCancel, ACancelDuringAZopfliBlockEndsTheStreamWithoutWaitingForIt) {
+TEST(PngoptCancel, ACancelDuringAZopfliBlockKillsItsHelper) {
   auto data = std::make_shared<Bytes>(300'000);
   testing::Lcg rng;
   for (std::uint8_t& byte : *data) byte = rng.next() & 0x0F;
-  auto held = std::make_shared<HeldCompression>();
-  const Bytes stream = zopfli_zlib(data, 15, RunControl{CancelFlag(held->flag), hold_first(held)});
-  EXPECT_FALSE(held->let_go.load()) << "the stream waited for the block under way";
-  held->release.set_value();
+  auto watched = std::make_shared<CancelledHelper>();
+  const Bytes stream = zopfli_zlib(data, 15, RunControl{CancelFlag(watched->flag), cancel_in_first_helper(watched)});
   EXPECT_TRUE(stream.empty());
+  ASSERT_TRUE(watched->helper.watching()) << "the block did not run in a helper";
+  EXPECT_TRUE(watched->helper.gone()) << "the block's helper outlived the stream";
 }
 
 // Every point where a run looks at its flag is a point where it can stop: a cancel at any look ends the run

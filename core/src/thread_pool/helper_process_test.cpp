@@ -1,0 +1,166 @@
+#include "thread_pool/helper_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "test_support/process_watch.h"
+#include "util/file_io.h"
+
+namespace zendrel_core::thread_pool {
+namespace {
+
+using End = HelperOutcome::End;
+
+std::string test_helper() {
+  const auto program = helper_program("zendrel-test-helper");
+  return program.value_or("");
+}
+
+std::span<const std::uint8_t> bytes_of(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// Whether the process has put its seccomp rule in place.
+bool under_its_cpu_rule(int pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Seccomp:", 0) == 0) return line.find('2') != std::string::npos;
+  }
+  return false;
+}
+
+TEST(HelperProcess, FoundInTheBuildTreeByName) {
+  EXPECT_FALSE(test_helper().empty());
+  EXPECT_FALSE(helper_program("zendrel-no-such-helper").has_value());
+}
+
+TEST(HelperProcess, EndsAsItsOperationEnds) {
+  const std::string program = test_helper();
+  ASSERT_FALSE(program.empty());
+  const std::string big(5'000'000, 'x');
+  const std::string none;
+  struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::span<const std::uint8_t>> inputs;
+    End end;
+    std::string output;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"inputs come back in order", {"echo"}, {bytes_of("ab"), bytes_of(none), bytes_of("c")}, End::Done, "abc", ""},
+      {"no inputs, no output", {"echo"}, {}, End::Done, "", ""},
+      {"a large input", {"echo"}, {bytes_of(big)}, End::Done, big, ""},
+      {"a failure's text", {"fail", "no good"}, {}, End::Failed, "", "no good"},
+      {"an unknown operation", {"frobnicate"}, {}, End::Broken, "", "helper ended with status 2"},
+      {"an abnormal end", {"crash"}, {}, End::Broken, "", "helper ended by signal 6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HelperOutcome outcome = run_helper({program, c.arguments, c.inputs}, [] { return false; });
+    EXPECT_EQ(outcome.end, c.end);
+    EXPECT_EQ(std::string(outcome.output.begin(), outcome.output.end()), c.output);
+    EXPECT_EQ(outcome.text, c.text);
+  }
+}
+
+TEST(HelperProcess, AProgramThatCannotRunIsNotStarted) {
+  const HelperOutcome outcome = run_helper({"/nonexistent/zendrel-helper", {"echo"}, {}}, [] { return false; });
+  EXPECT_EQ(outcome.end, End::NotStarted);
+}
+
+TEST(HelperProcess, AStopBeforeTheStartStartsNothing) {
+  bool started = false;
+  const HelperOutcome outcome = run_helper(
+      {test_helper(), {"echo"}, {}}, [] { return true; }, [&](int) { started = true; });
+  EXPECT_EQ(outcome.end, End::Stopped);
+  EXPECT_FALSE(started);
+}
+
+// A helper that would never end on its own: the stop kills it, and it is gone (waited for) when the call returns.
+TEST(HelperProcess, AStopKillsTheHelperAndLeavesNothingRunning) {
+  std::atomic<bool> stop{false};
+  zendrel_test::ProcessWatch helper;
+  const HelperOutcome outcome = run_helper(
+      {test_helper(), {"hold"}, {}}, [&] { return stop.load(); },
+      [&](int pid) {
+        helper = zendrel_test::ProcessWatch(pid);
+        stop = true;
+      });
+  EXPECT_EQ(outcome.end, End::Stopped);
+  ASSERT_TRUE(helper.watching());
+  EXPECT_TRUE(helper.gone());
+}
+
+// A program that ends while its helper runs takes the helper with it.
+TEST(HelperProcess, AHelperEndsWithTheProgramThatStartedIt) {
+  const std::string program = test_helper();
+  ASSERT_FALSE(program.empty());
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe2(pipe_fds, O_CLOEXEC), 0);
+  const UniqueFd read_end(pipe_fds[0]);
+  UniqueFd write_end(pipe_fds[1]);
+  const pid_t program_pid = ::fork();
+  ASSERT_GE(program_pid, 0);
+  if (program_pid == 0) {
+    // The starting program: once the helper runs its operation (it has passed its checks when its CPU rule is in
+    // place), it tells the helper's number and ends without stopping it.
+    (void)run_helper(
+        {program, {"hold"}, {}}, [] { return false; },
+        [&](int pid) {
+          while (!under_its_cpu_rule(pid)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          (void)::write(write_end.get(), &pid, sizeof pid);
+          ::_exit(0);
+        });
+    ::_exit(1);
+  }
+  write_end = UniqueFd();
+  int helper_pid = 0;
+  ASSERT_EQ(::read(read_end.get(), &helper_pid, sizeof helper_pid), static_cast<ssize_t>(sizeof helper_pid));
+  const UniqueFd helper(static_cast<int>(::syscall(SYS_pidfd_open, helper_pid, 0)));
+  int status = 0;
+  ASSERT_EQ(::waitpid(program_pid, &status, 0), program_pid);
+  if (!helper.valid()) {
+    // Already gone and reaped by whoever inherited it.
+    EXPECT_EQ(errno, ESRCH);
+    return;
+  }
+  pollfd ended{helper.get(), POLLIN, 0};
+  EXPECT_EQ(::poll(&ended, 1, 120'000), 1) << "the helper outlived the program that started it";
+}
+
+// A thread allowed one CPU starts a helper that asks for every CPU: it keeps the one.
+TEST(HelperProcess, AHelperKeepsToTheCpusItsStarterWasAllowed) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  int first = 0;
+  while (first < CPU_SETSIZE && !CPU_ISSET(first, &allowed)) ++first;
+  ASSERT_LT(first, CPU_SETSIZE);
+  HelperOutcome outcome;
+  std::thread pinned([&] {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    if (::sched_setaffinity(0, sizeof one, &one) != 0) return;
+    outcome = run_helper({test_helper(), {"widen"}, {}}, [] { return false; });
+  });
+  pinned.join();
+  ASSERT_EQ(outcome.end, End::Done) << outcome.text;
+  EXPECT_EQ(std::string(outcome.output.begin(), outcome.output.end()), "1");
+}
+
+}  // namespace
+}  // namespace zendrel_core::thread_pool
