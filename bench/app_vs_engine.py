@@ -166,15 +166,19 @@ def engine_run(probe, paths):
 
 
 class App:
-    def __init__(self, program, home, platform):
+    def __init__(self, program, home, platform, log=None):
+        """`log`: a file for the program's ingest log lines, or None for a quiet program."""
         home.mkdir(parents=True)
         self.home = home
         env = dict(os.environ)
         env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"), XDG_DATA_HOME=str(home / ".local/share"),
                    XDG_CACHE_HOME=str(home / ".cache"), QT_QPA_PLATFORM=platform)
         env.pop("QT_LOGGING_RULES", None)
+        if log is not None:
+            env.update(QT_LOGGING_RULES="org.zendrel.Zendrel.ingest.info=true", QT_FORCE_STDERR_LOGGING="1")
         self.history = home / ".local/share/Zendrel/history.jsonl"
-        self.process = subprocess.Popen([str(program)], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with open(log if log is not None else os.devnull, "wb") as errors:
+            self.process = subprocess.Popen([str(program)], env=env, stdout=subprocess.DEVNULL, stderr=errors)
         deadline = time.time() + 30
         while time.time() < deadline:
             if gdbus("--dest", "org.freedesktop.DBus", "--object-path", "/org/freedesktop/DBus", "--method",
@@ -235,12 +239,18 @@ class App:
             self.process.kill()
 
 
-def inner(args):
-    build = ROOT / args.build
+def binaries(build_folder):
+    """The engine's probe and the program in the build folder (relative to the checkout); exits when one is missing."""
+    build = ROOT / build_folder
     probe, program = build / "core/tools/zendrel-probe", build / "apps/linux/zendrel"
     for binary in (probe, program):
         if not binary.exists():
             sys.exit(f"build first: {binary} is missing")
+    return probe, program
+
+
+def inner(args):
+    probe, program = binaries(args.build)
     sources = small_images(pathlib.Path(args.corpus).resolve(), args.kinds.split(","))
     work = pathlib.Path(tempfile.mkdtemp(prefix="zendrel-appbench-"))
     platform = "offscreen" if args.offscreen else "xcb"
@@ -278,6 +288,20 @@ def inner(args):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def run_wrapped(script, offscreen):
+    """Runs `script --inner` with the same arguments on a private session bus, and on a virtual X server unless
+    `offscreen`; exits with its status."""
+    command = ["dbus-run-session", "--", sys.executable, script, "--inner", *sys.argv[1:]]
+    if not offscreen:
+        command = ["xvfb-run", "-a", "-s", "-screen 0 1280x800x24", *command]
+    # dbus-daemon's own complaints (an fd limit it may not raise) are not ours to show.
+    child = subprocess.run(command, stderr=subprocess.PIPE, text=True)
+    for line in child.stderr.splitlines():
+        if not line.startswith("dbus-daemon["):
+            print(line, file=sys.stderr)
+    sys.exit(child.returncode)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--sizes", default="300,1000,5000,12000")
@@ -292,15 +316,7 @@ def main():
     if args.inner:
         inner(args)
         return
-    command = ["dbus-run-session", "--", sys.executable, __file__, "--inner", *sys.argv[1:]]
-    if not args.offscreen:
-        command = ["xvfb-run", "-a", "-s", "-screen 0 1280x800x24", *command]
-    # dbus-daemon's own complaints (an fd limit it may not raise) are not ours to show.
-    child = subprocess.run(command, stderr=subprocess.PIPE, text=True)
-    for line in child.stderr.splitlines():
-        if not line.startswith("dbus-daemon["):
-            print(line, file=sys.stderr)
-    sys.exit(child.returncode)
+    run_wrapped(__file__, args.offscreen)
 
 
 if __name__ == "__main__":

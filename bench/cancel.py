@@ -11,7 +11,10 @@ to_end and busy under 1 s from any moment; a cancel that lands a file is a fault
 
 Cases: a 5120x2880 photograph (JPEG) converted to PNG, WebP, AVIF, TIFF and GIF; the same photograph scaled to
 7680x4320 converted to AVIF; the photograph as a PNG optimised at the default level on 8 threads, on 1 thread, and
-with Zopfli; 2,000 PNGs of the corpus optimised on 8 threads; a drawing of 300,000 shapes (24 MB of SVG) optimised.
+with Zopfli; 2,000 PNGs of the corpus optimised on 8 threads; a drawing of 300,000 shapes (24 MB of SVG) optimised;
+an 8000x6000 photograph (48 megapixels, JPEG) optimised on 1 thread losslessly, with its lossy candidate, and turned
+by its EXIF orientation 6 first, and converted to TIFF on 3 threads; an icon whose one entry is the 5120x2880
+photograph as a PNG optimised.
 
 The HEIC encoder is the application's (its platform codecs), so its cases run the real program (offscreen, on a
 private session bus, in a temporary home) on a 5120x2880 HEIC photograph handed to it by its D-Bus Compress method,
@@ -30,8 +33,10 @@ Usage: bench/cancel.py [--probe PATH] [--program PATH] [--case NAME]... [--at MS
   --limit  a run still going S seconds after its cancel is ended and shown as "> S s" (default 60)
 Environment: ZENDREL_PROBE (default build/core/tools/zendrel-probe), ZENDREL_PROGRAM (default
 build/apps/linux/zendrel), ZENDREL_CORPUS (default ../shared/corpus). Needs dbus-run-session and gdbus for the
-program's cases. The inputs are made once into bench/work/cancel (the PNG by the engine's own conversion, the
-7680x4320 photograph by ImageMagick's convert, the HEIC by libheif's heif-enc).
+program's cases. The inputs are made once into bench/work/cancel: the PNG by the engine's own conversion, the
+7680x4320 photograph by ImageMagick's convert, the HEIC by libheif's heif-enc, the 48-megapixel JPEG by mirroring
+the photograph's pixels (converted to BMP by the engine) into a larger BMP and converting that to JPEG, its turned
+copy by an EXIF segment put in front, the icon by an icon header put in front of the PNG.
 """
 import argparse
 import json
@@ -40,6 +45,7 @@ import selectors
 import random
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -62,6 +68,11 @@ CASES = [
     ("png-zopfli", "png", ["--threads", "8", "--profile", "{zopfli}"], [3000, 20000, 40000]),
     ("batch-2000", "batch", ["--threads", "8"], [1000, 3000, 6000]),
     ("svg-24mb", "svg", ["--threads", "8"], [300, 1500, 3000]),
+    ("jpeg48-1-thread", "jpg48", ["--threads", "1"], [300, 1000, 2000]),
+    ("jpeg48-lossy", "jpg48", ["--threads", "1", "--profile", "{lossy}"], [300, 2000, 4000]),
+    ("jpeg48-turned", "jpg48turned", ["--threads", "1"], [300, 1000, 2500]),
+    ("jpeg48-to-tiff", "jpg48", ["--threads", "3", "--mode", "convert:tiff"], [300, 700, 1200]),
+    ("ico-photo", "ico", ["--threads", "1"], [100, 300, 500]),
 ]
 
 
@@ -86,11 +97,62 @@ def make_drawing(path):
         out.write("\n</svg>\n")
 
 
+def mirrored_bmp(source, target, width, height):
+    """A width x height copy of a 32-bit bottom-up BMP, tiled with its mirror images so no seam stands out."""
+    with open(source, "rb") as f:
+        data = f.read()
+    offset, = struct.unpack_from("<I", data, 10)
+    w, h, _, bpp = struct.unpack_from("<iiHH", data, 18)
+    assert bpp == 32 and h > 0
+    rows = [data[offset + y * w * 4:offset + (y + 1) * w * 4] for y in range(h)]
+    mirrored = [b"".join(row[i:i + 4] for i in range(len(row) - 4, -1, -4)) for row in rows]
+    with open(target, "wb") as out:
+        head = bytearray(data[:offset])
+        struct.pack_into("<I", head, 2, offset + width * height * 4)
+        struct.pack_into("<ii", head, 18, width, height)
+        struct.pack_into("<I", head, 34, width * height * 4)
+        out.write(head)
+        for y in range(height):
+            band, row = divmod(y, h)
+            row = row if band % 2 == 0 else h - 1 - row
+            parts, x, tile = [], 0, 0
+            while x < width:
+                n = min(w, width - x)
+                parts.append((rows if tile % 2 == 0 else mirrored)[row][:n * 4])
+                x, tile = x + n, tile + 1
+            out.write(b"".join(parts))
+
+
+def converted(probe, source, mode, extension):
+    """The bytes of `source` converted by the engine (in a temporary folder)."""
+    with tempfile.TemporaryDirectory() as tmp:
+        copy = os.path.join(tmp, "in" + os.path.splitext(source)[1])
+        shutil.copyfile(source, copy)
+        subprocess.run([probe, "run", "--mode", mode, copy], check=True, stdout=subprocess.DEVNULL)
+        with open(os.path.join(tmp, "in." + extension), "rb") as f:
+            return f.read()
+
+
+def with_orientation(jpeg, orientation):
+    """The JPEG with an EXIF segment whose only entry is the orientation, right after its start marker."""
+    app1 = (b"\xff\xe1\x00\x22Exif\x00\x00II*\x00\x08\x00\x00\x00\x01\x00\x12\x01\x03\x00\x01\x00\x00\x00"
+            + bytes([orientation]) + b"\x00\x00\x00\x00\x00\x00\x00")
+    return jpeg[:2] + app1 + jpeg[2:]
+
+
+def icon_of(png):
+    """An icon with one entry: the PNG (its size byte 0, as for 256 and above)."""
+    header = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 0, 0, 0, 0, 1, 32, len(png), 22)
+    return header + png
+
+
 def prepare(probe, corpus, work):
     os.makedirs(work, exist_ok=True)
     inputs = {"jpg": os.path.join(work, "photo.jpg"), "png": os.path.join(work, "photo.png"),
               "jpg8k": os.path.join(work, "photo8k.jpg"), "svg": os.path.join(work, "drawing.svg"),
-              "zopfli": os.path.join(work, "zopfli.json")}
+              "zopfli": os.path.join(work, "zopfli.json"), "lossy": os.path.join(work, "lossy.json"),
+              "jpg48": os.path.join(work, "photo48.jpg"), "jpg48turned": os.path.join(work, "turned48.jpg"),
+              "ico": os.path.join(work, "photo.ico")}
     if not os.path.exists(inputs["jpg"]):
         shutil.copyfile(os.path.join(corpus, PHOTO), inputs["jpg"])
     if not os.path.exists(inputs["jpg8k"]):
@@ -117,12 +179,29 @@ def prepare(probe, corpus, work):
                        stdout=subprocess.DEVNULL)
     if not os.path.exists(inputs["svg"]):
         make_drawing(inputs["svg"])
-    if not os.path.exists(inputs["zopfli"]):
-        profile = json.loads(subprocess.run([probe, "default-profile", "bench"], check=True,
-                                            stdout=subprocess.PIPE).stdout)
-        profile["formats"]["png"]["lossless"]["zopfli"] = True
-        with open(inputs["zopfli"], "w") as out:
-            json.dump(profile, out)
+    for name, change in (("zopfli", lambda p: p["formats"]["png"]["lossless"].update(zopfli=True)),
+                         ("lossy", lambda p: p["formats"]["jpeg"].update(lossy=True))):
+        if not os.path.exists(inputs[name]):
+            profile = json.loads(subprocess.run([probe, "default-profile", "bench"], check=True,
+                                                stdout=subprocess.PIPE).stdout)
+            change(profile)
+            with open(inputs[name], "w") as out:
+                json.dump(profile, out)
+    if not os.path.exists(inputs["jpg48"]):
+        with tempfile.TemporaryDirectory() as tmp:
+            small = os.path.join(tmp, "small.bmp")
+            with open(small, "wb") as out:
+                out.write(converted(probe, inputs["jpg"], "convert:bmp", "bmp"))
+            large = os.path.join(tmp, "large.bmp")
+            mirrored_bmp(small, large, 8000, 6000)
+            with open(inputs["jpg48"], "wb") as out:
+                out.write(converted(probe, large, "convert:jpeg", "jpg"))
+    if not os.path.exists(inputs["jpg48turned"]):
+        with open(inputs["jpg48"], "rb") as f, open(inputs["jpg48turned"], "wb") as out:
+            out.write(with_orientation(f.read(), 6))
+    if not os.path.exists(inputs["ico"]):
+        with open(inputs["png"], "rb") as f, open(inputs["ico"], "wb") as out:
+            out.write(icon_of(f.read()))
     return inputs
 
 
@@ -182,7 +261,7 @@ def run_once(probe, inputs, kind, args, cancel_ms, limit):
         for path in inputs[kind] if isinstance(inputs[kind], list) else [inputs[kind]]:
             sources.append(os.path.join(source_dir, os.path.basename(path)))
             shutil.copyfile(path, sources[-1])
-        argv = [probe, "run"] + [inputs["zopfli"] if a == "{zopfli}" else a for a in args]
+        argv = [probe, "run"] + [inputs[a[1:-1]] if a.startswith("{") else a for a in args]
         if "--mode" not in args:
             argv += ["--mode", "folder:" + out_dir]
         if cancel_ms is not None:

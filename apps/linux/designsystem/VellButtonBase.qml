@@ -10,6 +10,8 @@ import Zendrel.DesignSystem
 // Rules a reader would get wrong:
 // - The ring is the base's, laid over the button's box and drawn outside it (the face never covers it); a button
 //   shapes it through `focusRing` (cornerRadius to follow its face, outset, or a box of its own) and draws none.
+// - A button that only chooses (a format chip) sets takesReturn to false: Space picks it, and Return and Enter go
+//   on to the view around it, whose default action they are (VellViewKeys).
 // - A button that is a stop of Tab only at times (the current row's button, the tab shown) sets its focusPolicy;
 //   the keys stay the base's.
 // - A screen reader's Press acts as Space does: Qt Quick's buttons offer it to assistive technology but do nothing
@@ -21,6 +23,8 @@ T.AbstractButton {
     id: button
 
     property alias focusRing: ring
+    // Whether Return and Enter press it; when not, they go on to the view's default action.
+    property bool takesReturn: true
 
     // What Space does on release, Return and Enter do on press.
     function activate() {
@@ -33,8 +37,14 @@ T.AbstractButton {
 
     focusPolicy: Qt.TabFocus
     Accessible.onPressAction: if (enabled) activate()
-    Keys.onReturnPressed: activate()
-    Keys.onEnterPressed: activate()
+    Keys.onReturnPressed: event => {
+        if (takesReturn) activate()
+        else event.accepted = false
+    }
+    Keys.onEnterPressed: event => {
+        if (takesReturn) activate()
+        else event.accepted = false
+    }
 
     VellFocusRing {
         id: ring

@@ -3,7 +3,8 @@ import Zendrel.DesignSystem
 import QtQuick.Layouts
 
 // A checkbox row: a drawn box, the title and an optional note. The note stands at the right end when it fits there
-// whole beside the title; when it does not (a longer language, a narrow row) it goes under the title and wraps.
+// whole beside the title; when it does not (a longer language, a narrow row), or `noteUnder` asks, it goes under the
+// title and wraps.
 // Nothing is cut: the title wraps too. A click anywhere on the row flips `checked` and emits toggled(); with
 // `enabled` false it is drawn at half opacity and the value stays. Tab reaches it (a click does not take the
 // focus), and Space or Return flips it.
@@ -13,15 +14,20 @@ VellButtonBase {
     property string title
     property string note
     property bool noteAccent: false
+    // The note always under the title, in the text's second colour: a sentence that explains rather than a tag.
+    property bool noteUnder: false
 
     readonly property VellPalette p: VellTheme.palette
     readonly property real boxWidth: 18
     spacing: 11
     readonly property real minimumGap: 8
     // The width the title line takes with the note beside it.
-    readonly property real besideWidth: Math.ceil(titleText.implicitWidth)
+    readonly property real besideWidth: noteUnder ? Math.max(Math.ceil(titleText.implicitWidth),
+                                                             Math.ceil(noteBelowText.implicitWidth))
+                                      : Math.ceil(titleText.implicitWidth)
                                         + (note.length > 0 ? minimumGap + Math.ceil(noteEndText.implicitWidth) : 0)
-    readonly property bool noteAtEnd: note.length > 0 && besideWidth <= availableWidth - boxWidth - spacing
+    readonly property bool noteAtEnd: !noteUnder && note.length > 0
+                                      && besideWidth <= availableWidth - boxWidth - spacing
 
     checkable: true
     text: title
@@ -102,6 +108,7 @@ VellButtonBase {
                 }
             }
             Text {
+                id: noteBelowText
                 objectName: "noteBelow"
                 visible: !control.noteAtEnd && control.note.length > 0
                 Layout.fillWidth: true
@@ -109,7 +116,7 @@ VellButtonBase {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: noteEndText.font
-                color: noteEndText.color
+                color: control.noteUnder ? control.p.subtext : noteEndText.color
             }
         }
     }

@@ -1,8 +1,9 @@
 import QtQuick
 import Zendrel.DesignSystem
 
-// A text button drawn as a link in the accent colour, underlined while the pointer is over it. Tab reaches it (a
-// click does not take the focus), and Space or Return clicks it.
+// A text button drawn as a link in the accent colour, underlined while the pointer is over it (a pointing hand). Made
+// narrower than its text, the text shrinks to 85 % before it is cut. Tab reaches it (a click does not take the
+// focus), and Space or Return clicks it.
 VellButtonBase {
     id: link
 
@@ -26,6 +27,12 @@ VellButtonBase {
         font.pointSize: link.font.pointSize
         font.weight: link.font.weight
         font.underline: link.hovered
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPointSize: link.font.pointSize * 0.85
         color: link.p.accent
     }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -41,10 +41,6 @@ int tabForStripKey(int key, int modifiers, int current, int count) {
 
 }  // namespace zendrel::design
 
-int VellTabKeys::windowKey(int key, int modifiers, int current, int count) const {
-  return zendrel::design::tabForWindowKey(key, modifiers, current, count);
-}
-
 int VellTabKeys::stripKey(int key, int modifiers, int current, int count) const {
   return zendrel::design::tabForStripKey(key, modifiers, current, count);
 }

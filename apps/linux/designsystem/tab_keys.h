@@ -20,7 +20,7 @@ int tabForStripKey(int key, int modifiers, int current, int count);
 
 }  // namespace zendrel::design
 
-// The strip keys for QML.
+// The strip's own keys for QML (the window's are VellViewKeys').
 class VellTabKeys : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -29,6 +29,5 @@ class VellTabKeys : public QObject {
  public:
   explicit VellTabKeys(QObject* parent = nullptr) : QObject(parent) {}
 
-  Q_INVOKABLE int windowKey(int key, int modifiers, int current, int count) const;
   Q_INVOKABLE int stripKey(int key, int modifiers, int current, int count) const;
 };

@@ -186,8 +186,8 @@
         <message numerus="yes">
             <source>%n file(s) already have a "-min" copy.</source>
             <translation>
-                <numerusform>%n bestand heeft al een "-min"-kopie.</numerusform>
-                <numerusform>%n bestanden hebben al een "-min"-kopie.</numerusform>
+                <numerusform>%n bestand heeft al een ‘-min’-kopie.</numerusform>
+                <numerusform>%n bestanden hebben al een ‘-min’-kopie.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -227,7 +227,7 @@
         </message>
         <message>
             <source>A "-min" copy already exists</source>
-            <translation>Er bestaat al een "-min"-kopie</translation>
+            <translation>Er bestaat al een ‘-min’-kopie</translation>
         </message>
         <message>
             <source>A file with that name already exists</source>
@@ -598,7 +598,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
             <translation>Fout: %1</translation>
         </message>
         <message>
@@ -1469,6 +1469,100 @@
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>‘%1’: de naam is geen geldige UTF-8 en de bestandskiezer geeft hem door gespeld als de naam van een ander bestand. Zet het bestand in plaats daarvan neer in het venster, of wijzig de naam.</translation>
+        </message>
+        <message>
+            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
+            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
+            <translation>De uitvoermap is de map van de afbeelding zelf, dus het resultaat zou het origineel vervangen. Kies een andere map voor de resultaten.</translation>
+        </message>
+        <message>
+            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
+            <extracomment>The result of a file could not be written to disk.</extracomment>
+            <translation>Het resultaat kon niet worden bewaard. Controleer of de uitvoermap bestaat, of u erin mag schrijven en of er ruimte op de schijf is.</translation>
+        </message>
+        <message>
+            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
+            <extracomment>A file of the list could not be read from disk.</extracomment>
+            <translation>Het bestand kon niet worden gelezen. Controleer of het nog bestaat en of u het mag openen.</translation>
+        </message>
+        <message>
+            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
+            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
+            <translation>Een ander bestand in deze reeks heeft dezelfde naam en zou in de uitvoermap eroverheen worden bewaard. Geef een van beide een andere naam of comprimeer ze apart.</translation>
+        </message>
+        <message>
+            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
+            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
+            <translation>Zendrel herkent de inhoud van dit bestand niet als een afbeelding die het kan comprimeren. Controleer of het bestand een afbeelding is en of de extensie bij de inhoud past.</translation>
+        </message>
+        <message>
+            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
+            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
+            <translation>%1-afbeeldingen kunnen niet worden geconverteerd. Bewaar de afbeelding in een ander programma als PNG of JPEG en converteer dan die kopie.</translation>
+        </message>
+        <message>
+            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
+            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
+            <translation>Converteren naar %1 is nog niet mogelijk. Kies een ander formaat.</translation>
+        </message>
+        <message>
+            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
+            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
+            <translation>Geanimeerde afbeeldingen kunnen nog niet worden geconverteerd: alleen het eerste frame zou blijven. Comprimeer het bestand in plaats daarvan zonder het te converteren.</translation>
+        </message>
+        <message>
+            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
+            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
+            <translation>De afbeelding is te groot voor %1, dat hoogstens %2 pixels per zijde toestaat. Kies een ander formaat.</translation>
+        </message>
+        <message>
+            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
+            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
+            <translation>Een pictogram bevat afbeeldingen van hoogstens 256 × 256 pixels. Verklein de afbeelding eerst, of kies een ander formaat.</translation>
+        </message>
+        <message>
+            <source>The image is too large to be processed. Scale it down in another program first.</source>
+            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
+            <translation>De afbeelding is te groot om te verwerken. Verklein haar eerst in een ander programma.</translation>
+        </message>
+        <message>
+            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
+            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
+            <translation>Er was niet genoeg geheugen voor deze afbeelding. Sluit andere programma’s, of comprimeer minder bestanden tegelijk.</translation>
+        </message>
+        <message>
+            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
+            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
+            <translation>De afbeelding kon niet worden gedecodeerd: het bestand is misschien beschadigd of onvolledig. Open het in een ander programma en bewaar het opnieuw.</translation>
+        </message>
+        <message>
+            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
+            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
+            <translation>De nieuwe versie van de afbeelding kon niet worden gecodeerd. Probeer een ander formaat of profiel.</translation>
+        </message>
+        <message>
+            <source>MMMM yyyy</source>
+            <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>The exit status is 2, and nothing is done, when the command line cannot be used: an unknown option, --compress together with --compress-in-place, or an argument that is not a local file or folder.</source>
+            <translation>De afsluitstatus is 2, en er gebeurt niets, als de opdrachtregel niet te gebruiken is: een onbekende optie, --compress samen met --compress-in-place, of een argument dat geen lokaal bestand of lokale map is.</translation>
+        </message>
+        <message>
+            <source>files</source>
+            <extracomment>The name of the files given on the command line, as the help lists it under "Arguments:".</extracomment>
+            <translation>bestanden</translation>
+        </message>
+        <message>
+            <source>[FILES...]</source>
+            <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
+            <translation>[BESTANDEN...]</translation>
+        </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>De naam van dit bestand of van een van zijn mappen is geen geldige UTF-8-tekst, dus Zendrel kan het niet verwerken. Geef het bestand of de map een andere naam.</translation>
         </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>

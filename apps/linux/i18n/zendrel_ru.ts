@@ -189,9 +189,9 @@
         <message numerus="yes">
             <source>%n file(s) already have a "-min" copy.</source>
             <translation>
-                <numerusform>%n файл уже имеет копию "-min".</numerusform>
-                <numerusform>%n файла уже имеют копию "-min".</numerusform>
-                <numerusform>%n файлов уже имеют копию "-min".</numerusform>
+                <numerusform>%n файл уже имеет копию «-min».</numerusform>
+                <numerusform>%n файла уже имеют копию «-min».</numerusform>
+                <numerusform>%n файлов уже имеют копию «-min».</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -233,7 +233,7 @@
         </message>
         <message>
             <source>A "-min" copy already exists</source>
-            <translation>Копия "-min" уже существует</translation>
+            <translation>Копия «-min» уже существует</translation>
         </message>
         <message>
             <source>A file with that name already exists</source>
@@ -606,7 +606,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
             <translation>Ошибка: %1</translation>
         </message>
         <message>
@@ -1479,6 +1479,100 @@
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>«%1»: имя не является корректной строкой UTF-8, и окно выбора файлов передаёт его в написании имени другого файла. Вместо этого перетащите файл в окно или переименуйте его.</translation>
+        </message>
+        <message>
+            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
+            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
+            <translation>Папка сохранения — это папка самого изображения, поэтому результат заменил бы оригинал. Выберите для результатов другую папку.</translation>
+        </message>
+        <message>
+            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
+            <extracomment>The result of a file could not be written to disk.</extracomment>
+            <translation>Не удалось сохранить результат. Проверьте, что папка сохранения существует, что в неё можно записывать и что на диске есть место.</translation>
+        </message>
+        <message>
+            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
+            <extracomment>A file of the list could not be read from disk.</extracomment>
+            <translation>Не удалось прочитать файл. Проверьте, что он ещё существует и что его можно открыть.</translation>
+        </message>
+        <message>
+            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
+            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
+            <translation>В этом пакете есть другой файл с таким же именем, и в папке сохранения он был бы записан поверх. Переименуйте один из них или сожмите их по отдельности.</translation>
+        </message>
+        <message>
+            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
+            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
+            <translation>Zendrel не распознаёт содержимое этого файла как изображение, которое умеет сжимать. Проверьте, что файл — изображение и что его расширение соответствует содержимому.</translation>
+        </message>
+        <message>
+            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
+            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
+            <translation>Изображения %1 нельзя преобразовать. Сохраните изображение как PNG или JPEG в другой программе, а затем преобразуйте эту копию.</translation>
+        </message>
+        <message>
+            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
+            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
+            <translation>Преобразование в %1 пока невозможно. Выберите другой формат.</translation>
+        </message>
+        <message>
+            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
+            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
+            <translation>Анимированные изображения пока нельзя преобразовать: остался бы только первый кадр. Вместо этого сожмите файл без преобразования.</translation>
+        </message>
+        <message>
+            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
+            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
+            <translation>Изображение слишком велико для %1: этот формат допускает не более %2 пикселей по стороне. Выберите другой формат.</translation>
+        </message>
+        <message>
+            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
+            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
+            <translation>Значок вмещает изображения не больше 256 × 256 пикселей. Сначала уменьшите изображение или выберите другой формат.</translation>
+        </message>
+        <message>
+            <source>The image is too large to be processed. Scale it down in another program first.</source>
+            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
+            <translation>Изображение слишком велико для обработки. Сначала уменьшите его в другой программе.</translation>
+        </message>
+        <message>
+            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
+            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
+            <translation>Для этого изображения не хватило памяти. Закройте другие программы или сжимайте меньше файлов за раз.</translation>
+        </message>
+        <message>
+            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
+            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
+            <translation>Не удалось декодировать изображение: возможно, файл повреждён или неполон. Откройте его в другой программе и сохраните заново.</translation>
+        </message>
+        <message>
+            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
+            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
+            <translation>Не удалось закодировать новую версию изображения. Попробуйте другой формат или профиль.</translation>
+        </message>
+        <message>
+            <source>MMMM yyyy</source>
+            <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
+            <translation>MMMM yyyy 'г'.</translation>
+        </message>
+        <message>
+            <source>The exit status is 2, and nothing is done, when the command line cannot be used: an unknown option, --compress together with --compress-in-place, or an argument that is not a local file or folder.</source>
+            <translation>Код выхода 2, и ничего не делается, если командную строку нельзя использовать: неизвестный параметр, --compress вместе с --compress-in-place или аргумент, не являющийся локальным файлом или папкой.</translation>
+        </message>
+        <message>
+            <source>files</source>
+            <extracomment>The name of the files given on the command line, as the help lists it under "Arguments:".</extracomment>
+            <translation>файлы</translation>
+        </message>
+        <message>
+            <source>[FILES...]</source>
+            <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
+            <translation>[ФАЙЛЫ...]</translation>
+        </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>Имя этого файла или одной из его папок не является корректным текстом UTF-8, поэтому Zendrel не может его обработать. Переименуйте файл или папку.</translation>
         </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>

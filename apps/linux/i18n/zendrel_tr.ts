@@ -183,7 +183,7 @@
         <message numerus="yes">
             <source>%n file(s) already have a "-min" copy.</source>
             <translation>
-                <numerusform>%n dosyanın zaten "-min" kopyası var.</numerusform>
+                <numerusform>%n dosyanın zaten “-min” kopyası var.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -221,7 +221,7 @@
         </message>
         <message>
             <source>A "-min" copy already exists</source>
-            <translation>Zaten bir "-min" kopyası var</translation>
+            <translation>Zaten bir “-min” kopyası var</translation>
         </message>
         <message>
             <source>A file with that name already exists</source>
@@ -590,7 +590,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
             <translation>Hata: %1</translation>
         </message>
         <message>
@@ -1459,6 +1459,100 @@
             <source>“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. Drop the file on the window instead, or rename it.</source>
             <extracomment>The open panel refuses a chosen file. %1 is its name as the file chooser showed it.</extracomment>
             <translation>“%1”: ad geçerli UTF-8 değil ve dosya seçici onu başka bir dosyanın adıyla aynı yazımla iletiyor. Bunun yerine dosyayı pencereye bırakın ya da yeniden adlandırın.</translation>
+        </message>
+        <message>
+            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
+            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
+            <translation>Çıktı klasörü görselin kendi klasörü; sonuç orijinalin yerine geçer. Sonuçlar için başka bir klasör seçin.</translation>
+        </message>
+        <message>
+            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
+            <extracomment>The result of a file could not be written to disk.</extracomment>
+            <translation>Sonuç kaydedilemedi. Çıktı klasörünün var olduğunu, ona yazma izniniz olduğunu ve diskte yer bulunduğunu denetleyin.</translation>
+        </message>
+        <message>
+            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
+            <extracomment>A file of the list could not be read from disk.</extracomment>
+            <translation>Dosya okunamadı. Dosyanın hâlâ var olduğunu ve onu açma izniniz olduğunu denetleyin.</translation>
+        </message>
+        <message>
+            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
+            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
+            <translation>Bu işteki başka bir dosya aynı ada sahip ve çıktı klasöründe bunun üzerine kaydedilir. Birini yeniden adlandırın ya da onları ayrı ayrı sıkıştırın.</translation>
+        </message>
+        <message>
+            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
+            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
+            <translation>Zendrel bu dosyanın içeriğini sıkıştırabileceği bir görsel olarak tanımıyor. Dosyanın bir görsel olduğunu ve uzantısının içeriğiyle uyuştuğunu denetleyin.</translation>
+        </message>
+        <message>
+            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
+            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
+            <translation>%1 görselleri dönüştürülemez. Görseli başka bir programda PNG ya da JPEG olarak kaydedin, sonra o kopyayı dönüştürün.</translation>
+        </message>
+        <message>
+            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
+            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
+            <translation>%1 biçimine dönüştürme henüz yapılamıyor. Başka bir biçim seçin.</translation>
+        </message>
+        <message>
+            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
+            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
+            <translation>Hareketli görseller henüz dönüştürülemiyor: yalnızca ilk kare kalırdı. Bunun yerine dosyayı dönüştürmeden sıkıştırın.</translation>
+        </message>
+        <message>
+            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
+            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
+            <translation>Görsel %1 için fazla büyük; %1 bir kenarda en çok %2 piksele izin verir. Başka bir biçim seçin.</translation>
+        </message>
+        <message>
+            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
+            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
+            <translation>Bir simge en çok 256 × 256 piksellik görselleri barındırır. Önce görseli küçültün ya da başka bir biçim seçin.</translation>
+        </message>
+        <message>
+            <source>The image is too large to be processed. Scale it down in another program first.</source>
+            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
+            <translation>Görsel işlenemeyecek kadar büyük. Önce başka bir programda küçültün.</translation>
+        </message>
+        <message>
+            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
+            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
+            <translation>Bu görsel için yeterli bellek yoktu. Başka programları kapatın ya da bir seferde daha az dosya sıkıştırın.</translation>
+        </message>
+        <message>
+            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
+            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
+            <translation>Görselin kodu çözülemedi: dosya bozuk ya da eksik olabilir. Dosyayı başka bir programda açıp yeniden kaydedin.</translation>
+        </message>
+        <message>
+            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
+            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
+            <translation>Görselin yeni sürümü kodlanamadı. Başka bir biçim ya da profil deneyin.</translation>
+        </message>
+        <message>
+            <source>MMMM yyyy</source>
+            <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
+            <translation>MMMM yyyy</translation>
+        </message>
+        <message>
+            <source>The exit status is 2, and nothing is done, when the command line cannot be used: an unknown option, --compress together with --compress-in-place, or an argument that is not a local file or folder.</source>
+            <translation>Komut satırı kullanılamadığında (bilinmeyen bir seçenek, --compress ile birlikte --compress-in-place ya da yerel bir dosya veya klasör olmayan bir bağımsız değişken) hiçbir şey yapılmaz ve çıkış durumu 2'dir.</translation>
+        </message>
+        <message>
+            <source>files</source>
+            <extracomment>The name of the files given on the command line, as the help lists it under "Arguments:".</extracomment>
+            <translation>dosyalar</translation>
+        </message>
+        <message>
+            <source>[FILES...]</source>
+            <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
+            <translation>[DOSYALAR...]</translation>
+        </message>
+        <message>
+            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
+            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
+            <translation>Bu dosyanın ya da klasörlerinden birinin adı geçerli bir UTF-8 metni değil, bu yüzden Zendrel onu işleyemiyor. Dosyayı ya da klasörü yeniden adlandırın.</translation>
         </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>

@@ -40,11 +40,10 @@ class GalleryTest : public ::testing::Test {
     root->setParentItem(window->contentItem());
     window->resize(static_cast<int>(root->implicitWidth()), static_cast<int>(root->implicitHeight()));
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     // Layouts and the flow rows settle over a few polish passes; the window then takes the final size.
-    QTest::qWait(50);
+    ASSERT_TRUE(zendrel::app::testing::waitLaidOut(window));
     window->resize(static_cast<int>(root->width()), static_cast<int>(root->height()));
-    QTest::qWait(50);
+    ASSERT_TRUE(zendrel::app::testing::waitLaidOut(window));
     image = window->grabWindow();
     image.save(QStringLiteral(ZENDREL_GALLERY_PNG));
   }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "fakes/qml_fixtures.h"
+#include "fakes/test_desktop.h"
 #include "fakes/test_locale.h"
 
 class QmlTestSetup : public QObject {
@@ -27,6 +28,7 @@ Q_IMPORT_QML_PLUGIN(ZendrelPlugin)
 
 int main(int argc, char** argv) {
   zendrel::app::testing::pinTestLanguage();
+  zendrel::app::testing::shutOutTheDesktop();
   QTEST_SET_MAIN_SOURCE_PATH
   QmlTestSetup setup;
   return quick_test_main_with_setup(argc, argv, "zendrel_qml", QUICK_TEST_SOURCE_DIR, &setup);

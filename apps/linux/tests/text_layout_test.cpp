@@ -37,6 +37,7 @@
 
 #include "batch/collision_settlement.h"
 #include "batch/intake.h"
+#include "batch/job_recipe.h"
 #include "batch/overwrite_guard.h"
 #include "batch/service_provider.h"
 #include "fakes/fake_engine.h"
@@ -44,6 +45,7 @@
 #include "fakes/view_fixtures.h"
 #include "platform/imagecodec/platform_image_codec.h"
 #include "shell/program_fixture_test.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 
 namespace zendrel::app {
@@ -423,6 +425,11 @@ void addRowsInEveryState(MainViewModel& model) {
       row(QStringLiteral("icon.svg"), FileStatus::Skipped, 2'000, 2'000, QStringLiteral("original")),
       row(QStringLiteral("broken.heic"), FileStatus::Error, 5'000, 5'000, {},
           describe(PlatformCodecError::decodeFailed)),
+      // The engine's errors, which the rows show in the program's own (longer) words.
+      row(QStringLiteral("drawing.svg"), FileStatus::Error, 3'000, 3'000, {},
+          QStringLiteral("conversion source not supported: Svg")),
+      row(QStringLiteral("photo.jpg"), FileStatus::Error, 90'000, 90'000, {},
+          QString::fromLatin1(JobRecipe::kOutputIsSourceError)),
       row(QStringLiteral("scan.dng"), FileStatus::Cancelled, 30'000'000, 0),
   });
 }
@@ -454,7 +461,8 @@ TEST_P(TextLayout, MainWindowScreens) {
   ASSERT_TRUE(QDir().mkpath(folder));
   program.pickers().folderAnswers.push_back(FilePath::fromText(folder));
   program.services().outputSettings->select(OutputChoice::Folder);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return program.services().outputSettings->folderPath().has_value(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return program.services().outputSettings->folderPath().has_value(); },
+                              zendrel_test::kPatienceMs));
   model.setShowOutputPanel(true);
   audit(program, window, QStringLiteral("popover"));
   // The folder's path is cut only where the line has no room left for it.
@@ -491,7 +499,8 @@ TEST_P(TextLayout, MainWindowScreens) {
   testing::writeFile(running, QByteArray(64'000, 'x'));
   model.setOutputChoice(OutputChoice::Folder);
   model.intake(ServiceProvider::expand({FilePath::fromText(running)}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model.isRunning() && model.rows().size() == 8; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return model.isRunning() && model.rows().size() == 10; }, zendrel_test::kPatienceMs));
   ASSERT_EQ(model.outputNotice(), QCoreApplication::translate("Zendrel",
                                                               "The output folder isn’t available. Saving a "
                                                               "copy next to each original instead."));
@@ -512,7 +521,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   }
   testing::listedForViews(model).update(finished);
   engine.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model.isRunning() && model.allDone(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model.isRunning() && model.allDone(); }, zendrel_test::kPatienceMs));
   audit(program, window, QStringLiteral("rows-done"));
 
   // The row menu, opened on the done row.
@@ -549,7 +558,8 @@ TEST_P(TextLayout, MainWindowScreens) {
 
   testing::ProgramFrame::get().notifications.profiles();
   QQuickItem* editor = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = program.find(window, QStringLiteral("editor"))); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (editor = program.find(window, QStringLiteral("editor"))); },
+                              zendrel_test::kPatienceMs));
   for (const char* format : {"PNG", "JPEG", "WebP", "AVIF", "GIF", "SVG"}) {
     editor->setProperty("format", QLatin1String(format));
     audit(program, window, QStringLiteral("profiles-") + QLatin1String(format));
@@ -568,14 +578,15 @@ TEST_P(TextLayout, MainWindowScreens) {
   findPresets(sidebar);
   ASSERT_TRUE(lastPreset);
   QTest::mouseClick(window, Qt::LeftButton, {}, lastPreset->mapToScene(QPointF(20, 10)).toPoint());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return lastPreset->property("selected").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lastPreset->property("selected").toBool(); }, zendrel_test::kPatienceMs));
   audit(program, window, QStringLiteral("profiles-last-preset"));
   pressEscape(window);
 
   testing::ProgramFrame::get().notifications.about();
   audit(program, window, QStringLiteral("about"));
   QQuickItem* fold = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return (fold = program.find(window, QStringLiteral("foldButton"))); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (fold = program.find(window, QStringLiteral("foldButton"))); },
+                              zendrel_test::kPatienceMs));
   QTest::mouseClick(window, Qt::LeftButton, {}, fold->mapToScene(QPointF(fold->width() / 2, 5)).toPoint());
   audit(program, window, QStringLiteral("about-credits"));
   pressEscape(window);

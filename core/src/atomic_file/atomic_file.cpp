@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -29,6 +30,9 @@ constexpr int ATTEMPTS = 16;
 // The longest file name the usual Linux file systems accept.
 constexpr std::size_t NAME_MAX_BYTES = 255;
 constexpr std::string_view FALLBACK_NAME = "salida";
+// Bytes written between two looks at the cancel flag: a few milliseconds of writing into the page cache, far more
+// on a slow disk or a network share.
+constexpr std::size_t WRITE_PIECE = std::size_t{4} << 20;
 
 std::uint64_t mix(std::uint64_t x) {
   x ^= x >> 30;
@@ -162,7 +166,7 @@ timespec to_timespec(const std::optional<FileTime>& time) {
 
 }  // namespace
 
-status atomic_write(const std::string& target, std::span<const std::uint8_t> bytes,
+status atomic_write(const std::string& target, std::span<const std::uint8_t> bytes, const CancelFlag& cancel,
                     const std::optional<SourceTimes>& times, const std::optional<std::string>& source) {
   const std::optional<std::string_view> parent = paths::parent(target);
   const std::string folder = parent && !parent->empty() ? std::string(*parent) : std::string(".");
@@ -194,9 +198,13 @@ status atomic_write(const std::string& target, std::span<const std::uint8_t> byt
     return error;
   };
 
-  if (status written = write_all(fd, bytes); !written.ok()) {
-    ::close(fd);
-    return give_up(written.error());
+  for (std::size_t done = 0; done < bytes.size(); done += WRITE_PIECE) {
+    status written = cancel.raised() ? status(cancelled_error())
+                                     : write_all(fd, bytes.subspan(done, std::min(WRITE_PIECE, bytes.size() - done)));
+    if (!written.ok()) {
+      ::close(fd);
+      return give_up(written.error());
+    }
   }
   if (mode) (void)::fchmod(fd, *mode);
   if (times && (times->accessed || times->modified)) {
@@ -207,6 +215,10 @@ status atomic_write(const std::string& target, std::span<const std::uint8_t> byt
   // The new content is on disk before the old file's name points at it. A file system that cannot sync at all
   // (EINVAL, ENOTSUP) is no reason to refuse the write; any other failure means the bytes may not be there.
   if (replaces_file) {
+    if (cancel.raised()) {
+      ::close(fd);
+      return give_up(cancelled_error());
+    }
     if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) {
       const Error error = last_os_error();
       ::close(fd);
@@ -217,6 +229,8 @@ status atomic_write(const std::string& target, std::span<const std::uint8_t> byt
   // A delayed write error (network file systems report them here) must not let a damaged file replace the
   // target.
   if (::close(fd) != 0 && errno != EINTR) return give_up(last_os_error());
+  // The last look: a sync can take long, and nothing lands once the flag is raised.
+  if (cancel.raised()) return give_up(cancelled_error());
   if (::rename(temp_path.c_str(), target.c_str()) != 0) return give_up(last_os_error());
   return {};
 }

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "job/job.h"
+#include "util/cancel_flag.h"
 #include "util/result.h"
 
 namespace zendrel_core::atomic_file {
@@ -33,8 +34,11 @@ extern std::atomic<std::uint64_t> SYNCED_REPLACEMENTS;
 // Writes bytes to a unique temporary file beside target, gives it the permissions (and, when asked, the dates)
 // of the file it stands for, syncs it when it replaces a regular file, and renames it over target. source only
 // supplies permissions when target has none.
+// `cancel` is looked at between the pieces of the write (a photograph's TIFF is hundreds of megabytes), after the
+// sync and last right before the rename: once it is seen raised the temporary file is removed and the write fails
+// with cancelled_error(), so a file whose cancel came before its write lands nothing.
 [[nodiscard]] status atomic_write(const std::string& target, std::span<const std::uint8_t> bytes,
-                                  const std::optional<SourceTimes>& times = std::nullopt,
+                                  const CancelFlag& cancel, const std::optional<SourceTimes>& times = std::nullopt,
                                   const std::optional<std::string>& source = std::nullopt);
 
 // The temporary name tried for sequence number seq and a target named name (valid UTF-8):

@@ -68,7 +68,7 @@ class AtomicWrite : public ::testing::Test {
 TEST_F(AtomicWrite, NewFileWithoutSourceGetsCreationModeAndLeavesNoTemporary) {
   const mode_t old_mask = ::umask(022);
   const std::string target = dir + "/profiles.json";
-  ASSERT_TRUE(atomic_write(target, bytes_of("hello")).ok());
+  ASSERT_TRUE(atomic_write(target, bytes_of("hello"), CancelFlag::never()).ok());
   ::umask(old_mask);
   EXPECT_EQ(read_text(target), "hello");
   EXPECT_EQ(mode_of(target), 0600u);
@@ -85,7 +85,7 @@ TEST_F(AtomicWrite, ExistingTargetKeepsItsWholeModeAndIsReplacedByRename) {
   write_text(source, "s");
   ASSERT_EQ(::chmod(source.c_str(), 0644), 0);
 
-  ASSERT_TRUE(atomic_write(target, bytes_of("new"), std::nullopt, source).ok());
+  ASSERT_TRUE(atomic_write(target, bytes_of("new"), CancelFlag::never(), std::nullopt, source).ok());
   EXPECT_EQ(read_text(target), "new");
   EXPECT_EQ(read_text(link), "old");
   EXPECT_EQ(mode_of(target), 04751u | 01000u);
@@ -96,7 +96,7 @@ TEST_F(AtomicWrite, NewTargetTakesOnlyTheSourcePermissionBits) {
   write_text(source, "s");
   ASSERT_EQ(::chmod(source.c_str(), 04755), 0);
   const std::string target = dir + "/copy";
-  ASSERT_TRUE(atomic_write(target, bytes_of("x"), std::nullopt, source).ok());
+  ASSERT_TRUE(atomic_write(target, bytes_of("x"), CancelFlag::never(), std::nullopt, source).ok());
   EXPECT_EQ(mode_of(target), 0755u);
 }
 
@@ -110,7 +110,7 @@ TEST_F(AtomicWrite, SymbolicLinkTargetIsReplacedItselfWithSourcePermissions) {
   write_text(source, "s");
   ASSERT_EQ(::chmod(source.c_str(), 0640), 0);
 
-  ASSERT_TRUE(atomic_write(target, bytes_of("data"), std::nullopt, source).ok());
+  ASSERT_TRUE(atomic_write(target, bytes_of("data"), CancelFlag::never(), std::nullopt, source).ok());
   struct stat info {};
   ASSERT_EQ(::lstat(target.c_str(), &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
@@ -123,7 +123,7 @@ TEST_F(AtomicWrite, GivesThePresentDatesAndLeavesTheOthers) {
   SourceTimes times;
   times.modified = FileTime{1'000'000'000, 123'456'789};
   times.created = FileTime{5, 0};  // cannot be set here; must not fail the write
-  ASSERT_TRUE(atomic_write(target, bytes_of("x"), times).ok());
+  ASSERT_TRUE(atomic_write(target, bytes_of("x"), CancelFlag::never(), times).ok());
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mtim.tv_sec, 1'000'000'000);
@@ -131,14 +131,14 @@ TEST_F(AtomicWrite, GivesThePresentDatesAndLeavesTheOthers) {
   EXPECT_GT(info.st_atim.tv_sec, 1'600'000'000);  // untouched: the moment of writing
 
   times.accessed = FileTime{-86'400, 0};
-  ASSERT_TRUE(atomic_write(target, bytes_of("y"), times).ok());
+  ASSERT_TRUE(atomic_write(target, bytes_of("y"), CancelFlag::never(), times).ok());
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_atim.tv_sec, -86'400);
 }
 
 TEST_F(AtomicWrite, FailuresLeaveNothingBehind) {
   // A folder that does not exist: the exclusive creation fails with the system's text.
-  const status missing = atomic_write(dir + "/nope/file", bytes_of("x"));
+  const status missing = atomic_write(dir + "/nope/file", bytes_of("x"), CancelFlag::never());
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error().kind, ErrorKind::NotFound);
   EXPECT_EQ(missing.error().text(), "No such file or directory (os error 2)");
@@ -147,7 +147,7 @@ TEST_F(AtomicWrite, FailuresLeaveNothingBehind) {
   // A folder where the file should be: the rename fails, the folder and its contents stay.
   ASSERT_EQ(::mkdir((dir + "/taken").c_str(), 0755), 0);
   write_text(dir + "/taken/inner", "keep");
-  const status on_folder = atomic_write(dir + "/taken", bytes_of("x"));
+  const status on_folder = atomic_write(dir + "/taken", bytes_of("x"), CancelFlag::never());
   ASSERT_FALSE(on_folder.ok());
   EXPECT_EQ(entries(dir), std::vector<std::string>{"taken"});
   EXPECT_EQ(read_text(dir + "/taken/inner"), "keep");
@@ -156,7 +156,7 @@ TEST_F(AtomicWrite, FailuresLeaveNothingBehind) {
 TEST_F(AtomicWrite, FifoInPlaceOfTheTargetIsReplacedWithoutBlocking) {
   const std::string target = dir + "/fifo";
   ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
-  ASSERT_TRUE(atomic_write(target, bytes_of("data")).ok());
+  ASSERT_TRUE(atomic_write(target, bytes_of("data"), CancelFlag::never()).ok());
   EXPECT_EQ(read_text(target), "data");
 }
 
@@ -164,7 +164,7 @@ TEST_F(AtomicWrite, RelativeTargetWithoutFolderIsWrittenInTheCurrentFolder) {
   char cwd[4096];
   ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
   ASSERT_EQ(::chdir(dir.c_str()), 0);
-  const status written = atomic_write("plain.txt", bytes_of("x"));
+  const status written = atomic_write("plain.txt", bytes_of("x"), CancelFlag::never());
   ASSERT_EQ(::chdir(cwd), 0);
   ASSERT_TRUE(written.ok()) << written.error().text();
   EXPECT_EQ(read_text(dir + "/plain.txt"), "x");
@@ -173,11 +173,11 @@ TEST_F(AtomicWrite, RelativeTargetWithoutFolderIsWrittenInTheCurrentFolder) {
 TEST_F(AtomicWrite, LongAndOddTargetNamesStillWrite) {
   // 255 bytes is the longest name the file system takes; the temporary name must shorten the embedded copy.
   const std::string longest(255, 'n');
-  ASSERT_TRUE(atomic_write(dir + "/" + longest, bytes_of("a")).ok());
+  ASSERT_TRUE(atomic_write(dir + "/" + longest, bytes_of("a"), CancelFlag::never()).ok());
   std::string accented;
   while (accented.size() < 254) accented += "\xC3\xA9";
-  ASSERT_TRUE(atomic_write(dir + "/" + accented, bytes_of("b")).ok());
-  ASSERT_TRUE(atomic_write(dir + "/bad\xFF", bytes_of("c")).ok());
+  ASSERT_TRUE(atomic_write(dir + "/" + accented, bytes_of("b"), CancelFlag::never()).ok());
+  ASSERT_TRUE(atomic_write(dir + "/bad\xFF", bytes_of("c"), CancelFlag::never()).ok());
   EXPECT_EQ(read_text(dir + "/bad\xFF"), "c");
   EXPECT_EQ(entries(dir).size(), 3u);
 }
@@ -200,9 +200,42 @@ TEST_F(AtomicWrite, AReplacementIsSyncedBeforeItsRenameAndANewNameIsNot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::uint64_t before = SYNCED_REPLACEMENTS.load();
-    ASSERT_TRUE(atomic_write(c.target, bytes_of("new")).ok());
+    ASSERT_TRUE(atomic_write(c.target, bytes_of("new"), CancelFlag::never()).ok());
     EXPECT_EQ(SYNCED_REPLACEMENTS.load() - before, c.syncs);
     EXPECT_EQ(read_text(c.target), "new");
+  }
+}
+
+// A write looks at the batch's flag between its pieces, before the sync of a replacement and last right before the
+// rename: a cancel at any of those looks leaves the target as it was (old content or no file) and no temporary.
+TEST_F(AtomicWrite, ACancelAtAnyLookLandsNothing) {
+  // Three pieces of the write, so that the looks between them are there to be hit.
+  const std::string text(9u << 20, 'n');
+  struct Case {
+    const char* name;
+    bool replaces;
+  };
+  for (const Case c : {Case{"a new file", false}, Case{"a replacement", true}}) {
+    SCOPED_TRACE(c.name);
+    const std::string target = dir + "/photo.tiff";
+    ::unlink(target.c_str());
+    if (c.replaces) write_text(target, "old");
+    ScriptedCancel counting;
+    ASSERT_TRUE(atomic_write(target, bytes_of(text), counting.flag()).ok());
+    EXPECT_EQ(read_text(target), text);
+    const std::uint64_t looks = counting.looks();
+    EXPECT_GE(looks, 4u) << "three pieces and the rename, at least";
+    for (std::uint64_t at = 1; at <= looks; ++at) {
+      SCOPED_TRACE(at);
+      ::unlink(target.c_str());
+      if (c.replaces) write_text(target, "old");
+      ScriptedCancel script(at);
+      const status written = atomic_write(target, bytes_of(text), script.flag());
+      ASSERT_FALSE(written.ok());
+      EXPECT_EQ(written.error().kind, ErrorKind::Interrupted);
+      EXPECT_EQ(entries(dir), c.replaces ? std::vector<std::string>{"photo.tiff"} : std::vector<std::string>{});
+      EXPECT_EQ(read_text(target), c.replaces ? "old" : "");
+    }
   }
 }
 
@@ -274,7 +307,7 @@ TEST_F(AtomicWrite, ConcurrentWritersOfOneTargetLeaveOneWholeFile) {
   for (int t = 0; t < 8; ++t) {
     threads.emplace_back([&, t] {
       const std::string text(10000, static_cast<char>('a' + t));
-      for (int i = 0; i < 20; ++i) EXPECT_TRUE(atomic_write(target, bytes_of(text)).ok());
+      for (int i = 0; i < 20; ++i) EXPECT_TRUE(atomic_write(target, bytes_of(text), CancelFlag::never()).ok());
     });
   }
   for (std::thread& thread : threads) thread.join();

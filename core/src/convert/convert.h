@@ -25,6 +25,8 @@ struct RgbaImage {
 // width × height < 2^62 and data holds exactly 4 × width × height bytes.
 [[nodiscard]] result<RgbaImage> rgba_to_dynamic(std::span<const std::uint8_t> data, std::uint32_t width,
                                                 std::uint32_t height);
+// The same for pixels the caller gives up: they are taken over, not copied.
+[[nodiscard]] result<RgbaImage> rgba_to_dynamic(Bytes&& data, std::uint32_t width, std::uint32_t height);
 
 // RGBA composited over opaque white: the raster layer's rule, shared with the platform codec.
 using raster::flatten_on_white;
@@ -34,13 +36,13 @@ using raster::flatten_on_white;
 [[nodiscard]] std::string output_path_for(const std::string& path, const std::string& extension);
 
 // The target encoders; error texts are the conversion's own. Each takes the batch's cancel flag and fails with
-// cancelled_error() once it is seen raised: the GIF encoder looks at it as it goes, the WebP and AVIF encoders (one
-// library call each, seconds long on a photograph) run in a helper process that a cancel kills when the image is
-// large (thread_pool/helper_process.h), the JPEG encoder's shorter call is abandoned (thread_pool/abandonable.h).
-[[nodiscard]] result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel = {});
-[[nodiscard]] result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel = {});
-[[nodiscard]] result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const CancelFlag& cancel = {});
-[[nodiscard]] result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel = {});
+// cancelled_error() once it is seen raised: the GIF and JPEG encoders look at it as they go, the WebP and AVIF
+// encoders (one library call each, seconds long on a photograph) run in a helper process that a cancel kills when
+// the image is large (thread_pool/helper_process.h).
+[[nodiscard]] result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel);
+[[nodiscard]] result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel);
+[[nodiscard]] result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const CancelFlag& cancel);
+[[nodiscard]] result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel);
 
 // The helper program's side of large AVIF encodings (thread_pool::avif_encoder_helper).
 [[nodiscard]] result<Bytes> avif_in_helper(std::span<const std::string_view> arguments,

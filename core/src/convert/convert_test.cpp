@@ -60,7 +60,7 @@ TEST(RgbaToDynamic, RefusesBuffersThatDoNotMatch) {
 
 TEST(EncodeJpeg, WritesA420JpegOfTheFlattenedImage) {
   const auto image = gradient(33, 17, true);
-  const auto jpeg = encode_jpeg(image);
+  const auto jpeg = encode_jpeg(image, CancelFlag::never());
   ASSERT_TRUE(jpeg.ok()) << jpeg.error().text();
   tjhandle handle = tjInitDecompress();
   int width = 0, height = 0, subsamp = 0, colorspace = 0;
@@ -86,28 +86,28 @@ TEST(EncodeJpeg, WritesA420JpegOfTheFlattenedImage) {
   // Too wide for libjpeg: the library's own text.
   for (std::uint32_t wide : {65501u, 70000u}) {
     SCOPED_TRACE(wide);
-    const auto refused = encode_jpeg(RgbaImage{wide, 1, Bytes(std::size_t{wide} * 4, 255)});
+    const auto refused = encode_jpeg(RgbaImage{wide, 1, Bytes(std::size_t{wide} * 4, 255)}, CancelFlag::never());
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error().text(), "turbojpeg failed: Maximum supported image dimension is 65500 pixels");
   }
-  EXPECT_TRUE(encode_jpeg(RgbaImage{65500, 1, Bytes(std::size_t{65500} * 4, 255)}).ok());
+  EXPECT_TRUE(encode_jpeg(RgbaImage{65500, 1, Bytes(std::size_t{65500} * 4, 255)}, CancelFlag::never()).ok());
 }
 
 TEST(EncodeWebp, IsLosslessAndKeepsAlpha) {
   const auto image = gradient(20, 9, true);
-  const auto webp = encode_webp_lossless(image);
+  const auto webp = encode_webp_lossless(image, CancelFlag::never());
   ASSERT_TRUE(webp.ok()) << webp.error().text();
   int width = 0, height = 0;
   std::uint8_t* decoded = WebPDecodeRGBA(webp->data(), webp->size(), &width, &height);
   ASSERT_NE(decoded, nullptr);
   EXPECT_EQ(Bytes(decoded, decoded + image.pixels.size()), image.pixels);
   WebPFree(decoded);
-  EXPECT_FALSE(encode_webp_lossless(RgbaImage{16384, 1, Bytes(16384 * 4)}).ok());
+  EXPECT_FALSE(encode_webp_lossless(RgbaImage{16384, 1, Bytes(16384 * 4)}, CancelFlag::never()).ok());
 }
 
 TEST(EncodeAvif, WritesADecodableImageWithAlpha) {
   const auto image = gradient(16, 16, true);
-  const auto avif = encode_avif(image, 60, 10);
+  const auto avif = encode_avif(image, 60, 10, CancelFlag::never());
   ASSERT_TRUE(avif.ok()) << avif.error().text();
   avifDecoder* decoder = avifDecoderCreate();
   ASSERT_EQ(avifDecoderSetIOMemory(decoder, avif->data(), avif->size()), AVIF_RESULT_OK);
@@ -115,7 +115,8 @@ TEST(EncodeAvif, WritesADecodableImageWithAlpha) {
   EXPECT_EQ(decoder->image->width, 16u);
   EXPECT_NE(decoder->alphaPresent, 0);
   avifDecoderDestroy(decoder);
-  EXPECT_EQ(encode_avif(RgbaImage{2, 2, Bytes(3)}, 60, 6).error().text(), "invalid RGBA buffer for AVIF (2x2)");
+  EXPECT_EQ(encode_avif(RgbaImage{2, 2, Bytes(3)}, 60, 6, CancelFlag::never()).error().text(),
+            "invalid RGBA buffer for AVIF (2x2)");
 }
 
 // Pixels that no encoder gets through quickly.
@@ -133,7 +134,7 @@ RgbaImage noise(std::uint32_t width, std::uint32_t height) {
 TEST(EncodeAvif, ALargeImageInAHelperGivesTheBytesOfAnEncodingHere) {
   ASSERT_TRUE(thread_pool::helper_program(thread_pool::avif_encoder_helper).has_value());
   const auto image = gradient(320, 240, true);
-  const auto helped = encode_avif(image, 60, 10);
+  const auto helped = encode_avif(image, 60, 10, CancelFlag::never());
   ASSERT_TRUE(helped.ok()) << helped.error().text();
   const std::string_view arguments[] = {"320", "240", "25", "10"};
   const std::span<const std::uint8_t> inputs[] = {image.pixels};
@@ -208,7 +209,7 @@ SlurpedGif slurp(const Bytes& bytes) {
 
 TEST(EncodeGif, WritesOneLoopingFrameOfTheWholeScreen) {
   const auto image = gradient(40, 30);
-  const auto gif = encode_gif(image);
+  const auto gif = encode_gif(image, CancelFlag::never());
   ASSERT_TRUE(gif.ok()) << gif.error().text();
   EXPECT_EQ(std::string(gif->begin(), gif->begin() + 6), "GIF89a");
   auto reader = slurp(*gif);
@@ -226,7 +227,7 @@ TEST(EncodeGif, WritesOneLoopingFrameOfTheWholeScreen) {
     const std::uint8_t colour[3][4] = {{200, 10, 10, 255}, {10, 200, 10, 255}, {10, 10, 200, 255}};
     three.pixels.insert(three.pixels.end(), colour[i % 3], colour[i % 3] + 4);
   }
-  const auto small = encode_gif(three);
+  const auto small = encode_gif(three, CancelFlag::never());
   ASSERT_TRUE(small.ok()) << small.error().text();
   reader = slurp(*small);
   ASSERT_TRUE(reader.gif != nullptr);
@@ -267,7 +268,7 @@ TEST(EncodeGif, WritesOneLoopingFrameOfTheWholeScreen) {
   EXPECT_TRUE(looping);
   EXPECT_TRUE(control);
 
-  const auto too_wide = encode_gif(RgbaImage{70000, 10, Bytes(std::size_t{70000} * 10 * 4)});
+  const auto too_wide = encode_gif(RgbaImage{70000, 10, Bytes(std::size_t{70000} * 10 * 4)}, CancelFlag::never());
   ASSERT_FALSE(too_wide.ok());
   EXPECT_EQ(too_wide.error().text(), "image size 70000x10 not valid for GIF");
 }

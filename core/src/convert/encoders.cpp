@@ -1,7 +1,6 @@
 // The conversion targets written here: JPEG, lossless WebP and AVIF through their libraries, GIF through the
-// GIF pipeline's encoder. A cancel reaches each: the GIF coder through its own looks, the one long call of libwebp
-// and libavif by killing the helper process it runs in (thread_pool/helper_process.h), TurboJPEG's, a fraction of
-// a second even on a large photograph, by abandoning it (it then ends in the background on copies it owns).
+// GIF pipeline's encoder. A cancel reaches each: the GIF coder and libjpeg through their own looks, the one long
+// call of libwebp and libavif by killing the helper process it runs in (thread_pool/helper_process.h).
 
 #include <avif/avif.h>
 #include <turbojpeg.h>
@@ -12,7 +11,7 @@
 #include <string>
 
 #include "convert/convert.h"
-#include "libjpeg/libjpeg.h"
+#include "libjpeg/pixels.h"
 #include "pipelines/gif/gif.h"
 #include "pipelines/quantizer/quantizer.h"
 #include "pipelines/webp/webp.h"
@@ -22,16 +21,13 @@
 namespace zendrel_core::convert {
 namespace {
 
-using TjHandle = libjpeg::Handle;
-
 std::string size_text(const RgbaImage& image) {
   return std::to_string(image.width) + "x" + std::to_string(image.height);
 }
 
-// Pixels above which one library call can take a tenth of a second or more on a busy machine: TurboJPEG gets
-// through some 10 megapixels a second there, libavif far fewer. Starting the AVIF helper costs some 20 ms of CPU on
-// a quiet machine, 80 on a busy one (it loads every AV1 codec), more than a small picture's whole encoding.
-constexpr std::uint64_t jpeg_long_pixels = 700'000;
+// Pixels above which one libavif call can take a tenth of a second or more on a busy machine. Starting the AVIF
+// helper costs some 20 ms of CPU on a quiet machine, 80 on a busy one (it loads every AV1 codec), more than a small
+// picture's whole encoding.
 constexpr std::uint64_t avif_long_pixels = 65'536;
 
 // `call`, abandoned at a cancel when `long_call`; it must own what it uses.
@@ -53,24 +49,14 @@ result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel) {
       image.height > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
     return make_error("turbojpeg failed: Maximum supported image dimension is 65500 pixels");
   }
-  if (cancel.raised()) return cancelled_error();
-  auto rgb = std::make_shared<const Bytes>(flatten_on_white(image.pixels));
-  const std::uint32_t width = image.width;
-  const std::uint32_t height = image.height;
-  const bool long_call = std::uint64_t{width} * height >= jpeg_long_pixels;
-  return run_encoder(long_call, cancel, [rgb, width, height]() -> result<Bytes> {
-    // A fresh handle per operation: handles are never reused between images. Below quality 96 this TurboJPEG
-    // picks the fast, less accurate DCT unless told otherwise; the newer interface's default is the accurate one.
-    TjHandle handle(tjInitCompress());
-    if (!handle) return make_error(std::string("turbojpeg init: ") + tjGetErrorStr2(nullptr));
-    unsigned char* out = nullptr;
-    unsigned long out_size = 0;
-    const int rc = tjCompress2(handle.get(), rgb->data(), static_cast<int>(width), static_cast<int>(width * 3),
-                               static_cast<int>(height), TJPF_RGB, &out, &out_size, TJSAMP_420, 82, TJFLAG_ACCURATEDCT);
-    const libjpeg::TjBuffer owned(out);
-    if (rc != 0) return make_error(std::string("turbojpeg failed: ") + tjGetErrorStr2(handle.get()));
-    return Bytes(out, out + out_size);
-  });
+  const auto rgb = flatten_on_white(image.pixels, cancel);
+  if (!rgb) return rgb.error();
+  // The accurate DCT: the newer TurboJPEG interface's default (the older one picks the fast one below quality 96).
+  auto encoded = libjpeg::compress(*rgb, image.width, image.height, 82, TJSAMP_420, cancel);
+  if (!encoded && encoded.error().kind != ErrorKind::Interrupted) {
+    return make_error("turbojpeg failed: " + encoded.error().text());
+  }
+  return encoded;
 }
 
 result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& cancel) {
@@ -175,9 +161,9 @@ result<Bytes> encode_gif(const RgbaImage& image, const CancelFlag& cancel) {
   if (image.width < 1 || image.width > 65535 || image.height < 1 || image.height > 65535) {
     return make_error("image size " + size_text(image) + " not valid for GIF");
   }
-  if (cancel.raised()) return cancelled_error();
-  const Bytes rgb = flatten_on_white(image.pixels);
-  auto quantized = pipelines::quantizer::quantize(rgb, image.width, image.height, 256, 0.875f, cancel);
+  const auto rgb = flatten_on_white(image.pixels, cancel);
+  if (!rgb) return rgb.error();
+  auto quantized = pipelines::quantizer::quantize(*rgb, image.width, image.height, 256, 0.875f, cancel);
   if (!quantized.ok() && quantized.error().kind == ErrorKind::Interrupted) return quantized.error();
   if (!quantized.ok()) return make_error("GIF encode init: " + quantized.error().text());
   Bytes palette = std::move(quantized->palette);

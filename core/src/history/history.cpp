@@ -320,8 +320,10 @@ status compact_locked(const std::string& path) {
     line.m = true;
     text += line_text(line);
   }
+  // A compaction belongs to no batch: nothing cancels it.
   return atomic_file::atomic_write(
-      path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+      path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+      CancelFlag::never());
 }
 
 bool history_record(const std::string& store_path, const std::vector<HistoryEntry>& entries) {

@@ -1,5 +1,7 @@
 #include "libjpeg/libjpeg.h"
 
+#include <cstdlib>
+
 namespace zendrel_core::libjpeg {
 namespace {
 
@@ -26,23 +28,61 @@ void on_message(j_common_ptr info, int level) {
   if (level < 0) {
     ++info->err->num_warnings;
     if (damages_data(info->err->msg_code)) fail(info);
+    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+    (*info->err->format_message)(info, manager->message);
   }
 }
 
 void on_progress(j_common_ptr info) {
+  auto* manager = reinterpret_cast<ErrorManager*>(info->err);
+  if (manager->cancel->raised()) {
+    manager->cancelled = true;
+    std::snprintf(manager->message, sizeof manager->message, "cancelled");
+    std::longjmp(manager->jump, 1);
+  }
   if (!info->is_decompressor) return;
   auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
   if (decompress->progressive_mode && decompress->input_scan_number > max_scans) {
-    auto* manager = reinterpret_cast<ErrorManager*>(info->err);
     std::snprintf(manager->message, sizeof manager->message, "Progressive JPEG image has more than %d scans",
                   max_scans);
     std::longjmp(manager->jump, 1);
   }
 }
 
+constexpr std::size_t first_output_bytes = 4096;
+
+void init_destination(j_compress_ptr info) {
+  auto* dest = reinterpret_cast<MemoryDestination*>(info->dest);
+  if (dest->data == nullptr) {
+    dest->data = static_cast<unsigned char*>(std::malloc(first_output_bytes));
+    if (dest->data == nullptr) ERREXIT1(info, JERR_OUT_OF_MEMORY, 10);
+    dest->capacity = first_output_bytes;
+  }
+  dest->pub.next_output_byte = dest->data;
+  dest->pub.free_in_buffer = dest->capacity;
+}
+
+boolean grow_destination(j_compress_ptr info) {
+  auto* dest = reinterpret_cast<MemoryDestination*>(info->dest);
+  // Called only when the buffer is full.
+  const std::size_t grown = dest->capacity * 2;
+  auto* data = static_cast<unsigned char*>(std::realloc(dest->data, grown));
+  if (data == nullptr) ERREXIT1(info, JERR_OUT_OF_MEMORY, 10);
+  dest->data = data;
+  dest->pub.next_output_byte = data + dest->capacity;
+  dest->pub.free_in_buffer = grown - dest->capacity;
+  dest->capacity = grown;
+  return TRUE;
+}
+
+void term_destination(j_compress_ptr info) {
+  auto* dest = reinterpret_cast<MemoryDestination*>(info->dest);
+  dest->size = dest->capacity - dest->pub.free_in_buffer;
+}
+
 }  // namespace
 
-jpeg_error_mgr* install(ErrorManager& manager, j_common_ptr info) {
+jpeg_error_mgr* install(ErrorManager& manager, j_common_ptr info, const CancelFlag& cancel) {
   jpeg_error_mgr* err = jpeg_std_error(&manager.pub);
   err->error_exit = fail;
   err->emit_message = on_message;
@@ -52,8 +92,17 @@ jpeg_error_mgr* install(ErrorManager& manager, j_common_ptr info) {
   manager.progress.pass_limit = 0;
   manager.progress.completed_passes = 0;
   manager.progress.total_passes = 0;
+  manager.cancel = &cancel;
+  manager.cancelled = false;
   info->err = err;
   return err;
+}
+
+void use_destination(j_compress_ptr info, MemoryDestination& destination) {
+  destination.pub.init_destination = init_destination;
+  destination.pub.empty_output_buffer = grow_destination;
+  destination.pub.term_destination = term_destination;
+  info->dest = &destination.pub;
 }
 
 std::string error_text(const char* library_text) {

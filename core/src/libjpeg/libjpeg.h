@@ -2,6 +2,11 @@
 // Shared plumbing for direct libjpeg use. libjpeg reports fatal errors through error_exit, which by default calls
 // exit(); ours long-jumps back to a setjmp placed in a frame that holds only trivially destructible locals, so no
 // C++ object is skipped and nothing unwinds through libjpeg's C frames.
+//
+// A cancel reaches libjpeg's work the same way: the library reports its progress every row of blocks it reads or
+// writes (and every call that reads or writes rows of pixels), and a report that finds the batch's flag raised
+// long-jumps out like an error. TurboJPEG's one-call functions make no such report, so long work goes through
+// libjpeg itself.
 
 #include <csetjmp>
 #include <cstdint>
@@ -10,6 +15,10 @@
 #include <string>
 
 #include <turbojpeg.h>
+
+#include "util/bytes.h"
+#include "util/cancel_flag.h"
+#include "util/result.h"
 
 extern "C" {
 #include <jpeglib.h>
@@ -26,13 +35,28 @@ struct ErrorManager {
   jpeg_error_mgr pub;
   jpeg_progress_mgr progress;
   std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
+  char message[JMSG_LENGTH_MAX];  // the failure's text, or the last warning's
+  const CancelFlag* cancel;       // looked at on every progress report
+  bool cancelled;                 // the work was stopped by a raised `cancel`
 };
 
-// Installs the error manager (and, for a decompressor, the scan limit) on `info`. Decoder warnings that mean
-// the entropy-coded data is damaged (truncation, bad codes, broken progression) are treated as errors: a
+// Installs the error manager on `info` and readies its progress reports (to be set as `info->progress` once
+// jpeg_create_* has run, which clears it): for a decompressor, the scan limit; for both, a look at `cancel` (which
+// must outlive the work), after which a raised flag ends the work like an error with `cancelled` set. Decoder warnings
+// that mean the entropy-coded data is damaged (truncation, bad codes, broken progression) are treated as errors: a
 // re-coding of damaged data would fix the damage into a file that looks whole.
-jpeg_error_mgr* install(ErrorManager& manager, j_common_ptr info);
+jpeg_error_mgr* install(ErrorManager& manager, j_common_ptr info, const CancelFlag& cancel);
+
+// A growing malloc'd output buffer that the caller owns throughout. (libjpeg's memory destination frees the buffer
+// it hands out when it grows and reports the new one only on success, so a failure part-way through would leave the
+// caller holding a freed pointer.) Starts zeroed; `data` is the caller's to free() whatever happens.
+struct MemoryDestination {
+  jpeg_destination_mgr pub;
+  unsigned char* data;
+  std::size_t capacity;
+  std::size_t size;  // the bytes written, once the compression has finished
+};
+void use_destination(j_compress_ptr info, MemoryDestination& destination);
 
 // "TurboJPEG error: " and the library's text, the form every library failure takes in our error texts.
 [[nodiscard]] std::string error_text(const char* library_text);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "util/bytes.h"
+#include "util/cancel_flag.h"
 #include "util/result.h"
 
 namespace zendrel_core::libjpeg {
@@ -24,11 +25,12 @@ struct JpegFrame {
 // Refuses a re-coding that would hold `copies` sets of the frame's coefficients beyond the decoded limit.
 [[nodiscard]] status check_coefficient_budget(const JpegFrame& frame, std::uint64_t copies);
 
-// The JPEG turned upright for its EXIF orientation 2..8 by an exact lossless transform (TJXOPT_PERFECT, no
-// markers copied), on a fresh TurboJPEG handle. Fails when the image size does not allow the exact transform,
-// when the data is damaged (any decoder warning), or when its coefficients would exceed the decoded limit; the
-// caller then keeps the original and its orientation tag.
+// The JPEG turned upright for its EXIF orientation 2..8 by an exact lossless transform on its DCT coefficients
+// (TurboJPEG's TJXOPT_PERFECT with no markers copied, byte for byte, but through libjpeg so that `cancel` is looked
+// at for every row of blocks read, turned or written). Fails when the image size does not allow the exact
+// transform, when the data is damaged (any decoder warning), or when its coefficients would exceed the decoded
+// limit; the caller then keeps the original and its orientation tag. cancelled_error() once `cancel` is seen raised.
 [[nodiscard]] result<std::vector<std::uint8_t>> orient_jpeg(std::span<const std::uint8_t> jpeg,
-                                                            std::uint16_t orientation);
+                                                            std::uint16_t orientation, const CancelFlag& cancel);
 
 }  // namespace zendrel_core::libjpeg

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const auto chunks = png_color_chunks(bytes);
   (void)png_insert_after_ihdr(bytes, chunks);
-  if (size > 0) (void)libjpeg::orient_jpeg(bytes.subspan(1), static_cast<std::uint16_t>(2 + data[0] % 7));
+  if (size > 0)
+    (void)libjpeg::orient_jpeg(bytes.subspan(1), static_cast<std::uint16_t>(2 + data[0] % 7), CancelFlag::never());
   return 0;
 }

@@ -338,7 +338,7 @@ TEST(OrientJpeg, EveryOrientationMatchesTheRotatedPixels) {
   ASSERT_GT(original.width, 0);
   for (std::uint16_t orientation = 2; orientation <= 8; ++orientation) {
     SCOPED_TRACE(orientation);
-    auto turned = orient_jpeg(source, orientation);
+    auto turned = orient_jpeg(source, orientation, CancelFlag::never());
     ASSERT_TRUE(turned) << turned.error().text();
     const auto image = test::decode_jpeg(*turned);
     const bool swaps = orientation >= 5;
@@ -379,12 +379,13 @@ TEST(OrientJpeg, EveryOrientationMatchesTheRotatedPixels) {
 
 TEST(OrientJpeg, RefusesInexactDamagedAndOversized) {
   // 30x14 has partial MCUs: a 90° turn cannot be exact.
-  EXPECT_FALSE(orient_jpeg(test::make_jpeg(30, 14, TJSAMP_420), 6));
-  EXPECT_TRUE(orient_jpeg(test::make_jpeg(30, 16, TJSAMP_420), 4)) << "whole MCU rows flip exactly";
+  EXPECT_FALSE(orient_jpeg(test::make_jpeg(30, 14, TJSAMP_420), 6, CancelFlag::never()));
+  EXPECT_TRUE(orient_jpeg(test::make_jpeg(30, 16, TJSAMP_420), 4, CancelFlag::never()))
+      << "whole MCU rows flip exactly";
   Bytes truncated = test::make_jpeg(64, 64, TJSAMP_444);
   truncated.resize(truncated.size() / 2);
-  EXPECT_FALSE(orient_jpeg(truncated, 3));
-  EXPECT_FALSE(orient_jpeg(test::make_jpeg(16, 16, TJSAMP_444), 1));
+  EXPECT_FALSE(orient_jpeg(truncated, 3, CancelFlag::never()));
+  EXPECT_FALSE(orient_jpeg(test::make_jpeg(16, 16, TJSAMP_444), 1, CancelFlag::never()));
 
   // Headers claiming huge sizes are refused before any coefficient memory is taken.
   const auto with_size = [](std::uint16_t side) {
@@ -398,10 +399,10 @@ TEST(OrientJpeg, RefusesInexactDamagedAndOversized) {
     }
     return jpeg;
   };
-  const auto refused = orient_jpeg(with_size(65000), 6);
+  const auto refused = orient_jpeg(with_size(65000), 6, CancelFlag::never());
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().text(), "JPEG too large to transform: 65000×65000 needs 48351 MiB, limit is 512 MiB");
-  EXPECT_FALSE(orient_jpeg(with_size(65535), 6));
+  EXPECT_FALSE(orient_jpeg(with_size(65535), 6, CancelFlag::never()));
 }
 
 }  // namespace

@@ -71,27 +71,25 @@ result<Bytes> encode_png_target(const convert::RgbaImage& image, const CancelFla
   if (!png.ok()) return make_error("PNG data: " + png.error().text());
   pngopt::Options options;
   options.preset = 6;
-  options.cancel = cancel;
-  auto optimised = pngopt::optimize(*png, options);
+  auto optimised = pngopt::optimize(*png, options, cancel);
   if (!optimised.ok()) return make_error("pngopt failed: " + optimised.error().text());
   return std::move(optimised).value();
 }
 
-result<Bytes> encode_raster_target(const convert::RgbaImage& working, Format target, const CancelFlag& cancel) {
+// Takes the working image over: a photograph's pixels are not copied once more on the way to the encoder.
+result<Bytes> encode_raster_target(convert::RgbaImage working, Format target, const CancelFlag& cancel) {
   if (target == Format::Ico &&
       (working.width < 1 || working.width > 256 || working.height < 1 || working.height > 256)) {
     return make_error("ICO supports images up to 256x256 only (got " + std::to_string(working.width) + "x" +
                       std::to_string(working.height) + ")");
   }
-  auto dynamic = convert::rgba_to_dynamic(working.pixels, working.width, working.height);
+  auto dynamic = convert::rgba_to_dynamic(std::move(working.pixels), working.width, working.height);
   if (!dynamic.ok()) return dynamic.error();
   const raster::Image image{dynamic->width, dynamic->height, raster::PixelKind::RGBA8, false,
                             std::move(dynamic->pixels)};
   switch (target) {
     case Format::Tiff: {
-      raster::TiffEncodeOptions options;
-      options.cancel = cancel;
-      auto out = raster::encode_tiff(image, options);
+      auto out = raster::encode_tiff(image, raster::TiffEncodeOptions{}, cancel);
       if (!out.ok()) return make_error("TIFF encode failed: " + out.error().text());
       return out;
     }
@@ -101,14 +99,14 @@ result<Bytes> encode_raster_target(const convert::RgbaImage& working, Format tar
       return out;
     }
     default: {
-      auto out = raster::encode_ico(image);
+      auto out = raster::encode_ico(image, cancel);
       if (!out.ok()) return make_error("ICO encode failed: " + out.error().text());
       return out;
     }
   }
 }
 
-result<Bytes> encode_for(const convert::RgbaImage& working, Format target, int avif_quality, int avif_speed,
+result<Bytes> encode_for(convert::RgbaImage working, Format target, int avif_quality, int avif_speed,
                          const CancelFlag& cancel) {
   switch (target) {
     case Format::Jpeg: return convert::encode_jpeg(working, cancel);
@@ -116,13 +114,12 @@ result<Bytes> encode_for(const convert::RgbaImage& working, Format target, int a
     case Format::Gif: return convert::encode_gif(working, cancel);
     case Format::WebP: return convert::encode_webp_lossless(working, cancel);
     case Format::Avif: return convert::encode_avif(working, avif_quality, avif_speed, cancel);
-    default: return encode_raster_target(working, target, cancel);
+    default: return encode_raster_target(std::move(working), target, cancel);
   }
 }
 
-// Admission, decoding and orientation: the 8-bit RGBA working image of the source.
 // Admission, decoding and orientation: the 8-bit RGBA working image of the source. A raised cancel flag ends it
-// between its steps (the caller looks at the flag before it uses what comes back).
+// between its steps and inside the long ones (the caller looks at the flag before it uses what comes back).
 result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, Format source, const CancelFlag& cancel) {
   switch (source) {
     case Format::WebP:
@@ -147,13 +144,13 @@ result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, For
   if (source == Format::Jpeg) {
     const auto orientation = metadata::jpeg_exif_orientation(data);
     if (orientation && *orientation >= 2) {
-      auto turned = pipelines::jpeg::apply_orientation(std::move(image), *orientation);
+      auto turned = pipelines::jpeg::apply_orientation(std::move(image), *orientation, cancel);
       if (!turned.ok()) return make_error("could not decode image: " + turned.error().text());
       image = std::move(turned).value();
     }
   }
   if (cancel.raised()) return cancelled_error();
-  auto rgba = raster::convert(image, raster::PixelKind::RGBA8);
+  auto rgba = raster::convert(image, raster::PixelKind::RGBA8, cancel);
   if (!rgba.ok()) return make_error("could not decode image: " + rgba.error().text());
   return convert::RgbaImage{rgba->width, rgba->height, std::move(rgba->pixels)};
 }
@@ -176,7 +173,7 @@ FileResult convert_file(const std::string& path, std::span<const std::uint8_t> d
   if (!spec) {
     return failure(path, size_read, "conversion target not supported: " + std::string(format::display_name(target)));
   }
-  auto encoded = encode_for(*working, target, quality, speed, cancel);
+  auto encoded = encode_for(std::move(working).value(), target, quality, speed, cancel);
   if (cancel.raised()) return cancelled(path);
   if (!encoded.ok()) return failure(path, size_read, encoded.error().text());
 
@@ -187,8 +184,11 @@ FileResult convert_file(const std::string& path, std::span<const std::uint8_t> d
   }
   // The last look, right before the write: a file whose cancel came before it writes nothing.
   if (cancel.raised()) return cancelled(path);
-  const status written = atomic_file::atomic_write(output, *encoded, times, path);
-  if (!written.ok()) return failure(path, size_read, "could not write: " + written.error().text());
+  const status written = atomic_file::atomic_write(output, *encoded, cancel, times, path);
+  if (!written.ok()) {
+    if (cancel.raised()) return cancelled(path);
+    return failure(path, size_read, "could not write: " + written.error().text());
+  }
   return FileResult{path, size_read, encoded->size(), spec->winner, std::nullopt};
 }
 

@@ -23,7 +23,7 @@ class ConvertFile : public testing::Test {
   FileResult convert(const std::string& name, const Bytes& data, Format source, Format target) {
     const std::string p = path(name);
     zendrel_test::write_bytes(p, data);
-    return convert_file(p, data, data.size(), source, target, 60, 10, std::nullopt);
+    return convert_file(p, data, data.size(), source, target, 60, 10, std::nullopt, CancelFlag::never());
   }
 
   static Bytes read(const std::string& p) { return zendrel_test::read_bytes(p); }
@@ -37,12 +37,14 @@ raster::Image rgba(std::uint32_t width, std::uint32_t height) {
   return image;
 }
 
-Bytes png_of(std::uint32_t width, std::uint32_t height) { return raster::encode_png(rgba(width, height)).value(); }
+Bytes png_of(std::uint32_t width, std::uint32_t height) {
+  return raster::encode_png(rgba(width, height), CancelFlag::never()).value();
+}
 
 // A JPEG carrying an EXIF APP1 segment with the given orientation.
 Bytes jpeg_with_orientation(std::uint32_t width, std::uint32_t height, std::uint8_t orientation) {
-  auto rgb = raster::convert(rgba(width, height), raster::PixelKind::RGB8).value();
-  Bytes jpeg = raster::encode_jpeg(rgb).value();
+  auto rgb = raster::convert(rgba(width, height), raster::PixelKind::RGB8, CancelFlag::never()).value();
+  Bytes jpeg = raster::encode_jpeg(rgb, {}, CancelFlag::never()).value();
   const Bytes app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'I',         'I', 0x2A, 0, 8, 0, 0, 0,
                       1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0, orientation, 0,   0,    0, 0, 0, 0, 0};
   jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
@@ -115,7 +117,8 @@ TEST_F(ConvertFile, EveryTargetKeepsAlphaWhereItCan) {
   for (const char* name : {"icon.tiff", "icon.bmp", "icon.ico"}) {
     SCOPED_TRACE(name);
     const auto image = raster::decode(read(path(name))).value();
-    EXPECT_EQ(raster::convert(image, raster::PixelKind::RGBA8).value().pixels, rgba(16, 16).pixels);
+    EXPECT_EQ(raster::convert(image, raster::PixelKind::RGBA8, CancelFlag::never()).value().pixels,
+              rgba(16, 16).pixels);
   }
 }
 
@@ -222,7 +225,7 @@ TEST_F(ConvertFile, WebpBeyondTheDecodedLimitIsRefusedAtDecoding) {
 TEST_F(ConvertFile, AvifQualityAndSpeedAreClampedToTheEncodersRanges) {
   const raster::Image image = rgba(8, 8);
   const convert::RgbaImage working{8, 8, image.pixels};
-  const Bytes png = raster::encode_png(image).value();
+  const Bytes png = raster::encode_png(image, CancelFlag::never()).value();
   struct Case {
     std::uint8_t quality, speed;
     int encoded_quality, encoded_speed;
@@ -233,10 +236,11 @@ TEST_F(ConvertFile, AvifQualityAndSpeedAreClampedToTheEncodersRanges) {
     const std::string p = path("clamp.png");
     std::ofstream(p, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    const FileResult result =
-        convert_file(p, png, png.size(), Format::Png, Format::Avif, c.quality, c.speed, std::nullopt);
+    const FileResult result = convert_file(p, png, png.size(), Format::Png, Format::Avif, c.quality, c.speed,
+                                           std::nullopt, CancelFlag::never());
     ASSERT_FALSE(result.error.has_value()) << *result.error;
-    EXPECT_EQ(read(path("clamp.avif")), convert::encode_avif(working, c.encoded_quality, c.encoded_speed).value());
+    EXPECT_EQ(read(path("clamp.avif")),
+              convert::encode_avif(working, c.encoded_quality, c.encoded_speed, CancelFlag::never()).value());
   }
 }
 
@@ -268,25 +272,39 @@ TEST_F(ConvertFile, OnlyAReadableSecondGifFrameMakesAnAnimation) {
   }
 }
 
-// A cancel at any look of a conversion, from its decoding through its encoder to the last look before the write,
-// ends it cancelled with nothing written: the source stays as it was and no output, not even a temporary, appears.
+// A cancel at any look of a conversion, from its decoding (and the turn of a JPEG by its orientation) through its
+// encoder to the last look of the write, ends it cancelled with nothing written: the source stays as it was and no
+// output, not even a temporary, appears.
 TEST_F(ConvertFile, ACancelAtAnyLookEndsTheConversionWithNothingWritten) {
   const Bytes png = png_of(96, 64);
-  const std::string source = path("picture.png");
-  zendrel_test::write_bytes(source, png);
-  const std::pair<Format, const char*> targets[] = {{Format::Jpeg, "picture.jpg"},  {Format::Gif, "picture.gif"},
-                                                    {Format::WebP, "picture.webp"}, {Format::Avif, "picture.avif"},
-                                                    {Format::Tiff, "picture.tiff"}, {Format::Bmp, "picture.bmp"},
-                                                    {Format::Ico, "picture.ico"},   {Format::Png, "picture.png.png"}};
-  for (const auto& [target, output] : targets) {
-    SCOPED_TRACE(output);
-    // The PNG target would replace its own source: it converts a copy under another name.
-    const std::string from = target == Format::Png ? path("picture.png.gif") : source;
-    if (target == Format::Png) zendrel_test::write_bytes(from, png);
-    const std::string written = target == Format::Png ? path("picture.png.png") : path(output);
+  const Bytes turned = jpeg_with_orientation(96, 64, 6);
+  struct Case {
+    const char* source;
+    const Bytes& data;
+    Format format;
+    Format target;
+    const char* output;
+  };
+  // The PNG target would replace its own source: it converts a copy under another name.
+  const Case cases[] = {{"picture.png", png, Format::Png, Format::Jpeg, "picture.jpg"},
+                        {"picture.png", png, Format::Png, Format::Gif, "picture.gif"},
+                        {"picture.png", png, Format::Png, Format::WebP, "picture.webp"},
+                        {"picture.png", png, Format::Png, Format::Avif, "picture.avif"},
+                        {"picture.png", png, Format::Png, Format::Tiff, "picture.tiff"},
+                        {"picture.png", png, Format::Png, Format::Bmp, "picture.bmp"},
+                        {"picture.png", png, Format::Png, Format::Ico, "picture.ico"},
+                        {"picture.png.gif", png, Format::Png, Format::Png, "picture.png.png"},
+                        {"turned.jpg", turned, Format::Jpeg, Format::Tiff, "turned.tiff"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    const std::string from = path(c.source);
+    zendrel_test::write_bytes(from, c.data);
+    const std::string written = path(c.output);
+    const auto run = [&](const CancelFlag& cancel) {
+      return convert_file(from, c.data, c.data.size(), c.format, c.target, 60, 10, std::nullopt, cancel);
+    };
     ScriptedCancel counting;
-    const FileResult whole =
-        convert_file(from, png, png.size(), Format::Png, target, 60, 10, std::nullopt, counting.flag());
+    const FileResult whole = run(counting.flag());
     ASSERT_FALSE(whole.error.has_value()) << *whole.error;
     ASSERT_TRUE(fs::exists(written));
     fs::remove(written);
@@ -295,14 +313,12 @@ TEST_F(ConvertFile, ACancelAtAnyLookEndsTheConversionWithNothingWritten) {
     for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
       SCOPED_TRACE(at);
       ScriptedCancel script(at);
-      const FileResult result =
-          convert_file(from, png, png.size(), Format::Png, target, 60, 10, std::nullopt, script.flag());
-      EXPECT_EQ(result, cancelled(from));
+      EXPECT_EQ(run(script.flag()), cancelled(from));
       EXPECT_FALSE(fs::exists(written));
-      EXPECT_EQ(read(from), png);
+      EXPECT_EQ(read(from), c.data);
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), fs::directory_iterator()),
-              target == Format::Png ? 2 : 1)
+    fs::remove(from);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), fs::directory_iterator()), 0)
         << "a temporary file was left";
   }
 }

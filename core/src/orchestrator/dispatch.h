@@ -21,13 +21,13 @@ struct PipelineInput {
   // Other workers are idle (the batch's tail, or a batch smaller than the pool): the pipeline may spread this
   // file over more threads. Never changes the bytes.
   bool spare_cores = false;
-  // The batch's cancel flag: pipelines that can run for seconds on one file look at it between their steps and
-  // give up with cancelled_error() (what they return then is never written).
-  CancelFlag cancel;
 };
 
 // The candidates of the format's pipeline. AVIF, JPEG XL and BMP have no pipeline and give an empty list.
-// HEIC, RAW and Unknown give nullopt: the format is not supported for optimisation.
-[[nodiscard]] std::optional<Candidates> run_pipeline(Format format, const PipelineInput& input);
+// HEIC, RAW and Unknown give nullopt: the format is not supported for optimisation. `cancel` is the batch's:
+// every pipeline looks at it through its long steps and gives up with cancelled_error() (what it returns then is
+// never written).
+[[nodiscard]] std::optional<Candidates> run_pipeline(Format format, const PipelineInput& input,
+                                                     const CancelFlag& cancel);
 
 }  // namespace zendrel_core::orchestrator

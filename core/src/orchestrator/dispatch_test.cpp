@@ -17,10 +17,23 @@ Bytes rgb_pattern(std::uint32_t width, std::uint32_t height) {
   return rgb;
 }
 
-Bytes png_file() {
+// The pattern as a 48 x 32 RGB image.
+raster::Image pattern_image() {
   auto image = raster::make_image(48, 32, raster::PixelKind::RGB8).value();
   image.pixels = rgb_pattern(48, 32);
-  return raster::encode_png(image).value();
+  return image;
+}
+
+Bytes png_file() { return raster::encode_png(pattern_image(), CancelFlag::never()).value(); }
+
+Bytes jpeg_file() {
+  return raster::encode_jpeg(pattern_image(), raster::JpegEncodeOptions{}, CancelFlag::never()).value();
+}
+
+Bytes ico_file() { return raster::encode_ico(pattern_image(), CancelFlag::never()).value(); }
+
+Bytes tiff_file() {
+  return raster::encode_tiff(pattern_image(), raster::TiffEncodeOptions{}, CancelFlag::never()).value();
 }
 
 Bytes lossless_webp_file() {
@@ -39,21 +52,28 @@ Bytes gif_file() {
   frame.pixels.resize(256);
   for (std::size_t i = 0; i < frame.pixels.size(); ++i) frame.pixels[i] = static_cast<std::uint8_t>(i % 4);
   const Bytes palette = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-  return pipelines::gif::encode({frame}, 16, 16, palette, {}).value();
+  return pipelines::gif::encode({frame}, 16, 16, palette, {}, CancelFlag::never()).value();
 }
 
-// The pipelines that can run for seconds on one file see the batch's cancel flag: down, they give their candidates;
-// raised, they give up with the cancelled error instead (the road then reports the file as cancelled).
-TEST(Dispatch, LongPipelinesGiveUpOnTheBatchsCancelFlag) {
+// Every pipeline sees the batch's cancel flag: down, it gives its candidates; raised, it gives up with the cancelled
+// error instead (the road then reports the file as cancelled).
+TEST(Dispatch, PipelinesGiveUpOnTheBatchsCancelFlag) {
+  LossyOptions lossy;
+  lossy.jpeg_quality = 80;
   struct Case {
     const char* name;
     Format format;
     Bytes file;
+    std::optional<LossyOptions> lossy;
   };
   const Case cases[] = {
-      {"png", Format::Png, png_file()},
-      {"lossless webp", Format::WebP, lossless_webp_file()},
-      {"gif", Format::Gif, gif_file()},
+      {"png", Format::Png, png_file(), std::nullopt},
+      {"lossless webp", Format::WebP, lossless_webp_file(), std::nullopt},
+      {"gif", Format::Gif, gif_file(), std::nullopt},
+      {"jpeg", Format::Jpeg, jpeg_file(), std::nullopt},
+      {"jpeg with its lossy candidate", Format::Jpeg, jpeg_file(), lossy},
+      {"ico", Format::Ico, ico_file(), std::nullopt},
+      {"tiff", Format::Tiff, tiff_file(), std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,15 +82,15 @@ TEST(Dispatch, LongPipelinesGiveUpOnTheBatchsCancelFlag) {
     PipelineInput input;
     input.working = c.file;
     input.original = c.file;
-    input.cancel = CancelFlag(flag);
+    input.lossy = c.lossy;
 
-    const auto calm = run_pipeline(c.format, input);
+    const auto calm = run_pipeline(c.format, input, CancelFlag(flag));
     ASSERT_TRUE(calm.has_value());
     ASSERT_TRUE(calm->ok()) << calm->error().text();
     EXPECT_FALSE(calm->value().empty());
 
     flag = true;
-    const auto stopped = run_pipeline(c.format, input);
+    const auto stopped = run_pipeline(c.format, input, CancelFlag(flag));
     ASSERT_TRUE(stopped.has_value());
     ASSERT_FALSE(stopped->ok());
     EXPECT_EQ(stopped->error().kind, ErrorKind::Interrupted) << stopped->error().text();

@@ -49,10 +49,10 @@ bool same_file(const std::string& a, const std::string& b) {
 }
 
 status write_output(const std::string& source, std::span<const std::uint8_t> bytes, const OutputMode& mode,
-                    CollisionPolicy on_collision, const std::optional<SourceTimes>& times) {
+                    CollisionPolicy on_collision, const std::optional<SourceTimes>& times, const CancelFlag& cancel) {
   std::string target;
   if (std::holds_alternative<InPlace>(mode)) {
-    return atomic_file::atomic_write(source, bytes, times, source);
+    return atomic_file::atomic_write(source, bytes, cancel, times, source);
   }
   if (const auto* copy = std::get_if<CopyWithSuffix>(&mode)) {
     target = with_suffix(source, copy->suffix);
@@ -71,7 +71,7 @@ status write_output(const std::string& source, std::span<const std::uint8_t> byt
     return make_error(std::string(CONVERT_TO_ERROR), ErrorKind::Unsupported);
   }
   if (same_file(source, target)) return make_error(std::string(SAME_FILE_ERROR), ErrorKind::AlreadyExists);
-  return atomic_file::atomic_write(target, bytes, times, source);
+  return atomic_file::atomic_write(target, bytes, cancel, times, source);
 }
 
 }  // namespace zendrel_core::orchestrator

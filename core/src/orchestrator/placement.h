@@ -26,9 +26,10 @@ inline constexpr std::string_view CONVERT_TO_ERROR = "ConvertTo is handled by th
 // component as given (so "a/./b" equals "a/b", but "a/../b" differs from "b").
 [[nodiscard]] bool same_file(const std::string& a, const std::string& b);
 
-// Writes bytes where mode puts the result for source. ConvertTo is refused (the conversion path handles it).
+// Writes bytes where mode puts the result for source. ConvertTo is refused (the conversion path handles it). A
+// raised `cancel` ends the write with cancelled_error() and nothing in place (atomic_write).
 [[nodiscard]] status write_output(const std::string& source, std::span<const std::uint8_t> bytes,
                                   const OutputMode& mode, CollisionPolicy on_collision,
-                                  const std::optional<SourceTimes>& times);
+                                  const std::optional<SourceTimes>& times, const CancelFlag& cancel);
 
 }  // namespace zendrel_core::orchestrator

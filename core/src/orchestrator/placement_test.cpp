@@ -98,30 +98,40 @@ TEST_F(Placement, SameFileComparesCanonicalPathsOrComponents) {
 TEST_F(Placement, KeepBothTakesTheFirstFreeNumber) {
   write_text(dir + "/photo-min.jpg", "taken");
   write_text(dir + "/photo-min1.jpg", "taken1");
-  ASSERT_TRUE(write_output(source, bytes_of("new"), CopyWithSuffix{"-min"}, CollisionPolicy::KeepBoth, {}).ok());
+  ASSERT_TRUE(
+      write_output(source, bytes_of("new"), CopyWithSuffix{"-min"}, CollisionPolicy::KeepBoth, {}, CancelFlag::never())
+          .ok());
   EXPECT_EQ(read_text(dir + "/photo-min2.jpg"), "new");
   EXPECT_EQ(read_text(dir + "/photo-min.jpg"), "taken");
   EXPECT_EQ(read_text(dir + "/photo-min1.jpg"), "taken1");
 
-  ASSERT_TRUE(write_output(source, bytes_of("over"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {}).ok());
+  ASSERT_TRUE(write_output(source, bytes_of("over"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {},
+                           CancelFlag::never())
+                  .ok());
   EXPECT_EQ(read_text(dir + "/photo-min.jpg"), "over");
   EXPECT_FALSE(exists(dir + "/photo-min3.jpg"));
 }
 
 TEST_F(Placement, KeepBothWritesTheBareNameWhenOnlyANumberedOneExists) {
   write_text(dir + "/photo-min1.jpg", "taken1");
-  ASSERT_TRUE(write_output(source, bytes_of("new"), CopyWithSuffix{"-min"}, CollisionPolicy::KeepBoth, {}).ok());
+  ASSERT_TRUE(
+      write_output(source, bytes_of("new"), CopyWithSuffix{"-min"}, CollisionPolicy::KeepBoth, {}, CancelFlag::never())
+          .ok());
   EXPECT_EQ(read_text(dir + "/photo-min.jpg"), "new");
   EXPECT_EQ(read_text(dir + "/photo-min1.jpg"), "taken1");
 }
 
 TEST_F(Placement, CopyPermissionsComeFromTheSourceUnlessTheCopyExists) {
   ASSERT_EQ(::chmod(source.c_str(), 04755), 0);
-  ASSERT_TRUE(write_output(source, bytes_of("a"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {}).ok());
+  ASSERT_TRUE(
+      write_output(source, bytes_of("a"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {}, CancelFlag::never())
+          .ok());
   EXPECT_EQ(mode_of(dir + "/photo-min.jpg"), 0755u);
 
   ASSERT_EQ(::chmod((dir + "/photo-min.jpg").c_str(), 0600), 0);
-  ASSERT_TRUE(write_output(source, bytes_of("b"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {}).ok());
+  ASSERT_TRUE(
+      write_output(source, bytes_of("b"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {}, CancelFlag::never())
+          .ok());
   EXPECT_EQ(mode_of(dir + "/photo-min.jpg"), 0600u);
   EXPECT_EQ(read_text(dir + "/photo-min.jpg"), "b");
 }
@@ -140,30 +150,34 @@ TEST_F(Placement, TargetsThatAreTheSourceAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const status written = write_output(source, bytes_of("new"), c.mode, c.policy, {});
+    const status written = write_output(source, bytes_of("new"), c.mode, c.policy, {}, CancelFlag::never());
     ASSERT_FALSE(written.ok());
     EXPECT_EQ(written.error().text(), SAME_FILE_ERROR);
     EXPECT_EQ(written.error().kind, ErrorKind::AlreadyExists);
     EXPECT_EQ(read_text(source), "original");
   }
   // Keeping both numbers past the source's own name like past any other taken name.
-  ASSERT_TRUE(write_output(source, bytes_of("new"), CopyWithSuffix{""}, CollisionPolicy::KeepBoth, {}).ok());
+  ASSERT_TRUE(
+      write_output(source, bytes_of("new"), CopyWithSuffix{""}, CollisionPolicy::KeepBoth, {}, CancelFlag::never())
+          .ok());
   EXPECT_EQ(read_text(dir + "/photo1.jpg"), "new");
   EXPECT_EQ(read_text(source), "original");
 }
 
 TEST_F(Placement, IntoFolderCreatesTheFolderAndReplacesWhateverPolicy) {
   const std::string out = dir + "/out/deeper";
-  ASSERT_TRUE(write_output(source, bytes_of("one"), IntoFolder{out}, CollisionPolicy::KeepBoth, {}).ok());
+  ASSERT_TRUE(
+      write_output(source, bytes_of("one"), IntoFolder{out}, CollisionPolicy::KeepBoth, {}, CancelFlag::never()).ok());
   EXPECT_EQ(read_text(out + "/photo.jpg"), "one");
-  ASSERT_TRUE(write_output(source, bytes_of("two"), IntoFolder{out}, CollisionPolicy::KeepBoth, {}).ok());
+  ASSERT_TRUE(
+      write_output(source, bytes_of("two"), IntoFolder{out}, CollisionPolicy::KeepBoth, {}, CancelFlag::never()).ok());
   EXPECT_EQ(read_text(out + "/photo.jpg"), "two");
   EXPECT_FALSE(exists(out + "/photo1.jpg"));
 
   // A file where the folder should be is the system's error.
   write_text(dir + "/blocker", "");
-  const status blocked =
-      write_output(source, bytes_of("x"), IntoFolder{dir + "/blocker/sub"}, CollisionPolicy::Overwrite, {});
+  const status blocked = write_output(source, bytes_of("x"), IntoFolder{dir + "/blocker/sub"},
+                                      CollisionPolicy::Overwrite, {}, CancelFlag::never());
   ASSERT_FALSE(blocked.ok());
   EXPECT_EQ(blocked.error().text(), "Not a directory (os error 20)");
 }
@@ -174,7 +188,8 @@ TEST_F(Placement, InPlaceKeepsSpecialBitsAndReplacesByRename) {
   ASSERT_EQ(::link(source.c_str(), link.c_str()), 0);
   SourceTimes times;
   times.modified = FileTime{946'684'800, 0};
-  ASSERT_TRUE(write_output(source, bytes_of("smaller"), InPlace{}, CollisionPolicy::KeepBoth, times).ok());
+  ASSERT_TRUE(
+      write_output(source, bytes_of("smaller"), InPlace{}, CollisionPolicy::KeepBoth, times, CancelFlag::never()).ok());
   EXPECT_EQ(read_text(source), "smaller");
   EXPECT_EQ(read_text(link), "original");
   EXPECT_EQ(mode_of(source), 06755u | 01000u);
@@ -184,7 +199,8 @@ TEST_F(Placement, InPlaceKeepsSpecialBitsAndReplacesByRename) {
 }
 
 TEST_F(Placement, ConvertToIsNotPlacedHere) {
-  const status written = write_output(source, bytes_of("x"), ConvertTo{Format::Png}, CollisionPolicy::KeepBoth, {});
+  const status written =
+      write_output(source, bytes_of("x"), ConvertTo{Format::Png}, CollisionPolicy::KeepBoth, {}, CancelFlag::never());
   ASSERT_FALSE(written.ok());
   EXPECT_EQ(written.error().text(), CONVERT_TO_ERROR);
   EXPECT_EQ(written.error().kind, ErrorKind::Unsupported);
@@ -194,7 +210,9 @@ TEST_F(Placement, SymbolicLinkAtTheCopyIsReplacedNotFollowed) {
   const std::string elsewhere = dir + "/elsewhere";
   write_text(elsewhere, "keep me");
   ASSERT_EQ(::symlink(elsewhere.c_str(), (dir + "/photo-min.jpg").c_str()), 0);
-  ASSERT_TRUE(write_output(source, bytes_of("new"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {}).ok());
+  ASSERT_TRUE(
+      write_output(source, bytes_of("new"), CopyWithSuffix{"-min"}, CollisionPolicy::Overwrite, {}, CancelFlag::never())
+          .ok());
   EXPECT_EQ(read_text(elsewhere), "keep me");
   EXPECT_EQ(read_text(dir + "/photo-min.jpg"), "new");
   EXPECT_EQ(mode_of(dir + "/photo-min.jpg"), 0644u);

@@ -25,16 +25,15 @@ std::optional<Bytes> encode_resized(const raster::Image& image, Format format, c
   switch (format) {
     case Format::Jpeg: {
       if (image.width < 1 || image.width > 65535 || image.height < 1 || image.height > 65535) return std::nullopt;
-      auto rgb = raster::convert(image, raster::PixelKind::RGB8);
+      auto rgb = raster::convert(image, raster::PixelKind::RGB8, cancel);
       if (!rgb.ok()) return std::nullopt;
-      encoded = raster::encode_jpeg(*rgb, raster::JpegEncodeOptions{95, raster::JpegEncodeOptions::Subsampling::S444});
+      encoded = raster::encode_jpeg(*rgb, raster::JpegEncodeOptions{95, raster::JpegEncodeOptions::Subsampling::S444},
+                                    cancel);
       break;
     }
     case Format::Png: encoded = raster::encode_png(image, cancel); break;
     case Format::Tiff: {
-      raster::TiffEncodeOptions options;
-      options.cancel = cancel;
-      encoded = raster::encode_tiff(image, options);
+      encoded = raster::encode_tiff(image, raster::TiffEncodeOptions{}, cancel);
       break;
     }
     case Format::Bmp: encoded = raster::encode_bmp(image, cancel); break;
@@ -70,7 +69,7 @@ std::optional<Bytes> resize_or_nothing(std::span<const std::uint8_t> data, Forma
 
   bool oriented = false;
   if (keep_orientation && *keep_orientation >= 2) {
-    auto turned = pipelines::jpeg::apply_orientation(std::move(image), *keep_orientation);
+    auto turned = pipelines::jpeg::apply_orientation(std::move(image), *keep_orientation, cancel);
     if (!turned.ok()) return std::nullopt;
     image = std::move(turned).value();
     oriented = true;
@@ -80,7 +79,7 @@ std::optional<Bytes> resize_or_nothing(std::span<const std::uint8_t> data, Forma
     // resized file would show turned.
     const auto tags = raster::read_tiff_tags(data);
     if (tags && tags->orientation && *tags->orientation >= 2 && *tags->orientation <= 8) {
-      auto turned = pipelines::jpeg::apply_orientation(std::move(image), *tags->orientation);
+      auto turned = pipelines::jpeg::apply_orientation(std::move(image), *tags->orientation, cancel);
       if (!turned.ok()) return std::nullopt;
       image = std::move(turned).value();
     }

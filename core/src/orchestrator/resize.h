@@ -17,12 +17,11 @@ namespace zendrel_core::orchestrator {
 [[nodiscard]] std::optional<Bytes> maybe_resize(std::span<const std::uint8_t> data, Format format,
                                                 const config::ResizeSettings& resize,
                                                 std::optional<std::uint16_t> keep_orientation,
-                                                const CancelFlag& cancel = {});
+                                                const CancelFlag& cancel);
 
 // The image encoded again in `format` (JPEG as 8-bit RGB at quality 95 without chroma subsampling; PNG, TIFF and
 // BMP in the image's own pixel kind); nothing for other formats, a kind the encoder cannot write, or an error.
-[[nodiscard]] std::optional<Bytes> encode_resized(const raster::Image& image, Format format,
-                                                  const CancelFlag& cancel = {});
+[[nodiscard]] std::optional<Bytes> encode_resized(const raster::Image& image, Format format, const CancelFlag& cancel);
 
 // The fitted size of width × height in max_w × max_h (halves round away from zero, at least 1).
 struct FittedSize {

@@ -15,7 +15,7 @@ raster::Image pattern(std::uint32_t width, std::uint32_t height, raster::PixelKi
 }
 
 Bytes png_of(std::uint32_t width, std::uint32_t height, raster::PixelKind kind = raster::PixelKind::RGB8) {
-  return raster::encode_png(pattern(width, height, kind)).value();
+  return raster::encode_png(pattern(width, height, kind), CancelFlag::never()).value();
 }
 
 raster::Image decoded(const std::optional<Bytes>& bytes) {
@@ -43,38 +43,40 @@ TEST(FitSize, RoundsHalvesAwayFromZeroAndKeepsAtLeastOnePixel) {
 
 TEST(MaybeResize, GivesNoResultWhenNothingIsToBeDone) {
   const Bytes small_png = png_of(10, 10);
-  EXPECT_FALSE(maybe_resize(small_png, Format::Png, {0, 2000, true}, std::nullopt));
-  EXPECT_FALSE(maybe_resize(small_png, Format::Png, {2000, 2000, true}, std::nullopt));
-  EXPECT_FALSE(maybe_resize(small_png, Format::Gif, {5, 5, true}, std::nullopt));
-  EXPECT_FALSE(maybe_resize(small_png, Format::WebP, {5, 5, true}, std::nullopt));
-  EXPECT_FALSE(maybe_resize(Bytes{0x89, 'P', 'N', 'G'}, Format::Png, {5, 5, true}, std::nullopt));
+  EXPECT_FALSE(maybe_resize(small_png, Format::Png, {0, 2000, true}, std::nullopt, CancelFlag::never()));
+  EXPECT_FALSE(maybe_resize(small_png, Format::Png, {2000, 2000, true}, std::nullopt, CancelFlag::never()));
+  EXPECT_FALSE(maybe_resize(small_png, Format::Gif, {5, 5, true}, std::nullopt, CancelFlag::never()));
+  EXPECT_FALSE(maybe_resize(small_png, Format::WebP, {5, 5, true}, std::nullopt, CancelFlag::never()));
+  EXPECT_FALSE(maybe_resize(Bytes{0x89, 'P', 'N', 'G'}, Format::Png, {5, 5, true}, std::nullopt, CancelFlag::never()));
 }
 
 TEST(MaybeResize, ShrinksAndEnlargesKeepingThePixelKind) {
-  const auto shrunk =
-      decoded(maybe_resize(png_of(40, 20, raster::PixelKind::RGBA16), Format::Png, {10, 10, true}, std::nullopt));
+  const auto shrunk = decoded(maybe_resize(png_of(40, 20, raster::PixelKind::RGBA16), Format::Png, {10, 10, true},
+                                           std::nullopt, CancelFlag::never()));
   EXPECT_EQ(shrunk.width, 10u);
   EXPECT_EQ(shrunk.height, 5u);
   EXPECT_EQ(shrunk.kind, raster::PixelKind::RGBA16);
 
-  const auto enlarged = decoded(maybe_resize(png_of(10, 10), Format::Png, {20, 30, false}, std::nullopt));
+  const auto enlarged =
+      decoded(maybe_resize(png_of(10, 10), Format::Png, {20, 30, false}, std::nullopt, CancelFlag::never()));
   EXPECT_EQ(enlarged.width, 20u);
   EXPECT_EQ(enlarged.height, 20u);
 
   // Exactly the bounds with upscaling allowed: re-encoded with unchanged pixels.
   const auto source = pattern(12, 8, raster::PixelKind::RGB8);
-  const auto same =
-      decoded(maybe_resize(raster::encode_png(source).value(), Format::Png, {12, 8, false}, std::nullopt));
+  const auto same = decoded(maybe_resize(raster::encode_png(source, CancelFlag::never()).value(), Format::Png,
+                                         {12, 8, false}, std::nullopt, CancelFlag::never()));
   EXPECT_EQ(same.pixels, source.pixels);
 }
 
 TEST(MaybeResize, PendingOrientationIsAppliedBeforeFitting) {
-  const Bytes jpeg = raster::encode_jpeg(pattern(40, 30, raster::PixelKind::RGB8)).value();
-  const auto rotated = decoded(maybe_resize(jpeg, Format::Jpeg, {20, 20, true}, std::uint16_t{6}));
+  const Bytes jpeg = raster::encode_jpeg(pattern(40, 30, raster::PixelKind::RGB8), {}, CancelFlag::never()).value();
+  const auto rotated = decoded(maybe_resize(jpeg, Format::Jpeg, {20, 20, true}, std::uint16_t{6}, CancelFlag::never()));
   EXPECT_EQ(rotated.width, 15u);
   EXPECT_EQ(rotated.height, 20u);
   // Already fits: rotated and re-encoded at its size.
-  const auto upright = decoded(maybe_resize(jpeg, Format::Jpeg, {100, 100, true}, std::uint16_t{6}));
+  const auto upright =
+      decoded(maybe_resize(jpeg, Format::Jpeg, {100, 100, true}, std::uint16_t{6}, CancelFlag::never()));
   EXPECT_EQ(upright.width, 30u);
   EXPECT_EQ(upright.height, 40u);
 }
@@ -82,16 +84,19 @@ TEST(MaybeResize, PendingOrientationIsAppliedBeforeFitting) {
 TEST(MaybeResize, AResizedTiffShowsItsStoredOrientationInThePixels) {
   raster::TiffEncodeOptions options;
   options.tags.orientation = 6;
-  const Bytes tiff = raster::encode_tiff(pattern(40, 20, raster::PixelKind::RGB8), options).value();
-  const auto resized = decoded(maybe_resize(tiff, Format::Tiff, {10, 10, true}, std::nullopt));
+  const Bytes tiff =
+      raster::encode_tiff(pattern(40, 20, raster::PixelKind::RGB8), options, CancelFlag::never()).value();
+  const auto resized = decoded(maybe_resize(tiff, Format::Tiff, {10, 10, true}, std::nullopt, CancelFlag::never()));
   EXPECT_EQ(resized.width, 5u);  // turned upright (20 x 40), then fitted
   EXPECT_EQ(resized.height, 10u);
-  EXPECT_FALSE(raster::read_tiff_tags(*maybe_resize(tiff, Format::Tiff, {10, 10, true}, std::nullopt))
-                   ->orientation.value_or(1) != 1);
+  EXPECT_FALSE(
+      raster::read_tiff_tags(*maybe_resize(tiff, Format::Tiff, {10, 10, true}, std::nullopt, CancelFlag::never()))
+          ->orientation.value_or(1) != 1);
 }
 
 TEST(MaybeResize, AnEnlargementBeyondTheDecodedLimitGivesNoResult) {
-  EXPECT_FALSE(maybe_resize(png_of(2, 2), Format::Png, {4000000000u, 4000000000u, false}, std::nullopt));
+  EXPECT_FALSE(
+      maybe_resize(png_of(2, 2), Format::Png, {4000000000u, 4000000000u, false}, std::nullopt, CancelFlag::never()));
 }
 
 TEST(MaybeResize, MultiFrameFilesAreNeverFlattened) {
@@ -99,7 +104,7 @@ TEST(MaybeResize, MultiFrameFilesAreNeverFlattened) {
   Bytes apng = png_of(40, 40);
   const Bytes actl = {0, 0, 0, 8, 'a', 'c', 'T', 'L', 0, 0, 0, 1, 0, 0, 0, 0, 0x00, 0x00, 0x00, 0x00};
   apng.insert(apng.begin() + 33, actl.begin(), actl.end());
-  EXPECT_FALSE(maybe_resize(apng, Format::Png, {10, 10, true}, std::nullopt));
+  EXPECT_FALSE(maybe_resize(apng, Format::Png, {10, 10, true}, std::nullopt, CancelFlag::never()));
 
   raster::testing::TiffSpec spec;
   spec.width = 40;
@@ -107,17 +112,17 @@ TEST(MaybeResize, MultiFrameFilesAreNeverFlattened) {
   spec.rows_per_strip = 40;
   spec.pages = 2;
   const Bytes two_pages = raster::testing::write_tiff(spec, raster::testing::pattern(40 * 40));
-  EXPECT_FALSE(maybe_resize(two_pages, Format::Tiff, {10, 10, true}, std::nullopt));
+  EXPECT_FALSE(maybe_resize(two_pages, Format::Tiff, {10, 10, true}, std::nullopt, CancelFlag::never()));
   spec.pages = 1;
   const Bytes one_page = raster::testing::write_tiff(spec, raster::testing::pattern(40 * 40));
-  const auto shrunk = decoded(maybe_resize(one_page, Format::Tiff, {10, 10, true}, std::nullopt));
+  const auto shrunk = decoded(maybe_resize(one_page, Format::Tiff, {10, 10, true}, std::nullopt, CancelFlag::never()));
   EXPECT_EQ(shrunk.width, 10u);
   EXPECT_EQ(shrunk.kind, raster::PixelKind::L8);
 }
 
 TEST(EncodeResized, JpegIsRgbAtQuality95WithoutSubsampling) {
   // A grey source comes back as three channels, fully sampled, with the quality-95 tables.
-  const auto jpeg = encode_resized(pattern(24, 16, raster::PixelKind::L8), Format::Jpeg);
+  const auto jpeg = encode_resized(pattern(24, 16, raster::PixelKind::L8), Format::Jpeg, CancelFlag::never());
   ASSERT_TRUE(jpeg.has_value());
   tjhandle handle = tjInitDecompress();
   int width = 0, height = 0, subsamp = -1, colorspace = -1;
@@ -134,9 +139,9 @@ TEST(EncodeResized, JpegIsRgbAtQuality95WithoutSubsampling) {
   ASSERT_NE(at, jpeg->end());
   EXPECT_EQ(*(at + 5), 2);
 
-  EXPECT_FALSE(encode_resized(pattern(4, 4, raster::PixelKind::RGB8), Format::Gif));
-  EXPECT_FALSE(encode_resized(pattern(4, 4, raster::PixelKind::RGBA16), Format::Bmp));
-  EXPECT_FALSE(encode_resized(pattern(70000, 1, raster::PixelKind::L8), Format::Jpeg));
+  EXPECT_FALSE(encode_resized(pattern(4, 4, raster::PixelKind::RGB8), Format::Gif, CancelFlag::never()));
+  EXPECT_FALSE(encode_resized(pattern(4, 4, raster::PixelKind::RGBA16), Format::Bmp, CancelFlag::never()));
+  EXPECT_FALSE(encode_resized(pattern(70000, 1, raster::PixelKind::L8), Format::Jpeg, CancelFlag::never()));
 }
 
 }  // namespace

@@ -160,7 +160,8 @@ status write_text(const std::string& path, const std::string& text) {
     }
   }
   const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-  return atomic_file::atomic_write(path, std::span<const std::uint8_t>(data, text.size()));
+  // Saving profiles belongs to no batch: nothing cancels it.
+  return atomic_file::atomic_write(path, std::span<const std::uint8_t>(data, text.size()), CancelFlag::never());
 }
 
 // The member named key of a JSON object, or nothing.

@@ -289,7 +289,7 @@ result<Bytes> encode_bmp(const Image& image, const CancelFlag& cancel) {
   const Image* src = &image;
   result<Image> widened = Image{};
   if (kind == PixelKind::LA8 || (image.premultiplied && has_alpha(kind))) {
-    widened = convert(image, PixelKind::RGBA8);
+    widened = convert(image, PixelKind::RGBA8, cancel);
     if (!widened) return std::move(widened).error();
     src = &*widened;
   }
@@ -337,8 +337,7 @@ result<Bytes> encode_bmp(const Image& image, const CancelFlag& cancel) {
     }
     const std::size_t pad = static_cast<std::size_t>(stride) - static_cast<std::size_t>(src->width) * bpp / 8;
     for (std::uint32_t y = src->height; y-- > 0;) {
-      // A look every 64 rows: microseconds apart on any image, and none at all on an icon.
-      if (y % 64 == 0 && cancel.raised()) return cancelled_error();
+      if (y % detail::rows_between_looks == 0 && cancel.raised()) return cancelled_error();
       const std::uint8_t* r = src->row(y);
       for (std::uint32_t x = 0; x < src->width; ++x) {
         if (gray) {
@@ -357,12 +356,12 @@ result<Bytes> encode_bmp(const Image& image, const CancelFlag& cancel) {
   return out;
 }
 
-result<Bytes> encode_ico(const Image& image) {
+result<Bytes> encode_ico(const Image& image, const CancelFlag& cancel) {
   if (image.width == 0 || image.height == 0 || image.width > 256 || image.height > 256)
     return make_error(
         "ICO cannot store an image of " + std::to_string(image.width) + "x" + std::to_string(image.height),
         ErrorKind::InvalidInput);
-  auto png = encode_png(image);
+  auto png = encode_png(image, cancel);
   if (!png) return png;
   if (png->size() > 0xFFFFFFFFu - 22) return make_error("image too large for ICO", ErrorKind::InvalidInput);
   Bytes out;

@@ -23,13 +23,14 @@ inline void fuzz_decoder(Codec codec, const std::uint8_t* data, std::size_t size
   if (image->width == 0 || image->height == 0 || image->pixels.size() != expected || expected > decoded_limit_bytes)
     std::abort();
   if (expected > (1u << 20)) return;
-  (void)encode_png(*image);
-  (void)encode_tiff(*image, TiffEncodeOptions{TiffCompression::Deflate, 1, true, tags, {}});
-  (void)encode_bmp(*image);
-  (void)orient(*image, 6);
-  if (auto rgba = convert(*image, PixelKind::RGBA8)) {
-    (void)encode_ico(*rgba);
-    (void)resize(*rgba, image->width / 3 + 1, image->height / 2 + 1);
+  const CancelFlag never = CancelFlag::never();
+  (void)encode_png(*image, never);
+  (void)encode_tiff(*image, TiffEncodeOptions{TiffCompression::Deflate, 1, true, tags}, never);
+  (void)encode_bmp(*image, never);
+  (void)orient(*image, 6, never);
+  if (auto rgba = convert(*image, PixelKind::RGBA8, never)) {
+    (void)encode_ico(*rgba, never);
+    (void)resize(*rgba, image->width / 3 + 1, image->height / 2 + 1, decoded_limit_bytes, never);
   }
 }
 

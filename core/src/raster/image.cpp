@@ -41,20 +41,26 @@ result<std::uint64_t> checked_size(std::uint64_t width, std::uint64_t height, Pi
   return pixels * per_pixel;
 }
 
-}  // namespace detail
-
-result<Image> make_image(std::uint32_t width, std::uint32_t height, PixelKind kind, std::uint64_t limit) {
-  auto size = detail::checked_size(width, height, kind, limit);
+result<Image> reserved_image(std::uint32_t width, std::uint32_t height, PixelKind kind, std::uint64_t limit) {
+  auto size = checked_size(width, height, kind, limit);
   if (!size) return std::move(size).error();
   Image image;
   image.width = width;
   image.height = height;
   image.kind = kind;
   try {
-    image.pixels.assign(static_cast<std::size_t>(*size), 0);
+    image.pixels.reserve(static_cast<std::size_t>(*size));
   } catch (const std::bad_alloc&) {
-    return detail::out_of_memory();
+    return out_of_memory();
   }
+  return image;
+}
+
+}  // namespace detail
+
+result<Image> make_image(std::uint32_t width, std::uint32_t height, PixelKind kind, std::uint64_t limit) {
+  auto image = detail::reserved_image(width, height, kind, limit);
+  if (image) image->pixels.resize(image->row_bytes() * height);  // within the reserved capacity
   return image;
 }
 
@@ -197,7 +203,7 @@ void store(PixelKind kind, const Rgba& px, std::uint8_t* p) noexcept {
 
 }  // namespace
 
-result<Image> convert(const Image& image, PixelKind kind) {
+result<Image> convert(const Image& image, PixelKind kind, const CancelFlag& cancel) {
   if (image.kind == kind && !(image.premultiplied && has_alpha(kind))) {
     try {
       return Image(image);
@@ -205,27 +211,28 @@ result<Image> convert(const Image& image, PixelKind kind) {
       return detail::out_of_memory();
     }
   }
-  auto made = make_image(image.width, image.height, kind, decoded_limit_bytes);
+  auto made = detail::reserved_image(image.width, image.height, kind, decoded_limit_bytes);
   if (!made) return made;
-  Image& out = *made;
   const std::size_t in_px = pixel_bytes(image.kind);
   const std::size_t out_px = pixel_bytes(kind);
-  const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
-  const std::uint8_t* src = image.pixels.data();
-  std::uint8_t* dst = out.pixels.data();
   const bool straight = !(image.premultiplied && has_alpha(image.kind));
-  if (straight && sample_bytes(image.kind) == 1 && sample_bytes(kind) == 1 &&
-      !(is_gray(kind) && !is_gray(image.kind))) {
-    // 8-bit to 8-bit without luma: samples are only copied, replicated or given opaque alpha.
-    const bool gray_in = is_gray(image.kind), alpha_in = has_alpha(image.kind), alpha_out = has_alpha(kind);
-    const unsigned colour_out = is_gray(kind) ? 1 : 3;
-    for (std::size_t i = 0; i < count; ++i, src += in_px, dst += out_px) {
-      for (unsigned c = 0; c < colour_out; ++c) dst[c] = src[gray_in ? 0 : c];
-      if (alpha_out) dst[colour_out] = alpha_in ? src[in_px - 1] : 255;
+  const bool copies =
+      straight && sample_bytes(image.kind) == 1 && sample_bytes(kind) == 1 && !(is_gray(kind) && !is_gray(image.kind));
+  const bool gray_in = is_gray(image.kind), alpha_in = has_alpha(image.kind), alpha_out = has_alpha(kind);
+  const unsigned colour_out = is_gray(kind) ? 1 : 3;
+  status filled = detail::fill_rows(*made, cancel, [&](std::uint32_t y, std::uint8_t* dst) {
+    const std::uint8_t* src = image.row(y);
+    for (std::uint32_t x = 0; x < image.width; ++x, src += in_px, dst += out_px) {
+      if (copies) {
+        // 8-bit to 8-bit without luma: samples are only copied, replicated or given opaque alpha.
+        for (unsigned c = 0; c < colour_out; ++c) dst[c] = src[gray_in ? 0 : c];
+        if (alpha_out) dst[colour_out] = alpha_in ? src[in_px - 1] : 255;
+      } else {
+        store(kind, load(image, src), dst);
+      }
     }
-    return made;
-  }
-  for (std::size_t i = 0; i < count; ++i) store(kind, load(image, src + i * in_px), dst + i * out_px);
+  });
+  if (!filled) return filled.error();
   return made;
 }
 

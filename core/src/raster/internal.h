@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the raster layer's codecs share; not part of its interface.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -14,7 +15,33 @@ namespace zendrel_core::raster::detail {
 [[nodiscard]] result<std::uint64_t> checked_size(std::uint64_t width, std::uint64_t height, PixelKind kind,
                                                  std::uint64_t limit);
 
+// Rows of pixels copied, converted or turned between two looks at the cancel flag: well under a millisecond on the
+// widest photograph, and none at all on an icon.
+inline constexpr std::uint32_t rows_between_looks = 64;
+
 [[nodiscard]] inline Error out_of_memory() { return make_error("out of memory", ErrorKind::OutOfMemory); }
+
+// An image of the given size whose pixel buffer is reserved but still empty, for fill_rows; an error when it would
+// exceed `limit` or memory runs out.
+[[nodiscard]] result<Image> reserved_image(std::uint32_t width, std::uint32_t height, PixelKind kind,
+                                           std::uint64_t limit);
+
+// Fills a reserved_image row by row from the top, `fill_row(y, row)` writing row y. The buffer grows a band of
+// rows at a time, so the pages of a photograph are touched (and zeroed) between two looks at `cancel`, not all
+// before the first; a raised flag gives cancelled_error().
+template <typename FillRow>
+[[nodiscard]] status fill_rows(Image& image, const CancelFlag& cancel, FillRow fill_row) {
+  const std::size_t row_bytes = image.row_bytes();
+  for (std::uint32_t y = 0; y < image.height; ++y) {
+    if (y % rows_between_looks == 0) {
+      if (cancel.raised()) return cancelled_error();
+      const std::uint32_t band_end = y + std::min(rows_between_looks, image.height - y);
+      image.pixels.resize(row_bytes * band_end);  // within the reserved capacity: nothing moves, nothing throws
+    }
+    fill_row(y, image.row(y));
+  }
+  return {};
+}
 [[nodiscard]] inline Error invalid(std::string message) {
   return make_error(std::move(message), ErrorKind::InvalidData);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "libjpeg/libjpeg.h"
+#include "libjpeg/pixels.h"
 #include "raster/internal.h"
 #include "raster/raster.h"
 
@@ -61,7 +62,7 @@ result<Image> decode_jpeg(ByteView bytes, std::uint64_t limit) {
 
 }  // namespace detail
 
-result<Bytes> encode_jpeg(const Image& image, const JpegEncodeOptions& options) {
+result<Bytes> encode_jpeg(const Image& image, const JpegEncodeOptions& options, const CancelFlag& cancel) {
   if (options.quality < 1 || options.quality > 100)
     return make_error("JPEG quality must be 1..100, not " + std::to_string(options.quality), ErrorKind::InvalidInput);
   if (image.kind != PixelKind::L8 && image.kind != PixelKind::RGB8) return detail::unsupported_kind("JPEG", image.kind);
@@ -69,8 +70,6 @@ result<Bytes> encode_jpeg(const Image& image, const JpegEncodeOptions& options) 
     return make_error(
         "JPEG cannot store an image of " + std::to_string(image.width) + "x" + std::to_string(image.height),
         ErrorKind::InvalidInput);
-  TjHandle handle(tjInitCompress());
-  if (!handle) return make_error(tjGetErrorStr2(nullptr));
   const bool gray = image.kind == PixelKind::L8;
   int subsamp = TJSAMP_444;
   if (gray) {
@@ -80,15 +79,13 @@ result<Bytes> encode_jpeg(const Image& image, const JpegEncodeOptions& options) 
   } else if (options.subsampling == JpegEncodeOptions::Subsampling::S420) {
     subsamp = TJSAMP_420;
   }
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  const int rc = tjCompress2(handle.get(), image.pixels.data(), static_cast<int>(image.width), 0,
-                             static_cast<int>(image.height), gray ? TJPF_GRAY : TJPF_RGB, &out, &size, subsamp,
-                             options.quality, TJFLAG_ACCURATEDCT);  // 2.1.5 picks the fast DCT below q96
-  const libjpeg::TjBuffer owned(out);
-  if (rc != 0) return tj_error(handle.get());
+  // The accurate DCT, which TurboJPEG 2.1 would trade for the fast one below quality 96.
   try {
-    return Bytes(out, out + size);
+    auto encoded = libjpeg::compress(image.pixels, image.width, image.height, options.quality, subsamp, cancel);
+    if (!encoded && encoded.error().kind != ErrorKind::Interrupted && encoded.error().kind != ErrorKind::OutOfMemory) {
+      return detail::invalid(encoded.error().text());
+    }
+    return encoded;
   } catch (const std::bad_alloc&) {
     return detail::out_of_memory();
   }

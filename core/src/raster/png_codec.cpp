@@ -122,7 +122,7 @@ result<Bytes> encode_png(const Image& image, const CancelFlag& cancel) {
   result<Image> straight = Image{};
   if (image.premultiplied && has_alpha(image.kind)) {
     // PNG alpha is always unassociated.
-    straight = convert(image, image.kind);
+    straight = convert(image, image.kind, cancel);
     if (!straight) return std::move(straight).error();
     source = &*straight;
   }

@@ -151,18 +151,18 @@ struct TiffEncodeOptions {
   int deflate_level = 9;   // 1..9 (libtiff's ZIP quality)
   bool predictor = false;  // horizontal differencing (2) for integer samples, floating point (3) for float
   TiffTags tags;           // written when present; resolution defaults to 72 dpi when absent
-  CancelFlag cancel;       // looked at before every strip
 };
 
 // A little-endian classic TIFF with one directory. Every pixel kind is written (gray+alpha and RGBA with an
 // extra sample that is associated alpha when the image is premultiplied, unassociated otherwise, or of
 // unspecified meaning when the tags say so and the image is not premultiplied).
-[[nodiscard]] result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options = {});
+// `cancel` is looked at before every strip.
+[[nodiscard]] result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options, const CancelFlag& cancel);
 
 // ---- other encoders ---------------------------------------------------------------------------------------
 
 // A non-interlaced PNG in the image's own layout (L, LA, RGB, RGBA at 8 or 16 bits); float kinds are refused.
-[[nodiscard]] result<Bytes> encode_png(const Image& image, const CancelFlag& cancel = {});
+[[nodiscard]] result<Bytes> encode_png(const Image& image, const CancelFlag& cancel);
 
 struct JpegEncodeOptions {
   int quality = 95;  // 1..100; anything else is refused
@@ -170,27 +170,31 @@ struct JpegEncodeOptions {
 };
 // Baseline JPEG with standard Huffman tables and a JFIF segment (1:1, no density unit), no EXIF or ICC.
 // L8 is written as grayscale, RGB8 as colour; other kinds are refused (convert() them first). Sides above
-// 65,535 are refused.
-[[nodiscard]] result<Bytes> encode_jpeg(const Image& image, const JpegEncodeOptions& options = {});
+// 65,535 are refused. `cancel` is looked at every few rows.
+[[nodiscard]] result<Bytes> encode_jpeg(const Image& image, const JpegEncodeOptions& options, const CancelFlag& cancel);
 
 // BMP: L8 as 8-bit with a gray palette, RGB8 as 24-bit (40-byte header), RGBA8 and LA8 as 32-bit with a
 // 108-byte version-4 header carrying the alpha mask. Other kinds are refused.
-[[nodiscard]] result<Bytes> encode_bmp(const Image& image, const CancelFlag& cancel = {});
+[[nodiscard]] result<Bytes> encode_bmp(const Image& image, const CancelFlag& cancel);
 
-// An icon with one entry whose image data is a PNG of the image in its own kind; sides must be 1..256.
-[[nodiscard]] result<Bytes> encode_ico(const Image& image);
+// An icon with one entry whose image data is a PNG of the image in its own kind; sides must be 1..256. `cancel`
+// goes to the PNG encoder.
+[[nodiscard]] result<Bytes> encode_ico(const Image& image, const CancelFlag& cancel);
 
 // ---- pixel operations -------------------------------------------------------------------------------------
 
 // Converts to another kind: gray is copied to R, G and B; colour becomes gray by Rec. 601 luma; 8 <-> 16 bits
 // scale by 257; float is clamped to 0..1; added alpha is opaque; removed alpha is dropped (not flattened).
 // A premultiplied image comes back with straight alpha (even for its own kind); otherwise converting to the
-// same kind copies. A result beyond decoded_limit_bytes is refused.
-[[nodiscard]] result<Image> convert(const Image& image, PixelKind kind);
+// same kind copies. A result beyond decoded_limit_bytes is refused. `cancel` is looked at every few rows.
+[[nodiscard]] result<Image> convert(const Image& image, PixelKind kind, const CancelFlag& cancel);
 
 // RGB bytes of straight RGBA8 composited over opaque white; trailing bytes short of a pixel are ignored. The one
 // rule for dropping alpha where a format has none (JPEG conversions, the platform codec's JPEG and HEIC outputs).
 [[nodiscard]] Bytes flatten_on_white(std::span<const std::uint8_t> rgba);
+// The same for a batch's work: `cancel` is looked at every quarter of a million pixels (cancelled_error() then), and
+// memory for the result that cannot be had is an error rather than an exception.
+[[nodiscard]] result<Bytes> flatten_on_white(std::span<const std::uint8_t> rgba, const CancelFlag& cancel);
 
 // Orientation transforms; all keep the kind and work for every kind.
 [[nodiscard]] result<Image> flip_horizontal(const Image& image);
@@ -201,14 +205,14 @@ struct JpegEncodeOptions {
 [[nodiscard]] result<Image> transpose(const Image& image);   // mirror over the top-left/bottom-right diagonal
 [[nodiscard]] result<Image> transverse(const Image& image);  // mirror over the top-right/bottom-left diagonal
 // The transform that shows an image stored with EXIF/TIFF orientation 1..8 upright; 1 and values outside
-// 2..8 copy the image unchanged.
-[[nodiscard]] result<Image> orient(const Image& image, std::uint16_t orientation);
+// 2..8 copy the image unchanged. `cancel` is looked at every few rows.
+[[nodiscard]] result<Image> orient(const Image& image, std::uint16_t orientation, const CancelFlag& cancel);
 
 // Resamples to exactly width x height with a Lanczos3 filter (radius 3); when shrinking by a factor r the
 // filter is stretched by 1/r so every source pixel contributes. Colour is weighted by alpha so transparent
 // pixels do not bleed. The kind stays the same; the same size copies the pixels unchanged. The result and the
 // intermediate buffer are both held to `limit`.
-[[nodiscard]] result<Image> resize(const Image& image, std::uint32_t width, std::uint32_t height,
-                                   std::uint64_t limit = decoded_limit_bytes, const CancelFlag& cancel = {});
+[[nodiscard]] result<Image> resize(const Image& image, std::uint32_t width, std::uint32_t height, std::uint64_t limit,
+                                   const CancelFlag& cancel);
 
 }  // namespace zendrel_core::raster

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "raster/tiff_fixture.h"
+#include "test_support/cancel_looks.h"
 
 namespace zendrel_core::raster {
 namespace {
@@ -73,7 +74,7 @@ void expect_decodes_like_imagemagick(const std::string& path, int tolerance) {
   const Bytes file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto image = decode(file);
   ASSERT_TRUE(image.ok()) << image.error().text();
-  auto rgba = convert(*image, PixelKind::RGBA8);
+  auto rgba = convert(*image, PixelKind::RGBA8, CancelFlag::never());
   ASSERT_TRUE(rgba.ok());
   ASSERT_EQ(seen.size(), rgba->pixels.size());
   int worst = 0;
@@ -91,19 +92,19 @@ TEST(RasterRoundTrip, EveryEncoderGivesBackItsPixels) {
   };
   const Case cases[] = {
       {"png",
-       [](const Image& i) { return encode_png(i); },
+       [](const Image& i) { return encode_png(i, CancelFlag::never()); },
        {PixelKind::L8, PixelKind::LA8, PixelKind::RGB8, PixelKind::RGBA8, PixelKind::L16, PixelKind::LA16,
         PixelKind::RGB16, PixelKind::RGBA16}},
-      {"tiff", [](const Image& i) { return encode_tiff(i); },
+      {"tiff", [](const Image& i) { return encode_tiff(i, {}, CancelFlag::never()); },
        std::vector<PixelKind>(std::begin(kAllKinds), std::end(kAllKinds))},
       {"tiff-deflate",
        [](const Image& i) {
-         return encode_tiff(i, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}, {}});
+         return encode_tiff(i, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}}, CancelFlag::never());
        },
        std::vector<PixelKind>(std::begin(kAllKinds), std::end(kAllKinds))},
-      {"bmp", [](const Image& i) { return encode_bmp(i); }, {PixelKind::RGB8, PixelKind::RGBA8}},
+      {"bmp", [](const Image& i) { return encode_bmp(i, CancelFlag::never()); }, {PixelKind::RGB8, PixelKind::RGBA8}},
       {"ico",
-       [](const Image& i) { return encode_ico(i); },
+       [](const Image& i) { return encode_ico(i, CancelFlag::never()); },
        {PixelKind::L8, PixelKind::RGB8, PixelKind::RGBA8, PixelKind::RGBA16}},
   };
   for (const Case& c : cases) {
@@ -125,7 +126,7 @@ TEST(RasterRoundTrip, EveryEncoderGivesBackItsPixels) {
 TEST(RasterRoundTrip, AssociatedAlphaStaysAssociatedInTiff) {
   Image image = make(5, 4, PixelKind::RGBA16);
   image.premultiplied = true;
-  auto bytes = encode_tiff(image);
+  auto bytes = encode_tiff(image, {}, CancelFlag::never());
   ASSERT_TRUE(bytes.ok());
   auto back = decode(*bytes);
   ASSERT_TRUE(back.ok());
@@ -134,11 +135,11 @@ TEST(RasterRoundTrip, AssociatedAlphaStaysAssociatedInTiff) {
 }
 
 TEST(RasterRoundTrip, EncodersRefuseKindsTheyCannotStore) {
-  EXPECT_FALSE(encode_png(make(2, 2, PixelKind::RGB32F)).ok());
-  EXPECT_FALSE(encode_bmp(make(2, 2, PixelKind::RGB16)).ok());
-  EXPECT_FALSE(encode_jpeg(make(2, 2, PixelKind::RGBA8)).ok());
-  EXPECT_FALSE(encode_ico(make(257, 1, PixelKind::RGBA8)).ok());
-  EXPECT_TRUE(encode_ico(make(256, 256, PixelKind::RGBA8)).ok());
+  EXPECT_FALSE(encode_png(make(2, 2, PixelKind::RGB32F), CancelFlag::never()).ok());
+  EXPECT_FALSE(encode_bmp(make(2, 2, PixelKind::RGB16), CancelFlag::never()).ok());
+  EXPECT_FALSE(encode_jpeg(make(2, 2, PixelKind::RGBA8), {}, CancelFlag::never()).ok());
+  EXPECT_FALSE(encode_ico(make(257, 1, PixelKind::RGBA8), CancelFlag::never()).ok());
+  EXPECT_TRUE(encode_ico(make(256, 256, PixelKind::RGBA8), CancelFlag::never()).ok());
 }
 
 // Our encoders must be readable by other software, not just by our own decoders (which could share a
@@ -152,9 +153,10 @@ TEST(RasterRoundTrip, OtherSoftwareReadsOurFiles) {
     const char* suffix;
     result<Bytes> bytes;
   };
-  Case cases[] = {{".png", encode_png(image)},
-                  {".tiff", encode_tiff(image)},
-                  {".tif", encode_tiff(image, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}, {}})}};
+  Case cases[] = {
+      {".png", encode_png(image, CancelFlag::never())},
+      {".tiff", encode_tiff(image, {}, CancelFlag::never())},
+      {".tif", encode_tiff(image, TiffEncodeOptions{TiffCompression::Deflate, 9, true, {}}, CancelFlag::never())}};
   for (Case& c : cases) {
     SCOPED_TRACE(c.suffix);
     ASSERT_TRUE(c.bytes.ok());
@@ -174,7 +176,7 @@ TEST(RasterRoundTrip, OtherSoftwareReadsOurFiles) {
   Image rgba8 = make(2, 2, PixelKind::RGBA8);
   rgba8.pixels[3] = 0;
   rgba8.pixels[7] = 128;
-  auto bmp = encode_bmp(rgba8);
+  auto bmp = encode_bmp(rgba8, CancelFlag::never());
   ASSERT_TRUE(bmp.ok());
   ASSERT_EQ(bmp->size(), 14u + 108 + 16);
   const std::string path = temp_path(".bmp");
@@ -191,7 +193,7 @@ TEST(RasterPng, ReadsWhatImageMagickWrites) {
   if (!have_tool("convert")) GTEST_SKIP() << "ImageMagick not installed";
   Image source = make(11, 6, PixelKind::RGB8);
   for (std::size_t i = 0; i < 9; ++i) source.pixels[i] = 0;  // three black pixels to key out
-  auto png = encode_png(source);
+  auto png = encode_png(source, CancelFlag::never());
   ASSERT_TRUE(png.ok());
   const std::string src = temp_path("-src.png"), out = temp_path("-out.png");
   write_file(src, *png);
@@ -248,7 +250,8 @@ TEST(RasterLimit, HugeDimensionsAreRefusedBeforeAllocating) {
 
   // The same check for every codec, with a small limit on small real files.
   const Image small = make(64, 64, PixelKind::RGBA8);
-  for (const auto& bytes : {encode_png(small), encode_tiff(small), encode_bmp(small), encode_ico(small)}) {
+  for (const auto& bytes : {encode_png(small, CancelFlag::never()), encode_tiff(small, {}, CancelFlag::never()),
+                            encode_bmp(small, CancelFlag::never()), encode_ico(small, CancelFlag::never())}) {
     ASSERT_TRUE(bytes.ok());
     EXPECT_TRUE(decode(*bytes).ok());
     auto refused = decode(*bytes, 64 * 64 * 4 - 1);
@@ -256,7 +259,7 @@ TEST(RasterLimit, HugeDimensionsAreRefusedBeforeAllocating) {
     EXPECT_EQ(refused.error().kind, ErrorKind::OutOfMemory);
   }
   EXPECT_FALSE(make_image(100000, 100000, PixelKind::RGBA32F).ok());
-  EXPECT_FALSE(resize(small, 40000, 40000).ok());
+  EXPECT_FALSE(resize(small, 40000, 40000, decoded_limit_bytes, CancelFlag::never()).ok());
 }
 
 // ---- orientation ---------------------------------------------------------------------------------------------
@@ -278,7 +281,7 @@ TEST(RasterOrientation, EightExifCasesForEveryKind) {
     const std::size_t px = pixel_bytes(kind);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(kind_name(kind)) + " orientation " + std::to_string(c.orientation));
-      auto out = orient(image, c.orientation);
+      auto out = orient(image, c.orientation, CancelFlag::never());
       ASSERT_TRUE(out.ok());
       EXPECT_EQ(out->width, c.width);
       EXPECT_EQ(out->height, 6 / c.width);
@@ -301,7 +304,7 @@ TEST(RasterResize, KeepsKindAndFlatAreasForEveryKind) {
     for (std::size_t i = 0; i < image->pixels.size(); i += one.size())
       std::memcpy(image->pixels.data() + i, one.data(), one.size());
     for (auto [w, h] : {std::pair{10u, 6u}, std::pair{80u, 50u}, std::pair{1u, 1u}}) {
-      auto out = resize(*image, w, h);
+      auto out = resize(*image, w, h, decoded_limit_bytes, CancelFlag::never());
       ASSERT_TRUE(out.ok());
       EXPECT_EQ(out->kind, kind);
       ASSERT_EQ(out->width, w);
@@ -324,7 +327,7 @@ TEST(RasterResize, KeepsKindAndFlatAreasForEveryKind) {
 
 TEST(RasterResize, SameSizeCopiesAndShrinkingDoesNotAlias) {
   const Image image = make(9, 9, PixelKind::RGB16);
-  auto same = resize(image, 9, 9);
+  auto same = resize(image, 9, 9, decoded_limit_bytes, CancelFlag::never());
   ASSERT_TRUE(same.ok());
   EXPECT_TRUE(*same == image);
 
@@ -334,7 +337,7 @@ TEST(RasterResize, SameSizeCopiesAndShrinkingDoesNotAlias) {
   ASSERT_TRUE(stripes.ok());
   for (std::uint32_t y = 0; y < 8; ++y)
     for (std::uint32_t x = 0; x < 64; ++x) stripes->row(y)[x] = (x % 2) ? 255 : 0;
-  auto small = resize(*stripes, 16, 2);
+  auto small = resize(*stripes, 16, 2, decoded_limit_bytes, CancelFlag::never());
   ASSERT_TRUE(small.ok());
   // Columns near the edges see a clipped window; the middle ones see the whole stretched kernel.
   for (std::uint32_t y = 0; y < 2; ++y)
@@ -354,7 +357,7 @@ TEST(RasterResize, TransparentPixelsDoNotBleedColour) {
         p[1] = 255;
       }
     }
-  auto out = resize(*image, 5, 2);
+  auto out = resize(*image, 5, 2, decoded_limit_bytes, CancelFlag::never());
   ASSERT_TRUE(out.ok());
   for (std::size_t i = 0; i < out->pixels.size(); i += 4) {
     if (out->pixels[i + 3] == 0) continue;
@@ -368,14 +371,14 @@ TEST(RasterResize, TransparentPixelsDoNotBleedColour) {
 TEST(RasterConvert, WidensNarrowsAndUnpremultiplies) {
   Image gray = make(3, 1, PixelKind::L8);
   gray.pixels = {0, 128, 255};
-  auto rgba16 = convert(gray, PixelKind::RGBA16);
+  auto rgba16 = convert(gray, PixelKind::RGBA16, CancelFlag::never());
   ASSERT_TRUE(rgba16.ok());
   std::uint16_t px[4];
   std::memcpy(px, rgba16->pixels.data() + 8, 8);
   EXPECT_EQ(px[0], 128 * 257);
   EXPECT_EQ(px[2], 128 * 257);
   EXPECT_EQ(px[3], 65535);
-  auto back = convert(*rgba16, PixelKind::L8);
+  auto back = convert(*rgba16, PixelKind::L8, CancelFlag::never());
   ASSERT_TRUE(back.ok());
   EXPECT_TRUE(back->pixels == gray.pixels);
 
@@ -383,9 +386,9 @@ TEST(RasterConvert, WidensNarrowsAndUnpremultiplies) {
   const Image source = make(5, 3, PixelKind::RGBA8, 11);
   for (PixelKind via : kAllKinds) {
     SCOPED_TRACE(kind_name(via));
-    auto there = convert(source, via);
+    auto there = convert(source, via, CancelFlag::never());
     ASSERT_TRUE(there.ok());
-    auto round = convert(*there, PixelKind::RGBA8);
+    auto round = convert(*there, PixelKind::RGBA8, CancelFlag::never());
     ASSERT_TRUE(round.ok());
     for (std::size_t i = 0; i < source.pixels.size(); i += 4) {
       const int alpha = has_alpha(via) ? source.pixels[i + 3] : 255;
@@ -398,7 +401,7 @@ TEST(RasterConvert, WidensNarrowsAndUnpremultiplies) {
   Image pre = make(1, 1, PixelKind::RGBA8);
   pre.pixels = {64, 32, 0, 128};
   pre.premultiplied = true;
-  auto straight = convert(pre, PixelKind::RGBA8);
+  auto straight = convert(pre, PixelKind::RGBA8, CancelFlag::never());
   ASSERT_TRUE(straight.ok());
   EXPECT_FALSE(straight->premultiplied);
   EXPECT_EQ(straight->pixels, (Bytes{128, 64, 0, 128}));
@@ -408,7 +411,7 @@ TEST(RasterConvert, WidensNarrowsAndUnpremultiplies) {
 
 TEST(RasterJpeg, DefaultsAreQuality95Full444WithPlainJfif) {
   Image image = make(16, 16, PixelKind::RGB8);
-  auto bytes = encode_jpeg(image);
+  auto bytes = encode_jpeg(image, {}, CancelFlag::never());
   ASSERT_TRUE(bytes.ok()) << bytes.error().text();
   // JFIF APP0: version, density unit 0 and a 1:1 aspect.
   ASSERT_GT(bytes->size(), 20u);
@@ -437,17 +440,17 @@ TEST(RasterJpeg, DefaultsAreQuality95Full444WithPlainJfif) {
   EXPECT_LT(worst, 40);  // noise is the hardest case for JPEG; this only guards against garbage
 
   Image gray = make(8, 8, PixelKind::L8);
-  auto gray_jpeg = encode_jpeg(gray, JpegEncodeOptions{80, JpegEncodeOptions::Subsampling::S420});
+  auto gray_jpeg = encode_jpeg(gray, JpegEncodeOptions{80, JpegEncodeOptions::Subsampling::S420}, CancelFlag::never());
   ASSERT_TRUE(gray_jpeg.ok());
   auto gray_back = decode(*gray_jpeg);
   ASSERT_TRUE(gray_back.ok());
   EXPECT_EQ(gray_back->kind, PixelKind::L8);
-  EXPECT_FALSE(encode_jpeg(image, JpegEncodeOptions{0, {}}).ok());
-  EXPECT_FALSE(encode_jpeg(image, JpegEncodeOptions{101, {}}).ok());
+  EXPECT_FALSE(encode_jpeg(image, JpegEncodeOptions{0, {}}, CancelFlag::never()).ok());
+  EXPECT_FALSE(encode_jpeg(image, JpegEncodeOptions{101, {}}, CancelFlag::never()).ok());
 }
 
 TEST(RasterJpeg, TruncatedAndGarbageInputFailCleanly) {
-  auto bytes = encode_jpeg(make(32, 32, PixelKind::RGB8));
+  auto bytes = encode_jpeg(make(32, 32, PixelKind::RGB8), {}, CancelFlag::never());
   ASSERT_TRUE(bytes.ok());
   for (std::size_t cut : {std::size_t{3}, std::size_t{20}, bytes->size() / 2}) {
     SCOPED_TRACE(cut);
@@ -637,7 +640,7 @@ TEST(RasterBmp, ReadsWhatImageMagickWrites) {
   if (!have_tool("convert")) GTEST_SKIP() << "ImageMagick not installed";
   Image source = make(13, 7, PixelKind::RGBA8);
   for (std::size_t i = 3; i < source.pixels.size(); i += 4) source.pixels[i] = static_cast<std::uint8_t>(i * 5);
-  auto png = encode_png(source);
+  auto png = encode_png(source, CancelFlag::never());
   ASSERT_TRUE(png.ok());
   const std::string src = temp_path("-src.png"), bmp = temp_path("-out.bmp");
   write_file(src, *png);
@@ -693,8 +696,8 @@ TEST(RasterIco, BmpEntryUsesItsAndMaskAndBrokenEntriesFail) {
 }
 
 TEST(RasterIco, PicksTheLargestEntry) {
-  auto small = encode_png(make(16, 16, PixelKind::RGBA8));
-  auto large = encode_png(make(32, 32, PixelKind::RGBA8));
+  auto small = encode_png(make(16, 16, PixelKind::RGBA8), CancelFlag::never());
+  auto large = encode_png(make(32, 32, PixelKind::RGBA8), CancelFlag::never());
   ASSERT_TRUE(small.ok() && large.ok());
   Bytes ico = {0, 0, 1, 0, 2, 0};
   auto entry = [&](std::uint8_t side, std::size_t size, std::size_t offset) {
@@ -860,7 +863,7 @@ TEST(RasterTiff, OtherLayoutsGoThroughTheRgbaReader) {
       p[2] = 128;
     }
   const std::string png_path = temp_path("-src.png"), tif_path = temp_path("-jpeg.tif");
-  auto png = encode_png(*source);
+  auto png = encode_png(*source, CancelFlag::never());
   ASSERT_TRUE(png.ok());
   write_file(png_path, *png);
   ASSERT_EQ(0,
@@ -902,14 +905,14 @@ TEST(RasterTiff, TagsAndDirectories) {
   ASSERT_TRUE(image.ok());
   TiffEncodeOptions options;
   options.tags.resolution_unit = RESUNIT_CENTIMETER;
-  auto written = encode_tiff(*image, options);
+  auto written = encode_tiff(*image, options, CancelFlag::never());
   ASSERT_TRUE(written.ok());
   auto back = read_tiff_tags(*written);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->x_resolution, 72.0f);
   EXPECT_EQ(back->resolution_unit, RESUNIT_INCH);
   options.tags.x_resolution = 40.0f;
-  written = encode_tiff(*image, options);
+  written = encode_tiff(*image, options, CancelFlag::never());
   ASSERT_TRUE(written.ok());
   back = read_tiff_tags(*written);
   ASSERT_TRUE(back.has_value());
@@ -952,14 +955,19 @@ TEST(RasterCancel, ThePngWrittenRowByRowIsTheLibrarysOwnStream) {
     std::unique_ptr<void, decltype(&free)> reference(spng_get_png_buffer(ctx.get(), &length, &error), &free);
     ASSERT_NE(reference, nullptr);
     const auto* bytes = static_cast<const std::uint8_t*>(reference.get());
-    EXPECT_EQ(encode_png(image).value(), Bytes(bytes, bytes + length));
+    EXPECT_EQ(encode_png(image, CancelFlag::never()).value(), Bytes(bytes, bytes + length));
   }
 }
 
-// Every encoder and the resampler that looks at the flag stops at a cancel wherever it comes, and fails with the
-// cancel's own error.
+// Every encoder, the resampler, the pixel-kind conversion and the turns that look at the flag stop at a cancel
+// wherever it comes, and fail with the cancel's own error.
 TEST(RasterCancel, EncodersAndTheResamplerStopAtACancelAtAnyLook) {
   const Image image = make(64, 300, PixelKind::RGBA8);
+  const Image rgb = make(64, 300, PixelKind::RGB8);
+  const auto pixels_of = [](result<Image> out) -> result<Bytes> {
+    if (!out) return std::move(out).error();
+    return std::move(out->pixels);
+  };
   struct Case {
     const char* name;
     std::function<result<Bytes>(const CancelFlag&)> run;
@@ -967,12 +975,14 @@ TEST(RasterCancel, EncodersAndTheResamplerStopAtACancelAtAnyLook) {
   const Case cases[] = {
       {"png", [&](const CancelFlag& cancel) { return encode_png(image, cancel); }},
       {"bmp", [&](const CancelFlag& cancel) { return encode_bmp(image, cancel); }},
-      {"tiff",
-       [&](const CancelFlag& cancel) {
-         TiffEncodeOptions options;
-         options.cancel = cancel;
-         return encode_tiff(image, options);
-       }},
+      {"tiff", [&](const CancelFlag& cancel) { return encode_tiff(image, TiffEncodeOptions{}, cancel); }},
+      {"jpeg", [&](const CancelFlag& cancel) { return encode_jpeg(rgb, JpegEncodeOptions{}, cancel); }},
+      {"ico", [&](const CancelFlag& cancel) { return encode_ico(make(64, 256, PixelKind::RGBA8), cancel); }},
+      {"convert", [&](const CancelFlag& cancel) { return pixels_of(convert(rgb, PixelKind::RGBA8, cancel)); }},
+      {"convert by luma", [&](const CancelFlag& cancel) { return pixels_of(convert(image, PixelKind::L16, cancel)); }},
+      {"turn a quarter", [&](const CancelFlag& cancel) { return pixels_of(orient(image, 6, cancel)); }},
+      {"flip", [&](const CancelFlag& cancel) { return pixels_of(orient(image, 4, cancel)); }},
+      {"flatten", [&](const CancelFlag& cancel) { return flatten_on_white(image.pixels, cancel); }},
       {"resize",
        [&](const CancelFlag& cancel) -> result<Bytes> {
          auto out = resize(image, 20, 90, decoded_limit_bytes, cancel);
@@ -981,25 +991,14 @@ TEST(RasterCancel, EncodersAndTheResamplerStopAtACancelAtAnyLook) {
        }},
       {"decode",
        [&](const CancelFlag& cancel) -> result<Bytes> {
-         auto out = decode_unless_cancelled(encode_bmp(image).value(), std::nullopt, cancel);
+         auto out = decode_unless_cancelled(encode_bmp(image, CancelFlag::never()).value(), std::nullopt, cancel);
          if (!out) return std::move(out).error();
          return std::move(out->pixels);
        }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ScriptedCancel counting;
-    const auto whole = c.run(counting.flag());
-    ASSERT_TRUE(whole.ok()) << whole.error().text();
-    const std::uint64_t looks = counting.looks();
-    ASSERT_GE(looks, 1u);
-    for (const std::uint64_t at : {std::uint64_t{1}, (looks + 1) / 2, looks}) {
-      SCOPED_TRACE(at);
-      ScriptedCancel script(at);
-      const auto out = c.run(script.flag());
-      ASSERT_FALSE(out.ok());
-      EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
-    }
+    (void)zendrel_test::expect_a_cancel_at_any_look_stops(c.run, 1);
   }
 }
 

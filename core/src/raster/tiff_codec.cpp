@@ -441,7 +441,7 @@ bool tiff_decode_is_lossless(ByteView bytes) {
   return l.integer && l.bits <= 8 && (l.gray || l.rgb || l.palette || ycbcr) && l.spp == colour;
 }
 
-result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) {
+result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options, const CancelFlag& cancel) {
   if (image.width == 0 || image.height == 0) return make_error("TIFF cannot store an empty image");
   const std::uint64_t row_size = image.row_bytes();
   if (row_size * image.height > 0xF0000000u)
@@ -449,13 +449,6 @@ result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) 
   Bytes out;
   TiffStream stream;
   stream.out = &out;
-  try {
-    out.reserve(static_cast<std::size_t>(options.compression == TiffCompression::None
-                                             ? row_size * image.height + 4096
-                                             : row_size * image.height / 2 + 4096));
-  } catch (const std::bad_alloc&) {
-    return detail::out_of_memory();
-  }
   {
     TiffPtr tif = open_stream(stream, "wl");
     if (!tif) return tiff_error(stream, "could not start a TIFF");
@@ -489,6 +482,18 @@ result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) 
     const auto rows_per_strip = static_cast<std::uint32_t>(
         std::clamp<std::uint64_t>(strip_target / std::max<std::uint64_t>(row_size, 1), 1, image.height));
     ok = ok && TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, rows_per_strip);
+    // Room for the whole file up front: the strips, the offset and size of each (an uncompressed photograph has
+    // thousands of one-row strips), the tags. A buffer that had to grow would copy hundreds of megabytes at once,
+    // out of the cancel flag's reach.
+    const std::uint64_t strips = (image.height + rows_per_strip - 1) / rows_per_strip;
+    const std::uint64_t icc = options.tags.icc_profile ? options.tags.icc_profile->size() : 0;
+    try {
+      out.reserve(static_cast<std::size_t>(
+          (options.compression == TiffCompression::None ? row_size * image.height : row_size * image.height / 2) +
+          strips * 16 + icc + 4096));
+    } catch (const std::bad_alloc&) {
+      return detail::out_of_memory();
+    }
     const TiffTags& tags = options.tags;
     const float xres = tags.x_resolution.value_or(tags.y_resolution.value_or(72.0f));
     const float yres = tags.y_resolution.value_or(xres);
@@ -504,7 +509,7 @@ result<Bytes> encode_tiff(const Image& image, const TiffEncodeOptions& options) 
     if (!ok) return tiff_error(stream, "could not set the TIFF tags");
     std::uint32_t strip = 0;
     for (std::uint32_t y = 0; y < image.height; y += rows_per_strip, ++strip) {
-      if (options.cancel.raised()) return cancelled_error();
+      if (cancel.raised()) return cancelled_error();
       const std::uint32_t rows = std::min(rows_per_strip, image.height - y);
       // libtiff's predictor works in place on the buffer it is given, so hand it a copy.
       Bytes chunk;

@@ -73,7 +73,7 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
   if (format == Format::Jpeg) {
     const auto orientation = metadata::jpeg_exif_orientation(original);
     if (orientation && *orientation >= 2 && *orientation <= 8) {
-      if (auto transformed = libjpeg::orient_jpeg(original, *orientation); transformed.ok()) {
+      if (auto transformed = libjpeg::orient_jpeg(original, *orientation, context.cancel); transformed.ok()) {
         oriented = std::move(transformed).value();
       } else {
         keep_orientation = *orientation;
@@ -100,11 +100,10 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
   input.metadata = context.metadata;
   input.keep_orientation = keep_orientation;
   input.spare_cores = spare_cores;
-  input.cancel = context.cancel;
 
   if (context.cancel.raised()) return orchestrator::cancelled(path);
 
-  auto outcome = orchestrator::run_pipeline(format, input);
+  auto outcome = orchestrator::run_pipeline(format, input, context.cancel);
   // The last look before the write, taken as soon as the pipeline returns: a pipeline stops early when the batch
   // is cancelled under it, and what it returns then, error or candidates, is not this file's result.
   if (context.cancel.raised()) return orchestrator::cancelled(path);
@@ -122,8 +121,11 @@ FileResult optimise(const std::string& path, const Bytes& original, Format forma
   }
 
   context.sweep.before_writing_in(output_folder(path, context.output));
-  const status written = orchestrator::write_output(path, winner->bytes, context.output, context.on_collision, times);
+  const status written =
+      orchestrator::write_output(path, winner->bytes, context.output, context.on_collision, times, context.cancel);
   if (!written.ok()) {
+    // The write looks at the flag as it goes, and a write it stopped leaves nothing behind.
+    if (context.cancel.raised()) return orchestrator::cancelled(path);
     return orchestrator::failure(path, size_read, "could not write: " + written.error().text());
   }
   return FileResult{path, size_read, winner->bytes.size(), winner->name, std::nullopt};

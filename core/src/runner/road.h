@@ -12,8 +12,8 @@ namespace zendrel_core::runner {
 
 // What every file of a batch shares, read-only.
 struct RoadContext {
-  // The batch's (its JobHandle's flag): looked at before the file starts, through every long step, and last right
-  // before the write.
+  // The batch's (its JobHandle's flag): looked at before the file starts, through every long step and through the
+  // write, last right before its rename.
   CancelFlag cancel;
   ProgressListener& listener;
   const std::set<std::string>& duplicate_names;  // empty unless the output is IntoFolder

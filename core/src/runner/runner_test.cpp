@@ -33,14 +33,14 @@ using zendrel_test::write_bytes;
 Bytes bmp_of(std::uint32_t width, std::uint32_t height) {
   auto image = raster::make_image(width, height, raster::PixelKind::RGB8);
   for (std::size_t i = 0; i < image->pixels.size(); ++i) image->pixels[i] = static_cast<std::uint8_t>(i * 7);
-  return raster::encode_bmp(*image).value();
+  return raster::encode_bmp(*image, CancelFlag::never()).value();
 }
 
 // A JPEG of a pattern carrying an EXIF APP1 segment with the given orientation.
 Bytes jpeg_with_orientation(std::uint32_t width, std::uint32_t height, std::uint8_t orientation) {
   auto image = raster::make_image(width, height, raster::PixelKind::RGB8).value();
   for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>(i * 31 + 3);
-  Bytes jpeg = raster::encode_jpeg(image).value();
+  Bytes jpeg = raster::encode_jpeg(image, {}, CancelFlag::never()).value();
   const Bytes app1 = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'I',         'I', 0x2A, 0, 8, 0, 0, 0,
                       1,    0,    0x12, 0x01, 3,   0,   1,   0,   0, 0, orientation, 0,   0,    0, 0, 0, 0, 0};
   jpeg.insert(jpeg.begin() + 2, app1.begin(), app1.end());
@@ -214,8 +214,9 @@ TEST(Road, AWriteRemovesTheOldTemporariesOfDeadProcessesFromItsFolder) {
 }
 
 // A file whose cancel comes before its write writes nothing, whichever road it takes: a conversion cancelled in the
-// middle of its encoder or at the road's last look, an optimised PNG cancelled inside its optimiser or at the last
-// look. The road reports it cancelled, once.
+// middle of its encoder or at the last look of its write, an optimised PNG or JPEG (its orientation baked in, its
+// lossy candidate made) cancelled inside its pipeline or at the last look of its write. The road reports it
+// cancelled, once.
 TEST(Road, AFileCancelledBeforeItsWriteWritesNothing) {
   TempDir dir;
   auto image = raster::make_image(160, 120, raster::PixelKind::RGB8).value();
@@ -224,22 +225,29 @@ TEST(Road, AFileCancelledBeforeItsWriteWritesNothing) {
     state = state * 1664525u + 1013904223u;
     sample = static_cast<std::uint8_t>((state >> 24) & 0xF0);
   }
-  const Bytes original = raster::encode_png(image).value();
-  const std::string path = dir.file("photo.png");
-  write_bytes(path, original);
-  const config::Profile profile = default_profile("test");
+  const Bytes png = raster::encode_png(image, CancelFlag::never()).value();
+  const Bytes turned = jpeg_with_orientation(160, 120, 6);
+  config::Profile profile = default_profile("test");
+  profile.formats.jpeg.lossy = true;
   const std::set<std::string> none;
   const std::optional<config::ResizeSettings> no_resize;
   struct Case {
     const char* name;
+    const char* source;
+    const Bytes& original;
     OutputMode output;
-    std::string written;
+    const char* written;
   };
-  const Case cases[] = {{"to WebP", ConvertTo{Format::WebP}, dir.file("photo.webp")},
-                        {"to GIF", ConvertTo{Format::Gif}, dir.file("photo.gif")},
-                        {"optimised", CopyWithSuffix{"-min"}, dir.file("photo-min.png")}};
+  const Case cases[] = {{"to WebP", "photo.png", png, ConvertTo{Format::WebP}, "photo.webp"},
+                        {"to GIF", "photo.png", png, ConvertTo{Format::Gif}, "photo.gif"},
+                        {"to TIFF", "turned.jpg", turned, ConvertTo{Format::Tiff}, "turned.tiff"},
+                        {"optimised PNG", "photo.png", png, CopyWithSuffix{"-min"}, "photo-min.png"},
+                        {"optimised JPEG", "turned.jpg", turned, CopyWithSuffix{"-min"}, "turned-min.jpg"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const std::string path = dir.file(c.source);
+    const std::string written = dir.file(c.written);
+    write_bytes(path, c.original);
     const auto run = [&](ScriptedCancel& script) {
       RecordingListener listener;
       atomic_file::TemporarySweep sweep;
@@ -260,19 +268,20 @@ TEST(Road, AFileCancelledBeforeItsWriteWritesNothing) {
     ScriptedCancel counting;
     const FileResult whole = run(counting);
     ASSERT_FALSE(whole.error.has_value()) << *whole.error;
-    ASSERT_TRUE(zendrel_test::exists(c.written)) << whole.winner;
-    fs::remove(c.written);
+    ASSERT_TRUE(zendrel_test::exists(written)) << whole.winner;
+    fs::remove(written);
     const std::uint64_t looks = counting.looks();
     ASSERT_GE(looks, 4u);
     for (const std::uint64_t at : {looks / 2, looks - 1, looks}) {
       SCOPED_TRACE(at);
       ScriptedCancel script(at);
       EXPECT_EQ(run(script), orchestrator::cancelled(path));
-      EXPECT_FALSE(zendrel_test::exists(c.written));
-      EXPECT_EQ(read_bytes(path), original);
+      EXPECT_FALSE(zendrel_test::exists(written));
+      EXPECT_EQ(read_bytes(path), c.original);
     }
+    fs::remove(path);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 0) << "debris was left";
   }
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1) << "debris was left";
 }
 
 TEST(Road, IgnoreEndsBeforeAnyWork) {
@@ -387,7 +396,7 @@ TEST(Runner, ACancelDuringALongPngEndsItCancelledWithNothingWritten) {
     state = state * 1664525u + 1013904223u;
     sample = static_cast<std::uint8_t>(state >> 24);
   }
-  const Bytes original = raster::encode_png(image).value();
+  const Bytes original = raster::encode_png(image, CancelFlag::never()).value();
   write_bytes(path, original);
 
   auto handle = JobHandle::make();
@@ -395,7 +404,9 @@ TEST(Runner, ACancelDuringALongPngEndsItCancelledWithNothingWritten) {
   std::thread canceller;
   auto job = job_of({path}, CopyWithSuffix{"-min"});
   job.profile.formats.png.lossless.zopfli = true;
-  // The file's start is the earliest moment: the cancel lands in its read, its decode or its optimiser.
+  // The file's start is the earliest moment: the cancel lands in its read, its decode or its optimiser, whichever
+  // runs 0.3 s later (the optimiser, on any machine: Zopfli takes seconds here). No step tells when it begins, so
+  // the pause only aims the cancel; the outcome is the same wherever in the file's work it lands.
   listener.on_start = [&](const std::string&) {
     canceller = std::thread([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -483,7 +494,7 @@ TEST(Runner, AllDoneArrivesOnTheCallersThreadAfterEveryFile) {
   // pool of one worker.
   auto opaque = raster::make_image(8, 8, raster::PixelKind::RGBA8).value();
   for (std::size_t i = 0; i < opaque.pixels.size(); ++i) opaque.pixels[i] = i % 4 == 3 ? 255 : (i / 4) % 2 * 90;
-  const Bytes png = raster::encode_png(opaque).value();
+  const Bytes png = raster::encode_png(opaque, CancelFlag::never()).value();
   for (int i = 0; i < 16; ++i) {
     paths.push_back(dir.file("f" + std::to_string(i) + (i % 2 ? ".bmp" : ".png")));
     write_bytes(paths.back(), i % 2 ? bmp_of(8, 8) : png);
@@ -528,7 +539,7 @@ TEST(Runner, AThousandMixedFilesGetOneResultEachAndLeaveNoTemporaryFile) {
   const Bytes bmp = bmp_of(24, 24);
   auto image = raster::make_image(24, 24, raster::PixelKind::RGBA8).value();
   for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = i % 4 == 3 ? 255 : (i / 4) % 3 * 60;
-  const Bytes png = raster::encode_png(image).value();  // opaque, three colours: pngopt shrinks it
+  const Bytes png = raster::encode_png(image, CancelFlag::never()).value();  // opaque, three colours: pngopt shrinks it
   std::vector<std::string> paths;
   for (int i = 0; i < 1000; ++i) {
     const std::string p = dir.file("f" + std::to_string(i));

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "test_support/sync_points.h"
 #include "thread_pool/thread_pool.h"
 
 namespace zendrel_core::thread_pool {
@@ -43,11 +44,13 @@ std::size_t thread_count() {
   return count;
 }
 
-// A thread that was joined may stay listed in /proc a moment longer: the count once it has settled (the same over
-// 20 ms), or once it is `wanted` (a thread that never goes is still counted after a few seconds).
+// A thread that was joined may stay listed in /proc a moment longer (its exit is not quite done when the join
+// returns): the count once it has settled (the same over 20 ms), or once it is no more than `wanted` (a thread that
+// never goes is still counted when the patience runs out).
 std::size_t settled_thread_count(std::optional<std::size_t> wanted = std::nullopt) {
+  const auto deadline = std::chrono::steady_clock::now() + zendrel_test::kPatience;
   std::size_t last = thread_count();
-  for (int look = 0; look < 250 && last != wanted; ++look) {
+  while (!(wanted && last <= *wanted) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(20ms);
     const std::size_t now = thread_count();
     if (!wanted && now == last) break;
@@ -150,34 +153,51 @@ TEST(ThreadPool, ConcurrentBodiesNeverExceedTheBudget) {
   EXPECT_LE(peak.load(), 3);
 }
 
+// The failing body throws while every other worker is inside a body of its own: those end before the caller hears
+// of the failure. With one worker nothing can claim an index between the throw and the skip, so every index after
+// the failing one is skipped; with more, a worker that ends its body may claim one more first.
 TEST(ThreadPool, FirstExceptionReachesTheCallerAfterTheOthersEnd) {
-  ThreadPool pool(4);
-  std::atomic<int> running{0};
-  std::atomic<int> finished{0};
-  within_deadline([&] {
-    try {
-      pool.parallel_for(400, [&](std::size_t i) {
-        ++running;
-        if (i == 5) {
+  for (std::size_t workers : {1u, 4u}) {
+    SCOPED_TRACE(workers);
+    ThreadPool pool(workers);
+    std::atomic<int> running{0};
+    std::atomic<int> finished{0};
+    zendrel_test::Count beside;  // bodies after the failing one, started before it threw
+    zendrel_test::Gate thrown;
+    within_deadline([&] {
+      try {
+        pool.parallel_for(400, [&](std::size_t i) {
+          ++running;
+          if (i == 5) {
+            EXPECT_TRUE(beside.reaches(static_cast<int>(workers) - 1));
+            --running;
+            thrown.open();
+            throw std::runtime_error("body 5 failed");
+          }
+          if (i > 5 && !thrown.isOpen()) {
+            beside.add();
+            EXPECT_TRUE(thrown.wait());
+          }
+          ++finished;
           --running;
-          throw std::runtime_error("body 5 failed");
-        }
-        std::this_thread::sleep_for(1ms);
-        ++finished;
-        --running;
-      });
-      ADD_FAILURE() << "no exception";
-    } catch (const std::runtime_error& error) {
-      EXPECT_STREQ(error.what(), "body 5 failed");
+        });
+        ADD_FAILURE() << "no exception";
+      } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "body 5 failed");
+      }
+    });
+    EXPECT_EQ(running.load(), 0);  // nothing still running when the caller got the exception
+    // The bodies before the failing one and those beside it all ended.
+    EXPECT_GE(finished.load(), 5 + static_cast<int>(workers) - 1);
+    if (workers == 1) {
+      EXPECT_EQ(finished.load(), 5);  // indices not yet started were skipped
     }
-  });
-  EXPECT_EQ(running.load(), 0);     // nothing still running when the caller got the exception
-  EXPECT_LT(finished.load(), 399);  // indices not yet started were skipped
 
-  // The pool stays usable.
-  std::atomic<int> after{0};
-  pool.parallel_for(10, [&](std::size_t) { ++after; });
-  EXPECT_EQ(after.load(), 10);
+    // The pool stays usable.
+    std::atomic<int> after{0};
+    pool.parallel_for(10, [&](std::size_t) { ++after; });
+    EXPECT_EQ(after.load(), 10);
+  }
 }
 
 TEST(ThreadPool, NestedExceptionPropagatesThroughEveryLevel) {
@@ -211,7 +231,8 @@ TEST(ThreadPool, ManyPoolsInARowLeaveNoThreadsBehind) {
       ASSERT_EQ(sum.load(), 56);
     }
   });
-  EXPECT_EQ(settled_thread_count(before), before);
+  // At most as many as before: a thread of an earlier test still leaving when `before` was counted is gone now.
+  EXPECT_LE(settled_thread_count(before), before);
 }
 
 TEST(ThreadPool, OutsideCallersShareOnePoolSafely) {

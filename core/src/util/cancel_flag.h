@@ -5,8 +5,9 @@
 // cancelled_error(); the per-file road then reports the file as cancelled, so what such a step returns after a
 // cancel is never written.
 //
-// A default-made flag is never raised (tools and tests). The flag belongs to the batch's JobHandle, which
-// outlives the work of every file of the batch.
+// Every step takes the flag as a required argument, so no road can lose it on the way down: where there is truly no
+// batch to cancel (a tool, a test, a write no batch owns), the caller says so with CancelFlag::never(). The flag
+// belongs to the batch's JobHandle, which outlives the work of every file of the batch.
 
 #include <atomic>
 #include <cstdint>
@@ -20,13 +21,16 @@ class ScriptedCancel;
 
 class CancelFlag {
  public:
-  CancelFlag() = default;
   explicit CancelFlag(const std::atomic<bool>& flag) noexcept : m_flag(&flag) {}
+
+  // A flag that is never raised.
+  [[nodiscard]] static CancelFlag never() noexcept { return CancelFlag(); }
 
   [[nodiscard]] bool raised() const noexcept;
 
  private:
   friend class ScriptedCancel;
+  CancelFlag() = default;
   explicit CancelFlag(ScriptedCancel& script) noexcept : m_script(&script) {}
 
   const std::atomic<bool>* m_flag = nullptr;

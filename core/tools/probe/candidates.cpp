@@ -84,7 +84,7 @@ int candidates_command(const std::vector<std::string>& args) {
   input.lossy = orchestrator::lossy_options(formats, format);
   input.png = orchestrator::png_lossless_opts(formats, profile.global.metadata);
   input.metadata = profile.global.metadata;
-  const auto result = orchestrator::run_pipeline(format, input);
+  const auto result = orchestrator::run_pipeline(format, input, CancelFlag::never());
   if (!result) {
     std::cout << "{\"error\":" << json_string("format not supported yet: " + std::string(format::display_name(format)))
               << "}\n";

@@ -31,7 +31,8 @@ int pixels_command(const std::vector<std::string>& args) {
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto image = raster::decode(bytes);
-    auto rgba = image.ok() ? raster::convert(*image, raster::PixelKind::RGBA8) : result<raster::Image>(image.error());
+    auto rgba = image.ok() ? raster::convert(*image, raster::PixelKind::RGBA8, CancelFlag::never())
+                           : result<raster::Image>(image.error());
     if (!rgba.ok()) {
       std::cout << "{\"path\":" << json_string(path) << ",\"error\":" << json_string(rgba.error().text()) << "}\n";
       ++failures;

@@ -78,7 +78,7 @@ int optimize_file(const std::string& path, const std::string& out_path, const ze
   }
   const std::vector<std::uint8_t>& bytes = *read;
   const auto start = std::chrono::steady_clock::now();
-  auto result = zendrel_core::pngopt::optimize(bytes, options);
+  auto result = zendrel_core::pngopt::optimize(bytes, options, zendrel_core::CancelFlag::never());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!result) {
     std::cout << "{\"file\":" << json_string(path) << ",\"error\":" << json_string(result.error().text()) << "}\n";

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "fakes/private_bus.h"
+#include "test_support/sync_points.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ TEST(DesktopAppearanceOnTheBus, ReadsTheSchemeAtStartAndFollowsEachSwitch) {
     SCOPED_TRACE(value);
     const qsizetype before = schemes.size();
     ASSERT_TRUE(portal.change(kAppearance, kColorScheme, value));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return schemes.size() > before; }, 5000)) << "the switch never arrived";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return schemes.size() > before; }, zendrel_test::kPatienceMs))
+        << "the switch never arrived";
     EXPECT_EQ(schemes.last().at(0).value<Scheme>(), expected);
   }
   EXPECT_EQ(portal.reads(), 2) << "the scheme and the animations, once each";
@@ -128,7 +130,7 @@ TEST(DesktopAppearanceOnTheBus, WithoutAPortalNothingIsReportedUntilOneSpeaks) {
   StandInPortal portal(bus.address());
   ASSERT_TRUE(portal.ok());
   ASSERT_TRUE(portal.change(kAppearance, kColorScheme, 1u));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !schemes.isEmpty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !schemes.isEmpty(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(schemes.last().at(0).value<Scheme>(), Scheme::Dark);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/preferences/preferences_store.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(BookmarkTest, ABookmarkSetOnAnotherThreadIsWrittenOnThePreferencesThread)
     store.setBookmark("two", "b");
   });
   worker->start();
-  ASSERT_TRUE(worker->wait(5000));
+  ASSERT_TRUE(worker->wait(zendrel_test::kPatienceMs));
   delete worker;
   EXPECT_EQ(store.bookmark("b"), QByteArray("two")) << "readable at once from memory";
   QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "fakes/private_bus.h"
+#include "test_support/sync_points.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct Outcomes {
     return [this](DesktopServices::RevealOutcome outcome) { heard.append(outcome); };
   }
   bool wait() {
-    return QTest::qWaitFor([this] { return !heard.isEmpty(); }, 5000);
+    return QTest::qWaitFor([this] { return !heard.isEmpty(); }, zendrel_test::kPatienceMs);
   }
 };
 
@@ -78,9 +79,12 @@ TEST(DesktopReveal, WithoutABusEachFolderIsOpened) {
   EXPECT_EQ(outcomes.heard, QList<Outcome>{Outcome::FoldersOpened});
   EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/p/a b")),
                                       QUrl::fromLocalFile(QStringLiteral("/q")), FilePath("/p/caf\xe9").url()}));
+  // An empty list does nothing: a reveal after it is the next one answered.
   desktop.reveal({}, outcomes.record());
-  QTest::qWait(20);
-  EXPECT_EQ(outcomes.heard.size(), 1) << "an empty list does nothing";
+  opened.opens = false;
+  desktop.reveal(kPaths, outcomes.record());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return outcomes.heard.size() >= 2; }, zendrel_test::kPatienceMs));
+  EXPECT_EQ(outcomes.heard, (QList<Outcome>{Outcome::FoldersOpened, Outcome::Failed}));
 }
 
 // Nothing on the bus and no opener for folders: the reveal failed, and says so.

@@ -23,7 +23,7 @@ bool applyOrientation(DecodedImage& image) {
   stored.height = image.height;
   stored.kind = image.hasAlpha ? raster::PixelKind::RGBA8 : raster::PixelKind::RGB8;
   stored.pixels = std::move(image.pixels);
-  auto upright = raster::orient(stored, image.orientation);
+  auto upright = raster::orient(stored, image.orientation, zendrel_core::CancelFlag::never());
   if (!upright) {
     image.pixels = std::move(stored.pixels);
     return false;

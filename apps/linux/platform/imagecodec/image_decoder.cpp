@@ -44,7 +44,7 @@ std::optional<DecodedImage> decodeRaster(std::span<const std::uint8_t> bytes, ra
   auto decoded = raster::decode_as(bytes, codec, kDecodedLimit);
   if (!decoded || !dimensionsAcceptable(decoded->width, decoded->height, 1)) return std::nullopt;
   const auto kind = raster::has_alpha(decoded->kind) ? raster::PixelKind::RGBA8 : raster::PixelKind::RGB8;
-  auto eight = raster::convert(*decoded, kind);
+  auto eight = raster::convert(*decoded, kind, zendrel_core::CancelFlag::never());
   if (!eight) return std::nullopt;
   DecodedImage out = fromRaster(std::move(*eight));
 

@@ -191,7 +191,7 @@ std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPn
   if (!applyOrientation(*decoded)) return CodecFailure{PlatformCodecError::decodeFailed, {}};
 
   const QByteArray icc = decoded->iccProfile;
-  auto png = raster::encode_png(toRaster(*decoded));
+  auto png = raster::encode_png(toRaster(*decoded), zendrel_core::CancelFlag::never());
   if (!png) return CodecFailure{PlatformCodecError::encodeFailed, {}};
   QByteArray bytes = fromBytes(*png);
   if (!ImageMetadata().embedInto(bytes, icc)) return CodecFailure{PlatformCodecError::encodeFailed, {}};
@@ -227,7 +227,7 @@ std::optional<QByteArray> PlatformImageCodec::encode(DecodedImage image, ImageEn
                                    limits.stop);
       case ImageEncoding::jpeg: bytes = encodeJpeg(image, percent); break;
       case ImageEncoding::png:
-        if (auto png = raster::encode_png(toRaster(image))) bytes = fromBytes(*png);
+        if (auto png = raster::encode_png(toRaster(image), zendrel_core::CancelFlag::never())) bytes = fromBytes(*png);
         break;
       case ImageEncoding::tiff: {
         raster::TiffEncodeOptions options;
@@ -237,7 +237,8 @@ std::optional<QByteArray> PlatformImageCodec::encode(DecodedImage image, ImageEn
           const auto* data = reinterpret_cast<const std::uint8_t*>(image.iccProfile.constData());
           options.tags.icc_profile = zendrel_core::Bytes(data, data + image.iccProfile.size());
         }
-        if (auto tiff = raster::encode_tiff(toRaster(image), options)) bytes = fromBytes(*tiff);
+        if (auto tiff = raster::encode_tiff(toRaster(image), options, zendrel_core::CancelFlag::never()))
+          bytes = fromBytes(*tiff);
         break;
       }
     }

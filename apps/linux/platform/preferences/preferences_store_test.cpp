@@ -15,11 +15,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <future>
+#include <limits>
 #include <utility>
 
-#include <limits>
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -224,7 +224,7 @@ TEST_F(PreferencesStoreTest, SomethingThatIsNoRegularFileIsReadAsDamagedWithoutW
     PreferencesStore store(path());
     return std::pair{store.boolValue("zr.c"), store.setAsideDamagedFile()};
   });
-  if (made.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+  if (made.wait_for(zendrel_test::kPatience) != std::future_status::ready) {
     // A writer lets the blocked reader go, so the test ends as a failure rather than never.
     const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
     made.wait();

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <functional>
 
+#include "test_support/sync_points.h"
+
 namespace zendrel::app {
 namespace {
 
@@ -35,7 +37,7 @@ TEST(TerminationSignals, EachSignalArrivesOnTheOwnersThreadAndTheOldHandlersCome
       EXPECT_FALSE(afterQuit());
       ASSERT_EQ(::raise(signalNumber), 0);  // the test lives on: the handler took it
       EXPECT_TRUE(afterQuit()) << "seen before any event is processed";
-      ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 2000));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, zendrel_test::kPatienceMs));
       EXPECT_EQ(received.front().front().toInt(), signalNumber);
       // A second signal is still ours (it cuts a quit's wait short); after it the default action is back.
       EXPECT_NE(dispositionOf(signalNumber), SIG_DFL);
@@ -44,7 +46,7 @@ TEST(TerminationSignals, EachSignalArrivesOnTheOwnersThreadAndTheOldHandlersCome
       EXPECT_FALSE(afterSignal());
       ASSERT_EQ(::raise(signalNumber), 0);
       EXPECT_TRUE(afterSignal());
-      ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, 2000));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 2; }, zendrel_test::kPatienceMs));
       for (const int each : {SIGTERM, SIGINT, SIGHUP}) EXPECT_EQ(dispositionOf(each), SIG_DFL) << each;
     }
     EXPECT_EQ(dispositionOf(signalNumber), before);
@@ -62,10 +64,12 @@ TEST(TerminationSignals, ASignalIgnoredAtStartStaysIgnoredAndOneObjectHandlesThe
     EXPECT_FALSE(second.isActive());
     QSignalSpy received(&termination, &TerminationSignals::received);
     ASSERT_EQ(::raise(SIGHUP), 0);
-    QTest::qWait(100);
-    EXPECT_EQ(received.count(), 0);
-    // Two signals give the default actions back only to the signals the object handles.
+    // A signal the object handles, after it, comes alone: the ignored one never reached the pipe before it.
     ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() >= 1; }, zendrel_test::kPatienceMs));
+    EXPECT_EQ(received.count(), 1);
+    EXPECT_EQ(received.front().front().toInt(), SIGTERM);
+    // Two signals give the default actions back only to the signals the object handles.
     ASSERT_EQ(::raise(SIGTERM), 0);
     EXPECT_EQ(dispositionOf(SIGTERM), SIG_DFL);
     EXPECT_EQ(dispositionOf(SIGHUP), SIG_IGN);

@@ -2,6 +2,7 @@
 // and what happens when the folder cannot be watched or goes away.
 #include "platform/watcher/folder_watcher.h"
 #include "fakes/temp_tree.h"
+#include "test_support/sync_points.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,9 +68,9 @@ class Batches {
     return copy;
   }
 
-  // Waits (a few seconds at most) until every path of `expected` was reported.
+  // Waits until every path of `expected` was reported; false when the patience ran out first.
   bool waitForAll(const QStringList& expected) const {
-    const auto deadline = Clock::now() + 5s;
+    const auto deadline = Clock::now() + zendrel_test::kPatience;
     while (Clock::now() < deadline) {
       const QStringList all = allPaths();
       if (std::all_of(expected.begin(), expected.end(), [&](const QString& p) { return all.contains(p); })) return true;
@@ -89,7 +90,7 @@ class Batches {
 };
 
 bool waitForStatus(const FolderWatcher& watcher, FolderWatcher::Status status) {
-  const auto deadline = Clock::now() + 5s;
+  const auto deadline = Clock::now() + zendrel_test::kPatience;
   while (Clock::now() < deadline) {
     if (watcher.status() == status) return true;
     std::this_thread::sleep_for(10ms);
@@ -185,7 +186,7 @@ TEST_F(FolderWatcherTest, ReportsNamesThatAreNotValidUtf8ByTheirBytes) {
   writeNative(top + "/made\xfe/\xfd.png", "png");
   writeNative(top + "/\xff.png", "png");
   const auto waitFor = [&](const QList<QByteArray>& expected) {
-    const auto deadline = Clock::now() + 5s;
+    const auto deadline = Clock::now() + zendrel_test::kPatience;
     while (Clock::now() < deadline && !std::all_of(expected.begin(), expected.end(), [&](const QByteArray& path) {
              return batches.allNativePaths().contains(path);
            }))
@@ -243,14 +244,11 @@ TEST_F(FolderWatcherTest, ReportsNothingForMetadataLinksRemovalsAndFolders) {
     SCOPED_TRACE(action.name);
     EXPECT_TRUE(action.run());
   }
-  std::this_thread::sleep_for(1200ms);
-  EXPECT_TRUE(batches.batches().empty()) << batches.allPaths().join(", ").toStdString();
 
-  // The watcher is alive: a real write after all that is reported, alone (its creation and its end of writing
-  // may come in two batches).
+  // A real write after all that is reported, alone: the watcher reads its events in order, so once the write is
+  // reported everything before it has been read (its creation and its end of writing may come in two batches).
   writeFile(root + "/made/below/sentinel.png");
   ASSERT_TRUE(batches.waitForAll({root + "/made/below/sentinel.png"}));
-  std::this_thread::sleep_for(700ms);
   QStringList reported = batches.allPaths();
   reported.removeDuplicates();
   EXPECT_EQ(reported, QStringList{root + "/made/below/sentinel.png"});
@@ -260,7 +258,8 @@ TEST_F(FolderWatcherTest, DeliversAtMostOneBatchPerLatency) {
   FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
 
-  // A file written in small pieces for 2 s.
+  // A file written in small pieces for 2 s (a piece every 40 ms: the writer's pace), then another file: once that
+  // one is reported, every batch of the first has come.
   QFile file(root + "/growing.png");
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   const auto until = Clock::now() + 2s;
@@ -270,15 +269,19 @@ TEST_F(FolderWatcherTest, DeliversAtMostOneBatchPerLatency) {
     std::this_thread::sleep_for(40ms);
   }
   file.close();
-  std::this_thread::sleep_for(800ms);
+  const QString end = root + "/end.png";
+  writeFile(end);
+  ASSERT_TRUE(batches.waitForAll({end}));
 
   const auto delivered = batches.batches();
   ASSERT_GE(delivered.size(), 2u);
   for (std::size_t i = 1; i < delivered.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_GE(delivered[i].first - delivered[i - 1].first, 490ms);
-    // Paths within one batch are listed once.
-    EXPECT_EQ(delivered[i].second, QStringList{root + "/growing.png"});
+    // Paths within one batch are listed once; the last batch may also hold the other file, or only that.
+    QStringList paths = delivered[i].second;
+    if (i + 1 == delivered.size() && paths.removeAll(end) == 1 && paths.isEmpty()) continue;
+    EXPECT_EQ(paths, QStringList{root + "/growing.png"});
   }
 }
 
@@ -303,8 +306,14 @@ TEST_F(FolderWatcherTest, StartStopAndLabels) {
   watcher.stop();
   EXPECT_EQ(watcher.status(), FolderWatcher::Status::Stopped);
   const auto before = batches.batches().size();
+  // Another watcher of the tree sees the write: the stopped one had the same chance to report it.
+  Batches witnessed;
+  FolderWatcher witness(FilePath::fromText(root), 0.5, witnessed.handler());
+  witness.start();
+  ASSERT_TRUE(waitForStatus(witness, FolderWatcher::Status::Watching));
   writeFile(root + "/after-stop.png");
-  std::this_thread::sleep_for(700ms);
+  ASSERT_TRUE(witnessed.waitForAll({root + "/after-stop.png"}));
+  witness.stop();
   EXPECT_EQ(batches.batches().size(), before);
 }
 

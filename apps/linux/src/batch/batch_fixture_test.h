@@ -104,15 +104,7 @@ class BatchFixture : public ::testing::Test {
     return waitUntil([this] { return model->isRunning(); });
   }
   // Every task is over and every run has ended (an ending run may hand the runner its last work: wait again).
-  bool waitForQuiet() {
-    const auto quiet = [this] { return running.count() == 0 && (!model || !model->hasLiveBatches()); };
-    for (int round = 0; round < 10; ++round) {
-      if (!waitUntil(quiet)) return false;
-      drain();
-      if (quiet()) return true;
-    }
-    return false;
-  }
+  bool waitForQuiet() { return testing::waitForQuiet(running, model.get()); }
   std::vector<zendrel::HistoryEntry> recorded() {
     history->waitForWrites();
     std::lock_guard lock(engine.mutex());

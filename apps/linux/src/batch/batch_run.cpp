@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "batch/collision_settlement.h"
+#include "batch/engine_error_text.h"
 #include "batch/file_item_list_model.h"
 #include "batch/intake.h"
 #include "batch/output_prediction.h"
@@ -138,6 +139,11 @@ BatchRun::BatchRun(const Services& services, BatchWindow& window, OutputChoice c
 }
 
 BatchRun::~BatchRun() { std::erase(liveRuns(), this); }
+
+bool BatchRun::resultsOnTheirWay() {
+  return std::any_of(liveRuns().begin(), liveRuns().end(),
+                     [](const BatchRun* run) { return !run->m_over && run->m_results.hasWaiting(); });
+}
 
 BatchRun* BatchRun::intake(const Services& services, BatchWindow& window, const ImageFiles& files, OutputChoice choice,
                            const zendrel::Profile& profile, bool routedInPlace) {
@@ -722,6 +728,7 @@ void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<O
   record->outcome = outcome;
   emit filesSettled();
   const bool failed = outcome == JobOutcome::failed;
+  if (failed) logFileError(path, QString::fromStdString(*result.error));
   const FileStatus status = failed                         ? FileStatus::Error
                             : outcome == JobOutcome::wrote ? FileStatus::Done
                                                            : FileStatus::Skipped;
@@ -739,7 +746,8 @@ void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<O
   item.bytesAfter = result.bytesAfter;
   item.winner = QString::fromStdString(result.winner);
   item.status = status;
-  if (failed) item.errorMessage = JobRecipe::errorText(result);
+  // The engine's own text: the row shows it in the program's words (engine_error_text.h).
+  if (failed) item.errorMessage = QString::fromStdString(*result.error);
   if (output) item.output = output;
   changed(*record, output ? stamp : std::nullopt);
 }

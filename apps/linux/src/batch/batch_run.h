@@ -184,6 +184,8 @@ class BatchRun final : public QObject {
   // the program ends, and a spare copy in the Trash loses nothing where a withdrawn one could lose the original.
   // Nothing is recorded or withdrawn twice, so a run's own end may follow.
   static void recordBeforeExit();
+  // Whether results of a run not yet over wait to reach its window (they come in groups a frame apart).
+  [[nodiscard]] static bool resultsOnTheirWay();
 
   ~BatchRun() override;
 

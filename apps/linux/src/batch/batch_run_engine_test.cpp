@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -20,6 +21,7 @@
 #include "batch/main_view_model.h"
 #include "batch/output_prediction.h"
 #include "batch/overwrite_guard.h"
+#include "batch/row_text.h"
 #include "batch/service_provider.h"
 #include "batch/source_folder_access.h"
 #include "fakes/batch_kit.h"
@@ -32,6 +34,7 @@
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/native_path.h"
 #include "platform/files/own_writes.h"
+#include "platform/imagecodec/codec_fixtures_test.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/trash/trash_writer.h"
 #include "seams/bridge_engine.h"
@@ -60,8 +63,7 @@ class EngineLaunchTest : public ::testing::Test {
     return FilePath::fromText(path(name));
   }
   bool waitForEnd() {
-    return waitUntil([this] { return model->allDone() && !model->isRunning() && running.count() == 0; },
-                     std::chrono::seconds(30));
+    return waitUntil([this] { return model->allDone() && !model->isRunning() && running.count() == 0; });
   }
   const FileItem& row(const QString& name) const {
     for (const FileItem& item : model->rows())
@@ -170,6 +172,88 @@ TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
             (QStringList{QStringLiteral("t.png"), QStringLiteral("t1.png"), QStringLiteral("u.png")}));
 }
 
+// The engine's errors, as the real engine words them, read as the program's own sentences (the table knows the
+// engine's texts); and an output folder that is the images' own refuses none of them: every format is written as
+// its "-min" copy, as the HEIC route writes it.
+TEST_F(EngineLaunchTest, EngineErrorsReadAsTheProgramsOwnSentences) {
+  const auto write = [&](const QString& name, const QByteArray& bytes) {
+    QFile out(path(name));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    return FilePath::fromText(path(name));
+  };
+  const auto expectRow = [&](const QString& name, const char* sentence) {
+    SCOPED_TRACE(name.toStdString());
+    const FileItem& failed = row(name);
+    ASSERT_EQ(failed.status, FileStatus::Error);
+    EXPECT_EQ(rowErrorText(failed), QString::fromUtf8(sentence));
+    EXPECT_TRUE(rowErrorHelp(failed).endsWith(QStringLiteral("\n") + failed.errorMessage.value_or(QString())));
+  };
+  // Every row of `count` has its result (a batch's first steps may run before the window shows it running).
+  const auto finished = [&](qsizetype count) {
+    return waitUntil([&] {
+             const QList<FileItem>& rows = model->rows();
+             return rows.size() == count &&
+                    std::none_of(rows.begin(), rows.end(), [](const FileItem& item) { return item.isOpen(); });
+           }) &&
+           waitForEnd();
+  };
+  const FilePath picture = png(QStringLiteral("p.png"));
+  const FilePath drawing =
+      write(QStringLiteral("d.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>");
+  const FilePath bad = write(QStringLiteral("bad.png"), "not an image at all");
+  drop({picture, drawing, bad});
+  ASSERT_TRUE(finished(3));
+  expectRow(QStringLiteral("bad.png"),
+            "Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an "
+            "image and that its extension matches its content.");
+
+  model->clear();
+  drop({picture, drawing});
+  ASSERT_TRUE(finished(2));
+  model->convertTo(static_cast<int>(zendrel::Format::jxl));
+  // The conversion's first steps run off the UI thread: its rows change before the window shows it running.
+  ASSERT_TRUE(waitUntil([&] {
+    return row(QStringLiteral("p.png")).status == FileStatus::Error &&
+           row(QStringLiteral("d.svg")).status == FileStatus::Error;
+  }));
+  ASSERT_TRUE(waitForEnd());
+  expectRow(QStringLiteral("p.png"), "Converting to JPEG XL isn’t possible yet. Choose another format.");
+  expectRow(QStringLiteral("d.svg"),
+            "SVG images can’t be converted. Save the image as PNG or JPEG in another program, then convert that "
+            "copy.");
+
+  // The output folder is the images' own: the PNG and the HEIC alike are written as "-min" copies beside them, as a
+  // keep-copy batch writes them, and the originals stay as they were.
+  model->clear();
+  pickers.folderAnswers.push_back(FilePath::fromText(QFileInfo(path(QStringLiteral("p.png"))).path()));
+  settings->chooseFolder();
+  ASSERT_TRUE(waitUntil([&] { return settings->folderPath().has_value(); }));
+  const FilePath heic = write(QStringLiteral("h.heic"), testing::heicOf(testing::gradientImage(32, 32)));
+  const QByteArray heicBytes = readFile(path(QStringLiteral("h.heic")));
+  const QByteArray pngBytes = readFile(path(QStringLiteral("p.png")));
+  // The copies of the first drops go, so that these take the plain "-min" names.
+  for (const QString& copy :
+       QDir(QFileInfo(path(QStringLiteral("p.png"))).path()).entryList({QStringLiteral("p-min*")}))
+    ASSERT_TRUE(QFile::remove(path(copy)));
+  drop({picture, heic});
+  ASSERT_TRUE(finished(2));
+  for (const char* name : {"p.png", "h.heic"}) {
+    SCOPED_TRACE(name);
+    const FileItem& done = row(QString::fromLatin1(name));
+    EXPECT_NE(done.status, FileStatus::Error) << done.errorMessage.value_or(QString()).toStdString();
+  }
+  EXPECT_EQ(readFile(path(QStringLiteral("h.heic"))), heicBytes);
+  EXPECT_EQ(readFile(path(QStringLiteral("p.png"))), pngBytes);
+  ASSERT_EQ(row(QStringLiteral("p.png")).status, FileStatus::Done);
+  EXPECT_EQ(row(QStringLiteral("p.png")).output, FilePath::fromText(path(QStringLiteral("p-min.png"))));
+  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("p-min.png"))));
+  // A HEIC is written only when encoding it again makes it smaller.
+  if (row(QStringLiteral("h.heic")).status == FileStatus::Done) {
+    EXPECT_EQ(row(QStringLiteral("h.heic")).output, FilePath::fromText(path(QStringLiteral("h-min.heic"))));
+  }
+}
+
 // An image converted to the format it has: the question says so (no other file would be replaced); "Keep both"
 // writes the conversion under a free numbered name beside it, whatever its name's bytes; "Replace" cannot write over
 // the original, and the row says so in the program's own words. The original is never touched, nor copied to the
@@ -212,7 +296,7 @@ TEST_F(EngineLaunchTest, AConversionToTheFormatAnImageHasIsNumberedUnderKeepBoth
     model->convertTo(static_cast<int>(zendrel::Format::jpeg));
     EXPECT_TRUE(waitUntil([&] { return model->rows().at(0).status == FileStatus::Error && running.count() == 0; }));
     ASSERT_EQ(prompter.asked.size(), 2u);
-    EXPECT_EQ(model->rows().at(0).errorMessage,
+    EXPECT_EQ(rowErrorText(model->rows().at(0)),
               QStringLiteral("An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a "
                              "new name, or convert it to another format."));
     EXPECT_EQ(testing::readNative(source), original);
@@ -266,6 +350,25 @@ TEST_F(EngineLaunchTest, ANameThatIsNotUtf8LandsWhereItsBytesPredict) {
     ::unlink(predicted->data());
     ::unlink(source.constData());
   }
+}
+
+// A name that is not UTF-8, into its own folder with "Replace" chosen: its "-min" copy is written beside it, by the
+// name's bytes, and the original stays as it was.
+TEST_F(EngineLaunchTest, ANameThatIsNotUtf8IntoItsOwnFolderKeepsItsOriginal) {
+  const QByteArray bytes = readFile(png(QStringLiteral("own/model.png"), 6).text());
+  const QByteArray source = QFile::encodeName(path(QStringLiteral("own"))) + "/caf\xe9.png";
+  ASSERT_EQ(::rename(QFile::encodeName(path(QStringLiteral("own/model.png"))).constData(), source.constData()), 0);
+  pickers.folderAnswers.push_back(FilePath::fromText(path(QStringLiteral("own"))));
+  settings->chooseFolder();
+  ASSERT_TRUE(waitUntil([&] { return settings->folderPath().has_value(); }));
+  preferences->setString(PrefKey::ifExists, rawValue(CollisionPref::Replace));
+  drop({FilePath(source)});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(model->rows().size(), 1);
+  EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
+  EXPECT_EQ(testing::readNative(source), bytes);
+  struct stat info {};
+  EXPECT_EQ(::stat((source.chopped(4) + "-min.png").constData(), &info), 0);
 }
 
 // A name that is not valid UTF-8 and its twin spelt with U+FFFD, in one batch: two files, two rows, and each row

@@ -32,6 +32,7 @@
 #include "platform/files/native_path.h"
 #include "platform/imagecodec/codec_fixtures_test.h"
 #include "platform/imagecodec/platform_image_codec.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -142,19 +143,21 @@ TEST_F(BatchRunTest, AFirstDropStartsOneBatchALaterDropAddsToIt) {
 }
 
 TEST_F(BatchRunTest, FilesBeingCompressedAreNeitherAddedAgainNorAskedAbout) {
-  std::atomic<bool> finish{false};
+  zendrel_test::Gate finish;
   engine.script = [&finish](const std::string& p) {
-    while (!finish) QThread::msleep(1);
+    finish.wait();
     return zendrel::FileResult(p, 1000, 500, "pngopt", std::nullopt);
   };
   const FilePath a = file(QStringLiteral("a.png"));
   drop({a});
   ASSERT_TRUE(waitUntil([this] { return model->rows().at(0).status == FileStatus::Compressing; }));
   drop({a});
+  // The second request has ended: only the batch of the first is left.
+  ASSERT_TRUE(waitUntil([this] { return model->liveBatchCount() == 1; }));
   drain();
   EXPECT_EQ(model->rows().size(), 1);
   EXPECT_TRUE(prompter.asked.empty());
-  finish = true;
+  finish.open();
   ASSERT_TRUE(waitForEnd());
 }
 
@@ -357,7 +360,8 @@ TEST_F(BatchRunTest, ThePanelOffersFilesAndAddsTheChosenOnes) {
   EXPECT_EQ(pickers.openImagesCalls, 1);
   EXPECT_EQ(model->rows().size(), 1);
   model->openPanel();  // cancelled: an empty answer
-  drain();
+  ASSERT_TRUE(waitUntil([this] { return pickers.answered == 2; }));
+  ASSERT_TRUE(waitForQuiet());
   EXPECT_EQ(model->rows().size(), 1);
 }
 
@@ -480,14 +484,14 @@ TEST_F(BatchRunTest, OverwriteQuestionTable) {
     if (c.warnedThisSession) {
       // Accepted once before, in place: the guard remembers it.
       guard.confirm(OutputMode::inPlace(), &context, [&](bool goOn) { answer = goOn; });
-      ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }, milliseconds(1000)));
+      ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
       ASSERT_TRUE(*answer);
       ask.asked.clear();
       answer.reset();
     }
     ask.answers.push_back({c.button, c.suppressed});
     guard.confirm(c.output, &context, [&](bool goOn) { answer = goOn; });
-    waitUntil([&] { return answer.has_value(); }, milliseconds(1000));
+    waitUntil([&] { return answer.has_value(); });
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(*answer, c.goesOn);
     EXPECT_EQ(ask.asked.size(), c.asked ? 1u : 0u);
@@ -514,10 +518,10 @@ TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
   noQuestionsBeforeOverwriting(true);
   model->setOutputChoice(OutputChoice::Overwrite);
   std::atomic<bool> writing{false};
-  std::atomic<bool> goOn{false};
+  zendrel_test::Gate goOn;
   engine.jobScript = [&](const zendrel::Job&, const std::string& source) {
     writing = true;
-    while (!goOn) std::this_thread::sleep_for(milliseconds(1));
+    goOn.wait();
     QFile out(QString::fromStdString(source));
     if (out.open(QIODevice::WriteOnly)) out.write(QByteArray(500, 'm'));
     return zendrel::FileResult(source, 1000, 500, "pngopt", std::nullopt);
@@ -530,7 +534,7 @@ TEST_F(BatchRunTest, LeavingMidBatchKeepsTheCopyOfAFileWhoseWriteMayStillLand) {
   BatchRun::recordBeforeExit();
   EXPECT_EQ(trashed(), QStringList{QStringLiteral("a.png")});
 
-  goOn = true;
+  goOn.open();
   ASSERT_TRUE(waitForQuiet());
   EXPECT_EQ(QFileInfo(path(QStringLiteral("a.png"))).size(), 500) << "the write landed after the cancel";
   EXPECT_EQ(trashed(), QStringList{QStringLiteral("a.png")}) << "so its copy is the only one of the original";
@@ -599,7 +603,6 @@ TEST_F(BatchRunTest, IncompleteCopiesAreLoggedAndTheUserDecides) {
     QFile::remove(urls[1].text());
     QFile::remove(urls[3].text());
     ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 2; }));
-    drain();
     const Alert& question = prompter.asked[1];
     EXPECT_EQ(question.title, QStringLiteral("Some originals could not be backed up"));
     EXPECT_EQ(question.message,
@@ -1053,7 +1056,8 @@ TEST_F(BatchRunTest, AnInPlaceRequestStaysInPlaceWhenTheBatchBeforeItEndsFirst) 
   routed({a}, true);  // "Process these files again?" stays open
   ASSERT_EQ(prompter.asked.size(), 1u);
   engine.release();
-  ASSERT_TRUE(waitUntil([this] { return model->allDone() && running.count() == 0; }));
+  // b's batch has ended: only the request with its question open is left.
+  ASSERT_TRUE(waitUntil([this] { return model->allDone() && running.count() == 0 && model->liveBatchCount() == 1; }));
   drain();
   prompter.holdAnswers = false;
   prompter.answerHeld();  // Process Again
@@ -1082,7 +1086,13 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
       engine.history.clear();
     }
     engineWritesOutputs();
-    engine.perFileDelay = milliseconds(40);
+    // The batch's third file is long work that only its cancel ends: it is in flight when the rows leave.
+    std::atomic<int> started{0};
+    const auto writes = engine.jobScript;
+    engine.jobScript = [&, writes](const zendrel::Job& job, const std::string& source) {
+      if (job.output.kind() == Case::copyWithSuffix && started++ == 2) testing::FakeEngine::workUntilCancelled();
+      return writes(job, source);
+    };
     QList<FilePath> files;
     const QString stem = QStringLiteral("w%1-").arg(round++);
     for (int i = 0; i < 12; ++i) files << file(QStringLiteral("%1%2.png").arg(stem).arg(i), 2000);
@@ -1090,6 +1100,7 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
     ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 2; }));
     c.leave();
     ASSERT_TRUE(waitForQuiet());
+    engine.jobScript = writes;  // the count goes with this round
     const auto written = static_cast<std::uint64_t>(below(path(QString()), stem + QStringLiteral("*-min.png")).size());
     EXPECT_LT(written, 12u);
     const auto entries = recorded();
@@ -1097,19 +1108,23 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
     EXPECT_EQ(entries[0].files, written);
     EXPECT_EQ(entries[0].bytesBefore, 2000u * written);
   }
-  engine.perFileDelay = milliseconds(0);
 }
 
 // Quitting as the program does (Cancel, the bounded wait, the last results delivered): what was written is
 // recorded, although the runner takes no more work by then.
 TEST_F(BatchRunTest, QuittingRecordsWhatTheCancelledBatchWrote) {
-  engine.perFileDelay = milliseconds(30);
+  // The third file is long work that only its cancel ends: it is in flight when the cancel comes.
+  std::atomic<int> started{0};
+  engine.jobScript = [&](const zendrel::Job&, const std::string& source) {
+    if (started++ == 2) testing::FakeEngine::workUntilCancelled();
+    return zendrel::FileResult(source, 1000, 500, "pngopt", std::nullopt);
+  };
   QList<FilePath> files;
   for (int i = 0; i < 12; ++i) files << file(QStringLiteral("q%1.png").arg(i));
   drop(files);
   ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 2; }));
   model->cancel();
-  ASSERT_TRUE(running.cancelAllAndWait(std::chrono::seconds(10)));
+  ASSERT_TRUE(running.cancelAllAndWait(zendrel_test::kPatience));
   QCoreApplication::sendPostedEvents();
   std::lock_guard lock(engine.mutex());
   ASSERT_EQ(engine.history.size(), 1u);

@@ -13,6 +13,7 @@
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
 #include "batch/winner_description.h"
+#include "fakes/batch_kit.h"
 #include "fakes/fake_seams.h"
 #include "history/history_recorder.h"
 #include "output/preference_choices.h"
@@ -20,6 +21,7 @@
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/bridge_engine.h"
+#include "test_support/sync_points.h"
 #include "transport.h"
 
 namespace zendrel::app {
@@ -72,10 +74,9 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
       ServiceProvider::expand({FilePath::fromText(png), FilePath::fromText(svg), FilePath::fromText(gone)});
   ASSERT_TRUE(QFile::remove(gone));
   model.intake(files);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone() && jobs.count() == 0; }, 30000));
-  QCoreApplication::processEvents();
-  // Its run has ended too: what it finished is recorded, and nothing of it outlives the model and its services.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model.hasLiveBatches(); }, 30000));
+  // The batch has ended and recorded what it saved (a history write of its own).
+  ASSERT_TRUE(testing::waitForQuiet(jobs, &model));
+  ASSERT_TRUE(model.allDone());
 
   const FileItem smaller = model.rows().at(0);
   EXPECT_EQ(smaller.status, FileStatus::Done);
@@ -138,9 +139,9 @@ TEST(EngineBatch, KeepBothBesideAnExistingCopyRecordsTheNumberedOutput) {
   preferences.setString(PrefKey::ifExists, rawValue(CollisionPref::KeepBoth));
   MainViewModel model(MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites});
   model.intake(ServiceProvider::expand({FilePath::fromText(png)}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model.allDone() && jobs.count() == 0; }, 30000));
-  QCoreApplication::processEvents();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model.hasLiveBatches(); }, 30000));
+  // The batch has ended and recorded what it saved (a history write of its own).
+  ASSERT_TRUE(testing::waitForQuiet(jobs, &model));
+  ASSERT_TRUE(model.allDone());
 
   const QString numbered = dir.filePath(QStringLiteral("photo-min1.png"));
   EXPECT_EQ(model.rows().at(0).status, FileStatus::Done);

@@ -14,25 +14,26 @@ namespace zendrel::app {
 namespace {
 
 struct TagRow {
-  UIFormat format;
-  const char* label;
+  UIFormat tag;
+  zendrel::Format format;
 };
 
-// The label of each tag; which extensions name which type is file_names' table.
+// The engine format each tag stands for: its label is that format's (engine_formats' table). Which extensions name
+// which type is file_names' table.
 const std::array<TagRow, 12>& tagTable() {
   static const std::array<TagRow, 12> table = {{
-      {UIFormat::Jpeg, "JPEG"},
-      {UIFormat::Png, "PNG"},
-      {UIFormat::Gif, "GIF"},
-      {UIFormat::Webp, "WebP"},
-      {UIFormat::Avif, "AVIF"},
-      {UIFormat::Heic, "HEIC"},
-      {UIFormat::Jxl, "JXL"},
-      {UIFormat::Svg, "SVG"},
-      {UIFormat::Tiff, "TIFF"},
-      {UIFormat::Bmp, "BMP"},
-      {UIFormat::Ico, "ICO"},
-      {UIFormat::Raw, "RAW"},
+      {UIFormat::Jpeg, zendrel::Format::jpeg},
+      {UIFormat::Png, zendrel::Format::png},
+      {UIFormat::Gif, zendrel::Format::gif},
+      {UIFormat::Webp, zendrel::Format::webP},
+      {UIFormat::Avif, zendrel::Format::avif},
+      {UIFormat::Heic, zendrel::Format::heic},
+      {UIFormat::Jxl, zendrel::Format::jxl},
+      {UIFormat::Svg, zendrel::Format::svg},
+      {UIFormat::Tiff, zendrel::Format::tiff},
+      {UIFormat::Bmp, zendrel::Format::bmp},
+      {UIFormat::Ico, zendrel::Format::ico},
+      {UIFormat::Raw, zendrel::Format::raw},
   }};
   return table;
 }
@@ -61,14 +62,15 @@ UIFormat uiFormatFromExtension(const QString& extension) {
 
 QString uiFormatLabel(UIFormat format) {
   for (const TagRow& row : tagTable())
-    if (row.format == format) return QString::fromLatin1(row.label);
-  return QStringLiteral("IMG");
+    if (row.tag == format) return formatLabel(row.format);
+  return formatLabel(zendrel::Format::unknown);
 }
 
 std::optional<UIFormat> uiFormatFromLabel(const QString& label) {
-  if (label == QLatin1String("IMG")) return UIFormat::Unknown;
+  if (label == formatLabel(zendrel::Format::unknown)) return UIFormat::Unknown;
+  const std::optional<zendrel::Format> format = formatOfLabel(label);
   for (const TagRow& row : tagTable())
-    if (label == QLatin1String(row.label)) return row.format;
+    if (format == row.format) return row.tag;
   return std::nullopt;
 }
 

@@ -41,6 +41,7 @@ QVariant FileItemListModel::data(const QModelIndex& index, int role) const {
     case SpokenTextRole: return rowSpokenText(item);
     case TintFirstRole: return formatTint(uiFormatLabel(item.uiFormat)).first;
     case TintSecondRole: return formatTint(uiFormatLabel(item.uiFormat)).second;
+    case ErrorHelpRole: return rowErrorHelp(item);
     default: return {};
   }
 }
@@ -70,6 +71,7 @@ QHash<int, QByteArray> FileItemListModel::roleNames() const {
       {SpokenTextRole, "spokenText"},
       {TintFirstRole, "tintFirst"},
       {TintSecondRole, "tintSecond"},
+      {ErrorHelpRole, "errorHelp"},
   };
 }
 

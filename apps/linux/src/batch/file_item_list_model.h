@@ -54,6 +54,7 @@ class FileItemListModel : public QAbstractListModel {
     SpokenTextRole,
     TintFirstRole,
     TintSecondRole,
+    ErrorHelpRole,
   };
 
   explicit FileItemListModel(QObject* parent = nullptr);

@@ -1,7 +1,5 @@
 #include "batch/job_recipe.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <utility>
 
@@ -86,18 +84,6 @@ JobOutcome JobRecipe::outcome(const zendrel::FileResult& result) {
 bool JobRecipe::counts(const zendrel::FileResult& result) {
   const JobOutcome outcome = JobRecipe::outcome(result);
   return (outcome == JobOutcome::skipped || outcome == JobOutcome::wrote) && result.bytesBefore > 0;
-}
-
-QString JobRecipe::errorText(const zendrel::FileResult& result) {
-  const std::string& error = result.error.value_or(std::string());
-  if (error == kReplacesSourceError) {
-    //: A conversion to the format the image already has, when the user chose to replace existing files.
-    return QCoreApplication::translate(
-        "Zendrel",
-        "An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, "
-        "or convert it to another format.");
-  }
-  return QString::fromStdString(error);
 }
 
 }  // namespace zendrel::app

@@ -86,14 +86,14 @@ class JobRecipe {
   [[nodiscard]] static JobOutcome outcome(const zendrel::FileResult& result);
   // Whether a result goes into the savings history (see the banner).
   [[nodiscard]] static bool counts(const zendrel::FileResult& result);
-  // What a failed result shows: its error text, except the engine's refusal to convert a file onto itself, which
-  // names a remedy of its command line; the program says in its own words what can be done here instead.
-  [[nodiscard]] static QString errorText(const zendrel::FileResult& result);
 
-  // The engine's error text for a conversion that would write over its own source (a route that refuses the same
-  // conversion itself says the same).
+  // The engine's error texts for a conversion that would write over its own source, and for a result whose output
+  // would be its source (a folder output into the source's own folder). A route that refuses the same file itself
+  // says the same, so the row reads the same sentence whichever route ran it (engine_error_text.h).
   static constexpr char kReplacesSourceError[] =
       "conversion would overwrite the source file; use --out-dir or a different target format";
+  static constexpr char kOutputIsSourceError[] =
+      "could not write: output path equals the source file; refusing to overwrite the original";
 };
 
 }  // namespace zendrel::app

@@ -21,6 +21,7 @@
 #include "platform/logging/log.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/engine_api.h"
+#include "seams/engine_formats.h"
 #include "seams/pickers.h"
 #include "seams/prompter.h"
 #include "seams/workspace.h"
@@ -156,6 +157,15 @@ void MainViewModel::setAllDone(bool done) {
 
 QString MainViewModel::outputNotice() const { return m_outputs->notice(); }
 
+QString MainViewModel::acceptedFormatsText() const {
+  using zendrel::Format;
+  QStringList names;
+  for (const Format format :
+       {Format::jpeg, Format::png, Format::gif, Format::webP, Format::svg, Format::avif, Format::heic, Format::jxl})
+    names << formatDisplay(format);
+  return names.join(QStringLiteral(" \u00B7 "));
+}
+
 void MainViewModel::setDisplayedPercentValue(int value) {
   if (value == m_displayedPercent) return;
   m_displayedPercent = value;
@@ -248,8 +258,9 @@ QList<BatchRun*> MainViewModel::writingElsewhere(const BatchRun& asking, const Q
 
 bool MainViewModel::outputFolderOpen() const { return m_outputs->folderOpen(); }
 
-bool MainViewModel::hasLiveBatches() const {
-  return std::any_of(m_runs.begin(), m_runs.end(), [](const QPointer<BatchRun>& run) { return run && !run->isOver(); });
+int MainViewModel::liveBatchCount() const {
+  return static_cast<int>(
+      std::count_if(m_runs.begin(), m_runs.end(), [](const QPointer<BatchRun>& run) { return run && !run->isOver(); }));
 }
 
 QSet<QUuid> MainViewModel::parseIds(const QStringList& ids) {

@@ -115,6 +115,8 @@ class MainViewModel : public QObject, public BatchWindow {
   Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged FINAL)
   Q_PROPERTY(bool allDone READ allDone NOTIFY allDoneChanged FINAL)
   Q_PROPERTY(QString outputNotice READ outputNotice NOTIFY outputNoticeChanged FINAL)
+  // The formats a drop takes, as the empty window lists them: "JPEG · PNG · … · JPEG XL".
+  Q_PROPERTY(QString acceptedFormatsText READ acceptedFormatsText CONSTANT FINAL)
   // Sizes as doubles: QML numbers carry 64-bit counts exactly up to 2^53 bytes.
   Q_PROPERTY(double totalBytesBefore READ totalBytesBeforeValue NOTIFY totalsChanged FINAL)
   Q_PROPERTY(double totalBytesAfter READ totalBytesAfterValue NOTIFY totalsChanged FINAL)
@@ -167,6 +169,7 @@ class MainViewModel : public QObject, public BatchWindow {
   [[nodiscard]] bool isRunning() const { return m_isRunning; }
   [[nodiscard]] bool allDone() const { return m_allDone; }
   [[nodiscard]] QString outputNotice() const;
+  [[nodiscard]] QString acceptedFormatsText() const;
   [[nodiscard]] int displayedPercent() const { return m_displayedPercent; }
 
   // ---- Totals, kept by the rows' list as rows change (row_totals.h) ----
@@ -247,7 +250,9 @@ class MainViewModel : public QObject, public BatchWindow {
   // Whether the window keeps an output folder open for its batches.
   [[nodiscard]] bool outputFolderOpen() const;
   // Whether a batch of the window has not ended yet: a question may be open, or its results still on their way.
-  [[nodiscard]] bool hasLiveBatches() const;
+  [[nodiscard]] bool hasLiveBatches() const { return liveBatchCount() > 0; }
+  // How many batches of the window have not ended yet.
+  [[nodiscard]] int liveBatchCount() const;
   // Brings displayedPercent to totalPercent (counting up over 0.45 s unless the desktop reduces motion). A count-up
   // already on its way to that figure goes on undisturbed.
   void countUpTotal();

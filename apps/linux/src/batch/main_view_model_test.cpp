@@ -20,6 +20,7 @@
 #include "batch/batch_fixture_test.h"
 #include "output/preference_choices.h"
 #include "output/preference_keys.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -139,7 +140,10 @@ TEST_F(MainViewModelTest, RowRolesAndOnlyTheRowsThatChangedNotified) {
             QStringLiteral("Y.JPG, JPEG, from 1 KB to 1 KB, saved 25 percent, Quality 82"));
   EXPECT_EQ(value("tintFirst").value<QColor>(), QColor("#5B8DEF"));  // JPEG's pair
   EXPECT_EQ(value("tintSecond").value<QColor>(), QColor("#9C5BEF"));
-  EXPECT_EQ(names.size(), 23);
+  EXPECT_EQ(names.size(), 24);
+  // The empty window's list of formats, by the formats' display names.
+  EXPECT_EQ(model->property("acceptedFormatsText").toString(),
+            QString::fromUtf8("JPEG · PNG · GIF · WebP · SVG · AVIF · HEIC · JPEG XL"));
 }
 
 TEST_F(MainViewModelTest, DisplayedPercentCountsUpUnlessMotionIsReduced) {
@@ -284,8 +288,14 @@ TEST_F(MainViewModelTest, ACancelledBatchStopsInTheEngine) {
 }
 
 TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
-  engine.perFileDelay = milliseconds(30);
   results({{"f0.png", result(1000, 400, "pngopt")}, {"f1.png", result(1000, 400, "pngopt")}});
+  // The third file is long work that only its cancel ends: it is in flight when the cancel comes.
+  std::atomic<int> started{0};
+  const auto script = engine.script;
+  engine.script = [&, script](const std::string& p) {
+    if (started++ == 2) testing::FakeEngine::workUntilCancelled();
+    return script(p);
+  };
   QList<FilePath> files;
   for (int i = 0; i < 6; ++i) files << file(QStringLiteral("f%1.png").arg(i));
   drop(files);
@@ -465,12 +475,12 @@ TEST_F(MainViewModelTest, ARevealThatShowsNothingSaysWhereTheFilesAre) {
   const FileItem other = model->rows().at(1);
 
   model->revealSelected(QStringList{done.id.toString()});
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.revealsAnswered == 1; }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(prompter.asked.empty());
 
   workspace.revealSucceeds = false;
   model->revealSelected(QStringList{done.id.toString(), other.id.toString()});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.asked.size() == 1; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.asked.size() == 1; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(prompter.asked[0].title, QStringLiteral("No file manager answered"));
   EXPECT_EQ(prompter.asked[0].message, QStringLiteral("The files are in:\n") + path(QStringLiteral("one")) +
                                            QStringLiteral("\n") + path(QStringLiteral("two")));
@@ -479,7 +489,7 @@ TEST_F(MainViewModelTest, ARevealThatShowsNothingSaysWhereTheFilesAre) {
   // A model gone before the answer asks nothing.
   model->revealSelected(QStringList{done.id.toString()});
   model.reset();
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return workspace.revealsAnswered == 3; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(prompter.asked.size(), 1u);
 }
 
@@ -515,6 +525,8 @@ TEST_F(MainViewModelTest, ConvertRefusesBadTargetsAndAnEmptyList) {
   ASSERT_TRUE(waitForEnd());
   for (int bad : {-1, static_cast<int>(zendrel::Format::raw), static_cast<int>(zendrel::Format::unknown), 99})
     model->convertTo(bad);
+  // A command that begins a batch lists it inside the call.
+  EXPECT_EQ(model->liveBatchCount(), 0);
   drain();
   EXPECT_FALSE(model->hasLiveBatches());
   EXPECT_EQ(jobs().size(), 2u);
@@ -542,6 +554,8 @@ TEST_F(MainViewModelTest, RecompressIgnoresUnknownRowsAndProfiles) {
   model->recompress(before.id.toString(), QStringLiteral("No such profile"));
   model->recompress(QUuid::createUuid().toString(), QStringLiteral("Social"));
   model->recompress(QStringLiteral("not an id"), QStringLiteral("Social"));
+  // A command that begins a batch lists it inside the call.
+  EXPECT_EQ(model->liveBatchCount(), 0);
   drain();
   EXPECT_EQ(model->rows().at(0), before);
   EXPECT_FALSE(model->isRunning());
@@ -596,13 +610,18 @@ TEST_F(MainViewModelTest, SelectedProfileIsLossyFollowsTheSelection) {
 }
 
 TEST_F(MainViewModelTest, QuittingCancelsRunningBatchesAndWaitsForThem) {
-  engine.perFileDelay = milliseconds(20);
+  // Each file is long work that only its cancel ends.
+  engine.script = [](const std::string& p) {
+    testing::FakeEngine::workUntilCancelled();
+    return zendrel::FileResult(p, 0, 0, "cancelled", std::nullopt);
+  };
   QList<FilePath> many;
   for (int i = 0; i < 50; ++i) many << file(QStringLiteral("f%1.png").arg(i));
   drop(many);
-  EXPECT_EQ(running.count(), 1);
+  // The batch runs as a task of the runner (its first step may already have ended: counted once its engine job runs).
   ASSERT_TRUE(waitUntil([&] { return engine.runningJobs == 1; }));
-  EXPECT_TRUE(running.cancelAllAndWait(milliseconds(10000)));
+  EXPECT_EQ(running.count(), 1);
+  EXPECT_TRUE(running.cancelAllAndWait(zendrel_test::kPatience));
   EXPECT_EQ(engine.runningJobs, 0);
   EXPECT_EQ(running.count(), 0);
 }

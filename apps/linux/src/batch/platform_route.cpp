@@ -145,8 +145,11 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   const std::string path = item.path.bytes().toStdString();
   const quint64 before = files::regularFileSize(item.path);
   if (item.route.kind == PlatformRouteChoice::Kind::core) return zendrel::FileResult(path, before, before, {}, {});
-  if (!item.inPlace && files::sameFile(item.path, item.output))
-    return zendrel::FileResult(path, before, 0, {}, std::string(JobRecipe::kReplacesSourceError));
+  if (!item.inPlace && files::sameFile(item.path, item.output)) {
+    return zendrel::FileResult(
+        path, before, 0, {},
+        std::string(item.conversion ? JobRecipe::kReplacesSourceError : JobRecipe::kOutputIsSourceError));
+  }
   if (item.route.kind == PlatformRouteChoice::Kind::bridge)
     return bridgeViaCore(engine, item.path, item.output, item.route.format, item.isRaw, before, coreProfile, handle);
 

@@ -11,7 +11,8 @@
 //   and backed up before it is replaced.
 // - Files are written through a staging file renamed over the destination; a failed write leaves what was there.
 // - Kept dates are read from the source before anything is written (an in-place write would change them).
-// - A conversion never replaces its own source (the engine's refusal text); only in-place output may.
+// - Only in-place output replaces its source: a conversion, or any other output that would be the source itself,
+//   is refused with the engine's own text for it, so the row reads as the engine's rows do.
 // - A cancelled batch stops before its next file; a HEIC encoding under way stops at once (its helper process is
 //   killed) and the file is not written; the other codecs' steps run to their end, and the file is then not written.
 
@@ -89,9 +90,9 @@ class PlatformCodecRoute {
 
   // The output a row of this route gets in `outputFormat`, before numbering: for a conversion, <convertFolder or
   // the source's folder>/<stem>.<ext>; into a folder, <folder>/<file name> when the source already has the
-  // output's extension (ignoring case), else <folder>/<stem>.<ext>, and <folder>/<stem>-min.<ext> when that is
-  // the source itself; otherwise in place the source itself, or <stem>-min.<ext> beside a source of that
-  // extension, or <stem>.<ext> beside one of another.
+  // output's extension (ignoring case), else <folder>/<stem>.<ext> (the source itself, not numberable, when the
+  // folder is the source's own: the route then refuses the row); otherwise in place the source itself, or
+  // <stem>-min.<ext> beside a source of that extension, or <stem>.<ext> beside one of another.
   [[nodiscard]] static PlatformOutputCandidate outputCandidate(const FileItem& row, zendrel::Format outputFormat,
                                                                const zendrel::OutputMode& output,
                                                                const std::optional<FilePath>& convertFolder);

@@ -21,7 +21,9 @@
 #include <functional>
 
 #include "batch/batch_fixture_test.h"
+#include "batch/job_recipe.h"
 #include "batch/output_prediction.h"
+#include "batch/row_text.h"
 #include "batch/trash_backup.h"
 #include "engine.h"
 #include "output/preference_choices.h"
@@ -391,15 +393,30 @@ TEST_F(PlatformItemTest, TransparentPixelsBecomeWhiteInAJpeg) {
   }
 }
 
-TEST_F(PlatformItemTest, AConversionNeverReplacesItsOwnSource) {
+// Only in-place output replaces its source: a conversion, or any other output that would be the source itself, is
+// refused with the engine's own text for it, and the source stays as it was.
+TEST_F(PlatformItemTest, OnlyInPlaceOutputReplacesItsOwnSource) {
   const QByteArray heic = fixtures::heicOf(fixtures::gradientImage(32, 32));
   const FilePath source = touch("same.heic", heic);
-  const zendrel::FileResult result = process(source, source, {Kind::codec, Format::heic});
-  EXPECT_EQ(result.error,
-            std::optional<std::string>("conversion would overwrite the source file; use --out-dir or a different "
-                                       "target format"));
-  EXPECT_EQ(result.bytesAfter, 0u);
-  EXPECT_EQ(fixtures::readBytes(source.text()), heic);
+  struct Case {
+    const char* name;
+    bool conversion;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a conversion", true, JobRecipe::kReplacesSourceError},
+      {"an output that is the source", false, JobRecipe::kOutputIsSourceError},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlatformWorkItem item{source, source, {Kind::codec, Format::heic}, false, false, 2u};
+    item.conversion = c.conversion;
+    const zendrel::FileResult result =
+        PlatformCodecRoute::processItem(engine, item, CarriedMetadata::keepAll, kHeicQuality, kJpegQuality, profile);
+    EXPECT_EQ(result.error, std::optional<std::string>(c.error));
+    EXPECT_EQ(result.bytesAfter, 0u);
+    EXPECT_EQ(fixtures::readBytes(source.text()), heic);
+  }
 }
 
 TEST_F(PlatformItemTest, InPlaceReplacesTheSourceAndKeepsItsDates) {
@@ -555,7 +572,7 @@ TEST_F(PlatformBatchTest, RowsFinishThroughTheModelWithTheProfilesQualities) {
   // Converting a HEIC to HEIC beside itself would replace it: refused as the engine refuses it, in the program's own
   // words.
   EXPECT_EQ(rows.at(0).status, FileStatus::Error);
-  EXPECT_EQ(rows.at(0).errorMessage,
+  EXPECT_EQ(rowErrorText(rows.at(0)),
             QStringLiteral("An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a "
                            "new name, or convert it to another format."));
   EXPECT_EQ(rows.at(1).status, FileStatus::Done);

@@ -2,8 +2,9 @@
 // Which route runs each row of a batch, decided on the UI thread before any route starts:
 // - the platform codec route: HEIC/HEIF and camera RAW inputs, and every conversion to HEIC;
 // - the temporary-folder route: rows whose output needs a name the engine cannot give: conversions into a chosen
-//   folder, and, when keeping both, conversions or folder outputs whose predicted name is taken (a file exists
-//   there, or two rows of the batch predict it);
+//   folder, folder outputs into the source's own folder (the "-min" copy beside it, which the engine's folder
+//   output would refuse), and, when keeping both, conversions or folder outputs whose predicted name is taken (a
+//   file exists there, or two rows of the batch predict it);
 // - the engine: everything else. With "overwrite" clashes stay on the engine, which replaces existing files;
 //   "-min" copies never leave it (the engine numbers them itself when keeping both).
 // Except: a row the engine cannot be handed by name (its interface carries text paths only), because its path is not

@@ -26,6 +26,7 @@
 #include "fakes/private_bus.h"
 #include "fakes/temp_tree.h"
 #include "platform/files/native_path.h"
+#include "test_support/sync_points.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class ServicesOverTheBus : public ::testing::Test {
     m_app.setProcessEnvironment(environment);
     m_app.setProcessChannelMode(QProcess::MergedChannels);
     m_app.start(m_program, {});
-    ASSERT_TRUE(m_app.waitForStarted(5000));
+    ASSERT_TRUE(m_app.waitForStarted(zendrel_test::kPatienceMs));
 
     QDBusConnection probe = QDBusConnection::connectToBus(m_address, QStringLiteral("zendrel-services-probe"));
     ASSERT_TRUE(probe.isConnected());
@@ -113,7 +114,7 @@ class ServicesOverTheBus : public ::testing::Test {
                           QStringLiteral("/ZendrelDozidu"), QStringLiteral("--method"),
                           QStringLiteral("org.zendrel.Zendrel.Services.") + method,
                           QLatin1Char('[') + quoted.join(QLatin1Char(',')) + QLatin1Char(']')});
-    gdbus.waitForFinished(15000);
+    gdbus.waitForFinished(zendrel_test::kPatienceMs);
     return {gdbus.exitStatus() == QProcess::NormalExit ? gdbus.exitCode() : -1, QString::fromUtf8(gdbus.readAll())};
   }
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 
 #include "batch/main_view_model.h"
 #include "batch/service_provider.h"
+#include "fakes/batch_kit.h"
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
 #include "fakes/log_capture.h"
@@ -70,10 +70,7 @@ TEST_F(RouterTest, BatchesWaitForAModelAndArriveAsSeparateIntakesInOrder) {
     for (const zendrel::Job& job : engine.jobs) sizes.insert(job.paths.size());
     return sizes;
   };
-  for (int i = 0; i < 1000 && batchSizes().size() < 2; ++i) {
-    QCoreApplication::processEvents();
-    QThread::msleep(2);
-  }
+  EXPECT_TRUE(testing::waitUntil([&] { return batchSizes().size() >= 2; }));
   EXPECT_EQ(batchSizes(), (std::multiset<std::size_t>{1, 2})) << "one batch per parked request";
   EXPECT_EQ(log.texts(kIngest, QtInfoMsg),
             (QStringList{QStringLiteral("router: aparca 2 URL(s) (aún sin ventana)"),

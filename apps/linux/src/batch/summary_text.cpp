@@ -50,9 +50,10 @@ QString summarySpokenText(const SummaryFigures& figures) {
   const QString done = QString::number(figures.doneCount);
   const QString rows = QString::number(figures.rowCount);
   if (grew(figures)) {
+    // "grew" says the direction: the bytes are spoken without the sign the bar shows.
     //: Spoken summary of a list that grew: percent, bytes grown, finished rows, all rows.
     return QCoreApplication::translate("Zendrel", "Total grew %1 percent, %2. %3 of %4 done.")
-        .arg(QString::number(figures.grownPercent), delta, done, rows);
+        .arg(QString::number(figures.grownPercent), byteText(figures.after - figures.before), done, rows);
   }
   //: Spoken summary: percent saved, bytes saved, finished rows, all rows.
   return QCoreApplication::translate("Zendrel", "Total saved %1 percent, %2. %3 of %4 done.")

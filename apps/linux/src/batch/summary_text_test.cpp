@@ -33,7 +33,7 @@ TEST(SummaryTextTest, SavedOrGrownTotals) {
 TEST(SummaryTextTest, SpokenCountAndHelp) {
   EXPECT_EQ(
       summarySpokenText({.before = 100'000, .after = 250'000, .grownPercent = 150, .doneCount = 2, .rowCount = 3}),
-      QStringLiteral("Total grew 150 percent, +150 KB. 2 of 3 done."));
+      QStringLiteral("Total grew 150 percent, 150 KB. 2 of 3 done."));  // "grew" gives the sign: no "+"
   // The spoken saving is the whole one, not the figure still counting up.
   EXPECT_EQ(summarySpokenText({.before = 100'000,
                                .after = 60'000,

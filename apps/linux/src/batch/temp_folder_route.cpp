@@ -10,6 +10,7 @@
 
 #include "batch/job_recipe.h"
 #include "batch/output_prediction.h"
+#include "output/output_choice.h"
 #include "platform/files/file_ops.h"
 #include "seams/engine_formats.h"
 
@@ -59,9 +60,12 @@ QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<FileItem>&
                                                           QSet<FilePath>& reserved) {
   QList<Work> work;
   const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace;
+  const bool intoFolder = output.kind() == zendrel::OutputMode::Case::intoFolder;
   const bool keepBoth = collision == zendrel::CollisionPolicy::keepBoth;
   for (const FileItem& row : rows) {
     FilePath destination = plainOutput(row.source, output, convertFolder);
+    // The folder is the source's own: its "-min" copy beside it, never the source itself.
+    if (intoFolder && landsOnSource(row.source, destination)) destination = plainOutput(row.source, keepCopyMode());
     if (!inPlace && keepBoth)
       destination = freeOutputPath(destination, reserved);
     else

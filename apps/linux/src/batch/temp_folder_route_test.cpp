@@ -74,6 +74,41 @@ zendrel::Profile profile(bool preserveDates) {
 
 // ---- naming ------------------------------------------------------------------------------------------------
 
+// Optimised into its own folder (by whatever path), a row is its "-min" copy beside it, never the source itself:
+// numbered when keeping both, else replacing a copy there, as a keep-copy batch does.
+TEST(TempFolderNaming, IntoItsOwnFolderARowIsItsMinCopy) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath(QStringLiteral("a"));
+  const QString source = a + QStringLiteral("/photo.jpg");
+  writeFile(source, "a");
+  writeFile(a + QStringLiteral("/photo-min.jpg"), "the user's");
+  const QString alias = dir.filePath(QStringLiteral("alias"));
+  ASSERT_TRUE(QFile::link(a, alias));
+  struct Case {
+    const char* what;
+    QString folder;
+    CollisionPolicy policy;
+    QString expected;
+    bool replaces;
+  };
+  const Case cases[] = {
+      {"keep both", a, CollisionPolicy::keepBoth, a + QStringLiteral("/photo-min1.jpg"), false},
+      {"overwrite", a, CollisionPolicy::overwrite, a + QStringLiteral("/photo-min.jpg"), true},
+      {"through a link to it", alias, CollisionPolicy::overwrite, a + QStringLiteral("/photo-min.jpg"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QSet<FilePath> reserved;
+    const auto work =
+        TempFolderRoute::nameOutputs({FileItem::make(FilePath::fromText(source), 1)},
+                                     OutputMode::intoFolder(c.folder.toStdString()), std::nullopt, c.policy, reserved);
+    ASSERT_EQ(work.size(), 1);
+    EXPECT_EQ(work[0].destination, FilePath::fromText(c.expected));
+    EXPECT_EQ(work[0].replaces, c.replaces);
+    EXPECT_TRUE(reserved.contains(FilePath::fromText(c.expected)));
+  }
+}
+
 TEST(TempFolderNaming, KeepBothNumbersTakenNamesOverwriteUsesTheCandidate) {
   QTemporaryDir dir;
   const QString a = dir.filePath(QStringLiteral("a/photo.jpg"));

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "seams/engine_formats.h"
+
 namespace zendrel::app {
 
 namespace {
@@ -59,19 +61,9 @@ bool WinnerDescription::isConversion(const QString& winner) {
 }
 
 QString WinnerDescription::formatName(const QString& text) {
-  const QString lower = text.toLower();
-  if (lower == QLatin1String("png")) return QStringLiteral("PNG");
-  if (lower == QLatin1String("jpg") || lower == QLatin1String("jpeg")) return QStringLiteral("JPEG");
-  if (lower == QLatin1String("webp")) return QStringLiteral("WebP");
-  if (lower == QLatin1String("gif")) return QStringLiteral("GIF");
-  if (lower == QLatin1String("avif")) return QStringLiteral("AVIF");
-  if (lower == QLatin1String("heic") || lower == QLatin1String("heif")) return QStringLiteral("HEIC");
-  if (lower == QLatin1String("tif") || lower == QLatin1String("tiff")) return QStringLiteral("TIFF");
-  if (lower == QLatin1String("bmp")) return QStringLiteral("BMP");
-  if (lower == QLatin1String("ico")) return QStringLiteral("ICO");
-  if (lower == QLatin1String("jxl")) return QStringLiteral("JPEG XL");
-  if (lower == QLatin1String("svg")) return QStringLiteral("SVG");
-  return text.toUpper();
+  // "raw" and "img" upper-cased are their display names too.
+  const std::optional<zendrel::Format> format = formatNamed(text);
+  return format ? formatDisplay(*format) : text.toUpper();
 }
 
 std::optional<int> WinnerDescription::quality(const QString& winner) {

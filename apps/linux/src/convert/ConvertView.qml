@@ -6,7 +6,8 @@ import Zendrel.DesignSystem
 
 // The conversion sheet: one target format for every listed file, how the results will be named and where they
 // will go, the list with each file's source and target, and Convert. It does no file work: Convert hands the
-// target to the model and closes the sheet. Return converts (when there is something to convert), Escape closes.
+// target to the model and closes the sheet. Return converts (when there is something to convert) wherever the
+// focus is in the sheet but on Cancel, a format chip included; Escape closes.
 // The sheet draws everything, its background included, in the palette of the current colour scheme.
 Rectangle {
     id: sheet
@@ -43,9 +44,8 @@ Rectangle {
     color: p.bg
     focus: true
 
-    Keys.onReturnPressed: convert()
-    Keys.onEnterPressed: convert()
-    Keys.onEscapePressed: dismissRequested()
+    VellViewKeys.onDefaultAction: convert()
+    VellViewKeys.onCancelAction: dismissRequested()
 
     ColumnLayout {
         id: column
@@ -142,6 +142,7 @@ Rectangle {
                         model: choice.targets
                         FormatChip {
                             required property var modelData
+                            objectName: "chip." + modelData.display
                             text: modelData.display
                             selected: sheet.target === modelData.format
                             onClicked: sheet.target = modelData.format

@@ -2,11 +2,13 @@ import QtQuick
 import Zendrel.DesignSystem
 
 // One target format of the conversion sheet: accent-filled when selected, a hairline chip otherwise. Tab reaches it
-// (a click does not take the focus), and Space or Return picks it.
+// (a click does not take the focus), and Space picks it; Return and Enter are the sheet's (Convert).
 VellButtonBase {
     id: chip
 
     property bool selected: false
+
+    takesReturn: false
 
     readonly property VellPalette p: VellTheme.palette
 

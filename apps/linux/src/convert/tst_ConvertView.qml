@@ -61,7 +61,7 @@ Item {
             compare(texts(findChild(s.sheet, "hint")), ["Add images to enable conversion."])
             verify(findChild(s.sheet, "emptyPreview").visible)
             keyClick(Qt.Key_Return)
-            wait(50)
+            wait(0)  // the key was handled inside keyClick; what it posted has run now
             compare(s.models.conversions(), [])
             compare(s.dismissed(), 0)
             keyClick(Qt.Key_Escape)
@@ -110,8 +110,26 @@ Item {
             const s = makeSheet(2)
             keyClick(Qt.Key_Return)
             compare(s.dismissed(), 1)
-            tryVerify(() => s.models.conversions().length > 0)
+            tryVerify(() => s.models.conversions().length > 0, Fixtures.patience)
             compare(s.models.conversions(), [webP])
+        }
+
+        // Space on a chip reached by Tab chooses its format; Return or Enter there converts to it.
+        function test_returnOnAChosenChipConverts_data() {
+            return [{ tag: "return", key: Qt.Key_Return }, { tag: "enter", key: Qt.Key_Enter }]
+        }
+
+        function test_returnOnAChosenChipConverts(data) {
+            const s = makeSheet(1)
+            const chip = findChild(s.sheet, "chip.JPEG")
+            chip.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(s.sheet.target, jpeg)
+            verify(chip.activeFocus)
+            keyClick(data.key)
+            compare(s.dismissed(), 1)
+            tryVerify(() => s.models.conversions().length > 0)
+            compare(s.models.conversions(), [jpeg])
         }
 
         function test_destinationLine_data() {
@@ -132,7 +150,7 @@ Item {
                 if (data.name) verify(models.chooseFolder(data.name))
                 if (data.removed) {
                     verify(models.removeFolder(data.name))
-                    tryCompare(models.settings, "folderUsable", false)
+                    tryCompare(models.settings, "folderUsable", false, Fixtures.patience)
                 }
                 models.model.output = data.output
                 compare(models.model.output, data.output)

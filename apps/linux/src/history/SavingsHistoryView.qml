@@ -22,9 +22,8 @@ Rectangle {
     color: p.bg
     focus: true
 
-    Keys.onEscapePressed: sheet.dismissRequested()
-    Keys.onReturnPressed: sheet.dismissRequested()
-    Keys.onEnterPressed: sheet.dismissRequested()
+    VellViewKeys.onDefaultAction: sheet.dismissRequested()
+    VellViewKeys.onCancelAction: sheet.dismissRequested()
 
     component Divider: Rectangle {
         Layout.fillWidth: true
@@ -240,73 +239,24 @@ Rectangle {
                 width: parent.width - 40
                 spacing: 12
 
-                VellButtonBase {
+                // As wide as the buttons beside it leave it: the note wraps to its full height there rather than
+                // running on under them.
+                VellCheckRow {
                     id: recording
 
                     objectName: "recordingCheck"
                     Layout.fillWidth: true
                     Layout.maximumWidth: implicitWidth
-                    checkable: true
-                    checked: sheet.model.recordingEnabled
-                    implicitWidth: recordingRow.implicitWidth
-                    implicitHeight: recordingRow.implicitHeight
+                    topPadding: 0
+                    bottomPadding: 0
                     focusRing.cornerRadius: 4
-                    Accessible.role: Accessible.CheckBox
-                    Accessible.name: qsTranslate("Zendrel", "Keep a savings history")
-                    Accessible.checkable: true
-                    Accessible.checked: checked
+                    title: qsTranslate("Zendrel", "Keep a savings history")
+                    note: qsTranslate("Zendrel", "Stored only on this computer. Nothing is uploaded.")
+                    noteUnder: true
+                    checked: sheet.model.recordingEnabled
                     onToggled: {
                         sheet.model.recordingEnabled = checked
                         checked = Qt.binding(() => sheet.model.recordingEnabled)
-                    }
-
-                    contentItem: RowLayout {
-                        id: recordingRow
-                        spacing: 9
-                        Rectangle {
-                            objectName: "box"
-                            Layout.alignment: Qt.AlignTop
-                            Layout.topMargin: 1
-                            Layout.preferredWidth: 16
-                            Layout.preferredHeight: 16
-                            radius: 4
-                            color: recording.checked ? sheet.p.accent : "transparent"
-                            border.width: recording.checked ? 0 : 1.5
-                            border.color: sheet.p.faint
-                            VellIcon {
-                                anchors.centerIn: parent
-                                visible: recording.checked
-                                name: "checkmark"
-                                size: 10
-                                weight: Font.Bold
-                                color: "white"
-                            }
-                        }
-                        // As wide as the buttons beside it leave it: the note wraps to its full height there
-                        // rather than running on under them. (The note has no width limit of its own: in Qt 6.4 a
-                        // wrapped text with a maximum or preferred width in a layout keeps its first height.)
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 2
-                            Text {
-                                objectName: "recordingTitle"
-                                Layout.fillWidth: true
-                                text: qsTranslate("Zendrel", "Keep a savings history")
-                                font: VellAppearance.font(12.5, Font.Medium)
-                                color: sheet.p.text
-                                textFormat: Text.PlainText
-                                wrapMode: Text.WordWrap
-                            }
-                            Text {
-                                objectName: "recordingNote"
-                                Layout.fillWidth: true
-                                text: qsTranslate("Zendrel", "Stored only on this computer. Nothing is uploaded.")
-                                font: VellAppearance.font(11)
-                                color: sheet.p.subtext
-                                textFormat: Text.PlainText
-                                wrapMode: Text.WordWrap
-                            }
-                        }
                     }
                 }
 

@@ -21,6 +21,7 @@
 #include "fakes/scoped_env.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/bridge_engine.h"
+#include "test_support/sync_points.h"
 #include "transport.h"
 
 namespace zendrel::app {
@@ -73,7 +74,7 @@ TEST_F(SavingsHistoryTest, RecordsEveryFormatWithOneTimestampThroughTheEngine) {
   history.record(threeFormats(), QDateTime::fromMSecsSinceEpoch(1'700'000'000'900LL, Qt::UTC));
   history.waitForWrites();
   EXPECT_EQ(changed.count(), 0);  // announced on the model's thread, after the write
-  ASSERT_TRUE(changed.wait(5000));
+  ASSERT_TRUE(changed.wait(zendrel_test::kPatienceMs));
   EXPECT_EQ(changed.count(), 1);
 
   const QList<QJsonObject> written = lines();
@@ -138,7 +139,7 @@ TEST_F(SavingsHistoryTest, AFailedWriteIsLoggedAndStillAnnouncedOnTheMainThread)
   QObject::connect(&history, &SavingsHistory::didChange, &history, [&] { announcedOn = QThread::currentThread(); });
   history.record(threeFormats(), QDateTime::currentDateTimeUtc());
   history.waitForWrites();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return announcedOn != nullptr; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return announcedOn != nullptr; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(announcedOn, QCoreApplication::instance()->thread());
   EXPECT_EQ(log.texts(QStringLiteral("org.zendrel.Zendrel.ingest"), QtCriticalMsg),
             QStringList{QStringLiteral("no se pudo grabar el historial de ahorro")});

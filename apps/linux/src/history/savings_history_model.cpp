@@ -113,19 +113,18 @@ SavingsHistoryModel::ChartUnit SavingsHistoryModel::chartUnitFor(std::uint64_t l
 QString SavingsHistoryModel::monthLabel(int year, unsigned month, const QLocale& locale) {
   QDate date(year, static_cast<int>(month), 15);
   if (!date.isValid()) date = QDate::currentDate();
-  return locale.toString(date, QStringLiteral("MMM"));
+  // The name a month has on its own, under a bar: Russian "май", not the "мая" of a date.
+  return locale.standaloneMonthName(date.month(), QLocale::ShortFormat);
 }
 
 QString SavingsHistoryModel::sinceTextFor(std::int64_t since, const QLocale& locale) {
   const QDate date = QDateTime::fromSecsSinceEpoch(since).toLocalTime().date();
-  // Month and year in the order the locale writes its long dates.
-  const QString longFormat = locale.dateFormat(QLocale::LongFormat);
-  const qsizetype year = longFormat.indexOf(QLatin1Char('y'));
-  const qsizetype month = longFormat.indexOf(QLatin1Char('M'));
-  const bool yearFirst = year >= 0 && month >= 0 && year < month;
-  const QString text = locale.toString(date, yearFirst ? QStringLiteral("yyyy MMMM") : QStringLiteral("MMMM yyyy"));
+  // Each language writes a month of a year its own way ("März 2024", "2024年3月"): the pattern is translated.
+  //: How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as
+  //: a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.
+  const QString pattern = QCoreApplication::translate("Zendrel", "MMMM yyyy");
   //: The caption of the all-time card; the argument is a month and a year, such as "March 2024".
-  return QCoreApplication::translate("Zendrel", "Since %1").arg(text);
+  return QCoreApplication::translate("Zendrel", "Since %1").arg(locale.toString(date, pattern));
 }
 
 QList<double> SavingsHistoryModel::axisTicksFor(double largest) {

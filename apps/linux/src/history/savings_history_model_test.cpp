@@ -18,6 +18,7 @@
 #include "seams/bridge_engine.h"
 #include "seams/running_jobs.h"
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -64,7 +65,12 @@ TEST(SavingsHistoryModelRules, MonthAndSinceTextsFollowTheLocale) {
   const QLocale german(QLocale::German, QLocale::Germany);
   EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 3, english), "Mar");
   EXPECT_EQ(SavingsHistoryModel::monthLabel(2023, 12, english), "Dec");
-  EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 3, german), german.toString(QDate(2024, 3, 15), "MMM"));
+  EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 3, german), QString::fromUtf8("Mär"));
+  // A bar's month is named as a month on its own, never as a date names it ("мая", "maja").
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  const QLocale polish(QLocale::Polish, QLocale::Poland);
+  EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 5, russian), QString::fromUtf8("май"));
+  EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 5, polish), QString::fromUtf8("maj"));
   // No such month: the current one.
   EXPECT_EQ(SavingsHistoryModel::monthLabel(2024, 13, english), english.toString(QDate::currentDate(), "MMM"));
 
@@ -112,7 +118,7 @@ TEST_F(SavingsHistoryModelTest, ReloadsAtEveryChangeAndClearsOnlyAfterConfirmati
   EXPECT_EQ(model.months().size(), 12);
 
   record("png", 3'000'000, 1'000'000, now);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model.hasHistory(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.hasHistory(); }, zendrel_test::kPatienceMs));
   const QVariantList cards = model.cards();
   ASSERT_EQ(cards.size(), 3);
   for (const QVariant& card : cards) {
@@ -131,7 +137,7 @@ TEST_F(SavingsHistoryModelTest, ReloadsAtEveryChangeAndClearsOnlyAfterConfirmati
   // "Clear History…" asks first; Cancel keeps everything.
   prompter.answers = {{1, false}, {0, false}};
   model.requestClear();
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return prompter.answered == 1; }, zendrel_test::kPatienceMs));
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0].title, "Clear the savings history?");
   EXPECT_EQ(prompter.asked[0].buttons, QStringList({"Clear History", "Cancel"}));
@@ -140,12 +146,11 @@ TEST_F(SavingsHistoryModelTest, ReloadsAtEveryChangeAndClearsOnlyAfterConfirmati
   EXPECT_TRUE(QFileInfo::exists(*SavingsHistory::storePath()));
 
   model.requestClear();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model.hasHistory(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model.hasHistory(); }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(QFileInfo::exists(*SavingsHistory::storePath()));
   EXPECT_TRUE(model.sinceText().isEmpty());
-  // Nothing to clear: no question.
+  // Nothing to clear: no question (the two before were asked inside the call).
   model.requestClear();
-  QTest::qWait(50);
   EXPECT_EQ(prompter.asked.size(), 2u);
 }
 
@@ -182,7 +187,8 @@ TEST_F(SavingsHistoryModelTest, TheRecordingSwitchIsTheStoredPreference) {
   EXPECT_EQ(changed.count(), 1);
   // Switching neither clears nor reloads; the next record is not written.
   record("png", 1000, 500, QDateTime::currentDateTime());
-  QTest::qWait(50);
+  // A write, had there been one, has ended (record waits for it) and its word to the model is on its way.
+  QCoreApplication::sendPostedEvents();
   EXPECT_FALSE(model.hasHistory());
 
   preferences->setString(PrefKey::historyEnabled, "no");

@@ -18,6 +18,7 @@ namespace zendrel::app {
 namespace {
 
 using testing::visibleNamed;
+using testing::waitLaidOut;
 using testing::yearOfSavings;
 
 const char* const kHarness = R"(
@@ -61,10 +62,9 @@ class SavingsHistoryViewTest : public ::testing::Test {
     root->setParentItem(m_window->contentItem());
     m_window->resize(1120, static_cast<int>(root->implicitHeight()));
     m_window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-    QTest::qWait(50);
+    EXPECT_TRUE(waitLaidOut(m_window.get()));
     m_window->resize(1120, static_cast<int>(root->height()));
-    QTest::qWait(50);
+    EXPECT_TRUE(waitLaidOut(m_window.get()));
     m_image = m_window->grabWindow();
     m_image.save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/") + pngName);
     return root;

@@ -13,8 +13,8 @@ Item {
     property OutputSettings settings
     // Whether the selected profile encodes lossily (the first pill).
     property bool profileLossy: false
-    // The accepted formats, as the line under the title names them.
-    property string formatsText: "JPEG \u00B7 PNG \u00B7 GIF \u00B7 WebP \u00B7 SVG \u00B7 AVIF \u00B7 HEIC \u00B7 JPEG XL"
+    // The accepted formats, as the line under the title names them (the model's list by default).
+    property string formatsText: model ? model.acceptedFormatsText : ""
 
     signal chooseRequested()
 

@@ -29,6 +29,7 @@
 #include "platform/preferences/preferences_store.h"
 #include "seams/running_jobs.h"
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
   EXPECT_EQ(model->dragCount(), 2);
   QQuickItem* overlay = find("dragOverlay");
   ASSERT_TRUE(overlay);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->opacity() == 1.0; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return overlay->opacity() == 1.0; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(find("dropTitle")->property("text").toString(), QStringLiteral("Drop 2 images to compress"));
 
   drop();
@@ -134,16 +135,17 @@ TEST_F(MainViewTest, DroppedFilesBecomeRowsThatFinish) {
   EXPECT_EQ(overlay->opacity(), 0.0);
   EXPECT_FALSE(overlay->isVisible());
   EXPECT_TRUE(model->rows().isEmpty());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model->rows().size() == 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->rows().size() == 2; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(model->view(), MainViewModel::AppView::Results);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") != nullptr; }, 2000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return find("resultsList")->property("count").toInt() == 2; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") != nullptr; }, zendrel_test::kPatienceMs));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return find("resultsList")->property("count").toInt() == 2; }, zendrel_test::kPatienceMs));
   // The FakeEngine halves every file: both rows finish done, and the list shows them so.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model->allDone() && !model->isRunning(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->allDone() && !model->isRunning(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(model->doneCount(), 2);
   EXPECT_EQ(model->totalBytesBefore(), 6000u);
   EXPECT_EQ(model->totalBytesAfter(), 3000u);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return find("doneCount") != nullptr; }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return find("doneCount") != nullptr; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(find("doneCount")->property("text").toString(), QStringLiteral("2 of 2 done"));
 }
 
@@ -152,7 +154,8 @@ TEST_F(MainViewTest, AScreenReadersCancelStopsAWaitingFileAndLeavesAFinishedOne)
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))}));
   drop();
   ASSERT_TRUE(QTest::qWaitFor([&] { return model->isRunning() && model->rows().size() == 2; }, 5000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") && find("resultsList")->property("count") == 2; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") && find("resultsList")->property("count") == 2; },
+                              zendrel_test::kPatienceMs));
   // A row as assistive technology reaches it: the accessible element of its item in the list.
   const auto row = [this](int index) -> QAccessibleInterface* {
     QQuickItem* item = nullptr;
@@ -194,7 +197,7 @@ TEST_F(MainViewTest, LeavingOrDroppingNothingUsableLeavesTheWindowEmpty) {
   const QUrl missing = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")));
   ASSERT_TRUE(dragEnter({missing}));
   drop();
-  QTest::qWait(150);  // past the walk of the dropped items
+  ASSERT_TRUE(testing::waitForQuiet(jobs, model.get()));  // past the walk of the dropped items
   EXPECT_FALSE(model->isDragging());
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
@@ -225,21 +228,21 @@ TEST_F(MainViewTest, TheEmptyStateBreathesOnlyWhileItsWindowIsActive) {
 TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
   drop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model->allDone(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->allDone(); }, zendrel_test::kPatienceMs));
   QObject* sheet = view->findChild<QObject*>(QStringLiteral("convertSheet"));
   ASSERT_TRUE(sheet);
 
   view->setProperty("showConvert", true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, zendrel_test::kPatienceMs));
   QTest::keyClick(window.get(), Qt::Key_Escape);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(view->property("showConvert").toBool());
   EXPECT_EQ(engine.jobs.size(), 1u);
 
   view->setProperty("showConvert", true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, zendrel_test::kPatienceMs));
   QTest::keyClick(window.get(), Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, zendrel_test::kPatienceMs));
   // The conversion to WebP runs as a batch of its own.
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
@@ -254,19 +257,20 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
 TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png"))}));
   drop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && model->allDone(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && model->allDone(); }, zendrel_test::kPatienceMs));
   const QString exports = dir.filePath(QStringLiteral("Exports"));
   ASSERT_TRUE(QDir().mkpath(exports));
   pickers.folderAnswers.push_back(FilePath::fromText(exports));
   settings->select(OutputChoice::Folder);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return settings->folderPath() == FilePath::fromText(exports); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return settings->folderPath() == FilePath::fromText(exports); },
+                              zendrel_test::kPatienceMs));
   model->setOutputText(QStringLiteral("folder"));
   ASSERT_TRUE(QDir(exports).removeRecursively());
 
   QObject* sheet = view->findChild<QObject*>(QStringLiteral("convertSheet"));
   ASSERT_TRUE(sheet);
   view->setProperty("showConvert", true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, zendrel_test::kPatienceMs));
   auto* content = sheet->property("content").value<QQuickItem*>();
   ASSERT_TRUE(content);
   auto* destination = content->findChild<QQuickItem*>(QStringLiteral("destination"));
@@ -277,13 +281,14 @@ TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
   EXPECT_EQ(text(reason), QStringLiteral("The output folder “Exports” isn’t available."));
 
   ASSERT_TRUE(QDir().mkpath(exports));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return text(destination) == QStringLiteral("Saved in “Exports”"); }, 5000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return text(destination) == QStringLiteral("Saved in “Exports”"); },
+                              zendrel_test::kPatienceMs))
       << text(destination).toStdString();
   EXPECT_FALSE(reason->isVisible());
 
   ASSERT_TRUE(QDir(exports).removeRecursively());
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return text(destination) == QStringLiteral("Saved next to each original"); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return text(destination) == QStringLiteral("Saved next to each original"); },
+                              zendrel_test::kPatienceMs));
   QTest::keyClick(window.get(), Qt::Key_Escape);
 }
 
@@ -291,10 +296,10 @@ TEST_F(MainViewTest, AboutRequestOpensTheAboutSheetUntilEscape) {
   QObject* about = view->findChild<QObject*>(QStringLiteral("aboutSheet"));
   ASSERT_TRUE(about);
   view->setProperty("showAbout", true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return about->property("opened").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return about->property("opened").toBool(); }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(view->property("showAbout").toBool());
   QTest::keyClick(window.get(), Qt::Key_Escape);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !about->property("visible").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !about->property("visible").toBool(); }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(view->property("showAbout").toBool());
 }
 
@@ -304,7 +309,7 @@ TEST_F(MainViewTest, ASheetNotHandedInStaysClosed) {
   QObject* history = view->findChild<QObject*>(QStringLiteral("savingsHistorySheet"));
   ASSERT_TRUE(history);
   view->setProperty("showSavingsHistory", true);
-  QTest::qWait(50);
+  // A sheet opens inside the change of its flag (it is visible at once, its opening runs on from there).
   EXPECT_FALSE(history->property("visible").toBool());
 }
 
@@ -318,7 +323,7 @@ TEST_F(MainViewTest, ChipAndPopoverReadTheOutputSettings) {
   model->setShowOutputPanel(true);
   QObject* popover = view->findChild<QObject*>(QStringLiteral("outputPopover"));
   ASSERT_TRUE(popover);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }, zendrel_test::kPatienceMs));
   auto* overwrite =
       popover->property("contentItem").value<QQuickItem*>()->findChild<QQuickItem*>(QStringLiteral("overwriteRow"));
   ASSERT_TRUE(overwrite);
@@ -328,7 +333,7 @@ TEST_F(MainViewTest, ChipAndPopoverReadTheOutputSettings) {
   settings->setMetadataText(QStringLiteral("keep_all"));
   EXPECT_EQ(chipLine->property("parts").toStringList().value(1), QStringLiteral("all metadata"));
   QTest::keyClick(window.get(), Qt::Key_Escape);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->showOutputPanel(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->showOutputPanel(); }, zendrel_test::kPatienceMs));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "fakes/main_window_models.h"
 #include "fakes/qml_fixtures.h"
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -59,7 +60,7 @@ class MainWindowGalleryTest : public ::testing::TestWithParam<const char*> {
   VellPalette* tokens() const { return palette == QLatin1String("dark") ? VellPalette::dark() : VellPalette::light(); }
 
   QImage grab(const QString& state) {
-    QTest::qWait(80);  // layouts and flows settle over a few polish passes
+    EXPECT_TRUE(zendrel::app::testing::waitLaidOut(window.get()));
     QImage image = window->grabWindow();
     image.save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/main-window-%1-%2.png").arg(palette, state));
     return image;
@@ -176,10 +177,10 @@ TEST_P(MainWindowGalleryTest, RowsInEveryState) {
 TEST_P(MainWindowGalleryTest, DragOverlay) {
   model->setProperty("dragCount", 3);
   model->setProperty("isDragging", true);
-  QTest::qWait(250);  // the fade
-  const QImage image = grab(QStringLiteral("drag"));
   QQuickItem* overlay = find(QStringLiteral("dragOverlay"));
   ASSERT_TRUE(overlay);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->opacity() == 1; }, zendrel_test::kPatienceMs));  // the fade
+  const QImage image = grab(QStringLiteral("drag"));
   // The accent frame 10 in from the overlay's edge, at its middle.
   EXPECT_TRUE(
       near(pixelOf(image, overlay, 11, overlay->height() / 2), tokens()->property("accent").value<QColor>(), 30));
@@ -211,7 +212,7 @@ TEST_P(MainWindowGalleryTest, RowContextMenu) {
   ASSERT_TRUE(models->finishBatches());
   const QStringList ids = models->rowIds();
   model->setSelection({ids.at(1), ids.at(2)});
-  QTest::qWait(50);
+  ASSERT_TRUE(zendrel::app::testing::waitLaidOut(window.get()));
   auto* list = find(QStringLiteral("resultsList"));
   ASSERT_TRUE(list);
   QQuickItem* second = nullptr;
@@ -220,7 +221,7 @@ TEST_P(MainWindowGalleryTest, RowContextMenu) {
   QTest::mouseClick(window.get(), Qt::RightButton, Qt::NoModifier, second->mapToScene(QPointF(300, 20)).toPoint());
   auto* menu = models->findChild<QObject*>(QStringLiteral("rowMenu"));
   ASSERT_TRUE(menu);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(menu->property("ids").toStringList(), QStringList({ids.at(1), ids.at(2)}));
   grab(QStringLiteral("menu"));
 }

@@ -74,7 +74,7 @@ Item {
             const z = makeZone()
             z.flow.width = 260
             waitForRendering(z.zone)
-            tryVerify(() => rowsOf(z.flow).length >= 3)
+            tryVerify(() => rowsOf(z.flow).length >= 3, Fixtures.patience)
             const rows = rowsOf(z.flow)
             for (const row of rows) {
                 const left = row.items[0].x

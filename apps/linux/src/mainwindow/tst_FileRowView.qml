@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zendrel
 import Zendrel.DesignSystem
+import Zendrel.Testing
 
 // One results row in each state: which cluster it shows, and that it shows the texts and tone its roles publish
 // (the texts themselves are made by the list model; row_text_test.cpp).
@@ -24,8 +25,9 @@ Item {
             const props = { index: 0, rowId: "r0", displayName: "poster.png", uiFormat: "PNG",
                             status: FileStatus.Queued, bytesBefore: 0, percentSaved: 0, bytesBeforeText: "0 KB",
                             bytesAfterText: "0 KB", toolText: "", toolHelp: "", percentText: "\u22120%",
-                            percentTone: "goodDot", errorText: "Error", spokenText: "poster.png, queued",
-                            tintFirst: "#22B07D", tintSecond: "#3FC9A6", width: 800 }
+                            percentTone: "goodDot", errorText: "Error", errorHelp: "Error",
+                            spokenText: "poster.png, queued", tintFirst: "#22B07D", tintSecond: "#3FC9A6",
+                            width: 800 }
             for (const key in fields) props[key] = fields[key]
             return createTemporaryObject(rowComponent, root, props)
         }
@@ -120,7 +122,7 @@ Item {
             const row = makeRow({ displayName: name, status: FileStatus.Done, bytesBefore: 1000,
                                   percentSaved: 50 })
             const label = findChild(row, "name")
-            tryVerify(() => label.truncated)
+            tryVerify(() => label.truncated, Fixtures.patience)
             verify(label.width < label.implicitWidth)
             // The row keeps its single-line height.
             verify(row.height < 70)
@@ -134,7 +136,7 @@ Item {
             let cancels = 0
             row.cancelRequested.connect(() => ++cancels)
             mouseMove(row, 10, 10)
-            tryCompare(button, "opacity", 1)
+            tryCompare(button, "opacity", 1, Fixtures.patience)
             mouseClick(button)
             compare(cancels, 1)
         }

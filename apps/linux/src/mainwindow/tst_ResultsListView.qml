@@ -56,14 +56,14 @@ Item {
             l.model.selection = selected
             const menu = findChild(l.results, "rowMenu")
             mouseClick(rowItem(l.list, 2), 5, 5, Qt.RightButton)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             compare(menu.ids, selected)
             compare(findChild(menu, "removeItem").text, "Remove 5 from list")
             menu.close()
 
             // An unselected row: that row alone, and the selection stays.
             mouseClick(rowItem(l.list, 5), 5, 5, Qt.RightButton)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             compare(menu.ids, idsOf(l, [5]))
             compare(findChild(menu, "removeItem").text, "Remove from list")
             compare(l.model.selection, selected)
@@ -92,10 +92,10 @@ Item {
             mouseClick(l.list.itemAtIndex(55), 5, 5, data.button)
             compare(l.list.contentY, contentY)
             if (data.button === Qt.RightButton) {
-                tryCompare(menu, "opened", true)
+                tryCompare(menu, "opened", true, Fixtures.patience)
                 compare(menu.ids, idsOf(l, [55]))
                 menu.close()
-                tryCompare(menu, "visible", false)
+                tryCompare(menu, "visible", false, Fixtures.patience)
                 compare(l.list.contentY, contentY)
                 mouseClick(l.list.itemAtIndex(55))
             }
@@ -130,15 +130,15 @@ Item {
             const menu = findChild(l.results, "rowMenu")
             const recompress = findChild(l.results, "recompressMenu")
             mouseClick(l.list, 400, 500, Qt.RightButton)   // below the last row
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             compare(menu.ids, [])
             verify(!recompress.enabled)
             menu.close()
             l.models.holdBatches = true
             verify(l.models.takeIn(["running.png"]))
-            tryCompare(l.model, "isRunning", true)
+            tryCompare(l.model, "isRunning", true, Fixtures.patience)
             mouseClick(rowItem(l.list, 0), 5, 5, Qt.RightButton)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             verify(!recompress.enabled)
             verify(findChild(menu, "revealItem").enabled)
             verify(findChild(menu, "removeItem").enabled)
@@ -152,7 +152,7 @@ Item {
             l.models.addRow({ displayName: "done.png", status: FileStatus.Done, bytesBefore: 1000, bytesAfter: 500 })
             l.models.holdBatches = true
             verify(l.models.takeIn(["a.png", "b.png"]))
-            tryCompare(l.model, "isRunning", true)
+            tryCompare(l.model, "isRunning", true, Fixtures.patience)
             const menu = findChild(l.results, "rowMenu")
             const cancel = findChild(l.results, "cancelItem")
             const ids = l.models.rowIds()
@@ -160,16 +160,16 @@ Item {
             // The finished row alone: nothing to cancel.
             findChild(l.results, "resultRows").forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_F10, Qt.ShiftModifier)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             compare(menu.ids, [ids[0]])
             verify(!cancel.enabled)
             menu.close()
-            tryCompare(menu, "visible", false)
+            tryCompare(menu, "visible", false, Fixtures.patience)
 
             // The finished row and a queued one: Cancel stops the queued one, the other rows stay as they were.
             l.model.selection = [ids[0], ids[1]]
             keyClick(Qt.Key_F10, Qt.ShiftModifier)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             compare(menu.ids, [ids[0], ids[1]])
             verify(cancel.enabled)
             cancel.triggered()

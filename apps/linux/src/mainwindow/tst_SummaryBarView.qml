@@ -22,7 +22,7 @@ Item {
         function makeBar() {
             const models = createTemporaryObject(modelsComponent, root, { holdBatches: true })
             verify(models.takeIn(["photo.png"]))
-            tryCompare(models.model, "isRunning", true)
+            tryCompare(models.model, "isRunning", true, Fixtures.patience)
             const bar = createTemporaryObject(barComponent, models, { model: models.model, width: 900 })
             waitForRendering(bar)
             return { models: models, bar: bar }
@@ -39,15 +39,15 @@ Item {
                 mouseMove(clear, clear.width / 2, clear.height / 2)
                 if (finishedWhile === "waiting") {
                     finishBatch(s.models)
-                    tryCompare(tip, "opened", true)
+                    tryCompare(tip, "opened", true, Fixtures.patience)
                 } else {
-                    tryCompare(tip, "opened", true)
+                    tryCompare(tip, "opened", true, Fixtures.patience)
                     compare(tip.contentItem.text, "Available when the batch finishes")
                     finishBatch(s.models)
                 }
                 compare(tip.contentItem.text, "Clear the list", finishedWhile)
                 mouseMove(root, 1, 1)
-                tryCompare(tip, "visible", false)
+                tryCompare(tip, "visible", false, Fixtures.patience)
             }
         }
     }

@@ -81,9 +81,9 @@ Item {
             const bar = makeToolbar()
             mouseClick(bar.chip)
             verify(bar.model.showOutputPanel)
-            tryCompare(bar.chip.popover, "opened", true)
+            tryCompare(bar.chip.popover, "opened", true, Fixtures.patience)
             bar.model.showOutputPanel = false
-            tryCompare(bar.chip.popover, "visible", false)
+            tryCompare(bar.chip.popover, "visible", false, Fixtures.patience)
         }
 
         function test_profileMenu() {
@@ -99,7 +99,7 @@ Item {
             const bar = makeToolbar()
             const menu = findChild(bar.toolbar, "profileMenu")
             menu.open()
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             compare(menu.count, 5)
             const divider = menu.itemAt(3)
             compare(divider.objectName, "divider")
@@ -116,15 +116,17 @@ Item {
             const button = findChild(bar.toolbar, "settingsButton")
             const tip = button.ToolTip.toolTip
             mouseMove(button, 14, 14)
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, Fixtures.patience)
             compare(tip.contentItem.text, "Settings (Ctrl+,)")
             mouseClick(button)
-            tryCompare(tip, "visible", false)
-            wait(800)  // longer than the tooltip's delay: it stays away while the pointer rests there
+            tryCompare(tip, "visible", false, Fixtures.patience)
+            // Longer than the tooltip's delay: it stays away while the pointer rests there. (No sign exists: the
+            // delay runs on a timer of the tooltip's own that tells nothing.)
+            wait(800)
             verify(!tip.visible)
             mouseMove(root, 1, 90)
             mouseMove(button, 14, 14)
-            tryCompare(tip, "opened", true)
+            tryCompare(tip, "opened", true, Fixtures.patience)
         }
 
         // Profiles added or removed while the program runs take their places above the divider.
@@ -145,7 +147,7 @@ Item {
             bar.models.removeProfile("Mine")
             compare(texts(), ["Lossless", "Web light", "Social", "Ours", "-", "Edit Profiles…"])
             menu.open()
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             const divider = menu.itemAt(4)
             verify(divider.y >= menu.itemAt(3).y + menu.itemAt(3).height)
             verify(menu.itemAt(5).y >= divider.y + divider.height)

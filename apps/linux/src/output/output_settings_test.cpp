@@ -18,6 +18,7 @@
 #include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/preferences/preferences_store.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -268,22 +269,22 @@ TEST_F(OutputSettingsTest, FolderUsableFollowsTheFolderOnDisk) {
   EXPECT_EQ(changes.count(), 1);
 
   ASSERT_TRUE(QDir(exports).removeRecursively());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 2; }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(settings.property("folderUsable").toBool());
 
   ASSERT_TRUE(QDir().mkdir(exports));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 3; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 3; }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(settings.property("folderUsable").toBool());
 
   ASSERT_TRUE(QDir().rename(exports, exports + ".moved"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 4; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 4; }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(settings.property("folderUsable").toBool());
   ASSERT_TRUE(QDir().rename(exports + ".moved", exports));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 5; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 5; }, zendrel_test::kPatienceMs));
 
   if (geteuid() != 0) {  // permissions do not bind the superuser
     ASSERT_TRUE(QFile::setPermissions(exports, QFile::ReadOwner | QFile::ExeOwner));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 6; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changes.count() == 6; }, zendrel_test::kPatienceMs));
     EXPECT_FALSE(settings.property("folderUsable").toBool());
     QFile::setPermissions(exports, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }

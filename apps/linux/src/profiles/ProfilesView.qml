@@ -49,15 +49,10 @@ Rectangle {
     clip: true
     focus: true
 
-    Keys.onReturnPressed: finish()
-    Keys.onEnterPressed: finish()
-    Keys.onPressed: event => {
-        if (!editor.visible) return
-        const tab = VellTabKeys.windowKey(event.key, event.modifiers, editor.formatIndex, editor.formats.length)
-        if (tab < 0) return
-        editor.showFormat(tab, Qt.TabFocusReason)
-        event.accepted = true
-    }
+    VellViewKeys.onDefaultAction: finish()
+    VellViewKeys.tabCount: editor.visible ? editor.formats.length : 0
+    VellViewKeys.currentTab: editor.formatIndex
+    VellViewKeys.onTabRequested: index => editor.showFormat(index, Qt.TabFocusReason)
 
     ColumnLayout {
         anchors.fill: parent

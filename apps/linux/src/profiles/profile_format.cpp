@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "seams/engine_formats.h"
+
 namespace zendrel::app {
 
 QList<ProfileFormat> allProfileFormats() {
@@ -13,12 +15,12 @@ QList<ProfileFormat> allProfileFormats() {
 
 QString rawValue(ProfileFormat format) {
   switch (format) {
-    case ProfileFormat::Png: return QStringLiteral("PNG");
-    case ProfileFormat::Jpeg: return QStringLiteral("JPEG");
-    case ProfileFormat::Webp: return QStringLiteral("WebP");
-    case ProfileFormat::Avif: return QStringLiteral("AVIF");
-    case ProfileFormat::Gif: return QStringLiteral("GIF");
-    case ProfileFormat::Svg: return QStringLiteral("SVG");
+    case ProfileFormat::Png: return formatDisplay(zendrel::Format::png);
+    case ProfileFormat::Jpeg: return formatDisplay(zendrel::Format::jpeg);
+    case ProfileFormat::Webp: return formatDisplay(zendrel::Format::webP);
+    case ProfileFormat::Avif: return formatDisplay(zendrel::Format::avif);
+    case ProfileFormat::Gif: return formatDisplay(zendrel::Format::gif);
+    case ProfileFormat::Svg: return formatDisplay(zendrel::Format::svg);
   }
   return {};
 }

@@ -35,10 +35,10 @@ Item {
             const height = root.height
             root.height = 200
             verify(editorView.contentHeight > editorView.height)
-            tryCompare(bar, "visible", true)
+            tryCompare(bar, "visible", true, Fixtures.patience)
             verify(bar.size < 1)
             root.height = editorView.contentHeight + 50
-            tryCompare(bar, "visible", false)
+            tryCompare(bar, "visible", false, Fixtures.patience)
             root.height = height
         }
 
@@ -73,7 +73,7 @@ Item {
             verify(findChild(jpeg, "jpegQuality").enabled)
             compare(root.profiles.editor.jpegQualityText, "250")
             compare(root.profiles.editor.pngDitheringText, "—")
-            wait(50)  // let every binding settle: nothing may have written
+            wait(0)  // bindings act at once; what they posted (a call later) has run now: nothing may have written
             compare(stored().jpegQuality, 250)
             compare(stored().pngColors, 300)
             compare(stored().webpMethod, 3)

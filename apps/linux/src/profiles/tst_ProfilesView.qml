@@ -63,34 +63,34 @@ Item {
             compare(view.model.editor.name, "B")
             const menu = findChild(view, "rowMenu")
             keyClick(data.key, data.modifiers)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             // At the current row, under its name.
             const at = menu.contentItem.mapToItem(row(view, "B"), 0, 0)
             verify(Math.abs(at.y - row(view, "B").height) < 12, "menu at y " + at.y)
             verify(findChild(view, "deleteItem").enabled)
             keyClick(Qt.Key_Escape)
-            tryCompare(menu, "opened", false)
+            tryCompare(menu, "opened", false, Fixtures.patience)
             verify(list.activeFocus)
             compare(ringed(view), ["B"])
 
             // A preset's menu cannot delete it.
             keyClick(Qt.Key_Home)
             keyClick(data.key, data.modifiers)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             verify(!findChild(view, "deleteItem").enabled)
             keyClick(Qt.Key_Escape)
-            tryCompare(menu, "opened", false)
+            tryCompare(menu, "opened", false, Fixtures.patience)
         }
 
         function test_aRightClickOpensTheRowMenuOnThatProfile() {
             const view = makeView()
             const menu = findChild(view, "rowMenu")
             mouseClick(row(view, "C"), 20, 10, Qt.RightButton)
-            tryCompare(menu, "opened", true)
+            tryCompare(menu, "opened", true, Fixtures.patience)
             compare(view.model.editor.name, "C")
             compare(ringed(view), [])
             keyClick(Qt.Key_Escape)
-            tryCompare(menu, "opened", false)
+            tryCompare(menu, "opened", false, Fixtures.patience)
         }
 
         function test_aDeleteByKeysLeavesTheRingOnTheNextProfile_data() {
@@ -115,17 +115,17 @@ Item {
             } else {
                 const menu = findChild(view, "rowMenu")
                 keyClick(Qt.Key_Menu)
-                tryCompare(menu, "opened", true)
+                tryCompare(menu, "opened", true, Fixtures.patience)
                 const item = findChild(view, "deleteItem")
                 for (let i = 0; i < 4 && !item.highlighted; ++i) keyClick(Qt.Key_Down)
                 verify(item.highlighted)
                 keyClick(Qt.Key_Return)
-                tryCompare(menu, "visible", false)
+                tryCompare(menu, "visible", false, Fixtures.patience)
             }
             for (const name of ["A", "B", "C"])
                 compare(findChild(view, "row." + name) !== null, data.left.indexOf(name) >= 0, name)
             compare(view.model.editor.name, data.ring)
-            tryVerify(() => list.activeFocus && list.visualFocus, 1000, "the list has the focus with its ring")
+            tryVerify(() => list.activeFocus && list.visualFocus, Fixtures.patience, "the list has the focus with its ring")
             compare(ringed(view), [data.ring])
         }
     }

@@ -28,6 +28,11 @@ void GroupedDelivery::post(Call call) {
         this, [this] { arrived(); }, Qt::QueuedConnection);
 }
 
+bool GroupedDelivery::hasWaiting() const {
+  std::lock_guard lock(m_lock);
+  return m_scheduled;
+}
+
 void GroupedDelivery::deliverAtOnce() {
   if (QThread::currentThread() != thread()) {
     QMetaObject::invokeMethod(

@@ -48,6 +48,8 @@ class GroupedDelivery final : public QObject {
   void deliverWaiting();
   // Groups delivered so far.
   [[nodiscard]] int groups() const { return m_groups; }
+  // Whether calls wait for a group. Any thread.
+  [[nodiscard]] bool hasWaiting() const;
 
  signals:
   // Around each group's calls, so a receiver can tell its observers about the group's changes once.
@@ -65,7 +67,7 @@ class GroupedDelivery final : public QObject {
   std::optional<std::chrono::steady_clock::time_point> m_lastGroup;
   int m_groups = 0;
 
-  std::mutex m_lock;
+  mutable std::mutex m_lock;
   std::deque<Call> m_calls;  // guarded by m_lock
   bool m_scheduled = false;  // guarded by m_lock: an event or the wait is on its way to deliver()
 };

@@ -32,6 +32,7 @@ struct RunningJobsState {
   mutable std::condition_variable changed;
   std::unordered_map<const RunningTask*, std::shared_ptr<RunningTask>> tasks;
   bool shuttingDown = false;
+  std::function<void()> whenIdle;
 
   // Marks `task` ended; under the lock.
   void endLocked(const std::shared_ptr<RunningTask>& task) {
@@ -54,11 +55,15 @@ void execute(const std::shared_ptr<RunningJobsState>& state, const std::shared_p
   if (work) work();
   work = nullptr;
   std::function<void()> cancel;
+  bool idle = false;
   {
     std::lock_guard guard(state->lock);
     cancel = std::move(task->cancel);
     state->endLocked(task);
+    idle = state->tasks.empty();
   }
+  cancel = nullptr;
+  if (idle && state->whenIdle) state->whenIdle();
 }
 
 // A lane's thread: takes waiting tasks in order until none is left.
@@ -113,7 +118,9 @@ bool RunningJobs::Task::wait(std::chrono::milliseconds bound) const {
   return m_owner->changed.wait_for(guard, bound, [this] { return m_task->ended; });
 }
 
-RunningJobs::RunningJobs() : m_state(std::make_shared<RunningJobsState>()) {}
+RunningJobs::RunningJobs(std::function<void()> whenIdle) : m_state(std::make_shared<RunningJobsState>()) {
+  m_state->whenIdle = std::move(whenIdle);
+}
 
 RunningJobs::~RunningJobs() = default;
 

@@ -15,6 +15,9 @@
 //   that is refused: run() returns an invalid Task and the work is destroyed unrun.
 // - What a task's work holds is destroyed on the task's thread before the task counts as ended, so whatever the
 //   work captured is gone when a waiter learns that it ended.
+// - `whenIdle` runs on the thread of the task whose end left no task running or waiting, after that task counts as
+//   ended: the moment the memory every task freed can go back to the system (platform/memory/freed_memory.h). A task
+//   handed over meanwhile runs beside it.
 
 #include <chrono>
 #include <functional>
@@ -67,7 +70,7 @@ class RunningJobs {
     std::shared_ptr<RunningTask> m_task;
   };
 
-  RunningJobs();
+  explicit RunningJobs(std::function<void()> whenIdle = {});
   ~RunningJobs();
   RunningJobs(const RunningJobs&) = delete;
   RunningJobs& operator=(const RunningJobs&) = delete;

@@ -8,7 +8,7 @@ import Zendrel.DesignSystem
 // 600 x 500, and the profile manager, which the General tab opens in a window of its own over this one (the
 // manager is larger than the settings window). Closing the manager reloads nothing here. Anywhere in the window
 // Ctrl+Tab, Ctrl+Page Down and their Shift and Page Up partners step through the tabs and Ctrl+1..5 (or Alt) choose
-// one (VellTabKeys); the focus then rests on the tab shown, so the next Tab goes into its page.
+// one (VellViewKeys); the focus then rests on the tab shown, so the next Tab goes into its page.
 Rectangle {
     id: view
 
@@ -42,12 +42,9 @@ Rectangle {
         selection = index
     }
 
-    Keys.onPressed: event => {
-        const tab = VellTabKeys.windowKey(event.key, event.modifiers, selection, tabs.length)
-        if (tab < 0) return
-        showTab(tab, Qt.TabFocusReason)
-        event.accepted = true
-    }
+    VellViewKeys.tabCount: tabs.length
+    VellViewKeys.currentTab: selection
+    VellViewKeys.onTabRequested: index => showTab(index, Qt.TabFocusReason)
 
     ColumnLayout {
         anchors.fill: parent

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Zendrel.DesignSystem
 
@@ -61,13 +60,14 @@ VellButtonBase {
         }
     }
 
-    Menu {
+    // The design system's menu, drawn in the window's palette as it changes (a live switch to Dark included).
+    VellMenu {
         id: menu
         objectName: "menu"
         Instantiator {
             id: items
             model: []
-            delegate: MenuItem {
+            delegate: VellMenuItem {
                 required property var modelData
                 text: modelData.label
                 onTriggered: button.chosen(modelData.value)

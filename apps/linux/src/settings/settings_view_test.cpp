@@ -16,10 +16,12 @@
 
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
+#include "fakes/view_fixtures.h"
 #include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/preferences/preferences_store.h"
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -62,7 +64,7 @@ class SettingsTest : public ::testing::Test {
   }
 
   QImage grab(const QString& name) {
-    QTest::qWait(30);
+    EXPECT_TRUE(testing::waitLaidOut(m_window.get()));
     QImage image = m_window->grabWindow();
     image.save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/") + name + QStringLiteral(".png"));
     return image;
@@ -133,7 +135,7 @@ TEST_F(SettingsTest, ThemeAndCollisionChoicesAreStoredAndApplied) {
   EXPECT_EQ(theme->property("selection").toString(), "dark");
 
   view->setProperty("selection", 1);
-  QTest::qWait(20);
+  ASSERT_TRUE(testing::waitLaidOut(m_window.get()));
   click(child("collision.keep_both"));
   EXPECT_EQ(m_preferences->stringValue(PrefKey::ifExists), "keep_both");
   click(child("warnSwitch"));
@@ -184,7 +186,7 @@ TEST_F(SettingsTest, TheThreadBudgetCountsTheCpusThisProcessMayUse) {
   QQuickItem* view = show(QStringLiteral("PreferencesView.qml"));
   ASSERT_TRUE(view);
   view->setProperty("selection", 4);
-  QTest::qWait(20);
+  ASSERT_TRUE(testing::waitLaidOut(m_window.get()));
   m_model->setThreadBudget(cpus);
   click(child("increase"));
   EXPECT_EQ(m_model->threadBudget(), cpus) << "stops at the CPU count";
@@ -225,8 +227,7 @@ TEST_F(SettingsTest, EditProfilesOpensAFreshManagerThatDoneCloses) {
   QQuickItem* done = find(window->contentItem(), QStringLiteral("doneButton"));
   ASSERT_TRUE(done);
   QTest::mouseClick(window, Qt::LeftButton, {}, done->mapToScene(QPointF(5, 5)).toPoint());
-  QTest::qWait(20);
-  EXPECT_FALSE(sheet());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet(); }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(view->property("showProfiles").toBool());
   EXPECT_EQ(view->property("selection").toInt(), 0) << "the General tab again";
 }

@@ -254,7 +254,7 @@ Item {
                                     Layout.fillWidth: true
                                     implicitHeight: link.implicitHeight
 
-                                    VellButtonBase {
+                                    VellLinkButton {
                                         id: link
                                         objectName: "link." + index
                                         anchors.centerIn: parent
@@ -264,25 +264,10 @@ Item {
                                         rightPadding: 4
                                         topPadding: 1
                                         bottomPadding: 1
-                                        implicitWidth: linkText.implicitWidth + leftPadding + rightPadding
-                                        implicitHeight: linkText.implicitHeight + topPadding + bottomPadding
                                         text: modelData.title
+                                        font: VellAppearance.font(11.5, Font.Medium)
                                         focusRing.cornerRadius: 4
-                                        Accessible.role: Accessible.Link
-                                        Accessible.name: text
                                         onClicked: LinkOpener.open(modelData.url)
-
-                                        contentItem: Text {
-                                            id: linkText
-                                            text: link.text
-                                            horizontalAlignment: Text.AlignHCenter
-                                            elide: Text.ElideRight
-                                            fontSizeMode: Text.HorizontalFit
-                                            minimumPointSize: font.pointSize * 0.85
-                                            font: VellAppearance.font(11.5, Font.Medium)
-                                            color: sheet.p.accent
-                                        }
-                                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                                     }
                                 }
                             }

@@ -1,15 +1,17 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
 // The program's alert: a modal card in the window's overlay with a title, an informative text, an optional
 // suppression checkbox and its buttons, the first of which is the default. answered() reports the choice once.
 //
-// By keys, at once and without a Tab first: the alert opens with its default button holding the focus (with its
-// ring when the user came by keys), so Return, Enter and Space press it; Escape presses the cancel button, or the only button of an alert that has one (an
-// alert with several buttons and no cancel button stays until one is chosen). Tab walks the buttons and the
-// checkbox, and Return presses the button reached. When it closes, the control that had the focus before gets it
+// By keys, at once and without a Tab first: the alert opens with its default button holding the focus, its ring
+// shown, so Return, Enter and Space press it; Escape presses the cancel button, or the only button of an alert that
+// has one (an alert with several buttons and no cancel button stays until one is chosen). Tab walks the checkbox and
+// the buttons in the order they read, left to right (the default button is the right-most), and Return presses the
+// button reached. When it closes, the control that had the focus before gets it
 // back (with its ring when it had one). Nothing else dismisses it. A screen reader meets a dialog named by its title,
 // with its title and message as texts and the default button marked as such.
 Dialog {
@@ -39,12 +41,27 @@ Dialog {
     }
 
     // The default button takes the focus as the alert opens, whether its window is active yet or not (it has it
-    // once the window is): the keys work before any Tab. It shows its ring when the control the user was on showed
-    // one: whoever works by keys sees where Return and Space go.
+    // once the window is): the keys work before any Tab. Its ring shows where Return and Space go.
     onOpened: {
-        const first = buttonRow.itemAt(0) as Loader
+        const first = buttonRow.itemAt(buttonRow.count - 1) as Loader
         if (first && first.item)
-            first.item.forceActiveFocus(focusReturn.hadRing ? Qt.TabFocusReason : Qt.PopupFocusReason)
+            first.item.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // A window coming back to the front hands its focus back for a reason that shows no ring; only the keys move the
+    // focus inside an alert (a click does not take it), so the control holding it gets its ring back. (The window
+    // says it is active after its focus came back.)
+    readonly property bool windowActive: contentItem.Window.active
+    onWindowActiveChanged: if (windowActive && opened) showRing()
+    function showRing() {
+        const focus = contentItem.Window.activeFocusItem
+        if (!(focus instanceof T.Control)) return
+        for (let at = focus.parent; at; at = at.parent) {
+            if (at === contentItem) {
+                (focus as T.Control).focusReason = Qt.TabFocusReason
+                return
+            }
+        }
     }
 
     VellFocusReturn {
@@ -80,9 +97,8 @@ Dialog {
         implicitWidth: column.implicitWidth
         implicitHeight: column.implicitHeight
 
-        Keys.onReturnPressed: dialog.press(0)
-        Keys.onEnterPressed: dialog.press(0)
-        Keys.onEscapePressed: dialog.press(dialog.escapeButton)
+        VellViewKeys.onDefaultAction: dialog.press(0)
+        VellViewKeys.onCancelAction: dialog.press(dialog.escapeButton)
 
         ColumnLayout {
             id: column
@@ -145,45 +161,49 @@ Dialog {
                                                          : qsTranslate("Zendrel", "Do not show this message again")
             }
 
+            // The buttons in the order they read (and Tab walks them), the first, the default, at the right end.
             RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 6
-                layoutDirection: Qt.RightToLeft
                 spacing: 8
+
+                Item { Layout.fillWidth: true }
 
                 Repeater {
                     id: buttonRow
 
-                    model: dialog.buttonTitles
+                    model: dialog.buttonTitles.length
 
                     Loader {
-                        required property int index
-                        required property string modelData
+                        id: place
 
-                        sourceComponent: index === 0 ? defaultButton : otherButton
+                        required property int index
+                        // Which button this place holds: the last place the first button.
+                        readonly property int button: dialog.buttonTitles.length - 1 - index
+                        readonly property string title: dialog.buttonTitles[button] ?? ""
+
+                        sourceComponent: button === 0 ? defaultButton : otherButton
 
                         Component {
                             id: defaultButton
                             VellPrimaryButton {
-                                objectName: "button" + index
+                                objectName: "button" + place.button
                                 Accessible.defaultButton: true
-                                text: modelData
-                                onClicked: dialog.press(index)
+                                text: place.title
+                                onClicked: dialog.press(place.button)
                             }
                         }
 
                         Component {
                             id: otherButton
                             VellControlButton {
-                                objectName: "button" + index
-                                text: modelData
-                                onClicked: dialog.press(index)
+                                objectName: "button" + place.button
+                                text: place.title
+                                onClicked: dialog.press(place.button)
                             }
                         }
                     }
                 }
-
-                Item { Layout.fillWidth: true }
             }
         }
     }

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/view_fixtures.h"
 #include "shell/about_info.h"
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 
 namespace zendrel::app {
@@ -49,7 +51,7 @@ TEST(AboutView, ShowsTheVersionFoldsItsCreditsAndAsksToCloseFromItsButton) {
   ASSERT_TRUE(credits);
   EXPECT_FALSE(credits->isVisible());
   const qreal foldedHeight = sheet->implicitHeight();
-  QTest::qWait(200);
+  ASSERT_TRUE(testing::waitLaidOut(&window));
   window.grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/about-folded.png"));
 
   QQuickItem* fold = findVisualChild(sheet, "foldButton");
@@ -58,7 +60,9 @@ TEST(AboutView, ShowsTheVersionFoldsItsCreditsAndAsksToCloseFromItsButton) {
   EXPECT_TRUE(credits->isVisible());
   EXPECT_GT(sheet->implicitHeight(), foldedHeight);
   sheet->setHeight(sheet->implicitHeight());
-  QTest::qWait(300);
+  // The credits fade in.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return credits->opacity() == 1; }, zendrel_test::kPatienceMs));
+  ASSERT_TRUE(testing::waitLaidOut(&window));
   window.grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/about-credits.png"));
 
   QSignalSpy dismissed(sheet, SIGNAL(dismissRequested()));

@@ -1,5 +1,6 @@
 #include "shell/app_delegate.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -7,8 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "batch/service_provider.h"
 #include "fakes/log_capture.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -56,15 +61,20 @@ TEST(AppDelegate, OpensCloseTogetherAreGatheredIntoOneHandOnInArrivalOrder) {
   testing::LogCapture log;
   const auto ingest = [&log] { return log.texts(QStringLiteral("org.zendrel.Zendrel.ingest"), QtInfoMsg); };
   DelegateFixture fixture;
+  // The opens come 0.1 s apart (the pauses handle no event, so no wait can end in them).
   fixture.delegate.openFiles({file("a.png")});
-  QTest::qWait(100);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   fixture.delegate.openFiles({file("b.png")});
-  QTest::qWait(100);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   fixture.delegate.openFiles({file("c.png")});
-  // Each open restarted the 0.3 s wait: nothing has gone yet.
+  QElapsedTimer sinceLastOpen;
+  sinceLastOpen.start();
   EXPECT_TRUE(fixture.handedOn.empty());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.handedOn.empty(); }, 3000));
-  QTest::qWait(400);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.handedOn.empty(); }, zendrel_test::kPatienceMs));
+  // Each open restarted the 0.3 s wait: the batch went a whole wait after the last open, although the first came
+  // 0.2 s before it. Nothing is left to go after it.
+  EXPECT_GE(sinceLastOpen.elapsed(), AppDelegate::kGatherMs);
+  EXPECT_EQ(fixture.delegate.pendingOpens(), 0);
 
   ASSERT_EQ(fixture.handedOn.size(), 1u);
   EXPECT_EQ(fixture.handedOn[0], QList<FilePath>({file("a.png"), file("b.png"), file("c.png")}));
@@ -84,7 +94,7 @@ TEST(AppDelegate, AHandOnWithNoImageLeftRaisesNothing) {
   const auto ingest = [&log] { return log.texts(QStringLiteral("org.zendrel.Zendrel.ingest"), QtInfoMsg); };
   DelegateFixture fixture;
   fixture.delegate.openFiles({file("notes.txt")});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ingest().size() == 2; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ingest().size() == 2; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(ingest().at(1), QStringLiteral("dock/open vacía buffer: 1 URL(s) → 0 imagen(es)"));
   EXPECT_EQ(fixture.raised, 0);
   EXPECT_TRUE(fixture.handedOn.empty());
@@ -96,16 +106,16 @@ TEST(AppDelegate, AServicesRequestAnswersBeforeTheBatchIsHandedOn) {
   const auto answer = [&answers](const std::optional<dbus::BusError>& error) { answers.push_back(error); };
   fixture.delegate.servicesRequest({{file("notes.txt"), file("readme")}, {}}, false, answer);
   EXPECT_TRUE(answers.empty()) << "answered once the walk is over";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 1; }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(answers[0].has_value());
   EXPECT_EQ(answers[0]->name, QStringLiteral("org.zendrel.Zendrel.Error.NoImages"));
   EXPECT_EQ(answers[0]->message, QStringLiteral("No images found to compress."));
 
   fixture.delegate.servicesRequest({{file("a.png"), file("a.png"), file("x.txt")}, {}}, true, answer);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(answers[1].has_value());
   EXPECT_TRUE(fixture.handedOn.empty());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.handedOn.empty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.handedOn.empty(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(fixture.handedOn[0], QList<FilePath>({file("a.png")}));
   EXPECT_TRUE(fixture.inPlace[0]);
   // A service request neither gathers nor raises by itself: the model brings its window forward.
@@ -131,12 +141,15 @@ TEST(AppDelegate, ARequestWithAnEntryThatIsNoLocalFileIsRefusedWholeAndActsOnNot
   ASSERT_TRUE(opened.has_value());
   EXPECT_EQ(opened->message, (*answer)->message);
   EXPECT_EQ(fixture.delegate.pendingOpens(), 0);
-  QTest::qWait(AppDelegate::kGatherMs + 200);
   EXPECT_TRUE(fixture.handedOn.empty());
   EXPECT_EQ(fixture.raised, 0);
 
+  // A later open is gathered and handed on alone: the refused request added nothing to it and raised nothing.
   EXPECT_FALSE(fixture.delegate.open({{file("a.png")}, {}}).has_value());
   EXPECT_EQ(fixture.delegate.pendingOpens(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.handedOn.empty(); }, zendrel_test::kPatienceMs));
+  EXPECT_EQ(fixture.handedOn, std::vector<QList<FilePath>>{QList<FilePath>{file("a.png")}});
+  EXPECT_EQ(fixture.raised, 1);
 }
 
 }  // namespace

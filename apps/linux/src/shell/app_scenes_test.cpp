@@ -21,6 +21,7 @@
 #include "shell/app_services.h"
 #include "shell/dozidu_updates.h"
 #include "shell/shell_test_support_test.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -92,7 +93,7 @@ TEST(AppScenes, ClosingTheMainWindowEndsItsModelAndAReopenStartsAFreshOne) {
   EXPECT_EQ(fixture.modelsMade, 1);
 
   first->close();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull() && firstModel.isNull(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.isNull() && firstModel.isNull(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(fixture.scenes->mainWindow(), nullptr);
 
   QQuickWindow* second = fixture.scenes->openMainWindow();
@@ -147,7 +148,7 @@ TEST(AppScenes, TheSettingsWindowIsSingleFixedAndCentredOverTheMainWindowEachOpe
 
   // Closed and opened again: a new window, centred again.
   settings->close();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isNull(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return settings.isNull(); }, zendrel_test::kPatienceMs));
   main->setGeometry(QRect(60, 20, 720, 560));
   fixture.scenes->openSettings();
   ASSERT_TRUE(fixture.scenes->settingsWindow());
@@ -200,7 +201,7 @@ TEST(AppScenes, AboutFromTheMenuOpensTheAboutSheetInTheMainWindow) {
   }
   ASSERT_TRUE(sheet);
   fixture.menus.trigger(QStringLiteral("about"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, zendrel_test::kPatienceMs));
   auto* content = sheet->property("content").value<QQuickItem*>();
   ASSERT_TRUE(content);
   EXPECT_EQ(content->implicitWidth(), 424);

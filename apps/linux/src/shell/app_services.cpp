@@ -31,20 +31,24 @@ VellAppearance::DesktopScheme toVell(DesktopAppearance::Scheme scheme) {
 
 }  // namespace
 
-std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks hooks) {
+std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks hooks,
+                                                    std::unique_ptr<Workspace> workspace) {
   zendrel::ensureEngineInitialized();
   auto services = std::make_unique<AppServices>();
   services->appearance = std::make_unique<VellAppearance>(nullptr);
   services->engine = std::make_unique<BridgeEngine>();
   services->prompter = std::make_unique<QmlPrompter>(qml, hooks.hostWindow);
   services->pickers = std::make_unique<DialogPickers>(hooks.hostWindow, *services->appearance);
-  auto workspace = std::make_unique<DesktopWorkspace>();
-  workspace->setRelaunchSteps(
-      {.release = hooks.releaseInstance, .reclaim = hooks.reclaimInstance, .start = {}, .quit = hooks.quit});
-  VellAppearance* appearance = services->appearance.get();
-  workspace->setReduceMotion(appearance->reduceMotion());
-  QObject::connect(appearance, &VellAppearance::reduceMotionChanged, appearance,
-                   [raw = workspace.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
+  if (!workspace) {
+    auto desktop = std::make_unique<DesktopWorkspace>();
+    desktop->setRelaunchSteps(
+        {.release = hooks.releaseInstance, .reclaim = hooks.reclaimInstance, .start = {}, .quit = hooks.quit});
+    VellAppearance* appearance = services->appearance.get();
+    desktop->setReduceMotion(appearance->reduceMotion());
+    QObject::connect(appearance, &VellAppearance::reduceMotionChanged, appearance,
+                     [raw = desktop.get(), appearance] { raw->setReduceMotion(appearance->reduceMotion()); });
+    workspace = std::move(desktop);
+  }
   services->workspace = std::move(workspace);
   makePreferenceServices(*services, PreferencesStore::defaultFilePath());
   services->watchFolders = std::make_unique<WatchFolderManager>(

@@ -11,6 +11,7 @@
 #include "output/output_settings.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
+#include "platform/memory/freed_memory.h"
 #include "platform/preferences/preferences_store.h"
 #include "platform/trash/trash_writer.h"
 #include "seams/engine_api.h"
@@ -36,8 +37,9 @@ struct AppServices {
   std::unique_ptr<Workspace> workspace;
   // The paths the application is writing, which the folder watchers leave alone.
   std::unique_ptr<OwnWrites> ownWrites = std::make_unique<OwnWrites>();
-  // Threads of batches and jobs that quitting and relaunching cancel and wait for.
-  RunningJobs jobs;
+  // Threads of batches and jobs that quitting and relaunching cancel and wait for. Once none is left, the memory
+  // they freed goes back to the system: an idle window holds no batch's peak.
+  RunningJobs jobs{[] { giveBackFreedMemory(); }};
   // The preferences and what is built on them; declared after the seams they use, so they go first.
   std::unique_ptr<PreferencesStore> preferences;
   // The name a damaged preferences file was kept as at start (the user is told once); empty when it was sound.
@@ -77,8 +79,10 @@ struct ShellHooks {
 };
 
 // Runs the engine interface's start-up handshake (ending the process when the engine was built against another
-// interface), then builds the production services. Dialogs are made by `qml`.
-[[nodiscard]] std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks hooks);
+// interface), then builds the production services. Dialogs are made by `qml`. `workspace` replaces the desktop's
+// (the file manager, links, relaunching) when given: a test's stand-in answers the same on every machine.
+[[nodiscard]] std::unique_ptr<AppServices> makeProductionServices(QQmlEngine& qml, ShellHooks hooks,
+                                                                  std::unique_ptr<Workspace> workspace = {});
 
 // Makes the application's QML modules importable by the engine (from the resources linked into the program).
 void addQmlImports(QQmlEngine& engine);

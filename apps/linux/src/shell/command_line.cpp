@@ -36,14 +36,25 @@ void prepare(QCommandLineParser& parser) {
                                   "Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and "
                                   "waits up to five seconds for it; a second signal ends the wait at once. The exit "
                                   "status is 1 when work was still running as the wait ended, whatever ended it, or "
-                                  "when --compress or --compress-in-place found no images; otherwise 0."));
+                                  "when --compress or --compress-in-place found no images; otherwise 0.") +
+      QStringLiteral("\n\n") +
+      //: In the command-line help, the paragraph after the one on the exit statuses 0 and 1. Keep --compress and
+      //: --compress-in-place as they are.
+      QCoreApplication::translate("Zendrel",
+                                  "The exit status is 2, and nothing is done, when the command line cannot be used: "
+                                  "an unknown option, --compress together with --compress-in-place, or an argument "
+                                  "that is not a local file or folder."));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addOption(compressOption());
   parser.addOption(inPlaceOption());
-  parser.addPositionalArgument(QStringLiteral("files"),
-                               QCoreApplication::translate("Zendrel", "Image files or folders."),
-                               QStringLiteral("[FILES...]"));
+  parser.addPositionalArgument(
+      //: The name of the files given on the command line, as the help lists it under "Arguments:".
+      QCoreApplication::translate("Zendrel", "files"),
+      QCoreApplication::translate("Zendrel", "Image files or folders."),
+      //: The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and
+      //: the dots.
+      QCoreApplication::translate("Zendrel", "[FILES...]"));
 }
 
 // The positional arguments among the raw ones, in order: what is no option, and everything after "--".

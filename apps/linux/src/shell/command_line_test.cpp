@@ -95,6 +95,8 @@ TEST(LaunchRequest, TheHelpAndUsageErrorsNameTheProgramZendrel) {
   const QString help = launchHelpText();
   EXPECT_TRUE(help.startsWith(QLatin1String("Usage: zendrel [options] [FILES...]\n"))) << help.toStdString();
   EXPECT_FALSE(help.contains(QCoreApplication::arguments().constFirst())) << help.toStdString();
+  // Every exit status the program ends with is explained, 2 (a command line it cannot use) included.
+  EXPECT_TRUE(help.contains(QLatin1String("The exit status is 2"))) << help.toStdString();
   EXPECT_EQ(usageErrorText(QStringLiteral("Unknown option 'shred'.")),
             QStringLiteral("zendrel: Unknown option 'shred'.\n"));
 }

@@ -12,6 +12,7 @@
 #include "shell/app_menus.h"
 #include "shell/app_notifications.h"
 #include "shell/shell_test_support_test.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -101,14 +102,14 @@ TEST(DoziduUpdates, WithAKeyTheUpdaterStartsOnceAndItsFlagReachesTheMenus) {
   // The flag arrives from another thread and is applied on this one, after the event loop turns.
   updater->reportFromAnotherThread(true);
   EXPECT_FALSE(updates.canCheck());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return updates.canCheck(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return updates.canCheck(); }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(menus.menuBar().back().items.back().enabled);
 
   menus.trigger(QStringLiteral("checkForUpdates"));
   EXPECT_EQ(updater->checks, 1);
 
   updater->reportFromAnotherThread(false);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !updates.canCheck(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !updates.canCheck(); }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(menus.menuBar().back().items.back().enabled);
   menus.trigger(QStringLiteral("checkForUpdates"));
   EXPECT_EQ(updater->checks, 1);

@@ -11,6 +11,7 @@
 
 #include "batch/overwrite_guard.h"
 #include "shell/program_fixture_test.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -68,9 +69,9 @@ TEST_F(MainWindowKeys, MnemonicsOpenTheirMenus) {
       const QChar letter = title.at(amp + 1).toUpper();
       SCOPED_TRACE(title.toStdString());
       TestProgram::press(window, static_cast<Qt::Key>(letter.unicode()), Qt::AltModifier);
-      EXPECT_TRUE(QTest::qWaitFor([&] { return opened(menu); }, 1000));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return opened(menu); }, zendrel_test::kPatienceMs));
       TestProgram::press(window, Qt::Key_Escape);
-      EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menu); }, 1000));
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menu); }, zendrel_test::kPatienceMs));
     }
   }
 }
@@ -86,7 +87,7 @@ TEST_F(MainWindowKeys, NoMenuTitleStaysHighlightedAfterItsItemOpensASheet) {
   ASSERT_EQ(titles.size(), 3);
   QQuickItem* helpTitle = titles.back();
   QTest::mouseClick(window, Qt::LeftButton, {}, helpTitle->mapToScene(QPointF(helpTitle->width() / 2, 8)).toPoint());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(help); }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(help); }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(helpTitle->property("shownAsCurrent").toBool());
   // Help › About Zendrel.
   QQuickItem* aboutItem = nullptr;
@@ -95,7 +96,7 @@ TEST_F(MainWindowKeys, NoMenuTitleStaysHighlightedAfterItsItemOpensASheet) {
   TestProgram::settle();  // the menu lays its entries out
   QTest::mouseMove(window, aboutItem->mapToScene(QPointF(20, aboutItem->height() / 2)).toPoint());
   QTest::mouseClick(window, Qt::LeftButton, {}, aboutItem->mapToScene(QPointF(20, aboutItem->height() / 2)).toPoint());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet(window, "aboutSheet")); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet(window, "aboutSheet")); }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(opened(help));
   TestProgram::settle();
   for (QQuickItem* title : titles) EXPECT_FALSE(title->property("shownAsCurrent").toBool());
@@ -121,26 +122,27 @@ TEST_F(MainWindowKeys, AfterEscapeClosesAMenuTheNextClickOnATitleOpensIt) {
   int open = 0;
   QTest::mouseMove(window, centreOf(titles[open]));
   QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(titles[open]));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(menus[open]); }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(menus[open]); }, zendrel_test::kPatienceMs));
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     TestProgram::press(window, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened(menus[open]); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened(menus[open]); }, zendrel_test::kPatienceMs));
     TestProgram::settle();
     open = step.title;
     QTest::mouseMove(window, centreOf(titles[open]));
     QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(titles[open]));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opened(menus[open]); }, 1000)) << "the click only highlighted the title";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened(menus[open]); }, zendrel_test::kPatienceMs))
+        << "the click only highlighted the title";
   }
   // A click on the open menu's own title still closes it.
   QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(titles[open]));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menus[open]); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menus[open]); }, zendrel_test::kPatienceMs));
   TestProgram::settle();
   EXPECT_FALSE(opened(menus[open]));
 
   // The arrows and Return still work the menu: File's first item is "Open…".
   QTest::mouseClick(window, Qt::LeftButton, {}, centreOf(titles[0]));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(menus[0]); }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(menus[0]); }, zendrel_test::kPatienceMs));
   QObject listening;  // the count goes with the test
   int opens = 0;
   QObject::connect(&testing::ProgramFrame::get().notifications, &AppNotifications::open, &listening,
@@ -148,7 +150,7 @@ TEST_F(MainWindowKeys, AfterEscapeClosesAMenuTheNextClickOnATitleOpensIt) {
   TestProgram::press(window, Qt::Key_Down);
   EXPECT_EQ(menus[0]->property("currentIndex").toInt(), 0);
   TestProgram::press(window, Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menus[0]); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menus[0]); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(opens, 1);
 }
 
@@ -167,9 +169,9 @@ TEST_F(MainWindowKeys, TabShowsAFocusRingAndReturnOrSpaceActs) {
   QObject* menu = profile->findChild<QObject*>(QStringLiteral("profileMenu"));
   ASSERT_TRUE(menu);
   TestProgram::press(window, Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return opened(menu); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return opened(menu); }, zendrel_test::kPatienceMs));
   TestProgram::press(window, Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menu); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(menu); }, zendrel_test::kPatienceMs));
 
   // On to the output chip: Space opens its popover.
   TestProgram::press(window, Qt::Key_Tab);
@@ -180,7 +182,7 @@ TEST_F(MainWindowKeys, TabShowsAFocusRingAndReturnOrSpaceActs) {
   EXPECT_TRUE(focusRing(chip)->isVisible());
   EXPECT_FALSE(ring->isVisible());
   TestProgram::press(window, Qt::Key_Space);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return program.model().showOutputPanel(); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return program.model().showOutputPanel(); }, zendrel_test::kPatienceMs));
 }
 
 TEST_F(MainWindowKeys, TheAboutSheetWorksByKeyboard) {
@@ -189,7 +191,7 @@ TEST_F(MainWindowKeys, TheAboutSheetWorksByKeyboard) {
   ASSERT_TRUE(window);
   emit testing::ProgramFrame::get().notifications.about();
   QObject* about = sheet(window, "aboutSheet");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(about); }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(about); }, zendrel_test::kPatienceMs));
   QQuickItem* content = about->property("content").value<QQuickItem*>();
   ASSERT_TRUE(content);
   // The three links first, then the acknowledgements.
@@ -210,7 +212,7 @@ TEST_F(MainWindowKeys, TheAboutSheetWorksByKeyboard) {
   ASSERT_TRUE(close);
   EXPECT_TRUE(close->hasActiveFocus());
   TestProgram::press(window, Qt::Key_Space);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(about); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(about); }, zendrel_test::kPatienceMs));
 }
 
 // A link of the About sheet that nothing opens (no browser, no mail program) says so, with its address; the alert
@@ -221,7 +223,7 @@ TEST_F(MainWindowKeys, AnAboutLinkNothingOpensIsToldWithItsAddress) {
   ASSERT_TRUE(window);
   program.workspace().openSucceeds = false;
   emit testing::ProgramFrame::get().notifications.about();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet(window, "aboutSheet")); }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet(window, "aboutSheet")); }, zendrel_test::kPatienceMs));
   TestProgram::press(window, Qt::Key_Tab);
   ASSERT_TRUE(window->activeFocusItem());
   ASSERT_EQ(window->activeFocusItem()->objectName(), QLatin1String("link.0"));
@@ -236,7 +238,8 @@ TEST_F(MainWindowKeys, AnAboutLinkNothingOpensIsToldWithItsAddress) {
       << message->property("text").toString().toStdString();
   EXPECT_EQ(window->activeFocusItem()->objectName(), QLatin1String("button0"));
   TestProgram::press(window, Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !TestProgram::find(window, QStringLiteral("alert")); }, 1000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !TestProgram::find(window, QStringLiteral("alert")); }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(opened(sheet(window, "aboutSheet")));
   ASSERT_TRUE(window->activeFocusItem());
   EXPECT_EQ(window->activeFocusItem()->objectName(), QLatin1String("link.0"));
@@ -269,7 +272,7 @@ TEST_F(MainWindowKeys, EscapeClosesTheSheetOnTop) {
     ASSERT_TRUE(shown);
     SCOPED_TRACE(shown->objectName().toStdString());
     TestProgram::press(window, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(shown); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(shown); }, zendrel_test::kPatienceMs));
   }
 
   // An alert over a sheet goes first; the sheet under it stays until the next Escape.
@@ -281,10 +284,10 @@ TEST_F(MainWindowKeys, EscapeClosesTheSheetOnTop) {
   program.services().prompter->ask(OverwriteGuard::overwriteAlert(true), window, [&](AlertAnswer) { answered = true; });
   TestProgram::settle();
   TestProgram::press(window, Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(opened(about));
   TestProgram::press(window, Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(about); }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !opened(about); }, zendrel_test::kPatienceMs));
 
   // The profile manager the settings window opens in a window of its own.
   QQuickItem* preferences = TestProgram::find(program.settingsWindow(), QStringLiteral("content"));
@@ -298,7 +301,8 @@ TEST_F(MainWindowKeys, EscapeClosesTheSheetOnTop) {
       },
       2000));
   TestProgram::press(profiles, Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !preferences->property("showProfiles").toBool(); }, 1000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !preferences->property("showProfiles").toBool(); }, zendrel_test::kPatienceMs));
 }
 
 }  // namespace

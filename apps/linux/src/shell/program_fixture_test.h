@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -27,6 +28,7 @@
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
 #include "fakes/temporary_home.h"
+#include "fakes/view_fixtures.h"
 #include "history/savings_history_model.h"
 #include "shell/app_menus.h"
 #include "shell/app_notifications.h"
@@ -130,9 +132,14 @@ class TestProgram {
     return nullptr;
   }
 
-  // Lets layouts, loaders and flows settle over a few polish passes.
+  // Lets layouts, loaders and flows settle over their polish passes: until no item of a shown window waits for one.
   static void settle() {
-    for (int i = 0; i < 4; ++i) QTest::qWait(15);
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+      auto* quick = qobject_cast<QQuickWindow*>(window);
+      if (quick && quick->isVisible()) {
+        EXPECT_TRUE(waitLaidOut(quick)) << window->objectName().toStdString();
+      }
+    }
   }
 
   // Makes the window the active one, as a user's click on it would.

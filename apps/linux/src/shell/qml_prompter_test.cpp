@@ -9,10 +9,32 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/view_fixtures.h"
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
+
+// Popups live in the window's overlay: they are found through the item tree, not among QObject children.
+QQuickItem* findVisualChild(QQuickItem* item, const char* name) {
+  if (item->objectName() == QLatin1String(name)) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = findVisualChild(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// Whether the window's alert has opened: its default button holds the focus (also in a window not yet active).
+bool waitOpened(QQuickWindow& window) {
+  return QTest::qWaitFor(
+      [&] {
+        QQuickItem* alert = findVisualChild(window.contentItem(), "alert");
+        QQuickItem* button = alert ? findVisualChild(alert, "button0") : nullptr;
+        return alert && alert->isVisible() && button && button->hasFocus();
+      },
+      zendrel_test::kPatienceMs);
+}
 
 struct PrompterFixture {
   QQmlApplicationEngine engine;
@@ -31,19 +53,9 @@ struct PrompterFixture {
 
   void ask(const Alert& alert) {
     prompter.ask(alert, &context, [this](AlertAnswer answer) { answers.push_back(answer); });
-    // The alert takes the keyboard once its popup has opened.
-    QTest::qWait(50);
+    EXPECT_TRUE(waitOpened(window));
   }
 };
-
-// Popups live in the window's overlay: they are found through the item tree, not among QObject children.
-QQuickItem* findVisualChild(QQuickItem* item, const char* name) {
-  if (item->objectName() == QLatin1String(name)) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = findVisualChild(child, name)) return found;
-  }
-  return nullptr;
-}
 
 Alert overwriteAlert() {
   Alert alert;
@@ -67,12 +79,12 @@ TEST(QmlPrompter, ReturnAndEscapePressTheDefaultAndTheCancelButton) {
     fixture.ask(overwriteAlert());
     EXPECT_TRUE(fixture.answers.empty());
     QTest::keyClick(&fixture.window, c.key);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, zendrel_test::kPatienceMs));
     EXPECT_EQ(fixture.answers[0].button, c.button);
     EXPECT_FALSE(fixture.answers[0].suppressed);
-    // One answer only, however the keys are pressed afterwards.
+    // One answer only, however the keys are pressed afterwards (a key is handled inside keyClick, and an alert
+    // answers as it handles it).
     QTest::keyClick(&fixture.window, Qt::Key_Return);
-    QTest::qWait(50);
     EXPECT_EQ(fixture.answers.size(), 1u);
   }
 }
@@ -114,11 +126,10 @@ TEST(QmlPrompter, TheDefaultButtonHasTheFocusAtOnceAndEscapeTheCancelOrTheOnlyBu
     EXPECT_EQ(focus->objectName(), QStringLiteral("button0"));
     QTest::keyClick(&fixture.window, c.key);
     if (c.answered == -2) {
-      QTest::qWait(100);
-      EXPECT_TRUE(fixture.answers.empty());
+      EXPECT_TRUE(fixture.answers.empty());  // the key was handled inside keyClick
       continue;
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, zendrel_test::kPatienceMs));
     EXPECT_EQ(fixture.answers[0].button, c.answered);
   }
 }
@@ -133,7 +144,7 @@ TEST(QmlPrompter, ReturnPressesTheButtonTabReached) {
   ASSERT_TRUE(fixture.window.activeFocusItem());
   EXPECT_EQ(fixture.window.activeFocusItem()->objectName(), QStringLiteral("button1"));
   QTest::keyClick(&fixture.window, Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(fixture.answers[0].button, 1);
 }
 
@@ -151,7 +162,7 @@ TEST(QmlPrompter, AnAlertOpenedInAnInactiveWindowTakesTheKeysWhenItIsActivated) 
   ASSERT_TRUE(fixture.window.activeFocusItem());
   EXPECT_EQ(fixture.window.activeFocusItem()->objectName(), QStringLiteral("button0"));
   QTest::keyClick(&fixture.window, Qt::Key_Escape);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(fixture.answers[0].button, 1);
 }
 
@@ -161,10 +172,9 @@ TEST(QmlPrompter, EscapeDoesNothingWithoutACancelButton) {
   alert.cancelButton = -1;
   fixture.ask(alert);
   QTest::keyClick(&fixture.window, Qt::Key_Escape);
-  QTest::qWait(100);
-  EXPECT_TRUE(fixture.answers.empty());
+  EXPECT_TRUE(fixture.answers.empty());  // the key was handled inside keyClick
   QTest::keyClick(&fixture.window, Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(fixture.answers[0].button, 0);
 }
 
@@ -176,7 +186,7 @@ TEST(QmlPrompter, TheSuppressionCheckboxTravelsWithTheAnswer) {
   EXPECT_TRUE(checkbox->isVisible());
   checkbox->setProperty("checked", true);
   QTest::keyClick(&fixture.window, Qt::Key_Escape);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.answers.empty(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(fixture.answers[0].button, 1);
   EXPECT_TRUE(fixture.answers[0].suppressed);
 }
@@ -186,11 +196,10 @@ TEST(QmlPrompter, AnAlertWhoseCallerIsGoneIsNeverAnswered) {
   auto* context = new QObject;
   bool answered = false;
   fixture.prompter.ask(overwriteAlert(), context, [&answered](AlertAnswer) { answered = true; });
-  QTest::qWait(50);
+  ASSERT_TRUE(waitOpened(fixture.window));
   delete context;
   QTest::keyClick(&fixture.window, Qt::Key_Return);
-  QTest::qWait(100);
-  EXPECT_FALSE(answered);
+  EXPECT_FALSE(answered);  // the alert was answered inside keyClick, and the answer went nowhere
 }
 
 TEST(QmlPrompter, WithNoWindowOpenTheAlertComesInAWindowOfItsOwn) {
@@ -214,13 +223,13 @@ TEST(QmlPrompter, WithNoWindowOpenTheAlertComesInAWindowOfItsOwn) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(own));
   ASSERT_TRUE(own->activeFocusItem());
   EXPECT_EQ(own->activeFocusItem()->objectName(), QStringLiteral("button0"));
-  QTest::qWait(100);
+  ASSERT_TRUE(testing::waitLaidOut(own));
   own->grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/alert.png"));
   QTest::keyClick(own, Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(answers[0].button, 0);
   // The window goes with its alert.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, zendrel_test::kPatienceMs));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include "fakes/file_size_limit.h"
 #include "fakes/temp_tree.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -48,7 +49,7 @@ QProcessEnvironment programEnvironment(const QTemporaryDir& home) {
 
 // Waits until the program ends, killing it when it does not end within 20 s.
 void waitForEnd(QProcess& program) {
-  EXPECT_TRUE(program.waitForFinished(20000)) << "the program did not end";
+  EXPECT_TRUE(program.waitForFinished(zendrel_test::kPatienceMs)) << "the program did not end";
   if (program.state() != QProcess::NotRunning) {
     program.kill();
     program.waitForFinished();
@@ -63,7 +64,7 @@ TEST(QuitOnSignal, TerminationSignalsEndTheProgramAsQuitDoes) {
     // A log line of the launch tells when the program is up (its handlers are in place before the launch).
     program.setProcessEnvironment(programEnvironment(home));
     program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
     QByteArray log;
     const bool up = QTest::qWaitFor(
         [&] {
@@ -112,10 +113,10 @@ TEST(QuitOnSignal, ASignalWhileTheRequestsFolderIsWalkedIsAQuit) {
   QProcess program;
   program.setProcessEnvironment(programEnvironment(home));
   program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), {QStringLiteral("--compress-in-place"), folder});
-  ASSERT_TRUE(program.waitForStarted(5000));
+  ASSERT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
   const qint64 pid = program.processId();
-  const bool ready =
-      QTest::qWaitFor([&] { return catches(pid, SIGTERM) || program.state() == QProcess::NotRunning; }, 30000);
+  const bool ready = QTest::qWaitFor([&] { return catches(pid, SIGTERM) || program.state() == QProcess::NotRunning; },
+                                     zendrel_test::kPatienceMs);
   ASSERT_TRUE(ready && program.state() == QProcess::Running) << program.readAllStandardError().toStdString();
   ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
   waitForEnd(program);
@@ -179,7 +180,7 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
   QProcess program;
   program.setProcessEnvironment(programEnvironment(home));
   program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), {QStringLiteral("--compress-in-place"), folder});
-  ASSERT_TRUE(program.waitForStarted(5000));
+  ASSERT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
   QByteArray log;
   // Every small file replaced (a plain square shrinks to a fraction), while the drawing still runs.
   ASSERT_TRUE(QTest::qWaitFor(
@@ -246,7 +247,7 @@ TEST(QuitOnSignal, AQuitWhileTheBackupQuestionIsOpenLeavesNoCopyInTheTrash) {
   program.setProcessEnvironment(programEnvironment(home));
   program.setChildProcessModifier([] { testing::capFileSize(16 * 1024 * 1024); });
   program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), {QStringLiteral("--compress-in-place"), folder});
-  ASSERT_TRUE(program.waitForStarted(5000));
+  ASSERT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
   QByteArray log;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {

@@ -12,6 +12,7 @@
 
 #include "platform/dbus/session_instance.h"
 #include "platform/files/native_path.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -43,8 +44,8 @@ class SessionBus : public ::testing::Test {
     program.setProcessEnvironment(environment);
     if (!folder.isEmpty()) program.setWorkingDirectory(folder);
     program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), arguments);
-    EXPECT_TRUE(program.waitForStarted(5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
     if (program.state() != QProcess::NotRunning) {
       program.kill();
       program.waitForFinished();

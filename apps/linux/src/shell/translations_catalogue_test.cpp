@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -404,6 +406,11 @@ TEST(TranslationCatalogues, TheCommandLineHelpSpeaksEveryLanguageWhollyWithQtsOw
     ASSERT_TRUE(language.installed());
     const QString help = launchHelpText();
     for (const QString& line : english) EXPECT_FALSE(help.contains(line)) << help.toStdString();
+    // Our own lines too: the files' name in the usage line and under "Arguments:", and what status 2 means.
+    EXPECT_FALSE(help.contains(QLatin1String("[FILES...]"))) << help.toStdString();
+    static const QRegularExpression filesLine(QStringLiteral("^\\s+files\\s"), QRegularExpression::MultilineOption);
+    EXPECT_FALSE(help.contains(filesLine)) << help.toStdString();
+    EXPECT_FALSE(help.contains(QLatin1String("The exit status is 2"))) << help.toStdString();
     // And the parser's usage errors.
     for (const QtText& text : qtTextsOurCataloguesCarry()) {
       const QString translated = QCoreApplication::translate(text.context, text.source);
@@ -411,6 +418,49 @@ TEST(TranslationCatalogues, TheCommandLineHelpSpeaksEveryLanguageWhollyWithQtsOw
     }
     EXPECT_NE(QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'."),
               QStringLiteral("Unknown option '%1'."));
+  }
+}
+
+// Texts each language writes its own way: the month and year of the savings history's "Since" caption, and the
+// quotation marks around "-min" in the question about existing copies.
+TEST(TranslationCatalogues, EachLanguageWritesItsDatesAndQuotesItsOwnWay) {
+  const std::int64_t march2024 = QDateTime(QDate(2024, 3, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+  struct Case {
+    const char* language;
+    const char* since;
+    const char* minQuoted;  // how the "-min" question quotes the suffix
+  };
+  const Case cases[] = {
+      {"ja", "2024年3月以降", "「-min」"},
+      {"zh_CN", "自2024年3月起", "“-min”"},
+      {"zh_TW", "自2024年3月起", "「-min」"},
+      {"ko", "2024년 3월부터", "“-min”"},
+      {"ru", "С марта 2024 г.", "«-min»"},
+      {"pl", "Od marca 2024 r.", "„-min”"},
+      {"es", "Desde marzo de 2024", "«-min»"},
+      {"de", "Seit März 2024", "„-min“"},
+      {"fr", "Depuis mars 2024", "«\u00A0-min\u00A0»"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    const InstalledLanguage language{QString::fromLatin1(c.language)};
+    ASSERT_TRUE(language.installed());
+    EXPECT_EQ(SavingsHistoryModel::sinceTextFor(march2024, QLocale(QString::fromLatin1(c.language))),
+              QString::fromUtf8(c.since));
+    const QString title = QCoreApplication::translate("Zendrel", "A \"-min\" copy already exists");
+    const QString message =
+        QCoreApplication::translate("Zendrel", "%n file(s) already have a \"-min\" copy.", nullptr, 2);
+    EXPECT_TRUE(title.contains(QString::fromUtf8(c.minQuoted))) << title.toStdString();
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.minQuoted))) << message.toStdString();
+  }
+  // No language leaves the typewriter's quotation marks around the suffix.
+  for (const QString& code : kLanguages) {
+    SCOPED_TRACE(code.toStdString());
+    const InstalledLanguage language(code);
+    for (const int count : {1, 2, 5})
+      EXPECT_FALSE(QCoreApplication::translate("Zendrel", "%n file(s) already have a \"-min\" copy.", nullptr, count)
+                       .contains(u'"'));
+    EXPECT_FALSE(QCoreApplication::translate("Zendrel", "A \"-min\" copy already exists").contains(u'"'));
   }
 }
 

@@ -29,7 +29,7 @@
 
 namespace zendrel::app {
 
-ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
+ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent, std::unique_ptr<Workspace> workspace)
     : QObject(parent),
       m_instance(instance),
       m_notifications(nullptr),
@@ -45,7 +45,7 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent)
     if (m_instance) m_instance->reclaimName();
   };
   shellHooks.quit = [this] { quit(); };
-  m_services = makeProductionServices(m_qml, std::move(shellHooks));
+  m_services = makeProductionServices(m_qml, std::move(shellHooks), std::move(workspace));
   m_links = std::make_unique<LinkOpener>(*m_services->workspace, *m_services->prompter);
   followDesktopAppearance(this, *m_services->appearance);
 

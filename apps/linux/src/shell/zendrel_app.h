@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+#include "seams/workspace.h"
 #include "shell/app_menus.h"
 #include "shell/app_notifications.h"
 #include "shell/dozidu_updates.h"
@@ -44,8 +45,10 @@ class ZendrelApp final : public QObject, public ShellActions {
   static constexpr std::chrono::seconds kQuitWait{5};
   static constexpr int kWorkLeftStatus = 1;
 
-  // `instance`: this process's claim on the session bus; null when the program runs without a bus.
-  explicit ZendrelApp(dbus::SessionInstance* instance, QObject* parent = nullptr);
+  // `instance`: this process's claim on the session bus; null when the program runs without a bus. `workspace`: the
+  // desktop the program reaches (the file manager, links, relaunching); the user's desktop when empty.
+  explicit ZendrelApp(dbus::SessionInstance* instance, QObject* parent = nullptr,
+                      std::unique_ptr<Workspace> workspace = {});
   ~ZendrelApp() override;
 
   // The launch sequence, the command line's request, the main window and the tray icon. Returns an exit status

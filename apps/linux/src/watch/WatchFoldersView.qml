@@ -101,12 +101,12 @@ Flickable {
                 }
             }
 
-            Menu {
+            VellMenu {
                 id: menu
 
                 Instantiator {
                     model: picker.options
-                    delegate: MenuItem {
+                    delegate: VellMenuItem {
                         required property var modelData
                         text: modelData.text
                         onTriggered: picker.picked(modelData.value)

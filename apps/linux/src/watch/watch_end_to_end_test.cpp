@@ -16,12 +16,14 @@
 
 #include "engine.h"
 #include "fakes/fake_seams.h"
+#include "fakes/marker_engine.h"
 #include "history/history_recorder.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/bridge_engine.h"
 #include "seams/running_jobs.h"
+#include "test_support/sync_points.h"
 #include "watch/watch_folder_manager.h"
 
 namespace zendrel::app {
@@ -63,7 +65,7 @@ class WatchEndToEndTest : public ::testing::Test {
     bookmarks = std::make_unique<BookmarkStore>(*preferences);
     history = std::make_unique<SavingsHistory>(engine, *preferences, jobs);
     manager = std::make_unique<WatchFolderManager>(
-        WatchFolderManager::Services{*preferences, *bookmarks, engine, ownWrites, *history, pickers, jobs});
+        WatchFolderManager::Services{*preferences, *bookmarks, markers, ownWrites, *history, pickers, jobs});
   }
 
   void TearDown() override {
@@ -77,9 +79,17 @@ class WatchEndToEndTest : public ::testing::Test {
     manager->addFolder(FilePath::fromText(path));
     const QUuid id = manager->folders().back().id;
     manager->setOutput(id, mode);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->isWatching(id); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->isWatching(id); }, zendrel_test::kPatienceMs));
     return id;
   }
+
+  // A marker written into `folder` (a watched one) has passed: what was written before has been handled.
+  void passMarker(const QString& folder) {
+    EXPECT_TRUE(testing::passMarker(markers, jobs, folder)) << "the marker never passed";
+  }
+
+  // The folder's activity lines, newest first, markers left out.
+  QList<WatchActivity> activity(const QUuid& id) const { return testing::withoutMarkers(manager->activity(id)); }
 
   int historyLines() const {
     QFile file(*SavingsHistory::storePath());
@@ -89,6 +99,7 @@ class WatchEndToEndTest : public ::testing::Test {
 
   QTemporaryDir m_dir;
   BridgeEngine engine;
+  testing::MarkerEngine markers{engine};
   OwnWrites ownWrites;
   RunningJobs jobs;
   testing::FakePickers pickers;
@@ -108,14 +119,16 @@ TEST_F(WatchEndToEndTest, KeepCopyFolderAndANewSubfolderGetOneMinCopyEach) {
 
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return QFileInfo::exists(folder + "/photo-min.png") && QFileInfo::exists(folder + "/s/photo-min.png"); },
-      8000))
+      zendrel_test::kPatienceMs))
       << filesBelow(folder).join(", ").toStdString();
-  QTest::qWait(2000);
+  // Any echo of our own writes has come back, and would have been taken, by the time a marker after them is.
+  passMarker(folder);
+  passMarker(folder + "/s");
   EXPECT_EQ(filesBelow(folder), QStringList({"photo-min.png", "photo.png", "s/photo-min.png", "s/photo.png"}));
   EXPECT_LT(QFileInfo(folder + "/photo-min.png").size(), QFileInfo(folder + "/photo.png").size());
   history->waitForWrites();
   EXPECT_EQ(historyLines(), 2);
-  EXPECT_EQ(manager->activity(manager->folders().front().id).size(), 2);
+  EXPECT_EQ(activity(manager->folders().front().id).size(), 2);
 }
 
 TEST_F(WatchEndToEndTest, OverwriteFolderRewritesACopiedJpegOnce) {
@@ -127,13 +140,13 @@ TEST_F(WatchEndToEndTest, OverwriteFolderRewritesACopiedJpegOnce) {
   ASSERT_TRUE(QFile::copy(source, target));
   const ino_t copied = inodeOf(target);
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, 8000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, zendrel_test::kPatienceMs));
   const ino_t rewritten = inodeOf(target);
   EXPECT_NE(rewritten, copied);
   EXPECT_LT(QFileInfo(target).size(), QFileInfo(source).size());
-  QTest::qWait(2000);
+  passMarker(folder);
   EXPECT_EQ(inodeOf(target), rewritten);
-  EXPECT_EQ(manager->activity(id).size(), 1);
+  EXPECT_EQ(activity(id).size(), 1);
   EXPECT_EQ(filesBelow(folder), QStringList{"shot.jpg"});
 }
 
@@ -150,14 +163,14 @@ TEST_F(WatchEndToEndTest, OverwriteFolderRewritesAPngWhoseWriterPausedMidFileOnc
   ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
   writer.write(png.left(png.size() / 2));
   ASSERT_TRUE(writer.flush());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, 8000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(manager->activity(id).front().detail.startsWith("Error: "))
       << manager->activity(id).front().detail.toStdString();
   EXPECT_EQ(QFileInfo(target).size(), png.size() / 2);  // a failed job leaves the file alone
   writer.write(png.mid(png.size() / 2));
   writer.close();
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->activity(id).size() == 2; }, 8000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->activity(id).size() == 2; }, zendrel_test::kPatienceMs))
       << "the rest of the file was never looked at";
   EXPECT_FALSE(manager->activity(id).front().detail.startsWith("Error"))
       << manager->activity(id).front().detail.toStdString();
@@ -165,8 +178,8 @@ TEST_F(WatchEndToEndTest, OverwriteFolderRewritesAPngWhoseWriterPausedMidFileOnc
   QImage written;
   EXPECT_TRUE(written.load(target));
   EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), picture());
-  QTest::qWait(2000);
-  EXPECT_EQ(manager->activity(id).size(), 2);
+  passMarker(folder);
+  EXPECT_EQ(activity(id).size(), 2);
   EXPECT_EQ(filesBelow(folder), QStringList{"download.png"});
 }
 
@@ -257,7 +270,7 @@ TEST_F(WatchEndToEndTest, NamesThatAreNotValidUtf8AreProcessedByTheirBytes) {
     struct stat written {};
     ASSERT_EQ(::stat(source.constData(), &written), 0);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, 8000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, zendrel_test::kPatienceMs))
         << "the file was never looked at: " << filesBelow(folder).join(", ").toStdString();
     EXPECT_FALSE(manager->activity(id).front().detail.startsWith("Error"))
         << manager->activity(id).front().detail.toStdString();
@@ -276,8 +289,8 @@ TEST_F(WatchEndToEndTest, NamesThatAreNotValidUtf8AreProcessedByTheirBytes) {
       EXPECT_EQ(after.st_ctim.tv_nsec, written.st_ctim.tv_nsec);
     }
     // What the job wrote is its own: it starts no second job.
-    QTest::qWait(1500);
-    EXPECT_EQ(manager->activity(id).size(), 1);
+    passMarker(folder);
+    EXPECT_EQ(activity(id).size(), 1);
     ++expectedHistory;
     // The temporary folder's removal goes by text names, which cannot name these files.
     manager->removeFolder(id);

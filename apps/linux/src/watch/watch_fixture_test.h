@@ -1,6 +1,10 @@
 #pragma once
 // A watch-folder manager on real folders and real inotify, with a fake engine, fake pickers and its own preferences
 // and history folder, for the manager and processing tests.
+//
+// A test that expects nothing more to happen (no second job, no echo of our own write taken) waits for a marker to
+// pass (passMarker, fakes/marker_engine.h). The marker leaves no trace the test looks at: its job never reaches the
+// fake engine, its file goes once its job has ended, and activity() leaves its line out.
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +19,7 @@
 
 #include "fakes/fake_engine.h"
 #include "fakes/fake_seams.h"
+#include "fakes/marker_engine.h"
 #include "history/history_recorder.h"
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/bookmarks/bookmark_store.h"
@@ -22,6 +27,7 @@
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/running_jobs.h"
+#include "test_support/sync_points.h"
 #include "watch/watch_folder_manager.h"
 #include "watch/watch_folder_store.h"
 
@@ -61,7 +67,7 @@ class WatchFixture : public ::testing::Test {
 
   WatchFolderManager& makeManager() {
     manager = std::make_unique<WatchFolderManager>(
-        WatchFolderManager::Services{*preferences, *bookmarks, engine, ownWrites, *history, pickers, runningJobs});
+        WatchFolderManager::Services{*preferences, *bookmarks, markers, ownWrites, *history, pickers, runningJobs});
     return *manager;
   }
 
@@ -70,7 +76,7 @@ class WatchFixture : public ::testing::Test {
     manager->addFolder(FilePath::fromText(path));
     const QUuid id = manager->folders().back().id;
     if (mode != WatchOutputMode::keepCopy) manager->setOutput(id, mode);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->isWatching(id); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->isWatching(id); }, zendrel_test::kPatienceMs));
     return id;
   }
 
@@ -121,6 +127,21 @@ class WatchFixture : public ::testing::Test {
     return engine.jobs;
   }
 
+  // The folder's activity lines, newest first, markers left out.
+  QList<WatchActivity> activity(const QUuid& id) const { return withoutMarkers(manager->activity(id)); }
+
+  // Waits until no job runs (history writes included) and delivers what they posted to the manager before they
+  // ended: their results, their batches' ends.
+  void settleJobs() {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runningJobs.count() == 0; }, zendrel_test::kPatienceMs));
+    QCoreApplication::sendPostedEvents();
+  }
+
+  // A marker written into `folder` (a watched one) has passed: what was written before has been handled.
+  void passMarker(const QString& folder) {
+    EXPECT_TRUE(testing::passMarker(markers, runningJobs, folder)) << "the marker never passed";
+  }
+
   std::size_t historyCount() {
     std::lock_guard lock(engine.mutex());
     return engine.history.size();
@@ -131,6 +152,8 @@ class WatchFixture : public ::testing::Test {
 
   QTemporaryDir m_dir;
   FakeEngine engine;
+  // What the manager sees of the engine: the fake, with markers passing by it.
+  MarkerEngine markers{engine};
   FakePickers pickers;
   OwnWrites ownWrites;
   RunningJobs runningJobs;

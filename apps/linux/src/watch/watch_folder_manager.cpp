@@ -15,6 +15,7 @@
 #include <functional>
 #include <thread>
 
+#include "batch/engine_error_text.h"
 #include "batch/file_item.h"
 #include "batch/job_recipe.h"
 #include "batch/temp_folder_route.h"
@@ -528,6 +529,7 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
 void WatchFolderManager::didFinish(const QUuid& folderId, const QByteArray& path, const Signature& settled,
                                    bool inPlace, const zendrel::FileResult& result) {
   const bool failed = JobRecipe::outcome(result) == JobOutcome::failed;
+  if (failed) logFileError(FilePath(path), QString::fromStdString(*result.error));
   if (failed && folder(folderId)) setState(folderId, WatchFolderState::error(QString::fromStdString(*result.error)));
   appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(),
                                          QFile::decodeName(files::nameOf(path)), watchDetailText(result)});

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "shell/tray_icon.h"
+#include "test_support/sync_points.h"
 #include "watch/watch_fixture_test.h"
 #include "watch/watch_folder_list_model.h"
 
@@ -64,17 +65,21 @@ TEST_F(WatchFolderManagerTest, SwitchingOffAndOnStopsAndRestartsTheWatcher) {
   EXPECT_EQ(m.enabledCount(), 0);
   EXPECT_FALSE(WatchFolderStore::load(*preferences).front().isEnabled);
 
-  // Events of a switched-off folder are ignored, even if a batch was still on its way.
+  // Events of a switched-off folder are ignored, even if a batch was still on its way: a marker in another folder,
+  // handed in after them, settles after them.
   writeFile(path("late.png"), "image");
   m.handleEvents(id, {QFile::encodeName(path("late.png"))});
-  QTest::qWait(800);
+  const QString other = tempPath("other");
+  ASSERT_TRUE(QDir().mkpath(other));
+  watch(other);
+  passMarker(other);
   EXPECT_EQ(jobCount(), 0u);
 
   m.setEnabled(id, true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.isWatching(id); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.isWatching(id); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(m.state(id), WatchFolderState::watching());
   writeFile(path("after.png"), "image bytes");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, zendrel_test::kPatienceMs));
 }
 
 TEST_F(WatchFolderManagerTest, RemovingAFolderDropsItsStateAndActivityAndStoresTheShorterList) {
@@ -84,7 +89,7 @@ TEST_F(WatchFolderManagerTest, RemovingAFolderDropsItsStateAndActivityAndStoresT
   const QUuid a = watch(path("a"));
   const QUuid b = watch(path("b"));
   writeFile(path("a/photo.png"), "image bytes");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !m.activity(a).isEmpty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !m.activity(a).isEmpty(); }, zendrel_test::kPatienceMs));
 
   m.removeFolder(a.toString(QUuid::WithoutBraces));
   ASSERT_EQ(m.folders().size(), 1);
@@ -181,17 +186,17 @@ TEST_F(WatchFolderManagerTest, AFolderThatCannotBeWatchedSaysWhyAndIsNotCountedA
   engine.holdBatches = true;
   writeFile(path("a/late.png"), "x");
   m.handleEvents(a, {QFile::encodeName(path("a/late.png"))});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, zendrel_test::kPatienceMs));
   engine.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(a).size() == 1; }, 5000));
-  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(a).size() == 1; }, zendrel_test::kPatienceMs));
+  settleJobs();  // the job's end too
   EXPECT_EQ(m.state(a).kind(), WatchFolderState::Kind::notWatched);
 
   // Switching the folder off and on tries again with a new watcher.
   m.setEnabled(a, false);
   EXPECT_EQ(model.data(row, WatchFolderListModel::StateDetailRole).toString(), "");
   m.setEnabled(a, true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.isWatching(a); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.isWatching(a); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(m.state(a), WatchFolderState::watching());
   EXPECT_EQ(m.watcherCount(), 2);
   EXPECT_EQ(trayLine(), "Watching 2 folders");
@@ -275,7 +280,7 @@ TEST_F(WatchFolderManagerTest, ProfilesComeFromThePresetsAndTheStoredOnes) {
     SCOPED_TRACE(c.profile.toStdString());
     m.setProfile(id, c.profile);
     writeFile(path(QStringLiteral("photo%1.jpg").arg(++n)), "jpeg bytes");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == static_cast<std::size_t>(n); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == static_cast<std::size_t>(n); }, zendrel_test::kPatienceMs));
     const zendrel::Job job = jobs().back();
     EXPECT_EQ(job.profile.formats.jpeg.quality, c.jpegQuality);
     EXPECT_EQ(job.profile.formats.jpeg.lossy, c.jpegLossy);
@@ -286,10 +291,10 @@ TEST_F(WatchFolderManagerTest, ThePaneAddsTheChosenFolderAndIgnoresACancel) {
   WatchFolderManager& m = makeManager();
   pickers.folderAnswers = {std::nullopt, FilePath::fromText(root)};
   m.chooseFolder();
-  QTest::qWait(20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pickers.answered == 1; }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(m.folders().isEmpty());
   m.chooseFolder();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.folders().size() == 1; }, 1000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.folders().size() == 1; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(m.folders().front().displayPath, FilePath::fromText(root));
   ASSERT_EQ(pickers.folderRequests.size(), 2u);
   EXPECT_EQ(pickers.folderRequests[0].prompt, "Watch");

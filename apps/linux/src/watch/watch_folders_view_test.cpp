@@ -10,6 +10,7 @@
 
 #include "fakes/view_fixtures.h"
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 #include "vell_palette.h"
 #include "watch/watch_fixture_test.h"
 
@@ -55,8 +56,7 @@ class WatchFoldersViewTest : public WatchFixture {
     root->setParentItem(m_window->contentItem());
     m_window->resize(1120, 560);
     m_window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-    QTest::qWait(100);
+    EXPECT_TRUE(waitLaidOut(m_window.get()));
     m_image = m_window->grabWindow();
     m_image.save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/") + pngName);
     return root;
@@ -109,12 +109,13 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
   m.setProfile(busy, "Web light");
   writeFile(path("Screenshots/Screen Shot 2024-05-02 at 10.41.13.png"), "png");
   writeFile(path("Broken/broken.png"), "png");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return historyCount() == 1 && !m.activity(broken).isEmpty(); }, 5000));
-  QTest::qWait(100);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return historyCount() == 1 && !m.activity(broken).isEmpty(); }, zendrel_test::kPatienceMs));
+  settleJobs();  // both jobs' ends, which leave one folder watching and the other in error
   m.setEnabled(paused, false);
   engine.holdBatches = true;
   writeFile(deep + "/hero.jpg", "jpeg");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.processingCount() == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.processingCount() == 1; }, zendrel_test::kPatienceMs));
 
   QQuickItem* root = render("watch_folders_pane.png");
   ASSERT_TRUE(root);
@@ -134,7 +135,10 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
     const std::vector<Expected> expected = {
         {"Watching", "goodDot",
          QString::fromUtf8("Screen Shot 2024-05-02 at 10.41.13.png \u00B7 \u221238% \u00B7 2.4 MB \u2192 1.5 MB")},
-        {"Error", "error", "broken.png \u00B7 Error: could not decode"},
+        // The engine's error in the program's own words.
+        {"Error", "error",
+         QString::fromUtf8("broken.png \u00B7 Error: The image couldn’t be decoded: the file may be damaged or "
+                           "incomplete. Open it in another program and save it again.")},
         {"Paused", "faint", ""},
         {QString::fromUtf8("Processing\u2026"), "accent", ""},
     };
@@ -170,8 +174,8 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
   EXPECT_EQ(m.state(shots), WatchFolderState::idle());
   click(visibleNamed(visibleNamed(light, "folderCard")[1], "removeButton").front());
   EXPECT_EQ(m.folders().size(), 3);
-  QTest::qWait(50);
-  EXPECT_EQ(visibleNamed(light, "folderCard").size(), 3);
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return visibleNamed(light, "folderCard").size() == 3; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(visibleNamed(visibleNamed(light, "folderCard")[0], "stateLabel").front()->property("text").toString(),
             "Paused");
 }
@@ -211,13 +215,13 @@ TEST_F(WatchFoldersViewTest, WithoutFoldersThePaneShowsItsEmptyState) {
   }
   pickers.folderAnswers = {std::nullopt, FilePath::fromText(this->root)};
   click(visibleNamed(one(root, "light"), "addFolderButton").front());
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pickers.answered == 1; }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(manager->folders().isEmpty());
   click(visibleNamed(one(root, "light"), "addFolderButton").front());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->folders().size() == 1; }, 1000));
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->folders().size() == 1; }, zendrel_test::kPatienceMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return visibleNamed(one(root, "dark"), "folderCard").size() == 1; },
+                              zendrel_test::kPatienceMs));
   EXPECT_TRUE(visibleNamed(one(root, "dark"), "emptyState").isEmpty());
-  EXPECT_EQ(visibleNamed(one(root, "dark"), "folderCard").size(), 1);
 }
 
 }  // namespace

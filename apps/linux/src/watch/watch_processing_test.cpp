@@ -1,5 +1,6 @@
 // The road of a watched file, on real folders and real inotify with a fake engine: which files are taken, the
 // settle loop, own outputs never processed again, the job's settings, states, activity lines and history records.
+#include <QDeadlineTimer>
 #include <QDirIterator>
 
 #include <fcntl.h>
@@ -39,27 +40,28 @@ TEST_F(WatchProcessingTest, AFileGrowingForThreeSecondsIsProcessedOnceAfterItSto
   watch(root);
   std::atomic<qint64> jobStartedAt{0};
   engine.script = [&](const std::string& p) {
-    jobStartedAt = QDateTime::currentMSecsSinceEpoch();
+    if (jobStartedAt == 0) jobStartedAt = QDateTime::currentMSecsSinceEpoch();
     return zendrel::FileResult(p, 3000, 2000, "pngopt", std::nullopt);
   };
 
+  // The writer's pace, not a wait: a write every 20 ms for three seconds, far within the settle time.
   QFile file(path("growing.png"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   const qint64 until = QDateTime::currentMSecsSinceEpoch() + 3000;
   while (QDateTime::currentMSecsSinceEpoch() < until) {
-    file.write(QByteArray(1000, 'x'));
+    file.write(QByteArray(200, 'x'));
     file.flush();
-    QTest::qWait(100);
+    QTest::qWait(20);
   }
   file.close();
   const qint64 lastWrite = QDateTime::currentMSecsSinceEpoch();
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
-  QTest::qWait(1200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, zendrel_test::kPatienceMs));
+  passMarker(root);
   EXPECT_EQ(jobCount(), 1u);
   EXPECT_GE(jobStartedAt.load(), lastWrite);
   EXPECT_EQ(jobPaths(), QStringList{path("growing.png")});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return m.activity(m.folders().front().id).size() == 1; }, 2000));
+  EXPECT_EQ(activity(m.folders().front().id).size(), 1);
 }
 
 TEST_F(WatchProcessingTest, KeepCopyFolderWritesOneMinCopyPerFileAndNeverTakesItsOwnOutputs) {
@@ -73,12 +75,14 @@ TEST_F(WatchProcessingTest, KeepCopyFolderWritesOneMinCopyPerFileAndNeverTakesIt
   writeFile(path("s/photo.png"), png);
 
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return QFileInfo::exists(path("photo-min.png")) && QFileInfo::exists(path("s/photo-min.png")); }, 8000));
-  // Time for any echo of our own writes to come back and be (wrongly) taken.
-  QTest::qWait(1200);
+      [&] { return QFileInfo::exists(path("photo-min.png")) && QFileInfo::exists(path("s/photo-min.png")); },
+      zendrel_test::kPatienceMs));
+  // Any echo of our own writes has come back, and would have been taken, by the time a marker after them is.
+  passMarker(root);
+  passMarker(path("s"));
   EXPECT_EQ(filesBelow(root), QStringList({"photo-min.png", "photo.png", "s/photo-min.png", "s/photo.png"}));
   EXPECT_EQ(jobPaths(), QStringList({path("photo.png"), path("s/photo.png")}));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return historyCount() == 2; }, 2000));
+  EXPECT_EQ(historyCount(), 2u);
   {
     std::lock_guard lock(engine.mutex());
     for (const zendrel::HistoryEntry& entry : engine.history) {
@@ -88,7 +92,7 @@ TEST_F(WatchProcessingTest, KeepCopyFolderWritesOneMinCopyPerFileAndNeverTakesIt
       EXPECT_EQ(entry.bytesAfter, 500u);
     }
   }
-  const QList<WatchActivity> lines = m.activity(id);
+  const QList<WatchActivity> lines = activity(id);
   ASSERT_EQ(lines.size(), 2);
   EXPECT_EQ(lines[0].fileName, "photo.png");
   EXPECT_EQ(lines[0].detail, QString::fromUtf8("\u221250% \u00B7 1 KB \u2192 1 KB"));
@@ -96,8 +100,8 @@ TEST_F(WatchProcessingTest, KeepCopyFolderWritesOneMinCopyPerFileAndNeverTakesIt
 
   // The same name again: the copy gets a number, and that one is not taken either.
   writeFile(path("photo.png"), png + "more");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path("photo-min1.png")); }, 8000));
-  QTest::qWait(1200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path("photo-min1.png")); }, zendrel_test::kPatienceMs));
+  passMarker(root);
   EXPECT_EQ(jobCount(), 3u);
 }
 
@@ -107,11 +111,12 @@ TEST_F(WatchProcessingTest, OverwriteFolderProcessesAFileOnceWhileItsJobTakesLon
   const QUuid id = watch(root, WatchOutputMode::overwrite);
 
   writeFile(path("shot.jpg"), QByteArray(4000, 'j'));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(m.state(id), WatchFolderState::processing());
   EXPECT_EQ(m.processingCount(), 1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !m.activity(id).isEmpty(); }, 15000));
-  QTest::qWait(1200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !activity(id).isEmpty(); }, zendrel_test::kPatienceMs));
+  // The echo of the replacement, which came after our own write's 8 s, has been handled once a marker after it is.
+  passMarker(root);
 
   EXPECT_EQ(jobCount(), 1u);
   EXPECT_EQ(QFileInfo(path("shot.jpg")).size(), 2000);
@@ -145,17 +150,19 @@ TEST_F(WatchProcessingTest, AnOverwriteFolderProcessesAFileWhoseWriterPausedMidF
   writer.write(whole.left(1500));
   ASSERT_TRUE(writer.flush());
   // The pause outlasts the settle time: the half-written file is taken, and its job fails.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 1; }, 5000));
-  EXPECT_EQ(m.activity(id).front().detail, "Error: truncated image");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return activity(id).size() == 1; }, zendrel_test::kPatienceMs));
+  EXPECT_EQ(activity(id).front().detail, "Error: truncated image");
   writer.write(whole.mid(1500));
   writer.close();
 
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path("download.png")).size() == whole.size() / 2; }, 8000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path("download.png")).size() == whole.size() / 2; },
+                              zendrel_test::kPatienceMs))
       << "the rest of the file was never looked at";
-  QTest::qWait(1200);  // time for the echo of our own replacement to come back and be (wrongly) taken
+  // The echo of our own replacement has come back, and would have been taken, by the time a marker after it is.
+  passMarker(root);
   EXPECT_EQ(jobCount(), 2u);
-  ASSERT_EQ(m.activity(id).size(), 2);
-  EXPECT_EQ(m.activity(id).front().detail, QString::fromUtf8("\u221250% \u00B7 4 KB \u2192 2 KB"));
+  ASSERT_EQ(activity(id).size(), 2);
+  EXPECT_EQ(activity(id).front().detail, QString::fromUtf8("\u221250% \u00B7 4 KB \u2192 2 KB"));
   EXPECT_EQ(m.state(id), WatchFolderState::watching());
 }
 
@@ -163,7 +170,7 @@ TEST_F(WatchProcessingTest, AnOverwriteFolderProcessesAFileWhoseWriterPausedMidF
 // another file. They arrive together; the first is still being copied when the job of the second has replaced it.
 // Each is processed once, the one by its bytes, the other by its name: replacing one never hides the other.
 TEST_F(WatchProcessingTest, TwinsWhoseNamesReadTheSameAsTextAreEachProcessedOnceInAnOverwriteFolder) {
-  WatchFolderManager& m = makeManager();
+  makeManager();
   engineWrites();
   const QUuid id = watch(root, WatchOutputMode::overwrite);
   const QByteArray folder = QFile::encodeName(root);
@@ -184,47 +191,51 @@ TEST_F(WatchProcessingTest, TwinsWhoseNamesReadTheSameAsTextAreEachProcessedOnce
   };
   writeSome();
   writeFile(QFile::decodeName(twin), QByteArray(4000, 't'));
-  // The copy of the first goes on until the twin has been replaced, and a moment after.
-  for (int i = 0; i < 80 && sizeOf(twin) != 2000; ++i) {
+  // The copy of the first goes on, a piece every 20 ms (the writer's pace, far within the settle time), until the
+  // twin has been replaced, and a piece after.
+  const QDeadlineTimer patience(zendrel_test::kPatienceMs);
+  while (sizeOf(twin) != 2000 && !patience.hasExpired()) {
     writeSome();
-    QTest::qWait(100);
+    QTest::qWait(20);
   }
   writeSome();
   ::close(slow);
   ASSERT_EQ(sizeOf(twin), 2000) << "the twin was never processed";
 
-  EXPECT_TRUE(QTest::qWaitFor([&] { return sizeOf(latin1) == written / 2; }, 8000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sizeOf(latin1) == written / 2; }, zendrel_test::kPatienceMs))
       << "the file was taken for its twin's own write and never processed";
-  QTest::qWait(1200);  // time for the echoes of both replacements to come back and be (wrongly) taken
+  // The echoes of both replacements have come back, and would have been taken, by the time a marker after them is.
+  passMarker(root);
   EXPECT_EQ(sizeOf(latin1), written / 2);
   EXPECT_EQ(sizeOf(twin), 2000);
   EXPECT_EQ(jobCount(), 2u);
-  EXPECT_EQ(m.activity(id).size(), 2);
+  EXPECT_EQ(activity(id).size(), 2);
   ::unlink(latin1.constData());
 }
 
 // A job that failed on a file that changed while it ran (here unseen by the watcher: a change of mode alone is not
 // reported) looks at the file again.
 TEST_F(WatchProcessingTest, AFailedJobLooksAgainAtAFileThatChangedWhileItRan) {
-  WatchFolderManager& m = makeManager();
+  makeManager();
   engine.script = [](const std::string& p) { return zendrel::FileResult(p, 5, 5, "", std::string("decode failed")); };
   const QUuid id = watch(root, WatchOutputMode::overwrite);
   engine.holdBatches = true;
   writeFile(path("late.png"), "bytes");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, zendrel_test::kPatienceMs));
   ASSERT_EQ(::chmod(QFile::encodeName(path("late.png")).constData(), 0640), 0);
   engine.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 2; }, 5000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 2; }, 5000));
-  // The second failure leaves the file as it was: no third look.
-  QTest::qWait(1200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 2; }, zendrel_test::kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return activity(id).size() == 2; }, zendrel_test::kPatienceMs));
+  // The second failure leaves the file as it was: no third look, which would have been set up with the failure's
+  // result, before a marker written after it is processed.
+  passMarker(root);
   EXPECT_EQ(jobCount(), 2u);
 }
 
 // A different image copied over a processed one with the same size and modification time (cp -p, rsync -t) within
 // the minute a processed file is remembered is still a new file.
 TEST_F(WatchProcessingTest, ADifferentFileWithTheSameSizeAndDateIsProcessedAgain) {
-  WatchFolderManager& m = makeManager();
+  makeManager();
   engineWrites();
   const QUuid id = watch(root);
   struct Case {
@@ -253,10 +264,20 @@ TEST_F(WatchProcessingTest, ADifferentFileWithTheSameSizeAndDateIsProcessedAgain
     const QString target = path(QStringLiteral("photo%1.png").arg(++n));
     const std::size_t before = jobCount();
     writeFile(target, QByteArray(1000, 'a'));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == before + 1; }, zendrel_test::kPatienceMs));
     struct stat first {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &first), 0);
-    QTest::qWait(500);
+    // Within one tick of the file system's clock a copy leaves nothing to tell it from the first file (its change
+    // time too is the same): the copy comes once the clock has moved on.
+    const QByteArray tick = QFile::encodeName(tempPath("tick"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          writeFile(QFile::decodeName(tick), "tick");
+          struct stat now {};
+          return ::stat(tick.constData(), &now) == 0 &&
+                 (now.st_ctim.tv_sec != first.st_ctim.tv_sec || now.st_ctim.tv_nsec != first.st_ctim.tv_nsec);
+        },
+        zendrel_test::kPatienceMs));
 
     c.copy(target, QByteArray(1000, 'b'), first.st_mtim);
     struct stat second {};
@@ -264,9 +285,10 @@ TEST_F(WatchProcessingTest, ADifferentFileWithTheSameSizeAndDateIsProcessedAgain
     ASSERT_EQ(second.st_size, first.st_size);
     ASSERT_EQ(second.st_mtim.tv_sec, first.st_mtim.tv_sec);
     ASSERT_EQ(second.st_mtim.tv_nsec, first.st_mtim.tv_nsec);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return jobCount() == before + 2; }, 5000)) << "the new image was skipped";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return jobCount() == before + 2; }, zendrel_test::kPatienceMs))
+        << "the new image was skipped";
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 4; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return activity(id).size() == 4; }, zendrel_test::kPatienceMs));
 }
 
 // A folder of images moved into an overwrite folder (mv ~/batch W/) brings files that were written elsewhere: they
@@ -290,13 +312,14 @@ TEST_F(WatchProcessingTest, AFolderMovedIntoAnOverwriteFolderKeepsItsImagesAndIs
     for (const WatchActivity& line : m.activity(id)) names << line.fileName;
     return names;
   };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return processed().contains("after.jpg"); }, 8000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return processed().contains("after.jpg"); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(QFileInfo(path("after.jpg")).size(), 1500);
   // Whatever was taken with it has had its turn by now: every job that started has ended.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == static_cast<std::size_t>(m.activity(id).size()); }, 8000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == static_cast<std::size_t>(m.activity(id).size()); },
+                              zendrel_test::kPatienceMs));
 
   writeFile(path("batch/deeper/three.png"), QByteArray(3000, '3'));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return processed().contains("three.png"); }, 8000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return processed().contains("three.png"); }, zendrel_test::kPatienceMs))
       << "a file written into the moved folder was not processed";
   EXPECT_EQ(processed(), QStringList({"three.png", "after.jpg"}));
   EXPECT_EQ(jobPaths(), QStringList({path("after.jpg"), path("batch/deeper/three.png")}));
@@ -337,8 +360,10 @@ TEST_F(WatchProcessingTest, TakesOnlyImagesThatAreNotHiddenNotOursAndNotEmpty) {
   for (const Case& c : cases)
     if (c.taken) expected << c.path;
   expected.sort();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() >= static_cast<std::size_t>(expected.size()); }, 6000));
-  QTest::qWait(1200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() >= static_cast<std::size_t>(expected.size()); },
+                              zendrel_test::kPatienceMs));
+  passMarker(root);
+  passMarker(other);
   EXPECT_EQ(jobPaths(), expected);
   ownWrites.end(path("being-written.png"));
   EXPECT_EQ(m.processingCount(), 0);
@@ -351,7 +376,7 @@ TEST_F(WatchProcessingTest, JobsCarryTheStoredOutputPreferences) {
   WatchFolderManager& m = makeManager();
   watch(root);
   writeFile(path("a.gif"), "GIF89a");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 1; }, zendrel_test::kPatienceMs));
   const zendrel::Job job = jobs().front();
   EXPECT_EQ(job.profile.name, "Lossless");
   EXPECT_EQ(job.profile.global.metadata, zendrel::MetadataPolicy::keepAll);
@@ -423,7 +448,7 @@ TEST_F(WatchProcessingTest, EachFileRunsWithTheProfilesFileAsItIsNow) {
     SCOPED_TRACE(c.name);
     c.edit();
     writeFile(path(QStringLiteral("f%1.jpg").arg(n)), "jpeg bytes");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == n + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == n + 1; }, zendrel_test::kPatienceMs));
     ++n;
     EXPECT_EQ(jobs().back().profile.name, c.profile);
     EXPECT_EQ(jobs().back().profile.formats.jpeg.quality, c.jpegQuality);
@@ -441,21 +466,22 @@ TEST_F(WatchProcessingTest, FailuresShowAsErrorUntilTheNextGoodFileAndAreNotReco
   const QUuid id = watch(root);
 
   writeFile(path("bad.png"), "x");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 1; }, 5000));
-  QTest::qWait(300);  // the batch's end arrives after the result and leaves the error
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == 1; }, zendrel_test::kPatienceMs));
+  settleJobs();  // the batch's end arrives after the result and leaves the error
   EXPECT_EQ(m.state(id), WatchFolderState::error("decode failed"));
   EXPECT_EQ(m.activity(id).front().detail, "Error: decode failed");
 
   for (const char* name : {"cancelled.png", "optimal.png", "good.png"}) {
     const int before = static_cast<int>(m.activity(id).size());
     writeFile(path(name), "x");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == before + 1; }, 5000)) << name;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == before + 1; }, zendrel_test::kPatienceMs))
+        << name;
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::watching(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::watching(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(m.activity(id)[1].detail, "Already optimal");
   EXPECT_EQ(m.activity(id)[2].detail, "Already optimal");
   // Only the optimal and the good file are recorded: not the failure, not the cancelled one.
-  QTest::qWait(300);
+  settleJobs();
   EXPECT_EQ(historyCount(), 2u);
 }
 
@@ -463,53 +489,59 @@ TEST_F(WatchProcessingTest, AFolderSwitchedOffOrRemovedWhileItsFileRunsIsNotShow
   WatchFolderManager& m = makeManager();
   ASSERT_TRUE(QDir().mkpath(path("a")));
   ASSERT_TRUE(QDir().mkpath(path("b")));
+  ASSERT_TRUE(QDir().mkpath(path("c")));
   const QUuid a = watch(path("a"));
   const QUuid b = watch(path("b"));
   engine.holdBatches = true;
   writeFile(path("a/one.png"), "x");
   writeFile(path("b/two.png"), "x");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 2; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 2; }, zendrel_test::kPatienceMs));
 
   m.setEnabled(a, false);
   m.removeFolder(b);
   engine.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(a).size() == 1 && m.activity(b).size() == 1; }, 5000));
-  QTest::qWait(300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(a).size() == 1 && m.activity(b).size() == 1; },
+                              zendrel_test::kPatienceMs));
+  settleJobs();
   EXPECT_EQ(m.state(a), WatchFolderState::idle());
   EXPECT_FALSE(m.hasState(b));
   EXPECT_EQ(m.processingCount(), 0);
 
-  // A file that settles after its folder was switched off is not processed.
+  // A file that settles after its folder was switched off is not processed: a marker in another folder, reported
+  // after it, settles after it.
+  watch(path("c"));
   m.setEnabled(a, true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return m.isWatching(a); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.isWatching(a); }, zendrel_test::kPatienceMs));
   writeFile(path("a/three.png"), "x");
   m.handleEvents(a, {QFile::encodeName(path("a/three.png"))});
   m.setEnabled(a, false);
-  QTest::qWait(1000);
+  passMarker(path("c"));
   EXPECT_EQ(jobCount(), 2u);
 }
 
 TEST_F(WatchProcessingTest, AFileInTwoWatchedTreesIsProcessedOnce) {
-  WatchFolderManager& m = makeManager();
+  makeManager();
   engineWrites();
   ASSERT_TRUE(QDir().mkpath(path("inner")));
   const QUuid outer = watch(root);
   const QUuid inner = watch(path("inner"));
   writeFile(path("inner/shared.png"), QByteArray(2000, 's'));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path("inner/shared-min.png")); }, 5000));
-  QTest::qWait(1200);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return QFileInfo::exists(path("inner/shared-min.png")); }, zendrel_test::kPatienceMs));
+  passMarker(root);
+  passMarker(path("inner"));
   EXPECT_EQ(jobPaths(), QStringList{path("inner/shared.png")});
   EXPECT_EQ(filesBelow(path("inner")), QStringList({"shared-min.png", "shared.png"}));
   // One line, in the log of whichever folder reported the file last.
-  EXPECT_EQ(m.activity(outer).size() + m.activity(inner).size(), 1);
+  EXPECT_EQ(activity(outer).size() + activity(inner).size(), 1);
 }
 
 TEST_F(WatchProcessingTest, TheActivityLogKeepsTheNewestTwelveLines) {
   WatchFolderManager& m = makeManager();
   const QUuid id = watch(root);
   for (int i = 0; i < 13; ++i) writeFile(path(QStringLiteral("f%1.png").arg(i)), "x");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 13; }, 8000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return historyCount() == 13; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return jobCount() == 13; }, zendrel_test::kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return historyCount() == 13; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(m.activity(id).size(), 12);
 }
 
@@ -535,7 +567,12 @@ TEST(WatchDetailTextTest, SavingsErrorsAndOptimalFiles) {
       {"after 0", {"a.png", 1000, 0, "pngopt", std::nullopt}, "Already optimal"},
       {"unchanged", {"a.png", 1000, 1000, "original", std::nullopt}, "Already optimal"},
       {"grown", {"a.png", 1000, 1200, "pngopt", std::nullopt}, "Already optimal"},
-      {"error", {"a.png", 1000, 1000, "", std::string("could not read")}, "Error: could not read"},
+      {"an error the program does not know",
+       {"a.png", 1000, 1000, "", std::string("could not read")},
+       "Error: could not read"},
+      {"a known error, in the program's words",
+       {"a.png", 1000, 1000, "", std::string("could not read: Permission denied (os error 13)")},
+       QString::fromUtf8("Error: The file couldn’t be read. Check that it still exists and that you may open it.")},
       {"empty error",
        {"a.png", 1000, 500, "pngopt", std::string()},
        QString::fromUtf8("\u221250% \u00B7 1 KB \u2192 1 KB")},

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QThread>
 
-#include "seams/grouped_delivery.h"
+#include "batch/batch_run.h"
 
 namespace zendrel::app::testing {
 
@@ -18,13 +18,24 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds boun
   return true;
 }
 
-void drain() {
-  const auto end = std::chrono::steady_clock::now() + 3 * GroupedDelivery::kFrame;
-  for (int i = 0; i < 20 || std::chrono::steady_clock::now() < end; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (i >= 20) QThread::msleep(1);
+bool waitForQuiet(const RunningJobs& jobs, const MainViewModel* model) {
+  const auto quiet = [&jobs, model] { return jobs.count() == 0 && (!model || model->liveBatchCount() == 0); };
+  for (int round = 0; round < 10; ++round) {
+    if (!waitUntil(quiet)) return false;
+    drain();
+    if (quiet()) return true;
   }
+  return false;
+}
+
+void drain() {
+  (void)waitUntil([] {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return !BatchRun::resultsOnTheirWay();
+  });
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 BatchKit::BatchKit(EngineApi& engineApi, const BatchKitOptions& options)

@@ -27,14 +27,20 @@
 #include "platform/preferences/preferences_store.h"
 #include "platform/trash/trash_writer.h"
 #include "seams/running_jobs.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app::testing {
 
 // Runs the event loop until `done` holds; false when `bound` passed first.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = std::chrono::seconds(20));
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds bound = zendrel_test::kPatience);
 
-// Lets every event already posted be delivered, and the runs that ended go. Results reach a run in groups a frame
-// apart, so this lasts a few frames.
+// Every task of `jobs` is over and every batch of `model` (when there is one) has ended, with what they posted
+// delivered (an ending batch may hand the runner its last work: it waits again then). False when that did not come.
+bool waitForQuiet(const RunningJobs& jobs, const MainViewModel* model);
+
+// Lets every event already posted be delivered, and the runs that ended go: results reach a run in groups a frame
+// apart, so this lasts until no run has results on their way (however many groups a busy machine takes for them).
+// It does not wait for work still running: a result posted after it returns is the caller's to wait for.
 void drain();
 
 struct BatchKitOptions {

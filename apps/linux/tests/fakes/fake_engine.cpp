@@ -71,6 +71,10 @@ JobHandleRef FakeEngine::makeJobHandle() { return std::make_shared<FakeJobHandle
 
 bool FakeEngine::fileCancelled() { return workingFor && *workingFor && (*workingFor)->isCancelled(); }
 
+void FakeEngine::workUntilCancelled() {
+  while (!fileCancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 void FakeEngine::runJob(const zendrel::Job& job, std::shared_ptr<zendrel::ProgressListener> listener,
                         const JobHandleRef& handle) {
   ++runningJobs;

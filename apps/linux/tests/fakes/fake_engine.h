@@ -52,6 +52,8 @@ class FakeEngine final : public EngineApi {
   // From inside a script: whether the handle of the job whose file the script works on has been cancelled, so a
   // script can stand for long work that a cancel stops.
   static bool fileCancelled();
+  // From inside a script: long work that only the job's cancel ends (the engine looks at its handle as it works).
+  static void workUntilCancelled();
   // When set, runJob waits until release() before delivering anything.
   bool holdBatches = false;
   void release();

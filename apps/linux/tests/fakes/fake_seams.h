@@ -1,6 +1,7 @@
 #pragma once
 // Fakes of the dialog and desktop seams: each records what it was asked and answers as the test scripted, on the
-// next turn of the event loop (never inside the call), as the real ones do.
+// next turn of the event loop (never inside the call), as the real ones do. Each counts the answers it has
+// delivered: a test that expects nothing to follow an answer waits for that count, not for a while.
 
 #include <QPointer>
 #include <QTimer>
@@ -22,6 +23,8 @@ class FakePrompter final : public Prompter {
   std::deque<AlertAnswer> answers;
   // When set, questions stay open until answerHeld() (a user who takes their time).
   bool holdAnswers = false;
+  // Answers delivered (to a context still alive, or to none).
+  int answered = 0;
 
   void ask(const Alert& alert, QObject* context, std::function<void(AlertAnswer)> done) override {
     asked.push_back(alert);
@@ -34,14 +37,20 @@ class FakePrompter final : public Prompter {
       m_held.push_back({QPointer<QObject>(context), std::move(done), answer});
       return;
     }
-    QTimer::singleShot(0, context, [done = std::move(done), answer] { done(answer); });
+    QTimer::singleShot(0, context, [this, done = std::move(done), answer] {
+      ++answered;
+      done(answer);
+    });
   }
 
   // Answers every question held so far, in the order asked (not those whose context is gone).
   void answerHeld() {
     auto held = std::exchange(m_held, {});
-    for (Held& question : held)
-      if (question.context) question.done(question.answer);
+    for (Held& question : held) {
+      if (!question.context) continue;
+      ++answered;
+      question.done(question.answer);
+    }
   }
 
  private:
@@ -59,6 +68,8 @@ class FakePickers final : public Pickers {
   std::deque<std::optional<FilePath>> folderAnswers;
   std::vector<FolderRequest> folderRequests;
   int openImagesCalls = 0;
+  // Answers delivered, of both kinds.
+  int answered = 0;
 
   void openImages(QObject* context, std::function<void(QList<FilePath>)> done) override {
     ++openImagesCalls;
@@ -67,7 +78,10 @@ class FakePickers final : public Pickers {
       answer = imageAnswers.front();
       imageAnswers.pop_front();
     }
-    QTimer::singleShot(0, context, [done = std::move(done), answer] { done(answer); });
+    QTimer::singleShot(0, context, [this, done = std::move(done), answer] {
+      ++answered;
+      done(answer);
+    });
   }
 
   void chooseFolder(const FolderRequest& request, QObject* context,
@@ -78,7 +92,10 @@ class FakePickers final : public Pickers {
       answer = folderAnswers.front();
       folderAnswers.pop_front();
     }
-    QTimer::singleShot(0, context, [done = std::move(done), answer] { done(answer); });
+    QTimer::singleShot(0, context, [this, done = std::move(done), answer] {
+      ++answered;
+      done(answer);
+    });
   }
 };
 
@@ -87,6 +104,8 @@ class FakeWorkspace final : public Workspace {
   std::vector<QList<FilePath>> revealed;
   // What a reveal answers: whether anything showed the files.
   bool revealSucceeds = true;
+  // Reveals answered.
+  int revealsAnswered = 0;
   std::vector<QUrl> opened;
   // What opening a link answers: whether a browser or mail program took it.
   bool openSucceeds = true;
@@ -97,7 +116,8 @@ class FakeWorkspace final : public Workspace {
 
   void reveal(const QList<FilePath>& paths, std::function<void(bool)> done) override {
     revealed.push_back(paths);
-    QTimer::singleShot(0, [done = std::move(done), answer = revealSucceeds] {
+    QTimer::singleShot(0, &m_alive, [this, done = std::move(done), answer = revealSucceeds] {
+      ++revealsAnswered;
       if (done) done(answer);
     });
   }
@@ -111,6 +131,10 @@ class FakeWorkspace final : public Workspace {
     return relaunchSucceeds;
   }
   bool reduceMotion() const override { return reduceMotionValue; }
+
+ private:
+  // Answers still on their way when the fake goes are dropped with it.
+  QObject m_alive;
 };
 
 }  // namespace zendrel::app::testing

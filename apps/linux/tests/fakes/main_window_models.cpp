@@ -94,12 +94,13 @@ bool MainWindowModels::takeIn(const QList<SizedFile>& files) {
   }
   const qsizetype listed = model()->rows().size() + files.size();
   model()->intake(ServiceProvider::expand(paths));
-  return waitUntil([&] { return model()->rows().size() == listed; }, std::chrono::seconds(5));
+  return waitUntil([&] { return model()->rows().size() == listed; });
 }
 
 bool MainWindowModels::finishBatches() {
   m_engine.release();
-  return waitUntil([this] { return !model()->hasLiveBatches(); }, std::chrono::seconds(5));
+  // Their tasks over too, and what they posted delivered: nothing of them reaches a view torn down after this.
+  return waitForQuiet(m_kit.running, model());
 }
 
 bool MainWindowModels::chooseFolder(const QString& path) {
@@ -107,7 +108,7 @@ bool MainWindowModels::chooseFolder(const QString& path) {
   if (!QDir().mkpath(chosen.text())) return false;
   m_kit.pickers.folderAnswers.push_back(chosen);
   settings()->chooseFolder();
-  return waitUntil([&] { return settings()->folderPath() == chosen; }, std::chrono::seconds(5));
+  return waitUntil([&] { return settings()->folderPath() == chosen; });
 }
 
 bool MainWindowModels::removeFolder(const QString& path) {

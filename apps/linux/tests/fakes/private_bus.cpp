@@ -5,6 +5,8 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
+#include "test_support/sync_points.h"
+
 namespace zendrel::app::testing {
 
 namespace {
@@ -18,8 +20,8 @@ const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settin
 PrivateBus::PrivateBus() {
   m_daemon.start(QStringLiteral("dbus-daemon"),
                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-  if (!m_daemon.waitForStarted(3000)) return;
-  while (m_address.isEmpty() && m_daemon.waitForReadyRead(3000))
+  if (!m_daemon.waitForStarted(zendrel_test::kPatienceMs)) return;
+  while (m_address.isEmpty() && m_daemon.waitForReadyRead(zendrel_test::kPatienceMs))
     m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
 }
 

@@ -7,6 +7,7 @@
 
 #include "fakes/fake_engine.h"
 #include "profiles/profiles_view_model.h"
+#include "test_support/sync_points.h"
 
 class QQmlEngine;
 
@@ -14,9 +15,14 @@ namespace zendrel::app::testing {
 
 class QmlFixtures : public QObject {
   Q_OBJECT
+  // The ceiling of a test's wait for a state it expects (tryCompare, tryVerify), in milliseconds: a busy machine can
+  // be many times slower than an idle one.
+  Q_PROPERTY(int patience READ patience CONSTANT)
 
  public:
   explicit QmlFixtures(QObject* parent = nullptr) : QObject(parent) {}
+
+  [[nodiscard]] static int patience() { return zendrel_test::kPatienceMs; }
 
   // A profile manager whose selected draft "Odd" was edited by hand: PNG action convert, 300 colours, JPEG quality
   // 250, WebP method 3, a dithering beyond any percentage.

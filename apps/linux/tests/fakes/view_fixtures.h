@@ -1,14 +1,21 @@
 #pragma once
 // Test helper for the tests that build views from C++: a savings history to show, rows in any state to show, the
-// visible items of a name in a view's item tree, and whether a drawn pixel is the colour expected.
+// visible items of a name in a view's item tree, whether a drawn pixel is the colour expected, and the wait for a
+// window to be laid out.
 //
-// Rule a reader would get wrong: Repeater and ListView delegates are items of the tree but not QObject children,
-// so findChildren() misses them; visibleNamed() walks childItems() instead, in tree order, skipping hidden branches.
+// Rules a reader would get wrong:
+// - Repeater and ListView delegates are items of the tree but not QObject children, so findChildren() misses them;
+//   visibleNamed() walks childItems() instead, in tree order, skipping hidden branches.
+// - Layouts and flows settle over several polish passes, each asking for the next on a later frame: a window is laid
+//   out once none of its items waits to be polished (waitLaidOut), however long the frames take.
 
+#include <QtQuickTest/quicktest.h>
 #include <QColor>
 #include <QList>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
+#include <QTest>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -18,6 +25,7 @@
 
 #include "batch/file_item_list_model.h"
 #include "batch/main_view_model.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app::testing {
 
@@ -64,6 +72,12 @@ inline QList<QQuickItem*> visibleNamed(QQuickItem* root, const QString& name) {
     found += visibleNamed(item, name);
   }
   return found;
+}
+
+// Waits until `window` is exposed and none of its items waits to be polished; false when that did not come.
+inline bool waitLaidOut(QQuickWindow* window) {
+  return QTest::qWaitForWindowExposed(window, zendrel_test::kPatienceMs) &&
+         QQuickTest::qWaitForPolish(window, zendrel_test::kPatienceMs);
 }
 
 }  // namespace zendrel::app::testing

@@ -16,12 +16,16 @@
 #include <QSet>
 #include <QTest>
 
+#include "batch/main_view_model.h"
+#include "fakes/batch_kit.h"
 #include "platform/dbus/session_instance.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
+#include "shell/app_services.h"
 #include "shell/command_line.h"
 #include "shell/translations.h"
 #include "shell/zendrel_app.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 
 namespace zendrel::app::testing {
@@ -87,7 +91,10 @@ AssembledApp::AssembledApp(const AssembledOptions& options) {
         QDBusConnection::connectToBus(options.busAddress, QStringLiteral("zendrel-assembled")));
     if (m_instance->claim() != dbus::SessionInstance::Claim::Owned) return;
   }
-  m_app = std::make_unique<ZendrelApp>(m_instance.get());
+  auto workspace = std::make_unique<FakeWorkspace>();
+  workspace->revealSucceeds = false;
+  m_workspace = workspace.get();
+  m_app = std::make_unique<ZendrelApp>(m_instance.get(), nullptr, std::move(workspace));
   m_started = !m_app->start(LaunchRequest{}).has_value() && mainWindow() && QTest::qWaitForWindowExposed(mainWindow());
 }
 
@@ -168,6 +175,12 @@ void AssembledApp::click(QQuickItem* item) {
   QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+bool AssembledApp::waitForQuiet() const {
+  QQuickWindow* window = mainWindow();
+  auto* model = window ? qobject_cast<MainViewModel*>(window->property("model").value<QObject*>()) : nullptr;
+  return testing::waitForQuiet(m_app->services().jobs, model);
+}
+
 bool AssembledApp::waitForFinishedRow(int ms) const {
   return QTest::qWaitFor(
       [&] {
@@ -192,7 +205,7 @@ void AssembledApp::dropFiles(QQuickWindow* window, const QList<QUrl>& urls) {
 bool AssembledApp::closePopup(QObject* popup) {
   if (!popup) return false;
   QMetaObject::invokeMethod(popup, "close");
-  return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, 3000);
+  return QTest::qWaitFor([popup] { return !popup->property("visible").toBool(); }, zendrel_test::kPatienceMs);
 }
 
 bool AssembledApp::waitOpened(QObject* popup, int ms) {
@@ -213,7 +226,7 @@ QFileDialog* AssembledApp::waitForFileDialog(int ms) {
 
 bool AssembledApp::cancelFileDialogs() {
   for (QFileDialog* dialog : shownDialogs()) dialog->reject();
-  return QTest::qWaitFor([] { return shownDialogs().isEmpty(); }, 3000);
+  return QTest::qWaitFor([] { return shownDialogs().isEmpty(); }, zendrel_test::kPatienceMs);
 }
 
 }  // namespace zendrel::app::testing

@@ -6,6 +6,9 @@
 // and Qt's file dialogs as the pickers show them.
 //
 // Rules a reader would get wrong:
+// - The desktop around the program (the file manager, the browser and mail program, relaunching) is a
+//   FakeWorkspace, never the machine's: whatever is installed, a reveal finds no file manager and a link is taken,
+//   unless the test says otherwise through workspace(). What the program asked of it is recorded there.
 // - HOME and the XDG folders point into the temporary home from before the program is made until after it is gone,
 //   so nothing of the user's own settings, profiles, history or trash is read or written; the previous values come
 //   back when the AssembledApp goes.
@@ -30,8 +33,10 @@
 #include <utility>
 #include <vector>
 
+#include "fakes/fake_seams.h"
 #include "fakes/log_capture.h"
 #include "fakes/temporary_home.h"
+#include "test_support/sync_points.h"
 
 class QFileDialog;
 class QQuickItem;
@@ -70,6 +75,8 @@ class AssembledApp {
 
   [[nodiscard]] const TemporaryHome& home() const { return m_home; }
   [[nodiscard]] ZendrelApp& app() { return *m_app; }
+  // The desktop the program reaches, while the program lives.
+  [[nodiscard]] FakeWorkspace& workspace() { return *m_workspace; }
   // Whether the launch opened the main window (and, with a bus, the program owns its name there).
   [[nodiscard]] bool started() const { return m_started; }
   [[nodiscard]] QQuickWindow* mainWindow() const;
@@ -93,6 +100,9 @@ class AssembledApp {
   [[nodiscard]] static QList<QObject*> findAll(QObject* root, const QString& name);
   // Presses and releases the left button at the item's centre in its window.
   static void click(QQuickItem* item);
+  // Every task of the program is over and every batch of the main window has ended (what they posted delivered):
+  // whatever a drop or a request started has run its course. False when that did not come.
+  [[nodiscard]] bool waitForQuiet() const;
   // Whether a row of the main window shows its finished state within `ms`.
   [[nodiscard]] bool waitForFinishedRow(int ms = 60'000) const;
   // Drags `urls` over the window's centre and drops them there, as a file manager does.
@@ -100,10 +110,10 @@ class AssembledApp {
   // Closes a popup (sheet, popover, menu) and waits until it is closed.
   static bool closePopup(QObject* popup);
   // Whether a popup is open, waiting for it up to `ms`.
-  static bool waitOpened(QObject* popup, int ms = 3000);
+  static bool waitOpened(QObject* popup, int ms = zendrel_test::kPatienceMs);
 
   // The file dialog the pickers show, once it is visible; null when none appeared within `ms`.
-  [[nodiscard]] static QFileDialog* waitForFileDialog(int ms = 3000);
+  [[nodiscard]] static QFileDialog* waitForFileDialog(int ms = zendrel_test::kPatienceMs);
   // Cancels every file dialog shown and waits until none is left.
   static bool cancelFileDialogs();
 
@@ -113,6 +123,7 @@ class AssembledApp {
   std::unique_ptr<LogCapture> m_log;
   std::unique_ptr<dbus::SessionInstance> m_instance;
   std::unique_ptr<ZendrelApp> m_app;
+  FakeWorkspace* m_workspace = nullptr;  // the program's
   bool m_started = false;
 };
 

@@ -42,6 +42,7 @@
 #include "shell/app_services.h"
 #include "shell/tray_icon.h"
 #include "shell/zendrel_app.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -78,7 +79,7 @@ bool closeSettingsWindow(AssembledApp& program) {
   QPointer<QQuickWindow> window = program.settingsWindow();
   if (!window) return false;
   window->close();
-  return QTest::qWaitFor([&] { return window.isNull(); }, 3000);
+  return QTest::qWaitFor([&] { return window.isNull(); }, zendrel_test::kPatienceMs);
 }
 
 // Sends the command and checks that what it stands for opened, then closes it.
@@ -230,8 +231,9 @@ TEST(AssembledProgram, EveryWindowSheetMenuAndDialogOpensAndClosesWithoutAWarnin
                           QStringLiteral("Choose the output folder"), QStringLiteral("Choose"));
       AssembledApp::click(AssembledApp::findItem(settings, QStringLiteral("editProfiles")));
       QObject* sheet = AssembledApp::find(settings, QStringLiteral("profilesSheet"));
-      EXPECT_TRUE(AssembledApp::waitOpened(sheet) ||
-                  QTest::qWaitFor([&] { return sheet && sheet->property("visible").toBool(); }));
+      EXPECT_TRUE(
+          AssembledApp::waitOpened(sheet) ||
+          QTest::qWaitFor([&] { return sheet && sheet->property("visible").toBool(); }, zendrel_test::kPatienceMs));
       if (sheet) AssembledApp::closePopup(sheet);
     }
     if (tab == 3) {
@@ -267,7 +269,7 @@ TEST(AssembledProgram, TheTraysWatchFoldersOpensSettingsOnThatTab) {
   watchFolders->trigger();
   ASSERT_TRUE(program.settingsWindow() && QTest::qWaitForWindowExposed(program.settingsWindow()));
   EXPECT_EQ(shownTab(), 3);
-  EXPECT_TRUE(QTest::qWaitFor(addFolderShown));
+  EXPECT_TRUE(QTest::qWaitFor(addFolderShown, zendrel_test::kPatienceMs));
 
   AssembledApp::click(AssembledApp::findItem(program.settingsWindow(), QStringLiteral("tab.1")));
   ASSERT_EQ(shownTab(), 1);
@@ -320,28 +322,33 @@ TEST(AssembledProgram, TheSavingsHistorySheetShowsTheStoredTotalsAndReachesTheSt
 
   // The recording switch writes the stored preference.
   AssembledApp::click(AssembledApp::findItem(content, QStringLiteral("recordingCheck")));
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    return storedPreferences(program).value(QStringLiteral("zr.pref.history.enabled")) == QJsonValue(false);
-  }));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return storedPreferences(program).value(QStringLiteral("zr.pref.history.enabled")) == QJsonValue(false); },
+      zendrel_test::kPatienceMs));
 
   // "Clear History…" asks, then removes the file; the sheet follows.
   QQuickItem* clear = AssembledApp::findItem(content, QStringLiteral("clearButton"));
   ASSERT_TRUE(clear && clear->isEnabled());
   AssembledApp::click(clear);
   QQuickItem* confirm = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    for (QObject* button : AssembledApp::findAll(program.mainWindow(), QStringLiteral("button0"))) {
-      if (button->property("text").toString() == QLatin1String("Clear History"))
-        confirm = qobject_cast<QQuickItem*>(button);
-    }
-    return confirm && confirm->isVisible();
-  }));
-  QTest::qWait(300);  // the alert's opening transition
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (QObject* button : AssembledApp::findAll(program.mainWindow(), QStringLiteral("button0"))) {
+          if (button->property("text").toString() == QLatin1String("Clear History"))
+            confirm = qobject_cast<QQuickItem*>(button);
+        }
+        return confirm && confirm->isVisible();
+      },
+      zendrel_test::kPatienceMs));
+  // The alert has opened: its default button holds the focus.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return confirm->hasFocus(); }, zendrel_test::kPatienceMs));
   AssembledApp::click(confirm);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(historyPath); }));
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    return cardTexts(content, QStringLiteral("files")) == QStringList({"0 file(s)", "0 file(s)", "0 file(s)"});
-  }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(historyPath); }, zendrel_test::kPatienceMs));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return cardTexts(content, QStringLiteral("files")) == QStringList({"0 file(s)", "0 file(s)", "0 file(s)"});
+      },
+      zendrel_test::kPatienceMs));
   EXPECT_FALSE(clear->isEnabled());
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
@@ -386,7 +393,8 @@ TEST(AssembledProgram, ADroppedFileRunsThroughTheEngineToItsFinishedRow) {
   ASSERT_TRUE(AssembledApp::waitOpened(sheet));
   auto* content = sheet->property("content").value<QQuickItem*>();
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return cardTexts(content, QStringLiteral("files")).value(0) == QLatin1String("1 file(s)"); }));
+      [&] { return cardTexts(content, QStringLiteral("files")).value(0) == QLatin1String("1 file(s)"); },
+      zendrel_test::kPatienceMs));
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 
@@ -423,7 +431,7 @@ TEST(AssembledProgram, AJpegConvertedToJpegIsWrittenUnderAFreeNumberedName) {
   ASSERT_TRUE(convertListed(program, zendrel::Format::jpeg));
 
   const QString numbered = folder + QStringLiteral("/j11.jpg");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !QImage(numbered).isNull(); }, 30000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QImage(numbered).isNull(); }, zendrel_test::kPatienceMs))
       << joined(program.warnings()).toStdString();
   EXPECT_EQ(QImage(numbered).size(), QSize(64, 48));
   QFile after(original);
@@ -465,11 +473,13 @@ TEST(AssembledProgram, AHeicConvertedToHeicThatWouldNotShrinkSaysSoAndWritesNoth
   ASSERT_TRUE(convertListed(program, zendrel::Format::heic));
 
   QQuickItem* alert = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    for (QObject* shown : AssembledApp::findAll(program.mainWindow(), QStringLiteral("alert")))
-      if (auto* item = qobject_cast<QQuickItem*>(shown); item && item->isVisible()) alert = item;
-    return alert != nullptr;
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (QObject* shown : AssembledApp::findAll(program.mainWindow(), QStringLiteral("alert")))
+          if (auto* item = qobject_cast<QQuickItem*>(shown); item && item->isVisible()) alert = item;
+        return alert != nullptr;
+      },
+      zendrel_test::kPatienceMs));
   const auto text = [&](const char* name) { return AssembledApp::findItem(alert, name)->property("text").toString(); };
   EXPECT_EQ(text("title"), QStringLiteral("Converting to the same format"));
   EXPECT_EQ(text("message"),
@@ -607,11 +617,11 @@ TEST(AssembledProgram, ARequestWhileTheMainWindowIsClosedBringsItUpAndRunsAtOnce
     ++number;
     ASSERT_TRUE(program.mainWindow());
     program.mainWindow()->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.mainWindow() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.mainWindow() == nullptr; }, zendrel_test::kPatienceMs));
 
     const QString original = writeCompressiblePng(folder + QStringLiteral("/request%1.png").arg(number));
     const QDBusPendingCall answer = caller.asyncCall(request.message(original));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, zendrel_test::kPatienceMs));
     ASSERT_FALSE(answer.isError()) << answer.error().message().toStdString();
 
     const QString copy = folder + QStringLiteral("/request%1-min.png").arg(number);

@@ -11,6 +11,7 @@
 #include "harness/assembled_app.h"
 #include "shell/app_services.h"
 #include "shell/zendrel_app.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -54,7 +55,7 @@ TEST_F(AssembledOnTheSessionBus, TheSystemThemeFollowsTheDesktopsSwitchLive) {
     SCOPED_TRACE(scheme);
     VellPalette* expected = scheme == kDark ? VellPalette::dark() : VellPalette::light();
     ASSERT_TRUE(portal.change(kAppearance, kColorScheme, scheme));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return appearance.palette() == expected; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return appearance.palette() == expected; }, zendrel_test::kPatienceMs))
         << "the desktop's switch did not reach the program";
     EXPECT_EQ(main->color(), expected->bg());
     EXPECT_EQ(settings->color(), expected->bg());

@@ -22,6 +22,7 @@
 #include "harness/assembled_app.h"
 #include "platform/files/file_names.h"
 #include "shell/dialog_pickers.h"
+#include "test_support/sync_points.h"
 #include "vell_appearance.h"
 #include "vell_palette.h"
 
@@ -83,13 +84,14 @@ TEST(DialogPickers, AShiftClickChoosesEveryFileOfTheRangeAndCtrlAddsOne) {
   ASSERT_TRUE(list);
   // The directory is read and sorted on another thread; the filter leaves the text file out.
   const QStringList images{"a.png", "b.jpg", "c.webp", "d.gif"};
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rowNames(list) == images; })) << rowNames(list).join(' ').toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rowNames(list) == images; }, zendrel_test::kPatienceMs))
+      << rowNames(list).join(' ').toStdString();
 
   clickRow(list, QStringLiteral("a.png"), Qt::NoModifier);
   clickRow(list, QStringLiteral("c.webp"), Qt::ShiftModifier);
   clickRow(list, QStringLiteral("d.gif"), Qt::ControlModifier);
   QMetaObject::invokeMethod(dialog, "accept");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, zendrel_test::kPatienceMs));
   QStringList names;
   for (const FilePath& path : *answer) names.append(QFile::decodeName(path.name()));
   names.sort();
@@ -119,7 +121,7 @@ TEST(DialogPickers, AFolderRequestShowsItsMessagePromptAndFolderAndAnswersTheCho
   EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
   dialog->selectFile(folder.filePath(QStringLiteral("inner")));
   QMetaObject::invokeMethod(dialog, "accept");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(answer->has_value());
   EXPECT_EQ(QDir((*answer)->text()).canonicalPath(), QDir(folder.filePath(QStringLiteral("inner"))).canonicalPath());
 
@@ -128,7 +130,7 @@ TEST(DialogPickers, AFolderRequestShowsItsMessagePromptAndFolderAndAnswersTheCho
   pickers.chooseFolder(FolderRequest{}, &context, [&](std::optional<FilePath> chosen) { answer = chosen; });
   ASSERT_TRUE(AssembledApp::waitForFileDialog());
   EXPECT_TRUE(AssembledApp::cancelFileDialogs());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(answer->has_value());
 }
 
@@ -185,8 +187,8 @@ TEST(DialogPickers, TheDialogGoesUnansweredWithItsCaller) {
   pickers.openImages(context.get(), [&](QList<FilePath>) { answered = true; });
   ASSERT_TRUE(AssembledApp::waitForFileDialog());
   context.reset();
-  EXPECT_TRUE(QTest::qWaitFor([] { return AssembledApp::waitForFileDialog(0) == nullptr; }));
-  QTest::qWait(50);
+  EXPECT_TRUE(QTest::qWaitFor([] { return AssembledApp::waitForFileDialog(0) == nullptr; }, zendrel_test::kPatienceMs));
+  QCoreApplication::sendPostedEvents();  // an answer on its way would have come
   EXPECT_FALSE(answered);
 }
 

@@ -37,6 +37,7 @@
 #include "platform/files/native_path.h"
 #include "shell/app_services.h"
 #include "shell/zendrel_app.h"
+#include "test_support/sync_points.h"
 #include "watch/watch_folder_manager.h"
 #include "watch/watch_folder_store.h"
 
@@ -147,7 +148,7 @@ class AssembledNames : public ::testing::Test {
   // The call's answer: nullopt for success, else the error's name and message.
   std::optional<std::pair<QString, QString>> send(const QDBusMessage& message) {
     const QDBusPendingCall answer = m_caller.asyncCall(message);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 10'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, zendrel_test::kPatienceMs));
     if (!answer.isError()) return std::nullopt;
     return std::pair{answer.error().name(), answer.error().message()};
   }
@@ -183,9 +184,10 @@ TEST_F(AssembledNames, AnInPlaceDesktopActionReplacesTheFileNamedAndNeverItsTwin
         return readNative(named.latin1()).size() < latin1Before.size() &&
                readNative(named.ok()).size() < okBefore.size();
       },
-      30'000))
+      zendrel_test::kPatienceMs))
       << "the file named was not replaced";
   ASSERT_TRUE(m_program->waitForFinishedRow());
+  ASSERT_TRUE(m_program->waitForQuiet());  // whatever else the request started has run too
   EXPECT_EQ(readNative(named.twin()), twinBefore) << "the twin nobody named was replaced";
   EXPECT_EQ(readNative(trash + "/files/caf\xe9.png"), latin1Before);
   EXPECT_FALSE(existsNative(trash + "/files/caf\xef\xbf\xbd.png"));
@@ -233,7 +235,8 @@ TEST_F(AssembledNames, EveryEntryActsOnTheFileNamedByItsBytes) {
                       {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --compress \"$1/caf$(printf '\\351').png\""),
                        QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(p.folder)});
          // This process's event loop turns meanwhile: the program it asks lives here.
-         EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20'000));
+         EXPECT_TRUE(
+             QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
          EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
        },
        latin1},
@@ -244,8 +247,10 @@ TEST_F(AssembledNames, EveryEntryActsOnTheFileNamedByItsBytes) {
     const Pictures named = pictures(QStringLiteral("entry %1").arg(++folder));
     c.send(named);
     const QByteArray copy = Pictures::minOf(c.named(named));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(copy); }, 30'000)) << "the file named was not compressed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(copy); }, zendrel_test::kPatienceMs))
+        << "the file named was not compressed";
     ASSERT_TRUE(m_program->waitForFinishedRow());
+    ASSERT_TRUE(m_program->waitForQuiet());  // whatever else the request started has run too
     for (const QByteArray& other : {named.latin1(), named.twin(), named.utf8()}) {
       if (other != c.named(named)) {
         EXPECT_FALSE(existsNative(Pictures::minOf(other)))
@@ -285,8 +290,8 @@ TEST_F(AssembledNames, ARequestNamingNoLocalFileFailsAndActsOnNothing) {
   }
   AssembledApp::dropFiles(m_program->mainWindow(),
                           {files::fileUrlOfNative(named.latin1()), QUrl(remote, QUrl::StrictMode)});
-  // Time for any of them to have been (wrongly) taken in.
-  QTest::qWait(1500);
+  // Whatever the drop started (the walk of what was dropped, a batch) has run its course.
+  ASSERT_TRUE(m_program->waitForQuiet());
   EXPECT_FALSE(existsNative(Pictures::minOf(named.ok())));
   EXPECT_FALSE(existsNative(Pictures::minOf(named.latin1())));
   EXPECT_EQ(readNative(named.latin1()), latin1Before);
@@ -303,10 +308,12 @@ TEST_F(AssembledNames, TheOpenPanelRefusesANameItCannotPassOnAndNeverOpensTheTwi
   dialog->selectFile(QFile::decodeName(named.twin()));
   QMetaObject::invokeMethod(dialog, "accept");
   QMessageBox* warning = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    warning = dialog->findChild<QMessageBox*>(QStringLiteral("unusableChoices"));
-    return warning && warning->isVisible();
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        warning = dialog->findChild<QMessageBox*>(QStringLiteral("unusableChoices"));
+        return warning && warning->isVisible();
+      },
+      zendrel_test::kPatienceMs));
   EXPECT_TRUE(warning->informativeText().startsWith(QStringLiteral("“caf\ufffd.png”: the name is not valid UTF-8")))
       << warning->informativeText().toStdString();
   EXPECT_TRUE(dialog->isVisible()) << "the panel closed: choose again is not possible";
@@ -314,8 +321,9 @@ TEST_F(AssembledNames, TheOpenPanelRefusesANameItCannotPassOnAndNeverOpensTheTwi
 
   dialog->selectFile(QFile::decodeName(named.ok()));
   QMetaObject::invokeMethod(dialog, "accept");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(Pictures::minOf(named.ok())); }, 30'000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(Pictures::minOf(named.ok())); }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(m_program->waitForFinishedRow());
+  ASSERT_TRUE(m_program->waitForQuiet());  // whatever else the request started has run too
   for (const QByteArray& other : {named.latin1(), named.twin()})
     EXPECT_FALSE(existsNative(Pictures::minOf(other))) << other.toPercentEncoding("/").toStdString();
 }
@@ -362,7 +370,8 @@ TEST_F(AssembledNames, AFileInAFolderThatIsNotTextIsTheFileProcessedThroughEvery
     const TwinFolders folders(m_program->home().folder(QStringLiteral("folders %1").arg(++folder)));
     const QByteArray twinBefore = readNative(folders.twin() + "/a.png");
     c.send(folders);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(folders.latin1() + "/a-min.png"); }, 30'000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return existsNative(folders.latin1() + "/a-min.png"); }, zendrel_test::kPatienceMs))
         << "the file named was not compressed";
     ASSERT_TRUE(m_program->waitForFinishedRow());
     EXPECT_FALSE(existsNative(folders.twin() + "/a-min.png")) << "the twin folder's file was compressed";
@@ -378,7 +387,8 @@ TEST_F(AssembledNames, AnInPlaceActionReplacesTheFileInAFolderThatIsNotTextAndNe
   const QByteArray twinBefore = readNative(folders.twin() + "/a.png");
   const auto error = send(actionCall(QStringLiteral("compress-in-place"), QStringList{Pictures::uri(folders.named())}));
   ASSERT_FALSE(error.has_value()) << error->second.toStdString();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return readNative(folders.named()).size() < before.size(); }, 30'000))
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return readNative(folders.named()).size() < before.size(); }, zendrel_test::kPatienceMs))
       << "the file named was not replaced";
   ASSERT_TRUE(m_program->waitForFinishedRow());
   EXPECT_EQ(readNative(folders.twin() + "/a.png"), twinBefore) << "the twin folder's file was replaced";
@@ -402,7 +412,8 @@ TEST_F(AssembledNames, AByteStringParameterNamesItsOwnFileAndAnyOtherShapeIsRefu
   const auto error =
       send(actionCallWith(QStringLiteral("compress-in-place"), QVariantList{QByteArray(named.latin1() + '\0')}));
   ASSERT_FALSE(error.has_value()) << error->second.toStdString();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return readNative(named.latin1()).size() < latin1Before.size(); }, 30'000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return readNative(named.latin1()).size() < latin1Before.size(); },
+                              zendrel_test::kPatienceMs))
       << "the file named was not replaced";
   ASSERT_TRUE(m_program->waitForFinishedRow());
   EXPECT_EQ(readNative(named.twin()), twinBefore) << "the twin nobody named was replaced";
@@ -418,7 +429,7 @@ TEST_F(AssembledNames, AByteStringParameterNamesItsOwnFileAndAnyOtherShapeIsRefu
   ASSERT_FALSE(listed.has_value()) << listed->second.toStdString();
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return existsNative(Pictures::minOf(named.ok())) && existsNative(Pictures::minOf(named.utf8())); },
-      30'000));
+      zendrel_test::kPatienceMs));
   ASSERT_TRUE(m_program->waitForFinishedRow());
   EXPECT_FALSE(existsNative(Pictures::minOf(named.twin())));
   EXPECT_EQ(readNative(named.twin()), twinBefore);
@@ -449,7 +460,8 @@ TEST_F(AssembledNames, DotDotAfterALinkedFolderNamesTheFileTheKernelOpens) {
          second.setProcessEnvironment(environment);
          second.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"),
                       {QStringLiteral("--compress"), QString::fromUtf8(path)});
-         EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20'000));
+         EXPECT_TRUE(
+             QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
          EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
        }},
   };
@@ -463,7 +475,7 @@ TEST_F(AssembledNames, DotDotAfterALinkedFolderNamesTheFileTheKernelOpens) {
     writePicture(base + "/E/ok.png", 40);
     writePicture(base + "/O/ok.png", 140);
     c.send(base + "/E/ldir/../ok.png");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(base + "/O/ok-min.png"); }, 30'000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(base + "/O/ok-min.png"); }, zendrel_test::kPatienceMs))
         << "the file the path opens was not compressed";
     ASSERT_TRUE(m_program->waitForFinishedRow());
     EXPECT_FALSE(existsNative(base + "/E/ok-min.png")) << "the file the path's text names was compressed";
@@ -515,7 +527,7 @@ TEST_F(AssembledNames, FoldersWhoseNamesAreNotTextServeAsOutputAndWatchedFolders
   ASSERT_TRUE(m_program->started()) << joined(m_program->warnings()).toStdString();
 
   AssembledApp::dropFiles(m_program->mainWindow(), {FilePath(base + "/src/a.png").url()});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(output + "/a.png"); }, 30'000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(output + "/a.png"); }, zendrel_test::kPatienceMs))
       << "nothing was written into the output folder";
   ASSERT_TRUE(m_program->waitForFinishedRow());
   EXPECT_FALSE(existsNative(base + "/exp\xef\xbf\xbd/a.png")) << "written into the twin folder";
@@ -523,10 +535,10 @@ TEST_F(AssembledNames, FoldersWhoseNamesAreNotTextServeAsOutputAndWatchedFolders
   WatchFolderManager& watch = *m_program->app().services().watchFolders;
   ASSERT_EQ(watch.folders().size(), 1);
   EXPECT_EQ(watch.folders().at(0).displayPath, FilePath(watched));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.isWatching(watch.folders().at(0).id); }, 10'000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watch.isWatching(watch.folders().at(0).id); }, zendrel_test::kPatienceMs))
       << watch.state(watch.folders().at(0).id).message().toStdString();
   writePicture(watched + "/new.png", 30);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(watched + "/new-min.png"); }, 30'000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return existsNative(watched + "/new-min.png"); }, zendrel_test::kPatienceMs))
       << "the watched folder's new file was not processed";
   EXPECT_FALSE(existsNative(base + "/watch\xef\xbf\xbd/new-min.png"));
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/test_desktop.h"
 #include "fakes/test_locale.h"
 
 // The assembled program's tests need what the program has: a QApplication (the file dialogs are widgets). They run
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   zendrel::app::testing::pinTestLanguage();
+  zendrel::app::testing::shutOutTheDesktop();
   QApplication app(argc, argv);
   if (!zendrel::app::testing::useDecimalCommaLocale()) return 1;
   QApplication::setApplicationName(QStringLiteral("Zendrel"));

@@ -4,7 +4,6 @@
 // window opened and closed. Every alert and question opens with its default button focused and takes Return,
 // Enter, Space and Escape at once. File dialogs are Qt's own: the test types into them.
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +32,8 @@
 #include "shell/app_services.h"
 #include "shell/damaged_preferences_notice.h"
 #include "shell/zendrel_app.h"
+#include "test_support/sync_points.h"
+#include "vell_palette.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -161,7 +163,7 @@ QQuickItem* waitForAlert(QQuickWindow* window) {
         alert = shownAlert(window);
         return alert != nullptr;
       },
-      10'000);
+      zendrel_test::kPatienceMs);
   return alert;
 }
 
@@ -188,6 +190,31 @@ std::string foreignButtons(QQuickWindow* window) {
   QStringList foreign;
   collectForeignButtons(window->contentItem(), foreign);
   return line(foreign);
+}
+
+// The stops of Tab under `item` (shown, enabled controls that Tab reaches) in reading order: row by row from the
+// top, left to right within a row.
+QStringList readingOrder(QQuickItem* item) {
+  struct Stop {
+    QString name;
+    QPointF centre;
+  };
+  QList<Stop> stops;
+  const std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+    if (!at->isVisible() || !at->isEnabled()) return;
+    const QVariant policy = at->property("focusPolicy");
+    if (at->inherits("QQuickControl") && (policy.toInt() & Qt::TabFocus) == Qt::TabFocus)
+      stops.append({nameOf(at), at->mapToScene(QPointF(at->width() / 2, at->height() / 2))});
+    for (QQuickItem* child : at->childItems()) collect(child);
+  };
+  collect(item);
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+    if (std::abs(a.centre.y() - b.centre.y()) > 8) return a.centre.y() < b.centre.y();
+    return a.centre.x() < b.centre.x();
+  });
+  QStringList names;
+  for (const Stop& stop : stops) names.append(stop.name);
+  return names;
 }
 
 // ---- Files and stored settings ----
@@ -219,17 +246,6 @@ void answerFileDialog(const QString& folder, const QString& typed) {
   EXPECT_TRUE(!guard || !guard->isVisible());
 }
 
-// The addresses the program asked the desktop to open.
-class LinkCatcher : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> urls;
-
- public slots:
-  void open(const QUrl& url) { urls.append(url); }
-};
-
 // ---- The windows ----
 
 // The parameter: "en", or a catalogue code.
@@ -240,14 +256,9 @@ class Keyboard : public ::testing::TestWithParam<const char*> {
     if (QLatin1String(GetParam()) != QLatin1String("en")) options.language = QLatin1String(GetParam());
     m_program = std::make_unique<AssembledApp>(options);
     ASSERT_TRUE(m_program->started());
-    // Links open through here instead of a browser or mail program.
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_links, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_links, "open");
   }
 
   void TearDown() override {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     if (m_program) {
       EXPECT_EQ(line(m_program->warnings()), "");
     }
@@ -261,10 +272,12 @@ class Keyboard : public ::testing::TestWithParam<const char*> {
   QQuickWindow* openSettings() {
     press(main(), Qt::Key_Comma, Qt::ControlModifier);
     QQuickWindow* window = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      window = m_program->settingsWindow();
-      return window && window->isExposed();
-    }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          window = m_program->settingsWindow();
+          return window && window->isExposed();
+        },
+        zendrel_test::kPatienceMs));
     return window;
   }
 
@@ -291,7 +304,6 @@ class Keyboard : public ::testing::TestWithParam<const char*> {
   }
 
   std::unique_ptr<AssembledApp> m_program;
-  LinkCatcher m_links;
 };
 
 TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
@@ -348,7 +360,8 @@ TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
   ASSERT_TRUE(tabTo(settings, QStringLiteral("segment.dark")));
   press(settings, Qt::Key_Space);
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return storedPreferences().value(QStringLiteral("zr.pref.general.appearance")).toString() == "dark"; }));
+      [&] { return storedPreferences().value(QStringLiteral("zr.pref.general.appearance")).toString() == "dark"; },
+      zendrel_test::kPatienceMs));
   shiftTab(settings);
   press(settings, Qt::Key_Space);
   EXPECT_EQ(focused(settings), "segment.light");
@@ -357,9 +370,9 @@ TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
   ASSERT_TRUE(tabTo(settings, QStringLiteral("output.folder"), true));
   press(settings, Qt::Key_Space);
   answerFileDialog(m_program->home().path(), m_program->home().folder(QStringLiteral("out")));
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    return storedPreferences().value(QStringLiteral("zr.pref.general.defaultOutput")).toString() == "folder";
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return storedPreferences().value(QStringLiteral("zr.pref.general.defaultOutput")).toString() == "folder"; },
+      zendrel_test::kPatienceMs));
   press(settings, Qt::Key_Tab);
   EXPECT_EQ(focused(settings), "changeFolder");
   EXPECT_TRUE(ringOnFocus(settings));
@@ -373,11 +386,11 @@ TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
   QObject* profileMenu = AssembledApp::find(profileButton, QStringLiteral("menu"));
   const QString before = profileButton->property("text").toString();
   press(settings, Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(profileMenu); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(profileMenu); }, zendrel_test::kPatienceMs));
   press(settings, Qt::Key_Down);
   press(settings, Qt::Key_Down);
   press(settings, Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(profileMenu); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(profileMenu); }, zendrel_test::kPatienceMs));
   EXPECT_NE(profileButton->property("text").toString(), before);
   EXPECT_EQ(focused(settings), "profileMenu");
   EXPECT_TRUE(ringOnFocus(settings));
@@ -386,9 +399,9 @@ TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
   ASSERT_TRUE(tabTo(settings, QStringLiteral("languageMenu")));
   QObject* languageMenu = AssembledApp::find(settings->activeFocusItem(), QStringLiteral("menu"));
   press(settings, Qt::Key_Space);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(languageMenu); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(languageMenu); }, zendrel_test::kPatienceMs));
   press(settings, Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(languageMenu); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(languageMenu); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(focused(settings), "languageMenu");
   EXPECT_TRUE(ringOnFocus(settings));
 
@@ -396,23 +409,25 @@ TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
   ASSERT_TRUE(tabTo(settings, QStringLiteral("editProfiles"), true));
   press(settings, Qt::Key_Return);
   QPointer<QQuickWindow> profiles;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    profiles = settings->findChild<QQuickWindow*>(QStringLiteral("profilesSheet"));
-    return profiles && profiles->isExposed();
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        profiles = settings->findChild<QQuickWindow*>(QStringLiteral("profilesSheet"));
+        return profiles && profiles->isExposed();
+      },
+      zendrel_test::kPatienceMs));
   expectCycle(profiles, {"duplicateButton", "doneButton", "profileList", "newProfileButton", "tab.PNG"});
   press(profiles, Qt::Key_W, Qt::ControlModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return profiles.isNull() || !profiles->isVisible(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return profiles.isNull() || !profiles->isVisible(); }, zendrel_test::kPatienceMs));
 
   // Escape closes the settings window; Ctrl+W closes it when it is opened again.
   QPointer<QQuickWindow> first(settings);
   press(settings, Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, zendrel_test::kPatienceMs));
   QPointer<QQuickWindow> second(openSettings());
   ASSERT_TRUE(second);
   EXPECT_EQ(shownTab(second), 0);
   press(second, Qt::Key_W, Qt::ControlModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }, zendrel_test::kPatienceMs));
 }
 
 TEST_P(Keyboard, TheResultsListAndTheOutputChip) {
@@ -427,14 +442,19 @@ TEST_P(Keyboard, TheResultsListAndTheOutputChip) {
   // Ctrl+O, then the three names typed into the dialog.
   press(main(), Qt::Key_O, Qt::ControlModifier);
   answerFileDialog(folder, QStringLiteral("\"a.png\" \"b.png\" \"c.png\""));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return rowIds().size() == 3 && !model()->property("isRunning").toBool(); }, 60'000))
+  // The rows are listed before their batch starts: the batch has run once the program is quiet.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rowIds().size() == 3; }, zendrel_test::kPatienceMs))
       << rowIds().size() << " rows";
+  ASSERT_TRUE(m_program->waitForQuiet());
+  ASSERT_FALSE(model()->property("isRunning").toBool());
   const QStringList ids = rowIds();
   QQuickItem* error = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    error = AssembledApp::findItem(main(), QStringLiteral("errorText"));
-    return error != nullptr;
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        error = AssembledApp::findItem(main(), QStringLiteral("errorText"));
+        return error != nullptr;
+      },
+      zendrel_test::kPatienceMs));
 
   expectCycle(main(), {"profileMenuButton", "outputChip", "convertButton", "addFilesButton", "settingsButton",
                        "resultRows", "savingsHistory", "clearList", "revealAll"});
@@ -454,14 +474,15 @@ TEST_P(Keyboard, TheResultsListAndTheOutputChip) {
     EXPECT_EQ(focused(main()), "resultRows");
   }
 
-  // The failed row gives its whole error text as its tooltip (shown while the ring is on it) and its accessible
-  // description.
+  // The failed row gives its whole error text as its accessible description, and as its tooltip (shown while the
+  // ring is on it) with the engine's own text on the line under it.
   const QString errorText = error->property("text").toString();
   ASSERT_FALSE(errorText.isEmpty());
   QQuickItem* failedRow = error;
   while (failedRow && !failedRow->property("rowId").isValid()) failedRow = failedRow->parentItem();
   ASSERT_TRUE(failedRow);
-  EXPECT_EQ(attached(error, "QQuickToolTipAttached", "text").toString().toStdString(), errorText.toStdString());
+  const QString tooltip = attached(error, "QQuickToolTipAttached", "text").toString();
+  EXPECT_TRUE(tooltip.startsWith(errorText + u'\n') && tooltip.size() > errorText.size() + 1) << tooltip.toStdString();
   EXPECT_TRUE(attached(error, "QQuickToolTipAttached", "visible").toBool());
   EXPECT_EQ(attached(failedRow, "QQuickAccessibleAttached", "description").toString().toStdString(),
             errorText.toStdString());
@@ -474,17 +495,17 @@ TEST_P(Keyboard, TheResultsListAndTheOutputChip) {
   for (const auto& [key, modifiers] :
        {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
     press(main(), key, modifiers);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(rowMenu); })) << key;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(rowMenu); }, zendrel_test::kPatienceMs)) << key;
     EXPECT_EQ(line(rowMenu->property("ids").toStringList()), line({ids[2]}));
     press(main(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closed(rowMenu); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed(rowMenu); }, zendrel_test::kPatienceMs));
     EXPECT_EQ(focused(main()), "resultRows");
     EXPECT_TRUE(ringOnFocus(main()));
   }
 
   // Delete removes the selected row; the row before takes its place as the current one.
   press(main(), Qt::Key_Delete);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return rowIds() == QStringList({ids[0], ids[1]}); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rowIds() == QStringList({ids[0], ids[1]}); }, zendrel_test::kPatienceMs));
   press(main(), Qt::Key_Space);
   EXPECT_EQ(line(selection()), line({ids[1]}));
 
@@ -492,9 +513,9 @@ TEST_P(Keyboard, TheResultsListAndTheOutputChip) {
   ASSERT_TRUE(tabTo(main(), QStringLiteral("outputChip"), true));
   QObject* popover = AssembledApp::find(main(), QStringLiteral("outputPopover"));
   press(main(), Qt::Key_Space);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(popover); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(popover); }, zendrel_test::kPatienceMs));
   press(main(), Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(popover); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(popover); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(focused(main()), "outputChip");
   EXPECT_TRUE(ringOnFocus(main()));
 }
@@ -508,11 +529,11 @@ TEST_P(Keyboard, TheAboutSheetFromTheHelpMenusMnemonic) {
   const QString title = help->property("title").toString();
   const QChar letter = title.at(title.indexOf(u'&') + 1).toUpper();
   press(main(), letter.unicode(), Qt::AltModifier);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(help); })) << title.toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(help); }, zendrel_test::kPatienceMs)) << title.toStdString();
   if (help->property("currentIndex").toInt() != 0) press(main(), Qt::Key_Down);
   press(main(), Qt::Key_Return);
   QObject* about = AssembledApp::find(main(), QStringLiteral("aboutSheet"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(about); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(about); }, zendrel_test::kPatienceMs));
 
   expectCycle(main(), {"link.0", "link.1", "link.2", "foldButton", "closeButton"});
 
@@ -521,15 +542,15 @@ TEST_P(Keyboard, TheAboutSheetFromTheHelpMenusMnemonic) {
     ASSERT_TRUE(tabTo(main(), QStringLiteral("link.%1").arg(link)));
     press(main(), link == 1 ? Qt::Key_Space : Qt::Key_Return);
   }
-  ASSERT_EQ(m_links.urls.size(), 3);
-  EXPECT_EQ(m_links.urls[0].scheme(), QStringLiteral("https"));
-  EXPECT_EQ(m_links.urls[1].scheme(), QStringLiteral("https"));
-  EXPECT_EQ(m_links.urls[2].scheme(), QStringLiteral("mailto"));
+  const std::vector<QUrl>& links = m_program->workspace().opened;
+  ASSERT_EQ(links.size(), 3u);
+  EXPECT_EQ(links[0].scheme(), QStringLiteral("https"));
+  EXPECT_EQ(links[1].scheme(), QStringLiteral("https"));
+  EXPECT_EQ(links[2].scheme(), QStringLiteral("mailto"));
 
   // With no browser and no mail program, a link says so and gives its address; the alert takes the keys at once
   // and gives the focus back to the link.
-  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-  QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+  m_program->workspace().openSucceeds = false;
   const std::pair<int, const char*> unanswered[] = {{0, "https://zendrel.org/"}, {2, "support@zendrel.org"}};
   for (const auto& [link, address] : unanswered) {
     SCOPED_TRACE(address);
@@ -545,21 +566,24 @@ TEST_P(Keyboard, TheAboutSheetFromTheHelpMenusMnemonic) {
         << message->property("text").toString().toStdString();
     EXPECT_EQ(focused(main()), "button0");
     press(main(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); }, zendrel_test::kPatienceMs));
     EXPECT_TRUE(opened(about));
     EXPECT_EQ(focused(main()), name.toStdString());
     EXPECT_TRUE(ringOnFocus(main()));
   }
-  EXPECT_EQ(m_links.urls.size(), 3);
+  // Each was asked once, and nothing took it.
+  ASSERT_EQ(links.size(), 5u);
+  EXPECT_EQ(links[3], links[0]);
+  EXPECT_EQ(links[4], links[2]);
 
   press(main(), Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(about); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(about); }, zendrel_test::kPatienceMs));
 }
 
 TEST_P(Keyboard, TheProfileManagerSheet) {
   press(main(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
   QObject* sheet = AssembledApp::find(main(), QStringLiteral("profilesSheet"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet); }, zendrel_test::kPatienceMs));
   auto* view = sheet->property("content").value<QQuickItem*>();
   ASSERT_TRUE(view);
   QObject* profiles = view->property("model").value<QObject*>();
@@ -580,7 +604,7 @@ TEST_P(Keyboard, TheProfileManagerSheet) {
   // "New profile" by Return: a custom draft, whose editor's controls join the Tab order.
   ASSERT_TRUE(tabTo(main(), QStringLiteral("newProfileButton")));
   press(main(), Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return profiles->property("canDelete").toBool(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return profiles->property("canDelete").toBool(); }, zendrel_test::kPatienceMs));
   expectCycle(main(), {"deleteButton", "duplicateButton", "doneButton", "profileList", "newProfileButton", "tab.PNG",
                        "segment.0", "segment.1", "segment.0", "segment.1", "decrease", "increase", "slider", "zopfli"});
 
@@ -604,19 +628,19 @@ TEST_P(Keyboard, TheProfileManagerSheet) {
   ASSERT_TRUE(tabTo(main(), QStringLiteral("profileList")));
   QObject* rowMenu = AssembledApp::find(view, QStringLiteral("rowMenu"));
   press(main(), Qt::Key_Menu);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(rowMenu); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(rowMenu); }, zendrel_test::kPatienceMs));
   press(main(), Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(rowMenu); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(rowMenu); }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(opened(sheet));
   EXPECT_TRUE(ringOnFocus(main()));
   press(main(), Qt::Key_Delete);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !profiles->property("canDelete").toBool(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !profiles->property("canDelete").toBool(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(focused(main()), "profileList");
   EXPECT_TRUE(ringOnFocus(main()));
 
   // Escape closes the sheet.
   press(main(), Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(sheet); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(sheet); }, zendrel_test::kPatienceMs));
 }
 
 TEST_P(Keyboard, TheWatchedFoldersAreOneStopWhoseCurrentCardsControlsFollowIt) {
@@ -631,8 +655,8 @@ TEST_P(Keyboard, TheWatchedFoldersAreOneStopWhoseCurrentCardsControlsFollowIt) {
     press(settings, Qt::Key_Return);
     answerFileDialog(m_program->home().path(), folder);
   }
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return AssembledApp::findAll(settings, QStringLiteral("folderCard")).size() == 2; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return AssembledApp::findAll(settings, QStringLiteral("folderCard")).size() == 2; },
+                              zendrel_test::kPatienceMs));
 
   const QStringList cardStops{"folderList",      "enabledSwitch",   "removeButton", "profileMenu.face",
                               "outputMenu.face", "addFolderButton", "tab.3"};
@@ -649,14 +673,15 @@ TEST_P(Keyboard, TheWatchedFoldersAreOneStopWhoseCurrentCardsControlsFollowIt) {
   EXPECT_TRUE(isWithin(settings->activeFocusItem(), qobject_cast<QQuickItem*>(cards[1])));
   // Space switches that folder off.
   press(settings, Qt::Key_Space);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !settings->activeFocusItem()->property("checked").toBool(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !settings->activeFocusItem()->property("checked").toBool(); },
+                              zendrel_test::kPatienceMs));
   expectCycle(settings, cardStops);
 
   // Return on a card's remove button takes the card and the focus with it; the window's keys still work.
   ASSERT_TRUE(tabTo(settings, QStringLiteral("removeButton")));
   press(settings, Qt::Key_Return);
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return AssembledApp::findAll(settings, QStringLiteral("folderCard")).size() == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return AssembledApp::findAll(settings, QStringLiteral("folderCard")).size() == 1; },
+                              zendrel_test::kPatienceMs));
   press(settings, Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(shownTab(settings), 4);
   EXPECT_EQ(focused(settings), "tab.4");
@@ -671,7 +696,8 @@ TEST_P(Keyboard, TheRevealFailedAlertTakesItsKeysAtOnce) {
   press(main(), Qt::Key_O, Qt::ControlModifier);
   answerFileDialog(folder, QStringLiteral("a.png"));
   ASSERT_TRUE(m_program->waitForFinishedRow());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model()->property("isRunning").toBool(); }));
+  ASSERT_TRUE(m_program->waitForQuiet());  // Show in File Manager waits for the batch's end
+  ASSERT_FALSE(model()->property("isRunning").toBool());
 
   QObject* rowMenu = AssembledApp::find(main(), QStringLiteral("rowMenu"));
   struct Way {
@@ -687,7 +713,7 @@ TEST_P(Keyboard, TheRevealFailedAlertTakesItsKeysAtOnce) {
       {"the row menu", "resultRows",
        [&] {
          press(main(), Qt::Key_Menu);
-         ASSERT_TRUE(QTest::qWaitFor([&] { return opened(rowMenu); }));
+         ASSERT_TRUE(QTest::qWaitFor([&] { return opened(rowMenu); }, zendrel_test::kPatienceMs));
          if (rowMenu->property("currentIndex").toInt() != 0) press(main(), Qt::Key_Down);
          press(main(), Qt::Key_Return);
        },
@@ -704,7 +730,7 @@ TEST_P(Keyboard, TheRevealFailedAlertTakesItsKeysAtOnce) {
     // The user came by keys: the ring says where they are.
     EXPECT_TRUE(ringOnFocus(main()));
     press(main(), way.key);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); })) << way.key;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); }, zendrel_test::kPatienceMs)) << way.key;
     EXPECT_EQ(focused(main()), way.from);
     EXPECT_TRUE(ringOnFocus(main()));
   }
@@ -726,7 +752,8 @@ TEST_P(Keyboard, EveryQuestionOpensWithItsDefaultButtonFocused) {
   // Someone else's file where b's copy would go.
   writePng(folder + QStringLiteral("/b-min.png"), Qt::blue);
   const auto fileCount = [&] { return QDir(folder).entryList(QDir::Files).size(); };
-  const auto idle = [&] { return QTest::qWaitFor([&] { return !model()->property("isRunning").toBool(); }, 60'000); };
+  // The batch a request started has run (the window is not running before its batch starts either).
+  const auto idle = [&] { return m_program->waitForQuiet() && !model()->property("isRunning").toBool(); };
   const auto open = [&](const QString& typed) {
     press(main(), Qt::Key_O, Qt::ControlModifier);
     answerFileDialog(folder, typed);
@@ -737,8 +764,16 @@ TEST_P(Keyboard, EveryQuestionOpensWithItsDefaultButtonFocused) {
     ASSERT_TRUE(alert) << title.toStdString();
     EXPECT_EQ(alertTitle(alert).toStdString(), title.toStdString());
     EXPECT_EQ(focused(main()), "button0");
+    // The ring shows where Return goes; Tab walks the question as it reads, and back to the default button.
+    EXPECT_TRUE(ringOnFocus(main())) << title.toStdString();
+    const QStringList order = readingOrder(alert);
+    if (order.size() > 1) {
+      EXPECT_EQ(line(cycleFrom(walk(main()), order.constFirst())), line(order)) << title.toStdString();
+      ASSERT_TRUE(tabTo(main(), QStringLiteral("button0")));
+    }
     press(main(), key);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); })) << title.toStdString() << " " << key;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main()); }, zendrel_test::kPatienceMs))
+        << title.toStdString() << " " << key;
   };
 
   open(QStringLiteral("a.png"));
@@ -760,19 +795,21 @@ TEST_P(Keyboard, EveryQuestionOpensWithItsDefaultButtonFocused) {
   open(QStringLiteral("b.png"));
   answer(translated("A \"-min\" copy already exists"), Qt::Key_Enter);
   ASSERT_TRUE(idle());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return fileCount() == 6; })) << fileCount();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fileCount() == 6; }, zendrel_test::kPatienceMs)) << fileCount();
 
   // Overwriting the originals, chosen in the settings: Escape cancels and c.png stays as it is.
   QQuickWindow* settings = openSettings();
   ASSERT_TRUE(settings);
   ASSERT_TRUE(tabTo(settings, QStringLiteral("output.overwrite")));
   press(settings, Qt::Key_Space);
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    return storedPreferences().value(QStringLiteral("zr.pref.general.defaultOutput")).toString() == "overwrite";
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return storedPreferences().value(QStringLiteral("zr.pref.general.defaultOutput")).toString() == "overwrite";
+      },
+      zendrel_test::kPatienceMs));
   QPointer<QQuickWindow> settingsGuard(settings);
   press(settings, Qt::Key_Escape);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return settingsGuard.isNull(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return settingsGuard.isNull(); }, zendrel_test::kPatienceMs));
   QFile original(folder + QStringLiteral("/c.png"));
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   const QByteArray before = original.readAll();
@@ -790,14 +827,14 @@ TEST_P(Keyboard, EveryQuestionOpensWithItsDefaultButtonFocused) {
   ASSERT_TRUE(tabTo(main(), QStringLiteral("savingsHistory")));
   press(main(), Qt::Key_Return);
   QObject* sheet = AssembledApp::find(main(), QStringLiteral("savingsHistorySheet"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet); }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(tabTo(main(), QStringLiteral("clearButton")));
   press(main(), Qt::Key_Return);
   answer(translated("Clear the savings history?"), Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(historyPath); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(historyPath); }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(opened(sheet));
   press(main(), Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(sheet); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(sheet); }, zendrel_test::kPatienceMs));
 
   // A backup that failed and a settings file that could not be read, asked of the program's prompter.
   struct Asked {
@@ -816,7 +853,7 @@ TEST_P(Keyboard, EveryQuestionOpensWithItsDefaultButtonFocused) {
     m_program->app().services().prompter->ask(question.alert, main(),
                                               [&](AlertAnswer given) { button = given.button; });
     answer(question.alert.title, question.key);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button.has_value(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button.has_value(); }, zendrel_test::kPatienceMs));
     EXPECT_EQ(button.value_or(-2), question.button);
   }
 }
@@ -829,6 +866,7 @@ TEST_P(Keyboard, EveryButtonStandsOnTheButtonBase) {
   press(main(), Qt::Key_O, Qt::ControlModifier);
   answerFileDialog(folder, QStringLiteral("a.png"));
   ASSERT_TRUE(m_program->waitForFinishedRow());
+  ASSERT_TRUE(m_program->waitForQuiet());  // Show in File Manager, used below, waits for the batch's end
   EXPECT_EQ(foreignButtons(main()), "") << "the main window";
 
   for (const auto& [command, sheetName] :
@@ -842,10 +880,10 @@ TEST_P(Keyboard, EveryButtonStandsOnTheButtonBase) {
   ASSERT_TRUE(tabTo(main(), QStringLiteral("outputChip")));
   press(main(), Qt::Key_Space);
   QObject* popover = AssembledApp::find(main(), QStringLiteral("outputPopover"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(popover); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(popover); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(foreignButtons(main()), "") << "the output popover";
   press(main(), Qt::Key_Escape);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return closed(popover); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closed(popover); }, zendrel_test::kPatienceMs));
   press(main(), Qt::Key_R, Qt::ControlModifier);
   ASSERT_TRUE(waitForAlert(main()));
   EXPECT_EQ(foreignButtons(main()), "") << "an alert";
@@ -857,10 +895,66 @@ TEST_P(Keyboard, EveryButtonStandsOnTheButtonBase) {
   ASSERT_TRUE(tabTo(settings, QStringLiteral("addFolderButton")));
   press(settings, Qt::Key_Return);
   answerFileDialog(m_program->home().path(), m_program->home().folder(QStringLiteral("incoming")));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return AssembledApp::findItem(settings, QStringLiteral("folderCard")); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return AssembledApp::findItem(settings, QStringLiteral("folderCard")); },
+                              zendrel_test::kPatienceMs));
   for (int tab = 0; tab < 5; ++tab) {
     press(settings, Qt::Key_1 + tab, Qt::ControlModifier);
     EXPECT_EQ(foreignButtons(settings), "") << "settings tab " << tab;
+  }
+}
+
+// The conversion sheet by keys: Space on a format's chip chooses it, and Return there converts to it.
+TEST_P(Keyboard, ReturnOnAChosenFormatChipConverts) {
+  const QString folder = m_program->home().folder(QStringLiteral("pictures"));
+  writePng(folder + QStringLiteral("/a.png"), QColor(200, 30, 30));
+  press(main(), Qt::Key_O, Qt::ControlModifier);
+  answerFileDialog(folder, QStringLiteral("a.png"));
+  ASSERT_TRUE(m_program->waitForFinishedRow());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model()->property("isRunning").toBool(); }, 60'000));
+
+  ASSERT_TRUE(tabTo(main(), QStringLiteral("convertButton")));
+  press(main(), Qt::Key_Return);
+  QObject* sheet = AssembledApp::find(main(), QStringLiteral("convertSheet"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet); }));
+  ASSERT_TRUE(tabTo(main(), QStringLiteral("chip.JPEG")));
+  QQuickItem* chip = main()->activeFocusItem();
+  press(main(), Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return chip->property("selected").toBool(); }));
+  press(main(), Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(sheet); }));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files).size() == 1; }, 60'000))
+      << line(QDir(folder).entryList(QDir::Files));
+}
+
+// A live switch to Dark reaches the settings' menus: they open in the dark palette, with their edge.
+TEST_P(Keyboard, TheSettingsMenusFollowALiveSwitchToDark) {
+  QQuickWindow* settings = openSettings();
+  ASSERT_TRUE(settings);
+  ASSERT_TRUE(tabTo(settings, QStringLiteral("segment.dark")));
+  press(settings, Qt::Key_Space);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return storedPreferences().value(QStringLiteral("zr.pref.general.appearance")).toString() == "dark"; }));
+  const VellPalette* dark = VellPalette::dark();
+  for (const char* name : {"profileMenu", "languageMenu"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(tabTo(settings, QLatin1String(name)));
+    QObject* menu = AssembledApp::find(settings->activeFocusItem(), QStringLiteral("menu"));
+    press(settings, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(menu); }));
+    auto* background = menu->property("background").value<QQuickItem*>();
+    ASSERT_TRUE(background);
+    auto* edge = background->property("border").value<QObject*>();
+    ASSERT_TRUE(edge);
+    const auto colour = [](const QObject* object, const char* property) {
+      return object->property(property).value<QColor>().name(QColor::HexArgb).toStdString();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return colour(background, "color") == colour(dark, "menu"); }))
+        << colour(background, "color");
+    EXPECT_EQ(colour(edge, "color"), colour(dark, "border"));
+    EXPECT_GT(edge->property("width").toReal(), 0);
+    press(settings, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed(menu); }));
   }
 }
 
@@ -896,13 +990,17 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     broken.close();
     press(main, Qt::Key_O, Qt::ControlModifier);
     answerFileDialog(files, QStringLiteral("\"a.png\" \"b.png\""));
+    // The rows are listed before their batch starts, and Show in File Manager waits for the batch's end: the batch
+    // has run once the program is quiet.
     QObject* model = main->property("model").value<QObject*>();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
           auto* items = model->property("items").value<QAbstractItemModel*>();
-          return items && items->rowCount() == 2 && !model->property("isRunning").toBool();
+          return items && items->rowCount() == 2;
         },
-        60'000));
+        zendrel_test::kPatienceMs));
+    ASSERT_TRUE(program.waitForQuiet());
+    ASSERT_FALSE(model->property("isRunning").toBool());
     ASSERT_TRUE(tabTo(main, QStringLiteral("resultRows")));
     press(main, Qt::Key_End);
     picture(main, "results");
@@ -914,7 +1012,7 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     ASSERT_TRUE(waitForAlert(main));
     picture(main, "alert");
     press(main, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownAlert(main); }, zendrel_test::kPatienceMs));
 
     // The About sheet's first link and its acknowledgements.
     program.trigger(QStringLiteral("about"));
@@ -940,6 +1038,12 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     picture(settings, "settings-tabs");
     ASSERT_TRUE(tabTo(settings, QStringLiteral("profileMenu")));
     picture(settings, "settings-menu");
+    QObject* profileMenu = AssembledApp::find(settings->activeFocusItem(), QStringLiteral("menu"));
+    press(settings, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(profileMenu); }));
+    settings->grabWindow().save(folder + QStringLiteral("/de-%1-settings-menu-open.png").arg(QLatin1String(palette)));
+    press(settings, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed(profileMenu); }));
     press(settings, Qt::Key_2, Qt::ControlModifier);
     ASSERT_TRUE(tabTo(settings, QStringLiteral("backupSwitch")));
     picture(settings, "settings-switch");
@@ -950,7 +1054,8 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     ASSERT_TRUE(tabTo(settings, QStringLiteral("addFolderButton")));
     press(settings, Qt::Key_Return);
     answerFileDialog(program.home().path(), program.home().folder(QStringLiteral("incoming")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return AssembledApp::findItem(settings, QStringLiteral("folderCard")); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return AssembledApp::findItem(settings, QStringLiteral("folderCard")); },
+                                zendrel_test::kPatienceMs));
     ASSERT_TRUE(tabTo(settings, QStringLiteral("folderList")));
     picture(settings, "settings-folders");
 
@@ -959,10 +1064,12 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     ASSERT_TRUE(tabTo(settings, QStringLiteral("editProfiles")));
     press(settings, Qt::Key_Return);
     QQuickWindow* profiles = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      profiles = settings->findChild<QQuickWindow*>(QStringLiteral("profilesSheet"));
-      return profiles && profiles->isExposed();
-    }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          profiles = settings->findChild<QQuickWindow*>(QStringLiteral("profilesSheet"));
+          return profiles && profiles->isExposed();
+        },
+        zendrel_test::kPatienceMs));
     ASSERT_TRUE(tabTo(profiles, QStringLiteral("profileList")));
     press(profiles, Qt::Key_Down);
     picture(profiles, "profiles-list");
@@ -982,5 +1089,3 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
 
 }  // namespace
 }  // namespace zendrel::app::testing
-
-#include "keyboard_test.moc"

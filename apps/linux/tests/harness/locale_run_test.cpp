@@ -20,6 +20,7 @@
 
 #include "fakes/temp_tree.h"
 #include "harness/assembled_app.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -145,9 +146,12 @@ TEST(AssembledProgramElsewhere, AFrenchUserReadsEverySizeInKo) {
   ASSERT_TRUE(sheet);
   auto* content = sheet->property("content").value<QQuickItem*>();
   ASSERT_TRUE(content);
-  EXPECT_TRUE(QTest::qWaitFor([&] {
-    return textsNamed(content, QStringLiteral("amount")) == QStringList({oneKo, oneKo, oneKo});
-  })) << textsNamed(content, QStringLiteral("amount")).join(QLatin1String(" | ")).toStdString();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return textsNamed(content, QStringLiteral("amount")) == QStringList({oneKo, oneKo, oneKo});
+      },
+      zendrel_test::kPatienceMs))
+      << textsNamed(content, QStringLiteral("amount")).join(QLatin1String(" | ")).toStdString();
   EXPECT_EQ(textsNamed(content, QStringLiteral("unitLabel")).join(u'|').toStdString(), "Ko");
   EXPECT_EQ(program.warnings(), QStringList()) << program.warnings().join(QLatin1Char('\n')).toStdString();
 }

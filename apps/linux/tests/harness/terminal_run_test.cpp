@@ -21,6 +21,7 @@
 
 #include "harness/assembled_app.h"
 #include "platform/files/file_ops.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app::testing {
 namespace {
@@ -45,8 +46,8 @@ ProgramRun runProgram(const QStringList& arguments, const QStringList& extraEnvi
   QProcess program;
   program.setProcessEnvironment(environment);
   program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), arguments);
-  EXPECT_TRUE(program.waitForStarted(5000));
-  if (!program.waitForFinished(30'000)) {
+  EXPECT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
+  if (!program.waitForFinished(zendrel_test::kPatienceMs)) {
     program.kill();
     program.waitForFinished();
   }
@@ -68,7 +69,9 @@ TEST(TerminalRun, HelpAndUsageErrorsSpeakTheStoredLanguageAndNameTheProgram) {
 
   const ProgramRun help = runProgram({QStringLiteral("--help")}, {});
   EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
-  EXPECT_TRUE(help.out.startsWith(QLatin1String("Uso: zendrel [opciones] [FILES...]\n"))) << help.out.toStdString();
+  EXPECT_TRUE(help.out.startsWith(QLatin1String("Uso: zendrel [opciones] [ARCHIVOS...]\n"))) << help.out.toStdString();
+  // What exit status 2 means is said, in the language.
+  EXPECT_TRUE(help.out.contains(QLatin1String("El estado de salida es 2"))) << help.out.toStdString();
   EXPECT_TRUE(help.out.contains(QLatin1String("--compress-in-place"))) << help.out.toStdString();
   // Our own option texts are translated too.
   EXPECT_FALSE(help.out.contains(QLatin1String("Compress the files with the current output setting.")))
@@ -99,11 +102,11 @@ TEST(TerminalRun, TheWholeHelpSpeaksTheStoredLanguage) {
     const char* helpOption;
   };
   const Case cases[] = {
-      {"fr", "--help", "Utilisation : zendrel [options] [FILES...]\n",
+      {"fr", "--help", "Utilisation : zendrel [options] [FICHIERS...]\n",
        "Afficher l’aide sur les options de la ligne de commande."},
-      {"fr", "--help-all", "Utilisation : zendrel [options] [FILES...]\n",
+      {"fr", "--help-all", "Utilisation : zendrel [options] [FICHIERS...]\n",
        "Afficher l’aide sur les options de la ligne de commande."},
-      {"pt_PT", "--help", "Utilização: zendrel [opções] [FILES...]\n",
+      {"pt_PT", "--help", "Utilização: zendrel [opções] [FICHEIROS...]\n",
        "Mostra a ajuda sobre as opções da linha de comandos."},
   };
   const QStringList english = {QStringLiteral("Displays"), QStringLiteral("Usage:"), QStringLiteral("Options:"),
@@ -216,10 +219,10 @@ TEST(TerminalRun, AKilledRunLeavesNoHiddenCopyBesideTheFileAndALaterRunClearsWha
           if (::access((place + "/source.png").constData(), F_OK) == 0) return true;
         return false;
       },
-      60'000))
+      zendrel_test::kPatienceMs))
       << "the file was never staged";
   first.kill();
-  ASSERT_TRUE(first.waitForFinished(10'000));
+  ASSERT_TRUE(first.waitForFinished(zendrel_test::kPatienceMs));
   EXPECT_TRUE(staging(folder).isEmpty()) << "a hidden folder was left beside the file";
   const QList<QByteArray> left = staging(QFile::encodeName(tmp));
   ASSERT_EQ(left.size(), 1);
@@ -229,11 +232,12 @@ TEST(TerminalRun, AKilledRunLeavesNoHiddenCopyBesideTheFileAndALaterRunClearsWha
   ASSERT_EQ(::utimensat(AT_FDCWD, (left.at(0) + "/.zendrel-lock").constData(), longAgo, 0), 0);
   QProcess second;
   start(second, {QStringLiteral("--compress"), uri(folder + "/small.png")});
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ::access((folder + "/small-min.png").constData(), F_OK) == 0; }, 60'000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return ::access(left.at(0).constData(), F_OK) != 0; }, 10'000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ::access((folder + "/small-min.png").constData(), F_OK) == 0; },
+                              zendrel_test::kPatienceMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ::access(left.at(0).constData(), F_OK) != 0; }, zendrel_test::kPatienceMs))
       << "what the killed run left is still there";
   second.kill();
-  second.waitForFinished(10'000);
+  second.waitForFinished(zendrel_test::kPatienceMs);
   zendrel::app::files::removeTree(zendrel::app::FilePath(folder));
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtTest
 import Zendrel.DesignSystem
+import Zendrel.Testing
 
 TestCase {
     id: testCase
@@ -104,6 +105,21 @@ TestCase {
         verify(!below.visible)
     }
 
+    // Asked to, the note stays under the title even where it would fit beside it, and the row asks for the width of
+    // its wider line, so a row laid out at its own width wraps neither.
+    function test_checkRowNoteUnderTheTitle() {
+        const row = createTemporaryObject(checkComponent, testCase,
+                                          { note: "Stored only on this computer. Nothing is uploaded.", noteUnder: true })
+        const below = findChild(row, "noteBelow")
+        verify(below.visible)
+        verify(!findChild(row, "note").visible)
+        verify(below.y > findChild(row, "title").y)
+        compare(below.color, VellAppearance.light.subtext)
+        row.width = row.implicitWidth
+        compare(below.lineCount, 1)
+        compare(findChild(row, "title").lineCount, 1)
+    }
+
     function test_radioRowActsEvenWhenSelected() {
         const row = createTemporaryObject(radioComponent, testCase, { selected: true })
         const spy = createTemporaryObject(spyComponent, testCase, { target: row, signalName: "clicked" })
@@ -144,7 +160,7 @@ TestCase {
             const under = findChild(row, "detailBelow")
             verify(under.visible)
             verify(!findChild(row, "detailEnd").visible)
-            tryVerify(function() { return under.lineCount > 1 })
+            tryVerify(function() { return under.lineCount > 1 }, Fixtures.patience)
             verify(!under.truncated)
             verify(row.height > atEnd.height)
         }
@@ -159,7 +175,7 @@ TestCase {
         const row = createTemporaryObject(radioComponent, testCase,
                                           { title: "Eliminar los datos de ubicación y cámara", width: 200 })
         const title = findChild(row, "title")
-        tryVerify(function() { return title.lineCount > 1 })
+        tryVerify(function() { return title.lineCount > 1 }, Fixtures.patience)
         verify(!title.truncated)
         verify(title.mapToItem(row, title.width, 0).x <= row.width - row.rightPadding + 0.5)
     }
@@ -199,7 +215,7 @@ TestCase {
         const shortHeight = row.height
         row.subtitle = "A long explanation under the title that has to wrap onto several lines in a narrow row"
         row.topDivider = true
-        tryVerify(function() { return findChild(row, "subtitle").lineCount > 1 })
+        tryVerify(function() { return findChild(row, "subtitle").lineCount > 1 }, Fixtures.patience)
         verify(row.height > shortHeight)
         verify(findChild(row, "divider").visible)
         compare(findChild(row, "divider").color, VellAppearance.light.rowLine)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Zendrel.DesignSystem
+import Zendrel.Testing
 
 TestCase {
     id: testCase
@@ -55,11 +56,11 @@ TestCase {
         verify(toggle.checked)
         compare(spy.count, 1)
         verify(knob.x < 15, "the knob is still moving right after the click")
-        tryCompare(knob, "x", 15)  // flush with the trailing end: 38 - 23
+        tryCompare(knob, "x", 15, Fixtures.patience)  // flush with the trailing end: 38 - 23
         compare(accent.opacity, 1)
         mouseClick(toggle)
         verify(!toggle.checked)
-        tryCompare(knob, "x", 0)
+        tryCompare(knob, "x", 0, Fixtures.patience)
     }
 
     function test_springOvershootsSlightlyAndSettles() {
@@ -67,7 +68,7 @@ TestCase {
         let highest = 0
         toggle.positionChanged.connect(function() { highest = Math.max(highest, toggle.position) })
         mouseClick(toggle)
-        tryCompare(toggle, "position", 1)
+        tryCompare(toggle, "position", 1, Fixtures.patience)
         verify(highest > 1 && highest < 1.1, "peak " + highest)
     }
 

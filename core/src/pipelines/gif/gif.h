@@ -67,18 +67,18 @@ struct DecodeLimits {
 // seen raised (it is looked at while each frame's image data is coded).
 [[nodiscard]] result<Bytes> encode(const std::vector<Frame>& frames, std::uint16_t screen_width,
                                    std::uint16_t screen_height, const std::optional<Bytes>& global_palette,
-                                   const Repetition& repetition, const CancelFlag& cancel = {});
+                                   const Repetition& repetition, const CancelFlag& cancel);
 
 // Appends black entries until the palette holds the smallest power of two >= max(n, 2) entries (at most 256).
 void pad_to_power_of_two(Bytes& palette, std::size_t entries);
 
 // The re-quantised still, or nothing when the file is not a single opaque frame with a usable palette.
 [[nodiscard]] result<std::optional<Bytes>> quantized_single_frame(const DecodedGif& gif, std::uint16_t colors,
-                                                                  const CancelFlag& cancel = {});
+                                                                  const CancelFlag& cancel);
 
 // A raised `cancel` is seen between the candidates and while each is coded; the pipeline then fails with
 // cancelled_error().
 [[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
-                                    const CancelFlag& cancel = {});
+                                    const CancelFlag& cancel);
 
 }  // namespace zendrel_core::pipelines::gif

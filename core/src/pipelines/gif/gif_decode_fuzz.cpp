@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!decoded.ok()) return 0;
   LossyOptions lossy;
   lossy.gif_colors = static_cast<std::uint16_t>(size % 300);
-  const auto list = candidates({data, size}, lossy);
+  const auto list = candidates({data, size}, lossy, CancelFlag::never());
   if (!list.ok()) return 0;
   for (const Candidate& candidate : *list) {
     if (!decode(candidate.bytes).ok()) std::abort();

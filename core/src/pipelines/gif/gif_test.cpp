@@ -39,7 +39,8 @@ Frame make_frame(std::uint16_t width, std::uint16_t height, std::uint8_t seed, s
 }
 
 Bytes make_gif(const DecodedGif& gif) {
-  auto bytes = encode(gif.frames, gif.screen_width, gif.screen_height, gif.global_palette, gif.repetition);
+  auto bytes =
+      encode(gif.frames, gif.screen_width, gif.screen_height, gif.global_palette, gif.repetition, CancelFlag::never());
   EXPECT_TRUE(bytes.ok()) << bytes.error().text();
   return bytes.ok() ? bytes.value() : Bytes{};
 }
@@ -306,7 +307,7 @@ TEST(GifCodec, ACancelAtAnyLookStopsTheEncoding) {
   ScriptedCancel counting;
   const auto whole = encode(frames, 400, 400, palette, Repetition{}, counting.flag());
   ASSERT_TRUE(whole.ok());
-  EXPECT_EQ(*whole, encode(frames, 400, 400, palette, Repetition{}).value());
+  EXPECT_EQ(*whole, encode(frames, 400, 400, palette, Repetition{}, CancelFlag::never()).value());
   const std::uint64_t looks = counting.looks();
   ASSERT_GE(looks, 4u) << "every strategy looks";
   for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
@@ -349,7 +350,8 @@ TEST(GifCodec, EveryLzwStrategyDecodesInOursAndGiflib) {
             std::pair{TableFull::Keep, Parse::LookAhead}, std::pair{TableFull::Adaptive, Parse::LookAhead}}) {
         SCOPED_TRACE(c.label + " code size " + std::to_string(size) + " table " +
                      std::to_string(static_cast<int>(full)) + " parse " + std::to_string(static_cast<int>(parse)));
-        const Bytes file = wrap_image(c.width, c.height, size, lzw_compress(pixels, size, full, parse));
+        const Bytes file =
+            wrap_image(c.width, c.height, size, lzw_compress(pixels, size, full, parse, CancelFlag::never()));
         const auto ours = decode(file);
         ASSERT_TRUE(ours.ok()) << ours.error().text();
         ASSERT_EQ(ours->frames.size(), 1u);
@@ -371,7 +373,7 @@ TEST(GifCodec, LoopExtensionIsWrittenBackAsItWas) {
     SCOPED_TRACE(std::to_string(c.repetition.infinite) + "/" + std::to_string(c.repetition.count));
     DecodedGif gif = full_screen_animation(16, 16);
     gif.repetition = c.repetition;
-    const auto list = candidates(make_gif(gif), std::nullopt);
+    const auto list = candidates(make_gif(gif), std::nullopt, CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     ASSERT_FALSE(list->empty());
     for (const Candidate& candidate : *list) {
@@ -420,7 +422,7 @@ TEST(GifCodec, DeinterlacesRowsAndWritesThemPlain) {
   for (int y = 0; y < height; ++y) {
     EXPECT_EQ(decoded->frames[0].pixels[static_cast<std::size_t>(y * width)], y) << "row " << y;
   }
-  const auto list = candidates(out, std::nullopt);
+  const auto list = candidates(out, std::nullopt, CancelFlag::never());
   ASSERT_TRUE(list.ok());
   const Bytes& reencoded = list->front().bytes;
   // Image descriptor flags: bit 6 is "interlaced".
@@ -452,16 +454,17 @@ TEST(GifCodec, PadsPalettesToAPowerOfTwo) {
 TEST(GifCodec, EncoderRefusesWhatGiflibWouldSilentlyChange) {
   DecodedGif gif = full_screen_animation(4, 4);
   gif.frames[1].pixels[3] = 9;  // beyond the 4-entry table: giflib would mask it to 1
-  const auto bytes = encode(gif.frames, gif.screen_width, gif.screen_height, gif.global_palette, gif.repetition);
+  const auto bytes =
+      encode(gif.frames, gif.screen_width, gif.screen_height, gif.global_palette, gif.repetition, CancelFlag::never());
   ASSERT_FALSE(bytes.ok());
   EXPECT_EQ(bytes.error().text().rfind("GIF write_frame: ", 0), 0u) << bytes.error().text();
 
-  const auto odd_table = encode({}, 4, 4, grey_palette(3), {});
+  const auto odd_table = encode({}, 4, 4, grey_palette(3), {}, CancelFlag::never());
   ASSERT_FALSE(odd_table.ok());
   EXPECT_EQ(odd_table.error().text().rfind("GIF encode init: ", 0), 0u) << odd_table.error().text();
 
   DecodedGif no_table = full_screen_animation(4, 4);
-  const auto missing = encode(no_table.frames, 24, 16, std::nullopt, {});
+  const auto missing = encode(no_table.frames, 24, 16, std::nullopt, {}, CancelFlag::never());
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error().text().rfind("GIF write_frame: ", 0), 0u);
 }
@@ -501,7 +504,7 @@ TEST(GifCandidates, EveryCandidateShowsTheSameAnimation) {
   for (const auto& [label, gif] : sources) {
     SCOPED_TRACE(label);
     const Bytes source = make_gif(gif);
-    const auto list = candidates(source, std::nullopt);
+    const auto list = candidates(source, std::nullopt, CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     ASSERT_FALSE(list->empty());
     for (const Candidate& candidate : *list) {
@@ -556,7 +559,7 @@ TEST(GifCandidates, NamesComeInOrderAndFollowEligibility) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const auto list = candidates(make_gif(c.gif), std::nullopt);
+    const auto list = candidates(make_gif(c.gif), std::nullopt, CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     EXPECT_EQ(names(*list), c.expected);
   }
@@ -580,7 +583,7 @@ TEST(GifCandidates, MinPaletteKeepsOnlyUsedEntriesInOrder) {
     frame.transparent = c.transparent;
     gif.frames.push_back(frame);
     const Bytes source = make_gif(gif);
-    const auto list = candidates(source, std::nullopt);
+    const auto list = candidates(source, std::nullopt, CancelFlag::never());
     ASSERT_TRUE(list.ok());
     const Candidate* reduced = find(*list, "gif:min-palette");
     ASSERT_NE(reduced, nullptr);
@@ -612,7 +615,7 @@ TEST(GifCandidates, MinPaletteKeepsTheBackgroundColourForBackgroundDisposal) {
     frame.disposal = Disposal::Background;
     gif.frames.push_back(frame);
   }
-  const auto list = candidates(make_gif(gif), std::nullopt);
+  const auto list = candidates(make_gif(gif), std::nullopt, CancelFlag::never());
   ASSERT_TRUE(list.ok());
   const Candidate* reduced = find(*list, "gif:min-palette");
   ASSERT_NE(reduced, nullptr);
@@ -629,7 +632,7 @@ TEST(GifCandidates, MinPaletteKeepsTheBackgroundColourForBackgroundDisposal) {
 TEST(GifCandidates, InterFrameAddsATransparentEntryWhenThePaletteIsFull) {
   const DecodedGif gif = full_screen_animation(128, 128);
   const Bytes source = make_gif(gif);
-  const auto list = candidates(source, std::nullopt);
+  const auto list = candidates(source, std::nullopt, CancelFlag::never());
   ASSERT_TRUE(list.ok());
   const Candidate* delta = find(*list, "gif:inter-frame");
   ASSERT_NE(delta, nullptr);
@@ -653,7 +656,7 @@ TEST(GifCandidates, ForeignBackgroundWithBackgroundDisposalIsLeftAlone) {
     gif.frames[1].disposal = Disposal::Background;
     Bytes source = make_gif(gif);
     source[11] = background;  // the logical screen's background index
-    const auto list = candidates(source, std::nullopt);
+    const auto list = candidates(source, std::nullopt, CancelFlag::never());
     ASSERT_TRUE(list.ok());
     EXPECT_EQ(list->empty(), background != 0);
     for (const Candidate& candidate : *list) EXPECT_EQ(candidate.bytes[11], 0);
@@ -679,7 +682,7 @@ TEST(GifCandidates, QuantizedStillKeepsScreenAndOffset) {
     SCOPED_TRACE(c.colors);
     LossyOptions lossy;
     lossy.gif_colors = c.colors;
-    const auto list = candidates(source, lossy);
+    const auto list = candidates(source, lossy, CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     ASSERT_EQ(list->back().name, "quantizer+gif");
     const auto still = decode(list->back().bytes);
@@ -699,7 +702,7 @@ TEST(GifCandidates, QuantizedStillKeepsScreenAndOffset) {
   }
   // A still with no more colours than asked comes back pixel for pixel.
   LossyOptions lossy;
-  const auto list = candidates(source, lossy);
+  const auto list = candidates(source, lossy, CancelFlag::never());
   ASSERT_TRUE(list.ok());
   expect_same_animation(source, list->back().bytes);
 }
@@ -711,7 +714,7 @@ TEST(GifCandidates, QuantizedStillOnlyForASingleOpaqueFrame) {
   transparent.frames[0].transparent = 2;
   DecodedGif animated = full_screen_animation(16, 16);
   for (const DecodedGif* gif : {&transparent, &animated}) {
-    const auto list = candidates(make_gif(*gif), lossy);
+    const auto list = candidates(make_gif(*gif), lossy, CancelFlag::never());
     ASSERT_TRUE(list.ok());
     EXPECT_EQ(find(*list, "quantizer+gif"), nullptr);
   }
@@ -806,7 +809,7 @@ TEST(GifBadInput, ClearErrorsAndNoCrash) {
   cases.push_back({"truncated header", Bytes{'G', 'I', 'F', '8', '9', 'a', 1}, "could not decode GIF: "});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const auto list = candidates(c.file, LossyOptions{});
+    const auto list = candidates(c.file, LossyOptions{}, CancelFlag::never());
     if (c.error.empty()) {
       ASSERT_TRUE(list.ok()) << list.error().text();
       for (const Candidate& candidate : *list) expect_same_animation(c.file, candidate.bytes);
@@ -820,7 +823,7 @@ TEST(GifBadInput, ClearErrorsAndNoCrash) {
 TEST(GifBadInput, EveryTruncationFailsCleanly) {
   const Bytes source = make_gif(full_screen_animation(16, 16));
   for (std::size_t length = 0; length < source.size(); ++length) {
-    const auto list = candidates(std::span(source.data(), length), LossyOptions{});
+    const auto list = candidates(std::span(source.data(), length), LossyOptions{}, CancelFlag::never());
     if (list.ok()) {
       for (const Candidate& candidate : *list) EXPECT_TRUE(decode(candidate.bytes).ok()) << length;
     }
@@ -845,7 +848,7 @@ TEST(GifCandidates, RealFilesKeepTheirLook) {
     std::ifstream in(std::string(ZENDREL_TESTDATA) + "/gif/" + name, std::ios::binary);
     ASSERT_TRUE(in.good());
     const Bytes source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto list = candidates(source, LossyOptions{});
+    const auto list = candidates(source, LossyOptions{}, CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     ASSERT_FALSE(list->empty());
     for (const Candidate& candidate : *list) {
@@ -885,7 +888,7 @@ Bytes raw_gif(int global_bits, const std::vector<RawFrame>& frames) {
     while (std::any_of(frame.pixels.begin(), frame.pixels.end(), [&](std::uint8_t p) { return p >> code_size; })) {
       ++code_size;
     }
-    const Bytes codes = lzw_compress(frame.pixels, code_size, TableFull::Reset, Parse::Greedy);
+    const Bytes codes = lzw_compress(frame.pixels, code_size, TableFull::Reset, Parse::Greedy, CancelFlag::never());
     out.push_back(static_cast<std::uint8_t>(code_size));
     for (std::size_t at = 0; at < codes.size(); at += 255) {
       const std::size_t length = std::min<std::size_t>(255, codes.size() - at);
@@ -933,7 +936,7 @@ TEST(GifCandidates, IndicesPastTheTableAreReadAsViewersReadThem) {
     SCOPED_TRACE(c.label);
     ASSERT_TRUE(decode(c.file).ok());
     for (const std::optional<LossyOptions>& lossy : {std::optional<LossyOptions>{}, std::optional{LossyOptions{}}}) {
-      const auto list = candidates(c.file, lossy);
+      const auto list = candidates(c.file, lossy, CancelFlag::never());
       ASSERT_TRUE(list.ok()) << list.error().text();
       if (c.kept) {
         EXPECT_TRUE(list->empty());

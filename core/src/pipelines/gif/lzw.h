@@ -27,7 +27,7 @@ enum class Parse : std::uint8_t {
 // without the sub-block framing. Every pixel must be below 2^min_code_size; min_code_size is 2 to 8. Empty when
 // `cancel` was seen raised (a look every few tens of thousands of pixels).
 [[nodiscard]] Bytes lzw_compress(std::span<const std::uint8_t> pixels, int min_code_size, TableFull full, Parse parse,
-                                 const CancelFlag& cancel = {});
+                                 const CancelFlag& cancel);
 
 // The smallest code stream of these pixels over the table strategies and parses, at the smallest code size that holds
 // every pixel (never below 2). No codes when `cancel` was seen raised.
@@ -35,6 +35,6 @@ struct LzwData {
   int min_code_size = 2;
   Bytes codes;
 };
-[[nodiscard]] LzwData lzw_best(std::span<const std::uint8_t> pixels, const CancelFlag& cancel = {});
+[[nodiscard]] LzwData lzw_best(std::span<const std::uint8_t> pixels, const CancelFlag& cancel);
 
 }  // namespace zendrel_core::pipelines::gif

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "raster/raster.h"
+#include "test_support/cancel_looks.h"
 
 namespace zendrel_core::pipelines::ico {
 namespace {
@@ -56,7 +57,7 @@ Bytes bmp_entry(const raster::Image& image) {
 
 TEST(IcoPipeline, SingleImageBecomesOnePngEntry) {
   const raster::Image image = gradient(32);
-  auto png = raster::encode_png(image);
+  auto png = raster::encode_png(image, CancelFlag::never());
   ASSERT_TRUE(png.ok());
   struct Case {
     const char* name;
@@ -65,7 +66,7 @@ TEST(IcoPipeline, SingleImageBecomesOnePngEntry) {
   const Case cases[] = {{"png entry", icon({*png})}, {"bmp entry", icon({bmp_entry(image)})}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto list = candidates(c.file);
+    auto list = candidates(c.file, CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     ASSERT_EQ(list->size(), 1u);
     EXPECT_EQ((*list)[0].name, "ico:reencode");
@@ -81,27 +82,40 @@ TEST(IcoPipeline, SingleImageBecomesOnePngEntry) {
 }
 
 TEST(IcoPipeline, SeveralImagesOrTooShortGiveNoCandidate) {
-  auto png = raster::encode_png(gradient(16));
+  auto png = raster::encode_png(gradient(16), CancelFlag::never());
   ASSERT_TRUE(png.ok());
   for (const Bytes& file : {icon({*png, *png}), Bytes{0, 0, 1, 0, 1}, Bytes{}}) {
-    auto list = candidates(file);
+    auto list = candidates(file, CancelFlag::never());
     ASSERT_TRUE(list.ok());
     EXPECT_TRUE(list->empty());
   }
 }
 
 TEST(IcoPipeline, DamagedSingleImageFailsWithTheDecodeError) {
-  auto png = raster::encode_png(gradient(16));
+  auto png = raster::encode_png(gradient(16), CancelFlag::never());
   ASSERT_TRUE(png.ok());
   Bytes damaged = icon({*png});
   for (std::size_t i = 22 + 16; i < damaged.size(); ++i) damaged[i] = 0x33;  // IHDR onwards
   Bytes past_end = icon({*png});
   past_end[18] = 0xFF;  // offset 0xFF000016
   for (const Bytes& file : {damaged, past_end}) {
-    auto list = candidates(file);
+    auto list = candidates(file, CancelFlag::never());
     ASSERT_FALSE(list.ok());
     EXPECT_EQ(list.error().text().rfind("could not decode ICO: ", 0), 0u) << list.error().text();
   }
+}
+
+// The decode and the encoder look at the flag: a cancel at the first, a middle or the last look ends the pipeline
+// with the cancel's own error, and a run that looked gives the candidate of one that did not.
+TEST(IcoPipeline, ACancelAtAnyLookStopsIt) {
+  const Bytes file = icon({bmp_entry(gradient(64))}, 64);
+  const auto calm = candidates(file, CancelFlag::never());
+  ASSERT_TRUE(calm.ok()) << calm.error().text();
+  const auto whole = zendrel_test::expect_a_cancel_at_any_look_stops(
+      [&](const CancelFlag& cancel) { return candidates(file, cancel); });
+  ASSERT_TRUE(whole.ok());
+  ASSERT_EQ(whole->size(), 1u);
+  EXPECT_EQ((*whole)[0].bytes, (*calm)[0].bytes);
 }
 
 }  // namespace

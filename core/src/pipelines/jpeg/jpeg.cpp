@@ -6,6 +6,7 @@
 #include <string>
 
 #include "libjpeg/libjpeg.h"
+#include "libjpeg/pixels.h"
 #include "libjpeg/transform.h"
 #include "metadata/metadata.h"
 #include "pipelines/jpeg/transcode.h"
@@ -36,25 +37,10 @@ int tj_subsampling(config::ChromaSubsampling subsampling) {
   return TJSAMP_420;
 }
 
-// The progressive form of a baseline JPEG, on a fresh transform handle; none when the transform fails.
-std::optional<Bytes> progressive_form(const Bytes& baseline) {
-  const lj::Handle handle(tjInitTransform());
-  if (!handle) return std::nullopt;
-  tjtransform transform{};
-  transform.op = TJXOP_NONE;
-  transform.options = TJXOPT_PROGRESSIVE | TJXOPT_COPYNONE;
-  unsigned char* out = nullptr;
-  unsigned long out_size = 0;
-  const int rc = tjTransform(handle.get(), baseline.data(), static_cast<unsigned long>(baseline.size()), 1, &out,
-                             &out_size, &transform, TJFLAG_LIMITSCANS);
-  const lj::TjBuffer owned(out);
-  if (rc != 0 || out == nullptr) return std::nullopt;
-  return Bytes(out, out + out_size);
-}
-
 }  // namespace
 
-result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const LossyOptions& lossy) {
+result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const LossyOptions& lossy,
+                                 const CancelFlag& cancel) {
   const unsigned quality = lossy.jpeg_quality > 100 ? 100u : lossy.jpeg_quality;
   const auto size = static_cast<unsigned long>(data.size());
 
@@ -93,62 +79,59 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
   // Left uninitialised: the decoder writes every byte.
   std::unique_ptr<unsigned char[]> rgb(new (std::nothrow) unsigned char[rgb_bytes]);
   if (!rgb) return make_error("turbojpeg decode failed: out of memory", ErrorKind::OutOfMemory);
-  {
-    const lj::Handle handle(tjInitDecompress());
-    if (!handle) return make_error("turbojpeg decode failed: " + lj::tj_error(nullptr));
-    // A warning (damaged data) fails the decode too: TurboJPEG reports it as an error of this call.
-    if (tjDecompress2(handle.get(), data.data(), size, rgb.get(), width, 0, height, TJPF_RGB, TJFLAG_LIMITSCANS) != 0) {
-      return make_error("turbojpeg decode failed: " + lj::tj_error(handle.get()), ErrorKind::InvalidData);
-    }
+  // A warning (damaged data) fails the decode too, as TurboJPEG fails it.
+  const auto w = static_cast<std::uint32_t>(width);
+  const auto h = static_cast<std::uint32_t>(height);
+  const std::span<std::uint8_t> rgb_pixels(rgb.get(), static_cast<std::size_t>(rgb_bytes));
+  if (auto decoded = lj::decompress_rgb(data, w, h, rgb_pixels, cancel); !decoded) {
+    if (decoded.error().kind == ErrorKind::Interrupted) return decoded.error();
+    return make_error("turbojpeg decode failed: " + decoded.error().text(), ErrorKind::InvalidData);
   }
 
-  Bytes baseline;
-  {
-    const lj::Handle handle(tjInitCompress());
-    if (!handle) return make_error("turbojpeg init: " + lj::tj_error(nullptr));
-    // TurboJPEG 2.1 would take 0 as its lowest quality; a quality of 0 is out of range for us.
-    if (quality == 0) return make_error("turbojpeg quality: " + lj::error_text("quality 0 is out of range (1..100)"));
-    unsigned char* out = nullptr;
-    unsigned long out_size = 0;
-    // TurboJPEG 2.1 picks the fast, less accurate forward DCT below quality 96 unless told otherwise; the
-    // accurate one is the encoder's default from 3.0 on, and the one this re-encode is meant to use.
-    const int rc = tjCompress2(handle.get(), rgb.get(), width, 0, height, TJPF_RGB, &out, &out_size,
-                               tj_subsampling(lossy.jpeg_subsampling), static_cast<int>(quality), TJFLAG_ACCURATEDCT);
-    const lj::TjBuffer owned(out);
-    if (rc != 0 || out == nullptr) return make_error("turbojpeg failed: " + lj::tj_error(handle.get()));
-    baseline.assign(out, out + out_size);
+  // TurboJPEG 2.1 would take 0 as its lowest quality; a quality of 0 is out of range for us.
+  if (quality == 0) return make_error("turbojpeg quality: " + lj::error_text("quality 0 is out of range (1..100)"));
+  // The accurate forward DCT: TurboJPEG 3's default, where 2.1 picks the fast one below quality 96.
+  auto baseline =
+      lj::compress(rgb_pixels, w, h, static_cast<int>(quality), tj_subsampling(lossy.jpeg_subsampling), cancel);
+  if (!baseline) {
+    if (baseline.error().kind == ErrorKind::Interrupted) return baseline.error();
+    return make_error("turbojpeg failed: " + lj::error_text(baseline.error().text().c_str()));
   }
   rgb.reset();
 
-  auto progressive = progressive_form(baseline);
-  if (progressive && progressive->size() < baseline.size())
-    return Candidate{lossy_name(quality), std::move(*progressive)};
-  return Candidate{lossy_name(quality), std::move(baseline)};
+  auto progressive = recode_progressive(*baseline, cancel);
+  if (cancel.raised()) return cancelled_error();
+  if (progressive && progressive->size() < baseline->size()) {
+    return Candidate{lossy_name(quality), std::move(progressive).value()};
+  }
+  return Candidate{lossy_name(quality), std::move(baseline).value()};
 }
 
-result<raster::Image> apply_orientation(raster::Image image, std::uint16_t orientation) {
+result<raster::Image> apply_orientation(raster::Image image, std::uint16_t orientation, const CancelFlag& cancel) {
   if (orientation < 2 || orientation > 8) return image;
-  return raster::orient(image, orientation);
+  return raster::orient(image, orientation, cancel);
 }
 
 Candidates candidates(std::span<const std::uint8_t> working, std::span<const std::uint8_t> original,
                       const std::optional<LossyOptions>& lossy, config::MetadataPolicy metadata,
-                      std::optional<std::uint16_t> keep_orientation, bool spare_cores) {
+                      std::optional<std::uint16_t> keep_orientation, bool spare_cores, const CancelFlag& cancel) {
   std::vector<Candidate> list;
   std::optional<LosslessRecodings> lossless;
   std::optional<result<Candidate>> reencoded;
   if (lossy && spare_cores) {
     thread_pool::ThreadPool::current_or_shared().parallel_for(2, [&](std::size_t i) {
       if (i == 0) {
-        lossless = recode_lossless(working, true);
+        lossless = recode_lossless(working, true, cancel);
       } else {
-        reencoded = reencode_lossy(working, *lossy);
+        reencoded = reencode_lossy(working, *lossy, cancel);
       }
     });
   } else {
-    lossless = recode_lossless(working, spare_cores);
-    if (lossy) reencoded = reencode_lossy(working, *lossy);
+    lossless = recode_lossless(working, spare_cores, cancel);
+    if (lossy) reencoded = reencode_lossy(working, *lossy, cancel);
   }
+  // What a step stopped by the flag gives is no candidate and no error of this file's.
+  if (cancel.raised()) return cancelled_error();
   LosslessRecodings& recoded = *lossless;
   std::optional<Error> lossless_error;
   if (recoded.optimized) {

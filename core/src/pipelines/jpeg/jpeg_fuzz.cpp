@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const auto policy = static_cast<config::MetadataPolicy>(control & 3);
   const auto keep = control & 8 ? std::optional<std::uint16_t>(6) : std::nullopt;
-  (void)pipelines::jpeg::candidates(file, file, lossy, policy, keep);
+  (void)pipelines::jpeg::candidates(file, file, lossy, policy, keep, false, CancelFlag::never());
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "metadata/metadata.h"
 #include "metadata/test_jpeg_fixture.h"
+#include "test_support/cancel_looks.h"
 
 namespace zendrel_core::pipelines::jpeg {
 namespace {
@@ -64,7 +65,8 @@ TEST(JpegCandidates, LosslessRecodingsArePixelExact) {
     SCOPED_TRACE(c.name);
     const Bytes source = test::make_jpeg(c.width, c.height, c.subsampling, c.progressive, 95);
     const auto expected = test::decode_jpeg(source);
-    auto list = candidates(source, source, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+    auto list =
+        candidates(source, source, std::nullopt, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never());
     ASSERT_TRUE(list) << list.error().text();
     ASSERT_EQ(names(*list), (std::vector<std::string>{"jpegtran:optimize", "jpegtran:progressive"}));
     EXPECT_FALSE(is_progressive((*list)[0].bytes));
@@ -98,7 +100,7 @@ TEST(JpegCandidates, LossyStepNamesQualityAndRefusals) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.quality);
     lossy.jpeg_quality = static_cast<std::uint8_t>(c.quality);
-    auto list = candidates(source, source, lossy, MetadataPolicy::StripAll, std::nullopt);
+    auto list = candidates(source, source, lossy, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never());
     ASSERT_TRUE(list) << list.error().text();
     EXPECT_EQ(names(*list), c.expected);
     if (list->size() == 3) {
@@ -106,14 +108,14 @@ TEST(JpegCandidates, LossyStepNamesQualityAndRefusals) {
     }
   }
   lossy.jpeg_quality = 0;
-  const auto refused = reencode_lossy(source, lossy);
+  const auto refused = reencode_lossy(source, lossy, CancelFlag::never());
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().text().rfind("turbojpeg quality: ", 0), 0u) << refused.error().text();
 
   // Subsampling is honoured: 4:4:4 keeps full-resolution chroma.
   lossy.jpeg_quality = 90;
   lossy.jpeg_subsampling = config::ChromaSubsampling::S444;
-  auto full = reencode_lossy(source, lossy);
+  auto full = reencode_lossy(source, lossy, CancelFlag::never());
   ASSERT_TRUE(full);
   tjhandle handle = tjInitDecompress();
   int w = 0, h = 0, subsampling = -1, colorspace = 0;
@@ -141,7 +143,7 @@ TEST(JpegCandidates, LossyReencodeMatchesAnAccurateDctEncode) {
     LossyOptions lossy;
     lossy.jpeg_quality = static_cast<std::uint8_t>(c.quality);
     lossy.jpeg_subsampling = c.subsampling;
-    auto candidate = reencode_lossy(source, lossy);
+    auto candidate = reencode_lossy(source, lossy, CancelFlag::never());
     ASSERT_TRUE(candidate) << candidate.error().text();
 
     tjhandle handle = tjInitCompress();
@@ -155,15 +157,60 @@ TEST(JpegCandidates, LossyReencodeMatchesAnAccurateDctEncode) {
     tjFree(out);
     EXPECT_TRUE(test::decode_jpeg(candidate->bytes).pixels == test::decode_jpeg(reference).pixels)
         << "not the accurate-DCT encode";
+
+    // Byte for byte what TurboJPEG's one-call functions give: that encode, or its progressive form (a transform
+    // copying no marker) when strictly smaller.
+    tjhandle transformer = tjInitTransform();
+    tjtransform progressive{};
+    progressive.op = TJXOP_NONE;
+    progressive.options = TJXOPT_PROGRESSIVE | TJXOPT_COPYNONE;
+    unsigned char* turned = nullptr;
+    unsigned long turned_size = 0;
+    ASSERT_EQ(tjTransform(transformer, reference.data(), reference.size(), 1, &turned, &turned_size, &progressive,
+                          TJFLAG_LIMITSCANS),
+              0);
+    tjDestroy(transformer);
+    const Bytes progressive_reference(turned, turned + turned_size);
+    tjFree(turned);
+    EXPECT_EQ(candidate->bytes, progressive_reference.size() < reference.size() ? progressive_reference : reference);
+  }
+}
+
+// Every coding of the pipeline looks at the flag for each row of blocks or pixels it reads or writes: a cancel at
+// its first, a middle or its last look ends the pipeline with the cancel's own error, with or without the lossy
+// candidate and with the codings side by side; a run that looked gives the candidates of one that did not.
+TEST(JpegCandidates, ACancelAtAnyLookStopsThePipeline) {
+  const Bytes source = test::make_jpeg(96, 80, TJSAMP_420, true);
+  LossyOptions lossy;
+  lossy.jpeg_quality = 80;
+  struct Case {
+    const char* name;
+    std::optional<LossyOptions> lossy;
+    bool spare_cores;
+  };
+  const Case cases[] = {{"lossless", std::nullopt, false}, {"lossy", lossy, false}, {"side by side", lossy, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = [&](const CancelFlag& cancel) {
+      return candidates(source, source, c.lossy, MetadataPolicy::StripAll, 6, c.spare_cores, cancel);
+    };
+    const auto calm = run(CancelFlag::never());
+    ASSERT_TRUE(calm) << calm.error().text();
+    const auto whole = zendrel_test::expect_a_cancel_at_any_look_stops(run);
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(names(*whole), names(*calm));
+    for (std::size_t i = 0; i < calm->size(); ++i) EXPECT_EQ((*whole)[i].bytes, (*calm)[i].bytes);
   }
 }
 
 TEST(JpegCandidates, FailureTexts) {
   const Bytes png = text("\x89PNG\r\n\x1a\n not a jpeg at all");
-  auto without_lossy = candidates(png, png, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+  auto without_lossy =
+      candidates(png, png, std::nullopt, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never());
   ASSERT_FALSE(without_lossy);
   EXPECT_EQ(without_lossy.error().text(), "turbojpeg failed: TurboJPEG error: Not a JPEG file: starts with 0x89 0x50");
-  auto with_lossy = candidates(png, png, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt);
+  auto with_lossy =
+      candidates(png, png, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never());
   ASSERT_FALSE(with_lossy);
   EXPECT_EQ(with_lossy.error().text().rfind("turbojpeg header failed: TurboJPEG error: ", 0), 0u)
       << with_lossy.error().text();
@@ -171,16 +218,19 @@ TEST(JpegCandidates, FailureTexts) {
   // A truncated file is damaged: re-coding it would present the damage as a whole image.
   Bytes truncated = test::make_jpeg(64, 64, TJSAMP_444);
   truncated.resize(truncated.size() * 2 / 3);
-  auto damaged = candidates(truncated, truncated, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+  auto damaged = candidates(truncated, truncated, std::nullopt, MetadataPolicy::StripAll, std::nullopt, false,
+                            CancelFlag::never());
   ASSERT_FALSE(damaged);
   EXPECT_EQ(damaged.error().text(), "turbojpeg failed: TurboJPEG error: Premature end of JPEG file");
-  EXPECT_FALSE(candidates(truncated, truncated, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt));
+  EXPECT_FALSE(candidates(truncated, truncated, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt, false,
+                          CancelFlag::never()));
 
   // A marker in the middle of the entropy-coded data cuts the scan short: damaged too.
   Bytes cut_scan = test::make_jpeg(64, 64, TJSAMP_444);
   const std::size_t middle = cut_scan.size() / 2 + 7;
   cut_scan.insert(cut_scan.begin() + static_cast<std::ptrdiff_t>(middle), {0xFF, 0xD9});
-  auto hit_marker = candidates(cut_scan, cut_scan, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+  auto hit_marker =
+      candidates(cut_scan, cut_scan, std::nullopt, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never());
   ASSERT_FALSE(hit_marker);
   EXPECT_EQ(hit_marker.error().text(),
             "turbojpeg failed: TurboJPEG error: Corrupt JPEG data: premature end of data segment");
@@ -189,28 +239,33 @@ TEST(JpegCandidates, FailureTexts) {
   Bytes stray = test::make_jpeg(40, 24, TJSAMP_420);
   const auto first_segment_end = 4 + ((std::size_t{stray[4]} << 8) | stray[5]);
   stray.insert(stray.begin() + static_cast<std::ptrdiff_t>(first_segment_end), {0x00, 0x11, 0x22});
-  auto tolerated = candidates(stray, stray, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+  auto tolerated =
+      candidates(stray, stray, std::nullopt, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never());
   ASSERT_TRUE(tolerated) << tolerated.error().text();
   const auto clean = test::decode_jpeg(test::make_jpeg(40, 24, TJSAMP_420));
   EXPECT_TRUE(test::decode_jpeg((*tolerated)[0].bytes).pixels == clean.pixels);
-  EXPECT_FALSE(candidates(Bytes{}, Bytes{}, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt));
+  EXPECT_FALSE(
+      candidates(Bytes{}, Bytes{}, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never()));
 }
 
 TEST(JpegCandidates, HugeHeadersAreRefusedBeforeAllocating) {
   const Bytes small = test::make_jpeg(16, 16, TJSAMP_420);
   const Bytes over = with_size(small, 16384, 10923);
-  auto refused = candidates(over, over, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt);
+  auto refused =
+      candidates(over, over, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never());
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().text(), "JPEG too large to re-encode: 16384×10923 needs 512 MiB, limit is 512 MiB");
 
-  auto lossless_only = candidates(over, over, std::nullopt, MetadataPolicy::StripAll, std::nullopt);
+  auto lossless_only =
+      candidates(over, over, std::nullopt, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never());
   ASSERT_FALSE(lossless_only);
   EXPECT_EQ(lossless_only.error().text().rfind("turbojpeg failed: JPEG too large to transform: 16384×10923", 0), 0u)
       << lossless_only.error().text();
 
   // A progressive source also needs a whole-image coefficient buffer to decode: 432 MB of pixels plus 864 MB.
   const Bytes progressive = with_size(test::make_jpeg(16, 16, TJSAMP_444, true), 12000, 12000);
-  auto refused_progressive = candidates(progressive, progressive, LossyOptions{}, MetadataPolicy::StripAll, {});
+  auto refused_progressive =
+      candidates(progressive, progressive, LossyOptions{}, MetadataPolicy::StripAll, {}, false, CancelFlag::never());
   ASSERT_FALSE(refused_progressive);
   EXPECT_EQ(refused_progressive.error().text(),
             "JPEG too large to re-encode: 12000×12000 needs 1235 MiB, limit is 512 MiB");
@@ -218,7 +273,8 @@ TEST(JpegCandidates, HugeHeadersAreRefusedBeforeAllocating) {
   for (const std::uint16_t side : {65500, 65535}) {
     SCOPED_TRACE(side);
     const Bytes huge = with_size(small, side, side);
-    EXPECT_FALSE(candidates(huge, huge, LossyOptions{}, MetadataPolicy::KeepAll, std::nullopt));
+    EXPECT_FALSE(
+        candidates(huge, huge, LossyOptions{}, MetadataPolicy::KeepAll, std::nullopt, false, CancelFlag::never()));
   }
 }
 
@@ -284,7 +340,8 @@ TEST(JpegCandidates, MetadataByPolicy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto list = candidates(original.bytes, original.bytes, LossyOptions{}, c.policy, c.keep);
+    auto list =
+        candidates(original.bytes, original.bytes, LossyOptions{}, c.policy, c.keep, false, CancelFlag::never());
     ASSERT_TRUE(list) << list.error().text();
     ASSERT_EQ(list->size(), 3u);
     for (const auto& candidate : *list) {
@@ -313,10 +370,11 @@ TEST(JpegCandidates, MetadataByPolicy) {
 
   // Metadata comes from the original, never from the working bytes.
   const Bytes plain = test::make_jpeg(32, 32, TJSAMP_420);
-  auto list = candidates(plain, original.bytes, std::nullopt, MetadataPolicy::KeepCopyright, std::nullopt);
+  auto list = candidates(plain, original.bytes, std::nullopt, MetadataPolicy::KeepCopyright, std::nullopt, false,
+                         CancelFlag::never());
   ASSERT_TRUE(list);
   EXPECT_TRUE(metadata::jpeg_exif_payload((*list)[0].bytes));
-  auto bare = candidates(plain, plain, std::nullopt, MetadataPolicy::KeepAll, std::nullopt);
+  auto bare = candidates(plain, plain, std::nullopt, MetadataPolicy::KeepAll, std::nullopt, false, CancelFlag::never());
   ASSERT_TRUE(bare);
   EXPECT_EQ(app_segments((*bare)[0].bytes).size(), 1u) << "nothing inserted for a file without metadata";
 }
@@ -325,7 +383,8 @@ TEST(JpegCandidates, MetadataByPolicy) {
 TEST(JpegCandidates, ExiftoolReadsTheBuiltExif) {
   if (std::system("exiftool -ver >/dev/null 2>&1") != 0) GTEST_SKIP() << "exiftool is not installed";
   const Original original = original_with_metadata();
-  auto list = candidates(original.bytes, original.bytes, std::nullopt, MetadataPolicy::KeepCopyright, 8);
+  auto list = candidates(original.bytes, original.bytes, std::nullopt, MetadataPolicy::KeepCopyright, 8, false,
+                         CancelFlag::never());
   ASSERT_TRUE(list);
   const auto dir = std::filesystem::temp_directory_path() / ("zendrel-jpeg-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -347,19 +406,19 @@ TEST(JpegCandidates, ExiftoolReadsTheBuiltExif) {
 TEST(JpegApplyOrientation, TurnsForDisplayAndLeavesOtherValuesAlone) {
   // 2 x 3 gray image, pixel (x, y) = 10 * y + x.
   raster::Image image{2, 3, raster::PixelKind::L8, false, {0, 1, 10, 11, 20, 21}};
-  auto transposed = apply_orientation(image, 5);
+  auto transposed = apply_orientation(image, 5, CancelFlag::never());
   ASSERT_TRUE(transposed);
   EXPECT_EQ(transposed->width, 3u);
   EXPECT_EQ(transposed->height, 2u);
   for (std::uint32_t y = 0; y < 2; ++y) {
     for (std::uint32_t x = 0; x < 3; ++x) EXPECT_EQ(transposed->pixels[y * 3 + x], 10 * x + y);
   }
-  auto turned = apply_orientation(image, 6);
+  auto turned = apply_orientation(image, 6, CancelFlag::never());
   ASSERT_TRUE(turned);
   EXPECT_EQ(turned->pixels, (Bytes{20, 10, 0, 21, 11, 1}));
   for (const std::uint16_t other : {0, 1, 9}) {
     SCOPED_TRACE(other);
-    auto same = apply_orientation(image, other);
+    auto same = apply_orientation(image, other, CancelFlag::never());
     ASSERT_TRUE(same);
     EXPECT_EQ(*same, image);
   }

@@ -1,5 +1,6 @@
 #include "pipelines/jpeg/transcode.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,51 +15,10 @@ namespace {
 
 namespace lj = libjpeg;
 
-// A growing malloc'd output buffer that this code owns throughout. (libjpeg's memory destination frees the
-// buffer it hands out when it grows and reports the new one only on success, so a failure part-way through
-// would leave the caller holding a freed pointer.)
-struct GrowingDestination {
-  jpeg_destination_mgr pub;
-  unsigned char* data;
-  std::size_t capacity;
-  std::size_t size;
-};
-
-constexpr std::size_t first_output_bytes = 4096;
-
-void init_destination(j_compress_ptr info) {
-  auto* dest = reinterpret_cast<GrowingDestination*>(info->dest);
-  if (dest->data == nullptr) {
-    dest->data = static_cast<unsigned char*>(std::malloc(first_output_bytes));
-    if (dest->data == nullptr) ERREXIT1(info, JERR_OUT_OF_MEMORY, 10);
-    dest->capacity = first_output_bytes;
-  }
-  dest->pub.next_output_byte = dest->data;
-  dest->pub.free_in_buffer = dest->capacity;
-}
-
-boolean grow_destination(j_compress_ptr info) {
-  auto* dest = reinterpret_cast<GrowingDestination*>(info->dest);
-  // Called only when the buffer is full.
-  const std::size_t grown = dest->capacity * 2;
-  auto* data = static_cast<unsigned char*>(std::realloc(dest->data, grown));
-  if (data == nullptr) ERREXIT1(info, JERR_OUT_OF_MEMORY, 10);
-  dest->data = data;
-  dest->pub.next_output_byte = data + dest->capacity;
-  dest->pub.free_in_buffer = grown - dest->capacity;
-  dest->capacity = grown;
-  return TRUE;
-}
-
-void term_destination(j_compress_ptr info) {
-  auto* dest = reinterpret_cast<GrowingDestination*>(info->dest);
-  dest->size = dest->capacity - dest->pub.free_in_buffer;
-}
-
 struct RawOutput {
   jpeg_compress_struct info;
   lj::ErrorManager errors;
-  GrowingDestination destination;
+  lj::MemoryDestination destination;
   bool ok;
 };
 
@@ -67,6 +27,7 @@ struct RawOutput {
 struct RawRecoding {
   const unsigned char* data;
   unsigned long size;
+  const CancelFlag* cancel;
   jpeg_decompress_struct source;
   lj::ErrorManager source_errors;
   unsigned width;
@@ -78,18 +39,17 @@ struct RawRecoding {
   RawOutput outputs[2];
 };
 
-void write_coefficients(j_decompress_ptr source, jvirt_barray_ptr* coefficients, bool progressive, RawOutput* out) {
-  lj::install(out->errors, reinterpret_cast<j_common_ptr>(&out->info));
+void write_coefficients(j_decompress_ptr source, jvirt_barray_ptr* coefficients, bool progressive, RawOutput* out,
+                        const CancelFlag* cancel) {
+  lj::install(out->errors, reinterpret_cast<j_common_ptr>(&out->info), *cancel);
   if (setjmp(out->errors.jump) != 0) {
     jpeg_destroy_compress(&out->info);
     out->ok = false;
     return;
   }
   jpeg_create_compress(&out->info);
-  out->destination.pub.init_destination = init_destination;
-  out->destination.pub.empty_output_buffer = grow_destination;
-  out->destination.pub.term_destination = term_destination;
-  out->info.dest = &out->destination.pub;
+  out->info.progress = &out->errors.progress;
+  lj::use_destination(&out->info, out->destination);
   jpeg_copy_critical_parameters(source, &out->info);
   if (progressive) {
     jpeg_simple_progression(&out->info);  // progressive scans always get optimised tables
@@ -117,7 +77,7 @@ bool coefficients_complete(const jpeg_decompress_struct& source) {
 // Reads the source's coefficients. On success the source stays open: the writes read its coefficient arrays
 // (only through the writers' own memory managers, whose errors go to the writers), and the caller destroys it.
 void read_raw(RawRecoding* r) {
-  lj::install(r->source_errors, reinterpret_cast<j_common_ptr>(&r->source));
+  lj::install(r->source_errors, reinterpret_cast<j_common_ptr>(&r->source), *r->cancel);
   if (setjmp(r->source_errors.jump) != 0) {
     jpeg_destroy_decompress(&r->source);
     r->read_ok = false;
@@ -153,45 +113,61 @@ struct RawDeleter {
   }
 };
 
-}  // namespace
-
-LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg, bool spare_cores) {
+// Reads `jpeg`'s coefficients once and writes the wanted forms (0 optimised, 1 progressive) from them.
+void recode(std::span<const std::uint8_t> jpeg, const std::array<bool, 2>& wanted, bool spare_cores,
+            const CancelFlag& cancel, result<Bytes> (&out)[2]) {
+  const auto fail_all = [&](const Error& error) {
+    for (int i = 0; i < 2; ++i) out[i] = error;
+  };
   auto* block = static_cast<RawRecoding*>(std::calloc(1, sizeof(RawRecoding)));
-  if (block == nullptr) {
-    const Error error = make_error("out of memory", ErrorKind::OutOfMemory);
-    return {error, error};
-  }
+  if (block == nullptr) return fail_all(make_error("out of memory", ErrorKind::OutOfMemory));
   const std::unique_ptr<RawRecoding, RawDeleter> raw(block);
   raw->data = jpeg.data();
   raw->size = static_cast<unsigned long>(jpeg.size());
+  raw->cancel = &cancel;
   read_raw(raw.get());
 
+  if (raw->source_errors.cancelled) return fail_all(cancelled_error());
   if (raw->too_large) {
     auto budget = libjpeg::check_coefficient_budget({raw->width, raw->height, raw->coefficient_bytes}, 1);
-    return {budget.error(), budget.error()};
+    return fail_all(budget.error());
   }
-  if (!raw->read_ok) {
-    const Error error = make_error(lj::error_text(raw->source_errors.message), ErrorKind::InvalidData);
-    return {error, error};
-  }
-  // The two writes only read the coefficients, so they may run side by side.
+  if (!raw->read_ok) return fail_all(make_error(lj::error_text(raw->source_errors.message), ErrorKind::InvalidData));
+  // The writes only read the coefficients, so they may run side by side.
   const auto write = [&](std::size_t i) {
-    write_coefficients(&raw->source, raw->coefficients, i == 1, &raw->outputs[i]);
+    if (wanted[i]) write_coefficients(&raw->source, raw->coefficients, i == 1, &raw->outputs[i], &cancel);
   };
-  if (spare_cores) {
+  if (spare_cores && wanted[0] && wanted[1]) {
     thread_pool::ThreadPool::current_or_shared().parallel_for(2, write);
   } else {
     write(0);
     write(1);
   }
-  const auto take = [](const RawOutput& out) -> result<std::vector<std::uint8_t>> {
-    const GrowingDestination& written = out.destination;
-    if (!out.ok || written.data == nullptr) {
-      return make_error(lj::error_text(out.errors.message), ErrorKind::InvalidData);
+  for (int i = 0; i < 2; ++i) {
+    const RawOutput& written = raw->outputs[i];
+    if (!wanted[i]) continue;
+    if (written.errors.cancelled) {
+      out[i] = cancelled_error();
+    } else if (!written.ok || written.destination.data == nullptr) {
+      out[i] = make_error(lj::error_text(written.errors.message), ErrorKind::InvalidData);
+    } else {
+      out[i] = Bytes(written.destination.data, written.destination.data + written.destination.size);
     }
-    return std::vector<std::uint8_t>(written.data, written.data + written.size);
-  };
-  return {take(raw->outputs[0]), take(raw->outputs[1])};
+  }
+}
+
+}  // namespace
+
+LosslessRecodings recode_lossless(std::span<const std::uint8_t> jpeg, bool spare_cores, const CancelFlag& cancel) {
+  result<Bytes> out[2] = {Bytes{}, Bytes{}};
+  recode(jpeg, {true, true}, spare_cores, cancel, out);
+  return {std::move(out[0]), std::move(out[1])};
+}
+
+result<Bytes> recode_progressive(std::span<const std::uint8_t> jpeg, const CancelFlag& cancel) {
+  result<Bytes> out[2] = {Bytes{}, Bytes{}};
+  recode(jpeg, {false, true}, false, cancel, out);
+  return std::move(out[1]);
 }
 
 }  // namespace zendrel_core::pipelines::jpeg

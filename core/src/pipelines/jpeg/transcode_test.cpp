@@ -27,7 +27,7 @@ struct RawWrite {
 // coefficient of `ac`. Its AC table codes every symbol, so magnitudes no JPEG encoder may produce (more than 10
 // bits) can be stored; a decoder reads them back as they are.
 void write_raw(RawWrite* w, int width, int height, int ac) {
-  lj::install(w->errors, reinterpret_cast<j_common_ptr>(&w->info));
+  lj::install(w->errors, reinterpret_cast<j_common_ptr>(&w->info), CancelFlag::never());
   if (setjmp(w->errors.jump) != 0) {
     jpeg_destroy_compress(&w->info);
     return;
@@ -88,7 +88,7 @@ TEST(JpegTranscode, WriteFailingAfterTheOutputGrewIsAnError) {
     SCOPED_TRACE(ac);
     const Bytes file = grey_jpeg_from_coefficients(1024, 1024, ac);
     ASSERT_FALSE(file.empty());
-    const auto recoded = recode_lossless(file);
+    const auto recoded = recode_lossless(file, false, CancelFlag::never());
     EXPECT_EQ(recoded.optimized.ok(), ac == 20);
     EXPECT_EQ(recoded.progressive.ok(), ac == 20);
     if (ac == 20) {
@@ -105,8 +105,8 @@ TEST(JpegTranscode, WritesSideBySideGiveTheSameBytes) {
                                     grey_jpeg_from_coefficients(1024, 1024, 5000)};
   for (std::size_t i = 0; i < files.size(); ++i) {
     SCOPED_TRACE(i);
-    const auto alone = recode_lossless(files[i], false);
-    const auto side_by_side = recode_lossless(files[i], true);
+    const auto alone = recode_lossless(files[i], false, CancelFlag::never());
+    const auto side_by_side = recode_lossless(files[i], true, CancelFlag::never());
     ASSERT_EQ(alone.optimized.ok(), side_by_side.optimized.ok());
     ASSERT_EQ(alone.progressive.ok(), side_by_side.progressive.ok());
     if (alone.optimized.ok()) {
@@ -116,8 +116,10 @@ TEST(JpegTranscode, WritesSideBySideGiveTheSameBytes) {
       EXPECT_EQ(*alone.progressive, *side_by_side.progressive);
     }
     const auto lossy = LossyOptions{};
-    const auto one = candidates(files[i], files[i], lossy, config::MetadataPolicy::StripAll, std::nullopt, false);
-    const auto both = candidates(files[i], files[i], lossy, config::MetadataPolicy::StripAll, std::nullopt, true);
+    const auto one = candidates(files[i], files[i], lossy, config::MetadataPolicy::StripAll, std::nullopt, false,
+                                CancelFlag::never());
+    const auto both = candidates(files[i], files[i], lossy, config::MetadataPolicy::StripAll, std::nullopt, true,
+                                 CancelFlag::never());
     ASSERT_EQ(one.ok(), both.ok());
     if (!one.ok()) continue;
     ASSERT_EQ(one->size(), both->size());
@@ -152,14 +154,15 @@ TEST(JpegTranscode, ProgressiveScansLeavingCoefficientsIncompleteAreRefused) {
     ASSERT_GT(scans, 4);
     for (int kept = 1; kept <= scans; ++kept) {
       SCOPED_TRACE(testing::Message() << "subsampling " << subsampling << ", " << kept << " of " << scans << " scans");
-      const auto recoded = recode_lossless(first_scans(whole, kept));
+      const auto recoded = recode_lossless(first_scans(whole, kept), false, CancelFlag::never());
       EXPECT_EQ(recoded.optimized.ok(), kept == scans);
       EXPECT_EQ(recoded.progressive.ok(), kept == scans);
     }
   }
   // The pipeline then falls back to the lossy step alone, as for other damaged files.
   const Bytes cut = first_scans(test::make_jpeg(64, 48, TJSAMP_420, true), 3);
-  const auto list = candidates(cut, cut, LossyOptions{}, config::MetadataPolicy::StripAll, std::nullopt);
+  const auto list =
+      candidates(cut, cut, LossyOptions{}, config::MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never());
   ASSERT_TRUE(list.ok());
   ASSERT_EQ(list->size(), 1u);
   EXPECT_EQ((*list)[0].name.rfind("libjpeg-turbo:q", 0), 0u);

@@ -61,7 +61,7 @@ result<Bytes> quantized_candidate(std::span<const std::uint8_t> data, std::span<
                                   const LossyOptions& lossy, const PngLosslessOpts& opts, const CancelFlag& cancel,
                                   bool& suitable) {
   suitable = true;
-  auto decoded = pngopt::decode_rgba8(data);
+  auto decoded = pngopt::decode_rgba8(data, cancel);
   if (!decoded) return with_context("could not decode PNG", decoded.error());
   const std::size_t count = static_cast<std::size_t>(decoded->width) * decoded->height;
   const Bytes& rgba = decoded->rgba;
@@ -140,8 +140,7 @@ result<Bytes> optimize_lossless(std::span<const std::uint8_t> png, const PngLoss
   }
   o.optimize_alpha = true;
   o.zopfli = options.zopfli;
-  o.cancel = cancel;
-  auto out = pngopt::optimize(png, o);
+  auto out = pngopt::optimize(png, o, cancel);
   if (!out) return with_context("pngopt failed", out.error());
   return std::move(out).value();
 }

@@ -16,20 +16,20 @@ namespace zendrel_core::pipelines::png {
 // A raised `cancel` stops the optimiser runs early; the pipeline then fails with cancelled_error().
 [[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, std::span<const std::uint8_t> original,
                                     const std::optional<LossyOptions>& lossy, const PngLosslessOpts& options,
-                                    const CancelFlag& cancel = {});
+                                    const CancelFlag& cancel);
 
 // True when an acTL chunk comes before the first IDAT.
 [[nodiscard]] bool is_animated(std::span<const std::uint8_t> png);
 
 // One run of the lossless optimiser with the chunk rule the options imply; "pngopt failed: {}" on failure.
 [[nodiscard]] result<Bytes> optimize_lossless(std::span<const std::uint8_t> png, const PngLosslessOpts& options,
-                                              const CancelFlag& cancel = {});
+                                              const CancelFlag& cancel);
 
 // 8-bit RGB pixels (width × height × 3 bytes) to a palette of at most `colors` entries (clamped to 1..256) and
 // one index per pixel; Floyd-Steinberg at `dithering` only when 0 < dithering <= 1.
 [[nodiscard]] result<quantizer::Quantized> quantize_rgb(std::span<const std::uint8_t> rgb, std::uint32_t width,
                                                         std::uint32_t height, std::uint16_t colors, float dithering,
-                                                        const CancelFlag& cancel = {});
+                                                        const CancelFlag& cancel);
 
 // An 8-bit indexed, non-interlaced PNG: PLTE from `palette` (RGB triplets), tRNS from `transparency` when given.
 [[nodiscard]] result<Bytes> encode_indexed(std::uint32_t width, std::uint32_t height,

@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lossy->png_colors = data[1];
     lossy->png_dithering = (mode & 0x80) ? 0.75f : 0.0f;
   }
-  (void)pipelines::png::candidates(png, png, lossy, opts);
+  (void)pipelines::png::candidates(png, png, lossy, opts, CancelFlag::never());
   return 0;
 }

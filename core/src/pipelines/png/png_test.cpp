@@ -114,14 +114,14 @@ TEST(PngAnimation, AcTLBeforeTheFirstIdatMeansAnimated) {
   fx::add_chunk(truncated, "acTL", {0, 0, 0, 1, 0, 0, 0, 0});
   EXPECT_FALSE(is_animated(truncated));
 
-  auto list = candidates(fx::encode(before), fx::encode(before), LossyOptions{}, opts());
+  auto list = candidates(fx::encode(before), fx::encode(before), LossyOptions{}, opts(), CancelFlag::never());
   ASSERT_TRUE(list.ok());
   EXPECT_TRUE(list->empty());
 }
 
 TEST(PngCandidates, OpaqueImageGetsLosslessThenQuantised) {
   const fx::Bytes in = fx::encode(rgba_image(40, 30, opaque));
-  auto list = candidates(in, in, LossyOptions{}, opts());
+  auto list = candidates(in, in, LossyOptions{}, opts(), CancelFlag::never());
   ASSERT_TRUE(list.ok()) << list.error().text();
   ASSERT_EQ(names(*list), (std::vector<std::string>{"pngopt", "quantizer+pngopt"}));
   const auto lossless = fx::reference_decode((*list)[0].bytes);
@@ -143,7 +143,7 @@ TEST(PngCandidates, OpaqueImageGetsLosslessThenQuantised) {
 
 TEST(PngCandidates, TwoLevelTransparencyGetsOneTransparentBlackEntry) {
   const fx::Bytes in = fx::encode(rgba_image(40, 30, two_level));
-  auto list = candidates(in, in, LossyOptions{}, opts());
+  auto list = candidates(in, in, LossyOptions{}, opts(), CancelFlag::never());
   ASSERT_TRUE(list.ok());
   ASSERT_EQ(list->size(), 2u);
   const auto source = fx::reference_decode(in);
@@ -160,7 +160,7 @@ TEST(PngCandidates, TwoLevelTransparencyGetsOneTransparentBlackEntry) {
 
 TEST(PngCandidates, PartialTransparencyGetsNoQuantisedCandidate) {
   const fx::Bytes in = fx::encode(rgba_image(20, 20, partial));
-  auto list = candidates(in, in, LossyOptions{}, opts());
+  auto list = candidates(in, in, LossyOptions{}, opts(), CancelFlag::never());
   ASSERT_TRUE(list.ok());
   EXPECT_EQ(names(*list), (std::vector<std::string>{"pngopt"}));
 }
@@ -172,7 +172,7 @@ TEST(PngCandidates, RunningOutOfMemoryForTheQuantisedVersionKeepsTheLosslessOne)
   // Let the lossless run's own allocations of that size through; the next one fails.
   g_pass = plenty;
   g_watch_size = rgb_copy;
-  ASSERT_TRUE(optimize_lossless(in, opts()).ok());
+  ASSERT_TRUE(optimize_lossless(in, opts(), CancelFlag::never()).ok());
   g_watch_size = 0;
   const long lossless_allocations = plenty - g_pass;
 
@@ -180,7 +180,7 @@ TEST(PngCandidates, RunningOutOfMemoryForTheQuantisedVersionKeepsTheLosslessOne)
   g_pass = lossless_allocations;
   g_watch_size = rgb_copy;
   std::optional<Candidates> list;
-  EXPECT_NO_THROW(list.emplace(candidates(in, in, LossyOptions{}, opts())));
+  EXPECT_NO_THROW(list.emplace(candidates(in, in, LossyOptions{}, opts(), CancelFlag::never())));
   g_watch_size = 0;
   EXPECT_EQ(g_failed, 1);
   ASSERT_TRUE(list.has_value() && list->ok());
@@ -199,7 +199,7 @@ TEST(PngCandidates, WithoutTheLosslessRunTheQuantisedVersionStandsAlone) {
     g_failed = 0;
     g_pass = 0;
     g_watch_size = std::size_t{23} * 19 * 4;  // the lossless run's decoded pixels
-    auto list = candidates(in, in, LossyOptions{}, opts());
+    auto list = candidates(in, in, LossyOptions{}, opts(), CancelFlag::never());
     g_watch_size = 0;
     EXPECT_EQ(g_failed, 1);
     if (c.names.empty()) {
@@ -214,10 +214,10 @@ TEST(PngCandidates, WithoutTheLosslessRunTheQuantisedVersionStandsAlone) {
 
 TEST(PngCandidates, ErrorTextsFollowTheirPrecedence) {
   const fx::Bytes junk{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g', '!', '!', '!', '!', '!', '!', '!', '!'};
-  auto without = candidates(junk, junk, std::nullopt, opts());
+  auto without = candidates(junk, junk, std::nullopt, opts(), CancelFlag::never());
   ASSERT_FALSE(without.ok());
   EXPECT_EQ(without.error().text(), "pngopt failed: not a PNG file");
-  auto with = candidates(junk, junk, LossyOptions{}, opts());
+  auto with = candidates(junk, junk, LossyOptions{}, opts(), CancelFlag::never());
   ASSERT_FALSE(with.ok());
   EXPECT_EQ(with.error().text(), "could not decode PNG: not a PNG file");
 }
@@ -249,7 +249,7 @@ TEST(PngCandidates, ColourAndCopyrightChunksFollowThePolicies) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.metadata) * 10 + static_cast<int>(c.strip));
-    auto list = candidates(in, in, LossyOptions{}, opts(c.metadata, c.strip));
+    auto list = candidates(in, in, LossyOptions{}, opts(c.metadata, c.strip), CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     ASSERT_EQ(list->size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -290,7 +290,7 @@ TEST(PngCandidates, EveryCopyrightTextChunkIsRestoredInFileOrder) {
   const std::vector<std::pair<std::string, fx::Bytes>> wanted = {
       {"tEXt", f.chunks[0].data}, {"zTXt", f.chunks[2].data}, {"tEXt", f.chunks[4].data}, {"iTXt", f.chunks[5].data}};
 
-  auto list = candidates(in, in, LossyOptions{}, opts(config::MetadataPolicy::KeepCopyright));
+  auto list = candidates(in, in, LossyOptions{}, opts(config::MetadataPolicy::KeepCopyright), CancelFlag::never());
   ASSERT_TRUE(list.ok()) << list.error().text();
   ASSERT_EQ(list->size(), 2u);
   for (const Candidate& c : *list) {
@@ -317,16 +317,16 @@ TEST(PngQuantize, DitheringAndPaletteSizeRules) {
   fx::Bytes rgb;
   fx::Lcg rng;
   for (int i = 0; i < 64 * 64; ++i) rgb.insert(rgb.end(), {rng.next(), rng.next(), rng.next()});
-  auto one = quantize_rgb(rgb, 64, 64, 0, 0.0f);
+  auto one = quantize_rgb(rgb, 64, 64, 0, 0.0f, CancelFlag::never());
   ASSERT_TRUE(one.ok());
   EXPECT_EQ(one->colors(), 1u);
-  auto plain = quantize_rgb(rgb, 64, 64, 16, 0.0f);
-  auto over = quantize_rgb(rgb, 64, 64, 16, 1.5f);
-  auto dithered = quantize_rgb(rgb, 64, 64, 16, 0.8f);
+  auto plain = quantize_rgb(rgb, 64, 64, 16, 0.0f, CancelFlag::never());
+  auto over = quantize_rgb(rgb, 64, 64, 16, 1.5f, CancelFlag::never());
+  auto dithered = quantize_rgb(rgb, 64, 64, 16, 0.8f, CancelFlag::never());
   ASSERT_TRUE(plain.ok() && over.ok() && dithered.ok());
   EXPECT_EQ(plain->indices, over->indices);
   EXPECT_NE(plain->indices, dithered->indices);
-  auto wrong = quantize_rgb(rgb, 64, 65, 16, 0.0f);
+  auto wrong = quantize_rgb(rgb, 64, 65, 16, 0.0f, CancelFlag::never());
   ASSERT_FALSE(wrong.ok());
   EXPECT_EQ(wrong.error().text().rfind("image not suitable for quantization: ", 0), 0u);
 }

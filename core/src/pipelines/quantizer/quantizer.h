@@ -31,6 +31,6 @@ struct Quantized {
 // bits, and with OutOfMemory when the working buffers cannot be allocated. `cancel` is looked at between the steps,
 // every k-means batch and every few thousand pixels mapped; once raised, the call fails with cancelled_error().
 [[nodiscard]] result<Quantized> quantize(std::span<const std::uint8_t> rgb, std::uint32_t width, std::uint32_t height,
-                                         std::uint16_t colors, float dithering, const CancelFlag& cancel = {});
+                                         std::uint16_t colors, float dithering, const CancelFlag& cancel);
 
 }  // namespace zendrel_core::pipelines::quantizer

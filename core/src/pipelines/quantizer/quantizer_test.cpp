@@ -58,7 +58,7 @@ TEST(Quantizer, FewColoursComeBackExactly) {
       rgb[i * 3 + 1] = static_cast<std::uint8_t>(255 - k);
       rgb[i * 3 + 2] = static_cast<std::uint8_t>(k * 3);
     }
-    const auto q = quantize(rgb, width, height, c.asked, 1.0f);
+    const auto q = quantize(rgb, width, height, c.asked, 1.0f, CancelFlag::never());
     ASSERT_TRUE(q.ok()) << q.error().text();
     expect_well_formed(*q, width * height, c.asked);
     EXPECT_EQ(q->colors(), static_cast<std::size_t>(c.distinct));
@@ -73,18 +73,18 @@ TEST(Quantizer, ReducesAPhotoToTheAskedSizeWithSmallError) {
        {std::uint16_t{0}, std::uint16_t{2}, std::uint16_t{16}, std::uint16_t{256}, std::uint16_t{300}}) {
     SCOPED_TRACE(asked);
     for (float dithering : {0.0f, 0.875f}) {
-      const auto q = quantize(rgb, width, height, asked, dithering);
+      const auto q = quantize(rgb, width, height, asked, dithering, CancelFlag::never());
       ASSERT_TRUE(q.ok()) << q.error().text();
       expect_well_formed(*q, width * height, std::clamp<std::size_t>(asked, 1, 256));
       EXPECT_EQ(q->width, width);
       EXPECT_EQ(q->height, height);
     }
   }
-  const auto q256 = quantize(rgb, width, height, 256, 0.0f);
+  const auto q256 = quantize(rgb, width, height, 256, 0.0f, CancelFlag::never());
   ASSERT_TRUE(q256.ok());
   EXPECT_GT(q256->colors(), 200u) << "a rich picture should use most of the palette";
   EXPECT_LT(mean_abs_error(rgb, *q256), 6.0);
-  const auto q16 = quantize(rgb, width, height, 16, 0.0f);
+  const auto q16 = quantize(rgb, width, height, 16, 0.0f, CancelFlag::never());
   ASSERT_TRUE(q16.ok());
   EXPECT_LT(mean_abs_error(rgb, *q16), 20.0);
 }
@@ -99,7 +99,7 @@ TEST(Quantizer, ACancelAtAnyLookStopsIt) {
     ScriptedCancel counting;
     const auto whole = quantize(rgb, width, height, 64, dithering, counting.flag());
     ASSERT_TRUE(whole.ok());
-    const auto plain = quantize(rgb, width, height, 64, dithering);
+    const auto plain = quantize(rgb, width, height, 64, dithering, CancelFlag::never());
     EXPECT_EQ(whole->palette, plain->palette);
     EXPECT_EQ(whole->indices, plain->indices);
     const std::uint64_t looks = counting.looks();
@@ -118,8 +118,8 @@ TEST(Quantizer, SameInputGivesSameBytes) {
   const std::uint32_t width = 700, height = 500;  // more pixels than the sample limit
   const Pixels rgb = photo(width, height);
   for (float dithering : {0.0f, 0.5f}) {
-    const auto first = quantize(rgb, width, height, 64, dithering);
-    const auto second = quantize(rgb, width, height, 64, dithering);
+    const auto first = quantize(rgb, width, height, 64, dithering, CancelFlag::never());
+    const auto second = quantize(rgb, width, height, 64, dithering, CancelFlag::never());
     ASSERT_TRUE(first.ok() && second.ok());
     EXPECT_EQ(first->palette, second->palette);
     EXPECT_EQ(first->indices, second->indices);
@@ -129,17 +129,17 @@ TEST(Quantizer, SameInputGivesSameBytes) {
 TEST(Quantizer, DithersOnlyForStrengthsAboveZeroUpToOne) {
   const std::uint32_t width = 64, height = 64;
   const Pixels rgb = photo(width, height);
-  const auto plain = quantize(rgb, width, height, 8, 0.0f);
+  const auto plain = quantize(rgb, width, height, 8, 0.0f, CancelFlag::never());
   ASSERT_TRUE(plain.ok());
   for (float off : {-1.0f, 1.5f, std::nanf("")}) {
     SCOPED_TRACE(off);
-    const auto q = quantize(rgb, width, height, 8, off);
+    const auto q = quantize(rgb, width, height, 8, off, CancelFlag::never());
     ASSERT_TRUE(q.ok());
     EXPECT_EQ(q->indices, plain->indices);
   }
   for (float on : {0.8f, 1.0f}) {
     SCOPED_TRACE(on);
-    const auto q = quantize(rgb, width, height, 8, on);
+    const auto q = quantize(rgb, width, height, 8, on, CancelFlag::never());
     ASSERT_TRUE(q.ok());
     EXPECT_NE(q->indices, plain->indices);
   }
@@ -147,9 +147,9 @@ TEST(Quantizer, DithersOnlyForStrengthsAboveZeroUpToOne) {
 
 TEST(Quantizer, RefusesBuffersThatDoNotMatchAndImpossibleSizes) {
   const Pixels four(4 * 3, 0);
-  EXPECT_EQ(quantize(four, 2, 3, 16, 0.0f).error().kind, ErrorKind::InvalidInput);
-  EXPECT_EQ(quantize({}, 100'000, 100'000, 16, 0.0f).error().kind, ErrorKind::InvalidInput);
-  const auto empty = quantize({}, 0, 5, 16, 0.0f);
+  EXPECT_EQ(quantize(four, 2, 3, 16, 0.0f, CancelFlag::never()).error().kind, ErrorKind::InvalidInput);
+  EXPECT_EQ(quantize({}, 100'000, 100'000, 16, 0.0f, CancelFlag::never()).error().kind, ErrorKind::InvalidInput);
+  const auto empty = quantize({}, 0, 5, 16, 0.0f, CancelFlag::never());
   ASSERT_TRUE(empty.ok());
   EXPECT_EQ(empty->colors(), 1u);
   EXPECT_TRUE(empty->indices.empty());

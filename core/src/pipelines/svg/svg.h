@@ -23,9 +23,9 @@ namespace zendrel_core::pipelines::svg {
 // writer still at work); cancelled_error() once `cancel` is seen raised (every pass over the document looks at it
 // every few thousand nodes).
 [[nodiscard]] result<std::optional<std::string>> normalize(std::span<const std::uint8_t> data,
-                                                           const CancelFlag& cancel = {});
+                                                           const CancelFlag& cancel);
 
 // One candidate, "svgnorm", or none when the document is left alone; the errors of normalize().
-[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const CancelFlag& cancel = {});
+[[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const CancelFlag& cancel);
 
 }  // namespace zendrel_core::pipelines::svg

@@ -14,10 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = normalize_path(*path);
     if (!again) std::abort();
   }
-  const auto out = normalize({data, size});
+  const auto out = normalize({data, size}, zendrel_core::CancelFlag::never());
   if (!out.ok() || !*out) return 0;
   const std::string& text = **out;
-  const auto again = normalize({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  const auto again =
+      normalize({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, zendrel_core::CancelFlag::never());
   if (!again.ok() || !*again) std::abort();
   return 0;
 }

@@ -76,12 +76,12 @@ std::string render_difference(const std::string& before, const std::string& afte
 
 // Whether the normaliser writes the document back (rather than leaving it alone or failing).
 bool accepted(std::span<const std::uint8_t> data) {
-  const auto out = normalize(data);
+  const auto out = normalize(data, CancelFlag::never());
   return out.ok() && out->has_value();
 }
 
 std::string normalized(const std::string& text) {
-  const auto out = normalize(bytes_of(text));
+  const auto out = normalize(bytes_of(text), CancelFlag::never());
   EXPECT_TRUE(out.ok() && out->has_value()) << text.substr(0, 200);
   return out.ok() ? out->value_or("") : "";
 }
@@ -341,7 +341,7 @@ TEST(SvgNormalize, RealIconsAndClipArtRenderTheSame) {
     SCOPED_TRACE(name);
     const std::string source = read_fixture(name);
     ASSERT_FALSE(source.empty());
-    const auto list = candidates(bytes_of(source));
+    const auto list = candidates(bytes_of(source), CancelFlag::never());
     ASSERT_TRUE(list.ok());
     ASSERT_EQ(list->size(), 1u);
     EXPECT_EQ(list->front().name, "svgnorm");
@@ -382,7 +382,7 @@ TEST(SvgNormalize, TheCandidateReadsBackAsAnAcceptedDocument) {
   };
   for (const std::string& source : cases) {
     SCOPED_TRACE(source);
-    const auto list = candidates(bytes_of(source));
+    const auto list = candidates(bytes_of(source), CancelFlag::never());
     ASSERT_TRUE(list.ok());
     ASSERT_EQ(list->size(), 1u);
     const std::string out(list->front().bytes.begin(), list->front().bytes.end());
@@ -413,7 +413,7 @@ TEST(SvgNormalize, RefusedDocumentsGetNoCandidate) {
   };
   for (const auto& [label, text] : cases) {
     SCOPED_TRACE(label);
-    const auto list = candidates(bytes_of(text));
+    const auto list = candidates(bytes_of(text), CancelFlag::never());
     ASSERT_TRUE(list.ok());
     EXPECT_TRUE(list->empty());
   }
@@ -505,7 +505,7 @@ TEST(SvgNormalize, DocumentsThatAreNotWellFormedAreErrors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    const auto list = candidates(bytes_of(c.text));
+    const auto list = candidates(bytes_of(c.text), CancelFlag::never());
     ASSERT_FALSE(list.ok());
     EXPECT_EQ(list.error().text(), "could not decode SVG: " + c.problem);
     EXPECT_EQ(list.error().kind, ErrorKind::InvalidData);
@@ -521,7 +521,7 @@ TEST(SvgNormalize, ADocumentCutAnywhereIsAnError) {
     const std::size_t complete = source.rfind('>') + 1;
     ASSERT_TRUE(accepted(bytes_of(source)));
     for (std::size_t length = 0; length < complete; ++length) {
-      const auto list = candidates(bytes_of(source.substr(0, length)));
+      const auto list = candidates(bytes_of(source.substr(0, length)), CancelFlag::never());
       ASSERT_FALSE(list.ok()) << length;
       const std::string& text = list.error().text();
       EXPECT_TRUE(text == "could not decode SVG: the document ends before it is complete" ||

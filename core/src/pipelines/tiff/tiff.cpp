@@ -68,8 +68,7 @@ result<std::optional<Bytes>> encode_deflate(const raster::Image& image, const ra
   options.deflate_level = 9;
   options.predictor = true;
   options.tags = tags;
-  options.cancel = cancel;
-  auto encoded = raster::encode_tiff(image, options);
+  auto encoded = raster::encode_tiff(image, options, cancel);
   if (!encoded) return with_context("TIFF encode failed", encoded.error());
   return std::optional<Bytes>(std::move(encoded).value());
 }

@@ -118,7 +118,7 @@ TEST(TiffPipeline, LosslessForEveryAcceptedLayout) {
     auto expected = raster::decode(source);
     ASSERT_TRUE(expected.ok()) << expected.error().text();
     EXPECT_EQ(expected->kind, k.written);
-    auto list = candidates(source);
+    auto list = candidates(source, CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     ASSERT_EQ(list->size(), 1u);
     EXPECT_EQ((*list)[0].name, "tiff:deflate");
@@ -145,7 +145,7 @@ TEST(TiffPipeline, GrayAlphaAndFloatGiveNoCandidate) {
     SCOPED_TRACE(std::to_string(spec.bits) + " bits, " + std::to_string(spec.spp) + " samples");
     if (spec.bits == 32) spec.sample_format = SAMPLEFORMAT_IEEEFP;
     Bytes samples(static_cast<std::size_t>(spec.width) * spec.height * spec.spp * spec.bits / 8, 0);
-    auto list = candidates(write_tiff(spec, samples));
+    auto list = candidates(write_tiff(spec, samples), CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     EXPECT_TRUE(list->empty());
   }
@@ -157,12 +157,12 @@ TEST(TiffPipeline, ACancelAtAnyLookStopsIt) {
   // Under the size that is decoded and encoded on a thread of its own, so that the looks are the same every run.
   auto image = raster::make_image(200, 300, raster::PixelKind::RGB8).value();
   for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>((i * 7) ^ (i >> 9));
-  const Bytes tiff = raster::encode_tiff(image).value();
+  const Bytes tiff = raster::encode_tiff(image, {}, CancelFlag::never()).value();
   ScriptedCancel counting;
   const auto whole = candidates(tiff, counting.flag());
   ASSERT_TRUE(whole.ok()) << whole.error().text();
   ASSERT_EQ(whole->size(), 1u);
-  EXPECT_EQ(whole->front().bytes, candidates(tiff).value().front().bytes);
+  EXPECT_EQ(whole->front().bytes, candidates(tiff, CancelFlag::never()).value().front().bytes);
   const std::uint64_t looks = counting.looks();
   ASSERT_GE(looks, 2u);
   for (const std::uint64_t at : {std::uint64_t{1}, looks}) {
@@ -182,7 +182,7 @@ TEST(TiffPipeline, KeepsOrientationProfileAndResolution) {
   spec.icc = pattern(300, 5);
   std::memcpy(spec.icc.data() + 16, "RGB ", 4);
   spec.resolution = 240;
-  auto list = candidates(write_tiff(spec, samples_for(spec)));
+  auto list = candidates(write_tiff(spec, samples_for(spec)), CancelFlag::never());
   ASSERT_TRUE(list.ok());
   ASSERT_EQ(list->size(), 1u);
   auto tags = raster::read_tiff_tags((*list)[0].bytes);
@@ -240,7 +240,7 @@ TEST(TiffPipeline, ProfileOnlyGoesAlongWhenItDescribesThePixels) {
   for (Case c : cases) {
     SCOPED_TRACE(c.name);
     c.spec.icc = profile(c.space);
-    auto list = candidates(write_tiff(c.spec, samples_for(c.spec)));
+    auto list = candidates(write_tiff(c.spec, samples_for(c.spec)), CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     ASSERT_EQ(list->size(), 1u);
     auto tags = raster::read_tiff_tags((*list)[0].bytes);
@@ -283,7 +283,7 @@ TEST(TiffPipeline, LossyDecodesGiveNoCandidate) {
     const Bytes source = write_tiff(c.spec, samples_for(c.spec));
     ASSERT_TRUE(raster::decode(source).ok());
     EXPECT_FALSE(raster::tiff_decode_is_lossless(source));
-    auto list = candidates(source);
+    auto list = candidates(source, CancelFlag::never());
     ASSERT_TRUE(list.ok()) << list.error().text();
     EXPECT_TRUE(list->empty());
   }
@@ -318,7 +318,7 @@ TEST(TiffPipeline, JpegCompressedYcbcrStillGetsACandidate) {
   auto decoded = raster::decode(source);
   ASSERT_TRUE(decoded.ok()) << decoded.error().text();
   EXPECT_TRUE(raster::tiff_decode_is_lossless(source));
-  auto list = candidates(source);
+  auto list = candidates(source, CancelFlag::never());
   ASSERT_TRUE(list.ok()) << list.error().text();
   ASSERT_EQ(list->size(), 1u);
   auto back = raster::decode((*list)[0].bytes);
@@ -334,7 +334,7 @@ TEST(TiffPipeline, MultipageIsLeftAloneWithoutDecoding) {
   EXPECT_TRUE(is_multipage(file));
   // Wreck the first page's compressed data: a decode would fail, so an empty list proves none happened.
   for (std::size_t i = 8; i < 40 && i < file.size(); ++i) file[i] ^= 0x5A;
-  auto list = candidates(file);
+  auto list = candidates(file, CancelFlag::never());
   ASSERT_TRUE(list.ok()) << list.error().text();
   EXPECT_TRUE(list->empty());
 }
@@ -347,7 +347,7 @@ TEST(TiffPipeline, BrokenInputGivesTheDecodeError) {
   };
   for (const Bytes& bytes : cases) {
     EXPECT_FALSE(is_multipage(bytes));
-    auto list = candidates(bytes);
+    auto list = candidates(bytes, CancelFlag::never());
     ASSERT_FALSE(list.ok());
     EXPECT_EQ(list.error().text().rfind("could not decode TIFF: ", 0), 0u) << list.error().text();
   }
@@ -393,7 +393,7 @@ Bytes handmade_tiff(std::uint32_t width, std::uint32_t height, std::uint32_t str
 TEST(TiffPipeline, HostileFilesEndQuickly) {
   // A million one-row strips that all share one byte: a 1 x 1,000,000 image, read in bounded time.
   const auto start = std::chrono::steady_clock::now();
-  auto strips = candidates(handmade_tiff(1, 1'000'000, 1'000'000));
+  auto strips = candidates(handmade_tiff(1, 1'000'000, 1'000'000), CancelFlag::never());
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(seconds, 30.0);
   if (strips.ok()) {
@@ -403,7 +403,7 @@ TEST(TiffPipeline, HostileFilesEndQuickly) {
     EXPECT_EQ(back->height, 1'000'000u);
   }
   // 1,000,000 x 1,000,000 pixels claimed by a few bytes: refused before any allocation.
-  auto huge = candidates(handmade_tiff(1'000'000, 1'000'000, 1));
+  auto huge = candidates(handmade_tiff(1'000'000, 1'000'000, 1), CancelFlag::never());
   ASSERT_FALSE(huge.ok());
   EXPECT_EQ(huge.error().text().rfind("could not decode TIFF: ", 0), 0u);
 }

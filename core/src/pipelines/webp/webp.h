@@ -58,6 +58,6 @@ struct WebpEncoded {
 // With `spare_cores` the encoder runs its analysis on more threads (same bytes, sooner). A raised `cancel` ends the
 // encoding (encode_pixels); the pipeline then fails with cancelled_error().
 [[nodiscard]] Candidates candidates(std::span<const std::uint8_t> working, const std::optional<LossyOptions>& lossy,
-                                    bool spare_cores = false, const CancelFlag& cancel = {});
+                                    bool spare_cores, const CancelFlag& cancel);
 
 }  // namespace zendrel_core::pipelines::webp

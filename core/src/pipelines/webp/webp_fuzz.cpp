@@ -20,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::optional<LossyOptions> lossy;
   if (data[0] & 1) lossy.emplace();
-  (void)pipelines::webp::candidates(file, lossy);
+  (void)pipelines::webp::candidates(file, lossy, false, CancelFlag::never());
   return 0;
 }

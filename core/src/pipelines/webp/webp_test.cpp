@@ -176,8 +176,8 @@ TEST(WebpAnalyze, ClassifiesByChunks) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(analyze(c.bytes), c.expected);
   }
-  EXPECT_TRUE(candidates(cases[2].bytes, LossyOptions{})->empty());
-  EXPECT_TRUE(candidates(cases[4].bytes, LossyOptions{})->empty());
+  EXPECT_TRUE(candidates(cases[2].bytes, LossyOptions{}, false, CancelFlag::never())->empty());
+  EXPECT_TRUE(candidates(cases[4].bytes, LossyOptions{}, false, CancelFlag::never())->empty());
 }
 
 TEST(WebpCandidates, LosslessReencodeIsPixelExact) {
@@ -189,7 +189,7 @@ TEST(WebpCandidates, LosslessReencodeIsPixelExact) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(analyze(c.source), WebpKind::Lossless);
-    auto list = candidates(c.source, std::nullopt);
+    auto list = candidates(c.source, std::nullopt, false, CancelFlag::never());
     ASSERT_TRUE(list) << list.error().text();
     ASSERT_EQ(names(*list), (std::vector<std::string>{"libwebp:lossless"}));
     const auto before = decode_rgba(c.source);
@@ -217,7 +217,7 @@ TEST(WebpCandidates, LossySettingsAreClampedAndNamed) {
     lossy.webp_quality = static_cast<std::uint8_t>(c.quality);
     lossy.webp_method = static_cast<std::uint8_t>(c.method);
     lossy.webp_alpha_quality = static_cast<std::uint8_t>(c.alpha_quality);
-    auto list = candidates(source, lossy);
+    auto list = candidates(source, lossy, false, CancelFlag::never());
     ASSERT_TRUE(list) << list.error().text();
     EXPECT_EQ(names(*list), c.expected);
     EXPECT_EQ(analyze(list->back().bytes), WebpKind::Lossy);
@@ -225,8 +225,8 @@ TEST(WebpCandidates, LossySettingsAreClampedAndNamed) {
   }
 
   const Bytes lossy_source = lossy_rgb(32, 16);
-  EXPECT_TRUE(candidates(lossy_source, std::nullopt)->empty());
-  auto lossy_list = candidates(lossy_source, LossyOptions{});
+  EXPECT_TRUE(candidates(lossy_source, std::nullopt, false, CancelFlag::never())->empty());
+  auto lossy_list = candidates(lossy_source, LossyOptions{}, false, CancelFlag::never());
   ASSERT_TRUE(lossy_list);
   EXPECT_EQ(names(*lossy_list), (std::vector<std::string>{"libwebp:lossy:q80"}));
 }
@@ -236,7 +236,7 @@ TEST(WebpCandidates, KeepsTheSourceIccProfile) {
   icc.resize(131, 7);  // odd length: the chunk gets a pad byte
   const Bytes source = with_chunk(lossless_rgba(16, 16), "ICCP", icc);
   ASSERT_EQ(chunk_of(source, "ICCP"), icc);
-  auto list = candidates(source, LossyOptions{});
+  auto list = candidates(source, LossyOptions{}, false, CancelFlag::never());
   ASSERT_TRUE(list) << list.error().text();
   ASSERT_EQ(list->size(), 2u);
   for (const auto& candidate : *list) {
@@ -263,7 +263,7 @@ TEST(WebpCandidates, KeepsTheSourceIccProfile) {
     std::filesystem::remove(path);
   }
   // Without a profile, none is invented.
-  auto plain = candidates(lossless_rgba(16, 16), std::nullopt);
+  auto plain = candidates(lossless_rgba(16, 16), std::nullopt, false, CancelFlag::never());
   ASSERT_TRUE(plain);
   EXPECT_FALSE(chunk_of((*plain)[0].bytes, "ICCP"));
 }
@@ -272,8 +272,8 @@ TEST(WebpCandidates, KeepsTheSourceIccProfile) {
 TEST(WebpCandidates, SpareCoresGiveTheSameBytes) {
   const Bytes sources[] = {lossless_rgba(200, 150), lossless_rgb(180, 120), lossy_rgb(160, 160)};
   for (const Bytes& source : sources) {
-    const auto alone = candidates(source, LossyOptions{}, false);
-    const auto spread = candidates(source, LossyOptions{}, true);
+    const auto alone = candidates(source, LossyOptions{}, false, CancelFlag::never());
+    const auto spread = candidates(source, LossyOptions{}, true, CancelFlag::never());
     ASSERT_TRUE(alone && spread);
     ASSERT_EQ(names(*alone), names(*spread));
     for (std::size_t i = 0; i < alone->size(); ++i) EXPECT_EQ((*alone)[i].bytes, (*spread)[i].bytes);
@@ -293,7 +293,7 @@ TEST(WebpEncodePixels, ALargePictureInAHelperGivesWhatAnEncodingHereGives) {
   WebPConfig invalid = lossy;
   invalid.quality = 1000;
   for (const WebPConfig* config : {&lossless, &lossy, &invalid}) {
-    const auto helped = encode_pixels(rgba, 300, 250, true, *config, CancelFlag());
+    const auto helped = encode_pixels(rgba, 300, 250, true, *config, CancelFlag::never());
     ASSERT_TRUE(helped.has_value());
     const std::string_view arguments[] = {"300", "250", "1"};
     const std::span<const std::uint8_t> inputs[] = {
@@ -321,7 +321,7 @@ TEST(WebpCandidates, ACancelAtAnyLookStopsThePipeline) {
   const auto whole = candidates(webp, lossy, false, counting.flag());
   ASSERT_TRUE(whole.ok()) << whole.error().text();
   ASSERT_EQ(whole->size(), 2u);
-  EXPECT_EQ(whole->front().bytes, candidates(webp, lossy).value().front().bytes);
+  EXPECT_EQ(whole->front().bytes, candidates(webp, lossy, false, CancelFlag::never()).value().front().bytes);
   const std::uint64_t looks = counting.looks();
   ASSERT_GE(looks, 4u);
   for (const std::uint64_t at : {std::uint64_t{1}, looks / 2, looks}) {
@@ -340,10 +340,10 @@ TEST(WebpCandidates, DamagedAndHostileFiles) {
   for (const bool lossy : {false, true}) {
     SCOPED_TRACE(lossy);
     const auto options = lossy ? std::optional<LossyOptions>(LossyOptions{}) : std::nullopt;
-    auto refused = candidates(huge, options);
+    auto refused = candidates(huge, options, false, CancelFlag::never());
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().text(), "could not decode WebP");
-    auto unreadable = candidates(riff({{"VP8L", {}}}), options);
+    auto unreadable = candidates(riff({{"VP8L", {}}}), options, false, CancelFlag::never());
     ASSERT_FALSE(unreadable);
     EXPECT_EQ(unreadable.error().text(), "could not decode WebP");
   }
@@ -351,7 +351,7 @@ TEST(WebpCandidates, DamagedAndHostileFiles) {
   const Bytes source = with_chunk(lossless_rgba(12, 12), "ICCP", Bytes(40, 3));
   for (std::size_t n = 0; n < source.size(); ++n) {
     const std::span<const std::uint8_t> prefix(source.data(), n);
-    (void)candidates(prefix, LossyOptions{});
+    (void)candidates(prefix, LossyOptions{}, false, CancelFlag::never());
   }
 }
 

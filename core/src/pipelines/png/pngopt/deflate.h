@@ -37,7 +37,7 @@ namespace zendrel_core::pngopt {
 // The data goes through Zopfli's own blocks of ZOPFLI_MASTER_BLOCK_SIZE bytes one by one; each is a compression
 // of `control`'s, long when it is more than a few kilobytes; a raised flag before or during a block ends the
 // stream unfinished: empty then, as when a block could not be compressed.
-[[nodiscard]] Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunControl& control = {});
+[[nodiscard]] Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunControl& control);
 
 // The helper program's side of the long compressions (thread_pool::encoder_helper): each operation takes what the
 // compressions above hand over.

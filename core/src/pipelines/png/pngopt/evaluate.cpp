@@ -195,8 +195,9 @@ void try_zopfli(const RawImage& chosen, Encoded& winner, const RunControl& contr
 
 }  // namespace
 
-result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Options& options, const Hooks& hooks) {
-  const RunControl control{options.cancel, hooks.compressing};
+result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Options& options, const CancelFlag& cancel,
+                                  const Hooks& hooks) {
+  const RunControl control{cancel, hooks.compressing};
   try {
     auto decoded = decode(png, control.cancel);
     if (!decoded) return decoded.error();

@@ -33,6 +33,6 @@ struct Hooks {
   std::function<void(std::optional<int> helper)> compressing;
 };
 [[nodiscard]] result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Options& options,
-                                                const Hooks& hooks);
+                                                const CancelFlag& cancel, const Hooks& hooks);
 
 }  // namespace zendrel_core::pngopt

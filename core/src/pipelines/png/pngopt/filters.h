@@ -16,6 +16,6 @@ enum class FilterStrategy { None, Sub, Up, Average, Paeth, MinSum, Entropy, Bigr
 // The filtered image data (each row: the filter type byte, then the filtered row), ready for deflate. The per-row
 // choosers look at `cancel` before each row, the fixed filters every few dozen rows, and give up with empty data
 // when it is raised.
-[[nodiscard]] Bytes filter_image(const RawImage& image, FilterStrategy strategy, const CancelFlag& cancel = {});
+[[nodiscard]] Bytes filter_image(const RawImage& image, FilterStrategy strategy, const CancelFlag& cancel);
 
 }  // namespace zendrel_core::pngopt

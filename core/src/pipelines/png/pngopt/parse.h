@@ -21,10 +21,10 @@ struct Decoded {
 
 // Both fail with cancelled_error() once `cancel` is seen raised: decode() inflates a large image where a cancel
 // need not wait for it (thread_pool/abandonable.h), to_pixels() looks every few dozen rows.
-[[nodiscard]] result<Decoded> decode(std::span<const std::uint8_t> png, const CancelFlag& cancel = {});
+[[nodiscard]] result<Decoded> decode(std::span<const std::uint8_t> png, const CancelFlag& cancel);
 
 // Canonical RGBA of a stored raster: 16-bit only when some sample needs the full 16 bits.
-[[nodiscard]] result<Pixels> to_pixels(const RawImage& image, const CancelFlag& cancel = {});
+[[nodiscard]] result<Pixels> to_pixels(const RawImage& image, const CancelFlag& cancel);
 
 // Reverses the PNG filters in place: filtered holds height rows of (1 + row_bytes) bytes; the result is packed
 // rows without filter bytes. False on an unknown filter type.

@@ -9,15 +9,15 @@
 
 namespace zendrel_core::pngopt {
 
-result<Bytes> optimize(std::span<const std::uint8_t> png, const Options& options) {
-  return optimize_with_hooks(png, options, {});
+result<Bytes> optimize(std::span<const std::uint8_t> png, const Options& options, const CancelFlag& cancel) {
+  return optimize_with_hooks(png, options, cancel, {});
 }
 
-result<Rgba8Image> decode_rgba8(std::span<const std::uint8_t> png) {
+result<Rgba8Image> decode_rgba8(std::span<const std::uint8_t> png, const CancelFlag& cancel) {
   try {
-    auto decoded = decode(png);
+    auto decoded = decode(png, cancel);
     if (!decoded) return decoded.error();
-    auto pixels = to_pixels(decoded->image);
+    auto pixels = to_pixels(decoded->image, cancel);
     if (!pixels) return pixels.error();
     Rgba8Image out;
     out.width = pixels->width;

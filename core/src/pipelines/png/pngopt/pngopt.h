@@ -47,10 +47,11 @@ struct Options {
   bool zopfli = false;
   ChunkRule chunks = ChunkRule::KeepColor;
   bool optimize_alpha = true;  // colours of fully transparent pixels may change
-  CancelFlag cancel;           // the batch's: once raised, the run stops at its next look and fails
 };
 
-[[nodiscard]] result<Bytes> optimize(std::span<const std::uint8_t> png, const Options& options);
+// `cancel` is the batch's: once raised, the run stops at its next look and fails.
+[[nodiscard]] result<Bytes> optimize(std::span<const std::uint8_t> png, const Options& options,
+                                     const CancelFlag& cancel);
 
 struct Rgba8Image {
   std::uint32_t width = 0;
@@ -58,7 +59,8 @@ struct Rgba8Image {
   Bytes rgba;  // width * height * 4
 };
 
-// The PNG's pixels as 8-bit RGBA (16-bit samples rounded), under the decoded-size limit.
-[[nodiscard]] result<Rgba8Image> decode_rgba8(std::span<const std::uint8_t> png);
+// The PNG's pixels as 8-bit RGBA (16-bit samples rounded), under the decoded-size limit; cancelled_error() once
+// `cancel` is seen raised (decode() and to_pixels() look at it).
+[[nodiscard]] result<Rgba8Image> decode_rgba8(std::span<const std::uint8_t> png, const CancelFlag& cancel);
 
 }  // namespace zendrel_core::pngopt

@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.preset = static_cast<std::uint8_t>(mode % 4 == 3 ? 5 : mode % 4);
   options.chunks = static_cast<zendrel_core::pngopt::ChunkRule>((mode >> 2) % 3);
   options.optimize_alpha = (mode & 0x20) == 0;
-  auto optimized = zendrel_core::pngopt::optimize(png, options);
+  auto optimized = zendrel_core::pngopt::optimize(png, options, zendrel_core::CancelFlag::never());
   if (optimized.ok()) {
     // A result must be readable again, and a second run over it must succeed too.
-    auto again = zendrel_core::pngopt::optimize(*optimized, options);
+    auto again = zendrel_core::pngopt::optimize(*optimized, options, zendrel_core::CancelFlag::never());
     if (!again.ok()) __builtin_trap();
   }
-  (void)zendrel_core::pngopt::decode_rgba8(png);
+  (void)zendrel_core::pngopt::decode_rgba8(png, zendrel_core::CancelFlag::never());
   return 0;
 }

@@ -97,7 +97,7 @@ void expect_lossless(const Bytes& in, const Bytes& out, bool exact_transparent =
 }
 
 Bytes optimize_ok(const Bytes& in, Options options) {
-  auto out = optimize(in, options);
+  auto out = optimize(in, options, CancelFlag::never());
   EXPECT_TRUE(out.ok()) << (out.ok() ? "" : out.error().text());
   return out.ok() ? *out : Bytes{};
 }
@@ -338,11 +338,11 @@ TEST(PngoptPresets, EveryPresetAndZopfliGiveValidResultsThatShrinkWithEffort) {
 
 TEST(PngoptCheck, AResultThatDoesNotDecodeToTheSourcePixelsIsRefused) {
   const Bytes in = testing::encode(make(6, 8, 16, 16, 0));
-  auto damaged =
-      optimize_with_hooks(in, Options{}, {[](RawImage& image) { image.data[image.data.size() / 2] ^= 0x40; }, {}});
+  auto damaged = optimize_with_hooks(in, Options{}, CancelFlag::never(),
+                                     {[](RawImage& image) { image.data[image.data.size() / 2] ^= 0x40; }, {}});
   ASSERT_FALSE(damaged.ok());
   EXPECT_EQ(damaged.error().text(), "optimised image does not match the source pixels");
-  auto untouched = optimize_with_hooks(in, Options{}, {[](RawImage&) {}, {}});
+  auto untouched = optimize_with_hooks(in, Options{}, CancelFlag::never(), {[](RawImage&) {}, {}});
   EXPECT_TRUE(untouched.ok());
 }
 
@@ -365,7 +365,6 @@ TEST(PngoptDeterminism, ARunOverItsOwnResultNeverGrowsIt) {
 // number `cancel_at` starts (0: before the run). Returns the result and how many compressions started.
 std::pair<result<Bytes>, int> run_cancelled_at(const Bytes& in, Options options, std::optional<int> cancel_at) {
   std::atomic<bool> flag{cancel_at == 0};
-  options.cancel = CancelFlag(flag);
   int started = 0;
   Hooks hooks;
   hooks.compressing = [&](std::optional<int>) {
@@ -373,7 +372,7 @@ std::pair<result<Bytes>, int> run_cancelled_at(const Bytes& in, Options options,
   };
   std::optional<result<Bytes>> out;
   thread_pool::ThreadPool pool(1);
-  pool.parallel_for(1, [&](std::size_t) { out.emplace(optimize_with_hooks(in, options, hooks)); });
+  pool.parallel_for(1, [&](std::size_t) { out.emplace(optimize_with_hooks(in, options, CancelFlag(flag), hooks)); });
   return {std::move(*out), started};
 }
 
@@ -451,8 +450,7 @@ TEST(PngoptCancel, ACancelDuringALongCompressionKillsItsHelper) {
   auto watched = std::make_shared<CancelledHelper>();
   Options options;
   options.preset = 0;
-  options.cancel = CancelFlag(watched->flag);
-  const auto out = optimize_with_hooks(in, options, {{}, cancel_in_first_helper(watched)});
+  const auto out = optimize_with_hooks(in, options, CancelFlag(watched->flag), {{}, cancel_in_first_helper(watched)});
   ASSERT_FALSE(out.ok());
   EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
   EXPECT_EQ(watched->started.load(), 1);
@@ -480,15 +478,13 @@ TEST(PngoptCancel, ACancelAtAnyLookEndsTheRunCancelled) {
     Options options;
     options.preset = preset;
     ScriptedCancel counting;
-    options.cancel = counting.flag();
-    ASSERT_TRUE(optimize(in, options).ok());
+    ASSERT_TRUE(optimize(in, options, counting.flag()).ok());
     const std::uint64_t looks = counting.looks();
     ASSERT_GT(looks, 4u);
     for (const std::uint64_t at : {std::uint64_t{1}, looks / 4, looks / 2, looks - 1, looks}) {
       SCOPED_TRACE(at);
       ScriptedCancel script(at);
-      options.cancel = script.flag();
-      const auto out = optimize(in, options);
+      const auto out = optimize(in, options, script.flag());
       ASSERT_FALSE(out.ok());
       EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
     }
@@ -497,14 +493,14 @@ TEST(PngoptCancel, ACancelAtAnyLookEndsTheRunCancelled) {
 
 TEST(PngoptCancel, TheRowChoosersGiveUpOnARaisedFlag) {
   const Fixture f = make(6, 8, 32, 32, 0);
-  auto decoded = decode(testing::encode(f));
+  auto decoded = decode(testing::encode(f), CancelFlag::never());
   ASSERT_TRUE(decoded.ok());
   const std::atomic<bool> raised{true};
   for (const FilterStrategy strategy :
        {FilterStrategy::MinSum, FilterStrategy::Entropy, FilterStrategy::Bigrams, FilterStrategy::Brute}) {
     SCOPED_TRACE(std::string(filter_name(strategy)));
     EXPECT_TRUE(filter_image(decoded->image, strategy, CancelFlag(raised)).empty());
-    EXPECT_FALSE(filter_image(decoded->image, strategy).empty());
+    EXPECT_FALSE(filter_image(decoded->image, strategy, CancelFlag::never()).empty());
   }
 }
 
@@ -608,7 +604,7 @@ TEST(PngoptBadInput, DamagedOrHostileFilesFailWithAClearError) {
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto out = optimize(c.png, Options{});
+    auto out = optimize(c.png, Options{}, CancelFlag::never());
     ASSERT_FALSE(out.ok());
     EXPECT_EQ(out.error().text(), c.error);
   }
@@ -617,7 +613,7 @@ TEST(PngoptBadInput, DamagedOrHostileFilesFailWithAClearError) {
 TEST(PngoptDecode, SixteenBitSamplesRoundToEightBits) {
   Fixture f = make(0, 16, 2, 1, 0);
   f.rows = {0x12, 0x34, 0xFF, 0x7F};
-  auto out = decode_rgba8(testing::encode(f));
+  auto out = decode_rgba8(testing::encode(f), CancelFlag::never());
   ASSERT_TRUE(out.ok());
   EXPECT_EQ(out->rgba, (Bytes{0x12, 0x12, 0x12, 255, 0xFF, 0xFF, 0xFF, 255}));
 }
