@@ -79,7 +79,13 @@ class ExactChoiceDialog : public QFileDialog {
     DialogPickers::Choice choice = DialogPickers::readChoice(selectedUrls(), m_folders);
     if (choice.unusable.isEmpty()) {
       m_chosen = std::move(choice.paths);
-      QFileDialog::accept();
+      // A folder read by its bytes exists as chosen; Qt's own check looks it up by its text, which for a name that
+      // is not text finds nothing and holds the dialog in a warning of its own.
+      if (m_folders) {
+        QDialog::accept();
+      } else {
+        QFileDialog::accept();
+      }
       return;
     }
     // A desktop chooser leaves this dialog unshown (Qt marks it so): there is nothing to stay open.
