@@ -1553,6 +1553,16 @@
             <translation>Keine Datei auf diesem Computer: %1</translation>
         </message>
         <message>
+            <source>This folder cannot be chosen from here:</source>
+            <extracomment>The folder chooser&apos;s warning about a chosen folder it cannot pass on; why follows on a line of its own.</extracomment>
+            <translation>Dieser Ordner kann von hier aus nicht gewählt werden:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the folder chooser passes it on spelt like another folder&apos;s beside it. Rename one of the two.</source>
+            <extracomment>The folder chooser refuses a chosen folder. %1 is its name as the chooser showed it.</extracomment>
+            <translation>„%1“: Der Name ist kein gültiges UTF-8, und die Ordnerauswahl gibt ihn so geschrieben weiter wie den Namen eines anderen Ordners daneben. Benennen Sie einen der beiden um.</translation>
+        </message>
+        <message>
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Diese Dateien können von hier aus nicht geöffnet werden:</translation>

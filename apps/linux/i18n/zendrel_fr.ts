@@ -1553,6 +1553,16 @@
             <translation>Ce n’est pas un fichier de cet ordinateur : %1</translation>
         </message>
         <message>
+            <source>This folder cannot be chosen from here:</source>
+            <extracomment>The folder chooser&apos;s warning about a chosen folder it cannot pass on; why follows on a line of its own.</extracomment>
+            <translation>Ce dossier ne peut pas être choisi d’ici :</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the folder chooser passes it on spelt like another folder&apos;s beside it. Rename one of the two.</source>
+            <extracomment>The folder chooser refuses a chosen folder. %1 is its name as the chooser showed it.</extracomment>
+            <translation>« %1 » : le nom n’est pas de l’UTF-8 valide, et le sélecteur de dossiers le transmet écrit comme celui d’un autre dossier à côté. Renommez l’un des deux.</translation>
+        </message>
+        <message>
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Ces fichiers ne peuvent pas être ouverts d’ici :</translation>

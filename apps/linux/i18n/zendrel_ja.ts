@@ -1543,6 +1543,16 @@
             <translation>このコンピューター上のファイルではありません: %1</translation>
         </message>
         <message>
+            <source>This folder cannot be chosen from here:</source>
+            <extracomment>The folder chooser&apos;s warning about a chosen folder it cannot pass on; why follows on a line of its own.</extracomment>
+            <translation>このフォルダはここからは選択できません:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the folder chooser passes it on spelt like another folder&apos;s beside it. Rename one of the two.</source>
+            <extracomment>The folder chooser refuses a chosen folder. %1 is its name as the chooser showed it.</extracomment>
+            <translation>「%1」: 名前が有効な UTF-8 ではないため、フォルダ選択ダイアログは隣にある別のフォルダの名前と同じ表記で渡します。どちらかの名前を変更してください。</translation>
+        </message>
+        <message>
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>これらのファイルはここから開けません:</translation>

@@ -1543,6 +1543,16 @@
             <translation>이 컴퓨터의 파일이 아닙니다: %1</translation>
         </message>
         <message>
+            <source>This folder cannot be chosen from here:</source>
+            <extracomment>The folder chooser&apos;s warning about a chosen folder it cannot pass on; why follows on a line of its own.</extracomment>
+            <translation>이 폴더는 여기서 선택할 수 없습니다:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the folder chooser passes it on spelt like another folder&apos;s beside it. Rename one of the two.</source>
+            <extracomment>The folder chooser refuses a chosen folder. %1 is its name as the chooser showed it.</extracomment>
+            <translation>“%1”: 이름이 올바른 UTF-8이 아니어서, 폴더 선택기가 옆에 있는 다른 폴더의 이름과 같은 표기로 넘깁니다. 둘 중 하나의 이름을 바꾸세요.</translation>
+        </message>
+        <message>
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>이 파일들은 여기에서 열 수 없습니다:</translation>

@@ -1553,6 +1553,16 @@
             <translation>Geen bestand op deze computer: %1</translation>
         </message>
         <message>
+            <source>This folder cannot be chosen from here:</source>
+            <extracomment>The folder chooser&apos;s warning about a chosen folder it cannot pass on; why follows on a line of its own.</extracomment>
+            <translation>Deze map kan hier niet worden gekozen:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the folder chooser passes it on spelt like another folder&apos;s beside it. Rename one of the two.</source>
+            <extracomment>The folder chooser refuses a chosen folder. %1 is its name as the chooser showed it.</extracomment>
+            <translation>‘%1’: de naam is geen geldige UTF-8, en de mapkiezer geeft hem door gespeld als die van een andere map ernaast. Geef een van beide een andere naam.</translation>
+        </message>
+        <message>
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Deze bestanden kunnen niet vanaf hier worden geopend:</translation>

@@ -1563,6 +1563,16 @@
             <translation>To nie jest plik na tym komputerze: %1</translation>
         </message>
         <message>
+            <source>This folder cannot be chosen from here:</source>
+            <extracomment>The folder chooser&apos;s warning about a chosen folder it cannot pass on; why follows on a line of its own.</extracomment>
+            <translation>Tego folderu nie można wybrać stąd:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the folder chooser passes it on spelt like another folder&apos;s beside it. Rename one of the two.</source>
+            <extracomment>The folder chooser refuses a chosen folder. %1 is its name as the chooser showed it.</extracomment>
+            <translation>„%1”: nazwa nie jest poprawnym UTF-8, a okno wyboru folderów przekazuje ją zapisaną tak jak nazwę innego folderu obok. Zmień nazwę jednego z nich.</translation>
+        </message>
+        <message>
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Tych plików nie można otworzyć stąd:</translation>

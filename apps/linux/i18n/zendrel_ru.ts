@@ -1563,6 +1563,16 @@
             <translation>Это не файл на этом компьютере: %1</translation>
         </message>
         <message>
+            <source>This folder cannot be chosen from here:</source>
+            <extracomment>The folder chooser&apos;s warning about a chosen folder it cannot pass on; why follows on a line of its own.</extracomment>
+            <translation>Эту папку нельзя выбрать здесь:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the folder chooser passes it on spelt like another folder&apos;s beside it. Rename one of the two.</source>
+            <extracomment>The folder chooser refuses a chosen folder. %1 is its name as the chooser showed it.</extracomment>
+            <translation>«%1»: имя не является допустимым UTF-8, и окно выбора папки передаёт его в том же написании, что и имя другой папки рядом. Переименуйте одну из двух.</translation>
+        </message>
+        <message>
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Эти файлы нельзя открыть отсюда:</translation>

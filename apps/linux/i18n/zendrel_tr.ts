@@ -1543,6 +1543,16 @@
             <translation>Bu bilgisayarda bir dosya değil: %1</translation>
         </message>
         <message>
+            <source>This folder cannot be chosen from here:</source>
+            <extracomment>The folder chooser&apos;s warning about a chosen folder it cannot pass on; why follows on a line of its own.</extracomment>
+            <translation>Bu klasör buradan seçilemez:</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the folder chooser passes it on spelt like another folder&apos;s beside it. Rename one of the two.</source>
+            <extracomment>The folder chooser refuses a chosen folder. %1 is its name as the chooser showed it.</extracomment>
+            <translation>“%1”: Ad geçerli UTF-8 değil ve klasör seçici onu yanındaki başka bir klasörün adıyla aynı yazılışla iletiyor. İkisinden birini yeniden adlandırın.</translation>
+        </message>
+        <message>
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Bu dosyalar buradan açılamaz:</translation>

@@ -1543,6 +1543,16 @@
             <translation>不是這台電腦上的檔案：%1</translation>
         </message>
         <message>
+            <source>This folder cannot be chosen from here:</source>
+            <extracomment>The folder chooser&apos;s warning about a chosen folder it cannot pass on; why follows on a line of its own.</extracomment>
+            <translation>無法從這裡選擇此資料夾：</translation>
+        </message>
+        <message>
+            <source>“%1”: the name is not valid UTF-8, and the folder chooser passes it on spelt like another folder&apos;s beside it. Rename one of the two.</source>
+            <extracomment>The folder chooser refuses a chosen folder. %1 is its name as the chooser showed it.</extracomment>
+            <translation>「%1」：此名稱不是有效的 UTF-8，資料夾選擇器傳遞的寫法與旁邊另一個資料夾的名稱相同。請重新命名其中一個。</translation>
+        </message>
+        <message>
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>無法從此處開啟這些檔案：</translation>

@@ -403,7 +403,7 @@ FileItem row(const QString& name, FileStatus status, quint64 before, quint64 aft
              std::optional<QString> error = std::nullopt) {
   FileItem item;
   item.id = QUuid::createUuid();
-  item.url = QUrl::fromLocalFile(QStringLiteral("/home/ann/Pictures/") + name);
+  item.source = FilePath::fromText(QStringLiteral("/home/ann/Pictures/") + name);
   item.displayName = name;
   item.uiFormat = uiFormatFromExtension(pathExtension(name));
   item.status = status;
@@ -411,7 +411,7 @@ FileItem row(const QString& name, FileStatus status, quint64 before, quint64 aft
   item.bytesAfter = after;
   item.winner = winner;
   item.errorMessage = std::move(error);
-  if (status == FileStatus::Done) item.output = item.nativePath();
+  if (status == FileStatus::Done) item.output = item.source;
   return item;
 }
 
@@ -459,7 +459,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   // The output popover with a chosen folder whose path is long.
   const QString folder = program.filesFolder() + QStringLiteral("/Pictures/Exports for the client/2025");
   ASSERT_TRUE(QDir().mkpath(folder));
-  program.pickers().folderAnswers.push_back(folder);
+  program.pickers().folderAnswers.push_back(FilePath::fromText(folder));
   program.services().outputSettings->select(OutputChoice::Folder);
   ASSERT_TRUE(QTest::qWaitFor([&] { return program.services().outputSettings->folderPath().has_value(); },
                               zendrel_test::kPatienceMs));
@@ -498,7 +498,7 @@ TEST_P(TextLayout, MainWindowScreens) {
   const QString running = program.filesFolder() + QStringLiteral("/running.png");
   testing::writeFile(running, QByteArray(64'000, 'x'));
   model.setOutputChoice(OutputChoice::Folder);
-  model.intake(ServiceProvider::expand({QUrl::fromLocalFile(running)}));
+  model.intake(ServiceProvider::expand({FilePath::fromText(running)}));
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return model.isRunning() && model.rows().size() == 10; }, zendrel_test::kPatienceMs));
   ASSERT_EQ(model.outputNotice(), QCoreApplication::translate("Zendrel",
@@ -516,7 +516,7 @@ TEST_P(TextLayout, MainWindowScreens) {
     item.status = FileStatus::Done;
     item.bytesAfter = item.bytesBefore / 2;
     item.winner = QStringLiteral("mozjpeg:q82");
-    item.output = item.nativePath();
+    item.output = item.source;
     finished << item;
   }
   testing::listedForViews(model).update(finished);
@@ -613,10 +613,10 @@ TEST_P(TextLayout, MainWindowScreens) {
   showAlert(program, Intake::reprocessAlert(12));
   audit(program, window, QStringLiteral("alert-reprocess"));
   pressEscape(window);
-  showAlert(program,
-            MainViewModel::revealFailedAlert(
-                {program.filesFolder() + QStringLiteral("/Pictures/Exports for the client/2025/poster-min.png"),
-                 QStringLiteral("/media/ann/USB-STICK/DCIM/100CANON/IMG_0001.jpg")}));
+  showAlert(program, MainViewModel::revealFailedAlert(
+                         {FilePath::fromText(program.filesFolder() +
+                                             QStringLiteral("/Pictures/Exports for the client/2025/poster-min.png")),
+                          FilePath("/media/ann/USB-STICK/DCIM/100CANON/IMG_0001.jpg")}));
   audit(program, window, QStringLiteral("alert-reveal"));
   pressEscape(window);
 }
@@ -633,7 +633,7 @@ TEST_P(TextLayout, SettingsWindowTabs) {
                               QStringLiteral("Client work/2024/Campaign assets with a very long name/exports")}) {
     const QString path = program.filesFolder() + u'/' + name;
     ASSERT_TRUE(QDir().mkpath(path));
-    watch.addFolder(path);
+    watch.addFolder(FilePath::fromText(path));
   }
   QQuickItem* content = program.find(window, QStringLiteral("content"));
   ASSERT_TRUE(content);

@@ -1,7 +1,5 @@
 #include "platform/bookmarks/bookmark_codec.h"
 
-#include <QFile>
-
 #include <sys/stat.h>
 
 namespace zendrel::app {
@@ -28,25 +26,25 @@ struct DirectoryIdentity {
   std::uint64_t inode;
 };
 
-std::optional<DirectoryIdentity> directoryAt(const QString& path) {
+std::optional<DirectoryIdentity> directoryAt(const FilePath& path) {
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+  if (::stat(path.data(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
   return DirectoryIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
 }
 
-QByteArray encode(const DirectoryIdentity& identity, const QString& path) {
+QByteArray encode(const DirectoryIdentity& identity, const FilePath& path) {
   QByteArray bytes(kMagic, sizeof kMagic);
   bytes.append(kVersion);
   appendU64(bytes, identity.device);
   appendU64(bytes, identity.inode);
-  bytes.append(path.toUtf8());
+  bytes.append(path.bytes());
   return bytes;
 }
 
 }  // namespace
 
-std::optional<QByteArray> makeBookmark(const QString& path) {
-  if (!path.startsWith(u'/') || path.contains(QChar(0))) return std::nullopt;
+std::optional<QByteArray> makeBookmark(const FilePath& path) {
+  if (!path.isAbsolute() || path.bytes().contains('\0')) return std::nullopt;
   const auto identity = directoryAt(path);
   if (!identity) return std::nullopt;
   return encode(*identity, path);
@@ -57,9 +55,7 @@ std::optional<DecodedBookmark> decodeBookmark(const QByteArray& bytes) {
     return std::nullopt;
   const QByteArray pathBytes = bytes.mid(kHeaderSize);
   if (pathBytes.contains('\0') || !pathBytes.startsWith('/')) return std::nullopt;
-  const QString path = QString::fromUtf8(pathBytes);
-  if (path.toUtf8() != pathBytes) return std::nullopt;  // not valid UTF-8
-  return DecodedBookmark{readU64(bytes, 5), readU64(bytes, 13), path};
+  return DecodedBookmark{readU64(bytes, 5), readU64(bytes, 13), FilePath(pathBytes)};
 }
 
 std::optional<BookmarkResolution> resolveBookmark(const QByteArray& bytes) {

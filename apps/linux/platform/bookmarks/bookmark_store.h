@@ -17,18 +17,20 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/files/file_path.h"
+
 namespace zendrel::app {
 
 class PreferencesStore;
 
 // An access opened on a folder, to be handed back to stopAccess.
 struct FolderAccess {
-  QString path;
+  FilePath path;
   bool didStart = false;
 };
 
 struct BookmarkAccess {
-  QString path;
+  FilePath path;
   bool didStart = false;
   // Fresh bytes when the stored ones were stale; the store saves nothing itself.
   std::optional<QByteArray> refreshed;

@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/bookmarks/bookmark_store.h"
@@ -13,6 +14,8 @@
 
 namespace zendrel::app {
 namespace {
+
+FilePath at(const QString& path) { return FilePath::fromText(path); }
 
 class BookmarkTest : public ::testing::Test {
  protected:
@@ -35,20 +38,20 @@ class BookmarkTest : public ::testing::Test {
 
 TEST_F(BookmarkTest, AFolderResolvesToItselfUntilItIsReplacedOrGone) {
   const QString path = folder("Exports ünïcode/sub");
-  const auto bytes = makeBookmark(path);
+  const auto bytes = makeBookmark(at(path));
   ASSERT_TRUE(bytes);
   EXPECT_TRUE(bytes->startsWith(QByteArray("ZRBK\x01", 5)));
   EXPECT_TRUE(bytes->endsWith(path.toUtf8()));
 
   auto resolved = resolveBookmark(*bytes);
   ASSERT_TRUE(resolved);
-  EXPECT_EQ(resolved->path, path);
+  EXPECT_EQ(resolved->path, at(path));
   EXPECT_FALSE(resolved->stale);
 
   replaceFolder(path);
   resolved = resolveBookmark(*bytes);
   ASSERT_TRUE(resolved);
-  EXPECT_EQ(resolved->path, path);
+  EXPECT_EQ(resolved->path, at(path));
   EXPECT_TRUE(resolved->stale);
 
   ASSERT_TRUE(QDir(path).removeRecursively());
@@ -57,13 +60,31 @@ TEST_F(BookmarkTest, AFolderResolvesToItselfUntilItIsReplacedOrGone) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   EXPECT_EQ(resolveBookmark(*bytes), std::nullopt);
-  EXPECT_EQ(makeBookmark(path), std::nullopt);
-  EXPECT_EQ(makeBookmark(QStringLiteral("relative/folder")), std::nullopt);
+  EXPECT_EQ(makeBookmark(at(path)), std::nullopt);
+  EXPECT_EQ(makeBookmark(FilePath("relative/folder")), std::nullopt);
+}
+
+// A folder whose name is not valid UTF-8 is found again by its own bytes, never as its twin spelt with U+FFFD; and
+// the bytes of a folder whose name is text are what they always were.
+TEST_F(BookmarkTest, AFolderWhoseNameIsNotTextResolvesToItselfAndNeverToItsTwin) {
+  const FilePath base = at(m_dir.path());
+  const FilePath latin1 = base.child("caf\xe9");
+  const FilePath twin = base.child("caf\xef\xbf\xbd");
+  ASSERT_EQ(::mkdir(latin1.data(), 0700), 0);
+  ASSERT_EQ(::mkdir(twin.data(), 0700), 0);
+  const auto bytes = makeBookmark(latin1);
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(bytes->endsWith(latin1.bytes()));
+  const auto resolved = resolveBookmark(*bytes);
+  ASSERT_TRUE(resolved);
+  EXPECT_EQ(resolved->path, latin1);
+  EXPECT_FALSE(resolved->stale);
+  EXPECT_EQ(resolveBookmark(*makeBookmark(twin))->path, twin);
 }
 
 TEST_F(BookmarkTest, MalformedBytesNeverResolve) {
   const QString path = folder("f");
-  const QByteArray good = *makeBookmark(path);
+  const QByteArray good = *makeBookmark(at(path));
   for (qsizetype length = 0; length <= 21; ++length) {  // every cut through the header
     SCOPED_TRACE(length);
     EXPECT_EQ(resolveBookmark(good.left(length)), std::nullopt);
@@ -81,7 +102,7 @@ TEST_F(BookmarkTest, MalformedBytesNeverResolve) {
       {"version 2", version2},
       {"relative path", header + "tmp/f"},
       {"NUL in path", header + path.toUtf8() + QByteArray("\0x", 2)},
-      {"invalid UTF-8", header + "/tmp/\xff\xfe"},
+      {"a folder that is not there", header + "/tmp/\xff\xfe"},
       {"base64 text instead of bytes", good.toBase64()},
   };
   for (const auto& c : cases) {
@@ -93,7 +114,7 @@ TEST_F(BookmarkTest, MalformedBytesNeverResolve) {
 TEST_F(BookmarkTest, TheStoreKeepsItsDictionaryInThePreferences) {
   const QString prefsPath = m_dir.filePath("prefs.json");
   const QString a = folder("a");
-  const QByteArray bytes = *makeBookmark(a);
+  const QByteArray bytes = *makeBookmark(at(a));
   {
     PreferencesStore preferences(prefsPath);
     BookmarkStore store(preferences);
@@ -107,7 +128,7 @@ TEST_F(BookmarkTest, TheStoreKeepsItsDictionaryInThePreferences) {
   EXPECT_EQ(store.bookmark("srcFolder:" + a), bytes);
   const auto access = store.startAccess(bytes);
   ASSERT_TRUE(access);
-  EXPECT_EQ(access->path, a);
+  EXPECT_EQ(access->path, at(a));
   EXPECT_TRUE(access->didStart);
   EXPECT_EQ(access->refreshed, std::nullopt);
   store.stopAccess({access->path, access->didStart});
@@ -117,7 +138,7 @@ TEST_F(BookmarkTest, AStaleBookmarkComesWithFreshBytesForTheFolderNowThere) {
   PreferencesStore preferences(m_dir.filePath("prefs.json"));
   BookmarkStore store(preferences);
   const QString a = folder("a");
-  const QByteArray old = *makeBookmark(a);
+  const QByteArray old = *makeBookmark(at(a));
   replaceFolder(a);
   const auto access = store.startAccess(old);
   ASSERT_TRUE(access);

@@ -6,6 +6,9 @@
 //
 // Open's URIs go through the one door for names from outside (platform/files/file_entry.h): each is the local file
 // whose path is its percent-decoded bytes, or is refused; the shell hears of both and may refuse the call.
+// ActivateAction's parameters go through the same door: a string (a path or a URI) or a list of strings, or a byte
+// string ("ay", GLib's own type for file names, NUL-terminated as GLib writes it) or a list of them, whose bytes are
+// the path as they are, never read as text. Any other shape fails the call with InvalidArgs before the action runs.
 
 #include <QDBusContext>
 #include <QList>
@@ -42,7 +45,10 @@ class ApplicationObject : public QObject, protected QDBusContext {
   // Answers the caller through `reply`, exactly once: an error, or nullopt for success. It may answer later (the
   // compression actions walk their folders off the UI thread first).
   using ActionReply = std::function<void(const std::optional<BusError>& error)>;
-  std::function<void(const QString& action, const QVariantList& parameters, ActionReply reply)> onAction;
+  std::function<void(const QString& action, const zendrel::app::files::LocalFiles& files, ActionReply reply)> onAction;
+
+  // The entries an action's parameters hold, each as its bytes; nullopt for a shape that holds no file names.
+  [[nodiscard]] static std::optional<QList<QByteArray>> actionEntries(const QVariantList& parameters);
 
  public slots:
   Q_SCRIPTABLE void Activate(const QVariantMap& platformData);

@@ -85,10 +85,10 @@ std::optional<BusError> forwardActivate(const QDBusConnection& bus) {
                       {QVariant::fromValue(QVariantMap())});
 }
 
-std::optional<BusError> forwardOpen(const QDBusConnection& bus, const QList<QUrl>& files) {
+std::optional<BusError> forwardOpen(const QDBusConnection& bus, const QList<zendrel::app::FilePath>& files) {
   QStringList uris;
   uris.reserve(files.size());
-  for (const QUrl& file : files) uris.append(file.toString(QUrl::FullyEncoded));
+  for (const zendrel::app::FilePath& file : files) uris.append(file.url().toString(QUrl::FullyEncoded));
   return callInstance(bus, kApplicationPath, kApplicationInterface, QStringLiteral("Open"),
                       {QVariant::fromValue(uris), QVariant::fromValue(QVariantMap())});
 }

@@ -57,7 +57,7 @@ class SessionInstance {
 // The calls of a second instance. Each returns nullopt on success, else the error the running instance (or the bus)
 // answered with.
 std::optional<BusError> forwardActivate(const QDBusConnection& bus);
-std::optional<BusError> forwardOpen(const QDBusConnection& bus, const QList<QUrl>& files);
+std::optional<BusError> forwardOpen(const QDBusConnection& bus, const QList<zendrel::app::FilePath>& files);
 // `entries`: absolute paths, or file URIs for names that are not valid UTF-8 (a D-Bus string cannot carry them).
 std::optional<BusError> forwardCompress(const QDBusConnection& bus, const QStringList& entries, bool overwriteInPlace);
 

@@ -5,7 +5,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QProcess>
 
 namespace zendrel::app {
@@ -23,29 +22,29 @@ DesktopServices::DesktopServices(QObject* parent)
 DesktopServices::DesktopServices(QDBusConnection bus, Opener folderOpener, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)), m_openFolder(std::move(folderOpener)) {}
 
-QStringList DesktopServices::fileUris(const QStringList& paths) {
+QStringList DesktopServices::fileUris(const QList<FilePath>& paths) {
   QStringList uris;
   uris.reserve(paths.size());
-  for (const QString& path : paths) uris.append(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded));
+  for (const FilePath& path : paths) uris.append(path.url().toString(QUrl::FullyEncoded));
   return uris;
 }
 
-QStringList DesktopServices::foldersOf(const QStringList& paths) {
-  QStringList folders;
-  for (const QString& path : paths) {
-    const QString folder = QFileInfo(path).absolutePath();
+QList<FilePath> DesktopServices::foldersOf(const QList<FilePath>& paths) {
+  QList<FilePath> folders;
+  for (const FilePath& path : paths) {
+    const FilePath folder = path.folder();
     if (!folders.contains(folder)) folders.append(folder);
   }
   return folders;
 }
 
-DesktopServices::RevealOutcome DesktopServices::openFolders(const QStringList& paths) {
+DesktopServices::RevealOutcome DesktopServices::openFolders(const QList<FilePath>& paths) {
   bool opened = false;
-  for (const QString& folder : foldersOf(paths)) opened = m_openFolder(QUrl::fromLocalFile(folder)) || opened;
+  for (const FilePath& folder : foldersOf(paths)) opened = m_openFolder(folder.url()) || opened;
   return opened ? RevealOutcome::FoldersOpened : RevealOutcome::Failed;
 }
 
-void DesktopServices::reveal(const QStringList& paths, std::function<void(RevealOutcome)> done) {
+void DesktopServices::reveal(const QList<FilePath>& paths, std::function<void(RevealOutcome)> done) {
   if (paths.isEmpty()) return;
   if (!done) done = [](RevealOutcome) {};
   if (!m_bus.isConnected()) {

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+#include "platform/files/file_path.h"
+
 namespace zendrel::app {
 
 class DesktopServices : public QObject {
@@ -28,9 +30,9 @@ class DesktopServices : public QObject {
   explicit DesktopServices(QObject* parent = nullptr);
   DesktopServices(QDBusConnection bus, Opener folderOpener, QObject* parent = nullptr);
 
-  // Shows and selects the files (absolute paths); `done` hears how, later, on this thread (not when this object is
-  // gone first). An empty list does nothing and is not answered.
-  void reveal(const QStringList& paths, std::function<void(RevealOutcome)> done = {});
+  // Shows and selects the files (absolute paths, by their bytes: the URIs keep every byte of a name); `done` hears
+  // how, later, on this thread (not when this object is gone first). An empty list does nothing and is not answered.
+  void reveal(const QList<FilePath>& paths, std::function<void(RevealOutcome)> done = {});
   // Opens a link with the desktop's handler for it; false when none was found (Qt then only writes a warning) or the
   // address is invalid. A handler that starts and then finds nothing to open with (xdg-open without a browser) has
   // taken the link as far as this can know.
@@ -39,12 +41,12 @@ class DesktopServices : public QObject {
   static bool startNewInstance();
 
   // The file URIs of the paths, in order.
-  [[nodiscard]] static QStringList fileUris(const QStringList& paths);
+  [[nodiscard]] static QStringList fileUris(const QList<FilePath>& paths);
   // The folders of the paths, each once, in the order of their first file.
-  [[nodiscard]] static QStringList foldersOf(const QStringList& paths);
+  [[nodiscard]] static QList<FilePath> foldersOf(const QList<FilePath>& paths);
 
  private:
-  [[nodiscard]] RevealOutcome openFolders(const QStringList& paths);
+  [[nodiscard]] RevealOutcome openFolders(const QList<FilePath>& paths);
 
   QDBusConnection m_bus;
   Opener m_openFolder;

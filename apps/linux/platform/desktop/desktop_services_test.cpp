@@ -14,6 +14,7 @@
 namespace {
 
 using zendrel::app::DesktopServices;
+using zendrel::app::FilePath;
 using zendrel::app::testing::PrivateBus;
 
 // A stand-in for the file manager's D-Bus interface.
@@ -56,14 +57,16 @@ struct Outcomes {
 
 using Outcome = DesktopServices::RevealOutcome;
 
-const QStringList kPaths = {QStringLiteral("/p/a b/é.png"), QStringLiteral("/p/a b/x-min.png"),
-                            QStringLiteral("/q/y.png")};
+const QList<FilePath> kPaths = {FilePath::fromText(QStringLiteral("/p/a b/é.png")), FilePath("/p/a b/x-min.png"),
+                                FilePath("/q/y.png"), FilePath("/p/caf\xe9/z.png")};
 
 TEST(DesktopReveal, FileUrisAreEncodedAndFoldersCountOnce) {
   EXPECT_EQ(DesktopServices::fileUris(kPaths),
             (QStringList{QStringLiteral("file:///p/a%20b/%C3%A9.png"), QStringLiteral("file:///p/a%20b/x-min.png"),
-                         QStringLiteral("file:///q/y.png")}));
-  EXPECT_EQ(DesktopServices::foldersOf(kPaths), (QStringList{QStringLiteral("/p/a b"), QStringLiteral("/q")}));
+                         QStringLiteral("file:///q/y.png"), QStringLiteral("file:///p/caf%E9/z.png")}))
+      << "a name that is not text is shown as itself, never as its twin";
+  EXPECT_EQ(DesktopServices::foldersOf(kPaths),
+            (QList<FilePath>{FilePath("/p/a b"), FilePath("/q"), FilePath("/p/caf\xe9")}));
 }
 
 TEST(DesktopReveal, WithoutABusEachFolderIsOpened) {
@@ -74,8 +77,8 @@ TEST(DesktopReveal, WithoutABusEachFolderIsOpened) {
   EXPECT_TRUE(outcomes.heard.isEmpty()) << "answered later, never inside the call";
   ASSERT_TRUE(outcomes.wait());
   EXPECT_EQ(outcomes.heard, QList<Outcome>{Outcome::FoldersOpened});
-  EXPECT_EQ(opened.urls,
-            (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/p/a b")), QUrl::fromLocalFile(QStringLiteral("/q"))}));
+  EXPECT_EQ(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/p/a b")),
+                                      QUrl::fromLocalFile(QStringLiteral("/q")), FilePath("/p/caf\xe9").url()}));
   // An empty list does nothing: a reveal after it is the next one answered.
   desktop.reveal({}, outcomes.record());
   opened.opens = false;
@@ -93,7 +96,7 @@ TEST(DesktopReveal, WhenNothingCanShowTheFilesTheRevealFails) {
   desktop.reveal(kPaths, outcomes.record());
   ASSERT_TRUE(outcomes.wait());
   EXPECT_EQ(outcomes.heard, QList<Outcome>{Outcome::Failed});
-  EXPECT_EQ(opened.urls.size(), 2);
+  EXPECT_EQ(opened.urls.size(), 3);
 }
 
 TEST(DesktopReveal, TheFileManagerShowsTheItemsElseTheFoldersOpen) {
@@ -110,7 +113,7 @@ TEST(DesktopReveal, TheFileManagerShowsTheItemsElseTheFoldersOpen) {
     desktop.reveal(kPaths, outcomes.record());
     ASSERT_TRUE(outcomes.wait());
     EXPECT_EQ(outcomes.heard, QList<Outcome>{Outcome::FoldersOpened});
-    EXPECT_EQ(opened.urls.size(), 2);
+    EXPECT_EQ(opened.urls.size(), 3);
   }
   {
     SCOPED_TRACE("a file manager on the bus");

@@ -4,6 +4,7 @@
 #include <QSysInfo>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <memory>
@@ -74,9 +75,7 @@ std::optional<QByteArray> pathOfFileUri(const QByteArray& uri) {
     rest = rest.mid(slash);
   }
   if (!rest.startsWith('/')) return std::nullopt;
-  const std::optional<QByteArray> path = percentDecoded(rest);
-  if (!path) return std::nullopt;
-  return cleanPath(*path);
+  return percentDecoded(rest);
 }
 
 }  // namespace
@@ -85,7 +84,7 @@ std::optional<QByteArray> localPathOfEntry(const QByteArray& entry, const QByteA
   if (entry.isEmpty() || entry.contains('\0')) return std::nullopt;
   if (startsWithNoCase(entry, "file:")) return pathOfFileUri(entry);
   if (looksLikeUrl(entry)) return std::nullopt;
-  if (entry.startsWith('/')) return cleanPath(entry);
+  if (entry.startsWith('/')) return entry;
   if (workingFolder.isEmpty()) return std::nullopt;
   return absolutePath(entry, workingFolder);
 }
@@ -96,39 +95,62 @@ std::optional<QByteArray> localPathOfUrl(const QUrl& url) {
   return localPathOfEntry(url.toEncoded());
 }
 
-LocalFiles localFilesOfEntries(const QStringList& entries) {
+LocalFiles localFilesOfEntries(const QList<QByteArray>& entries) {
   LocalFiles files;
-  for (const QString& entry : entries) {
-    if (const std::optional<QByteArray> path = localPathOfEntry(entry.toUtf8()))
-      files.urls.append(fileUrlOfNative(*path));
+  for (const QByteArray& entry : entries) {
+    if (const std::optional<QByteArray> path = localPathOfEntry(entry))
+      files.paths.append(FilePath(*path));
     else
-      files.refused.append(entry);
+      files.refused.append(QString::fromUtf8(entry));
   }
   return files;
+}
+
+LocalFiles localFilesOfEntries(const QStringList& entries) {
+  QList<QByteArray> bytes;
+  bytes.reserve(entries.size());
+  for (const QString& entry : entries) bytes.append(entry.toUtf8());
+  return localFilesOfEntries(bytes);
 }
 
 LocalFiles localFilesOfUrls(const QList<QUrl>& urls) {
   LocalFiles files;
   for (const QUrl& url : urls) {
     if (const std::optional<QByteArray> path = localPathOfUrl(url))
-      files.urls.append(fileUrlOfNative(*path));
+      files.paths.append(FilePath(*path));
     else
       files.refused.append(url.toString());
   }
   return files;
 }
 
-bool mayStandForAnotherName(const QByteArray& path) {
-  const QByteArray name = nameOf(path);
-  if (!isTextPath(name) || !name.contains("\xef\xbf\xbd")) return false;
-  const QString shown = QFile::decodeName(name);
-  const std::unique_ptr<DIR, int (*)(DIR*)> folder(::opendir(folderOf(path).constData()), ::closedir);
-  if (!folder) return false;
-  while (const dirent* entry = ::readdir(folder.get())) {
-    const QByteArray other(entry->d_name);
-    if (!isTextPath(other) && QFile::decodeName(other) == shown) return true;
+std::optional<QByteArray> chosenPath(const QByteArray& path) {
+  static const QByteArray replacement = "\xef\xbf\xbd";
+  if (!path.startsWith('/') || !path.contains(replacement)) return path;
+  QByteArray meant;
+  for (const QByteArray& component : path.split('/')) {
+    if (component.isEmpty()) continue;
+    const QByteArray folder = meant.isEmpty() ? QByteArrayLiteral("/") : meant;
+    meant += '/';
+    if (!component.contains(replacement)) {
+      meant += component;
+      continue;
+    }
+    QList<QByteArray> listed;
+    struct stat info {};
+    if (::lstat((meant + component).constData(), &info) == 0) listed << component;
+    const QString shown = QFile::decodeName(component);
+    if (const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(folder.constData()), ::closedir); entries) {
+      while (const dirent* entry = ::readdir(entries.get())) {
+        const QByteArray name(entry->d_name);
+        if (!isTextPath(name) && QFile::decodeName(name) == shown) listed << name;
+      }
+    }
+    if (listed.size() > 1) return std::nullopt;
+    meant += listed.isEmpty() ? component : listed.constFirst();
   }
-  return false;
+  if (path.endsWith('/')) meant += '/';
+  return meant.isEmpty() ? QByteArrayLiteral("/") : meant;
 }
 
 }  // namespace zendrel::app::files

@@ -2,7 +2,7 @@
 // The one door for names that come from outside the program: the bus (Open, the desktop's actions, the compression
 // service), the command line, a drop, the file chooser. Each entry becomes the bytes of the absolute path of the
 // local file it names, or is refused; from here on the name travels in a file URL that carries those bytes
-// (native_path.h), and nothing turns it into text and back.
+// (file_path.h), and nothing turns it into text and back.
 //
 // Rules a reader would get wrong:
 // - A file URI's path is percent-decoded to bytes, never through text: "%E9" is the byte 0xE9, "%EF%BF%BD" the three
@@ -15,7 +15,9 @@
 //   or "#" its sender forgot to escape would cut the name short), a bad escape, an escaped "/" or NUL (no file name
 //   holds either: decoded, the first would name another file), a relative URI, an empty entry, and a relative path
 //   with no working folder.
-// - Paths come out cleaned ("." and ".." removed lexically, as native_path.h cleans them).
+// - Paths come out as written: "..", "." and a trailing "/" are left for the expansion, which reads them as the
+//   kernel does (native_path.h's resolvedPath()). Cleaned here, "E/ldir/../ok.png" would lose the link that leads
+//   elsewhere, and "ok.png/" (no file at all) would name "ok.png".
 
 #include <QByteArray>
 #include <QList>
@@ -25,7 +27,11 @@
 
 #include <optional>
 
+#include "platform/files/file_path.h"
+
 namespace zendrel::app::files {
+
+using zendrel::app::FilePath;
 
 // The local file `entry` names, a "file:" URI (any letter case) or a path; nullopt when it names none that can be
 // carried. A relative path is taken from `workingFolder`, and refused when that is empty.
@@ -34,18 +40,23 @@ namespace zendrel::app::files {
 // The same for a URL Qt made (a drop, a file chooser): read from its encoded form, so no byte is lost.
 [[nodiscard]] std::optional<QByteArray> localPathOfUrl(const QUrl& url);
 
-// The entries of one request: the file URLs of the local files they name, in order, and the entries refused.
+// The entries of one request: the local files they name, in order, and the entries refused (as text, to show).
 struct LocalFiles {
-  QList<QUrl> urls;
+  QList<FilePath> paths;
   QStringList refused;
 };
+// Entries as bytes (a D-Bus byte string: a name as GLib carries it).
+[[nodiscard]] LocalFiles localFilesOfEntries(const QList<QByteArray>& entries);
 // D-Bus strings: each entry is text, so its bytes are its UTF-8.
 [[nodiscard]] LocalFiles localFilesOfEntries(const QStringList& entries);
 [[nodiscard]] LocalFiles localFilesOfUrls(const QList<QUrl>& urls);
 
-// Whether `path`, a name that came through text (a file chooser that hands paths over as text), may have been
-// another file's: its name holds U+FFFD and a name beside it that is not valid UTF-8 reads the same as text. Such a
-// name is the twin of the one chosen, or no file at all; the bytes chosen are lost.
-[[nodiscard]] bool mayStandForAnotherName(const QByteArray& path);
+// The file a chooser that hands names over as text (Qt's own file dialog, GTK's) meant by `path`. Such a chooser
+// lists a name that is not valid UTF-8 spelt with U+FFFD, which is another name (a twin's, or none). Each component
+// that holds U+FFFD is read against its folder: the entries that are that text, or whose bytes read as it, are what
+// the chooser may have listed under it. One such entry is the one chosen; none leaves the component as it is (it
+// names nothing, and nothing is found there later); two are a choice that cannot be told apart: nullopt. Looks at
+// the disk for such components only.
+[[nodiscard]] std::optional<QByteArray> chosenPath(const QByteArray& path);
 
 }  // namespace zendrel::app::files

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/native_path.h"
@@ -34,8 +35,9 @@ TEST(FileEntry, AUrisPathIsItsPercentDecodedBytesAndAnythingElseIsRefused) {
       {"FILE:///pics/a.png", "/pics/a.png"},
       {"file:/pics/a.png", "/pics/a.png"},
       {"file://localhost/pics/a.png", "/pics/a.png"},
-      {"file:///pics/./sub/../a.png", "/pics/a.png"},
-      {"file:///pics/folder/", "/pics/folder"},
+      // Left as written: the expansion reads "..", "." and a trailing "/" as the kernel does, through links.
+      {"file:///pics/./sub/../a.png", "/pics/./sub/../a.png"},
+      {"file:///pics/folder/", "/pics/folder/"},
       // No file name holds a "/" or a NUL: decoded, the first would name pics/a/b.png.
       {"file:///pics/a%2Fb.png", nullptr},
       {"file:///pics/a%2fb.png", nullptr},
@@ -59,7 +61,7 @@ TEST(FileEntry, AUrisPathIsItsPercentDecodedBytesAndAnythingElseIsRefused) {
       // Plain paths are their bytes; without a working folder only absolute ones name a file.
       {"/pics/caf\xe9.png", "/pics/caf\xe9.png"},
       {"/pics/a%E9.png", "/pics/a%E9.png"},
-      {"/pics/../a.png", "/a.png"},
+      {"/pics/../a.png", "/pics/../a.png"},
       {"a.png", nullptr},
       {"../a.png", nullptr},
       {"mailto:someone", nullptr},
@@ -87,7 +89,7 @@ TEST(FileEntry, ThisMachinesOwnNameIsThisComputer) {
 TEST(FileEntry, ARelativePathIsTakenFromTheWorkingFolderOnly) {
   const Case cases[] = {
       {"a.png", "/home/u/pics/a.png"},
-      {"../x/caf\xe9.png", "/home/u/x/caf\xe9.png"},
+      {"../x/caf\xe9.png", "/home/u/pics/../x/caf\xe9.png"},
       {"-odd.png", "/home/u/pics/-odd.png"},
       // A name with a colon is a file name; a URL is not.
       {"a:b.png", "/home/u/pics/a:b.png"},
@@ -135,32 +137,38 @@ TEST(FileEntry, ARequestKeepsItsOrderAndNamesWhatItRefused) {
   const LocalFiles files =
       localFilesOfEntries({QStringLiteral("file:///pics/caf%E9.png"), QStringLiteral("https://example.org/b.png"),
                            QStringLiteral("/pics/ok.png"), QStringLiteral("relative.png")});
-  ASSERT_EQ(files.urls.size(), 2);
-  EXPECT_EQ(nativePath(files.urls[0]), QByteArray("/pics/caf\xe9.png"));
-  EXPECT_EQ(files.urls[1], QUrl::fromLocalFile(QStringLiteral("/pics/ok.png")));
+  ASSERT_EQ(files.paths.size(), 2);
+  EXPECT_EQ(files.paths[0], FilePath("/pics/caf\xe9.png"));
+  EXPECT_EQ(files.paths[1], FilePath("/pics/ok.png"));
   EXPECT_EQ(files.refused, QStringList({QStringLiteral("https://example.org/b.png"), QStringLiteral("relative.png")}));
 }
 
-// A chooser that hands paths over as text spells "caf\xE9.png" as "caf\uFFFD.png": beside the first, the second name
-// (chosen, or the twin's own) may stand for either.
-TEST(FileEntry, ANameSpeltWithTheReplacementCharacterBesideANonUtf8NameThatReadsTheSameIsUnclear) {
+// A chooser that hands paths over as text spells "caf\xE9" as "caf\uFFFD", in a folder's name as in a file's: the
+// component is read against its folder, and is the one entry the chooser can have listed under that text.
+TEST(FileEntry, AChoiceSpeltWithTheReplacementCharacterIsTheEntryItStoodFor) {
   QTemporaryDir dir;
-  const QByteArray folder = QFile::encodeName(dir.path());
+  const QByteArray base = QFile::encodeName(dir.path());
   const auto touch = [](const QByteArray& path) {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0600);
     ASSERT_GE(fd, 0);
     ::close(fd);
   };
-  const QByteArray latin1 = folder + "/caf\xe9.png";
-  const QByteArray twin = folder + "/caf\xef\xbf\xbd.png";
-  EXPECT_FALSE(mayStandForAnotherName(twin)) << "nothing beside it reads the same";
-  touch(twin);
-  EXPECT_FALSE(mayStandForAnotherName(twin));
-  touch(latin1);
-  EXPECT_TRUE(mayStandForAnotherName(twin));
-  EXPECT_FALSE(mayStandForAnotherName(latin1)) << "its bytes were kept";
-  EXPECT_FALSE(mayStandForAnotherName(folder + "/cafe.png"));
-  ::unlink(latin1.constData());
+  const QByteArray latin1Folder = base + "/caf\xe9";
+  const QByteArray twinFolder = base + "/caf\xef\xbf\xbd";
+  const QByteArray spelt = twinFolder + "/a\xef\xbf\xbd.png";
+  ASSERT_EQ(::mkdir(latin1Folder.constData(), 0700), 0);
+  touch(latin1Folder + "/a\xff.png");
+
+  EXPECT_EQ(chosenPath(spelt), std::optional(latin1Folder + "/a\xff.png")) << "a folder and a name, each alone";
+  EXPECT_EQ(chosenPath(latin1Folder + "/a\xff.png"), std::optional(latin1Folder + "/a\xff.png")) << "bytes kept";
+  EXPECT_EQ(chosenPath(base + "/none\xef\xbf\xbd.png"), std::optional(base + "/none\xef\xbf\xbd.png"))
+      << "nothing reads as it: left as it is";
+  EXPECT_EQ(chosenPath(base + "/plain.png"), std::optional(base + "/plain.png"));
+
+  // The twin folder too: the choice can no longer be told apart.
+  ASSERT_EQ(::mkdir(twinFolder.constData(), 0700), 0);
+  EXPECT_EQ(chosenPath(spelt), std::nullopt);
+  EXPECT_EQ(chosenPath(latin1Folder + "/a\xff.png"), std::optional(latin1Folder + "/a\xff.png"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/files/file_names.h"
 
+#include "platform/files/file_path.h"
+
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -77,8 +79,9 @@ std::optional<ImageType> imageTypeOfExtension(const QString& extension) {
   return std::nullopt;
 }
 
-std::optional<ImageType> imageTypeOfPath(const QString& path) {
-  return imageTypeOfExtension(pathExtension(path.mid(path.lastIndexOf(u'/') + 1)));
+std::optional<ImageType> imageTypeOfPath(const FilePath& path) {
+  // Every extension of the table is ASCII: a name's other bytes never make one.
+  return imageTypeOfExtension(QString::fromLatin1(path.extension()));
 }
 
 const QStringList& acceptedExtensions() {
@@ -92,7 +95,7 @@ const QStringList& acceptedExtensions() {
   return extensions;
 }
 
-bool hasAcceptedExtension(const QString& path) {
+bool hasAcceptedExtension(const FilePath& path) {
   const std::optional<ImageType> type = imageTypeOfPath(path);
   return type && *type != ImageType::raw;
 }

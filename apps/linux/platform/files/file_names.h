@@ -21,6 +21,8 @@
 
 namespace zendrel::app {
 
+class FilePath;
+
 // What a copy beside its source adds to the stem.
 inline const QString kCopySuffix = QStringLiteral("-min");
 
@@ -38,12 +40,12 @@ enum class ImageType { jpeg, png, gif, webP, svg, avif, heic, jxl, tiff, bmp, ic
 // The type an extension (without the dot, any case) names; nullopt for none, and for an empty extension.
 [[nodiscard]] std::optional<ImageType> imageTypeOfExtension(const QString& extension);
 // The type the extension of the file name at the end of `path` names.
-[[nodiscard]] std::optional<ImageType> imageTypeOfPath(const QString& path);
+[[nodiscard]] std::optional<ImageType> imageTypeOfPath(const FilePath& path);
 
 // The fifteen image extensions the program takes in, lower case: every type's but camera RAW's.
 [[nodiscard]] const QStringList& acceptedExtensions();
 // Whether the file name at the end of `path` has one of them, in any case.
-[[nodiscard]] bool hasAcceptedExtension(const QString& path);
+[[nodiscard]] bool hasAcceptedExtension(const FilePath& path);
 
 namespace files {
 

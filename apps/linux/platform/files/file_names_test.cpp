@@ -1,4 +1,5 @@
 #include "platform/files/file_names.h"
+#include "platform/files/file_path.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ TEST(FileNames, AcceptedExtensionsAreTheFifteenImageOnesInAnyCase) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(hasAcceptedExtension(QStringLiteral("/d/") + QString::fromLatin1(c.name)), c.accepted);
+    EXPECT_EQ(hasAcceptedExtension(FilePath(QByteArray("/d/") + c.name)), c.accepted);
   }
 }
 
@@ -75,9 +76,9 @@ TEST(FileNames, EachExtensionNamesOneTypeAndOnlyRawIsNotAccepted) {
     ASSERT_TRUE(imageTypeOfExtension(extension).has_value());
     EXPECT_NE(imageTypeOfExtension(extension), ImageType::raw);
   }
-  EXPECT_EQ(imageTypeOfPath(QStringLiteral("/d.jpg/photo.NEF")), ImageType::raw);
-  EXPECT_EQ(imageTypeOfPath(QStringLiteral("/d/.heic")), std::nullopt) << "a leading dot is no extension";
-  EXPECT_EQ(imageTypeOfPath(QStringLiteral("/d/a.")), std::nullopt);
+  EXPECT_EQ(imageTypeOfPath(FilePath("/d.jpg/photo.NEF")), ImageType::raw);
+  EXPECT_EQ(imageTypeOfPath(FilePath("/d/.heic")), std::nullopt) << "a leading dot is no extension";
+  EXPECT_EQ(imageTypeOfPath(FilePath("/d/a.")), std::nullopt);
 }
 
 }  // namespace

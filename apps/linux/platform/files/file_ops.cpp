@@ -3,11 +3,11 @@
 #include <dirent.h>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QHash>
 #include <QUuid>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -15,6 +15,8 @@
 #include <cstring>
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/files/native_path.h"
@@ -46,27 +48,58 @@ class Fd {
   int m_fd;
 };
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
-
-bool fail(QString* error, const QString& what, int code) {
-  if (error) *error = QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(std::strerror(code)));
+bool fail(QString* error, const FilePath& what, int code) {
+  if (error) *error = QStringLiteral("%1: %2").arg(what.text(), QString::fromLocal8Bit(std::strerror(code)));
   return false;
 }
 
-bool fail(QString* error, const QByteArray& what, int code) { return fail(error, QFile::decodeName(what), code); }
-
-QString folderOf(const QString& path) { return QFileInfo(path).dir().path(); }
-
-QString newUuidText() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+QByteArray newUuidText() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1(); }
 
 // rename(2) that refuses to replace; falls back to a check and a plain rename on file systems that do not know the
 // flag (the check is then racy, which those file systems leave us no way to avoid).
-int renameNoReplace(const QByteArray& from, const QByteArray& to) {
-  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+int renameNoReplace(const FilePath& from, const FilePath& to) {
+  if (::renameat2(AT_FDCWD, from.data(), AT_FDCWD, to.data(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   struct stat st {};
-  if (::lstat(to.constData(), &st) == 0) return EEXIST;
-  return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+  if (::lstat(to.data(), &st) == 0) return EEXIST;
+  return ::rename(from.data(), to.data()) == 0 ? 0 : errno;
+}
+
+FilePath temporaryDirectory() { return FilePath::fromText(QDir::tempPath()); }
+
+std::optional<dev_t> deviceOf(const FilePath& path) {
+  struct stat st {};
+  if (::stat(path.data(), &st) != 0) return std::nullopt;
+  return st.st_dev;
+}
+
+// "<prefix><UUID>", the UUID in its 36-character upper-case form.
+bool isOurFolderName(const QByteArray& name, const QByteArray& prefix) {
+  if (!name.startsWith(prefix) || name.size() != prefix.size() + 36) return false;
+  const QByteArray uuid = name.mid(prefix.size());
+  for (qsizetype i = 0; i < uuid.size(); ++i) {
+    const char c = uuid.at(i);
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return true;
+}
+
+constexpr char kOrdinaryPrefix[] = "Zendrel-";
+constexpr char kHiddenPrefix[] = ".Zendrel-";
+
+// A place is looked through for abandoned folders at most this often by one process, not at every file.
+constexpr std::chrono::seconds kSweepInterval{60};
+
+bool sweptLately(const FilePath& where) {
+  static std::mutex lock;
+  static QHash<QByteArray, std::chrono::steady_clock::time_point> swept;
+  const auto now = std::chrono::steady_clock::now();
+  std::lock_guard guard(lock);
+  const auto last = swept.constFind(where.bytes());
+  if (last != swept.cend() && now - *last < kSweepInterval) return true;
+  swept.insert(where.bytes(), now);
+  return false;
 }
 
 }  // namespace
@@ -88,68 +121,55 @@ bool writeAll(int fd, const QByteArray& bytes) {
   return writeAll(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-bool itemExists(const QString& path) { return !path.isEmpty() && itemExists(native(path)); }
-
-bool itemExists(const QByteArray& path) {
+bool itemExists(const FilePath& path) {
   struct stat st {};
-  return !path.isEmpty() && ::stat(path.constData(), &st) == 0;
+  return !path.isEmpty() && ::stat(path.data(), &st) == 0;
 }
 
-bool isDirectory(const QString& path) {
+bool isSymbolicLink(const FilePath& path) {
   struct stat st {};
-  return !path.isEmpty() && ::stat(native(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+  return !path.isEmpty() && ::lstat(path.data(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-quint64 regularFileSize(const QString& path) { return regularFileSize(native(path)); }
-
-quint64 regularFileSize(const QByteArray& path) {
+bool isDirectory(const FilePath& path) {
   struct stat st {};
-  if (path.isEmpty() || ::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return !path.isEmpty() && ::stat(path.data(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+quint64 regularFileSize(const FilePath& path) {
+  struct stat st {};
+  if (path.isEmpty() || ::stat(path.data(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   return static_cast<quint64>(st.st_size);
 }
 
-QString stagingName(const QString& fileName) {
-  const QString uuid = newUuidText();
-  const int fixed = 1 + 1 + static_cast<int>(uuid.size()) + 4;  // ".", ".", UUID, ".tmp"
-  QString embedded = fileName;
-  while (!embedded.isEmpty() && native(embedded).size() + fixed > kNameMax) {
-    embedded.chop(1);
-    if (!embedded.isEmpty() && embedded.back().isHighSurrogate()) embedded.chop(1);
-  }
-  return QStringLiteral(".%1.%2.tmp").arg(embedded, uuid);
+bool sameFile(const FilePath& a, const FilePath& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return ::stat(a.data(), &sa) == 0 && ::stat(b.data(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-QString stagingPathFor(const QString& destination) {
-  return QDir(folderOf(destination)).filePath(stagingName(QFileInfo(destination).fileName()));
-}
-
-QByteArray stagingPathFor(const QByteArray& destination) {
-  if (isTextPath(destination)) return native(stagingPathFor(QFile::decodeName(destination)));
-  const QByteArray uuid = newUuidText().toLatin1();
-  QByteArray embedded = nameOf(destination);
+FilePath stagingPathFor(const FilePath& destination) {
+  const QByteArray uuid = newUuidText();
+  const QByteArray name = destination.name();
+  QByteArray embedded = name;
   embedded.truncate(std::max<qsizetype>(0, kNameMax - (1 + 1 + uuid.size() + 4)));
-  return joined(files::folderOf(destination), '.' + embedded + '.' + uuid + ".tmp");
+  // A text name is cut between characters, never inside one.
+  if (isTextPath(name))
+    while (!isTextPath(embedded)) embedded.chop(1);
+  return destination.sibling('.' + embedded + '.' + uuid + ".tmp");
 }
 
-bool copyDates(const QString& from, const QString& to, QString* error) {
-  return copyDates(native(from), native(to), error);
-}
-
-bool copyDates(const QByteArray& from, const QByteArray& to, QString* error) {
+bool copyDates(const FilePath& from, const FilePath& to, QString* error) {
   struct stat st {};
-  if (::stat(from.constData(), &st) != 0) return fail(error, from, errno);
+  if (::stat(from.data(), &st) != 0) return fail(error, from, errno);
   const struct timespec times[2] = {st.st_atim, st.st_mtim};
-  if (::utimensat(AT_FDCWD, to.constData(), times, 0) != 0) return fail(error, to, errno);
+  if (::utimensat(AT_FDCWD, to.data(), times, 0) != 0) return fail(error, to, errno);
   return true;
 }
 
-bool copyFile(const QString& from, const QString& to, QString* error) {
-  return copyFile(native(from), native(to), error);
-}
-
-bool copyFile(const QByteArray& from, const QByteArray& to, QString* error) {
+bool copyFile(const FilePath& from, const FilePath& to, QString* error) {
   // O_NONBLOCK so that opening a FIFO cannot hang; the type is checked before anything is read.
-  Fd in(::open(from.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  Fd in(::open(from.data(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!in.valid()) return fail(error, from, errno);
   struct stat st {};
   if (::fstat(in.get(), &st) != 0) return fail(error, from, errno);
@@ -157,12 +177,11 @@ bool copyFile(const QByteArray& from, const QByteArray& to, QString* error) {
   const int flags = ::fcntl(in.get(), F_GETFL);
   if (flags >= 0) ::fcntl(in.get(), F_SETFL, flags & ~O_NONBLOCK);
 
-  const QByteArray& target = to;
-  Fd out(::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  Fd out(::open(to.data(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (!out.valid()) return fail(error, to, errno);
 
   auto abandon = [&](int code) {
-    ::unlink(target.constData());
+    ::unlink(to.data());
     return fail(error, to, code);
   };
   std::vector<char> buffer(1 << 18);
@@ -171,7 +190,7 @@ bool copyFile(const QByteArray& from, const QByteArray& to, QString* error) {
     if (got < 0) {
       if (errno == EINTR) continue;
       const int code = errno;
-      ::unlink(target.constData());
+      ::unlink(to.data());
       return fail(error, from, code);
     }
     if (got == 0) break;
@@ -185,129 +204,151 @@ bool copyFile(const QByteArray& from, const QByteArray& to, QString* error) {
   return true;
 }
 
-bool moveFile(const QString& from, const QString& to, QString* error) {
-  return moveFile(native(from), native(to), error);
-}
-
-bool moveFile(const QByteArray& from, const QByteArray& to, QString* error) {
-  const QByteArray& source = from;
-  const QByteArray& target = to;
-  const int code = renameNoReplace(source, target);
+bool moveFile(const FilePath& from, const FilePath& to, QString* error) {
+  const int code = renameNoReplace(from, to);
   if (code == 0) return true;
   if (code != EXDEV) return fail(error, to, code);
 
   struct stat st {};
-  if (::lstat(source.constData(), &st) != 0) return fail(error, from, errno);
+  if (::lstat(from.data(), &st) != 0) return fail(error, from, errno);
   if (!S_ISREG(st.st_mode)) return fail(error, from, EXDEV);
-  const QByteArray staged = stagingPathFor(to);
+  const FilePath staged = stagingPathFor(to);
   if (!copyFile(from, staged, error)) return false;
-  if (const int placed = renameNoReplace(staged, target); placed != 0) {
-    ::unlink(staged.constData());
+  if (const int placed = renameNoReplace(staged, to); placed != 0) {
+    ::unlink(staged.data());
     return fail(error, to, placed);
   }
   // The destination is complete; a source that cannot be unlinked stays as a spare copy rather than failing a
   // move whose result is already in place.
-  ::unlink(source.constData());
+  ::unlink(from.data());
   return true;
 }
 
-bool placeFile(const QString& produced, const QString& destination, QString* error) {
-  return placeFile(native(produced), native(destination), error);
-}
-
-bool placeFile(const QByteArray& produced, const QByteArray& destination, QString* error) {
+bool placeFile(const FilePath& produced, const FilePath& destination, QString* error) {
   if (!itemExists(destination)) {
     QString moveError;
     if (moveFile(produced, destination, &moveError)) return true;
     // Something appeared at the destination meanwhile (or a dangling link sits there): replace it below.
     struct stat st {};
-    if (::lstat(destination.constData(), &st) != 0) {
+    if (::lstat(destination.data(), &st) != 0) {
       if (error) *error = moveError;
       return false;
     }
   }
-  const QByteArray staged = stagingPathFor(destination);
+  const FilePath staged = stagingPathFor(destination);
   if (!moveFile(produced, staged, error)) return false;
   struct stat old {};
-  if (::stat(destination.constData(), &old) == 0 && S_ISREG(old.st_mode))
-    ::chmod(staged.constData(), old.st_mode & 07777);
-  if (::rename(staged.constData(), destination.constData()) != 0) {
+  if (::stat(destination.data(), &old) == 0 && S_ISREG(old.st_mode)) ::chmod(staged.data(), old.st_mode & 07777);
+  if (::rename(staged.data(), destination.data()) != 0) {
     const int code = errno;
-    ::unlink(staged.constData());
+    ::unlink(staged.data());
     return fail(error, destination, code);
   }
   return true;
 }
 
-std::optional<QString> makeTempFolder(QString* error) {
-  const QString base = QDir::tempPath();
-  if (!QDir().mkpath(base)) {
+void removeTree(const FilePath& path) {
+  struct stat st {};
+  if (path.isEmpty() || ::lstat(path.data(), &st) != 0) return;
+  if (!S_ISDIR(st.st_mode)) {
+    ::unlink(path.data());
+    return;
+  }
+  if (DIR* dir = ::opendir(path.data())) {
+    std::vector<FilePath> entries;
+    while (const dirent* entry = ::readdir(dir)) {
+      const QByteArray name(entry->d_name);
+      if (name != "." && name != "..") entries.push_back(path.child(name));
+    }
+    ::closedir(dir);
+    for (const FilePath& entry : entries) removeTree(entry);
+  }
+  ::rmdir(path.data());
+}
+
+// ---- Temporary folders ----------------------------------------------------------------------------------------
+
+std::optional<TempFolder> TempFolder::makeIn(const FilePath& where, const QByteArray& prefix, QString* error) {
+  if (!sweptLately(where)) sweepAbandoned(where);
+  const FilePath path = where.child(prefix + newUuidText());
+  if (::mkdir(path.data(), 0700) != 0) {
+    fail(error, path, errno);
+    return std::nullopt;
+  }
+  const FilePath lockPath = path.child(kLockName);
+  const int lock = ::open(lockPath.data(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
+    fail(error, lockPath, errno);
+    if (lock >= 0) ::close(lock);
+    removeTree(path);
+    return std::nullopt;
+  }
+  return TempFolder(path, lock);
+}
+
+std::optional<TempFolder> TempFolder::make(QString* error) {
+  const FilePath base = temporaryDirectory();
+  if (!QDir().mkpath(base.text())) {
     fail(error, base, errno ? errno : EACCES);
     return std::nullopt;
   }
-  const QString path = QDir(base).filePath(QStringLiteral("Zendrel-") + newUuidText());
-  if (::mkdir(native(path).constData(), 0700) != 0) {
-    fail(error, path, errno);
-    return std::nullopt;
-  }
-  return path;
+  return makeIn(base, kOrdinaryPrefix, error);
 }
 
-std::optional<QString> makeTempFolderNextTo(const QString& file, QString* error) {
-  const QString folder = folderOf(file);
-  struct stat here {};
-  struct stat temp {};
-  const bool sameDevice = ::stat(native(folder).constData(), &here) == 0 &&
-                          ::stat(native(QDir::tempPath()).constData(), &temp) == 0 && here.st_dev == temp.st_dev;
-  if (!sameDevice) {
-    const QString path = QDir(folder).filePath(QStringLiteral(".Zendrel-") + newUuidText());
-    if (::mkdir(native(path).constData(), 0700) == 0) return path;
+std::optional<TempFolder> TempFolder::makeNextTo(const FilePath& file, QString* error) {
+  const FilePath folder = file.folder();
+  const std::optional<dev_t> here = deviceOf(folder);
+  const std::optional<dev_t> temp = deviceOf(temporaryDirectory());
+  if (here && here != temp && folder.isText()) {
+    if (auto beside = makeIn(folder, kHiddenPrefix, nullptr)) return beside;
   }
-  return makeTempFolder(error);
+  return make(error);
 }
 
-std::optional<QByteArray> makeTempFolderNextTo(const QByteArray& file, QString* error) {
-  if (isTextPath(file)) {
-    const auto made = makeTempFolderNextTo(QFile::decodeName(file), error);
-    if (!made) return std::nullopt;
-    return native(*made);
-  }
-  // A folder whose own name is not text: the hidden folder beside the file, whatever the file system.
-  const QByteArray path = joined(files::folderOf(file), ".Zendrel-" + newUuidText().toLatin1());
-  if (::mkdir(path.constData(), 0700) != 0) {
-    fail(error, path, errno);
-    return std::nullopt;
-  }
-  return path;
-}
-
-void removeTree(const QByteArray& path) {
-  struct stat st {};
-  if (path.isEmpty() || ::lstat(path.constData(), &st) != 0) return;
-  if (!S_ISDIR(st.st_mode)) {
-    ::unlink(path.constData());
-    return;
-  }
-  if (DIR* dir = ::opendir(path.constData())) {
-    std::vector<QByteArray> entries;
+void TempFolder::sweepAbandoned(const FilePath& where, std::chrono::seconds age) {
+  std::vector<FilePath> abandoned;
+  if (DIR* dir = ::opendir(where.data())) {
     while (const dirent* entry = ::readdir(dir)) {
       const QByteArray name(entry->d_name);
-      if (name != "." && name != "..") entries.push_back(path + '/' + name);
+      if (isOurFolderName(name, kOrdinaryPrefix) || isOurFolderName(name, kHiddenPrefix))
+        abandoned.push_back(where.child(name));
     }
     ::closedir(dir);
-    for (const QByteArray& entry : entries) removeTree(entry);
   }
-  ::rmdir(path.constData());
+  const auto now = std::chrono::system_clock::now();
+  for (const FilePath& folder : abandoned) {
+    struct stat st {};
+    if (::lstat(folder.data(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    // Ours only with our lock file in it, and abandoned only when nobody holds that lock.
+    Fd lock(::open(folder.child(kLockName).data(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!lock.valid() || ::fstat(lock.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    const auto made = std::chrono::system_clock::time_point(std::chrono::seconds(st.st_mtim.tv_sec));
+    if (now - made < age) continue;
+    removeTree(folder);
+  }
 }
 
-void removeTree(const QString& path) {
-  if (path.isEmpty()) return;
-  QFileInfo info(path);
-  if (info.isSymLink() || !info.isDir()) {
-    ::unlink(native(path).constData());
-    return;
+TempFolder::TempFolder(TempFolder&& other) noexcept
+    : m_path(std::exchange(other.m_path, {})), m_lock(std::exchange(other.m_lock, -1)) {}
+
+TempFolder& TempFolder::operator=(TempFolder&& other) noexcept {
+  if (this != &other) {
+    release();
+    m_path = std::exchange(other.m_path, {});
+    m_lock = std::exchange(other.m_lock, -1);
   }
-  QDir(path).removeRecursively();
+  return *this;
+}
+
+TempFolder::~TempFolder() { release(); }
+
+// Removed while the lock is still held: nobody else removes it meanwhile.
+void TempFolder::release() {
+  removeTree(m_path);
+  if (m_lock >= 0) ::close(m_lock);
+  m_lock = -1;
+  m_path = {};
 }
 
 }  // namespace zendrel::app::files

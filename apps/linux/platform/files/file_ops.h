@@ -8,15 +8,23 @@
 // - A move never replaces an existing file (rename with RENAME_NOREPLACE). Across file systems (EXDEV) it copies to
 //   a staging name in the destination's folder, renames that into place and only then unlinks the source; the
 //   copy keeps the source's permission bits and access and modification times.
-// - Paths are QStrings, which reach the system through QFile::encodeName; the QByteArray forms take the file
-//   system's bytes as they are, for names that are not valid UTF-8 (native_path.h).
+// - Paths are the file system's bytes (file_path.h): a name that is not valid UTF-8 is moved, copied and placed as
+//   any other.
 // - Every failing call leaves no staging file behind and returns false with a readable reason in `error`.
+// - A temporary folder is the program's for as long as its TempFolder lives: it holds a lock file the whole time,
+//   which the kernel lets go when the process ends however it ends. A folder of ours left by a process that died
+//   (killed in the middle of a file) is removed by the next temporary folder made in the same place, once its lock
+//   is free and it is older than kAbandonedAge; nothing else is ever removed there (another name, a folder without
+//   our lock file, one whose lock is held: another instance at work).
 
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
+
+#include "platform/files/file_path.h"
 
 namespace zendrel::app::files {
 
@@ -26,50 +34,76 @@ bool writeAll(int fd, const char* data, std::size_t size);
 bool writeAll(int fd, const QByteArray& bytes);
 
 // Whether something exists at `path`, following symbolic links (a dangling link counts as nothing).
-[[nodiscard]] bool itemExists(const QString& path);
-[[nodiscard]] bool itemExists(const QByteArray& path);
-[[nodiscard]] bool isDirectory(const QString& path);
+[[nodiscard]] bool itemExists(const FilePath& path);
+// Whether a symbolic link is at `path` itself (dangling or not).
+[[nodiscard]] bool isSymbolicLink(const FilePath& path);
+[[nodiscard]] bool isDirectory(const FilePath& path);
 // The size of the regular file at `path`, following symbolic links; 0 for anything else and for nothing there.
-[[nodiscard]] quint64 regularFileSize(const QString& path);
-[[nodiscard]] quint64 regularFileSize(const QByteArray& path);
+[[nodiscard]] quint64 regularFileSize(const FilePath& path);
+// Whether both paths lead to one file (through links).
+[[nodiscard]] bool sameFile(const FilePath& a, const FilePath& b);
 
-// The hidden staging name for `fileName`: ".<fileName>.<UUID>.tmp". The embedded name is shortened (at a
-// character boundary) so the whole name stays within the 255 bytes a file name may have.
-[[nodiscard]] QString stagingName(const QString& fileName);
-// The staging path beside `destination`, in the destination's folder.
-[[nodiscard]] QString stagingPathFor(const QString& destination);
-[[nodiscard]] QByteArray stagingPathFor(const QByteArray& destination);
+// The staging path beside `destination`, in the destination's folder: ".<name>.<UUID>.tmp", the embedded name
+// shortened (a text name at a character boundary) so the whole name stays within the 255 bytes a name may have.
+[[nodiscard]] FilePath stagingPathFor(const FilePath& destination);
 
 // Copies the regular file `from` to the new file `to` (which must not exist), with the source's permission bits
 // and access and modification times, and flushes it to disk. Anything but a regular file is refused without being
 // opened for reading in a way that could block (FIFOs, devices).
-bool copyFile(const QString& from, const QString& to, QString* error = nullptr);
-bool copyFile(const QByteArray& from, const QByteArray& to, QString* error = nullptr);
+bool copyFile(const FilePath& from, const FilePath& to, QString* error = nullptr);
 
 // Gives `to` the access and modification times of `from` (nanoseconds kept). Linux cannot set creation times.
-bool copyDates(const QString& from, const QString& to, QString* error = nullptr);
-bool copyDates(const QByteArray& from, const QByteArray& to, QString* error = nullptr);
+bool copyDates(const FilePath& from, const FilePath& to, QString* error = nullptr);
 
 // Moves a file to a path where nothing exists yet; fails with "File exists" when something does.
-bool moveFile(const QString& from, const QString& to, QString* error = nullptr);
-bool moveFile(const QByteArray& from, const QByteArray& to, QString* error = nullptr);
+bool moveFile(const FilePath& from, const FilePath& to, QString* error = nullptr);
 
 // Puts the file `produced` at `destination`: a plain move when nothing is there, otherwise a move to a staging
 // name beside the destination and a rename over it. The replaced file's permission bits carry over to the new one.
-bool placeFile(const QString& produced, const QString& destination, QString* error = nullptr);
-bool placeFile(const QByteArray& produced, const QByteArray& destination, QString* error = nullptr);
-
-// A new private folder "Zendrel-<UUID>" in the user's temporary directory ($TMPDIR, else /tmp).
-[[nodiscard]] std::optional<QString> makeTempFolder(QString* error = nullptr);
-// A new private folder on the file system of `file`'s folder, so that files made in it reach that folder by a
-// rename: the ordinary temporary folder when $TMPDIR is on that file system, else a hidden ".Zendrel-<UUID>"
-// folder beside the file (the watchers ignore hidden paths); the ordinary one when that cannot be made.
-[[nodiscard]] std::optional<QString> makeTempFolderNextTo(const QString& file, QString* error = nullptr);
-// The same for a file given in bytes; a folder whose name is not text gets the hidden folder beside the file.
-[[nodiscard]] std::optional<QByteArray> makeTempFolderNextTo(const QByteArray& file, QString* error = nullptr);
+bool placeFile(const FilePath& produced, const FilePath& destination, QString* error = nullptr);
 
 // Removes a folder and everything in it; symbolic links are removed, never followed. Errors are ignored.
-void removeTree(const QString& path);
-void removeTree(const QByteArray& path);
+void removeTree(const FilePath& path);
+
+// A private folder (mode 0700) for the work on one file, removed with everything in it when the object goes. Its
+// path is always text, so the engine may be handed what is made in it.
+class TempFolder {
+ public:
+  // How old an abandoned folder must be before another is made beside it removes it: a live folder's lock is
+  // held, and the age only covers the moment between a folder's making and its lock's taking.
+  static constexpr std::chrono::seconds kAbandonedAge{600};
+
+  // "Zendrel-<UUID>" in the user's temporary directory ($TMPDIR, else /tmp).
+  [[nodiscard]] static std::optional<TempFolder> make(QString* error = nullptr);
+  // One on the file system of `file`'s folder, so that a file there can be linked into it and what is made in it
+  // reaches that folder by a rename: the ordinary one when $TMPDIR is on that file system; else a hidden
+  // ".Zendrel-<UUID>" beside the file when its folder's path is text (file managers do not show it, the watchers
+  // ignore it); else the ordinary one (what is staged there is copied).
+  [[nodiscard]] static std::optional<TempFolder> makeNextTo(const FilePath& file, QString* error = nullptr);
+
+  // Removes from `where` our folders that nobody holds any more and that are older than `age` (see the banner).
+  static void sweepAbandoned(const FilePath& where, std::chrono::seconds age = kAbandonedAge);
+
+  TempFolder(TempFolder&& other) noexcept;
+  TempFolder& operator=(TempFolder&& other) noexcept;
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder();
+
+  [[nodiscard]] const FilePath& path() const { return m_path; }
+  [[nodiscard]] FilePath child(const QByteArray& name) const { return m_path.child(name); }
+
+  // The name of the lock file every folder of ours holds.
+  static constexpr char kLockName[] = ".zendrel-lock";
+
+ private:
+  TempFolder(FilePath path, int lock) : m_path(std::move(path)), m_lock(lock) {}
+  [[nodiscard]] static std::optional<TempFolder> makeIn(const FilePath& where, const QByteArray& prefix,
+                                                        QString* error);
+  void release();
+
+  FilePath m_path;
+  int m_lock = -1;
+};
 
 }  // namespace zendrel::app::files

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,9 @@ using zendrel::app::testing::readFile;
 using zendrel::app::testing::writeFile;
 
 namespace files = zendrel::app::files;
+using zendrel::app::FilePath;
+
+FilePath at(const QString& path) { return FilePath::fromText(path); }
 
 struct stat statOf(const QString& path) {
   struct stat st {};
@@ -45,15 +49,22 @@ QString otherDeviceFolder(const QString& folder) {
 TEST(StagingName, IsAHiddenUuidNameThatFitsAFileName) {
   const QRegularExpression shape(
       QStringLiteral(R"(^\.photo\.png\.[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\.tmp$)"));
-  EXPECT_TRUE(shape.match(files::stagingName(QStringLiteral("photo.png"))).hasMatch());
-  EXPECT_NE(files::stagingName(QStringLiteral("a")), files::stagingName(QStringLiteral("a")));
+  const auto stagedName = [](const QByteArray& name) {
+    const FilePath staged = files::stagingPathFor(FilePath("/d/" + name));
+    EXPECT_EQ(staged.folder(), FilePath("/d"));
+    return staged.name();
+  };
+  EXPECT_TRUE(shape.match(QString::fromUtf8(stagedName("photo.png"))).hasMatch());
+  EXPECT_NE(stagedName("a"), stagedName("a"));
 
   // 120 two-byte characters: 240 bytes, the longest a name may be once the staging parts are added is 255.
-  const QString longName = QString(120, QChar(0x00E9)) + QStringLiteral(".png");
-  const QString staged = files::stagingName(longName);
-  EXPECT_LE(QFile::encodeName(staged).size(), 255);
-  EXPECT_TRUE(staged.startsWith(QStringLiteral(".") + QString(20, QChar(0x00E9))));
-  EXPECT_FALSE(QFile::encodeName(staged).contains("\xef\xbf\xbd")) << "cut inside a character";
+  const QByteArray longName = QString(120, QChar(0x00E9)).toUtf8() + ".png";
+  const QByteArray staged = stagedName(longName);
+  EXPECT_LE(staged.size(), 255);
+  EXPECT_TRUE(staged.startsWith("." + QString(20, QChar(0x00E9)).toUtf8()));
+  EXPECT_TRUE(FilePath(staged).isText()) << "cut inside a character";
+  // A name that is not text keeps its bytes.
+  EXPECT_TRUE(stagedName("caf\xe9.png").startsWith(".caf\xe9.png."));
 }
 
 TEST(FileMoves, AMoveWithinAFileSystemNeverReplaces) {
@@ -63,15 +74,15 @@ TEST(FileMoves, AMoveWithinAFileSystemNeverReplaces) {
   writeFile(from, "new");
   writeFile(to, "old");
   QString error;
-  EXPECT_FALSE(files::moveFile(from, to, &error));
+  EXPECT_FALSE(files::moveFile(at(from), at(to), &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(readFile(from), "new");
   EXPECT_EQ(readFile(to), "old");
 
   const QString free = dir.filePath(QStringLiteral("c.png"));
-  EXPECT_TRUE(files::moveFile(from, free, &error)) << error.toStdString();
+  EXPECT_TRUE(files::moveFile(at(from), at(free), &error)) << error.toStdString();
   EXPECT_EQ(readFile(free), "new");
-  EXPECT_FALSE(files::itemExists(from));
+  EXPECT_FALSE(files::itemExists(at(from)));
 }
 
 TEST(FileMoves, AcrossFileSystemsCopiesKeepingDatesAndModeThenUnlinks) {
@@ -88,8 +99,8 @@ TEST(FileMoves, AcrossFileSystemsCopiesKeepingDatesAndModeThenUnlinks) {
 
   const QString to = there.filePath(QStringLiteral("a.png"));
   QString error;
-  ASSERT_TRUE(files::moveFile(from, to, &error)) << error.toStdString();
-  EXPECT_FALSE(files::itemExists(from));
+  ASSERT_TRUE(files::moveFile(at(from), at(to), &error)) << error.toStdString();
+  EXPECT_FALSE(files::itemExists(at(from)));
   const struct stat st = statOf(to);  // before reading it, which moves its access time
   EXPECT_EQ(readFile(to), QByteArray(300000, 'x'));
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -100,7 +111,7 @@ TEST(FileMoves, AcrossFileSystemsCopiesKeepingDatesAndModeThenUnlinks) {
 
   // Across file systems too, an existing destination is never replaced, and no staging file is left.
   writeFile(from, "second");
-  EXPECT_FALSE(files::moveFile(from, to, &error));
+  EXPECT_FALSE(files::moveFile(at(from), at(to), &error));
   EXPECT_EQ(readFile(from), "second");
   EXPECT_EQ(readFile(to), QByteArray(300000, 'x'));
   EXPECT_EQ(entries(there.path()), QStringList{QStringLiteral("a.png")});
@@ -117,7 +128,7 @@ TEST(FilePlacement, ReplacesThroughAStagedNameAndKeepsTheOldPermissions) {
   const ino_t oldInode = statOf(destination).st_ino;
 
   QString error;
-  ASSERT_TRUE(files::placeFile(produced, destination, &error)) << error.toStdString();
+  ASSERT_TRUE(files::placeFile(at(produced), at(destination), &error)) << error.toStdString();
   EXPECT_EQ(readFile(destination), "converted");
   EXPECT_NE(statOf(destination).st_ino, oldInode) << "renamed over, not written into";
   EXPECT_EQ(statOf(destination).st_mode & 07777, 0600u);
@@ -134,7 +145,7 @@ TEST(FilePlacement, AFailedReplacementLeavesTheOldFileAndNoStagingFile) {
   writeFile(destination + QStringLiteral("/keep.png"), "kept");
 
   QString error;
-  EXPECT_FALSE(files::placeFile(produced, destination, &error));
+  EXPECT_FALSE(files::placeFile(at(produced), at(destination), &error));
   EXPECT_FALSE(error.isEmpty());
   EXPECT_EQ(readFile(destination + QStringLiteral("/keep.png")), "kept");
   for (const QString& name : entries(dir.path()))
@@ -149,13 +160,12 @@ TEST(FileSizes, OfRegularFilesOnlyThroughLinks) {
   ASSERT_TRUE(QFile::link(five, link));
   const QString dangling = dir.filePath(QStringLiteral("dangling.bin"));
   ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("missing.bin")), dangling));
-  EXPECT_EQ(files::regularFileSize(five), 5u);
-  EXPECT_EQ(files::regularFileSize(QFile::encodeName(five)), 5u);
-  EXPECT_EQ(files::regularFileSize(link), 5u);
-  EXPECT_EQ(files::regularFileSize(dir.filePath(QStringLiteral("missing.bin"))), 0u);
-  EXPECT_EQ(files::regularFileSize(dangling), 0u);
-  EXPECT_EQ(files::regularFileSize(dir.path()), 0u);
-  EXPECT_EQ(files::regularFileSize(QString()), 0u);
+  EXPECT_EQ(files::regularFileSize(at(five)), 5u);
+  EXPECT_EQ(files::regularFileSize(at(link)), 5u);
+  EXPECT_EQ(files::regularFileSize(at(dir.filePath(QStringLiteral("missing.bin")))), 0u);
+  EXPECT_EQ(files::regularFileSize(at(dangling)), 0u);
+  EXPECT_EQ(files::regularFileSize(at(dir.path())), 0u);
+  EXPECT_EQ(files::regularFileSize(at(QString())), 0u);
 }
 
 TEST(FileCopies, RefusesWhatIsNotARegularFileWithoutBlocking) {
@@ -163,24 +173,41 @@ TEST(FileCopies, RefusesWhatIsNotARegularFileWithoutBlocking) {
   const QString fifo = dir.filePath(QStringLiteral("pipe.png"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   QString error;
-  EXPECT_FALSE(files::copyFile(fifo, dir.filePath(QStringLiteral("copy.png")), &error));
-  EXPECT_FALSE(files::itemExists(dir.filePath(QStringLiteral("copy.png"))));
-  EXPECT_FALSE(files::copyFile(dir.path(), dir.filePath(QStringLiteral("copy2.png")), &error));
+  EXPECT_FALSE(files::copyFile(at(fifo), at(dir.filePath(QStringLiteral("copy.png"))), &error));
+  EXPECT_FALSE(files::itemExists(at(dir.filePath(QStringLiteral("copy.png")))));
+  EXPECT_FALSE(files::copyFile(at(dir.path()), at(dir.filePath(QStringLiteral("copy2.png"))), &error));
 }
 
-TEST(TemporaryFolders, AreNamedAfterTheApplicationInTmpdir) {
+// Points $TMPDIR at a folder of the test's own.
+class ScopedTmpdir {
+ public:
+  explicit ScopedTmpdir(const QString& path) : m_saved(qgetenv("TMPDIR")) {
+    qputenv("TMPDIR", QFile::encodeName(path));
+  }
+  ~ScopedTmpdir() { qputenv("TMPDIR", m_saved); }
+  ScopedTmpdir(const ScopedTmpdir&) = delete;
+  ScopedTmpdir& operator=(const ScopedTmpdir&) = delete;
+
+ private:
+  QByteArray m_saved;
+};
+
+TEST(TemporaryFolders, AreNamedAfterTheApplicationInTmpdirAndGoWithTheirObject) {
   QTemporaryDir base;
-  const QByteArray saved = qgetenv("TMPDIR");
-  qputenv("TMPDIR", QFile::encodeName(base.path()));
-  const auto folder = files::makeTempFolder();
-  qputenv("TMPDIR", saved);
-  ASSERT_TRUE(folder.has_value());
-  EXPECT_EQ(QFileInfo(*folder).dir().path(), QDir(base.path()).path());
-  EXPECT_TRUE(
-      QRegularExpression(QStringLiteral("^Zendrel-[0-9A-F-]{36}$")).match(QFileInfo(*folder).fileName()).hasMatch());
-  EXPECT_EQ(statOf(*folder).st_mode & 0777, 0700u);
-  files::removeTree(*folder);
-  EXPECT_FALSE(files::itemExists(*folder));
+  FilePath made;
+  {
+    const ScopedTmpdir tmp(base.path());
+    const auto folder = files::TempFolder::make();
+    ASSERT_TRUE(folder.has_value());
+    made = folder->path();
+    EXPECT_EQ(made.folder(), at(QDir(base.path()).path()));
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^Zendrel-[0-9A-F-]{36}$")).match(made.text().section(u'/', -1)).hasMatch());
+    EXPECT_EQ(statOf(made.text()).st_mode & 0777, 0700u);
+    EXPECT_TRUE(made.isText());
+    writeFile(folder->child("work.png").text(), "x");
+  }
+  EXPECT_FALSE(files::itemExists(made)) << "removed with everything in it";
 }
 
 TEST(TemporaryFolders, BesideAFileTheFolderIsOnTheFilesFileSystem) {
@@ -191,31 +218,98 @@ TEST(TemporaryFolders, BesideAFileTheFolderIsOnTheFilesFileSystem) {
   const QString file = there.filePath(QStringLiteral("photo.jpg"));
   writeFile(file, "jpeg");
 
-  const auto folder = files::makeTempFolderNextTo(file);
-  ASSERT_TRUE(folder.has_value());
-  EXPECT_EQ(statOf(*folder).st_dev, statOf(file).st_dev);
-  EXPECT_TRUE(QFileInfo(*folder).fileName().startsWith(QStringLiteral(".Zendrel-")));
-  files::removeTree(*folder);
+  {
+    const auto folder = files::TempFolder::makeNextTo(at(file));
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_EQ(statOf(folder->path().text()).st_dev, statOf(file).st_dev);
+    EXPECT_TRUE(folder->path().name().startsWith(".Zendrel-"));
+  }
 
   // On the temporary directory's own file system the ordinary folder serves.
   const QString local = QDir(QDir::tempPath()).filePath(QStringLiteral("zendrel-beside.jpg"));
   writeFile(local, "jpeg");
-  const auto ordinary = files::makeTempFolderNextTo(local);
-  ASSERT_TRUE(ordinary.has_value());
-  EXPECT_TRUE(QFileInfo(*ordinary).fileName().startsWith(QStringLiteral("Zendrel-")));
-  files::removeTree(*ordinary);
+  {
+    const auto ordinary = files::TempFolder::makeNextTo(at(local));
+    ASSERT_TRUE(ordinary.has_value());
+    EXPECT_TRUE(ordinary->path().name().startsWith("Zendrel-"));
+  }
   QFile::remove(local);
+}
+
+// Beside a file in a folder whose name is not text, the folder must still be one the engine can be handed: never a
+// folder inside that one.
+TEST(TemporaryFolders, BesideAFileInAFolderThatIsNotTextTheFolderIsText) {
+  QTemporaryDir here;
+  const FilePath odd = at(here.path()).child("caf\xe9");
+  ASSERT_EQ(::mkdir(odd.data(), 0700), 0);
+  const FilePath file = odd.child("a.png");
+  const ScopedTmpdir tmp(here.path());
+  const auto folder = files::TempFolder::makeNextTo(file);
+  ASSERT_TRUE(folder.has_value());
+  EXPECT_TRUE(folder->path().isText()) << folder->path().bytes().toPercentEncoding("/").toStdString();
+  EXPECT_FALSE(folder->path().isWithin(odd));
 }
 
 TEST(TemporaryFolders, RemovingATreeNeverFollowsALink) {
   QTemporaryDir outside;
   writeFile(outside.filePath(QStringLiteral("precious.png")), "keep");
-  const auto folder = files::makeTempFolder();
-  ASSERT_TRUE(folder.has_value());
-  ASSERT_TRUE(QFile::link(outside.path(), *folder + QStringLiteral("/link")));
-  files::removeTree(*folder);
-  EXPECT_FALSE(files::itemExists(*folder));
+  QTemporaryDir base;
+  const ScopedTmpdir tmp(base.path());
+  FilePath made;
+  {
+    const auto folder = files::TempFolder::make();
+    ASSERT_TRUE(folder.has_value());
+    made = folder->path();
+    ASSERT_TRUE(QFile::link(outside.path(), folder->child("link").text()));
+  }
+  EXPECT_FALSE(files::itemExists(made));
   EXPECT_EQ(readFile(outside.filePath(QStringLiteral("precious.png"))), "keep");
+}
+
+// A folder of ours left by a process that died is removed by the next one made in the same place; a folder another
+// instance holds, one that is not provably ours, and one just made are never touched.
+TEST(TemporaryFolders, AbandonedFoldersOfOursAloneAreSwept) {
+  QTemporaryDir place;
+  const FilePath where = at(place.path());
+  const auto makeFolder = [&](const QByteArray& name, bool withLock) {
+    const FilePath folder = where.child(name);
+    EXPECT_EQ(::mkdir(folder.data(), 0700), 0);
+    writeFile(folder.child("source.png").text(), "a copy of someone's picture");
+    if (withLock) writeFile(folder.child(files::TempFolder::kLockName).text(), {});
+    return folder;
+  };
+  const auto age = [](const FilePath& path, int seconds) {
+    const struct timespec times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.data(), times, 0), 0);
+  };
+  const QByteArray uuid = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
+  const FilePath abandoned = makeFolder("Zendrel-" + uuid, true);
+  const FilePath abandonedBeside = makeFolder(".Zendrel-" + QByteArray(uuid).replace('0', '1'), true);
+  const FilePath held = makeFolder(".Zendrel-" + QByteArray(uuid).replace('0', '2'), true);
+  const FilePath fresh = makeFolder("Zendrel-" + QByteArray(uuid).replace('0', '3'), true);
+  const FilePath noLock = makeFolder(".Zendrel-" + QByteArray(uuid).replace('0', '4'), false);
+  const FilePath otherName = makeFolder(".Zendrel-notours", true);
+  for (const FilePath& folder : {abandoned, abandonedBeside, held, otherName})
+    age(folder.child(files::TempFolder::kLockName), 3600);
+  // Another instance at work holds its lock (an open file description of its own).
+  const int holder = ::open(held.child(files::TempFolder::kLockName).data(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+  files::TempFolder::sweepAbandoned(where);
+  EXPECT_FALSE(files::itemExists(abandoned));
+  EXPECT_FALSE(files::itemExists(abandonedBeside));
+  for (const FilePath& kept : {held, fresh, noLock, otherName})
+    EXPECT_TRUE(files::itemExists(kept.child("source.png"))) << kept.text().toStdString();
+
+  // A live folder of this very process is held too.
+  const ScopedTmpdir tmp(place.path());
+  const auto live = files::TempFolder::make();
+  ASSERT_TRUE(live.has_value());
+  age(live->child(files::TempFolder::kLockName), 3600);
+  files::TempFolder::sweepAbandoned(live->path().folder());
+  EXPECT_TRUE(files::itemExists(live->path()));
+  ::close(holder);
 }
 
 }  // namespace

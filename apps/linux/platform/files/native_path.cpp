@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QList>
+
+#include <sys/stat.h>
+#include <cstdlib>
+#include <memory>
 
 namespace zendrel::app::files {
 
@@ -34,7 +39,38 @@ QByteArray cleanPath(const QByteArray& path) {
 QByteArray joined(const QByteArray& folder, const QByteArray& name) { return cleanPath(folder + '/' + name); }
 
 QByteArray absolutePath(const QByteArray& path, const QByteArray& workingFolder) {
-  return path.startsWith('/') ? cleanPath(path) : joined(workingFolder, path);
+  if (path.startsWith('/')) return path;
+  return workingFolder.endsWith('/') ? workingFolder + path : workingFolder + '/' + path;
+}
+
+std::optional<QByteArray> resolvedPath(const QByteArray& path) {
+  if (!path.startsWith('/')) return std::nullopt;
+  const QList<QByteArray> parts = path.split('/');
+  qsizetype lastUp = -1;
+  for (qsizetype i = 0; i < parts.size(); ++i)
+    if (parts.at(i) == "..") lastUp = i;
+  const QByteArray& last = parts.constLast();
+  const bool namesFolder = last.isEmpty() || last == "." || last == "..";
+
+  QByteArray resolved;
+  if (lastUp >= 0) {
+    // Up to the last "..", the kernel's own reading: realpath(3) walks it component by component as open(2) does.
+    const QByteArray upTo = parts.mid(0, lastUp + 1).join('/');
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(upTo.constData(), nullptr), &std::free);
+    if (!real) return std::nullopt;
+    resolved = real.get();
+  }
+  for (qsizetype i = lastUp + 1; i < parts.size(); ++i) {
+    if (parts.at(i).isEmpty() || parts.at(i) == ".") continue;
+    if (!resolved.endsWith('/')) resolved += '/';
+    resolved += parts.at(i);
+  }
+  if (resolved.isEmpty()) resolved = "/";
+  if (namesFolder) {
+    struct stat info {};
+    if (::stat(resolved.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
+  }
+  return resolved;
 }
 
 }  // namespace zendrel::app::files

@@ -5,10 +5,14 @@
 // URLs of its rows, from the edge (the command line, a folder walk, the bus) to the work on the file.
 //
 // The lexical rules here are QDir::cleanPath's, applied to bytes; they never look at the disk. A name's stem and
-// extension follow file_names.h.
+// extension follow file_names.h. A path taken in from outside is read by resolvedPath(), never cleaned lexically:
+// with a linked folder before it, ".." leads where the kernel goes (the parent of the link's target), and cleaning
+// it away would name another file.
 
 #include <QByteArray>
 #include <QUrl>
+
+#include <optional>
 
 namespace zendrel::app::files {
 
@@ -26,7 +30,13 @@ namespace zendrel::app::files {
 [[nodiscard]] QByteArray cleanPath(const QByteArray& path);
 // `folder` + "/" + `name`, cleaned.
 [[nodiscard]] QByteArray joined(const QByteArray& folder, const QByteArray& name);
-// `path` cleaned, taken from `workingFolder` when it is relative.
+// `path` taken from `workingFolder` when it is relative, not cleaned (see resolvedPath()).
 [[nodiscard]] QByteArray absolutePath(const QByteArray& path, const QByteArray& workingFolder);
+// The absolute `path` as the kernel reads it, with no "." or ".." left and no doubled slashes: each ".." goes to
+// the parent of the folder before it as that folder resolves (links followed), and the components after the last
+// ".." are kept as written (a linked file keeps its own name). A path ending in "/" (or "/.", "/..") names a folder:
+// nullopt when no folder is there. Also nullopt for a relative path, and when the folder before a ".." does not
+// resolve (the path names nothing). Looks at the disk only for a path holding ".." or ending in "/".
+[[nodiscard]] std::optional<QByteArray> resolvedPath(const QByteArray& path);
 
 }  // namespace zendrel::app::files

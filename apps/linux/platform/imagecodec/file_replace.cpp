@@ -2,10 +2,6 @@
 
 #include "platform/files/file_ops.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,11 +15,9 @@ namespace zendrel::app {
 namespace {
 
 // Fills a staging file beside `destination` with `fill` and renames it over the destination.
-bool replaceWith(const QString& destination, const std::function<bool(int fd)>& fill) {
-  const QFileInfo target(destination);
-  const QString staging = QDir(target.absolutePath()).filePath(files::stagingName(target.fileName()));
-  const QByteArray stagingPath = QFile::encodeName(staging);
-  const QByteArray destinationPath = QFile::encodeName(target.absoluteFilePath());
+bool replaceWith(const FilePath& destination, const std::function<bool(int fd)>& fill) {
+  const QByteArray stagingPath = files::stagingPathFor(destination).bytes();
+  const QByteArray& destinationPath = destination.bytes();
 
   const int fd = ::open(stagingPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
@@ -40,13 +34,12 @@ bool replaceWith(const QString& destination, const std::function<bool(int fd)>& 
 
 }  // namespace
 
-bool writeFileReplacing(const QString& destination, const QByteArray& bytes) {
+bool writeFileReplacing(const FilePath& destination, const QByteArray& bytes) {
   return replaceWith(destination, [&](int fd) { return files::writeAll(fd, bytes); });
 }
 
-bool copyFileReplacing(const QString& source, const QString& destination) {
-  const QByteArray sourcePath = QFile::encodeName(source);
-  const int in = ::open(sourcePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+bool copyFileReplacing(const FilePath& source, const FilePath& destination) {
+  const int in = ::open(source.data(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in < 0) return false;
   struct stat info {};
   if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -7,12 +7,13 @@
 // A replaced file keeps its permission bits; a new one gets those of any freshly created file.
 
 #include <QByteArray>
-#include <QString>
+
+#include "platform/files/file_path.h"
 
 namespace zendrel::app {
 
-[[nodiscard]] bool writeFileReplacing(const QString& destination, const QByteArray& bytes);
+[[nodiscard]] bool writeFileReplacing(const FilePath& destination, const QByteArray& bytes);
 // The content of the file at `source` (read to its end; not a FIFO or device).
-[[nodiscard]] bool copyFileReplacing(const QString& source, const QString& destination);
+[[nodiscard]] bool copyFileReplacing(const FilePath& source, const FilePath& destination);
 
 }  // namespace zendrel::app

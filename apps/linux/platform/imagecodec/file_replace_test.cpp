@@ -13,6 +13,8 @@
 namespace zendrel::app {
 namespace {
 
+FilePath at(const QString& path) { return FilePath::fromText(path); }
+
 using testing::readBytes;
 using testing::writeBytes;
 
@@ -39,7 +41,7 @@ class FileReplaceTest : public ::testing::Test {
 };
 
 TEST_F(FileReplaceTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
-  ASSERT_TRUE(writeFileReplacing(path("new.heic"), "fresh"));
+  ASSERT_TRUE(writeFileReplacing(at(path("new.heic")), "fresh"));
   EXPECT_EQ(readBytes(path("new.heic")), QByteArray("fresh"));
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -47,7 +49,7 @@ TEST_F(FileReplaceTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) 
 
   ASSERT_TRUE(writeBytes(path("old.heic"), "a much longer old content"));
   ASSERT_EQ(::chmod(QFile::encodeName(path("old.heic")).constData(), 0640), 0);
-  ASSERT_TRUE(writeFileReplacing(path("old.heic"), "short"));
+  ASSERT_TRUE(writeFileReplacing(at(path("old.heic")), "short"));
   EXPECT_EQ(readBytes(path("old.heic")), QByteArray("short"));
   EXPECT_EQ(modeOf(path("old.heic")), 0640u);
   expectOnly({"new.heic", "old.heic"});
@@ -64,28 +66,31 @@ TEST_F(FileReplaceTest, AFailedCopyLeavesTheExistingFileAndNoStagingFile) {
       {"missing source", path("missing.png")}, {"FIFO source", path("pipe")}, {"folder source", m_dir.path()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(copyFileReplacing(c.source, path("keep.heic")));
+    EXPECT_FALSE(copyFileReplacing(at(c.source), at(path("keep.heic"))));
     EXPECT_EQ(readBytes(path("keep.heic")), QByteArray("precious"));
   }
   // A destination whose folder does not exist cannot be staged either.
-  EXPECT_FALSE(writeFileReplacing(path("no-such-folder/out.heic"), "x"));
+  EXPECT_FALSE(writeFileReplacing(at(path("no-such-folder/out.heic")), "x"));
   expectOnly({"keep.heic", "pipe"});
 
   ASSERT_TRUE(writeBytes(path("source.png"), "copied content"));
-  ASSERT_TRUE(copyFileReplacing(path("source.png"), path("keep.heic")));
+  ASSERT_TRUE(copyFileReplacing(at(path("source.png")), at(path("keep.heic"))));
   EXPECT_EQ(readBytes(path("keep.heic")), QByteArray("copied content"));
 }
 
 TEST(StagingFileNameTest, HiddenUniqueAndWithinTheNameLimit) {
-  const QString name = files::stagingName(QStringLiteral("photo.heic"));
+  const auto stagedName = [](const QString& name) {
+    return QFile::decodeName(files::stagingPathFor(at(QStringLiteral("/d/") + name)).name());
+  };
+  const QString name = stagedName(QStringLiteral("photo.heic"));
   EXPECT_TRUE(name.startsWith(QLatin1String(".photo.heic.")));
   EXPECT_TRUE(name.endsWith(QLatin1String(".tmp")));
   EXPECT_EQ(name.size(), 1 + 10 + 1 + 36 + 4);
-  EXPECT_NE(name, files::stagingName(QStringLiteral("photo.heic")));
+  EXPECT_NE(name, stagedName(QStringLiteral("photo.heic")));
 
   // 120 two-byte characters: 240 bytes of name, shortened so the staging name still fits 255 bytes.
   const QString longName = QString(120, QChar(0x00e9)) + QLatin1String(".heic");
-  const QString staged = files::stagingName(longName);
+  const QString staged = stagedName(longName);
   EXPECT_LE(QFile::encodeName(staged).size(), 255);
   EXPECT_TRUE(staged.startsWith(QLatin1Char('.') + QString(10, QChar(0x00e9))));
   EXPECT_TRUE(staged.endsWith(QLatin1String(".tmp")));

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QUuid>
 
 #include <fcntl.h>
@@ -22,6 +21,7 @@
 #include <system_error>
 
 #include "platform/files/file_names.h"
+#include "platform/files/file_ops.h"
 #include "platform/imagecodec/file_replace.h"
 #include "platform/imagecodec/heif_codec.h"
 #include "platform/imagecodec/image_decoder.h"
@@ -45,8 +45,8 @@ QString describe(PlatformCodecError error) {
 namespace {
 
 // Opens a regular file for reading without ever blocking on a FIFO or device; -1 otherwise.
-int openRegular(const QString& path, struct stat& info) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+int openRegular(const FilePath& path, struct stat& info) {
+  const int fd = ::open(path.data(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return -1;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
@@ -67,7 +67,7 @@ bool readFully(int fd, char* data, std::size_t size) {
 }
 
 // The first bytes of a regular file (fewer when it is shorter); nullopt when it cannot be read.
-std::optional<QByteArray> readHead(const QString& path, std::size_t count) {
+std::optional<QByteArray> readHead(const FilePath& path, std::size_t count) {
   struct stat info {};
   const int fd = openRegular(path, info);
   if (fd < 0) return std::nullopt;
@@ -141,19 +141,19 @@ QByteArray fromBytes(const zendrel_core::Bytes& bytes) {
 }  // namespace
 
 // An extension that names an image type decides; only a name without one is judged by its first bytes.
-bool PlatformImageCodec::isRaw(const QString& path) {
+bool PlatformImageCodec::isRaw(const FilePath& path) {
   if (const std::optional<ImageType> type = imageTypeOfPath(path)) return *type == ImageType::raw;
   const auto head = readHead(path, kHeadBytes);
   return head && hasRawSignature(spanOf(*head));
 }
 
-bool PlatformImageCodec::isHeic(const QString& path) {
+bool PlatformImageCodec::isHeic(const FilePath& path) {
   if (const std::optional<ImageType> type = imageTypeOfPath(path)) return *type == ImageType::heic;
   const auto head = readHead(path, kHeadBytes);
   return head && hasHeifBrand(spanOf(*head));
 }
 
-std::optional<QByteArray> PlatformImageCodec::readInput(const QString& path) {
+std::optional<QByteArray> PlatformImageCodec::readInput(const FilePath& path) {
   struct stat info {};
   const int fd = openRegular(path, info);
   if (fd < 0) return std::nullopt;
@@ -169,7 +169,7 @@ std::optional<QByteArray> PlatformImageCodec::readInput(const QString& path) {
   return bytes;
 }
 
-std::optional<DecodedImage> PlatformImageCodec::decodeImage(const QString& path) {
+std::optional<DecodedImage> PlatformImageCodec::decodeImage(const FilePath& path) {
   const auto bytes = readInput(path);
   if (!bytes) return std::nullopt;
   if (imageTypeOfPath(path) == ImageType::heic) {
@@ -179,13 +179,13 @@ std::optional<DecodedImage> PlatformImageCodec::decodeImage(const QString& path)
   return decodeImageBytes(spanOf(*bytes));
 }
 
-std::optional<DecodedImage> PlatformImageCodec::decodeRaw(const QString& path) {
+std::optional<DecodedImage> PlatformImageCodec::decodeRaw(const FilePath& path) {
   const auto bytes = readInput(path);
   if (!bytes) return std::nullopt;
   return decodeRawImage(spanOf(*bytes));
 }
 
-std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPng(const QString& input, bool isRaw) {
+std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPng(const FilePath& input, bool isRaw) {
   auto decoded = isRaw ? decodeRaw(input) : decodeImage(input);
   if (!decoded) return CodecFailure{isRaw ? PlatformCodecError::unsupportedRaw : PlatformCodecError::decodeFailed, {}};
   if (!applyOrientation(*decoded)) return CodecFailure{PlatformCodecError::decodeFailed, {}};
@@ -196,17 +196,17 @@ std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPn
   QByteArray bytes = fromBytes(*png);
   if (!ImageMetadata().embedInto(bytes, icc)) return CodecFailure{PlatformCodecError::encodeFailed, {}};
 
-  const QString folder =
+  const FilePath folder = FilePath::fromText(
       QDir(QDir::tempPath())
-          .filePath(QLatin1String("ZendrelBridge-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+          .filePath(QLatin1String("ZendrelBridge-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
   std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), error);
+  std::filesystem::create_directories(std::filesystem::path(folder.bytes().toStdString()), error);
   if (error) return CodecFailure{std::nullopt, QString::fromLocal8Bit(error.message().c_str())};
 
-  const QString path = QDir(folder).filePath(QFileInfo(input).completeBaseName() + QLatin1String(".png"));
+  const FilePath path = folder.child(FilePath::fromText(QFile::decodeName(input.stem())).bytes() + ".png");
   if (!writeFileReplacing(path, bytes)) {
     // The caller never learns of the folder when this fails, so it goes here.
-    QDir(folder).removeRecursively();
+    files::removeTree(folder);
     return CodecFailure{PlatformCodecError::writeFailed, {}};
   }
   return TemporaryPng{path, folder};
@@ -249,28 +249,28 @@ std::optional<QByteArray> PlatformImageCodec::encode(DecodedImage image, ImageEn
   }
 }
 
-std::optional<FileDates> PlatformImageCodec::readDates(const QString& path) {
+std::optional<FileDates> PlatformImageCodec::readDates(const FilePath& path) {
   struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  if (::stat(path.data(), &info) != 0) return std::nullopt;
   return FileDates{info.st_atim, info.st_mtim};
 }
 
-void PlatformImageCodec::applyDates(const QString& path, const FileDates& dates) {
+void PlatformImageCodec::applyDates(const FilePath& path, const FileDates& dates) {
   const timespec times[2] = {dates.accessed, dates.modified};
-  (void)::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+  (void)::utimensat(AT_FDCWD, path.data(), times, 0);
 }
 
-void PlatformImageCodec::copyDates(const QString& from, const QString& to) {
+void PlatformImageCodec::copyDates(const FilePath& from, const FilePath& to) {
   if (const auto dates = readDates(from)) applyDates(to, *dates);
 }
 
-std::optional<ImageMetadata> PlatformImageCodec::sourceProperties(const QString& path) {
+std::optional<ImageMetadata> PlatformImageCodec::sourceProperties(const FilePath& path) {
   const auto bytes = readInput(path);
   if (!bytes) return std::nullopt;
   return ImageMetadata::readFromMemory(spanOf(*bytes));
 }
 
-ImageMetadata PlatformImageCodec::metadataProps(CarriedMetadata policy, const QString& source) {
+ImageMetadata PlatformImageCodec::metadataProps(CarriedMetadata policy, const FilePath& source) {
   if (policy == CarriedMetadata::stripAll || policy == CarriedMetadata::keepColor) return {};
   const auto properties = sourceProperties(source);
   return properties ? properties->carried(policy) : ImageMetadata();

@@ -27,6 +27,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/files/file_path.h"
 #include "platform/imagecodec/decoded_image.h"
 #include "platform/imagecodec/image_metadata.h"
 
@@ -63,10 +64,11 @@ struct EncodeLimits {
   std::function<bool()> stop;
 };
 
-// The temporary PNG of a bridge conversion: the file, and the folder the caller removes when done with it.
+// The temporary PNG of a bridge conversion: the file, and the folder the caller removes when done with it. Both are
+// text paths, which the engine may be handed.
 struct TemporaryPng {
-  QString path;
-  QString folder;
+  FilePath path;
+  FilePath folder;
 };
 
 class PlatformImageCodec {
@@ -77,18 +79,19 @@ class PlatformImageCodec {
 
   // Type tests, by the extension (lower-cased) first; a file whose extension names no known image type is tested
   // by its first bytes. An unreadable file fails the content test.
-  [[nodiscard]] static bool isRaw(const QString& path);
-  [[nodiscard]] static bool isHeic(const QString& path);
+  [[nodiscard]] static bool isRaw(const FilePath& path);
+  [[nodiscard]] static bool isHeic(const FilePath& path);
 
   // Decodes any image the route accepts (HEIF by libheif, the rest by content) with its orientation 1..8 (1 when
   // the file stores none or a value outside 1..8); nullopt when it cannot be decoded.
-  [[nodiscard]] static std::optional<DecodedImage> decodeImage(const QString& path);
+  [[nodiscard]] static std::optional<DecodedImage> decodeImage(const FilePath& path);
   // Develops a camera RAW file; nullopt when LibRaw cannot.
-  [[nodiscard]] static std::optional<DecodedImage> decodeRaw(const QString& path);
+  [[nodiscard]] static std::optional<DecodedImage> decodeRaw(const FilePath& path);
 
   // Decodes the input (as RAW when asked), turns it upright and writes it as a PNG with its ICC profile into a
-  // fresh "ZendrelBridge-<UUID>" folder in the temporary directory, named after the input with ".png".
-  [[nodiscard]] static std::variant<TemporaryPng, CodecFailure> decodeToTemporaryPng(const QString& input, bool isRaw);
+  // fresh "ZendrelBridge-<UUID>" folder in the temporary directory, named after the input with ".png" (a name
+  // that is not text is shown there as text: the folder is private, and nothing else is in it).
+  [[nodiscard]] static std::variant<TemporaryPng, CodecFailure> decodeToTemporaryPng(const FilePath& input, bool isRaw);
 
   // Encodes the image, turned upright, as `encoding` at `quality` (0..1, JPEG and HEIC only; others ignore it)
   // with the carried metadata and the image's ICC profile, within `limits`; nullopt when encoding fails or was
@@ -99,17 +102,17 @@ class PlatformImageCodec {
 
   // Dates. copyDates reads the source's and sets them on the destination; nothing happens when the source's
   // cannot be read, and a failure to set them is ignored.
-  [[nodiscard]] static std::optional<FileDates> readDates(const QString& path);
-  static void applyDates(const QString& path, const FileDates& dates);
-  static void copyDates(const QString& from, const QString& to);
+  [[nodiscard]] static std::optional<FileDates> readDates(const FilePath& path);
+  static void applyDates(const FilePath& path, const FileDates& dates);
+  static void copyDates(const FilePath& from, const FilePath& to);
 
   // The source's metadata; nullopt when it cannot be read.
-  [[nodiscard]] static std::optional<ImageMetadata> sourceProperties(const QString& path);
+  [[nodiscard]] static std::optional<ImageMetadata> sourceProperties(const FilePath& path);
   // What a file re-encoded from `source` keeps under `policy`; empty when the source's cannot be read.
-  [[nodiscard]] static ImageMetadata metadataProps(CarriedMetadata policy, const QString& source);
+  [[nodiscard]] static ImageMetadata metadataProps(CarriedMetadata policy, const FilePath& source);
 
   // The bytes of a file that the decoders may read: a regular file no larger than the decoded limit.
-  [[nodiscard]] static std::optional<QByteArray> readInput(const QString& path);
+  [[nodiscard]] static std::optional<QByteArray> readInput(const FilePath& path);
 };
 
 }  // namespace zendrel::app

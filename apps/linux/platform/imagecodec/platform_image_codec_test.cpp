@@ -27,6 +27,8 @@
 namespace zendrel::app {
 namespace {
 
+FilePath at(const QString& path) { return FilePath::fromText(path); }
+
 using testing::fakeIccProfile;
 using testing::gradientImage;
 using testing::heicOf;
@@ -99,12 +101,12 @@ TEST_F(PlatformImageCodecTest, TypeTestsGoByExtensionThenByContentForUnknownExte
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString file = write(QString::fromLatin1(c.name), c.content);
-    EXPECT_EQ(PlatformImageCodec::isHeic(file), c.heic);
-    EXPECT_EQ(PlatformImageCodec::isRaw(file), c.raw);
+    EXPECT_EQ(PlatformImageCodec::isHeic(at(file)), c.heic);
+    EXPECT_EQ(PlatformImageCodec::isRaw(at(file)), c.raw);
   }
   // Without an extension and without a readable file, both tests fail.
-  EXPECT_FALSE(PlatformImageCodec::isHeic(path("missing")));
-  EXPECT_FALSE(PlatformImageCodec::isRaw(path("missing")));
+  EXPECT_FALSE(PlatformImageCodec::isHeic(at(path("missing"))));
+  EXPECT_FALSE(PlatformImageCodec::isRaw(at(path("missing"))));
 }
 
 // libheif's lossless mode codes YCbCr losslessly; its RGB conversion rounds by at most one step per sample.
@@ -116,7 +118,7 @@ TEST_F(PlatformImageCodecTest, LosslessHeicDecodesToTheSamePixelsWithItsIccProfi
     DecodedImage source = patternImage(6, 5, alpha);
     source.iccProfile = fakeIccProfile();
     const QString file = write(alpha ? "alpha.heic" : "plain.heic", heicOf(source));
-    const auto decoded = PlatformImageCodec::decodeImage(file);
+    const auto decoded = PlatformImageCodec::decodeImage(at(file));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 6u);
     EXPECT_EQ(decoded->height, 5u);
@@ -130,7 +132,7 @@ TEST_F(PlatformImageCodecTest, LosslessHeicDecodesToTheSamePixelsWithItsIccProfi
 TEST_F(PlatformImageCodecTest, HeicRotationBoxesAreAppliedByTheDecoder) {
   const DecodedImage source = patternImage(4, 2);
   const QString file = write("turned.heic", heicOf(source, true, heif_orientation_rotate_90_cw));
-  const auto decoded = PlatformImageCodec::decodeImage(file);
+  const auto decoded = PlatformImageCodec::decodeImage(at(file));
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->orientation, 1);
   ASSERT_EQ(decoded->width, 2u);
@@ -158,7 +160,7 @@ TEST_F(PlatformImageCodecTest, ExifOrientationIsReportedAndOnlyValuesOneToEightC
     if (c.stored != nullptr) {
       ASSERT_TRUE(setMetadata(file, {{"Exif.Image.Orientation", c.stored}}));
     }
-    const auto decoded = PlatformImageCodec::decodeImage(file);
+    const auto decoded = PlatformImageCodec::decodeImage(at(file));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->orientation, c.reported);
     EXPECT_EQ(decoded->width, 8u);  // reported, not applied
@@ -169,21 +171,21 @@ TEST_F(PlatformImageCodecTest, ExifOrientationIsReportedAndOnlyValuesOneToEightC
 TEST_F(PlatformImageCodecTest, OtherSourcesDecodeByContentAndSvgDoesNot) {
   const DecodedImage source = patternImage(5, 3, true);
   ASSERT_TRUE(testing::writePng(path("image.png"), source));
-  const auto png = PlatformImageCodec::decodeImage(path("image.png"));
+  const auto png = PlatformImageCodec::decodeImage(at(path("image.png")));
   ASSERT_TRUE(png);
   EXPECT_EQ(png->pixels, source.pixels);
   // Content wins over a misleading extension for the formats the route converts from.
   const QString misnamed = write("really-a-png.jpg", readBytes(path("image.png")));
-  ASSERT_TRUE(PlatformImageCodec::decodeImage(misnamed));
+  ASSERT_TRUE(PlatformImageCodec::decodeImage(at(misnamed)));
 
   QImage qimage = testing::qimageOf(patternImage(5, 3));
   ASSERT_TRUE(qimage.save(path("image.bmp"), "BMP"));
-  const auto bmp = PlatformImageCodec::decodeImage(path("image.bmp"));
+  const auto bmp = PlatformImageCodec::decodeImage(at(path("image.bmp")));
   ASSERT_TRUE(bmp);
   EXPECT_EQ(bmp->pixels, patternImage(5, 3).pixels);
 
   const QString svg = write("drawing.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>");
-  EXPECT_FALSE(PlatformImageCodec::decodeImage(svg));
+  EXPECT_FALSE(PlatformImageCodec::decodeImage(at(svg)));
 }
 
 TEST_F(PlatformImageCodecTest, SiblingFormatsDecodeLosslesslyWithTheirOwnTransformsApplied) {
@@ -210,7 +212,7 @@ TEST_F(PlatformImageCodecTest, SiblingFormatsDecodeLosslesslyWithTheirOwnTransfo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.bytes.isEmpty());
-    const auto decoded = PlatformImageCodec::decodeImage(write(QStringLiteral("sibling.img"), c.bytes));
+    const auto decoded = PlatformImageCodec::decodeImage(at(write(QStringLiteral("sibling.img"), c.bytes)));
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->orientation, 1);
     EXPECT_EQ(decoded->width, c.expected.width);
@@ -385,21 +387,21 @@ TEST_F(MetadataPolicyTest, EachPolicyPicksItsEntries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.policy));
-    QStringList keys = PlatformImageCodec::metadataProps(c.policy, m_source).keys();
+    QStringList keys = PlatformImageCodec::metadataProps(c.policy, at(m_source)).keys();
     keys.removeAll(QStringLiteral("Iptc.Envelope.CharacterSet"));
     keys.sort();
     QStringList expected = c.keys;
     expected.sort();
     EXPECT_EQ(keys, expected);
   }
-  EXPECT_TRUE(PlatformImageCodec::metadataProps(CarriedMetadata::keepAll, path("missing.jpg")).isEmpty());
+  EXPECT_TRUE(PlatformImageCodec::metadataProps(CarriedMetadata::keepAll, at(path("missing.jpg"))).isEmpty());
 }
 
 TEST_F(MetadataPolicyTest, KeptMetadataIsWrittenIntoEveryEncodingWithOrientationOne) {
-  const auto decoded = PlatformImageCodec::decodeImage(m_source);
+  const auto decoded = PlatformImageCodec::decodeImage(at(m_source));
   ASSERT_TRUE(decoded);
   ASSERT_EQ(decoded->orientation, 6);
-  const ImageMetadata kept = PlatformImageCodec::metadataProps(CarriedMetadata::keepAll, m_source);
+  const ImageMetadata kept = PlatformImageCodec::metadataProps(CarriedMetadata::keepAll, at(m_source));
   DecodedImage upright = *decoded;
   ASSERT_TRUE(applyOrientation(upright));
   for (const ImageEncoding encoding :
@@ -425,11 +427,11 @@ TEST_F(MetadataPolicyTest, KeptMetadataIsWrittenIntoEveryEncodingWithOrientation
 }
 
 TEST_F(MetadataPolicyTest, StripAllWritesNoMetadataButKeepsTheIccProfile) {
-  auto decoded = PlatformImageCodec::decodeImage(m_source);
+  auto decoded = PlatformImageCodec::decodeImage(at(m_source));
   ASSERT_TRUE(decoded);
   decoded->iccProfile = fakeIccProfile();
-  const auto bytes = PlatformImageCodec::encode(*decoded, ImageEncoding::jpeg, 0.9,
-                                                PlatformImageCodec::metadataProps(CarriedMetadata::stripAll, m_source));
+  const auto bytes = PlatformImageCodec::encode(
+      *decoded, ImageEncoding::jpeg, 0.9, PlatformImageCodec::metadataProps(CarriedMetadata::stripAll, at(m_source)));
   ASSERT_TRUE(bytes);
   const auto written = ImageMetadata::readFromMemory(spanOf(*bytes));
   ASSERT_TRUE(written);
@@ -447,8 +449,8 @@ TEST_F(PlatformImageCodecTest, CameraRawDevelopsUprightThroughLibRaw) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(testing::writeDng(path(c.name), 64, 48, c.orientation));
-    ASSERT_TRUE(PlatformImageCodec::isRaw(path(c.name)));
-    const auto developed = PlatformImageCodec::decodeRaw(path(c.name));
+    ASSERT_TRUE(PlatformImageCodec::isRaw(at(path(c.name))));
+    const auto developed = PlatformImageCodec::decodeRaw(at(path(c.name)));
     ASSERT_TRUE(developed);
     EXPECT_EQ(developed->width, c.width);
     EXPECT_EQ(developed->height, c.height);
@@ -501,11 +503,11 @@ TEST_F(PlatformImageCodecTest, BadInputIsADecodingFailureNotACrash) {
       ASSERT_TRUE(writeBytes(file, c.content));
     }
     if (c.raw) {
-      EXPECT_FALSE(PlatformImageCodec::decodeRaw(file));
+      EXPECT_FALSE(PlatformImageCodec::decodeRaw(at(file)));
     } else {
-      EXPECT_FALSE(PlatformImageCodec::decodeImage(file));
+      EXPECT_FALSE(PlatformImageCodec::decodeImage(at(file)));
     }
-    const auto bridged = PlatformImageCodec::decodeToTemporaryPng(file, c.raw);
+    const auto bridged = PlatformImageCodec::decodeToTemporaryPng(at(file), c.raw);
     ASSERT_TRUE(std::holds_alternative<CodecFailure>(bridged));
     EXPECT_EQ(std::get<CodecFailure>(bridged).text(), QString::fromLatin1(c.text));
   }
@@ -533,21 +535,21 @@ TEST_F(TemporaryPngTest, WritesAnUprightPngWithTheIccProfileIntoAFreshBridgeFold
   const QString file = write("holiday.photo.jpg", jpegOf(source, 100));
   ASSERT_TRUE(setMetadata(file, {{"Exif.Image.Orientation", "6"}}));
 
-  const auto made = PlatformImageCodec::decodeToTemporaryPng(file, false);
+  const auto made = PlatformImageCodec::decodeToTemporaryPng(at(file), false);
   ASSERT_TRUE(std::holds_alternative<TemporaryPng>(made));
   const TemporaryPng& png = std::get<TemporaryPng>(made);
-  EXPECT_EQ(QFileInfo(png.folder).absolutePath(), QFileInfo(m_tmp.path()).absoluteFilePath());
+  EXPECT_EQ(QFileInfo(png.folder.text()).absolutePath(), QFileInfo(m_tmp.path()).absoluteFilePath());
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^ZendrelBridge-[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$"))
-                  .match(QFileInfo(png.folder).fileName())
+                  .match(QFileInfo(png.folder.text()).fileName())
                   .hasMatch());
-  EXPECT_EQ(png.path, QDir(png.folder).filePath(QStringLiteral("holiday.photo.png")));
+  EXPECT_EQ(png.path, png.folder.child("holiday.photo.png"));
   const auto decoded = PlatformImageCodec::decodeImage(png.path);
   ASSERT_TRUE(decoded);
   EXPECT_EQ(decoded->width, 4u);
   EXPECT_EQ(decoded->height, 8u);
   EXPECT_EQ(decoded->orientation, 1);
 
-  const auto second = PlatformImageCodec::decodeToTemporaryPng(file, false);
+  const auto second = PlatformImageCodec::decodeToTemporaryPng(at(file), false);
   ASSERT_TRUE(std::holds_alternative<TemporaryPng>(second));
   EXPECT_NE(std::get<TemporaryPng>(second).folder, png.folder);
 }
@@ -556,7 +558,7 @@ TEST_F(TemporaryPngTest, CarriesTheIccProfileAndDevelopsRaw) {
   DecodedImage source = patternImage(6, 6);
   source.iccProfile = fakeIccProfile();
   const QString heic = write("tinted.heic", heicOf(source));
-  const auto made = PlatformImageCodec::decodeToTemporaryPng(heic, false);
+  const auto made = PlatformImageCodec::decodeToTemporaryPng(at(heic), false);
   ASSERT_TRUE(std::holds_alternative<TemporaryPng>(made));
   const auto decoded = PlatformImageCodec::decodeImage(std::get<TemporaryPng>(made).path);
   ASSERT_TRUE(decoded);
@@ -564,16 +566,16 @@ TEST_F(TemporaryPngTest, CarriesTheIccProfileAndDevelopsRaw) {
   EXPECT_LE(maxDifference(*decoded, source), kLosslessHeicRounding);
 
   ASSERT_TRUE(testing::writeDng(path("camera.dng"), 32, 24));
-  const auto raw = PlatformImageCodec::decodeToTemporaryPng(path("camera.dng"), true);
+  const auto raw = PlatformImageCodec::decodeToTemporaryPng(at(path("camera.dng")), true);
   ASSERT_TRUE(std::holds_alternative<TemporaryPng>(raw));
-  EXPECT_TRUE(std::get<TemporaryPng>(raw).path.endsWith(QLatin1String("/camera.png")));
+  EXPECT_EQ(std::get<TemporaryPng>(raw).path.name(), QByteArray("camera.png"));
 }
 
 TEST_F(TemporaryPngTest, AFolderThatCannotBeMadeGivesTheSystemText) {
   const QString file = write("a.jpg", jpegOf(patternImage(4, 4)));
   const QString notAFolder = write("plain-file", "x");
   qputenv("TMPDIR", QFile::encodeName(notAFolder));
-  const auto made = PlatformImageCodec::decodeToTemporaryPng(file, false);
+  const auto made = PlatformImageCodec::decodeToTemporaryPng(at(file), false);
   ASSERT_TRUE(std::holds_alternative<CodecFailure>(made));
   const CodecFailure failure = std::get<CodecFailure>(made);
   EXPECT_FALSE(failure.error.has_value());
@@ -586,8 +588,8 @@ TEST_F(PlatformImageCodecTest, CopyDatesCarriesAccessAndModificationTimes) {
   const timespec times[2] = {{1'000'000'000, 123'000'000}, {1'200'000'000, 456'000'000}};
   ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0), 0);
 
-  PlatformImageCodec::copyDates(source, target);
-  const auto copied = PlatformImageCodec::readDates(target);
+  PlatformImageCodec::copyDates(at(source), at(target));
+  const auto copied = PlatformImageCodec::readDates(at(target));
   ASSERT_TRUE(copied);
   EXPECT_EQ(copied->accessed.tv_sec, 1'000'000'000);
   EXPECT_EQ(copied->accessed.tv_nsec, 123'000'000);
@@ -595,9 +597,9 @@ TEST_F(PlatformImageCodecTest, CopyDatesCarriesAccessAndModificationTimes) {
   EXPECT_EQ(copied->modified.tv_nsec, 456'000'000);
 
   // A source that is gone changes nothing.
-  const auto before = PlatformImageCodec::readDates(target);
-  PlatformImageCodec::copyDates(path("gone.jpg"), target);
-  const auto after = PlatformImageCodec::readDates(target);
+  const auto before = PlatformImageCodec::readDates(at(target));
+  PlatformImageCodec::copyDates(at(path("gone.jpg")), at(target));
+  const auto after = PlatformImageCodec::readDates(at(target));
   EXPECT_EQ(after->modified.tv_sec, before->modified.tv_sec);
   EXPECT_EQ(after->modified.tv_nsec, before->modified.tv_nsec);
 }

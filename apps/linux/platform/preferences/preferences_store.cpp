@@ -9,6 +9,11 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 
 #include "platform/files/user_folders.h"
@@ -52,11 +57,18 @@ QString PreferencesStore::defaultFilePath() {
 }
 
 void PreferencesStore::load() {
-  QFile file(m_filePath);
-  if (!file.exists()) return;
-  if (!file.open(QIODevice::ReadOnly)) {
+  // Opened without blocking and read only when it is a regular file: a FIFO (or a device) at this path would
+  // otherwise hold the program before it even prints its help.
+  const QByteArray path = QFile::encodeName(m_filePath);
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return;
+  QFile file;
+  struct stat info {};
+  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+      !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (fd >= 0 && !file.isOpen()) ::close(fd);
     // Treated as damaged: moving it aside keeps its content, and the program runs on defaults.
-    qCWarning(lcPreferences) << "cannot read" << m_filePath << file.errorString();
+    qCWarning(lcPreferences) << "cannot read" << m_filePath << "as a preferences file";
     m_damaged = true;
     return;
   }

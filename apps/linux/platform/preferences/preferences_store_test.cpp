@@ -10,9 +10,16 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <future>
 #include <limits>
+#include <utility>
+
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -204,6 +211,35 @@ TEST_F(PreferencesStoreTest, AFileThatDoesNotParseIsMovedAsideBeforeTheNextWrite
     ASSERT_TRUE(store.setBool("zr.d", true));
     EXPECT_EQ(damagedCopies().size(), 1) << "only the damaged file is moved aside, once";
   }
+}
+
+// What is at the path may be no file at all: a FIFO would hold a reader until some writer came, before the program
+// had even printed its help. Such a thing is read as damaged at once, set aside whole, and replaced by a file.
+TEST_F(PreferencesStoreTest, SomethingThatIsNoRegularFileIsReadAsDamagedWithoutWaiting) {
+  ASSERT_TRUE(QDir().mkpath(m_dir.filePath("Zendrel")));
+  const QByteArray fifo = QFile::encodeName(path());
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  // Made, asked and gone on a thread of its own, so that a store that blocks fails the test instead of hanging it.
+  auto made = std::async(std::launch::async, [this] {
+    PreferencesStore store(path());
+    return std::pair{store.boolValue("zr.c"), store.setAsideDamagedFile()};
+  });
+  if (made.wait_for(zendrel_test::kPatience) != std::future_status::ready) {
+    // A writer lets the blocked reader go, so the test ends as a failure rather than never.
+    const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+    made.wait();
+    ::close(writer);
+    FAIL() << "reading the preferences waited for a writer of the FIFO";
+  }
+  const auto [value, keptAs] = made.get();
+  EXPECT_EQ(value, std::nullopt);
+  ASSERT_FALSE(keptAs.isEmpty());
+  struct stat info {};
+  ASSERT_EQ(::lstat(QFile::encodeName(keptAs).constData(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "set aside as it was";
+  PreferencesStore store(path());
+  ASSERT_TRUE(store.setBool("zr.c", true));
+  EXPECT_EQ(PreferencesStore(path()).boolValue("zr.c"), true);
 }
 
 // The program's own store sets a damaged file aside at start, so the user can be told at once where it went.

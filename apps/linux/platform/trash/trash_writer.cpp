@@ -153,7 +153,9 @@ void forEachEntry(const QByteArray& folder, Visit visit) {
 }
 
 // An absolute, cleaned form of `path`.
-QByteArray absolute(const QByteArray& path) { return files::absolutePath(path, native(QDir::currentPath())); }
+QByteArray absolute(const QByteArray& path) {
+  return files::cleanPath(files::absolutePath(path, native(QDir::currentPath())));
+}
 
 }  // namespace
 
@@ -253,7 +255,7 @@ TrashWriter::Result TrashWriter::trashCopy(const QByteArray& path) const {
   // The copy is complete and on disk before any record can name it (copyFile syncs what it wrote), and until it is
   // renamed into files/ nothing that lists the trash sees it.
   const QByteArray staged = child(location->trashDir, stagingName());
-  if (!files::copyFile(original, staged, &result.error)) return result;
+  if (!files::copyFile(FilePath(original), FilePath(staged), &result.error)) return result;
   const auto abandon = [&](const QByteArray& infoPath, const QString& error) {
     if (!infoPath.isEmpty()) ::unlink(infoPath.constData());
     ::unlink(staged.constData());
@@ -278,7 +280,7 @@ TrashWriter::Result TrashWriter::trashCopy(const QByteArray& path) const {
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) return abandon(infoPath, reason(infoPath, written ? errno : writeError));
     QString moveError;
-    if (!files::moveFile(staged, trashedPath, &moveError)) {
+    if (!files::moveFile(FilePath(staged), FilePath(trashedPath), &moveError)) {
       // Another writer took the name since it was looked at: the record goes, and the next name is tried.
       if (::lstat(trashedPath.constData(), &taken) == 0) {
         ::unlink(infoPath.constData());

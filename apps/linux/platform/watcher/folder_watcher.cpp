@@ -388,7 +388,7 @@ class FolderWatcher::Worker final : public QThread {
   std::atomic<Status>& m_status;
 };
 
-FolderWatcher::FolderWatcher(QString path, double latencySeconds, PathsHandler onPaths, FailureHandler onFailed,
+FolderWatcher::FolderWatcher(FilePath path, double latencySeconds, PathsHandler onPaths, FailureHandler onFailed,
                              PresenceHandler onPresence)
     : m_path(std::move(path)),
       m_latency(latencySeconds),
@@ -406,7 +406,7 @@ void FolderWatcher::start() {
     m_worker->wait();
     m_worker.reset();
   }
-  QByteArray root = QFile::encodeName(m_path);
+  QByteArray root = m_path.bytes();
   // The folders above it are watched by their paths: a relative path is taken from here, once.
   if (!root.startsWith('/')) root = QFile::encodeName(QDir::currentPath()) + '/' + root;
   while (root.size() > 1 && root.endsWith('/')) root.chop(1);

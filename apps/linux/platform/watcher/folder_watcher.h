@@ -36,6 +36,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/files/file_path.h"
+
 namespace zendrel::app {
 
 class FolderWatcher {
@@ -54,7 +56,7 @@ class FolderWatcher {
     Stopped,   // stop() was called
   };
 
-  FolderWatcher(QString path, double latencySeconds, PathsHandler onPaths, FailureHandler onFailed = {},
+  FolderWatcher(FilePath path, double latencySeconds, PathsHandler onPaths, FailureHandler onFailed = {},
                 PresenceHandler onPresence = {});
   ~FolderWatcher();
 
@@ -67,7 +69,7 @@ class FolderWatcher {
   // Stops the worker and waits for it. Does nothing when no worker runs.
   void stop();
 
-  [[nodiscard]] const QString& path() const { return m_path; }
+  [[nodiscard]] const FilePath& path() const { return m_path; }
   [[nodiscard]] double latency() const { return m_latency; }
   // The worker thread's name: "org.zendrel.Zendrel.folderwatcher." and a UUID of this watcher.
   [[nodiscard]] const QString& queueLabel() const { return m_label; }
@@ -76,7 +78,7 @@ class FolderWatcher {
  private:
   class Worker;
 
-  QString m_path;
+  FilePath m_path;
   double m_latency;
   PathsHandler m_onPaths;
   FailureHandler m_onFailed;

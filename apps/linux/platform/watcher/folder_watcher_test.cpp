@@ -131,7 +131,7 @@ TEST_F(FolderWatcherTest, ReportsRegularFilesWrittenOrMovedAnywhereInTheTree) {
   writeFile(outside() + "/incoming/nested/two.jpg");
   writeFile(outside() + "/loose.gif");
 
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
 
   writeFile(root + "/top.png");
@@ -179,7 +179,7 @@ TEST_F(FolderWatcherTest, ReportsNamesThatAreNotValidUtf8ByTheirBytes) {
   ASSERT_EQ(::mkdir(incoming.constData(), 0700), 0);
   writeNative(incoming + "/caf\xe9.png", "png");
 
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
   ASSERT_EQ(::rename(incoming.constData(), (top + "/incoming\xe9").constData()), 0);
   ASSERT_EQ(::mkdir((top + "/made\xfe").constData(), 0700), 0);
@@ -213,7 +213,7 @@ TEST_F(FolderWatcherTest, ReportsNothingForMetadataLinksRemovalsAndFolders) {
   writeFile(root + "/doomed.png");
   ASSERT_TRUE(QDir().mkpath(root + "/emptied"));
 
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
 
   const QByteArray existing = QFile::encodeName(root + "/existing.png");
@@ -255,7 +255,7 @@ TEST_F(FolderWatcherTest, ReportsNothingForMetadataLinksRemovalsAndFolders) {
 }
 
 TEST_F(FolderWatcherTest, DeliversAtMostOneBatchPerLatency) {
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
 
   // A file written in small pieces for 2 s (a piece every 40 ms: the writer's pace), then another file: once that
@@ -286,11 +286,11 @@ TEST_F(FolderWatcherTest, DeliversAtMostOneBatchPerLatency) {
 }
 
 TEST_F(FolderWatcherTest, StartStopAndLabels) {
-  FolderWatcher never(root, 0.5, batches.handler());
+  FolderWatcher never(FilePath::fromText(root), 0.5, batches.handler());
   never.stop();  // never started: nothing to do
   EXPECT_EQ(never.status(), FolderWatcher::Status::Created);
 
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   EXPECT_TRUE(watcher.queueLabel().startsWith("org.zendrel.Zendrel.folderwatcher."));
   EXPECT_NE(watcher.queueLabel(), never.queueLabel());
   const QString uuid = watcher.queueLabel().mid(QStringLiteral("org.zendrel.Zendrel.folderwatcher.").size());
@@ -308,7 +308,7 @@ TEST_F(FolderWatcherTest, StartStopAndLabels) {
   const auto before = batches.batches().size();
   // Another watcher of the tree sees the write: the stopped one had the same chance to report it.
   Batches witnessed;
-  FolderWatcher witness(root, 0.5, witnessed.handler());
+  FolderWatcher witness(FilePath::fromText(root), 0.5, witnessed.handler());
   witness.start();
   ASSERT_TRUE(waitForStatus(witness, FolderWatcher::Status::Watching));
   writeFile(root + "/after-stop.png");
@@ -341,7 +341,7 @@ TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedFailsAndIsLogged) {
     logged.clear();
     std::mutex mutex;
     std::vector<int> reported;
-    FolderWatcher watcher(c.path, 0.5, batches.handler(), [&](int error) {
+    FolderWatcher watcher(FilePath::fromText(c.path), 0.5, batches.handler(), [&](int error) {
       std::lock_guard lock(mutex);
       reported.push_back(error);
     });
@@ -357,7 +357,7 @@ TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedFailsAndIsLogged) {
 
   // Starting again later works once the folder can be watched.
   ASSERT_EQ(::unlink(QFile::encodeName(root + "/loop").constData()), 0);
-  FolderWatcher watcher(root + "/loop/inner", 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root + "/loop/inner"), 0.5, batches.handler());
   ASSERT_TRUE(QDir().mkpath(root + "/loop/inner"));
   startWatching(watcher);
   writeFile(root + "/loop/inner/x.png");
@@ -452,7 +452,7 @@ TEST_F(FolderWatcherTest, AWatchedFolderThatGoesAwayIsWatchedAgainWhenAFolderIsA
     ASSERT_TRUE(QDir().mkpath(top + "/sub"));
     Batches seen;
     Presence presence;
-    FolderWatcher watcher(top, 0.5, seen.handler(), {}, presence.handler());
+    FolderWatcher watcher(FilePath::fromText(top), 0.5, seen.handler(), {}, presence.handler());
     watcher.start();
     ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Watching));
 
@@ -481,7 +481,7 @@ TEST_F(FolderWatcherTest, AWatchedFolderThatGoesAwayIsWatchedAgainWhenAFolderIsA
 // is reported all the same, from the new folder's watch or from the look into it.
 TEST_F(FolderWatcherTest, AFolderRemovedAndMadeAgainAtOnceHasItsNewFilesReported) {
   ASSERT_TRUE(QDir().mkpath(root + "/sub"));
-  FolderWatcher watcher(root, 0.5, batches.handler());
+  FolderWatcher watcher(FilePath::fromText(root), 0.5, batches.handler());
   startWatching(watcher);
   for (int round = 1; round <= 3; ++round) {
     SCOPED_TRACE(round);
@@ -515,7 +515,7 @@ TEST_F(FolderWatcherTest, AFolderThatIsNotThereYetIsWatchedOnceItIsMade) {
     Presence presence;
     std::atomic<bool> failed{false};
     FolderWatcher watcher(
-        c.path, 0.5, batches.handler(), [&](int) { failed = true; }, presence.handler());
+        FilePath::fromText(c.path), 0.5, batches.handler(), [&](int) { failed = true; }, presence.handler());
     watcher.start();
     ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Missing));
     EXPECT_EQ(presence.told(), std::vector<bool>{false});

@@ -45,18 +45,18 @@ class BatchFixture : public ::testing::Test {
   void makeModel() { kit.makeModel(); }
 
   QString path(const QString& name) const { return m_dir.filePath(QStringLiteral("files/") + name); }
-  QUrl file(const QString& name, int size = 1000) const {
+  FilePath file(const QString& name, int size = 1000) const {
     QDir().mkpath(QFileInfo(path(name)).dir().path());
     QFile out(path(name));
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QByteArray(size, 'x'));
-    return QUrl::fromLocalFile(path(name));
+    return FilePath::fromText(path(name));
   }
   QString trashFiles() const { return trash->homeTrash() + QStringLiteral("/files"); }
   QStringList trashed() const { return QDir(trashFiles()).entryList(QDir::Files | QDir::Hidden); }
 
   // A drop whose files were already expanded (the expansion's own road is tested apart).
-  void drop(const QList<QUrl>& urls) { model->intake(ServiceProvider::expand(urls)); }
+  void drop(const QList<FilePath>& paths) { model->intake(ServiceProvider::expand(paths)); }
 
   // The engine writes its "-min" copies, folder outputs and in-place results, half the size of the source.
   void engineWritesOutputs() {

@@ -34,14 +34,14 @@ const BatchRow* BatchRows::find(const QUuid& id) const {
 
 void BatchRows::reserve(qsizetype count) { m_byId.reserve(m_byId.size() + count); }
 
-void BatchRows::expectResult(const QUuid& id, const QByteArray& source) {
+void BatchRows::expectResult(const QUuid& id, const FilePath& source) {
   const auto at = m_byId.constFind(id);
   if (at == m_byId.constEnd()) return;
   QList<std::size_t>& rows = m_bySource[source];
   if (!rows.contains(*at)) rows.insert(std::lower_bound(rows.begin(), rows.end(), *at), *at);
 }
 
-BatchRow* BatchRows::forResult(const QByteArray& source) {
+BatchRow* BatchRows::forResult(const FilePath& source) {
   BatchRow* first = nullptr;
   for (const std::size_t at : m_bySource.value(source)) {
     BatchRow& row = m_rows[at];

@@ -49,7 +49,7 @@ struct BatchRow {
   zendrel::OutputMode mode = keepCopyMode();
   // Where its route writes it (the file system's bytes), named when the batch starts; none while it is not named (or
   // the route names none).
-  std::optional<QByteArray> output = {};
+  std::optional<FilePath> output = {};
   // Its output, and in place its source, held as the program's own writes until its result arrives.
   OwnWriteLease lease = {};
   // The copies put into the Trash of the files it replaces.
@@ -81,10 +81,10 @@ class BatchRows {
   // A route will report the row's result under `source` (its path as the route was given it, in bytes: a name that
   // is not valid UTF-8 and its twin spelt with U+FFFD are two sources; worked out off the UI thread, where the route
   // was planned).
-  void expectResult(const QUuid& id, const QByteArray& source);
+  void expectResult(const QUuid& id, const FilePath& source);
   // The record a result for `source` belongs to: the first row expecting it that still waits for its result, else
   // the first (the same file listed twice: each result goes to the next row still waiting for one).
-  [[nodiscard]] BatchRow* forResult(const QByteArray& source);
+  [[nodiscard]] BatchRow* forResult(const FilePath& source);
 
   [[nodiscard]] bool isEmpty() const { return m_rows.empty(); }
   // In the order the rows were taken.
@@ -113,7 +113,7 @@ class BatchRows {
   std::deque<BatchRow> m_rows;
   QHash<QUuid, std::size_t> m_byId;
   // The rows expecting a result, by the source it names, in the order taken.
-  QHash<QByteArray, QList<std::size_t>> m_bySource;
+  QHash<FilePath, QList<std::size_t>> m_bySource;
 };
 
 }  // namespace zendrel::app

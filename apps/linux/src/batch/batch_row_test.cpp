@@ -8,7 +8,7 @@
 namespace zendrel::app {
 namespace {
 
-FileItem row(const QString& path) { return FileItem::make(QUrl::fromLocalFile(path), 1000); }
+FileItem row(const QString& path) { return FileItem::make(FilePath::fromText(path), 1000); }
 
 TrashWriter::Result copyOf(const QString& name) {
   TrashWriter::Result copy;
@@ -33,29 +33,29 @@ TEST(BatchRowsTest, EachResultGoesToTheNextRowOfItsSourceStillWaiting) {
   rows.take(second);
   rows.take(other);
   EXPECT_EQ(rows.ids().size(), 3);
-  EXPECT_EQ(rows.forResult(QByteArray("/p/a.png")), nullptr) << "no route reports a result for it yet";
+  EXPECT_EQ(rows.forResult(FilePath("/p/a.png")), nullptr) << "no route reports a result for it yet";
   // Routes planned in another order than the rows were taken, one twice.
-  rows.expectResult(other.id, other.nativePath());
-  rows.expectResult(second.id, second.nativePath());
-  rows.expectResult(first.id, first.nativePath());
-  rows.expectResult(first.id, first.nativePath());
+  rows.expectResult(other.id, other.source);
+  rows.expectResult(second.id, second.source);
+  rows.expectResult(first.id, first.source);
+  rows.expectResult(first.id, first.source);
 
-  BatchRow* found = rows.forResult(QByteArray("/p/a.png"));
+  BatchRow* found = rows.forResult(FilePath("/p/a.png"));
   ASSERT_TRUE(found);
   EXPECT_EQ(found->item.id, first.id);
   found->outcome = JobOutcome::wrote;
-  found = rows.forResult(QByteArray("/p/a.png"));
+  found = rows.forResult(FilePath("/p/a.png"));
   ASSERT_TRUE(found);
   EXPECT_EQ(found->item.id, second.id);
   found->outcome = JobOutcome::skipped;
-  found = rows.forResult(QByteArray("/p/a.png"));
+  found = rows.forResult(FilePath("/p/a.png"));
   ASSERT_TRUE(found);
   EXPECT_EQ(found->item.id, first.id) << "a late result goes to the first row of its source";
-  EXPECT_EQ(rows.forResult(QByteArray("/p/c.png")), nullptr);
+  EXPECT_EQ(rows.forResult(FilePath("/p/c.png")), nullptr);
 
   // Taken again, a row waits for a result again and keeps its place.
   rows.take(first);
-  EXPECT_EQ(rows.forResult(QByteArray("/p/a.png"))->item.id, first.id);
+  EXPECT_EQ(rows.forResult(FilePath("/p/a.png"))->item.id, first.id);
   EXPECT_EQ(rows.ids().first(), first.id);
 
   EXPECT_FALSE(rows.noneAmong({first.id}));

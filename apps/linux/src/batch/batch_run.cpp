@@ -74,13 +74,13 @@ class TaskEndNotice {
 // taken here, on the engine's thread; results are posted in the order they took their outputs.
 class BatchRun::EngineOutputs {
  public:
-  void add(const QByteArray& source, const QByteArray& output) { m_outputs[source].push_back(output); }
+  void add(const FilePath& source, const FilePath& output) { m_outputs[source].push_back(output); }
 
   void finished(const zendrel::FileResult& result,
                 const std::function<void(const zendrel::FileResult&, std::optional<OutputStamp>)>& post) {
     std::lock_guard lock(m_lock);
-    std::optional<QByteArray> output;
-    if (auto queued = m_outputs.find(QByteArray::fromStdString(result.path));
+    std::optional<FilePath> output;
+    if (auto queued = m_outputs.find(FilePath::fromEngine(result.path));
         queued != m_outputs.end() && !queued->empty()) {
       output = queued->front();
       queued->pop_front();
@@ -90,14 +90,14 @@ class BatchRun::EngineOutputs {
 
  private:
   std::mutex m_lock;
-  QHash<QByteArray, std::deque<QByteArray>> m_outputs;
+  QHash<FilePath, std::deque<FilePath>> m_outputs;
 };
 
 // A row of a route with the output it is named, held as the program's own write.
 struct BatchRun::NamedRow {
   QUuid row;
-  QByteArray source;  // as the route reports its result, in bytes
-  QByteArray output;
+  FilePath source;  // as the route reports its result
+  FilePath output;
   OwnWriteLease lease;
 };
 
@@ -211,7 +211,7 @@ void BatchRun::startIntake(const ImageFiles& files) {
   m_services.prompter.ask(Intake::reprocessAlert(static_cast<int>(sorted.reprocess.size())), this,
                           [this, sorted, step = beginStep()](AlertAnswer answer) {
                             if (proceeding())
-                              addToList(sorted.fresh, answer.button == 0 ? sorted.reprocess : QList<QUrl>());
+                              addToList(sorted.fresh, answer.button == 0 ? sorted.reprocess : QList<FilePath>());
                           });
 }
 
@@ -219,7 +219,7 @@ void BatchRun::startIntake(const ImageFiles& files) {
 void BatchRun::startFirstBatch(const ImageFiles& files) {
   QList<FileItem> rows;
   rows.reserve(files.size());
-  for (const ImageFile& file : files.files()) rows << FileItem::make(file.url, file.bytes);
+  for (const ImageFile& file : files.files()) rows << FileItem::make(file.path, file.bytes);
   list(rows, Listing::newList);
   const ResolvedOutput resolved = resolveOutput();
   survey({{.rows = rows}}, resolved, std::nullopt, [this, resolved](const CollisionSurvey& found) {
@@ -240,11 +240,11 @@ void BatchRun::startFirstBatch(const ImageFiles& files) {
 }
 
 // Files added to a listed batch: new rows, and listed rows the user wants processed again, as two groups.
-void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& reprocessUrls) {
+void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<FilePath>& reprocessPaths) {
   QList<QUuid> againIds;
   QSet<QUuid> picked;
-  for (const QUrl& url : reprocessUrls) {
-    for (const QUuid& id : m_window->listed().idsWithPath(files::nativePath(url))) {
+  for (const FilePath& path : reprocessPaths) {
+    for (const QUuid& id : m_window->listed().idsWithPath(path)) {
       const std::optional<FileItem> row = m_window->listed().find(id);
       if (!row || leftToItsBatch(*row)) continue;
       if (!picked.contains(id)) {
@@ -256,13 +256,13 @@ void BatchRun::addToList(const QList<ImageFile>& freshFiles, const QList<QUrl>& 
   }
   QList<FileItem> fresh;
   fresh.reserve(freshFiles.size());
-  for (const ImageFile& file : freshFiles) fresh << FileItem::make(file.url, file.bytes);
+  for (const ImageFile& file : freshFiles) fresh << FileItem::make(file.path, file.bytes);
   const QList<FileItem> again = m_window->listed().itemsWith(picked);
   if (again.isEmpty() && fresh.isEmpty()) return;
   list(fresh, Listing::appended);
 
   const ResolvedOutput resolved = resolveOutput();
-  QHash<QByteArray, OutputStamp> held;
+  QHash<FilePath, OutputStamp> held;
   for (const FileItem& row : again)
     if (row.output)
       if (const std::optional<OutputStamp> stamp = m_window->ownOutput(*row.output)) held.insert(*row.output, *stamp);
@@ -400,9 +400,9 @@ void BatchRun::launch(Leg leg) {
     const bool besideSources = leg.output.kind() == Mode::copyWithSuffix || leg.output.kind() == Mode::inPlace ||
                                (leg.output.kind() == Mode::convertTo && !m_convertFolder);
     // Only a sandboxed run needs grants for its source folders: the sources are gathered for it alone.
-    QList<QUrl> sources;
+    QList<FilePath> sources;
     if (besideSources && SourceFolderAccess::isSandboxed())
-      for (const FileItem& row : queuedRows(leg.rows)) sources << row.url;
+      for (const FileItem& row : queuedRows(leg.rows)) sources << row.source;
     auto then = [this, leg, step] {
       if (proceeding()) performLaunch(leg);
     };
@@ -431,7 +431,7 @@ void BatchRun::performLaunch(const Leg& leg) {
   if (rows.isEmpty()) return;
   tell(RunEvent::started);
   const TrashWriter& trash = *m_services.trash;
-  startTask([this, &trash, rows, leg, convertFolder = m_convertFolder.value_or(QString()), stop = m_stop] {
+  startTask([this, &trash, rows, leg, convertFolder = m_convertFolder, stop = m_stop] {
     const QList<DoomedFile> doomed = TrashBackup::doomedFiles(rows, leg.output, leg.collision, convertFolder);
     TrashBackupOutcome outcome = TrashBackup::backup(trash, doomed, stop.get());
     // A stopped run replaces none of these files: the copies go at once, before the program may end.
@@ -525,99 +525,71 @@ void BatchRun::dispatch(const Leg& leg) {
 // Runner: the split, then each route's outputs named. The whole leg is named inside one use of the reservations, so
 // that a free name it picks is promised before another batch of the window looks for one.
 BatchRun::RoutePlan BatchRun::planRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                         Policy collision, const std::optional<QString>& convertFolder,
+                                         Policy collision, const std::optional<FilePath>& convertFolder,
                                          const zendrel::Profile& profile) const {
   return m_services.reservations->use([&](OutputReservations::Names& reserved) {
-    const RouteSplit split = splitRoutes(rows, output, collision, convertFolder.value_or(QString()));
+    const RouteSplit split = splitRoutes(rows, output, collision, convertFolder);
     if (collision == Policy::keepBoth) {
       for (const FileItem& row : split.engine)
         if (const auto predicted = split.predicted.constFind(row.id); predicted != split.predicted.constEnd())
-          reserved.paths.insert(*predicted);
+          reserved.insert(*predicted);
     }
     RoutePlan plan;
-    plan.engine = planEngine(split.engine, output, collision, reserved.paths);
-    plan.platform = planPlatform(split.platform, output, collision, convertFolder, profile, reserved.paths);
-    plan.tempFolder =
-        planTempFolder(split.tempFolder, output, collision, convertFolder, profile, reserved.paths, reserved.native);
+    plan.engine = planEngine(split.engine, output, collision, reserved);
+    plan.platform = planPlatform(split.platform, output, collision, convertFolder, profile, reserved);
+    plan.tempFolder = planTempFolder(split.tempFolder, output, collision, convertFolder, profile, reserved);
     return plan;
   });
 }
 
-BatchRun::NamedRow BatchRun::named(const QUuid& row, const QByteArray& source, const QByteArray& output,
+BatchRun::NamedRow BatchRun::named(const QUuid& row, const FilePath& source, const FilePath& output,
                                    const zendrel::OutputMode& mode) const {
   return {row, source, output, JobRecipe::lease(m_services.ownWrites, source, output, mode)};
 }
 
-// The engine: one batch over all its rows, each written where the engine will write it.
+// The engine: one batch over all its rows, each written where the engine will write it. The engine is handed text:
+// the split gives it only rows whose paths are text.
 BatchRun::EnginePlan BatchRun::planEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                          Policy collision, const QSet<QString>& reserved) const {
+                                          Policy collision, const QSet<FilePath>& reserved) const {
   EnginePlan engine;
-  QSet<QString> taken = reserved;
+  QSet<FilePath> taken = reserved;
   for (const FileItem& row : rows) {
-    const QString source = row.path();
-    const QByteArray expected = QFile::encodeName(JobRecipe::predictedOutput(source, output, collision, taken));
-    engine.named.push_back(named(row.id, row.nativePath(), expected, output));
-    engine.sources.push_back(source.toStdString());
+    const FilePath expected = JobRecipe::predictedOutput(row.source, output, collision, taken);
+    engine.named.push_back(named(row.id, row.source, expected, output));
+    engine.sources.push_back(row.source.engineText());
   }
   return engine;
 }
 
 // The platform codecs, one file after the other.
 BatchRun::OneAfterAnother BatchRun::planPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                                 Policy collision, const std::optional<QString>& convertFolder,
-                                                 const zendrel::Profile& profile, QSet<QString>& reserved) const {
+                                                 Policy collision, const std::optional<FilePath>& convertFolder,
+                                                 const zendrel::Profile& profile, QSet<FilePath>& reserved) const {
   OneAfterAnother platform;
   if (rows.isEmpty()) return platform;
-  QHash<QUuid, QString> outputs;
+  QHash<QUuid, FilePath> outputs;
   const QList<RouteItem> items =
       PlatformCodecRoute::items(m_services.engine, rows, output, convertFolder, collision, profile,
                                 threadBudget(m_services.preferences), reserved, outputs);
   for (qsizetype i = 0; i < items.size(); ++i) {
     const QUuid& row = rows.at(i).id;
-    platform.add(named(row, items.at(i).source, QFile::encodeName(outputs.value(row)), output), items.at(i));
+    platform.add(named(row, items.at(i).source, outputs.value(row), output), items.at(i));
   }
   return platform;
 }
 
-// The temporary folder, one file after the other: rows with text names through the route's naming, the others by
-// their bytes, staged under a text name.
+// The temporary folder, one file after the other; its results name their sources by their bytes, so that a twin
+// spelt with U+FFFD in the same batch is another source.
 BatchRun::OneAfterAnother BatchRun::planTempFolder(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                                   Policy collision, const std::optional<QString>& convertFolder,
-                                                   const zendrel::Profile& profile, QSet<QString>& reservedPaths,
-                                                   QSet<QByteArray>& reservedNative) const {
+                                                   Policy collision, const std::optional<FilePath>& convertFolder,
+                                                   const zendrel::Profile& profile, QSet<FilePath>& reserved) const {
   OneAfterAnother tempFolder;
-  EngineApi& engine = m_services.engine;
-  const bool converting = output.kind() == Mode::convertTo;
-  const std::optional<zendrel::Format> target = converting ? std::optional(output.target()) : std::nullopt;
-  const QString intoConvertFolder = converting ? convertFolder.value_or(QString()) : QString();
-  const QString intoFolder = output.kind() == Mode::intoFolder ? QString::fromStdString(output.text()) : QString();
-  QList<TempFolderRoute::Row> textNamed;
-  for (const FileItem& row : rows) {
-    if (row.nameIsText()) {
-      textNamed.append({row.id.toString(QUuid::WithoutBraces), row.path()});
-      continue;
-    }
-    // Its result names it by its bytes, so that a twin spelt with U+FFFD in the same batch is another source.
-    const QByteArray destination =
-        TempFolderRoute::nativeDestination(row, output, intoConvertFolder, collision, reservedNative);
-    const QByteArray source = row.nativePath();
-    tempFolder.add(named(row.id, source, destination, output),
-                   RouteItem{source, [&engine, source, destination, output, profile](const JobHandleRef& handle) {
-                               return TempFolderRoute::runUnderTextName(engine, source, destination, output, profile,
-                                                                        source.toStdString(),
-                                                                        TempFolderRoute::Staging::LinkOrCopy, handle);
-                             }});
-  }
-  if (textNamed.isEmpty()) return tempFolder;
-  QHash<QString, QString> outputs;
+  if (rows.isEmpty()) return tempFolder;
   const QList<TempFolderRoute::Work> work =
-      TempFolderRoute::nameOutputs(textNamed, target, intoConvertFolder, intoFolder, collision, reservedPaths, outputs);
-  const bool tempNextToSource = target && intoConvertFolder.isEmpty();
-  const QList<RouteItem> items = TempFolderRoute::items(engine, work, target, profile, tempNextToSource);
+      TempFolderRoute::nameOutputs(rows, output, convertFolder, collision, reserved);
+  const QList<RouteItem> items = TempFolderRoute::items(m_services.engine, work, output, profile);
   for (qsizetype i = 0; i < work.size(); ++i)
-    tempFolder.add(
-        named(QUuid(work.at(i).rowId), items.at(i).source, QFile::encodeName(work.at(i).destination), output),
-        items.at(i));
+    tempFolder.add(named(work.at(i).row, items.at(i).source, work.at(i).destination, output), items.at(i));
   return tempFolder;
 }
 
@@ -666,9 +638,7 @@ bool BatchRun::hand(NamedRow& one, JobHandleRef handle, bool shared) {
 // One engine batch over all its rows. Each callback hops to the run; the run decides there what it still means.
 void BatchRun::startEngine(zendrel::Job job, std::shared_ptr<EngineOutputs> outputs, JobHandleRef handle) {
   auto bridge = std::make_shared<ProgressBridge>(
-      [this](const std::string& path) {
-        postResult([this, path = QByteArray::fromStdString(path)] { fileStarted(path); });
-      },
+      [this](const std::string& path) { postResult([this, path = FilePath::fromEngine(path)] { fileStarted(path); }); },
       [this, outputs](const zendrel::FileResult& result) {
         outputs->finished(result, [this](const zendrel::FileResult& done, std::optional<OutputStamp> stamp) {
           postResult([this, done, stamp] { fileDone(done, stamp); });
@@ -737,7 +707,7 @@ void BatchRun::startTask(std::function<void()> work, std::function<void()> cance
 
 // ---- Results -------------------------------------------------------------------------------------------------------
 
-void BatchRun::fileStarted(const QByteArray& path) {
+void BatchRun::fileStarted(const FilePath& path) {
   if (m_over) return;
   BatchRow* record = m_rows.forResult(path);
   if (!record || record->outcome) return;
@@ -750,7 +720,7 @@ void BatchRun::fileStarted(const QByteArray& path) {
 
 void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp) {
   if (m_over) return;
-  const QByteArray path = QByteArray::fromStdString(result.path);
+  const FilePath path = FilePath::fromEngine(result.path);
   BatchRow* record = m_rows.forResult(path);
   if (!record) return;
 
@@ -762,11 +732,11 @@ void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<O
   const FileStatus status = failed                         ? FileStatus::Error
                             : outcome == JobOutcome::wrote ? FileStatus::Done
                                                            : FileStatus::Skipped;
-  const std::optional<QByteArray> output =
+  const std::optional<FilePath> output =
       status == FileStatus::Done ? std::optional(record->output.value_or(fallbackOutput(*record))) : std::nullopt;
   if (JobRecipe::counts(result))
-    record->savings << SavingsShare{JobRecipe::historyFormat(QFile::decodeName(files::nameOf(path))),
-                                    result.bytesBefore, result.bytesAfter};
+    record->savings << SavingsShare{JobRecipe::historyFormat(QFile::decodeName(path.name())), result.bytesBefore,
+                                    result.bytesAfter};
   record->lease.end(output);
   // A cancelled row stays as it is: its file is only recorded.
   if (!record->item.isOpen()) return;
@@ -916,13 +886,13 @@ void BatchRun::tell(RunEvent event) {
 
 void BatchRun::postResult(std::function<void()> call) { m_results.post(std::move(call)); }
 
-zendrel::FileResult BatchRun::passedOver(const QByteArray& source) {
-  return zendrel::FileResult(source.toStdString(), 0, 0, "cancelled", std::nullopt);
+zendrel::FileResult BatchRun::passedOver(const FilePath& source) {
+  return zendrel::FileResult(source.bytes().toStdString(), 0, 0, "cancelled", std::nullopt);
 }
 
-QByteArray BatchRun::fallbackOutput(const BatchRow& row) {
-  QSet<QString> none;
-  return QFile::encodeName(JobRecipe::predictedOutput(row.item.path(), row.mode, Policy::overwrite, none));
+FilePath BatchRun::fallbackOutput(const BatchRow& row) {
+  QSet<FilePath> none;
+  return JobRecipe::predictedOutput(row.item.source, row.mode, Policy::overwrite, none);
 }
 
 }  // namespace zendrel::app

@@ -111,7 +111,7 @@ class BatchWindow {
   [[nodiscard]] virtual const FileItemListModel& listed() const = 0;
   // The stamp of an output the window's batches wrote at `path` and that nobody has seen changed (none when they
   // wrote nothing there, or Clear forgot it).
-  [[nodiscard]] virtual std::optional<OutputStamp> ownOutput(const QByteArray& path) const = 0;
+  [[nodiscard]] virtual std::optional<OutputStamp> ownOutput(const FilePath& path) const = 0;
   // Whether a batch of the window works on the row's file and cannot let it go (BatchRun::cannotLetGo).
   [[nodiscard]] virtual bool fileInWork(const QUuid& row) const = 0;
   // The window's batches other than `run` that may still write the file of one of `rows` (BatchRun::mayStillWrite).
@@ -241,7 +241,7 @@ class BatchRun final : public QObject {
   // The request.
   void startIntake(const ImageFiles& files);
   void startFirstBatch(const ImageFiles& files);
-  void addToList(const QList<ImageFile>& fresh, const QList<QUrl>& reprocess);
+  void addToList(const QList<ImageFile>& fresh, const QList<FilePath>& reprocess);
   // `sizes`: the rows' sizes read again by the survey.
   void launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& newIds, const ResolvedOutput& resolved,
                     zendrel::CollisionPolicy againPolicy, zendrel::CollisionPolicy newPolicy,
@@ -279,7 +279,7 @@ class BatchRun final : public QObject {
   // one stops its engine run.
   struct OneByOne {
     RouteItem item;
-    QByteArray output;
+    FilePath output;
     JobHandleRef handle;
   };
   struct RoutePlan;
@@ -288,22 +288,21 @@ class BatchRun final : public QObject {
   struct OneAfterAnother;
   // On the runner: the split and the outputs of each route, held as the program's own writes.
   [[nodiscard]] RoutePlan planRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                     zendrel::CollisionPolicy collision, const std::optional<QString>& convertFolder,
+                                     zendrel::CollisionPolicy collision, const std::optional<FilePath>& convertFolder,
                                      const zendrel::Profile& profile) const;
   // Each route's part of the plan, from the rows the split gave it; the names a route picks are reserved.
   [[nodiscard]] EnginePlan planEngine(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                      zendrel::CollisionPolicy collision, const QSet<QString>& reserved) const;
+                                      zendrel::CollisionPolicy collision, const QSet<FilePath>& reserved) const;
   [[nodiscard]] OneAfterAnother planPlatform(const QList<FileItem>& rows, const zendrel::OutputMode& output,
                                              zendrel::CollisionPolicy collision,
-                                             const std::optional<QString>& convertFolder,
-                                             const zendrel::Profile& profile, QSet<QString>& reserved) const;
+                                             const std::optional<FilePath>& convertFolder,
+                                             const zendrel::Profile& profile, QSet<FilePath>& reserved) const;
   [[nodiscard]] OneAfterAnother planTempFolder(const QList<FileItem>& rows, const zendrel::OutputMode& output,
                                                zendrel::CollisionPolicy collision,
-                                               const std::optional<QString>& convertFolder,
-                                               const zendrel::Profile& profile, QSet<QString>& reservedPaths,
-                                               QSet<QByteArray>& reservedNative) const;
+                                               const std::optional<FilePath>& convertFolder,
+                                               const zendrel::Profile& profile, QSet<FilePath>& reserved) const;
   // A row named with its output, which it holds as the program's own write.
-  [[nodiscard]] NamedRow named(const QUuid& row, const QByteArray& source, const QByteArray& output,
+  [[nodiscard]] NamedRow named(const QUuid& row, const FilePath& source, const FilePath& output,
                                const zendrel::OutputMode& mode) const;
   void startRoutes(RoutePlan& plan, const zendrel::OutputMode& output, zendrel::CollisionPolicy collision,
                    const zendrel::Profile& profile);
@@ -318,8 +317,8 @@ class BatchRun final : public QObject {
 
   // Results, on the UI thread. `stamp`: of the output a file that wrote one wrote, taken where it was written.
   // What the run makes of a file it passed over.
-  [[nodiscard]] static zendrel::FileResult passedOver(const QByteArray& source);
-  void fileStarted(const QByteArray& path);
+  [[nodiscard]] static zendrel::FileResult passedOver(const FilePath& source);
+  void fileStarted(const FilePath& path);
   void fileDone(const zendrel::FileResult& result, const std::optional<OutputStamp>& stamp);
   void taskEnded();
   void finishIfOver();
@@ -347,7 +346,7 @@ class BatchRun final : public QObject {
   // From a worker thread: `call` runs on the UI thread with the run's other results, in order.
   void postResult(std::function<void()> call);
   // The output of a done row that its route did not name: from its group's own mode.
-  [[nodiscard]] static QByteArray fallbackOutput(const BatchRow& row);
+  [[nodiscard]] static FilePath fallbackOutput(const BatchRow& row);
 
   Services m_services;
   BatchWindow* m_window;
@@ -356,7 +355,7 @@ class BatchRun final : public QObject {
   const zendrel::Profile m_profile;
   const bool m_routedInPlace;
   // A conversion's folder; none beside the sources.
-  std::optional<QString> m_convertFolder;
+  std::optional<FilePath> m_convertFolder;
   // Every row the run took, with all it notes about it.
   BatchRows m_rows;
 

@@ -50,21 +50,20 @@ using zendrel::app::testing::readFile;
 class EngineLaunchTest : public ::testing::Test {
  protected:
   void TearDown() override { kit.cancelAndWait(); }
-  void drop(const QList<QUrl>& urls) { model->intake(ServiceProvider::expand(urls)); }
+  void drop(const QList<FilePath>& paths) { model->intake(ServiceProvider::expand(paths)); }
 
   QString path(const QString& name) const { return m_dir.filePath(name); }
   // A PNG stored without compression, which the engine always makes smaller without changing a pixel.
-  QUrl png(const QString& name, int seed = 0) const {
+  FilePath png(const QString& name, int seed = 0) const {
     QImage image(48, 32, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb((x * 5 + seed) % 256, y * 7 % 256, 90));
     QDir().mkpath(QFileInfo(path(name)).dir().path());
     EXPECT_TRUE(image.save(path(name), "PNG", 100));
-    return QUrl::fromLocalFile(path(name));
+    return FilePath::fromText(path(name));
   }
   bool waitForEnd() {
-    return waitUntil([this] { return model->allDone() && !model->isRunning() && running.count() == 0; },
-                     std::chrono::seconds(30));
+    return waitUntil([this] { return model->allDone() && !model->isRunning() && running.count() == 0; });
   }
   const FileItem& row(const QString& name) const {
     for (const FileItem& item : model->rows())
@@ -114,8 +113,8 @@ TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
     bad.write("not an image at all");
   }
   prompter.answers.push_back({0, false});  // "Keep both" for the existing kept-min.png
-  drop({png(QStringLiteral("photo.png")), QUrl::fromLocalFile(path(QStringLiteral("optimal.png"))),
-        QUrl::fromLocalFile(path(QStringLiteral("bad.png"))), QUrl::fromLocalFile(path(QStringLiteral("kept.png")))});
+  drop({png(QStringLiteral("photo.png")), FilePath::fromText(path(QStringLiteral("optimal.png"))),
+        FilePath::fromText(path(QStringLiteral("bad.png"))), FilePath::fromText(path(QStringLiteral("kept.png")))});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0].message, QStringLiteral("1 file(s) already have a \"-min\" copy."));
@@ -123,7 +122,7 @@ TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
   const FileItem& photo = row(QStringLiteral("photo.png"));
   EXPECT_EQ(photo.status, FileStatus::Done);
   EXPECT_LT(photo.bytesAfter, photo.bytesBefore);
-  EXPECT_EQ(photo.outputPath(), path(QStringLiteral("photo-min.png")));
+  EXPECT_EQ(photo.output, FilePath::fromText(path(QStringLiteral("photo-min.png"))));
   EXPECT_TRUE(samePixels(path(QStringLiteral("photo.png")), path(QStringLiteral("photo-min.png"))));
 
   EXPECT_EQ(row(QStringLiteral("optimal.png")).status, FileStatus::Skipped);
@@ -135,14 +134,14 @@ TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
 
   const FileItem& kept = row(QStringLiteral("kept.png"));
   EXPECT_EQ(kept.status, FileStatus::Done);
-  EXPECT_EQ(kept.outputPath(), path(QStringLiteral("kept-min1.png")));
+  EXPECT_EQ(kept.output, FilePath::fromText(path(QStringLiteral("kept-min1.png"))));
   EXPECT_EQ(readFile(path(QStringLiteral("kept-min.png"))), "the user's own file");
   EXPECT_TRUE(samePixels(path(QStringLiteral("kept.png")), path(QStringLiteral("kept-min1.png"))));
-  EXPECT_FALSE(model->ownOutput(QFile::encodeName(path(QStringLiteral("kept-min.png")))).has_value());
+  EXPECT_FALSE(model->ownOutput(FilePath::fromText(path(QStringLiteral("kept-min.png")))).has_value());
 
   // Processing it again: the user's kept-min.png is not the model's own output, so it is reported again.
   prompter.answers = {{0, false}, {2, false}};  // Process Again, then Cancel
-  drop({QUrl::fromLocalFile(path(QStringLiteral("kept.png")))});
+  drop({FilePath::fromText(path(QStringLiteral("kept.png")))});
   ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 3; }, std::chrono::seconds(5)));
   EXPECT_EQ(prompter.asked[2].message, QStringLiteral("1 file(s) already have a \"-min\" copy."));
   EXPECT_EQ(readFile(path(QStringLiteral("kept-min.png"))), "the user's own file");
@@ -156,19 +155,19 @@ TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("already there");
   }
-  pickers.folderAnswers.push_back(out);
+  pickers.folderAnswers.push_back(FilePath::fromText(out));
   settings->chooseFolder();
-  ASSERT_TRUE(waitUntil([&] { return settings->folderPath() == out; }));
+  ASSERT_TRUE(waitUntil([&] { return settings->folderPath() == FilePath::fromText(out); }));
   preferences->setString(PrefKey::ifExists, rawValue(CollisionPref::KeepBoth));
   drop({png(QStringLiteral("src/t.png")), png(QStringLiteral("src/u.png"), 5)});
   ASSERT_TRUE(waitForEnd());
 
   const FileItem& t = row(QStringLiteral("t.png"));
   EXPECT_EQ(t.status, FileStatus::Done);
-  EXPECT_EQ(t.outputPath(), out + QStringLiteral("/t1.png"));
+  EXPECT_EQ(t.output, FilePath::fromText(out + QStringLiteral("/t1.png")));
   EXPECT_TRUE(samePixels(path(QStringLiteral("src/t.png")), out + QStringLiteral("/t1.png")));
   EXPECT_EQ(readFile(out + QStringLiteral("/t.png")), "already there");
-  EXPECT_EQ(row(QStringLiteral("u.png")).outputPath(), out + QStringLiteral("/u.png"));
+  EXPECT_EQ(row(QStringLiteral("u.png")).output, FilePath::fromText(out + QStringLiteral("/u.png")));
   EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden),
             (QStringList{QStringLiteral("t.png"), QStringLiteral("t1.png"), QStringLiteral("u.png")}));
 }
@@ -181,7 +180,7 @@ TEST_F(EngineLaunchTest, EngineErrorsReadAsTheProgramsOwnSentences) {
     QFile out(path(name));
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(bytes);
-    return QUrl::fromLocalFile(path(name));
+    return FilePath::fromText(path(name));
   };
   const auto expectRow = [&](const QString& name, const char* sentence) {
     SCOPED_TRACE(name.toStdString());
@@ -199,10 +198,10 @@ TEST_F(EngineLaunchTest, EngineErrorsReadAsTheProgramsOwnSentences) {
            }) &&
            waitForEnd();
   };
-  const QUrl picture = png(QStringLiteral("p.png"));
-  const QUrl drawing =
+  const FilePath picture = png(QStringLiteral("p.png"));
+  const FilePath drawing =
       write(QStringLiteral("d.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>");
-  const QUrl bad = write(QStringLiteral("bad.png"), "not an image at all");
+  const FilePath bad = write(QStringLiteral("bad.png"), "not an image at all");
   drop({picture, drawing, bad});
   ASSERT_TRUE(finished(3));
   expectRow(QStringLiteral("bad.png"),
@@ -227,10 +226,10 @@ TEST_F(EngineLaunchTest, EngineErrorsReadAsTheProgramsOwnSentences) {
   // The output folder is the images' own: the PNG and the HEIC alike are written as "-min" copies beside them, as a
   // keep-copy batch writes them, and the originals stay as they were.
   model->clear();
-  pickers.folderAnswers.push_back(QFileInfo(path(QStringLiteral("p.png"))).path());
+  pickers.folderAnswers.push_back(FilePath::fromText(QFileInfo(path(QStringLiteral("p.png"))).path()));
   settings->chooseFolder();
   ASSERT_TRUE(waitUntil([&] { return settings->folderPath().has_value(); }));
-  const QUrl heic = write(QStringLiteral("h.heic"), testing::heicOf(testing::gradientImage(32, 32)));
+  const FilePath heic = write(QStringLiteral("h.heic"), testing::heicOf(testing::gradientImage(32, 32)));
   const QByteArray heicBytes = readFile(path(QStringLiteral("h.heic")));
   const QByteArray pngBytes = readFile(path(QStringLiteral("p.png")));
   // The copies of the first drops go, so that these take the plain "-min" names.
@@ -247,13 +246,11 @@ TEST_F(EngineLaunchTest, EngineErrorsReadAsTheProgramsOwnSentences) {
   EXPECT_EQ(readFile(path(QStringLiteral("h.heic"))), heicBytes);
   EXPECT_EQ(readFile(path(QStringLiteral("p.png"))), pngBytes);
   ASSERT_EQ(row(QStringLiteral("p.png")).status, FileStatus::Done);
-  EXPECT_EQ(row(QStringLiteral("p.png")).outputPath().value_or(QString()).toStdString(),
-            path(QStringLiteral("p-min.png")).toStdString());
+  EXPECT_EQ(row(QStringLiteral("p.png")).output, FilePath::fromText(path(QStringLiteral("p-min.png"))));
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("p-min.png"))));
   // A HEIC is written only when encoding it again makes it smaller.
   if (row(QStringLiteral("h.heic")).status == FileStatus::Done) {
-    EXPECT_EQ(row(QStringLiteral("h.heic")).outputPath().value_or(QString()).toStdString(),
-              path(QStringLiteral("h-min.heic")).toStdString());
+    EXPECT_EQ(row(QStringLiteral("h.heic")).output, FilePath::fromText(path(QStringLiteral("h-min.heic"))));
   }
 }
 
@@ -276,7 +273,7 @@ TEST_F(EngineLaunchTest, AConversionToTheFormatAnImageHasIsNumberedUnderKeepBoth
     const QByteArray source = jpeg(name);
     const QByteArray original = testing::readNative(source);
     const QByteArray numbered = source.chopped(4) + "1.jpg";
-    drop({files::fileUrlOfNative(source)});
+    drop({FilePath(source)});
     ASSERT_TRUE(waitForEnd());
 
     prompter.asked.clear();
@@ -284,15 +281,14 @@ TEST_F(EngineLaunchTest, AConversionToTheFormatAnImageHasIsNumberedUnderKeepBoth
     model->convertTo(static_cast<int>(zendrel::Format::jpeg));
     EXPECT_TRUE(waitUntil([&] {
       const FileItem& row = model->rows().at(0);
-      return (row.outputPath() == QFile::decodeName(numbered) || row.status == FileStatus::Error) &&
-             running.count() == 0;
+      return (row.output == FilePath(numbered) || row.status == FileStatus::Error) && running.count() == 0;
     })) << model->rows().at(0).errorMessage.value_or(QString()).toStdString();
     ASSERT_EQ(prompter.asked.size(), 1u);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Converting to the same format"));
     EXPECT_EQ(prompter.asked[0].message,
               QStringLiteral("1 image(s) already have this format, and a conversion never writes over its original. "
                              "“Keep both” saves the converted image under a new numbered name."));
-    EXPECT_EQ(model->rows().at(0).outputPath(), QFile::decodeName(numbered));
+    EXPECT_EQ(model->rows().at(0).output, FilePath(numbered));
     EXPECT_FALSE(QImage::fromData(testing::readNative(numbered)).isNull());
     EXPECT_EQ(testing::readNative(source), original);
 
@@ -313,21 +309,21 @@ TEST_F(EngineLaunchTest, AConversionToTheFormatAnImageHasIsNumberedUnderKeepBoth
 TEST_F(EngineLaunchTest, AnInPlaceBatchLeavesTheOriginalRestorableFromTheTrash) {
   preferences->setBool(PrefKey::warnOverwriteOriginals, false);
   model->setOutputChoice(OutputChoice::Overwrite);
-  const QUrl source = png(QStringLiteral("inplace.png"), 11);
-  const QByteArray original = readFile(source.toLocalFile());
+  const FilePath source = png(QStringLiteral("inplace.png"), 11);
+  const QByteArray original = readFile(source.text());
   drop({source});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(row(QStringLiteral("inplace.png")).status, FileStatus::Done);
-  EXPECT_LT(QFileInfo(source.toLocalFile()).size(), original.size());
+  EXPECT_LT(QFileInfo(source.text()).size(), original.size());
   EXPECT_EQ(readFile(trash->homeTrash() + QStringLiteral("/files/inplace.png")), original);
   EXPECT_TRUE(readFile(trash->homeTrash() + QStringLiteral("/info/inplace.png.trashinfo"))
-                  .contains("Path=" + TrashWriter::encodePath(QFile::encodeName(source.toLocalFile()))));
+                  .contains("Path=" + TrashWriter::encodePath(source.bytes())));
 }
 
 // Names that are not UTF-8 never reach the engine by name; the file the whole chain writes must still be the one
 // the application predicts from the name's bytes.
 TEST_F(EngineLaunchTest, ANameThatIsNotUtf8LandsWhereItsBytesPredict) {
-  const QByteArray bytes = readFile(png(QStringLiteral("model.png"), 4).toLocalFile());
+  const QByteArray bytes = readFile(png(QStringLiteral("model.png"), 4).text());
   ASSERT_FALSE(bytes.isEmpty() || bytes == kUnreadable);
   const QByteArray folder = QFile::encodeName(path(QStringLiteral("odd")));
   ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("odd"))));
@@ -341,16 +337,17 @@ TEST_F(EngineLaunchTest, ANameThatIsNotUtf8LandsWhereItsBytesPredict) {
       ::close(fd);
     }
     model->clear();
-    drop({files::fileUrlOfNative(source)});
+    drop({FilePath(source)});
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(model->rows().size(), 1);
     const FileItem& only = model->rows().at(0);
     EXPECT_EQ(only.status, FileStatus::Done);
-    const std::optional<QByteArray> predicted = nativeCandidate(only, keepCopyMode(), QString());
+    const std::optional<FilePath> predicted = suffixedCandidate(only);
     ASSERT_TRUE(predicted.has_value());
     struct stat info {};
-    EXPECT_EQ(::stat(predicted->constData(), &info), 0) << predicted->toHex().toStdString();
-    ::unlink(predicted->constData());
+    EXPECT_EQ(::stat(predicted->data(), &info), 0) << predicted->bytes().toHex().toStdString();
+    EXPECT_EQ(only.output, predicted);
+    ::unlink(predicted->data());
     ::unlink(source.constData());
   }
 }
@@ -358,14 +355,14 @@ TEST_F(EngineLaunchTest, ANameThatIsNotUtf8LandsWhereItsBytesPredict) {
 // A name that is not UTF-8, into its own folder with "Replace" chosen: its "-min" copy is written beside it, by the
 // name's bytes, and the original stays as it was.
 TEST_F(EngineLaunchTest, ANameThatIsNotUtf8IntoItsOwnFolderKeepsItsOriginal) {
-  const QByteArray bytes = readFile(png(QStringLiteral("own/model.png"), 6).toLocalFile());
+  const QByteArray bytes = readFile(png(QStringLiteral("own/model.png"), 6).text());
   const QByteArray source = QFile::encodeName(path(QStringLiteral("own"))) + "/caf\xe9.png";
   ASSERT_EQ(::rename(QFile::encodeName(path(QStringLiteral("own/model.png"))).constData(), source.constData()), 0);
-  pickers.folderAnswers.push_back(path(QStringLiteral("own")));
+  pickers.folderAnswers.push_back(FilePath::fromText(path(QStringLiteral("own"))));
   settings->chooseFolder();
   ASSERT_TRUE(waitUntil([&] { return settings->folderPath().has_value(); }));
   preferences->setString(PrefKey::ifExists, rawValue(CollisionPref::Replace));
-  drop({files::fileUrlOfNative(source)});
+  drop({FilePath(source)});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(model->rows().size(), 1);
   EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
@@ -382,9 +379,7 @@ TEST_F(EngineLaunchTest, TwinsWhoseNamesReadTheSameAsTextKeepTheirOwnResults) {
   const QByteArray latin1 = folder + "/caf\xe9.png";
   const QByteArray twin = folder + "/caf\xef\xbf\xbd.png";
   // Two pictures of different sizes, so a result given to the wrong row shows.
-  ASSERT_EQ(
-      ::rename(QFile::encodeName(png(QStringLiteral("twins/a.png"), 1).toLocalFile()).constData(), latin1.constData()),
-      0);
+  ASSERT_EQ(::rename(png(QStringLiteral("twins/a.png"), 1).data(), latin1.constData()), 0);
   QImage larger(96, 64, QImage::Format_RGB32);
   larger.fill(qRgb(10, 200, 30));
   ASSERT_TRUE(larger.save(path(QStringLiteral("twins/b.png")), "PNG", 100));
@@ -393,15 +388,15 @@ TEST_F(EngineLaunchTest, TwinsWhoseNamesReadTheSameAsTextKeepTheirOwnResults) {
   const quint64 twinSize = testing::readNative(twin).size();
   ASSERT_NE(latin1Size, twinSize);
 
-  drop({files::fileUrlOfNative(latin1), files::fileUrlOfNative(twin)});
+  drop({FilePath(latin1), FilePath(twin)});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(model->rows().size(), 2);
   for (const FileItem& row : model->rows()) {
-    SCOPED_TRACE(row.nativePath().toPercentEncoding().toStdString());
+    SCOPED_TRACE(row.source.bytes().toPercentEncoding().toStdString());
     EXPECT_EQ(row.status, FileStatus::Done);
-    EXPECT_EQ(row.bytesBefore, row.nativePath() == latin1 ? latin1Size : twinSize);
-    EXPECT_EQ(row.output, row.nativePath().chopped(4) + "-min.png");
-    EXPECT_FALSE(QImage::fromData(testing::readNative(*row.output)).isNull());
+    EXPECT_EQ(row.bytesBefore, row.source.bytes() == latin1 ? latin1Size : twinSize);
+    EXPECT_EQ(row.output, FilePath(row.source.bytes().chopped(4) + "-min.png"));
+    EXPECT_FALSE(QImage::fromData(testing::readNative(row.output->bytes())).isNull());
     EXPECT_TRUE(model->ownOutput(*row.output).has_value());
   }
   for (const QByteArray& written : {latin1, twin, latin1.chopped(4) + "-min.png", twin.chopped(4) + "-min.png"})

@@ -84,9 +84,9 @@ class BatchRunTest : public testing::BatchFixture {
   }
   void chooseOutputFolder(const QString& folder) {
     QDir().mkpath(folder);
-    pickers.folderAnswers.push_back(folder);
+    pickers.folderAnswers.push_back(FilePath::fromText(folder));
     settings->chooseFolder();
-    ASSERT_TRUE(waitUntil([&] { return settings->folderPath() == folder; }));
+    ASSERT_TRUE(waitUntil([&] { return settings->folderPath() == FilePath::fromText(folder); }));
     ASSERT_EQ(model->outputText(), QStringLiteral("folder"));
   }
   QString heic(const QString& name, std::uint32_t side = 96) {
@@ -95,13 +95,12 @@ class BatchRunTest : public testing::BatchFixture {
     EXPECT_TRUE(fixtures::writeBytes(at, fixtures::heicOf(fixtures::gradientImage(side, side))));
     return at;
   }
-  QList<QUrl> heics(const QString& stem, int count, std::uint32_t side) {
-    QList<QUrl> out;
-    for (int i = 0; i < count; ++i)
-      out << QUrl::fromLocalFile(heic(QStringLiteral("%1%2.heic").arg(stem).arg(i), side));
+  QList<FilePath> heics(const QString& stem, int count, std::uint32_t side) {
+    QList<FilePath> out;
+    for (int i = 0; i < count; ++i) out << FilePath::fromText(heic(QStringLiteral("%1%2.heic").arg(stem).arg(i), side));
     return out;
   }
-  void routed(const QList<QUrl>& urls, bool inPlace) {
+  void routed(const QList<FilePath>& urls, bool inPlace) {
     model->ingestFromService(ServiceProvider::expand(urls), inPlace);
   }
   QStringList below(const QString& folder, const QString& pattern) const {
@@ -149,7 +148,7 @@ TEST_F(BatchRunTest, FilesBeingCompressedAreNeitherAddedAgainNorAskedAbout) {
     finish.wait();
     return zendrel::FileResult(p, 1000, 500, "pngopt", std::nullopt);
   };
-  const QUrl a = file(QStringLiteral("a.png"));
+  const FilePath a = file(QStringLiteral("a.png"));
   drop({a});
   ASSERT_TRUE(waitUntil([this] { return model->rows().at(0).status == FileStatus::Compressing; }));
   drop({a});
@@ -166,7 +165,8 @@ TEST_F(BatchRunTest, FilesBeingCompressedAreNeitherAddedAgainNorAskedAbout) {
 // run a second time (the engine cannot pass one file of its job over), whatever the answer would have been.
 TEST_F(BatchRunTest, FilesTheEngineStillHoldsAreLeftToTheirBatch) {
   engineWritesThroughTheGate();
-  const QList<QUrl> files{file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("c.png"))};
+  const QList<FilePath> files{file(QStringLiteral("a.png")), file(QStringLiteral("b.png")),
+                              file(QStringLiteral("c.png"))};
   drop(files);
   ASSERT_TRUE(waitUntil([this] { return statusOf(0) == FileStatus::Compressing; }));
   prompter.answers.push_back({0, false});  // "Process Again", were it asked
@@ -191,7 +191,8 @@ TEST_F(BatchRunTest, RowsProcessedAgainLeaveTheBatchThatHeldThem) {
   // temporary folder, one by one.
   storeCollisionChoice(CollisionPref::Ask);
   for (const char* name : {"a.png", "b.png", "c.png"}) ASSERT_TRUE(fixtures::writeBytes(out + '/' + name, "theirs"));
-  const QList<QUrl> files{file(QStringLiteral("a.png")), file(QStringLiteral("b.png")), file(QStringLiteral("c.png"))};
+  const QList<FilePath> files{file(QStringLiteral("a.png")), file(QStringLiteral("b.png")),
+                              file(QStringLiteral("c.png"))};
   drop(files);
   ASSERT_TRUE(waitUntil([this] { return statusOf(0) == FileStatus::Compressing; }));
   prompter.asked.clear();
@@ -264,12 +265,12 @@ TEST_F(BatchRunTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
       engine.jobs.clear();
     }
     prompter.asked.clear();
-    const QUrl a = file(QStringLiteral("a.png"));
-    const QUrl b = file(QStringLiteral("b.png"));
+    const FilePath a = file(QStringLiteral("a.png"));
+    const FilePath b = file(QStringLiteral("b.png"));
     drop({a, b});
     ASSERT_TRUE(waitForEnd());
     const FileItem finished = model->rows().at(0);
-    ASSERT_TRUE(finished.outputPath().has_value());
+    ASSERT_TRUE(finished.output.has_value());
 
     prompter.answers.push_back({answer.button, false});
     drop({a, b, file(QStringLiteral("c.png"))});
@@ -295,10 +296,10 @@ TEST_F(BatchRunTest, ListedFilesAreAskedAboutOnceAndRunAsTheirOwnGroup) {
 
 TEST_F(BatchRunTest, TheWindowsOwnUnchangedOutputIsNoCollision) {
   engineWritesOutputs();
-  const QUrl a = file(QStringLiteral("a.png"));
+  const FilePath a = file(QStringLiteral("a.png"));
   drop({a});
   ASSERT_TRUE(waitForEnd());
-  ASSERT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a-min.png")));
+  ASSERT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("a-min.png"))));
 
   drop({a});  // Process Again (the fake prompter's default answer)
   ASSERT_TRUE(waitForJobs(2));
@@ -321,10 +322,10 @@ TEST_F(BatchRunTest, TheWindowsOwnUnchangedOutputIsNoCollision) {
 
 TEST_F(BatchRunTest, AStoredKeepBothAppliesToTheGroupThatCollides) {
   storeCollisionChoice(CollisionPref::KeepBoth);
-  const QUrl a = file(QStringLiteral("a.png"));
+  const FilePath a = file(QStringLiteral("a.png"));
   drop({a});
   ASSERT_TRUE(waitForEnd());
-  const QUrl c = file(QStringLiteral("c.png"));
+  const FilePath c = file(QStringLiteral("c.png"));
   file(QStringLiteral("c-min.png"));
   drop({a, c});
   ASSERT_TRUE(waitForJobs(3));
@@ -367,7 +368,7 @@ TEST_F(BatchRunTest, ThePanelOffersFilesAndAddsTheChosenOnes) {
 // Rows are listed from what the expansion read, in one change of the list per request; the files are looked at off
 // the UI thread, after the rows are listed.
 TEST_F(BatchRunTest, RowsAreListedFromTheExpansionInOneChange) {
-  QList<QUrl> first;
+  QList<FilePath> first;
   for (int i = 0; i < 40; ++i) first << file(QStringLiteral("a%1.png").arg(i), 1000 + i);
   const ImageFiles expanded = ServiceProvider::expand(first);
   // The file changes after the walk: its row shows what the walk read.
@@ -382,7 +383,7 @@ TEST_F(BatchRunTest, RowsAreListedFromTheExpansionInOneChange) {
   EXPECT_EQ(inserts.count(), 0);
   ASSERT_TRUE(waitForEnd());
 
-  QList<QUrl> more;
+  QList<FilePath> more;
   for (int i = 0; i < 25; ++i) more << file(QStringLiteral("b%1.png").arg(i));
   drop(more);
   EXPECT_EQ(model->rows().size(), 65);
@@ -547,7 +548,7 @@ TEST_F(BatchRunTest, LeavingWithTheBackupQuestionOpenWithdrawsItsCopiesAtOnce) {
   noQuestionsBeforeOverwriting(true);
   model->setOutputChoice(OutputChoice::Overwrite);
   prompter.holdAnswers = true;
-  QList<QUrl> urls;
+  QList<FilePath> urls;
   for (int i = 0; i < 5; ++i) urls << file(QStringLiteral("small%1.png").arg(i), 1000);
   urls << file(QStringLiteral("large.png"), 256 * 1024);
   {
@@ -568,7 +569,7 @@ TEST_F(BatchRunTest, LeavingWithTheBackupQuestionOpenWithdrawsItsCopiesAtOnce) {
   prompter.answerHeld();
   ASSERT_TRUE(waitForQuiet());
   EXPECT_TRUE(jobs().empty());
-  EXPECT_EQ(QFileInfo(urls.last().toLocalFile()).size(), 256 * 1024);
+  EXPECT_EQ(QFileInfo(urls.last().text()).size(), 256 * 1024);
 }
 
 TEST_F(BatchRunTest, IncompleteCopiesAreLoggedAndTheUserDecides) {
@@ -595,12 +596,12 @@ TEST_F(BatchRunTest, IncompleteCopiesAreLoggedAndTheUserDecides) {
     prompter.answers = {{0, false}, {answer.button, false}};  // Overwrite, then the backup question
     const std::size_t jobsBefore = jobs().size();
     const QString tag = QString::number(round++);
-    QList<QUrl> urls;
+    QList<FilePath> urls;
     for (int i = 0; i < 5; ++i) urls << file(QStringLiteral("f%1-%2.png").arg(tag).arg(i));
     drop(urls);
     // Two of the five vanish while the question is open: they count in the total, never as failed.
-    QFile::remove(urls[1].toLocalFile());
-    QFile::remove(urls[3].toLocalFile());
+    QFile::remove(urls[1].text());
+    QFile::remove(urls[3].text());
     ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 2; }));
     const Alert& question = prompter.asked[1];
     EXPECT_EQ(question.title, QStringLiteral("Some originals could not be backed up"));
@@ -628,7 +629,7 @@ TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
     file(QString::fromLatin1(name));
   const auto rows = [this](const QStringList& names) {
     QList<FileItem> out;
-    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)), 0);
+    for (const QString& name : names) out << FileItem::make(FilePath::fromText(path(name)), 0);
     return out;
   };
   struct Row {
@@ -672,8 +673,8 @@ TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
     SCOPED_TRACE(c.what);
     const QList<FileItem> given = rows(c.rows);
     QStringList found;
-    for (const DoomedFile& doomed : TrashBackup::doomedFiles(given, c.output, c.policy, QString())) {
-      found << QFileInfo(doomed.path).fileName();
+    for (const DoomedFile& doomed : TrashBackup::doomedFiles(given, c.output, c.policy, std::nullopt)) {
+      found << QFile::decodeName(doomed.path.name());
       EXPECT_TRUE(std::any_of(given.begin(), given.end(), [&](const FileItem& row) { return row.id == doomed.row; }));
     }
     EXPECT_EQ(found, c.doomed);
@@ -682,7 +683,7 @@ TEST_F(BatchRunTest, DoomedFilesByOutputAndPolicy) {
   // A file listed twice is copied once, in its first place, for its first row.
   const QList<FileItem> twice = rows({"a.jpg", "c.png", "a.jpg"});
   const QList<DoomedFile> doomed =
-      TrashBackup::doomedFiles(twice, OutputMode::inPlace(), CollisionPolicy::overwrite, QString());
+      TrashBackup::doomedFiles(twice, OutputMode::inPlace(), CollisionPolicy::overwrite, std::nullopt);
   ASSERT_EQ(doomed.size(), 2);
   EXPECT_EQ(doomed[0].row, twice[0].id);
   EXPECT_EQ(doomed[1].row, twice[1].id);
@@ -711,17 +712,17 @@ TEST_F(BatchRunTest, AnInPlaceRequestShowsOverwriteUntilItsBatchEnds) {
   engine.release();
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->outputText(), QStringLiteral("keepCopy")) << "the chosen output returns";
-  EXPECT_EQ(model->rows().at(1).outputPath(), path(QStringLiteral("b-min.png")));
+  EXPECT_EQ(model->rows().at(1).output, FilePath::fromText(path(QStringLiteral("b-min.png"))));
 }
 
 TEST_F(BatchRunTest, PlatformInputsGoToThePlatformRoute) {
-  drop({QUrl::fromLocalFile(heic(QStringLiteral("x.heic"))), file(QStringLiteral("a.png")),
-        QUrl::fromLocalFile(heic(QStringLiteral("y.HEIF")))});
+  drop({FilePath::fromText(heic(QStringLiteral("x.heic"))), file(QStringLiteral("a.png")),
+        FilePath::fromText(heic(QStringLiteral("y.HEIF")))});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(jobs().size(), 1u);
   EXPECT_EQ(jobPaths(jobs()[0]), QStringList{QStringLiteral("a.png")});
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("x-min.heic")));
-  EXPECT_EQ(model->rows().at(2).outputPath(), path(QStringLiteral("y.heic")));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("x-min.heic"))));
+  EXPECT_EQ(model->rows().at(2).output, FilePath::fromText(path(QStringLiteral("y.heic"))));
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("y.heic"))));
 }
 
@@ -763,11 +764,11 @@ TEST_F(BatchRunTest, KeepBothIntoAFolderGivesTakenNamesAFreeName) {
   drop({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(statuses(), (QList<FileStatus>{FileStatus::Done, FileStatus::Done}));
-  EXPECT_EQ(model->rows().at(0).outputPath(), out + QStringLiteral("/a1.png"));
-  EXPECT_EQ(model->rows().at(1).outputPath(), out + QStringLiteral("/b.png"));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(out + QStringLiteral("/a1.png")));
+  EXPECT_EQ(model->rows().at(1).output, FilePath::fromText(out + QStringLiteral("/b.png")));
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a.png")).size(), 7) << "the existing file is kept";
   EXPECT_EQ(QFileInfo(out + QStringLiteral("/a1.png")).size(), 500);
-  EXPECT_FALSE(model->ownOutput(QFile::encodeName(out + QStringLiteral("/a.png"))).has_value());
+  EXPECT_FALSE(model->ownOutput(FilePath::fromText(out + QStringLiteral("/a.png"))).has_value());
 }
 
 // ---- Own writes --------------------------------------------------------------------------------------------------
@@ -931,7 +932,7 @@ TEST_F(BatchRunTest, AHeicIntoItsOwnFolderSettlesATakenCopyNameLikeAnyCollision)
     ASSERT_TRUE(fixtures::writeBytes(theirs, "the user's own file"));
     storeCollisionChoice(c.stored);
     if (c.button) prompter.answers.push_back({*c.button, false});
-    drop({QUrl::fromLocalFile(source)});
+    drop({FilePath::fromText(source)});
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(prompter.asked.size(), c.button ? 1u : 0u);
     if (c.button) {
@@ -940,8 +941,8 @@ TEST_F(BatchRunTest, AHeicIntoItsOwnFolderSettlesATakenCopyNameLikeAnyCollision)
                                "instead."));
     }
     ASSERT_EQ(statusOf(0), FileStatus::Done);
-    EXPECT_EQ(model->rows().at(0).outputPath(), c.written);
-    EXPECT_TRUE(PlatformImageCodec::decodeImage(c.written));
+    EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(c.written));
+    EXPECT_TRUE(PlatformImageCodec::decodeImage(FilePath::fromText(c.written)));
     if (c.written != theirs) {
       EXPECT_EQ(fixtures::readBytes(theirs), QByteArray("the user's own file"));
     }
@@ -955,7 +956,7 @@ TEST_F(BatchRunTest, AHeicConvertedToHeicIsNotPromisedAFileItDoesNotGet) {
   const QString small = path(QStringLiteral("small.heic"));
   ASSERT_TRUE(fixtures::writeBytes(
       small, fixtures::heicOf(fixtures::gradientImage(64, 64), false, heif_orientation_normal, 10)));
-  drop({QUrl::fromLocalFile(small), QUrl::fromLocalFile(large)});
+  drop({FilePath::fromText(small), FilePath::fromText(large)});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(statusOf(0), FileStatus::Skipped) << "not smaller: no -min copy of it";
   prompter.answers.push_back({0, false});  // Keep both
@@ -974,8 +975,9 @@ TEST_F(BatchRunTest, AHeicConvertedToHeicIsNotPromisedAFileItDoesNotGet) {
                            "smaller."));
   EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("small1.heic"))));
   EXPECT_EQ(statusOf(1), FileStatus::Done);
-  EXPECT_EQ(model->rows().at(1).outputPath(), path(QStringLiteral("large1.heic")));
-  EXPECT_LT(files::regularFileSize(path(QStringLiteral("large1.heic"))), files::regularFileSize(large));
+  EXPECT_EQ(model->rows().at(1).output, FilePath::fromText(path(QStringLiteral("large1.heic"))));
+  EXPECT_LT(files::regularFileSize(FilePath::fromText(path(QStringLiteral("large1.heic")))),
+            files::regularFileSize(FilePath::fromText(large)));
 }
 
 // In place, a HEIF source is replaced by a <stem>.heic beside it: a file of that name is a collision.
@@ -987,17 +989,17 @@ TEST_F(BatchRunTest, InPlaceTheHeicBesideAHeifSourceIsACollision) {
   model->setOutputChoice(OutputChoice::Overwrite);
 
   storeCollisionChoice(CollisionPref::KeepBoth);
-  drop({QUrl::fromLocalFile(heif)});
+  drop({FilePath::fromText(heif)});
   ASSERT_TRUE(waitForEnd());
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("k1.heic")));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("k1.heic"))));
   EXPECT_EQ(fixtures::readBytes(beside), "the user's own file");
 
   storeCollisionChoice(CollisionPref::Ask);
   model->clear();
   prompter.answers.push_back({2, false});  // Cancel
-  drop({QUrl::fromLocalFile(heif)});
+  drop({FilePath::fromText(heif)});
   ASSERT_TRUE(waitUntil([this] { return model->rows().isEmpty(); }));
   ASSERT_EQ(prompter.asked.size(), 1u);
   EXPECT_EQ(prompter.asked[0].title, QStringLiteral("A file with that name already exists"));
@@ -1018,7 +1020,7 @@ TEST_F(BatchRunTest, WhileTheTrashCopiesAreMadeTheBatchRunsAndCancelOrConvertRea
     }
     noQuestionsBeforeOverwriting(true);
     model->setOutputChoice(OutputChoice::Overwrite);
-    QList<QUrl> files;
+    QList<FilePath> files;
     for (int i = 0; i < 20; ++i) files << file(QStringLiteral("t%1-%2.png").arg(convert).arg(i), 100'000);
     drop(files);
     ASSERT_TRUE(waitForRunning()) << "running from the first copy on";
@@ -1043,7 +1045,7 @@ TEST_F(BatchRunTest, WhileTheTrashCopiesAreMadeTheBatchRunsAndCancelOrConvertRea
 // An in-place request keeps its mode through its questions, whatever ends meanwhile.
 TEST_F(BatchRunTest, AnInPlaceRequestStaysInPlaceWhenTheBatchBeforeItEndsFirst) {
   noQuestionsBeforeOverwriting(false);
-  const QUrl a = file(QStringLiteral("a.png"));
+  const FilePath a = file(QStringLiteral("a.png"));
   drop({a});
   ASSERT_TRUE(waitForEnd());
   engine.holdBatches = true;
@@ -1091,7 +1093,7 @@ TEST_F(BatchRunTest, ABatchWhoseRowsLeaveTheWindowStopsAndRecordsWhatItWrote) {
       if (job.output.kind() == Case::copyWithSuffix && started++ == 2) testing::FakeEngine::workUntilCancelled();
       return writes(job, source);
     };
-    QList<QUrl> files;
+    QList<FilePath> files;
     const QString stem = QStringLiteral("w%1-").arg(round++);
     for (int i = 0; i < 12; ++i) files << file(QStringLiteral("%1%2.png").arg(stem).arg(i), 2000);
     drop(files);
@@ -1117,7 +1119,7 @@ TEST_F(BatchRunTest, QuittingRecordsWhatTheCancelledBatchWrote) {
     if (started++ == 2) testing::FakeEngine::workUntilCancelled();
     return zendrel::FileResult(source, 1000, 500, "pngopt", std::nullopt);
   };
-  QList<QUrl> files;
+  QList<FilePath> files;
   for (int i = 0; i < 12; ++i) files << file(QStringLiteral("q%1.png").arg(i));
   drop(files);
   ASSERT_TRUE(waitUntil([this] { return model->doneCount() >= 2; }));
@@ -1155,7 +1157,7 @@ TEST_F(BatchRunTest, TrashCopiesOfOriginalsThatWereNotReplacedAreWithdrawn) {
   const QString fifo = path(QStringLiteral("pipe.png"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   prompter.answers.push_back({0, false});  // Cancel
-  drop({file(QStringLiteral("d.png")), QUrl::fromLocalFile(fifo), file(QStringLiteral("e.png"))});
+  drop({file(QStringLiteral("d.png")), FilePath::fromText(fifo), file(QStringLiteral("e.png"))});
   ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 1; }));
   ASSERT_TRUE(waitForQuiet());
   EXPECT_EQ(prompter.asked[0].title, QStringLiteral("Some originals could not be backed up"));
@@ -1203,10 +1205,10 @@ TEST_F(BatchRunTest, ANameThatIsNotValidUtf8IsWrittenByItsBytes) {
   };
 
   // A copy beside it, found by a walk of its folder.
-  drop({QUrl::fromLocalFile(path(QStringLiteral("odd")))});
+  drop({FilePath::fromText(path(QStringLiteral("odd")))});
   ASSERT_TRUE(waitForEnd());
   ASSERT_EQ(model->rows().size(), 1);
-  EXPECT_EQ(model->rows().at(0).nativePath(), source);
+  EXPECT_EQ(model->rows().at(0).source, FilePath(source));
   EXPECT_EQ(statusOf(0), FileStatus::Done);
   EXPECT_EQ(sizeOf(folder + "/caf\xe9-min.png"), 500);
   EXPECT_EQ(sizeOf(source), 1000);
@@ -1222,7 +1224,7 @@ TEST_F(BatchRunTest, ANameThatIsNotValidUtf8IsWrittenByItsBytes) {
   model->clear();
   model->setOutputChoice(OutputChoice::Overwrite);
   preferences->setBool(PrefKey::backupOriginalsToTrash, true);
-  drop({files::fileUrlOfNative(source)});
+  drop({FilePath(source)});
   ASSERT_TRUE(waitForEnd());
   EXPECT_TRUE(prompter.asked.empty()) << prompter.asked[0].title.toStdString();
   EXPECT_EQ(statusOf(0), FileStatus::Done);

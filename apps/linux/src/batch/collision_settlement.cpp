@@ -1,8 +1,6 @@
 #include "batch/collision_settlement.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
 #include "batch/intake.h"
 #include "batch/output_prediction.h"
@@ -11,37 +9,29 @@
 
 namespace zendrel::app {
 
-QList<std::optional<QByteArray>> CollisionSettlement::candidates(const QList<FileItem>& rows,
-                                                                 const ResolvedOutput& resolved,
-                                                                 std::optional<zendrel::Format> convertTarget) {
-  const auto bytes = [](const std::optional<QString>& path) -> std::optional<QByteArray> {
-    if (!path) return std::nullopt;
-    return QFile::encodeName(*path);
-  };
-  QList<std::optional<QByteArray>> out;
+QList<std::optional<FilePath>> CollisionSettlement::candidates(const QList<FileItem>& rows,
+                                                               const ResolvedOutput& resolved,
+                                                               std::optional<zendrel::Format> convertTarget) {
+  QList<std::optional<FilePath>> out;
   out.reserve(rows.size());
   for (const FileItem& row : rows) {
-    if (!row.nameIsText()) {
-      const zendrel::OutputMode mode =
-          convertTarget ? zendrel::OutputMode::convertTo(*convertTarget) : resolved.outputMode();
-      out << nativeCandidate(row, mode, resolved.folder.value_or(QString()));
-    } else if (convertTarget) {
-      out << bytes(conversionCandidate(row, *convertTarget, resolved.folder.value_or(QString())));
+    if (convertTarget) {
+      out << conversionCandidate(row, *convertTarget, resolved.folder);
     } else if (resolved.choice == OutputChoice::KeepCopy) {
-      out << bytes(suffixedCandidate(row));
+      out << suffixedCandidate(row);
     } else if (resolved.choice == OutputChoice::Folder) {
-      out << bytes(resolved.folder ? folderCandidate(row, *resolved.folder) : suffixedCandidate(row));
+      out << (resolved.folder ? folderCandidate(row, *resolved.folder) : suffixedCandidate(row));
     } else {
-      out << bytes(inPlaceCandidate(row));
+      out << inPlaceCandidate(row);
     }
   }
   return out;
 }
 
-int CollisionSettlement::count(const QList<std::optional<QByteArray>>& candidates, const QSet<QByteArray>& ignored) {
-  QSet<QByteArray> seen;
+int CollisionSettlement::count(const QList<std::optional<FilePath>>& candidates, const QSet<FilePath>& ignored) {
+  QSet<FilePath> seen;
   int collisions = 0;
-  for (const std::optional<QByteArray>& candidate : candidates) {
+  for (const std::optional<FilePath>& candidate : candidates) {
     if (!candidate || ignored.contains(*candidate)) continue;
     if (seen.contains(*candidate)) {
       ++collisions;
@@ -59,11 +49,11 @@ CollisionSurvey CollisionSettlement::survey(const QList<SurveyGroup>& groups, co
   CollisionSurvey found;
   for (const SurveyGroup& group : groups) {
     if (stop && *stop) break;
-    QList<std::optional<QByteArray>> predicted = candidates(group.rows, resolved, convertTarget);
+    QList<std::optional<FilePath>> predicted = candidates(group.rows, resolved, convertTarget);
     OwnSourceConversions ownSources;
     for (qsizetype i = 0; convertTarget && i < predicted.size(); ++i) {
       const FileItem& row = group.rows.at(i);
-      if (predicted.at(i) && landsOnSource(row.nativePath(), *predicted.at(i))) {
+      if (predicted.at(i) && landsOnSource(row.source, *predicted.at(i))) {
         predicted[i].reset();
         ++(PlatformCodecRoute::writesOnlyWhenSmaller(row, *convertTarget) ? ownSources.smallerOnly
                                                                           : ownSources.numbered);
@@ -72,7 +62,7 @@ CollisionSurvey CollisionSettlement::survey(const QList<SurveyGroup>& groups, co
     found.collisions << count(predicted, Intake::ownOutputs(group.rows, group.ownOutputs));
     found.ownSources << ownSources;
     if (!group.measure) continue;
-    for (const FileItem& row : group.rows) found.sizes.insert(row.id, FileItem::fileSize(row.url));
+    for (const FileItem& row : group.rows) found.sizes.insert(row.id, FileItem::fileSize(row.source));
   }
   return found;
 }

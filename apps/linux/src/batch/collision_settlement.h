@@ -5,7 +5,7 @@
 // Counting: candidates are walked in order; a path in `ignoring` never counts (the model's own unchanged outputs);
 // the first time a path is seen it counts when something exists there (through symbolic links, so a dangling
 // link counts as free); every later time it counts without looking at the disk. Candidates are the file system's
-// bytes, so that the outputs of names that are not valid UTF-8 are counted too.
+// bytes (file_path.h), so that the outputs of names that are not valid UTF-8 are counted by their own names.
 //
 // The survey does the counting off the UI thread, with the sizes of rows about to run again.
 //
@@ -41,7 +41,7 @@ struct SurveyGroup {
   QList<FileItem> rows;
   // The stamps the window holds of outputs its batches wrote, by path: such an output, still unchanged, is the
   // window's own and no collision.
-  QHash<QByteArray, OutputStamp> ownOutputs = {};
+  QHash<FilePath, OutputStamp> ownOutputs = {};
   // Whether the rows' sizes are read again (rows about to run again).
   bool measure = false;
 };
@@ -70,10 +70,10 @@ class CollisionSettlement {
 
   // The predicted output of each row (none for a row without one, and for an in-place row that replaces only its
   // own source).
-  [[nodiscard]] static QList<std::optional<QByteArray>> candidates(const QList<FileItem>& rows,
-                                                                   const ResolvedOutput& resolved,
-                                                                   std::optional<zendrel::Format> convertTarget);
-  [[nodiscard]] static int count(const QList<std::optional<QByteArray>>& candidates, const QSet<QByteArray>& ignoring);
+  [[nodiscard]] static QList<std::optional<FilePath>> candidates(const QList<FileItem>& rows,
+                                                                 const ResolvedOutput& resolved,
+                                                                 std::optional<zendrel::Format> convertTarget);
+  [[nodiscard]] static int count(const QList<std::optional<FilePath>>& candidates, const QSet<FilePath>& ignoring);
   // The collisions of each group (each counted on its own) and the sizes of the rows to measure. Looks at every
   // file: never on the UI thread. Stops early, with what it has, once `stop` is set.
   [[nodiscard]] static CollisionSurvey survey(const QList<SurveyGroup>& groups, const ResolvedOutput& resolved,

@@ -17,6 +17,7 @@ using zendrel::Format;
 using zendrel::app::CollisionKind;
 using zendrel::app::CollisionSettlement;
 using zendrel::app::FileItem;
+using zendrel::app::FilePath;
 using zendrel::app::OutputChoice;
 using zendrel::app::ResolvedOutput;
 
@@ -26,13 +27,13 @@ class CollisionCount : public ::testing::Test {
   void touch(const QString& relative) const { zendrel::app::testing::writeFile(path(relative)); }
   QList<FileItem> rows(const QStringList& names) const {
     QList<FileItem> out;
-    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)), 0);
+    for (const QString& name : names) out << FileItem::make(FilePath::fromText(path(name)), 0);
     return out;
   }
   int count(const QStringList& names, const ResolvedOutput& resolved, std::optional<Format> target = std::nullopt,
             const QSet<QString>& ignoring = {}) const {
-    QSet<QByteArray> ignored;
-    for (const QString& ignore : ignoring) ignored.insert(QFile::encodeName(ignore));
+    QSet<FilePath> ignored;
+    for (const QString& ignore : ignoring) ignored.insert(FilePath::fromText(ignore));
     return CollisionSettlement::count(CollisionSettlement::candidates(rows(names), resolved, target), ignored);
   }
 
@@ -44,8 +45,8 @@ TEST_F(CollisionCount, CountsExistingAndRepeatedPredictions) {
   for (const char* name : {"a/x.png", "b/x.png", "a/y.png", "a/y-min.png", "a/photo.jpg", "a/photo.png", "out/y.png"})
     touch(QString::fromLatin1(name));
   ASSERT_TRUE(QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("a/x-min.png"))));  // dangling
-  const QString out = path(QStringLiteral("out"));
-  const QString conversions = path(QStringLiteral("conv"));
+  const FilePath out = FilePath::fromText(path(QStringLiteral("out")));
+  const FilePath conversions = FilePath::fromText(path(QStringLiteral("conv")));
 
   struct Case {
     const char* what;
@@ -63,7 +64,7 @@ TEST_F(CollisionCount, CountsExistingAndRepeatedPredictions) {
       {"a name that exists in the folder", {"a/y.png"}, {OutputChoice::Folder, out}, {}, {}, 1},
       {"the folder is the rows' own: their -min copies, one there",
        {"a/y.png", "a/x.png"},
-       {OutputChoice::Folder, path("a")},
+       {OutputChoice::Folder, FilePath::fromText(path("a"))},
        {},
        {},
        1},

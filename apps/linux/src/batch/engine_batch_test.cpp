@@ -71,7 +71,7 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
       MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites, &history});
 
   const ImageFiles files =
-      ServiceProvider::expand({QUrl::fromLocalFile(png), QUrl::fromLocalFile(svg), QUrl::fromLocalFile(gone)});
+      ServiceProvider::expand({FilePath::fromText(png), FilePath::fromText(svg), FilePath::fromText(gone)});
   ASSERT_TRUE(QFile::remove(gone));
   model.intake(files);
   // The batch has ended and recorded what it saved (a history write of its own).
@@ -82,16 +82,16 @@ TEST(EngineBatch, RowsEndDoneSkippedAndErrorAgainstTheRealEngine) {
   EXPECT_EQ(smaller.status, FileStatus::Done);
   EXPECT_LT(smaller.bytesAfter, smaller.bytesBefore);
   const QString output = dir.filePath(QStringLiteral("photo-min.png"));
-  EXPECT_EQ(smaller.outputPath(), output);
+  EXPECT_EQ(smaller.output, FilePath::fromText(output));
   EXPECT_EQ(static_cast<quint64>(QFileInfo(output).size()), smaller.bytesAfter);
   EXPECT_FALSE(WinnerDescription::describe(smaller.winner).isEmpty());
-  EXPECT_TRUE(model.ownOutput(QFile::encodeName(output)).has_value());
+  EXPECT_TRUE(model.ownOutput(FilePath::fromText(output)).has_value());
   // Lossless: the same pixels.
   EXPECT_EQ(QImage(output).convertToFormat(QImage::Format_RGB32), image);
 
   const FileItem optimal = model.rows().at(1);
   EXPECT_EQ(optimal.status, FileStatus::Skipped);
-  EXPECT_EQ(optimal.outputPath(), std::nullopt);
+  EXPECT_EQ(optimal.output, std::nullopt);
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("dot-min.svg"))));
 
   const FileItem failed = model.rows().at(2);
@@ -138,17 +138,17 @@ TEST(EngineBatch, KeepBothBesideAnExistingCopyRecordsTheNumberedOutput) {
   OwnWrites ownWrites;
   preferences.setString(PrefKey::ifExists, rawValue(CollisionPref::KeepBoth));
   MainViewModel model(MainViewModelServices{engine, prompter, pickers, workspace, preferences, jobs, ownWrites});
-  model.intake(ServiceProvider::expand({QUrl::fromLocalFile(png)}));
+  model.intake(ServiceProvider::expand({FilePath::fromText(png)}));
   // The batch has ended and recorded what it saved (a history write of its own).
   ASSERT_TRUE(testing::waitForQuiet(jobs, &model));
   ASSERT_TRUE(model.allDone());
 
   const QString numbered = dir.filePath(QStringLiteral("photo-min1.png"));
   EXPECT_EQ(model.rows().at(0).status, FileStatus::Done);
-  EXPECT_EQ(model.rows().at(0).outputPath(), numbered);
+  EXPECT_EQ(model.rows().at(0).output, FilePath::fromText(numbered));
   EXPECT_EQ(static_cast<quint64>(QFileInfo(numbered).size()), model.rows().at(0).bytesAfter);
-  EXPECT_TRUE(model.ownOutput(QFile::encodeName(numbered)).has_value());
-  EXPECT_FALSE(model.ownOutput(QFile::encodeName(kept)).has_value());
+  EXPECT_TRUE(model.ownOutput(FilePath::fromText(numbered)).has_value());
+  EXPECT_FALSE(model.ownOutput(FilePath::fromText(kept)).has_value());
   QFile original(kept);
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   EXPECT_EQ(original.readAll(), QByteArray("the user's own file"));

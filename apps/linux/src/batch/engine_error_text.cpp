@@ -221,8 +221,8 @@ QString userErrorText(const QString& engineText) {
   return engineText;
 }
 
-void logFileError(const QByteArray& path, const QString& engineText) {
-  qCInfo(zrIngest, "%s: %s", path.constData(), qUtf8Printable(engineText));
+void logFileError(const FilePath& path, const QString& engineText) {
+  qCInfo(zrIngest, "%s: %s", path.data(), qUtf8Printable(engineText));
 }
 
 }  // namespace zendrel::app

@@ -13,8 +13,9 @@
 // - Texts that are already the program's own (the platform route's "Could not read the image.") match nothing and
 //   stay as they are.
 
-#include <QByteArray>
 #include <QString>
+
+#include "platform/files/file_path.h"
 
 namespace zendrel::app {
 
@@ -23,6 +24,6 @@ namespace zendrel::app {
 [[nodiscard]] QString userErrorText(const QString& engineText);
 
 // One line of the ingest log naming the file and the engine's text of its failure.
-void logFileError(const QByteArray& path, const QString& engineText);
+void logFileError(const FilePath& path, const QString& engineText);
 
 }  // namespace zendrel::app

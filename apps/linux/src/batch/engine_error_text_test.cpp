@@ -89,7 +89,7 @@ TEST_F(EngineErrorRowsTest, AFrenchRowSaysInFrenchWhatToDoAndTheTooltipKeepsTheE
   };
 
   std::map<QString, std::string> errorOf;
-  QList<QUrl> urls;
+  QList<FilePath> urls;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const QString name = QStringLiteral("f%1.png").arg(i);
     errorOf[name] = cases[i].engine;

@@ -1,13 +1,11 @@
 #include "batch/file_item.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <sys/stat.h>
 #include <array>
 
 #include "platform/files/file_ops.h"
-#include "platform/files/native_path.h"
 
 #include "platform/format/text_format.h"
 
@@ -76,21 +74,17 @@ std::optional<UIFormat> uiFormatFromLabel(const QString& label) {
   return std::nullopt;
 }
 
-FileItem FileItem::make(const QUrl& url, quint64 bytesBefore) {
+FileItem FileItem::make(const FilePath& source, quint64 bytesBefore) {
   FileItem item;
   item.id = QUuid::createUuid();
-  item.url = url;
-  item.displayName = QFileInfo(url.toLocalFile()).fileName();
-  item.uiFormat = uiFormatFromExtension(pathExtension(item.displayName));
+  item.source = source;
+  item.displayName = QFile::decodeName(source.name());
+  item.uiFormat = uiFormatFromExtension(QFile::decodeName(source.extension()));
   item.bytesBefore = bytesBefore;
   return item;
 }
 
-quint64 FileItem::fileSize(const QUrl& url) { return files::regularFileSize(files::nativePath(url)); }
-
-QByteArray FileItem::nativePath() const { return files::nativePath(url); }
-
-bool FileItem::nameIsText() const { return files::isTextPath(nativePath()); }
+quint64 FileItem::fileSize(const FilePath& path) { return files::regularFileSize(path); }
 
 void FileItem::reset(quint64 bytesBefore) {
   status = FileStatus::Queued;
@@ -104,14 +98,9 @@ void FileItem::reset(quint64 bytesBefore) {
 int FileItem::percentSaved() const { return savedPercent(bytesBefore, bytesAfter); }
 int FileItem::percentGrown() const { return grownPercent(bytesBefore, bytesAfter); }
 
-std::optional<QString> FileItem::outputPath() const {
-  if (!output) return std::nullopt;
-  return QFile::decodeName(*output);
-}
-
-std::optional<OutputStamp> OutputStamp::of(const QByteArray& path) {
+std::optional<OutputStamp> OutputStamp::of(const FilePath& path) {
   struct stat info {};
-  if (path.isEmpty() || ::lstat(path.constData(), &info) != 0) return std::nullopt;
+  if (path.isEmpty() || ::lstat(path.data(), &info) != 0) return std::nullopt;
   OutputStamp stamp;
   stamp.fileNumber = static_cast<qint64>(info.st_ino);
   stamp.size = static_cast<qint64>(info.st_size);

@@ -8,13 +8,13 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QUrl>
 #include <QUuid>
 
 #include <optional>
 
 #include "mirror_types.h"
 #include "platform/files/file_names.h"
+#include "platform/files/file_path.h"
 #include "seams/engine_formats.h"
 
 namespace zendrel::app {
@@ -43,7 +43,7 @@ enum class UIFormat { Jpeg, Png, Gif, Webp, Avif, Heic, Jxl, Svg, Tiff, Bmp, Ico
 
 struct FileItem {
   QUuid id;
-  QUrl url;
+  FilePath source;
   QString displayName;
   UIFormat uiFormat = UIFormat::Unknown;
   FileStatus status = FileStatus::Queued;
@@ -51,28 +51,21 @@ struct FileItem {
   quint64 bytesAfter = 0;
   QString winner;
   std::optional<QString> errorMessage;
-  // The file its batch wrote, in the file system's bytes (a name that is not valid UTF-8 included).
-  std::optional<QByteArray> output;
+  // The file its batch wrote.
+  std::optional<FilePath> output;
   std::optional<QString> recompressProfileName;
 
   // A queued row for a file of `bytesBefore` bytes (as its intake read them): fresh id, its name and tag. Looks at
   // nothing on disk.
-  [[nodiscard]] static FileItem make(const QUrl& url, quint64 bytesBefore);
+  [[nodiscard]] static FileItem make(const FilePath& source, quint64 bytesBefore);
   // The file's size in bytes; 0 when it cannot be read, or it is no regular file. Looks at the disk: never on the UI
   // thread.
-  [[nodiscard]] static quint64 fileSize(const QUrl& url);
+  [[nodiscard]] static quint64 fileSize(const FilePath& path);
 
   // Back to a queued row of `bytesBefore` bytes (the file's size, read again); id, url, name, tag and the recompress
   // profile stay.
   void reset(quint64 bytesBefore);
 
-  // The source as text (a name that is not valid UTF-8 shows U+FFFD here), and as the file system's bytes.
-  [[nodiscard]] QString path() const { return url.toLocalFile(); }
-  [[nodiscard]] QByteArray nativePath() const;
-  // The output as text, to show (a name that is not valid UTF-8 shows U+FFFD here).
-  [[nodiscard]] std::optional<QString> outputPath() const;
-  // Whether the source's name is valid UTF-8: only such names can be handed to the engine by name.
-  [[nodiscard]] bool nameIsText() const;
   [[nodiscard]] bool isOpen() const { return status == FileStatus::Queued || status == FileStatus::Compressing; }
   [[nodiscard]] int percentSaved() const;
   [[nodiscard]] int percentGrown() const;
@@ -87,9 +80,8 @@ struct OutputStamp {
   std::optional<qint64> size;
   std::optional<qint64> modifiedNanoseconds;
 
-  // The stamp of the item at `path` (the file system's bytes; a symbolic link itself, not its target); nullopt when
-  // it cannot be read.
-  [[nodiscard]] static std::optional<OutputStamp> of(const QByteArray& path);
+  // The stamp of the item at `path` (a symbolic link itself, not its target); nullopt when it cannot be read.
+  [[nodiscard]] static std::optional<OutputStamp> of(const FilePath& path);
 
   bool operator==(const OutputStamp&) const = default;
 };

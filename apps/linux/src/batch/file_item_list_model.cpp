@@ -18,7 +18,7 @@ QVariant FileItemListModel::data(const QModelIndex& index, int role) const {
   const FileItem& item = m_items.at(index.row());
   switch (role) {
     case RowIdRole: return item.id.toString(QUuid::WithoutBraces);
-    case UrlRole: return item.url;
+    case UrlRole: return item.source.url();
     case Qt::DisplayRole:
     case DisplayNameRole: return item.displayName;
     case UiFormatRole: return uiFormatLabel(item.uiFormat);
@@ -28,7 +28,7 @@ QVariant FileItemListModel::data(const QModelIndex& index, int role) const {
     case WinnerRole: return item.winner;
     case CaptionRole: return rowCaption(item);
     case ErrorMessageRole: return item.errorMessage.value_or(QString());
-    case OutputPathRole: return item.outputPath().value_or(QString());
+    case OutputPathRole: return item.output ? item.output->text() : QString();
     case PercentSavedRole: return item.percentSaved();
     case PercentGrownRole: return item.percentGrown();
     case BytesBeforeTextRole: return byteText(item.bytesBefore);
@@ -100,11 +100,11 @@ QList<FileItem> FileItemListModel::itemsWith(const QSet<QUuid>& ids) const {
   return found;
 }
 
-QList<QUuid> FileItemListModel::idsWithPath(const QByteArray& path) const {
+QList<QUuid> FileItemListModel::idsWithPath(const FilePath& path) const {
   if (m_pathsStale) {
     m_idsOfPath.clear();
     m_idsOfPath.reserve(m_items.size());
-    for (const FileItem& item : m_items) m_idsOfPath[item.nativePath()].append(item.id);
+    for (const FileItem& item : m_items) m_idsOfPath[item.source].append(item.id);
     m_pathsStale = false;
   }
   return m_idsOfPath.value(path);
@@ -115,7 +115,7 @@ QList<QUuid> FileItemListModel::idsWithPath(const QByteArray& path) const {
 void FileItemListModel::indexRow(int row) const {
   const FileItem& item = m_items.at(row);
   if (!m_idsStale && !m_rowOfId.contains(item.id)) m_rowOfId.insert(item.id, row);
-  if (!m_pathsStale) m_idsOfPath[item.nativePath()].append(item.id);
+  if (!m_pathsStale) m_idsOfPath[item.source].append(item.id);
 }
 
 void FileItemListModel::markStale() {
@@ -166,7 +166,7 @@ void FileItemListModel::update(const QList<FileItem>& items) {
     const FileItem old = std::exchange(m_items[row], item);
     m_totals.remove(old);
     m_totals.add(item);
-    if (old.url != item.url) markStale();
+    if (old.source != item.source) markStale();
     changed << row;
   }
   // One notice per run of neighbouring rows that changed: rows finish roughly in list order, and a row that did
@@ -188,7 +188,7 @@ void FileItemListModel::update(int row, const FileItem& item) {
   m_totals.remove(old);
   m_totals.add(item);
   // The program's updates keep a row's id and source; any other update re-indexes the list.
-  if (old.id != item.id || old.url != item.url) markStale();
+  if (old.id != item.id || old.source != item.source) markStale();
   const QModelIndex at = index(row);
   emit dataChanged(at, at);
   emitTotalsIfChanged(figures);

@@ -70,9 +70,9 @@ class FileItemListModel : public QAbstractListModel {
   [[nodiscard]] std::optional<FileItem> find(const QUuid& id) const;
   // The rows whose id is among `ids`, in list order.
   [[nodiscard]] QList<FileItem> itemsWith(const QSet<QUuid>& ids) const;
-  // The rows whose source is `path`, in list order: the file system's bytes (FileItem::nativePath()), so that a name
-  // that is not valid UTF-8 and its twin spelt with U+FFFD are two files.
-  [[nodiscard]] QList<QUuid> idsWithPath(const QByteArray& path) const;
+  // The rows whose source is `path`, in list order: by its bytes, so that a name that is not valid UTF-8 and its twin
+  // spelt with U+FFFD are two files.
+  [[nodiscard]] QList<QUuid> idsWithPath(const FilePath& path) const;
   [[nodiscard]] const RowTotals& totals() const { return m_totals; }
 
   // Replaces the whole list.
@@ -104,7 +104,7 @@ class FileItemListModel : public QAbstractListModel {
   // Look-up indexes, each rebuilt when it is next used after it went stale: results look rows up by id at once,
   // while the paths are looked up only when files are added to a listed batch.
   mutable QHash<QUuid, int> m_rowOfId;
-  mutable QHash<QByteArray, QList<QUuid>> m_idsOfPath;
+  mutable QHash<FilePath, QList<QUuid>> m_idsOfPath;
   mutable bool m_idsStale = false;
   mutable bool m_pathsStale = false;
 };

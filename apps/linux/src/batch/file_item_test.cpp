@@ -59,38 +59,38 @@ TEST(FileItem, NewRowAndReset) {
   file.write(QByteArray(1234, 'x'));
   file.close();
 
-  EXPECT_EQ(FileItem::fileSize(QUrl::fromLocalFile(path)), 1234u);
-  FileItem row = FileItem::make(QUrl::fromLocalFile(path), 1234);
+  EXPECT_EQ(FileItem::fileSize(FilePath::fromText(path)), 1234u);
+  FileItem row = FileItem::make(FilePath::fromText(path), 1234);
   EXPECT_FALSE(row.id.isNull());
   EXPECT_EQ(row.displayName, QStringLiteral("Shot.JPE"));
   EXPECT_EQ(row.uiFormat, UIFormat::Jpeg);
   EXPECT_EQ(row.status, FileStatus::Queued);
   EXPECT_EQ(row.bytesBefore, 1234u);
   EXPECT_EQ(row.bytesAfter, 0u);
-  EXPECT_NE(FileItem::make(row.url, 1234).id, row.id);
+  EXPECT_NE(FileItem::make(row.source, 1234).id, row.id);
 
   row.status = FileStatus::Error;
   row.bytesAfter = 10;
   row.winner = QStringLiteral("pngopt");
   row.errorMessage = QStringLiteral("boom");
-  row.output = QByteArray("/x");
+  row.output = FilePath("/x");
   row.recompressProfileName = QStringLiteral("Social");
   ASSERT_TRUE(file.resize(99));
   const QUuid id = row.id;
-  row.reset(FileItem::fileSize(row.url));
+  row.reset(FileItem::fileSize(row.source));
   EXPECT_EQ(row.id, id);
   EXPECT_EQ(row.status, FileStatus::Queued);
   EXPECT_EQ(row.bytesBefore, 99u);
   EXPECT_EQ(row.bytesAfter, 0u);
   EXPECT_TRUE(row.winner.isEmpty());
   EXPECT_EQ(row.errorMessage, std::nullopt);
-  EXPECT_EQ(row.outputPath(), std::nullopt);
+  EXPECT_EQ(row.output, std::nullopt);
   EXPECT_EQ(row.recompressProfileName, QStringLiteral("Social"));
 
   // An unreadable size is 0 (a folder has none either), and so are its percentages.
-  const QUrl gone = QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.png")));
+  const FilePath gone = FilePath::fromText(dir.filePath(QStringLiteral("gone.png")));
   EXPECT_EQ(FileItem::fileSize(gone), 0u);
-  EXPECT_EQ(FileItem::fileSize(QUrl::fromLocalFile(dir.path())), 0u);
+  EXPECT_EQ(FileItem::fileSize(FilePath::fromText(dir.path())), 0u);
   const FileItem missing = FileItem::make(gone, FileItem::fileSize(gone));
   EXPECT_EQ(missing.bytesBefore, 0u);
   EXPECT_EQ(missing.percentSaved(), 0);
@@ -100,21 +100,21 @@ TEST(FileItem, NewRowAndReset) {
 TEST(OutputStamp, ChangesWithTheFileAndIsMissingWithoutOne) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("out-min.png"));
-  EXPECT_EQ(OutputStamp::of(QFile::encodeName(path)), std::nullopt);
+  EXPECT_EQ(OutputStamp::of(FilePath::fromText(path)), std::nullopt);
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("abc");
   file.close();
-  const std::optional<OutputStamp> first = OutputStamp::of(QFile::encodeName(path));
+  const std::optional<OutputStamp> first = OutputStamp::of(FilePath::fromText(path));
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->size, 3);
-  EXPECT_EQ(OutputStamp::of(QFile::encodeName(path)), first);
+  EXPECT_EQ(OutputStamp::of(FilePath::fromText(path)), first);
 
   // Same size, another modification time: no longer the same output.
   ASSERT_TRUE(file.open(QIODevice::ReadWrite));
   ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'000'000), QFileDevice::FileModificationTime));
   file.close();
-  EXPECT_NE(OutputStamp::of(QFile::encodeName(path)), first);
+  EXPECT_NE(OutputStamp::of(FilePath::fromText(path)), first);
 
   // A field the file system did not give only equals another absent field.
   OutputStamp partial = *first;

@@ -2,33 +2,31 @@
 
 #include <QCoreApplication>
 
-#include "platform/files/native_path.h"
-
 namespace zendrel::app {
 
 IntakeSort Intake::sort(const QList<ImageFile>& expanded, const QList<FileItem>& rows,
                         const std::function<bool(const FileItem&)>& inWork) {
   // The first listed row of each path decides, as a walk of the list would find it.
   // By the names' bytes: a name that is not valid UTF-8 and its twin spelt with U+FFFD read the same as text.
-  QHash<QByteArray, qsizetype> firstRow;
+  QHash<FilePath, qsizetype> firstRow;
   firstRow.reserve(rows.size());
   for (qsizetype at = 0; at < rows.size(); ++at) {
-    const QByteArray path = rows.at(at).nativePath();
+    const FilePath& path = rows.at(at).source;
     if (!firstRow.contains(path)) firstRow.insert(path, at);
   }
   IntakeSort sorted;
   for (const ImageFile& file : expanded) {
-    const auto listed = firstRow.constFind(files::nativePath(file.url));
+    const auto listed = firstRow.constFind(file.path);
     if (listed == firstRow.constEnd())
       sorted.fresh << file;
     else if (!inWork(rows.at(*listed)))
-      sorted.reprocess << file.url;
+      sorted.reprocess << file.path;
   }
   return sorted;
 }
 
-QSet<QByteArray> Intake::ownOutputs(const QList<FileItem>& rows, const QHash<QByteArray, OutputStamp>& stamps) {
-  QSet<QByteArray> own;
+QSet<FilePath> Intake::ownOutputs(const QList<FileItem>& rows, const QHash<FilePath, OutputStamp>& stamps) {
+  QSet<FilePath> own;
   for (const FileItem& row : rows) {
     if (!row.output) continue;
     const auto held = stamps.constFind(*row.output);

@@ -8,8 +8,6 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
-#include <QString>
-#include <QUrl>
 
 #include <functional>
 
@@ -20,8 +18,8 @@
 namespace zendrel::app {
 
 struct IntakeSort {
-  QList<ImageFile> fresh;  // no listed row has the path
-  QList<QUrl> reprocess;   // a listed row has it and no batch is working on its file
+  QList<ImageFile> fresh;     // no listed row has the path
+  QList<FilePath> reprocess;  // a listed row has it and no batch is working on its file
 };
 
 class Intake {
@@ -35,8 +33,8 @@ class Intake {
                                        const std::function<bool(const FileItem&)>& inWork);
 
   // The output paths of `rows` that the model wrote and that nobody changed since.
-  [[nodiscard]] static QSet<QByteArray> ownOutputs(const QList<FileItem>& rows,
-                                                   const QHash<QByteArray, OutputStamp>& stamps);
+  [[nodiscard]] static QSet<FilePath> ownOutputs(const QList<FileItem>& rows,
+                                                 const QHash<FilePath, OutputStamp>& stamps);
 
   // "Process these files again?": "Process Again" (Return) or "Skip" (Escape).
   [[nodiscard]] static Alert reprocessAlert(int count);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "batch/file_item_list_model.h"
-#include "platform/files/native_path.h"
 
 namespace zendrel::app {
 namespace {
@@ -13,12 +12,12 @@ const QByteArray kLatin1 = "/pics/caf\xe9.png";
 const QByteArray kTwin = "/pics/caf\xef\xbf\xbd.png";
 
 FileItem row(const QByteArray& path, FileStatus status) {
-  FileItem item = FileItem::make(files::fileUrlOfNative(path), 100);
+  FileItem item = FileItem::make(FilePath(path), 100);
   item.status = status;
   return item;
 }
 
-ImageFile dropped(const QByteArray& path) { return {files::fileUrlOfNative(path), 100}; }
+ImageFile dropped(const QByteArray& path) { return {FilePath(path), 100}; }
 
 TEST(Intake, ATwinWhoseNameReadsTheSameAsAListedOneIsANewFile) {
   struct Case {
@@ -39,9 +38,9 @@ TEST(Intake, ATwinWhoseNameReadsTheSameAsAListedOneIsANewFile) {
                                            [](const FileItem& item) { return item.status == FileStatus::Compressing; });
     ASSERT_EQ(sorted.fresh.size(), c.fresh ? 1 : 0);
     if (c.fresh)
-      EXPECT_EQ(files::nativePath(sorted.fresh[0].url), c.added);
+      EXPECT_EQ(sorted.fresh[0].path, FilePath(c.added));
     else
-      EXPECT_EQ(sorted.reprocess, QList<QUrl>{files::fileUrlOfNative(c.added)});
+      EXPECT_EQ(sorted.reprocess, QList<FilePath>{FilePath(c.added)});
   }
 }
 
@@ -50,12 +49,12 @@ TEST(Intake, TheListFindsRowsByTheBytesOfTheirNames) {
   const FileItem latin1 = row(kLatin1, FileStatus::Done);
   const FileItem twin = row(kTwin, FileStatus::Done);
   model.replaceAll({latin1, twin, latin1});
-  EXPECT_EQ(model.idsWithPath(kLatin1), (QList<QUuid>{latin1.id, latin1.id}));
-  EXPECT_EQ(model.idsWithPath(kTwin), QList<QUuid>{twin.id});
+  EXPECT_EQ(model.idsWithPath(FilePath(kLatin1)), (QList<QUuid>{latin1.id, latin1.id}));
+  EXPECT_EQ(model.idsWithPath(FilePath(kTwin)), QList<QUuid>{twin.id});
   // Appended rows join the index as it is.
   const FileItem another = row(kTwin, FileStatus::Queued);
   model.append(another);
-  EXPECT_EQ(model.idsWithPath(kTwin), (QList<QUuid>{twin.id, another.id}));
+  EXPECT_EQ(model.idsWithPath(FilePath(kTwin)), (QList<QUuid>{twin.id, another.id}));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "batch/job_recipe.h"
 
-#include <QUrl>
-
 #include <algorithm>
 #include <utility>
 
@@ -11,7 +9,6 @@
 #include "output/metadata_pref.h"
 #include "output/output_settings.h"
 #include "output/preference_keys.h"
-#include "platform/files/native_path.h"
 #include "platform/files/own_writes.h"
 
 namespace zendrel::app {
@@ -37,13 +34,13 @@ OwnWriteLease& OwnWriteLease::operator=(OwnWriteLease&& other) noexcept {
 
 OwnWriteLease::~OwnWriteLease() { end(); }
 
-void OwnWriteLease::end(const std::optional<QByteArray>& endedWith) {
+void OwnWriteLease::end(const std::optional<FilePath>& endedWith) {
   OwnWrites* registry = std::exchange(m_registry, nullptr);
   if (!registry) return;
   for (const QByteArray& path : std::as_const(m_paths)) registry->end(path);
-  if (endedWith && !m_paths.contains(*endedWith)) {
-    registry->begin(*endedWith);
-    registry->end(*endedWith);
+  if (endedWith && !m_paths.contains(endedWith->bytes())) {
+    registry->begin(endedWith->bytes());
+    registry->end(endedWith->bytes());
   }
 }
 
@@ -58,17 +55,15 @@ zendrel::Job JobRecipe::job(std::vector<std::string> sources, zendrel::Profile p
   return zendrel::Job(std::move(sources), std::move(profile), mode, threadBudget(preferences), collision);
 }
 
-QString JobRecipe::predictedOutput(const QString& source, const zendrel::OutputMode& mode,
-                                   zendrel::CollisionPolicy collision, QSet<QString>& taken) {
-  FileItem row;
-  row.url = QUrl::fromLocalFile(source);
-  return expectedEngineOutput(row, mode, collision, taken);
+FilePath JobRecipe::predictedOutput(const FilePath& source, const zendrel::OutputMode& mode,
+                                    zendrel::CollisionPolicy collision, QSet<FilePath>& taken) {
+  return expectedEngineOutput(source, mode, collision, taken);
 }
 
-OwnWriteLease JobRecipe::lease(OwnWrites& registry, const QByteArray& source, const QByteArray& output,
+OwnWriteLease JobRecipe::lease(OwnWrites& registry, const FilePath& source, const FilePath& output,
                                const zendrel::OutputMode& mode) {
-  QList<QByteArray> paths{output};
-  if (mode.kind() == zendrel::OutputMode::Case::inPlace) paths << files::cleanPath(source);
+  QList<QByteArray> paths{output.bytes()};
+  if (mode.kind() == zendrel::OutputMode::Case::inPlace) paths << source.cleaned().bytes();
   return OwnWriteLease(registry, paths);
 }
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "mirror_types.h"
+#include "platform/files/file_path.h"
 
 namespace zendrel::app {
 
@@ -44,7 +45,7 @@ class OwnWriteLease {
   ~OwnWriteLease();
 
   // Ends the lease (once); `endedWith`, when the write ended at a path the lease did not hold, is marked too.
-  void end(const std::optional<QByteArray>& endedWith = std::nullopt);
+  void end(const std::optional<FilePath>& endedWith = std::nullopt);
   [[nodiscard]] const QList<QByteArray>& paths() const { return m_paths; }
 
  private:
@@ -73,11 +74,10 @@ class JobRecipe {
                                         const PreferencesStore& preferences);
   // Where the engine writes `source`'s result; names in `taken` count as taken by other files of the job, and the
   // chosen one joins them.
-  [[nodiscard]] static QString predictedOutput(const QString& source, const zendrel::OutputMode& mode,
-                                               zendrel::CollisionPolicy collision, QSet<QString>& taken);
-  // The lease of a job writing `output` for `source` (both the file system's bytes): the output and, in place, the
-  // source itself.
-  [[nodiscard]] static OwnWriteLease lease(OwnWrites& registry, const QByteArray& source, const QByteArray& output,
+  [[nodiscard]] static FilePath predictedOutput(const FilePath& source, const zendrel::OutputMode& mode,
+                                                zendrel::CollisionPolicy collision, QSet<FilePath>& taken);
+  // The lease of a job writing `output` for `source`: the output and, in place, the source itself.
+  [[nodiscard]] static OwnWriteLease lease(OwnWrites& registry, const FilePath& source, const FilePath& output,
                                            const zendrel::OutputMode& mode);
 
   // The format a file is recorded under in the savings history: its tag in lower case, "other" for none.

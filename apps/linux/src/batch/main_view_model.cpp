@@ -235,7 +235,7 @@ void MainViewModel::countUpTotal() {
 
 // ---- Rows ----
 
-std::optional<OutputStamp> MainViewModel::ownOutput(const QByteArray& path) const {
+std::optional<OutputStamp> MainViewModel::ownOutput(const FilePath& path) const {
   const auto held = m_ownOutputs.constFind(path);
   if (held == m_ownOutputs.constEnd()) return std::nullopt;
   return *held;
@@ -304,10 +304,10 @@ OutputChoice MainViewModel::storedDestination() const {
 
 // ---- Commands for QML ----
 
-void MainViewModel::append(const QList<QUrl>& urls) {
+void MainViewModel::append(const QList<FilePath>& paths) {
   // The request takes the output the window shows now, not when its folder walk ends.
   const OutputChoice choice = outputChoice();
-  ServiceProvider::expandLater(m_services.jobs, urls, this,
+  ServiceProvider::expandLater(m_services.jobs, paths, this,
                                [this, choice](const ImageFiles& files) { intake(files, choice); });
 }
 
@@ -317,8 +317,8 @@ void MainViewModel::intake(const ImageFiles& files, std::optional<OutputChoice> 
 }
 
 void MainViewModel::openPanel() {
-  m_services.pickers.openImages(this, [this](const QList<QUrl>& urls) {
-    if (!urls.isEmpty()) append(urls);
+  m_services.pickers.openImages(this, [this](const QList<FilePath>& paths) {
+    if (!paths.isEmpty()) append(paths);
   });
 }
 
@@ -433,16 +433,17 @@ void MainViewModel::removeItems(const QSet<QUuid>& ids) {
   resetDisplayedPercent();
 }
 
-Alert MainViewModel::revealFailedAlert(const QStringList& paths) {
+Alert MainViewModel::revealFailedAlert(const QList<FilePath>& paths) {
   Alert alert;
   alert.title = QCoreApplication::translate("Zendrel", "No file manager answered");
+  QStringList folders;
+  for (const FilePath& folder : DesktopServices::foldersOf(paths)) folders << folder.text();
   //: After Show in File Manager found nothing to show the files with; %1 is their folders, one per line.
-  alert.message = QCoreApplication::translate("Zendrel", "The files are in:\n%1")
-                      .arg(DesktopServices::foldersOf(paths).join(u'\n'));
+  alert.message = QCoreApplication::translate("Zendrel", "The files are in:\n%1").arg(folders.join(u'\n'));
   return alert;
 }
 
-void MainViewModel::reveal(const QStringList& paths) {
+void MainViewModel::reveal(const QList<FilePath>& paths) {
   if (paths.isEmpty()) return;
   // A reveal that showed nothing says so, and where the files are, instead of doing nothing.
   m_services.workspace.reveal(paths, [self = QPointer<MainViewModel>(this), paths](bool revealed) {
@@ -452,19 +453,19 @@ void MainViewModel::reveal(const QStringList& paths) {
 }
 
 void MainViewModel::revealSelected(const QSet<QUuid>& ids) {
-  QStringList paths;
-  for (const FileItem& item : m_items->itemsWith(ids)) paths << item.outputPath().value_or(item.path());
+  QList<FilePath> paths;
+  for (const FileItem& item : m_items->itemsWith(ids)) paths << item.output.value_or(item.source);
   reveal(paths);
 }
 
 void MainViewModel::revealInFinder() {
   if (revealFolderCount() != 1) return;
-  QStringList paths;
+  QList<FilePath> paths;
   for (const FileItem& item : rows()) {
-    if (const std::optional<QString> output = item.outputPath())
-      paths << *output;
+    if (item.output)
+      paths << *item.output;
     else if (item.status == FileStatus::Done)
-      paths << item.path();
+      paths << item.source;
   }
   reveal(paths);
 }

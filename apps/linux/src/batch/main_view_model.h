@@ -183,7 +183,7 @@ class MainViewModel : public QObject, public BatchWindow {
   [[nodiscard]] int totalPercent() const;
   [[nodiscard]] int totalGrownPercent() const;
   // The folders of the rows' outputs (of the sources of done rows without an output path).
-  [[nodiscard]] QSet<QString> revealFolders() const { return m_items->totals().folders(); }
+  [[nodiscard]] QSet<FilePath> revealFolders() const { return m_items->totals().folders(); }
   [[nodiscard]] int revealFolderCount() const { return m_items->totals().folderCount(); }
   [[nodiscard]] QString totalBytesBeforeText() const { return byteText(totalBytesBefore()); }
   [[nodiscard]] QString totalBytesAfterText() const { return byteText(totalBytesAfter()); }
@@ -197,8 +197,8 @@ class MainViewModel : public QObject, public BatchWindow {
 
   // ---- Commands for QML ----
   // Files and folders from a drop or the open panel: expanded off the UI thread, then taken in with the output
-  // the window shows now. Only local files are taken.
-  Q_INVOKABLE void append(const QList<QUrl>& urls);
+  // the window shows now.
+  void append(const QList<FilePath>& paths);
   Q_INVOKABLE void openPanel();
   // The engine Format's case number; targets that are not image formats (raw, unknown) are refused.
   Q_INVOKABLE void convertTo(int format);
@@ -236,7 +236,7 @@ class MainViewModel : public QObject, public BatchWindow {
   void removeItems(const QSet<QUuid>& ids);
   void revealSelected(const QSet<QUuid>& ids);
   // What the user is told when nothing could show the files: that no file manager answered, and their folders.
-  [[nodiscard]] static Alert revealFailedAlert(const QStringList& paths);
+  [[nodiscard]] static Alert revealFailedAlert(const QList<FilePath>& paths);
 
   [[nodiscard]] const QList<FileItem>& rows() const { return m_items->items(); }
   [[nodiscard]] OutputChoice outputChoice() const;
@@ -244,7 +244,7 @@ class MainViewModel : public QObject, public BatchWindow {
   [[nodiscard]] const zendrel::Profile& selectedProfile() const;
   // BatchWindow: the rows listed, and the stamps of the outputs the window's batches wrote.
   [[nodiscard]] const FileItemListModel& listed() const override { return *m_items; }
-  [[nodiscard]] std::optional<OutputStamp> ownOutput(const QByteArray& path) const override;
+  [[nodiscard]] std::optional<OutputStamp> ownOutput(const FilePath& path) const override;
   [[nodiscard]] bool fileInWork(const QUuid& row) const override;
   [[nodiscard]] QList<BatchRun*> writingElsewhere(const BatchRun& run, const QList<QUuid>& rows) const override;
   // Whether the window keeps an output folder open for its batches.
@@ -310,7 +310,7 @@ class MainViewModel : public QObject, public BatchWindow {
   void resetDisplayedPercent();
   void resetToEmpty();
   void applyDefaultsFromPreferences();
-  void reveal(const QStringList& paths);
+  void reveal(const QList<FilePath>& paths);
   [[nodiscard]] OutputChoice storedDestination() const;
   void setDisplayedPercentValue(int value);
   // totalsChanged, when a published total differs from what was last published.
@@ -347,7 +347,7 @@ class MainViewModel : public QObject, public BatchWindow {
   OverwriteGuard m_overwriteGuard;
   std::shared_ptr<OutputReservations> m_reservations = std::make_shared<OutputReservations>();
   // The stamps of the outputs the window's batches wrote, by path; emptied by Clear.
-  QHash<QByteArray, OutputStamp> m_ownOutputs;
+  QHash<FilePath, OutputStamp> m_ownOutputs;
 };
 
 }  // namespace zendrel::app

@@ -2,6 +2,7 @@
 // production road (batch runs with their routes) over a fake engine; rows, totals, commands and the history.
 
 #include "batch/main_view_model.h"
+#include "platform/files/file_ops.h"
 
 #include <QColor>
 #include <QQmlComponent>
@@ -9,7 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -117,7 +120,7 @@ TEST_F(MainViewModelTest, RowRolesAndOnlyTheRowsThatChangedNotified) {
   const QHash<int, QByteArray> names = items->roleNames();
   auto value = [&](const char* role) { return items->data(items->index(1), names.key(role)); };
   EXPECT_EQ(value("rowId").toString(), second.id.toString(QUuid::WithoutBraces));
-  EXPECT_EQ(value("url").toUrl(), second.url);
+  EXPECT_EQ(value("url").toUrl(), second.source.url());
   EXPECT_EQ(value("displayName").toString(), QStringLiteral("Y.JPG"));
   EXPECT_EQ(value("uiFormat").toString(), QStringLiteral("JPEG"));
   EXPECT_EQ(value("status").toInt(), static_cast<int>(FileStatus::Done));
@@ -173,9 +176,9 @@ TEST_F(MainViewModelTest, ABatchEndsWithErrorSkippedAndDoneRows) {
   EXPECT_EQ(statusOf(0), FileStatus::Error);
   EXPECT_EQ(model->rows().at(0).errorMessage, QStringLiteral("could not read: broken"));
   EXPECT_EQ(statusOf(1), FileStatus::Skipped);
-  EXPECT_EQ(model->rows().at(1).outputPath(), std::nullopt);
+  EXPECT_EQ(model->rows().at(1).output, std::nullopt);
   EXPECT_EQ(statusOf(2), FileStatus::Done);
-  EXPECT_EQ(model->rows().at(2).outputPath(), path(QStringLiteral("a-min.png")));
+  EXPECT_EQ(model->rows().at(2).output, FilePath::fromText(path(QStringLiteral("a-min.png"))));
   EXPECT_FALSE(model->isRunning());
   EXPECT_EQ(model->doneCount(), 3);
   EXPECT_EQ(model->displayedPercent(), 40);
@@ -223,7 +226,7 @@ TEST_F(MainViewModelTest, OutputPathsComeFromTheBatchsOwnModeNotTheWindowsLaterC
   model->setOutputChoice(OutputChoice::Overwrite);
   engine.release();
   ASSERT_TRUE(waitForEnd());
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a-min.png")));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("a-min.png"))));
 }
 
 TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
@@ -241,9 +244,9 @@ TEST_F(MainViewModelTest, KeepBothNeverClaimsAnOutputThatWasThere) {
   ASSERT_TRUE(waitForEnd());
   EXPECT_TRUE(prompter.asked.empty());
   EXPECT_EQ(jobs()[0].onCollision, zendrel::CollisionPolicy::keepBoth);
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a-min1.png")));
-  EXPECT_FALSE(model->ownOutput(QFile::encodeName(kept)).has_value());
-  EXPECT_TRUE(model->ownOutput(QFile::encodeName(path(QStringLiteral("a-min1.png")))).has_value());
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("a-min1.png"))));
+  EXPECT_FALSE(model->ownOutput(FilePath::fromText(kept)).has_value());
+  EXPECT_TRUE(model->ownOutput(FilePath::fromText(path(QStringLiteral("a-min1.png")))).has_value());
 }
 
 TEST_F(MainViewModelTest, LateResultsAfterCancelChangeNoRow) {
@@ -293,7 +296,7 @@ TEST_F(MainViewModelTest, CancelRecordsWhatFinishedBeforeIt) {
     if (started++ == 2) testing::FakeEngine::workUntilCancelled();
     return script(p);
   };
-  QList<QUrl> files;
+  QList<FilePath> files;
   for (int i = 0; i < 6; ++i) files << file(QStringLiteral("f%1.png").arg(i));
   drop(files);
   ASSERT_TRUE(waitUntil([&] { return model->doneCount() >= 2; }));
@@ -365,7 +368,7 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
   engineWritesOutputs();
   drop({file(QStringLiteral("a.png"))});
   ASSERT_TRUE(waitForEnd());
-  ASSERT_TRUE(model->ownOutput(QFile::encodeName(path(QStringLiteral("a-min.png")))).has_value());
+  ASSERT_TRUE(model->ownOutput(FilePath::fromText(path(QStringLiteral("a-min.png")))).has_value());
   engine.holdBatches = true;
   drop({file(QStringLiteral("b.png"))});
   ASSERT_TRUE(waitForRunning());
@@ -376,7 +379,7 @@ TEST_F(MainViewModelTest, ClearOnlyWhenNothingRuns) {
   model->clear();
   EXPECT_TRUE(model->rows().isEmpty());
   EXPECT_TRUE(model->selection().isEmpty());
-  EXPECT_FALSE(model->ownOutput(QFile::encodeName(path(QStringLiteral("a-min.png")))).has_value())
+  EXPECT_FALSE(model->ownOutput(FilePath::fromText(path(QStringLiteral("a-min.png")))).has_value())
       << "Clear forgets the outputs";
   EXPECT_EQ(model->view(), MainViewModel::AppView::Empty);
   EXPECT_EQ(model->outputNotice(), QString());
@@ -419,14 +422,15 @@ TEST_F(MainViewModelTest, RevealGoesToTheFileManager) {
   const FileItem failed = model->rows().at(1);
   const QString one = path(QStringLiteral("one"));
 
-  EXPECT_EQ(model->revealFolders(), QSet<QString>{one});
+  EXPECT_EQ(model->revealFolders(), QSet<FilePath>{FilePath::fromText(one)});
   model->revealInFinder();
   ASSERT_EQ(workspace.revealed.size(), 1u);
-  EXPECT_EQ(workspace.revealed[0], QStringList{one + QStringLiteral("/a-min.png")});
+  EXPECT_EQ(workspace.revealed[0], QList<FilePath>{FilePath::fromText(one + QStringLiteral("/a-min.png"))});
 
   model->revealSelected(QStringList{failed.id.toString(), done.id.toString()});
   ASSERT_EQ(workspace.revealed.size(), 2u);
-  EXPECT_EQ(workspace.revealed[1], (QStringList{one + QStringLiteral("/a-min.png"), failed.path()}));  // list order
+  EXPECT_EQ(workspace.revealed[1],
+            (QList<FilePath>{FilePath::fromText(one + QStringLiteral("/a-min.png")), failed.source}));  // list order
 
   // Outputs in two folders: nothing.
   drop({file(QStringLiteral("two/d.png"))});
@@ -435,6 +439,31 @@ TEST_F(MainViewModelTest, RevealGoesToTheFileManager) {
   model->revealInFinder();
   model->revealSelected(QStringList{});
   EXPECT_EQ(workspace.revealed.size(), 2u);
+}
+
+// Show in File Manager names the files by their bytes: the output in "caf\xE9", never the name its text spells, which
+// is its twin's in "caf\uFFFD" (another folder, or none).
+TEST_F(MainViewModelTest, ARevealNamesTheFilesByTheirBytes) {
+  engineWritesOutputs();
+  ASSERT_TRUE(QDir().mkpath(path(QString())));
+  const FilePath folder = FilePath::fromText(path(QString())).child("caf\xe9");
+  ASSERT_EQ(::mkdir(folder.data(), 0700), 0);
+  {
+    QFile source;
+    const int fd = ::open(folder.child("a.png").data(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(source.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    source.write(QByteArray(1000, 'x'));
+  }
+  drop({folder.child("a.png")});
+  ASSERT_TRUE(waitForEnd());
+  ASSERT_EQ(statusOf(0), FileStatus::Done);
+  model->revealInFinder();
+  model->revealSelected(QStringList{model->rows().at(0).id.toString()});
+  ASSERT_EQ(workspace.revealed.size(), 2u);
+  EXPECT_EQ(workspace.revealed[0], QList<FilePath>{folder.child("a-min.png")});
+  EXPECT_EQ(workspace.revealed[1], QList<FilePath>{folder.child("a-min.png")});
+  files::removeTree(folder);
 }
 
 // When nothing could show the files (no file manager answered, no folder opened), the user is told so and where
@@ -471,8 +500,8 @@ TEST_F(MainViewModelTest, ConvertResetsTheRowsAndConvertsBesideTheSources) {
   model->convertTo(static_cast<int>(zendrel::Format::webP));
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(statusOf(0), FileStatus::Done);
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("a.webp")));
-  EXPECT_EQ(model->rows().at(1).outputPath(), path(QStringLiteral("b.webp")));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("a.webp"))));
+  EXPECT_EQ(model->rows().at(1).output, FilePath::fromText(path(QStringLiteral("b.webp"))));
   EXPECT_EQ(model->totalGrownPercent(), 20);
   ASSERT_EQ(jobs().size(), 2u);
   EXPECT_EQ(jobs()[1].output, zendrel::OutputMode::convertTo(zendrel::Format::webP));
@@ -586,7 +615,7 @@ TEST_F(MainViewModelTest, QuittingCancelsRunningBatchesAndWaitsForThem) {
     testing::FakeEngine::workUntilCancelled();
     return zendrel::FileResult(p, 0, 0, "cancelled", std::nullopt);
   };
-  QList<QUrl> many;
+  QList<FilePath> many;
   for (int i = 0; i < 50; ++i) many << file(QStringLiteral("f%1.png").arg(i));
   drop(many);
   // The batch runs as a task of the runner (its first step may already have ended: counted once its engine job runs).
@@ -663,7 +692,7 @@ TEST_F(MainViewModelTest, ADropIsExpandedOffTheUiThreadAndRunsWithTheOutputShown
   file(QStringLiteral("dropped/a.png"));
   file(QStringLiteral("dropped/notes.txt"));
   file(QStringLiteral("dropped/.hidden.png"));
-  model->append({QUrl::fromLocalFile(folder), QUrl(QStringLiteral("https://example.org/b.png"))});
+  model->append({FilePath::fromText(folder), FilePath::fromUrl(QUrl(QStringLiteral("https://example.org/b.png")))});
   EXPECT_TRUE(model->rows().isEmpty()) << "nothing is listed before the walk ends";
   model->setOutputChoice(OutputChoice::Overwrite);
   ASSERT_TRUE(waitForEnd());

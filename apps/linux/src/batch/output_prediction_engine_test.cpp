@@ -80,14 +80,14 @@ TEST(OutputNamesAgainstTheEngine, ThePredictionIsTheFileTheEngineWrites) {
     ASSERT_TRUE(dir.isValid());
     const QString source = dir.filePath(QString::fromLatin1(c.name));
     writePng(source);
-    const FileItem row = FileItem::make(QUrl::fromLocalFile(source), 0);
+    const FileItem row = FileItem::make(FilePath::fromText(source), 0);
     if (c.copyTaken) {
-      QFile taken(*suffixedCandidate(row));
+      QFile taken(suffixedCandidate(row)->text());
       ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
       taken.write("someone else's");
     }
-    QSet<QString> taken;
-    const QString predicted = expectedEngineOutput(row, c.mode, zendrel::CollisionPolicy::keepBoth, taken);
+    QSet<FilePath> taken;
+    const FilePath predicted = expectedEngineOutput(row.source, c.mode, zendrel::CollisionPolicy::keepBoth, taken);
     const QStringList before = namesIn(dir.path());
 
     auto result = std::make_shared<LastResult>();
@@ -98,7 +98,7 @@ TEST(OutputNamesAgainstTheEngine, ThePredictionIsTheFileTheEngineWrites) {
     QStringList written = namesIn(dir.path());
     for (const QString& name : before) written.removeOne(name);
     ASSERT_EQ(written.size(), 1) << written.join(u' ').toStdString();
-    EXPECT_EQ(dir.filePath(written.front()).toStdString(), predicted.toStdString());
+    EXPECT_EQ(dir.filePath(written.front()).toStdString(), predicted.text().toStdString());
   }
 }
 

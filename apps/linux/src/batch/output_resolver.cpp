@@ -1,12 +1,11 @@
 #include "batch/output_resolver.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include <utility>
 
 #include "output/output_settings.h"
+#include "platform/files/file_ops.h"
 #include "platform/logging/log.h"
 
 namespace zendrel::app {
@@ -21,9 +20,8 @@ ResolvedOutput OutputResolver::resolve(OutputChoice choice) {
   clearNotice();
   if (choice != OutputChoice::Folder) return {choice, std::nullopt};
 
-  const std::optional<QString> stored = m_settings ? m_settings->folderPath() : std::nullopt;
-  if (m_access && stored && QDir::cleanPath(m_access->path) == QDir::cleanPath(*stored) &&
-      QFileInfo::exists(m_access->path))
+  const std::optional<FilePath> stored = m_settings ? m_settings->folderPath() : std::nullopt;
+  if (m_access && stored && m_access->path.cleaned() == stored->cleaned() && files::itemExists(m_access->path))
     return {OutputChoice::Folder, m_access->path};
 
   endAccess();

@@ -1,12 +1,7 @@
 #include "batch/platform_route.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMetaObject>
-
-#include <sys/stat.h>
 
 #include <cmath>
 #include <memory>
@@ -15,6 +10,7 @@
 #include "batch/job_recipe.h"
 #include "batch/output_prediction.h"
 #include "batch/temp_folder_route.h"
+#include "platform/files/file_names.h"
 #include "platform/files/file_ops.h"
 #include "platform/imagecodec/file_replace.h"
 #include "seams/engine_api.h"
@@ -26,6 +22,10 @@ namespace {
 
 QString conversionFailedText() { return QCoreApplication::translate("Zendrel", "Conversion failed."); }
 
+bool sameExtension(const QByteArray& name, const QByteArray& extension) {
+  return files::extensionOf(name).compare(extension, Qt::CaseInsensitive) == 0;
+}
+
 QString notConvertedText(zendrel::Format target) {
   //: A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).
   return QCoreApplication::translate(
@@ -34,18 +34,8 @@ QString notConvertedText(zendrel::Format target) {
 }
 
 // Whether `source` is encoded into the format it has already (by its extension).
-bool reencodes(const QString& source, zendrel::Format target) {
-  return pathExtension(QFileInfo(source).fileName()).compare(formatFileExtension(target), Qt::CaseInsensitive) == 0;
-}
-
-QString joined(const QString& folder, const QString& name) { return QDir::cleanPath(folder + QLatin1Char('/') + name); }
-
-bool sameFile(const QString& a, const QString& b) {
-  struct stat first {};
-  struct stat second {};
-  if (::stat(QFile::encodeName(a).constData(), &first) != 0) return false;
-  if (::stat(QFile::encodeName(b).constData(), &second) != 0) return false;
-  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+bool reencodes(const FilePath& source, zendrel::Format target) {
+  return sameExtension(source.name(), formatFileExtension(target).toLatin1());
 }
 
 CarriedMetadata carriedMetadata(zendrel::MetadataPolicy policy) {
@@ -65,8 +55,6 @@ zendrel::FileResult failure(const std::string& path, quint64 before, const QStri
   return zendrel::FileResult(path, before, 0, std::string(), text.toStdString());
 }
 
-// One single-file engine run: one thread, overwrite. None when the engine reported nothing for the file.
-
 }  // namespace
 
 // ---- Naming -----------------------------------------------------------------------------------------------
@@ -85,7 +73,7 @@ PlatformRouteChoice PlatformCodecRoute::routeFor(bool platformInput, std::option
 }
 
 bool PlatformCodecRoute::writesOnlyWhenSmaller(const FileItem& row, zendrel::Format target) {
-  const QString source = row.path();
+  const FilePath& source = row.source;
   const PlatformRouteChoice route =
       routeFor(PlatformImageCodec::isRaw(source) || PlatformImageCodec::isHeic(source), target);
   return route.kind == PlatformRouteChoice::Kind::codec && reencodes(source, route.format);
@@ -93,41 +81,38 @@ bool PlatformCodecRoute::writesOnlyWhenSmaller(const FileItem& row, zendrel::For
 
 PlatformOutputCandidate PlatformCodecRoute::outputCandidate(const FileItem& row, zendrel::Format outputFormat,
                                                             const zendrel::OutputMode& output,
-                                                            const std::optional<QString>& convertFolder) {
-  const QString source = QDir::cleanPath(QFileInfo(row.path()).absoluteFilePath());
-  const QString sourceFolder = QFileInfo(source).absolutePath();
-  const QString name = QFileInfo(source).fileName();
-  const QString stem = pathStem(name);
-  const QString extension = formatFileExtension(outputFormat);
-  const bool same = pathExtension(name).compare(extension, Qt::CaseInsensitive) == 0;
-  const QString plain = stem + QLatin1Char('.') + extension;
-  const QString minCopy = suffixedName(plain, kCopySuffix);
+                                                            const std::optional<FilePath>& convertFolder) {
+  const FilePath source = row.source.cleaned();
+  const QByteArray name = source.name();
+  const QByteArray extension = formatFileExtension(outputFormat).toLatin1();
+  const bool same = sameExtension(name, extension);
+  const QByteArray plain = source.stem() + '.' + extension;
+  const QByteArray minCopy = files::suffixedName(plain, kCopySuffix.toLatin1());
 
   if (output.kind() == zendrel::OutputMode::Case::convertTo) {
-    const QString folder = convertFolder && !convertFolder->isEmpty() ? *convertFolder : sourceFolder;
-    return {joined(folder, plain), true};
+    const FilePath folder = convertFolder && !convertFolder->isEmpty() ? *convertFolder : source.folder();
+    return {folder.child(plain).cleaned(), true};
   }
   if (output.kind() == zendrel::OutputMode::Case::intoFolder) {
-    const QString folder = QString::fromStdString(output.text());
-    const QString candidate = joined(folder, same ? name : plain);
+    const FilePath folder = folderOfMode(output);
+    const FilePath candidate = folder.child(same ? name : plain).cleaned();
     if (candidate != source) return {candidate, true};
-    return {joined(folder, minCopy), true};
+    return {folder.child(minCopy).cleaned(), true};
   }
   if (same) {
     if (output.kind() == zendrel::OutputMode::Case::inPlace) return {source, false};
     // Whatever suffix a copy mode carries, this route's copies are "-min".
-    return {joined(sourceFolder, minCopy), true};
+    return {source.sibling(minCopy), true};
   }
-  return {joined(sourceFolder, plain), true};
+  return {source.sibling(plain), true};
 }
 
-QString PlatformCodecRoute::outputPath(const FileItem& row, zendrel::Format outputFormat,
-                                       const zendrel::OutputMode& output, const std::optional<QString>& convertFolder,
-                                       zendrel::CollisionPolicy collision, QSet<QString>& reserved) {
+FilePath PlatformCodecRoute::outputPath(const FileItem& row, zendrel::Format outputFormat,
+                                        const zendrel::OutputMode& output, const std::optional<FilePath>& convertFolder,
+                                        zendrel::CollisionPolicy collision, QSet<FilePath>& reserved) {
   const PlatformOutputCandidate candidate = outputCandidate(row, outputFormat, output, convertFolder);
   if (collision != zendrel::CollisionPolicy::keepBoth || !candidate.numberable) return candidate.path;
-  const QFileInfo info(candidate.path);
-  return freeOutputPath(info.absolutePath(), info.fileName(), reserved);
+  return freeOutputPath(candidate.path, reserved);
 }
 
 // ---- Processing ---------------------------------------------------------------------------------------------
@@ -142,10 +127,10 @@ std::optional<ImageEncoding> PlatformCodecRoute::encodingFor(zendrel::Format for
   }
 }
 
-QString PlatformCodecRoute::winner(const QString& input, zendrel::Format target, bool isRaw,
+QString PlatformCodecRoute::winner(const FilePath& input, zendrel::Format target, bool isRaw,
                                    std::optional<double> quality) {
   const QString tool = isRaw ? QStringLiteral("CoreImage") : QStringLiteral("ImageIO");
-  const QString source = isRaw ? QStringLiteral("raw") : pathExtension(QFileInfo(input).fileName()).toLower();
+  const QString source = isRaw ? QStringLiteral("raw") : QString::fromUtf8(input.extension()).toLower();
   const QString extension = formatFileExtension(target);
   const QString qualityText =
       quality ? QStringLiteral(":q") + QString::number(static_cast<long>(std::lround(*quality * 100.0))) : QString();
@@ -156,10 +141,11 @@ QString PlatformCodecRoute::winner(const QString& input, zendrel::Format target,
 zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const PlatformWorkItem& item,
                                                     CarriedMetadata metadata, double heicQuality, double jpegQuality,
                                                     const zendrel::Profile& coreProfile, const JobHandleRef& handle) {
-  const std::string path = item.path.toStdString();
+  // The result names its source by its bytes, as the batch knows it.
+  const std::string path = item.path.bytes().toStdString();
   const quint64 before = files::regularFileSize(item.path);
   if (item.route.kind == PlatformRouteChoice::Kind::core) return zendrel::FileResult(path, before, before, {}, {});
-  if (!item.inPlace && sameFile(item.path, item.output)) {
+  if (!item.inPlace && files::sameFile(item.path, item.output)) {
     return zendrel::FileResult(
         path, before, 0, {},
         std::string(item.conversion ? JobRecipe::kReplacesSourceError : JobRecipe::kOutputIsSourceError));
@@ -207,10 +193,10 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   return zendrel::FileResult(path, before, encodedSize, winnerText, {});
 }
 
-zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const QString& input, const QString& output,
+zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const FilePath& input, const FilePath& output,
                                                       zendrel::Format target, bool isRaw, quint64 before,
                                                       const zendrel::Profile& coreProfile, const JobHandleRef& handle) {
-  const std::string path = input.toStdString();
+  const std::string path = input.bytes().toStdString();
   const std::optional<FileDates> dates =
       coreProfile.global.preserveDates ? PlatformImageCodec::readDates(input) : std::nullopt;
   const auto made = PlatformImageCodec::decodeToTemporaryPng(input, isRaw);
@@ -218,16 +204,15 @@ zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const Q
   const TemporaryPng png = std::get<TemporaryPng>(made);
   // The PNG's folder goes on every way out.
   const std::unique_ptr<const TemporaryPng, void (*)(const TemporaryPng*)> removeFolder(
-      &png, [](const TemporaryPng* written) { QDir(written->folder).removeRecursively(); });
+      &png, [](const TemporaryPng* written) { files::removeTree(written->folder); });
 
-  const auto answer = TempFolderRoute::coreRunOne(engine, png.path.toStdString(),
-                                                  zendrel::OutputMode::convertTo(target), coreProfile, handle);
+  const auto answer = TempFolderRoute::coreRunOne(engine, png.path.engineText(), zendrel::OutputMode::convertTo(target),
+                                                  coreProfile, handle);
   if (!answer) return failure(path, before, conversionFailedText());
   if (JobRecipe::outcome(*answer) == JobOutcome::failed)
     return failure(path, before, QString::fromStdString(*answer->error));
-  const QString produced =
-      joined(png.folder, pathStem(QFileInfo(png.path).fileName()) + QLatin1Char('.') + formatFileExtension(target));
-  if (!QFileInfo::exists(produced)) return failure(path, before, conversionFailedText());
+  const FilePath produced = png.path.sibling(png.path.stem() + '.' + formatFileExtension(target).toLatin1());
+  if (!files::itemExists(produced)) return failure(path, before, conversionFailedText());
   if (!copyFileReplacing(produced, output)) return failure(path, before, describe(PlatformCodecError::writeFailed));
   if (dates) PlatformImageCodec::applyDates(output, *dates);
   const std::string tool = isRaw ? "CoreImage:raw" : "ImageIO:heic";
@@ -238,10 +223,10 @@ zendrel::FileResult PlatformCodecRoute::bridgeViaCore(EngineApi& engine, const Q
 
 QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileItem>& rows,
                                            const zendrel::OutputMode& output,
-                                           const std::optional<QString>& convertFolder,
+                                           const std::optional<FilePath>& convertFolder,
                                            zendrel::CollisionPolicy collision, const zendrel::Profile& profile,
-                                           std::optional<std::uint32_t> threads, QSet<QString>& reserved,
-                                           QHash<QUuid, QString>& outputs) {
+                                           std::optional<std::uint32_t> threads, QSet<FilePath>& reserved,
+                                           QHash<QUuid, FilePath>& outputs) {
   const bool converting = output.kind() == zendrel::OutputMode::Case::convertTo;
   const std::optional<zendrel::Format> convertTarget = converting ? std::optional(output.target()) : std::nullopt;
   const CarriedMetadata metadata = carriedMetadata(profile.global.metadata);
@@ -250,19 +235,17 @@ QList<RouteItem> PlatformCodecRoute::items(EngineApi& engine, const QList<FileIt
 
   QList<RouteItem> items;
   for (const FileItem& row : rows) {
-    const QString source = row.path();
+    const FilePath& source = row.source;
     const bool raw = PlatformImageCodec::isRaw(source);
     const bool platformInput = raw || PlatformImageCodec::isHeic(source);
     const PlatformRouteChoice route = routeFor(platformInput, convertTarget);
     const zendrel::Format format =
         route.kind == PlatformRouteChoice::Kind::core ? zendrel::Format::unknown : route.format;
-    const QString out = outputPath(row, format, output, convertFolder, collision, reserved);
+    const FilePath out = outputPath(row, format, output, convertFolder, collision, reserved);
     outputs.insert(row.id, out);
-    const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace &&
-                         out == QDir::cleanPath(QFileInfo(source).absoluteFilePath());
+    const bool inPlace = output.kind() == zendrel::OutputMode::Case::inPlace && out == source.cleaned();
     const PlatformWorkItem item{source, out, route, raw, inPlace, threads, converting};
-    items.append({QFile::encodeName(source),
-                  [&engine, item, metadata, heicQuality, jpegQuality, profile](const JobHandleRef& handle) {
+    items.append({source, [&engine, item, metadata, heicQuality, jpegQuality, profile](const JobHandleRef& handle) {
                     return processItem(engine, item, metadata, heicQuality, jpegQuality, profile, handle);
                   }});
   }

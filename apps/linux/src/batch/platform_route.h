@@ -50,8 +50,8 @@ struct PlatformRouteChoice {
 
 // One row as the batch thread receives it.
 struct PlatformWorkItem {
-  QString path;    // the row's source
-  QString output;  // decided when the batch starts
+  FilePath path;    // the row's source
+  FilePath output;  // decided when the batch starts
   PlatformRouteChoice route;
   bool isRaw = false;
   bool inPlace = false;                  // the output is meant to replace the source
@@ -62,7 +62,7 @@ struct PlatformWorkItem {
 
 // Where a row's output goes before any free-name numbering.
 struct PlatformOutputCandidate {
-  QString path;
+  FilePath path;
   // Keeping both numbers it (stem1, stem2, ...) when taken; false for the source itself (in place).
   bool numberable = true;
 };
@@ -76,10 +76,10 @@ class PlatformCodecRoute {
   // batch's thread budget.
   [[nodiscard]] static QList<RouteItem> items(EngineApi& engine, const QList<FileItem>& rows,
                                               const zendrel::OutputMode& output,
-                                              const std::optional<QString>& convertFolder,
+                                              const std::optional<FilePath>& convertFolder,
                                               zendrel::CollisionPolicy collision, const zendrel::Profile& profile,
-                                              std::optional<std::uint32_t> threads, QSet<QString>& reserved,
-                                              QHash<QUuid, QString>& outputs);
+                                              std::optional<std::uint32_t> threads, QSet<FilePath>& reserved,
+                                              QHash<QUuid, FilePath>& outputs);
 
   // The route of a row: whether it is a platform input (HEIC/HEIF or RAW) and the conversion target, if any.
   [[nodiscard]] static PlatformRouteChoice routeFor(bool platformInput, std::optional<zendrel::Format> convertTarget);
@@ -95,12 +95,12 @@ class PlatformCodecRoute {
   // <stem>-min.<ext> beside a source of that extension, or <stem>.<ext> beside one of another.
   [[nodiscard]] static PlatformOutputCandidate outputCandidate(const FileItem& row, zendrel::Format outputFormat,
                                                                const zendrel::OutputMode& output,
-                                                               const std::optional<QString>& convertFolder);
+                                                               const std::optional<FilePath>& convertFolder);
   // The candidate, or with keep-both the first free numbered name from it (reserved in `reserved`).
-  [[nodiscard]] static QString outputPath(const FileItem& row, zendrel::Format outputFormat,
-                                          const zendrel::OutputMode& output,
-                                          const std::optional<QString>& convertFolder,
-                                          zendrel::CollisionPolicy collision, QSet<QString>& reserved);
+  [[nodiscard]] static FilePath outputPath(const FileItem& row, zendrel::Format outputFormat,
+                                           const zendrel::OutputMode& output,
+                                           const std::optional<FilePath>& convertFolder,
+                                           zendrel::CollisionPolicy collision, QSet<FilePath>& reserved);
 
   // Batch thread: one row. A cancelled `handle` stops its engine run, or the codecs' work before its next step (the
   // result then says "cancelled" and nothing is written); none: nothing cancels it.
@@ -110,12 +110,12 @@ class PlatformCodecRoute {
                                                        const JobHandleRef& handle = {});
   // Batch thread: the input decoded into a temporary PNG, converted by one engine run, the result copied to
   // `output`.
-  [[nodiscard]] static zendrel::FileResult bridgeViaCore(EngineApi& engine, const QString& input, const QString& output,
-                                                         zendrel::Format target, bool isRaw, quint64 before,
-                                                         const zendrel::Profile& coreProfile,
+  [[nodiscard]] static zendrel::FileResult bridgeViaCore(EngineApi& engine, const FilePath& input,
+                                                         const FilePath& output, zendrel::Format target, bool isRaw,
+                                                         quint64 before, const zendrel::Profile& coreProfile,
                                                          const JobHandleRef& handle = {});
   // "ImageIO:heic:q90", "ImageIO:heic→jpg:q85", "ImageIO:heif→png", "CoreImage:raw→heic:q90".
-  [[nodiscard]] static QString winner(const QString& input, zendrel::Format target, bool isRaw,
+  [[nodiscard]] static QString winner(const FilePath& input, zendrel::Format target, bool isRaw,
                                       std::optional<double> quality);
   // The platform encoder of a format: JPEG, PNG, HEIC and TIFF; none for the rest.
   [[nodiscard]] static std::optional<ImageEncoding> encodingFor(zendrel::Format format);

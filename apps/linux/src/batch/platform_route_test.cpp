@@ -63,33 +63,35 @@ TEST(PlatformRouteChoiceTest, InputAndTargetPickTheRoute) {
 }
 
 TEST(PlatformRouteWinnerTest, ToolSourceArrowAndQuality) {
-  EXPECT_EQ(PlatformCodecRoute::winner("/p/a.heic", Format::heic, false, 0.9), QStringLiteral("ImageIO:heic:q90"));
-  EXPECT_EQ(PlatformCodecRoute::winner("/p/a.HEIC", Format::jpeg, false, 0.85),
+  EXPECT_EQ(PlatformCodecRoute::winner(FilePath("/p/a.heic"), Format::heic, false, 0.9),
+            QStringLiteral("ImageIO:heic:q90"));
+  EXPECT_EQ(PlatformCodecRoute::winner(FilePath("/p/a.HEIC"), Format::jpeg, false, 0.85),
             QString::fromUtf8("ImageIO:heic\u2192jpg:q85"));
-  EXPECT_EQ(PlatformCodecRoute::winner("/p/a.heif", Format::png, false, std::nullopt),
+  EXPECT_EQ(PlatformCodecRoute::winner(FilePath("/p/a.heif"), Format::png, false, std::nullopt),
             QString::fromUtf8("ImageIO:heif\u2192png"));
-  EXPECT_EQ(PlatformCodecRoute::winner("/p/a.dng", Format::heic, true, 0.9),
+  EXPECT_EQ(PlatformCodecRoute::winner(FilePath("/p/a.dng"), Format::heic, true, 0.9),
             QString::fromUtf8("CoreImage:raw\u2192heic:q90"));
-  EXPECT_EQ(PlatformCodecRoute::winner("/p/a.heic", Format::heic, false, 0.845), QStringLiteral("ImageIO:heic:q85"));
+  EXPECT_EQ(PlatformCodecRoute::winner(FilePath("/p/a.heic"), Format::heic, false, 0.845),
+            QStringLiteral("ImageIO:heic:q85"));
   for (const Format format : {Format::webP, Format::gif, Format::avif, Format::jxl, Format::bmp, Format::unknown})
     EXPECT_FALSE(PlatformCodecRoute::encodingFor(format)) << int(format);
 }
 
 class PlatformRouteTest : public ::testing::Test {
  protected:
-  QString path(const QString& name) const { return m_dir.filePath(name); }
-  QString touch(const QString& name, const QByteArray& content = "x") {
-    EXPECT_TRUE(fixtures::writeBytes(path(name), content));
+  FilePath path(const QString& name) const { return FilePath::fromText(m_dir.filePath(name)); }
+  FilePath touch(const QString& name, const QByteArray& content = "x") {
+    EXPECT_TRUE(fixtures::writeBytes(path(name).text(), content));
     return path(name);
   }
-  FileItem rowFor(const QString& file) const { return FileItem::make(QUrl::fromLocalFile(file), 0); }
+  FileItem rowFor(const FilePath& file) const { return FileItem::make(file, 0); }
 
   QTemporaryDir m_dir;
 };
 
 TEST_F(PlatformRouteTest, OutputNamesOfTheRoute) {
   ASSERT_TRUE(QDir(m_dir.path()).mkdir("out"));
-  const QString out = path("out");
+  const FilePath out = path("out");
   touch("name.heic");
   touch("name-min.heic");
   touch("k.heif");
@@ -101,11 +103,11 @@ TEST_F(PlatformRouteTest, OutputNamesOfTheRoute) {
   const auto overwrite = zendrel::CollisionPolicy::overwrite;
   struct Case {
     const char* name;
-    QString source;
+    FilePath source;
     Format format;
     OutputMode mode;
     zendrel::CollisionPolicy collision;
-    QString expected;
+    FilePath expected;
   };
   const Case cases[] = {
       {"HEIC copy", path("photo.heic"), Format::heic, OutputMode::copyWithSuffix("-min"), overwrite,
@@ -122,12 +124,12 @@ TEST_F(PlatformRouteTest, OutputNamesOfTheRoute) {
        OutputMode::intoFolder(m_dir.path().toStdString()), keepBoth, path("name-min1.heic")},
       {"into its own folder, replacing", path("name.heic"), Format::heic,
        OutputMode::intoFolder(m_dir.path().toStdString()), overwrite, path("name-min.heic")},
-      {"into a folder keeps the name's case", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()),
-       overwrite, out + "/IMG.HEIC"},
-      {"into a folder, keep both", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.toStdString()), keepBoth,
-       out + "/IMG1.HEIC"},
-      {"HEIF into a folder", path("k.heif"), Format::heic, OutputMode::intoFolder(out.toStdString()), overwrite,
-       out + "/k.heic"},
+      {"into a folder keeps the name's case", path("IMG.HEIC"), Format::heic,
+       OutputMode::intoFolder(out.bytes().toStdString()), overwrite, out.child("IMG.HEIC")},
+      {"into a folder, keep both", path("IMG.HEIC"), Format::heic, OutputMode::intoFolder(out.bytes().toStdString()),
+       keepBoth, out.child("IMG1.HEIC")},
+      {"HEIF into a folder", path("k.heif"), Format::heic, OutputMode::intoFolder(out.bytes().toStdString()), overwrite,
+       out.child("k.heic")},
       {"conversion beside the source", path("photo.heic"), Format::png, OutputMode::convertTo(Format::png), overwrite,
        path("photo.png")},
       {"conversion, keep both", path("photo.heic"), Format::png, OutputMode::convertTo(Format::png), keepBoth,
@@ -135,13 +137,13 @@ TEST_F(PlatformRouteTest, OutputNamesOfTheRoute) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QSet<QString> reserved;
+    QSet<FilePath> reserved;
     EXPECT_EQ(PlatformCodecRoute::outputPath(rowFor(c.source), c.format, c.mode, std::nullopt, c.collision, reserved),
               c.expected);
   }
 
   // A name handed out in this batch is taken for the next row.
-  QSet<QString> reserved;
+  QSet<FilePath> reserved;
   const FileItem row = rowFor(path("name.heic"));
   const auto copy = OutputMode::copyWithSuffix("-min");
   EXPECT_EQ(PlatformCodecRoute::outputPath(row, Format::heic, copy, std::nullopt, keepBoth, reserved),
@@ -151,31 +153,32 @@ TEST_F(PlatformRouteTest, OutputNamesOfTheRoute) {
   // A conversion folder, when set, takes the output.
   EXPECT_EQ(PlatformCodecRoute::outputPath(rowFor(path("photo.heic")), Format::jpeg,
                                            OutputMode::convertTo(Format::jpeg), out, overwrite, reserved),
-            out + "/photo.jpg");
+            out.child("photo.jpg"));
 }
 
 // The collision count predicts platform rows with the batch model's predictions: they must name what the route
 // writes, or an output the route replaces goes uncounted and without a backup.
 TEST_F(PlatformRouteTest, PredictionsNameWhatTheRouteWrites) {
   ASSERT_TRUE(QDir(m_dir.path()).mkdir("out"));
-  const QString out = path("out");
+  const FilePath out = path("out");
   for (const QString& name : {QStringLiteral("a.heic"), QStringLiteral("B.HEIF"), QStringLiteral("c.HEIC")}) {
     SCOPED_TRACE(name.toStdString());
     const FileItem row = rowFor(touch(name));
-    ASSERT_NE(platformInput(row.url), PlatformInput::None);
+    ASSERT_NE(platformInput(row.source), PlatformInput::None);
     EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::copyWithSuffix("-min"), {}).path,
               suffixedCandidate(row));
-    for (const QString& folder : {out, m_dir.path()}) {
-      EXPECT_EQ(
-          PlatformCodecRoute::outputCandidate(row, Format::heic, OutputMode::intoFolder(folder.toStdString()), {}).path,
-          folderCandidate(row, folder));
+    for (const FilePath& folder : {out, FilePath::fromText(m_dir.path())}) {
+      EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, Format::heic,
+                                                    OutputMode::intoFolder(folder.bytes().toStdString()), {})
+                    .path,
+                folderCandidate(row, folder));
     }
     for (const Format target : {Format::heic, Format::png, Format::jpeg, Format::webP}) {
       EXPECT_EQ(PlatformCodecRoute::outputCandidate(row, target, OutputMode::convertTo(target), out).path,
                 conversionCandidate(row, target, out));
     }
   }
-  ASSERT_TRUE(fixtures::writeDng(path("shot.dng"), 32, 24));
+  ASSERT_TRUE(fixtures::writeDng(path("shot.dng").text(), 32, 24));
   const FileItem raw = rowFor(path("shot.dng"));
   EXPECT_EQ(PlatformCodecRoute::outputCandidate(raw, Format::heic, OutputMode::copyWithSuffix("-min"), {}).path,
             suffixedCandidate(raw));
@@ -184,21 +187,21 @@ TEST_F(PlatformRouteTest, PredictionsNameWhatTheRouteWrites) {
   const FileItem heif = rowFor(path("B.HEIF"));
   const FileItem heic = rowFor(path("a.heic"));
   const OutputMode modes[] = {OutputMode::inPlace(), OutputMode::copyWithSuffix("-min"),
-                              OutputMode::intoFolder(out.toStdString()),
+                              OutputMode::intoFolder(out.bytes().toStdString()),
                               OutputMode::intoFolder(m_dir.path().toStdString())};
   for (const OutputMode& mode : modes) {
     for (const FileItem& row : {heif, heic, raw}) {
       SCOPED_TRACE(row.displayName.toStdString() + " " + std::to_string(int(mode.kind())) + " " + mode.text());
-      const QString replaced = PlatformCodecRoute::outputCandidate(row, Format::heic, mode, {}).path;
-      if (replaced == row.path()) continue;  // in place: the source, backed up as such
-      ASSERT_TRUE(fixtures::writeBytes(replaced, "existing"));
+      const FilePath replaced = PlatformCodecRoute::outputCandidate(row, Format::heic, mode, {}).path;
+      if (replaced == row.source) continue;  // in place: the source, backed up as such
+      ASSERT_TRUE(fixtures::writeBytes(replaced.text(), "existing"));
       const QList<DoomedFile> doomed = TrashBackup::doomedFiles({row}, mode, zendrel::CollisionPolicy::overwrite, {});
       EXPECT_TRUE(
           std::any_of(doomed.begin(), doomed.end(), [&](const DoomedFile& file) { return file.path == replaced; }));
       if (mode.kind() == OutputMode::Case::inPlace) {
         EXPECT_EQ(inPlaceCandidate(row), replaced);
       }
-      QFile::remove(replaced);
+      QFile::remove(replaced.text());
     }
   }
 }
@@ -206,7 +209,7 @@ TEST_F(PlatformRouteTest, PredictionsNameWhatTheRouteWrites) {
 // Files made with libheif, TurboJPEG, libtiff and Exiv2 run through processItem, as the batch thread runs them.
 class PlatformItemTest : public PlatformRouteTest {
  protected:
-  zendrel::FileResult process(const QString& source, const QString& output, PlatformRouteChoice route,
+  zendrel::FileResult process(const FilePath& source, const FilePath& output, PlatformRouteChoice route,
                               bool isRaw = false, bool inPlace = false,
                               CarriedMetadata metadata = CarriedMetadata::keepAll) {
     return PlatformCodecRoute::processItem(engine, PlatformWorkItem{source, output, route, isRaw, inPlace, 2u},
@@ -224,13 +227,13 @@ TEST_F(PlatformItemTest, TheRouteEdgeList) {
   touch("k.heif", small);
   touch("tiny.heic", small);
   touch("photo.jpg", fixtures::jpegOf(fixtures::gradientImage(96, 64)));
-  ASSERT_TRUE(fixtures::writeDng(path("shot.dng"), 64, 48));
-  ASSERT_TRUE(fixtures::writePlainTiff(path("fake.nef"), 16, 16));
+  ASSERT_TRUE(fixtures::writeDng(path("shot.dng").text(), 64, 48));
+  ASSERT_TRUE(fixtures::writePlainTiff(path("fake.nef").text(), 16, 16));
   const std::string arrow = "\u2192";
   struct Case {
     const char* name;
-    QString source;
-    QString output;
+    FilePath source;
+    FilePath output;
     PlatformRouteChoice route;
     bool isRaw;
     std::string winner;
@@ -331,11 +334,11 @@ TEST_F(PlatformItemTest, TheRouteEdgeList) {
     SCOPED_TRACE(c.name);
     const quint64 before = files::regularFileSize(c.source);
     const zendrel::FileResult result = process(c.source, c.output, c.route, c.isRaw);
-    EXPECT_EQ(result.path, c.source.toStdString());
+    EXPECT_EQ(result.path, c.source.bytes().toStdString());
     EXPECT_EQ(result.bytesBefore, before);
     EXPECT_EQ(result.winner, c.winner);
     EXPECT_EQ(result.error, c.error);
-    EXPECT_EQ(QFileInfo::exists(c.output), c.written);
+    EXPECT_EQ(files::itemExists(c.output), c.written);
     if (c.written) {
       EXPECT_EQ(result.bytesAfter, files::regularFileSize(c.output));
     } else {
@@ -368,7 +371,7 @@ TEST_F(PlatformItemTest, TransparentPixelsBecomeWhiteInAJpeg) {
       p[3] = transparent ? 0 : 255;
     }
   }
-  const QString source = touch("clear.heic", fixtures::heicOf(image));
+  const FilePath source = touch("clear.heic", fixtures::heicOf(image));
   const zendrel::FileResult result =
       process(source, path("clear.jpg"), PlatformCodecRoute::routeFor(true, Format::jpeg));
   ASSERT_FALSE(result.error.has_value()) << *result.error;
@@ -394,7 +397,7 @@ TEST_F(PlatformItemTest, TransparentPixelsBecomeWhiteInAJpeg) {
 // refused with the engine's own text for it, and the source stays as it was.
 TEST_F(PlatformItemTest, OnlyInPlaceOutputReplacesItsOwnSource) {
   const QByteArray heic = fixtures::heicOf(fixtures::gradientImage(32, 32));
-  const QString source = touch("same.heic", heic);
+  const FilePath source = touch("same.heic", heic);
   struct Case {
     const char* name;
     bool conversion;
@@ -412,15 +415,15 @@ TEST_F(PlatformItemTest, OnlyInPlaceOutputReplacesItsOwnSource) {
         PlatformCodecRoute::processItem(engine, item, CarriedMetadata::keepAll, kHeicQuality, kJpegQuality, profile);
     EXPECT_EQ(result.error, std::optional<std::string>(c.error));
     EXPECT_EQ(result.bytesAfter, 0u);
-    EXPECT_EQ(fixtures::readBytes(source), heic);
+    EXPECT_EQ(fixtures::readBytes(source.text()), heic);
   }
 }
 
 TEST_F(PlatformItemTest, InPlaceReplacesTheSourceAndKeepsItsDates) {
   profile.global.preserveDates = true;
-  const QString source = touch("inplace.heic", fixtures::heicOf(fixtures::gradientImage(96, 64)));
+  const FilePath source = touch("inplace.heic", fixtures::heicOf(fixtures::gradientImage(96, 64)));
   const timespec times[2] = {{1'100'000'000, 0}, {1'300'000'000, 250'000'000}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), times, 0), 0);
+  ASSERT_EQ(::utimensat(AT_FDCWD, source.data(), times, 0), 0);
   const quint64 before = files::regularFileSize(source);
 
   const zendrel::FileResult result = process(source, source, {Kind::codec, Format::heic}, false, true);
@@ -450,8 +453,8 @@ class CancelledAtLook final : public zendrel::JobHandleProtocol {
 
 // A cancel while x265 encodes: the row ends cancelled at once, nothing is written and no encoder process is left.
 TEST_F(PlatformItemTest, ACancelDuringAHeicEncodingStopsItAndWritesNothing) {
-  const QString source = touch("large.jpg", fixtures::jpegOf(fixtures::gradientImage(1024, 768)));
-  const QString output = path("large.heic");
+  const FilePath source = touch("large.jpg", fixtures::jpegOf(fixtures::gradientImage(1024, 768)));
+  const FilePath output = path("large.heic");
   // Looks: after decoding, the encoder's own before it starts, the helper's before its start, then after its
   // first wait.
   const auto handle = std::make_shared<CancelledAtLook>(4);
@@ -460,7 +463,7 @@ TEST_F(PlatformItemTest, ACancelDuringAHeicEncodingStopsItAndWritesNothing) {
       kHeicQuality, kJpegQuality, profile, handle);
   EXPECT_EQ(result.winner, "cancelled");
   EXPECT_EQ(result.error, std::nullopt);
-  EXPECT_FALSE(QFileInfo::exists(output));
+  EXPECT_FALSE(files::itemExists(output));
   siginfo_t child{};
   EXPECT_TRUE(::waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD)
       << "the encoder's helper outlived the cancel";
@@ -482,7 +485,7 @@ TEST_F(PlatformItemTest, BridgeConvertsTheTemporaryPngWithTheEngine) {
   const QByteArray tmpBefore = qgetenv("TMPDIR");
   QTemporaryDir tmp;
   qputenv("TMPDIR", QFile::encodeName(tmp.path()));
-  const QString source = touch("b.heic", fixtures::heicOf(fixtures::gradientImage(32, 32)));
+  const FilePath source = touch("b.heic", fixtures::heicOf(fixtures::gradientImage(32, 32)));
   struct Case {
     const char* name;
     fixtures::FakeEngine::Script script;
@@ -503,11 +506,11 @@ TEST_F(PlatformItemTest, BridgeConvertsTheTemporaryPngWithTheEngine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine.script = c.script;
-    QFile::remove(path("b.webp"));
+    QFile::remove(path("b.webp").text());
     const zendrel::FileResult result = process(source, path("b.webp"), {Kind::bridge, Format::webP});
     EXPECT_EQ(result.winner, c.winner);
     EXPECT_EQ(result.error, c.error);
-    EXPECT_EQ(QFileInfo::exists(path("b.webp")), !c.error.has_value());
+    EXPECT_EQ(files::itemExists(path("b.webp")), !c.error.has_value());
     if (!c.error) {
       EXPECT_EQ(result.bytesAfter, 123u);
     }
@@ -558,7 +561,7 @@ TEST_F(PlatformBatchTest, RowsFinishThroughTheModelWithTheProfilesQualities) {
   zendrel::Profile profile = zendrel::defaultProfile("Test");
   profile.formats.heic.quality = 0;  // the route's default, 0.9
   useProfile(profile);
-  drop({QUrl::fromLocalFile(heicFile), QUrl::fromLocalFile(jpeg), QUrl::fromLocalFile(png)});
+  drop({FilePath::fromText(heicFile), FilePath::fromText(jpeg), FilePath::fromText(png)});
   ASSERT_TRUE(waitForEnd());
   // h.heic collides with its own conversion: replacing is what the stored choice says, so no question waits.
   preferences->setString(PrefKey::ifExists, rawValue(CollisionPref::Replace));
@@ -574,11 +577,11 @@ TEST_F(PlatformBatchTest, RowsFinishThroughTheModelWithTheProfilesQualities) {
                            "new name, or convert it to another format."));
   EXPECT_EQ(rows.at(1).status, FileStatus::Done);
   EXPECT_EQ(rows.at(1).winner, QString::fromUtf8("ImageIO:jpg\u2192heic:q90"));
-  EXPECT_EQ(rows.at(1).outputPath(), path(QStringLiteral("j.heic")));
+  EXPECT_EQ(rows.at(1).output, FilePath::fromText(path(QStringLiteral("j.heic"))));
   EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("j.heic"))));
   EXPECT_EQ(rows.at(2).status, FileStatus::Done);
   EXPECT_EQ(rows.at(2).winner, QString::fromUtf8("ImageIO:png\u2192heic:q90"));
-  const auto converted = PlatformImageCodec::decodeImage(path(QStringLiteral("p.heic")));
+  const auto converted = PlatformImageCodec::decodeImage(FilePath::fromText(path(QStringLiteral("p.heic"))));
   ASSERT_TRUE(converted);
   EXPECT_TRUE(converted->hasAlpha);
 }
@@ -587,18 +590,18 @@ TEST_F(PlatformBatchTest, JpegQualityOfTheProfileNamesTheWinner) {
   zendrel::Profile profile = zendrel::defaultProfile("Test");
   profile.formats.jpeg.quality = 80;
   useProfile(profile);
-  drop({QUrl::fromLocalFile(heic(QStringLiteral("h.heic"), 64))});
+  drop({FilePath::fromText(heic(QStringLiteral("h.heic"), 64))});
   ASSERT_TRUE(waitForEnd());
   model->convertTo(static_cast<int>(Format::jpeg));
   ASSERT_TRUE(waitForEnd());
   EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
   EXPECT_EQ(model->rows().at(0).winner, QString::fromUtf8("ImageIO:heic\u2192jpg:q80"));
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("h.jpg")));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("h.jpg"))));
 }
 
 TEST_F(PlatformBatchTest, CancelStopsBeforeTheNextFile) {
-  QList<QUrl> files;
-  for (int i = 0; i < 4; ++i) files << QUrl::fromLocalFile(heic(QStringLiteral("c%1.heic").arg(i), 256));
+  QList<FilePath> files;
+  for (int i = 0; i < 4; ++i) files << FilePath::fromText(heic(QStringLiteral("c%1.heic").arg(i), 256));
   drop(files);
   ASSERT_TRUE(waitForRunning());
   model->cancel();
@@ -611,19 +614,20 @@ TEST_F(PlatformBatchTest, CancelStopsBeforeTheNextFile) {
 TEST_F(PlatformBatchTest, AServicesRequestRunsHeicAndHeifThroughTheRun) {
   const QString heicFile = heic(QStringLiteral("h.heic"), 120);
   const QString heif = heic(QStringLiteral("k.heif"), 120);
-  model->ingestFromService(ServiceProvider::expand({QUrl::fromLocalFile(heicFile), QUrl::fromLocalFile(heif)}), false);
+  model->ingestFromService(ServiceProvider::expand({FilePath::fromText(heicFile), FilePath::fromText(heif)}), false);
   ASSERT_TRUE(waitForEnd());
   EXPECT_TRUE(jobs().empty()) << "nothing reaches the engine";
   ASSERT_EQ(model->rows().size(), 2);
   for (const FileItem& row : model->rows()) EXPECT_EQ(row.status, FileStatus::Done) << row.displayName.toStdString();
-  EXPECT_EQ(model->rows().at(0).outputPath(), path(QStringLiteral("h-min.heic")));
-  EXPECT_EQ(model->rows().at(1).outputPath(), path(QStringLiteral("k.heic")));
-  EXPECT_LT(files::regularFileSize(path(QStringLiteral("h-min.heic"))), files::regularFileSize(heicFile));
-  const auto copy = PlatformImageCodec::decodeImage(path(QStringLiteral("h-min.heic")));
+  EXPECT_EQ(model->rows().at(0).output, FilePath::fromText(path(QStringLiteral("h-min.heic"))));
+  EXPECT_EQ(model->rows().at(1).output, FilePath::fromText(path(QStringLiteral("k.heic"))));
+  EXPECT_LT(files::regularFileSize(FilePath::fromText(path(QStringLiteral("h-min.heic")))),
+            files::regularFileSize(FilePath::fromText(heicFile)));
+  const auto copy = PlatformImageCodec::decodeImage(FilePath::fromText(path(QStringLiteral("h-min.heic"))));
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->width, 120u);
   EXPECT_EQ(copy->height, 120u);
-  EXPECT_TRUE(PlatformImageCodec::decodeImage(path(QStringLiteral("k.heic"))));
+  EXPECT_TRUE(PlatformImageCodec::decodeImage(FilePath::fromText(path(QStringLiteral("k.heic")))));
 }
 
 }  // namespace

@@ -7,13 +7,14 @@
 //   file exists there, or two rows of the batch predict it);
 // - the engine: everything else. With "overwrite" clashes stay on the engine, which replaces existing files;
 //   "-min" copies never leave it (the engine numbers them itself when keeping both).
-// Except: a row whose name is not valid UTF-8 cannot be handed to the engine by name (its interface carries text
-// paths only); it goes to the temporary-folder route, which stages it under a text name.
+// Except: a row the engine cannot be handed by name (its interface carries text paths only), because its path is not
+// valid UTF-8 (its name, or any folder of it) or because the output folder's is not, goes to the temporary-folder
+// route, which stages it under a text name and writes its output by its bytes. The platform route reads and writes
+// by bytes itself.
 // A row is in exactly one list; each list keeps the rows' order.
 
 #include <QHash>
 #include <QList>
-#include <QString>
 #include <QUuid>
 
 #include <functional>
@@ -21,6 +22,7 @@
 
 #include "batch/file_item.h"
 #include "mirror_types.h"
+#include "platform/files/file_path.h"
 
 namespace zendrel::app {
 
@@ -29,14 +31,14 @@ struct RouteSplit {
   QList<FileItem> engine;
   QList<FileItem> tempFolder;
   // The predicted output of each row that has one (conversions not to HEIC, folder outputs), by row id.
-  QHash<QUuid, QString> predicted;
+  QHash<QUuid, FilePath> predicted;
 };
 
-// `convertFolder` is the conversion's folder (empty: beside each source); it is only used with a conversion.
+// `convertFolder` is the conversion's folder (none: beside each source); it is only used with a conversion.
 // `isPlatformInput` and `exists` default to the platform-input test of the predictions and a file-system test.
 [[nodiscard]] RouteSplit splitRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                     zendrel::CollisionPolicy collision, const QString& convertFolder,
+                                     zendrel::CollisionPolicy collision, const std::optional<FilePath>& convertFolder,
                                      std::function<bool(const FileItem&)> isPlatformInput = {},
-                                     std::function<bool(const QString&)> exists = {});
+                                     std::function<bool(const FilePath&)> exists = {});
 
 }  // namespace zendrel::app

@@ -13,6 +13,7 @@ using zendrel::CollisionPolicy;
 using zendrel::Format;
 using zendrel::OutputMode;
 using zendrel::app::FileItem;
+using zendrel::app::FilePath;
 using zendrel::app::RouteSplit;
 using zendrel::app::splitRoutes;
 
@@ -22,7 +23,7 @@ class RouteSplitTest : public ::testing::Test {
   void touch(const QString& relative) const { zendrel::app::testing::writeFile(path(relative), "x"); }
   QList<FileItem> rows(const QStringList& names) const {
     QList<FileItem> out;
-    for (const QString& name : names) out << FileItem::make(QUrl::fromLocalFile(path(name)), 0);
+    for (const QString& name : names) out << FileItem::make(FilePath::fromText(path(name)), 0);
     return out;
   }
   static QStringList names(const QList<FileItem>& rows) {
@@ -42,13 +43,14 @@ TEST_F(RouteSplitTest, EachRowTakesTheFirstMatchingLineOfTheTable) {
     touch(QString::fromLatin1(name));
   const QString out = path(QStringLiteral("out"));
   const QString a = path(QStringLiteral("a"));
+  const FilePath outFolder = FilePath::fromText(out);
 
   struct Case {
     const char* what;
     QStringList rows;
     OutputMode output;
     CollisionPolicy policy;
-    QString convertFolder;
+    std::optional<FilePath> convertFolder;
     QStringList platform, engine, temp;
   };
   const Case cases[] = {
@@ -72,7 +74,7 @@ TEST_F(RouteSplitTest, EachRowTakesTheFirstMatchingLineOfTheTable) {
        {"a/photo.jpg", "a/photo.png"},
        OutputMode::convertTo(Format::heic),
        CollisionPolicy::overwrite,
-       out,
+       outFolder,
        {"photo.jpg", "photo.png"},
        {},
        {}},
@@ -80,7 +82,7 @@ TEST_F(RouteSplitTest, EachRowTakesTheFirstMatchingLineOfTheTable) {
        {"a/other.jpg", "a/IMG.HEIC"},
        OutputMode::convertTo(Format::png),
        CollisionPolicy::overwrite,
-       out,
+       outFolder,
        {"IMG.HEIC"},
        {},
        {"other.jpg"}},
@@ -173,10 +175,10 @@ TEST_F(RouteSplitTest, PredictionsAreRecordedForEngineRowsThatHaveOne) {
   touch(QStringLiteral("out/x.png"));
   const QList<FileItem> batch = rows({QStringLiteral("a/photo.png"), QStringLiteral("a/x.png")});
   const RouteSplit split = splitRoutes(batch, OutputMode::intoFolder(path(QStringLiteral("out")).toStdString()),
-                                       CollisionPolicy::keepBoth, QString());
+                                       CollisionPolicy::keepBoth, std::nullopt);
   ASSERT_EQ(names(split.engine), QStringList{QStringLiteral("photo.png")});
   ASSERT_EQ(names(split.tempFolder), QStringList{QStringLiteral("x.png")});
-  EXPECT_EQ(split.predicted.value(batch[0].id), path(QStringLiteral("out/photo.png")));
+  EXPECT_EQ(split.predicted.value(batch[0].id), FilePath::fromText(path(QStringLiteral("out/photo.png"))));
 
   const RouteSplit copies = splitRoutes(batch, OutputMode::copyWithSuffix("-min"), CollisionPolicy::keepBoth, {});
   EXPECT_TRUE(copies.predicted.isEmpty()) << "a -min copy has no prediction the split acts on";

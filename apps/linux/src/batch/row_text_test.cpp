@@ -26,7 +26,7 @@ struct Row {
 class RowTextTest : public ::testing::Test {
  protected:
   QVariant role(const Row& fields, const char* name) {
-    FileItem item = FileItem::make(QUrl::fromLocalFile(QStringLiteral("/nowhere/a %1 b.png")), 0);
+    FileItem item = FileItem::make(FilePath::fromText(QStringLiteral("/nowhere/a %1 b.png")), 0);
     item.status = fields.status;
     item.bytesBefore = fields.before;
     item.bytesAfter = fields.after;
@@ -117,9 +117,9 @@ TEST_F(RowTextTest, ErrorTextFallsBackToError) {
 
 TEST(RowTextChangeTest, AChangedRowNotifiesItsTextsWithIt) {
   FileItemListModel rows;
-  FileItem item = FileItem::make(QUrl::fromLocalFile(QStringLiteral("/nowhere/a.png")), 0);
+  FileItem item = FileItem::make(FilePath::fromText(QStringLiteral("/nowhere/a.png")), 0);
   rows.append(item);
-  rows.append(FileItem::make(QUrl::fromLocalFile(QStringLiteral("/nowhere/b.png")), 0));
+  rows.append(FileItem::make(FilePath::fromText(QStringLiteral("/nowhere/b.png")), 0));
   QList<int> changedRows;
   QObject::connect(&rows, &QAbstractItemModel::dataChanged,
                    [&](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {

@@ -1,7 +1,5 @@
 #include "batch/row_totals.h"
 
-#include <QFileInfo>
-
 namespace zendrel::app {
 
 namespace {
@@ -12,9 +10,9 @@ bool isFinished(FileStatus status) {
 
 }  // namespace
 
-std::optional<QString> RowTotals::resultFolder(const FileItem& row) {
-  if (const std::optional<QString> output = row.outputPath()) return QFileInfo(*output).absolutePath();
-  if (row.status == FileStatus::Done) return QFileInfo(row.path()).absolutePath();
+std::optional<FilePath> RowTotals::resultFolder(const FileItem& row) {
+  if (row.output) return row.output->folder();
+  if (row.status == FileStatus::Done) return row.source.folder();
   return std::nullopt;
 }
 
@@ -25,7 +23,7 @@ void RowTotals::add(const FileItem& row) {
     m_bytesBefore += row.bytesBefore;
     m_bytesAfter += row.bytesAfter;
   }
-  if (const std::optional<QString> folder = resultFolder(row)) ++m_folders[*folder];
+  if (const std::optional<FilePath> folder = resultFolder(row)) ++m_folders[*folder];
 }
 
 void RowTotals::remove(const FileItem& row) {
@@ -35,7 +33,7 @@ void RowTotals::remove(const FileItem& row) {
     m_bytesBefore -= row.bytesBefore;
     m_bytesAfter -= row.bytesAfter;
   }
-  if (const std::optional<QString> folder = resultFolder(row)) {
+  if (const std::optional<FilePath> folder = resultFolder(row)) {
     const auto it = m_folders.find(*folder);
     if (it != m_folders.end() && --*it <= 0) m_folders.erase(it);
   }
@@ -43,8 +41,8 @@ void RowTotals::remove(const FileItem& row) {
 
 void RowTotals::clear() { *this = RowTotals(); }
 
-QSet<QString> RowTotals::folders() const {
-  QSet<QString> folders;
+QSet<FilePath> RowTotals::folders() const {
+  QSet<FilePath> folders;
   folders.reserve(m_folders.size());
   for (auto it = m_folders.cbegin(); it != m_folders.cend(); ++it) folders.insert(it.key());
   return folders;

@@ -12,7 +12,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <QString>
 
 #include <optional>
 
@@ -42,12 +41,12 @@ class RowTotals {
   [[nodiscard]] int open() const { return m_open; }
   [[nodiscard]] quint64 bytesBefore() const { return m_bytesBefore; }
   [[nodiscard]] quint64 bytesAfter() const { return m_bytesAfter; }
-  [[nodiscard]] QSet<QString> folders() const;
+  [[nodiscard]] QSet<FilePath> folders() const;
   [[nodiscard]] int folderCount() const { return static_cast<int>(m_folders.size()); }
   [[nodiscard]] Figures figures() const { return {m_finished, m_bytesBefore, m_bytesAfter, folderCount()}; }
 
   // The folder holding a row's results, when it has any.
-  [[nodiscard]] static std::optional<QString> resultFolder(const FileItem& row);
+  [[nodiscard]] static std::optional<FilePath> resultFolder(const FileItem& row);
 
  private:
   int m_finished = 0;
@@ -55,7 +54,7 @@ class RowTotals {
   quint64 m_bytesBefore = 0;
   quint64 m_bytesAfter = 0;
   // Each folder with the number of rows whose results are there.
-  QHash<QString, int> m_folders;
+  QHash<FilePath, int> m_folders;
 };
 
 }  // namespace zendrel::app

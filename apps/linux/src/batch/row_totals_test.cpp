@@ -20,7 +20,7 @@ struct Recount {
   int open = 0;
   quint64 before = 0;
   quint64 after = 0;
-  QSet<QString> folders;
+  QSet<FilePath> folders;
 
   explicit Recount(const QList<FileItem>& rows) {
     for (const FileItem& row : rows) {
@@ -31,10 +31,10 @@ struct Recount {
         before += row.bytesBefore;
         after += row.bytesAfter;
       }
-      if (const std::optional<QString> output = row.outputPath())
-        folders.insert(QFileInfo(*output).absolutePath());
+      if (row.output)
+        folders.insert(row.output->folder());
       else if (done)
-        folders.insert(QFileInfo(row.path()).absolutePath());
+        folders.insert(row.source.folder());
     }
   }
 };
@@ -51,13 +51,13 @@ void expectMatchesTheRows(const FileItemListModel& model) {
   EXPECT_EQ(totals.folderCount(), expected.folders.size());
   // Every row is found by its id at its place, and by its path in list order; a set of ids gives its rows in list
   // order, whatever order the set holds them in.
-  QHash<QByteArray, QList<QUuid>> byPath;
+  QHash<FilePath, QList<QUuid>> byPath;
   QSet<QUuid> everyOther;
   QList<FileItem> everyOtherRow;
   for (int i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(model.indexOf(rows[i].id), i);
     EXPECT_EQ(model.find(rows[i].id), rows[i]);
-    byPath[rows[i].nativePath()] << rows[i].id;
+    byPath[rows[i].source] << rows[i].id;
     if (i % 2 == 0) {
       everyOther.insert(rows[i].id);
       everyOtherRow << rows[i];
@@ -67,7 +67,7 @@ void expectMatchesTheRows(const FileItemListModel& model) {
   EXPECT_EQ(model.find(QUuid::createUuid()), std::nullopt);
   for (auto it = byPath.cbegin(); it != byPath.cend(); ++it) EXPECT_EQ(model.idsWithPath(it.key()), it.value());
   EXPECT_EQ(model.indexOf(QUuid::createUuid()), -1);
-  EXPECT_TRUE(model.idsWithPath("/not/listed.png").isEmpty());
+  EXPECT_TRUE(model.idsWithPath(FilePath("/not/listed.png")).isEmpty());
 }
 
 // A row for one of a few files in a few folders (the same file may be listed twice).
@@ -75,7 +75,7 @@ FileItem randomRow(std::mt19937& random) {
   std::uniform_int_distribution<int> pick(0, 5);
   FileItem row;
   row.id = QUuid::createUuid();
-  row.url = QUrl::fromLocalFile(QStringLiteral("/photos/%1/%2.png").arg(pick(random) % 3).arg(pick(random)));
+  row.source = FilePath::fromText(QStringLiteral("/photos/%1/%2.png").arg(pick(random) % 3).arg(pick(random)));
   row.bytesBefore = 1000 + static_cast<quint64>(pick(random)) * 100;
   return row;
 }
@@ -88,11 +88,11 @@ void changeRandomly(FileItem& row, std::mt19937& random) {
   row.bytesAfter = static_cast<quint64>(pick(random)) * 300;
   switch (pick(random) % 3) {
     case 0: row.output.reset(); break;
-    case 1: row.output = QFile::encodeName(QStringLiteral("/out/%1/x-min.png").arg(pick(random) % 2)); break;
-    default: row.output = row.nativePath(); break;
+    case 1: row.output = FilePath::fromText(QStringLiteral("/out/%1/x-min.png").arg(pick(random) % 2)); break;
+    default: row.output = row.source; break;
   }
   // Not something the program does, but the list must stay right: the row now names another file.
-  if (pick(random) == 5 && pick(random) == 5) row.url = QUrl::fromLocalFile(QStringLiteral("/photos/moved.png"));
+  if (pick(random) == 5 && pick(random) == 5) row.source = FilePath("/photos/moved.png");
 }
 
 TEST(RowTotals, TotalsAndIndexesEqualAWalkOverTheRowsAfterAnySequenceOfChanges) {
@@ -161,7 +161,7 @@ TEST(RowTotals, AChangeIsToldOnlyWhenAPublishedTotalMoved) {
   QSignalSpy changes(&model, &FileItemListModel::totalsChanged);
   FileItem row;
   row.id = QUuid::createUuid();
-  row.url = QUrl::fromLocalFile(QStringLiteral("/photos/a.png"));
+  row.source = FilePath("/photos/a.png");
   row.bytesBefore = 1000;
   model.append(row);
   EXPECT_EQ(changes.count(), 0) << "a queued row adds to no published total";
@@ -172,7 +172,7 @@ TEST(RowTotals, AChangeIsToldOnlyWhenAPublishedTotalMoved) {
 
   row.status = FileStatus::Done;
   row.bytesAfter = 400;
-  row.output = QByteArray("/photos/a-min.png");
+  row.output = FilePath("/photos/a-min.png");
   model.update(0, row);
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(model.totals().figures(), (RowTotals::Figures{1, 1000, 400, 1}));

@@ -1,8 +1,6 @@
 #include "batch/service_provider.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QPointer>
 
 #include <dirent.h>
@@ -64,65 +62,64 @@ std::vector<Entry> readFolder(const QByteArray& folder) {
 
 bool stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
-// Names keep their bytes: one that is not valid UTF-8 is found like any other and carried in its URL.
-void walk(const QByteArray& folder, int level, QList<ImageFile>& found, const std::atomic<bool>* stop) {
+// Names keep their bytes: one that is not valid UTF-8 is found like any other.
+void walk(const FilePath& folder, int level, QList<ImageFile>& found, const std::atomic<bool>* stop) {
   if (stopped(stop)) return;
-  for (const Entry& entry : readFolder(folder)) {
-    const QByteArray path = folder.endsWith('/') ? folder + entry.name : folder + '/' + entry.name;
+  for (const Entry& entry : readFolder(folder.bytes())) {
+    const FilePath path = folder.child(entry.name);
     if (entry.kind == EntryKind::Folder) {
       if (level < ServiceProvider::kMaxFolderDepth) walk(path, level + 1, found, stop);
-    } else if (entry.kind == EntryKind::File && hasAcceptedExtension(QFile::decodeName(entry.name))) {
-      found.append({files::fileUrlOfNative(path), entry.bytes});
+    } else if (entry.kind == EntryKind::File && hasAcceptedExtension(path)) {
+      found.append({path, entry.bytes});
     }
   }
 }
 
 }  // namespace
 
-QList<QUrl> ImageFiles::urls() const {
-  QList<QUrl> urls;
-  urls.reserve(m_files.size());
-  for (const ImageFile& file : m_files) urls << file.url;
-  return urls;
+QList<FilePath> ImageFiles::paths() const {
+  QList<FilePath> paths;
+  paths.reserve(m_files.size());
+  for (const ImageFile& file : m_files) paths << file.path;
+  return paths;
 }
 
-QList<ImageFile> ServiceProvider::expandFolder(const QUrl& folder, const std::atomic<bool>* stop) {
+QList<ImageFile> ServiceProvider::expandFolder(const FilePath& folder, const std::atomic<bool>* stop) {
   QList<ImageFile> found;
-  if (!folder.isLocalFile()) return found;
-  walk(files::nativePath(folder), 1, found, stop);
+  walk(folder, 1, found, stop);
   return found;
 }
 
-ImageFiles ServiceProvider::expand(const QList<QUrl>& urls, const std::atomic<bool>* stop) {
+ImageFiles ServiceProvider::expand(const QList<FilePath>& paths, const std::atomic<bool>* stop) {
   QList<ImageFile> result;
-  QSet<QByteArray> seen;
+  QSet<FilePath> seen;
   auto take = [&](const ImageFile& file) {
-    const QByteArray key = files::cleanPath(files::nativePath(file.url));
-    if (seen.contains(key)) return;
-    seen.insert(key);
+    if (seen.contains(file.path)) return;
+    seen.insert(file.path);
     result.append(file);
   };
-  for (const QUrl& url : urls) {
-    if (!url.isLocalFile()) continue;
-    const QByteArray path = files::nativePath(url);
+  for (const FilePath& given : paths) {
+    const std::optional<QByteArray> resolved = files::resolvedPath(given.bytes());
+    if (!resolved) continue;
+    const FilePath path(*resolved);
     struct stat st {};
-    if (path.isEmpty() || ::stat(path.constData(), &st) != 0) continue;
+    if (::stat(path.data(), &st) != 0) continue;
     if (S_ISDIR(st.st_mode)) {
-      for (const ImageFile& file : expandFolder(url, stop)) take(file);
-    } else if (hasAcceptedExtension(QFile::decodeName(path))) {
-      take({url, S_ISREG(st.st_mode) ? static_cast<quint64>(st.st_size) : 0});
+      for (const ImageFile& file : expandFolder(path, stop)) take(file);
+    } else if (hasAcceptedExtension(path)) {
+      take({path, S_ISREG(st.st_mode) ? static_cast<quint64>(st.st_size) : 0});
     }
   }
   return ImageFiles(std::move(result));
 }
 
-void ServiceProvider::expandLater(RunningJobs& jobs, const QList<QUrl>& urls, QObject* receiver,
+void ServiceProvider::expandLater(RunningJobs& jobs, const QList<FilePath>& paths, QObject* receiver,
                                   std::function<void(ImageFiles)> done) {
   QPointer<QObject> guard(receiver);
   auto stop = std::make_shared<std::atomic<bool>>(false);
   jobs.run(
-      [urls, guard, stop, done = std::move(done)] {
-        ImageFiles files = expand(urls, stop.get());
+      [paths, guard, stop, done = std::move(done)] {
+        ImageFiles files = expand(paths, stop.get());
         // A walk cut short found only part of the request: nobody hears of it.
         if (*stop) return;
         // The receiver is looked at on the UI thread only, when the files arrive there.

@@ -15,14 +15,17 @@
 namespace {
 
 using zendrel::app::FileItem;
+using zendrel::app::FilePath;
 using zendrel::app::ImageFiles;
 using zendrel::app::ServiceProvider;
 namespace files = zendrel::app::files;
 
 class Tree {
  public:
-  QString path(const QString& relative) const { return m_dir.filePath(relative); }
-  QUrl url(const QString& relative) const { return QUrl::fromLocalFile(path(relative)); }
+  // Below the folder's canonical path: a ".." is read through links, which give canonical paths back.
+  QString root() const { return QDir(m_dir.path()).canonicalPath(); }
+  QString path(const QString& relative) const { return QDir(root()).filePath(relative); }
+  FilePath url(const QString& relative) const { return FilePath::fromText(path(relative)); }
   void file(const QString& relative, int size = 0) const {
     QDir().mkpath(QFileInfo(path(relative)).dir().path());
     QFile f(path(relative));
@@ -34,10 +37,10 @@ class Tree {
     ASSERT_TRUE(QFile::link(target, path(relative))) << relative.toStdString();
   }
   // The expansion's paths relative to the tree, for readable comparisons.
-  QStringList relative(const zendrel::app::ImageFiles& files) const { return relative(files.urls()); }
-  QStringList relative(const QList<QUrl>& urls) const {
+  QStringList relative(const zendrel::app::ImageFiles& files) const { return relative(files.paths()); }
+  QStringList relative(const QList<FilePath>& paths) const {
     QStringList out;
-    for (const QUrl& url : urls) out << QDir(m_dir.path()).relativeFilePath(url.toLocalFile());
+    for (const FilePath& found : paths) out << QDir(root()).relativeFilePath(found.text());
     return out;
   }
 
@@ -52,25 +55,25 @@ TEST(Expansion, KeepsGivenOrderFoldersInPlaceAndTheFirstOfEachPath) {
   tree.file(QStringLiteral("z.gif"));
   tree.file(QStringLiteral("notes.txt"));
 
-  const QList<QUrl> given = {
+  const QList<FilePath> given = {
       tree.url(QStringLiteral("z.gif")),
       tree.url(QStringLiteral("a/b")),
       tree.url(QStringLiteral("a/b/x.png")),       // already found through its folder
       tree.url(QStringLiteral("a/b/../b/y.jpg")),  // the same file written another way
       tree.url(QStringLiteral("notes.txt")),
       tree.url(QStringLiteral("missing.png")),
-      QUrl(QStringLiteral("https://example.org/p.png")),
+      FilePath::fromUrl(QUrl(QStringLiteral("https://example.org/p.png"))),
       tree.url(QStringLiteral("z.gif")),
   };
-  const QList<QUrl> expanded = ServiceProvider::expand(given).urls();
+  const QList<FilePath> expanded = ServiceProvider::expand(given).paths();
   EXPECT_EQ(tree.relative(expanded),
             (QStringList{QStringLiteral("z.gif"), QStringLiteral("a/b/x.png"), QStringLiteral("a/b/y.jpg")}));
 
-  // Given the other way round, the URL as first written is kept.
-  const QList<QUrl> reversed =
-      ServiceProvider::expand({tree.url(QStringLiteral("a/b/../b/y.jpg")), tree.url(QStringLiteral("a/b"))}).urls();
+  // Given the other way round, the first is kept, as the path it names.
+  const QList<FilePath> reversed =
+      ServiceProvider::expand({tree.url(QStringLiteral("a/b/../b/y.jpg")), tree.url(QStringLiteral("a/b"))}).paths();
   ASSERT_EQ(reversed.size(), 2);
-  EXPECT_EQ(reversed[0], tree.url(QStringLiteral("a/b/../b/y.jpg")));
+  EXPECT_EQ(reversed[0], tree.url(QStringLiteral("a/b/y.jpg")));
   EXPECT_TRUE(ServiceProvider::expand({tree.url(QStringLiteral("missing.png"))}).isEmpty());
 }
 
@@ -96,7 +99,7 @@ TEST(Expansion, WalksFoldersEightLevelsDeepSkippingHiddenEntriesLinksAndSpecialF
 
   struct Case {
     const char* what;
-    QList<QUrl> given;
+    QList<FilePath> given;
     QStringList expected;
   };
   const Case cases[] = {
@@ -134,17 +137,15 @@ TEST(Expansion, KeepsNamesThatAreNotValidUtf8ByTheirBytes) {
   ASSERT_GE(innerFd, 0);
   ::close(innerFd);
 
-  QList<QByteArray> found;
   const ImageFiles walked = ServiceProvider::expand({tree.url(QStringLiteral("D"))});
-  for (const QUrl& url : walked.urls()) found << files::nativePath(url);
-  EXPECT_EQ(found, (QList<QByteArray>{latin1, folder + "/ok.png", inner}));  // byte order of the names
+  EXPECT_EQ(walked.paths(), (QList<FilePath>{FilePath(latin1), FilePath(folder + "/ok.png"), FilePath(inner)}))
+      << "byte order of the names";
 
   // Given directly (as the command line and the bus hand it over), and once only.
-  const QUrl direct = files::fileUrlOfNative(latin1);
-  const ImageFiles given = ServiceProvider::expand({direct, files::fileUrlOfNative(folder + "/./caf\xe9.png")});
+  const ImageFiles given = ServiceProvider::expand({FilePath(latin1), FilePath(folder + "/./caf\xe9.png")});
   ASSERT_EQ(given.size(), 1);
-  EXPECT_EQ(files::nativePath(given.urls().at(0)), latin1);
-  EXPECT_EQ(FileItem::make(given.urls().at(0), 0).nativePath(), latin1);
+  EXPECT_EQ(given.paths().at(0), FilePath(latin1));
+  EXPECT_EQ(FileItem::make(given.paths().at(0), 0).source, FilePath(latin1));
 
   // Qt cannot name these, so the temporary folder's clean-up needs a hand.
   ::unlink(latin1.constData());
@@ -166,12 +167,12 @@ TEST(Expansion, CarriesEachFilesSize) {
       {tree.url(QStringLiteral("D")), tree.url(QStringLiteral("link.png")), tree.url(QStringLiteral("pipe.png"))});
   QStringList sizes;
   for (const zendrel::app::ImageFile& file : found.files())
-    sizes << tree.relative({file.url}).first() + QLatin1Char('=') + QString::number(file.bytes);
+    sizes << tree.relative({file.path}).first() + QLatin1Char('=') + QString::number(file.bytes);
   EXPECT_EQ(sizes,
             (QStringList{QStringLiteral("D/a.png=120"), QStringLiteral("D/empty.gif=0"),
                          QStringLiteral("D/sub/b.jpg=7"), QStringLiteral("link.png=33"), QStringLiteral("pipe.png=0")}))
       << "a link given directly has its target's size; what is no regular file has none";
-  for (const zendrel::app::ImageFile& file : found.files()) EXPECT_EQ(file.bytes, FileItem::fileSize(file.url));
+  for (const zendrel::app::ImageFile& file : found.files()) EXPECT_EQ(file.bytes, FileItem::fileSize(file.path));
 }
 
 TEST(Expansion, TenThousandFilesInOneFolder) {
@@ -184,10 +185,39 @@ TEST(Expansion, TenThousandFilesInOneFolder) {
     ASSERT_GE(fd, 0);
     ::close(fd);
   }
-  const QList<QUrl> expanded = ServiceProvider::expand({tree.url(QStringLiteral("many"))}).urls();
+  const QList<FilePath> expanded = ServiceProvider::expand({tree.url(QStringLiteral("many"))}).paths();
   ASSERT_EQ(expanded.size(), 10000);
   EXPECT_EQ(tree.relative({expanded.front(), expanded.back()}),
             (QStringList{QStringLiteral("many/f00000.png"), QStringLiteral("many/f09999.png")}));
+}
+
+// With E/ldir a link to O/inner, "E/ldir/../ok.png" names O/ok.png, as opening it does: never E/ok.png, which its
+// text cleaned would name. A file named with a trailing "/" is no file. So through every entry, as all expand.
+TEST(Expansion, ReadsDotDotAsTheKernelDoesAndATrailingSlashAsAFolder) {
+  Tree tree;
+  tree.file(QStringLiteral("E/ok.png"), 1);
+  tree.file(QStringLiteral("O/ok.png"), 2);
+  tree.folder(QStringLiteral("O/inner"));
+  tree.link(tree.path(QStringLiteral("O/inner")), QStringLiteral("E/ldir"));
+
+  struct Case {
+    const char* what;
+    QString given;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {"a .. after a linked folder", QStringLiteral("E/ldir/../ok.png"), {QStringLiteral("O/ok.png")}},
+      {"a .. after a plain folder", QStringLiteral("O/inner/../ok.png"), {QStringLiteral("O/ok.png")}},
+      {"a file named as a folder", QStringLiteral("E/ok.png/"), {}},
+      {"a file named as a folder, with a dot", QStringLiteral("E/ok.png/."), {}},
+      {"a folder named as one", QStringLiteral("O/"), {QStringLiteral("O/ok.png")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Joined by hand: Qt's own path joining would clean the ".." away.
+    const FilePath given(QFile::encodeName(tree.root()) + '/' + c.given.toUtf8());
+    EXPECT_EQ(tree.relative(ServiceProvider::expand({given})), c.expected);
+  }
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ class RouterTest : public ::testing::Test {
     running.cancelAllAndWait(std::chrono::seconds(5));
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
   }
-  QUrl file(const QString& name) {
+  FilePath file(const QString& name) {
     QFile out(m_dir.filePath(name));
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write("png");
-    return QUrl::fromLocalFile(m_dir.filePath(name));
+    return FilePath::fromText(m_dir.filePath(name));
   }
   std::unique_ptr<MainViewModel> makeModel() {
     return std::make_unique<MainViewModel>(

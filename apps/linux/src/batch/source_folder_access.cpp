@@ -1,71 +1,64 @@
 #include "batch/source_folder_access.h"
 #include <QCoreApplication>
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QPointer>
+
+#include <algorithm>
 
 #include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/file_ops.h"
 #include "seams/pickers.h"
 
 namespace zendrel::app {
-
-namespace {
-
-QString cleanedPath(const QUrl& url) { return QDir::cleanPath(url.toLocalFile()); }
-
-QString grantKey(const QString& folder) { return PrefKey::sourceFolderBookmarkPrefix + folder; }
-
-}  // namespace
 
 SourceFolderAccess::SourceFolderAccess(BookmarkStore& bookmarks, Pickers& pickers, QObject* parent)
     : QObject(parent), m_bookmarks(bookmarks), m_pickers(pickers) {}
 
 bool SourceFolderAccess::isSandboxed() { return qEnvironmentVariableIsSet("APP_SANDBOX_CONTAINER_ID"); }
 
-void SourceFolderAccess::retainDropped(const QList<QUrl>& urls) {
+QString SourceFolderAccess::grantKey(const FilePath& folder) {
+  return PrefKey::sourceFolderBookmarkPrefix + folder.storedForm();
+}
+
+void SourceFolderAccess::retainDropped(const QList<FilePath>& paths) {
   if (!isSandboxed()) return;
-  for (const QUrl& url : urls) {
-    if (!url.isLocalFile()) continue;
-    const QString path = cleanedPath(url);
+  for (const FilePath& dropped : paths) {
+    const FilePath path = dropped.cleaned();
     // Opening a dropped item's access always succeeds here (there are no scopes to open on Linux).
     const bool started = true;
-    if (!m_droppedScopes.contains(path)) m_droppedScopes.insert(path, url);
-    if (started && QFileInfo(path).isDir() && !m_writableRoots.contains(path)) m_writableRoots.append(path);
+    m_droppedScopes.insert(path);
+    if (started && files::isDirectory(path) && !m_writableRoots.contains(path)) m_writableRoots.append(path);
   }
 }
 
-bool SourceFolderAccess::isCovered(const QString& folder) const {
-  const QString path = QDir::cleanPath(folder);
+bool SourceFolderAccess::isCovered(const FilePath& folder) const {
+  const FilePath path = folder.cleaned();
   if (m_started.contains(path)) return true;
-  for (const QString& root : m_writableRoots) {
-    if (path == root) return true;
-    // A sibling whose name merely begins with the root's name is not inside it.
-    if (path.startsWith(root.endsWith(u'/') ? root : root + u'/')) return true;
-  }
-  return false;
+  // A sibling whose name merely begins with the root's name is not inside it.
+  return std::any_of(m_writableRoots.begin(), m_writableRoots.end(),
+                     [&path](const FilePath& root) { return path.isWithin(root); });
 }
 
-void SourceFolderAccess::ensureAccess(const QList<QUrl>& sources, std::function<void()> completion) {
+void SourceFolderAccess::ensureAccess(const QList<FilePath>& sources, std::function<void()> completion) {
   if (!isSandboxed()) {
     if (completion) completion();
     return;
   }
-  QStringList folders;
-  for (const QUrl& source : sources) {
-    if (!source.isLocalFile()) continue;
-    const QString folder = QFileInfo(cleanedPath(source)).path();
+  QList<FilePath> folders;
+  for (const FilePath& source : sources) {
+    const FilePath folder = source.cleaned().folder();
     if (isCovered(folder) || folders.contains(folder)) continue;
     folders.append(folder);
   }
   grantNext(std::move(folders), 0, std::move(completion));
 }
 
-void SourceFolderAccess::grantNext(QStringList folders, int index, std::function<void()> completion) {
+void SourceFolderAccess::grantNext(QList<FilePath> folders, int index, std::function<void()> completion) {
   while (index < folders.size()) {
-    const QString folder = folders.at(index);
+    const FilePath folder = folders.at(index);
     const auto stored = m_bookmarks.bookmark(grantKey(folder));
     const auto access = stored ? m_bookmarks.startAccess(*stored) : std::nullopt;
     if (!access) break;
@@ -80,22 +73,22 @@ void SourceFolderAccess::grantNext(QStringList folders, int index, std::function
     return;
   }
 
-  const QString folder = folders.at(index);
+  const FilePath folder = folders.at(index);
   FolderRequest request;
   request.message =
       QCoreApplication::translate("Zendrel", "Grant Zendrel access to “%1” so it can save the compressed images there.")
-          .arg(QFileInfo(folder).fileName());
+          .arg(QFile::decodeName(folder.name()));
   request.prompt = QCoreApplication::translate("Zendrel", "Grant Access");
   request.startFolder = folder;
   request.canCreateFolders = false;
-  m_pickers.chooseFolder(request, this, [this, folders, index, completion](std::optional<QString> chosen) mutable {
-    if (chosen && !chosen->isEmpty()) storeGrant(QDir::cleanPath(*chosen));
+  m_pickers.chooseFolder(request, this, [this, folders, index, completion](std::optional<FilePath> chosen) mutable {
+    if (chosen && !chosen->isEmpty()) storeGrant(chosen->cleaned());
     grantNext(std::move(folders), index + 1, std::move(completion));
   });
 }
 
 // The grant is recorded under the folder the user chose, which may differ from the one asked for.
-void SourceFolderAccess::storeGrant(const QString& folder) {
+void SourceFolderAccess::storeGrant(const FilePath& folder) {
   m_started.insert(folder, folder);
   if (const auto data = makeBookmark(folder)) m_bookmarks.setBookmark(*data, grantKey(folder));
 }

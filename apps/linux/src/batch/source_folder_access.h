@@ -4,7 +4,9 @@
 // ensureAccess answers at once).
 //
 // Sandboxed, before a batch writes beside its sources, every source folder must be covered: inside a folder the
-// user dropped, or granted in this run, or granted in an earlier run (its "srcFolder:<path>" bookmark resolves).
+// user dropped, or granted in this run, or granted in an earlier run (its "srcFolder:<path>" bookmark resolves; a
+// folder whose path is not text is keyed by its file URI, "srcFolder:file:///...", which keeps its bytes and which no
+// path, always absolute, can be).
 // The other folders are asked for one after the other with the folder chooser; a refused grant is not an error,
 // the batch goes on and those writes fail row by row. One object per process, made by the composition root; main
 // thread only.
@@ -12,11 +14,12 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
-#include <QStringList>
-#include <QUrl>
 
 #include <functional>
+
+#include "platform/files/file_path.h"
 
 namespace zendrel::app {
 
@@ -31,23 +34,25 @@ class SourceFolderAccess : public QObject {
 
   // Keeps the dropped items; dropped folders count as writable with everything inside them. Called by the drop
   // target before it hands the same URLs to the intake.
-  void retainDropped(const QList<QUrl>& urls);
+  void retainDropped(const QList<FilePath>& paths);
   // Makes sure the folders of the source files are writable, then calls `completion` exactly once (at once when
   // not sandboxed or when every folder is already covered or opens from its bookmark).
-  void ensureAccess(const QList<QUrl>& sources, std::function<void()> completion);
+  void ensureAccess(const QList<FilePath>& sources, std::function<void()> completion);
 
   [[nodiscard]] static bool isSandboxed();
-  [[nodiscard]] bool isCovered(const QString& folder) const;
+  [[nodiscard]] bool isCovered(const FilePath& folder) const;
+  // The key of a folder's grant in the bookmark store.
+  [[nodiscard]] static QString grantKey(const FilePath& folder);
 
  private:
-  void grantNext(QStringList folders, int index, std::function<void()> completion);
-  void storeGrant(const QString& folder);
+  void grantNext(QList<FilePath> folders, int index, std::function<void()> completion);
+  void storeGrant(const FilePath& folder);
 
   BookmarkStore& m_bookmarks;
   Pickers& m_pickers;
-  QHash<QString, QString> m_started;     // folder path -> the folder whose access this object opened
-  QHash<QString, QUrl> m_droppedScopes;  // cleaned path -> the item as dropped (first drop wins)
-  QStringList m_writableRoots;           // dropped folders, cleaned paths
+  QHash<FilePath, FilePath> m_started;  // folder path -> the folder whose access this object opened
+  QSet<FilePath> m_droppedScopes;       // cleaned paths of the items dropped
+  QList<FilePath> m_writableRoots;      // dropped folders, cleaned paths
 };
 
 }  // namespace zendrel::app

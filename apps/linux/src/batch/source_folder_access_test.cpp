@@ -40,10 +40,11 @@ class SourceFolderAccessTest : public ::testing::Test {
     EXPECT_TRUE(QDir().mkpath(path));
     return path;
   }
-  static QUrl file(const QString& folder, const char* name) { return QUrl::fromLocalFile(folder + "/" + name); }
+  static FilePath file(const QString& folder, const char* name) { return FilePath::fromText(folder + "/" + name); }
+  static FilePath at(const QString& path) { return FilePath::fromText(path); }
 
   // Runs ensureAccess and turns the event loop until its completion ran; returns how often it ran.
-  int ensure(SourceFolderAccess& access, const QList<QUrl>& sources) {
+  int ensure(SourceFolderAccess& access, const QList<FilePath>& sources) {
     int completions = 0;
     access.ensureAccess(sources, [&] { ++completions; });
     for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
@@ -52,7 +53,7 @@ class SourceFolderAccessTest : public ::testing::Test {
 
   QStringList askedFolders() const {
     QStringList asked;
-    for (const FolderRequest& request : m_pickers.folderRequests) asked << request.startFolder;
+    for (const FolderRequest& request : m_pickers.folderRequests) asked << request.startFolder.text();
     return asked;
   }
 
@@ -66,8 +67,8 @@ TEST_F(SourceFolderAccessTest, OutsideTheSandboxNothingIsAskedOrKept) {
   qunsetenv("APP_SANDBOX_CONTAINER_ID");
   SourceFolderAccess access(m_bookmarks, m_pickers);
   const QString photos = folder("photos");
-  access.retainDropped({QUrl::fromLocalFile(photos)});
-  EXPECT_FALSE(access.isCovered(photos));
+  access.retainDropped({FilePath::fromText(photos)});
+  EXPECT_FALSE(access.isCovered(at(photos)));
   int completions = 0;
   access.ensureAccess({file(photos, "a.jpg")}, [&] { ++completions; });
   EXPECT_EQ(completions, 1) << "called before ensureAccess returns";
@@ -80,10 +81,10 @@ TEST_F(SourceFolderAccessTest, DroppedFoldersCoverWhatIsInsideThemOnly) {
   const QString photos = folder("photos");
   const QString inside = folder("photos/2024");
   const QString sibling = folder("photos2");
-  access.retainDropped({QUrl::fromLocalFile(photos + "/"), file(sibling, "loose.jpg")});
-  EXPECT_TRUE(access.isCovered(photos));
-  EXPECT_TRUE(access.isCovered(inside));
-  EXPECT_FALSE(access.isCovered(sibling)) << "a dropped file does not cover its folder";
+  access.retainDropped({FilePath::fromText(photos + "/"), file(sibling, "loose.jpg")});
+  EXPECT_TRUE(access.isCovered(at(photos)));
+  EXPECT_TRUE(access.isCovered(at(inside)));
+  EXPECT_FALSE(access.isCovered(at(sibling))) << "a dropped file does not cover its folder";
 
   m_pickers.folderAnswers = {std::nullopt};
   EXPECT_EQ(ensure(access, {file(inside, "a.jpg"), file(sibling, "b.png"), file(sibling, "c.png")}), 1);
@@ -100,11 +101,11 @@ TEST_F(SourceFolderAccessTest, EachFolderIsAskedInTurnAndACancelDoesNotStopTheBa
   const QString a = folder("a");
   const QString b = folder("b");
   const QString c = folder("c");
-  m_pickers.folderAnswers = {a, std::nullopt, c};
+  m_pickers.folderAnswers = {at(a), std::nullopt, at(c)};
   EXPECT_EQ(ensure(access, {file(a, "1.jpg"), file(b, "2.jpg"), file(c, "3.jpg")}), 1);
   EXPECT_EQ(askedFolders(), (QStringList{a, b, c}));
-  EXPECT_TRUE(access.isCovered(a));
-  EXPECT_FALSE(access.isCovered(b));
+  EXPECT_TRUE(access.isCovered(at(a)));
+  EXPECT_FALSE(access.isCovered(at(b)));
   EXPECT_TRUE(m_bookmarks.bookmark("srcFolder:" + a));
   EXPECT_FALSE(m_bookmarks.bookmark("srcFolder:" + b));
 
@@ -119,11 +120,11 @@ TEST_F(SourceFolderAccessTest, AGrantIsRecordedUnderTheFolderTheUserChose) {
   SourceFolderAccess access(m_bookmarks, m_pickers);
   const QString asked = folder("asked");
   const QString chosen = folder("chosen");
-  m_pickers.folderAnswers = {chosen};
+  m_pickers.folderAnswers = {at(chosen)};
   EXPECT_EQ(ensure(access, {file(asked, "1.jpg")}), 1);
   EXPECT_TRUE(m_bookmarks.bookmark("srcFolder:" + chosen));
   EXPECT_FALSE(m_bookmarks.bookmark("srcFolder:" + asked));
-  EXPECT_FALSE(access.isCovered(asked));
+  EXPECT_FALSE(access.isCovered(at(asked)));
   m_pickers.folderAnswers = {std::nullopt};
   EXPECT_EQ(ensure(access, {file(asked, "1.jpg")}), 1);
   EXPECT_EQ(m_pickers.folderRequests.size(), 2u) << "the folder asked for is asked again";
@@ -134,7 +135,8 @@ TEST_F(SourceFolderAccessTest, AnEarlierGrantOpensWithoutAskingAndAStaleOneIsRen
   const QString kept = folder("kept");
   const QString replaced = folder("replaced");
   const QString gone = folder("gone");
-  for (const QString& path : {kept, replaced, gone}) m_bookmarks.setBookmark(*makeBookmark(path), "srcFolder:" + path);
+  for (const QString& path : {kept, replaced, gone})
+    m_bookmarks.setBookmark(*makeBookmark(at(path)), "srcFolder:" + path);
   const QByteArray oldReplaced = *m_bookmarks.bookmark("srcFolder:" + replaced);
   ASSERT_TRUE(QDir().mkdir(replaced + ".new"));
   ASSERT_TRUE(QDir(replaced).removeRecursively());
@@ -152,8 +154,8 @@ TEST_F(SourceFolderAccessTest, AnEarlierGrantOpensWithoutAskingAndAStaleOneIsRen
   for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(askedFolders(), QStringList{gone});
-  EXPECT_TRUE(access.isCovered(kept));
-  EXPECT_TRUE(access.isCovered(replaced));
+  EXPECT_TRUE(access.isCovered(at(kept)));
+  EXPECT_TRUE(access.isCovered(at(replaced)));
   const QByteArray renewed = *bookmarks.bookmark("srcFolder:" + replaced);
   EXPECT_NE(renewed, oldReplaced);
   EXPECT_FALSE(resolveBookmark(renewed)->stale);

@@ -25,6 +25,9 @@ using zendrel::app::testing::writeFile;
 using zendrel::CollisionPolicy;
 using zendrel::FileResult;
 using zendrel::Format;
+using zendrel::OutputMode;
+using zendrel::app::FileItem;
+using zendrel::app::FilePath;
 using zendrel::app::TempFolderRoute;
 using zendrel::app::testing::FakeEngine;
 
@@ -51,6 +54,16 @@ class ScopedTmpdir {
   QTemporaryDir m_dir;
   QByteArray m_saved;
 };
+
+// One source run by the route: converted to `target`, or (none) optimised.
+FileResult runOne(FakeEngine& engine, const QString& source, const QString& destination, std::optional<Format> target,
+                  const zendrel::Profile& profile, bool replaces = true) {
+  const TempFolderRoute::Work work{QUuid::createUuid(), FilePath::fromText(source), FilePath::fromText(destination),
+                                   replaces};
+  const OutputMode mode =
+      target ? OutputMode::convertTo(*target) : OutputMode::intoFolder(QFileInfo(destination).path().toStdString());
+  return TempFolderRoute::runOne(engine, work, mode, profile);
+}
 
 zendrel::Profile profile(bool preserveDates) {
   FakeEngine engine;
@@ -85,14 +98,14 @@ TEST(TempFolderNaming, IntoItsOwnFolderARowIsItsMinCopy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QSet<QString> reserved;
-    QHash<QString, QString> outputs;
-    const auto work = TempFolderRoute::nameOutputs({{QStringLiteral("1"), source}}, std::nullopt, QString(), c.folder,
-                                                   c.policy, reserved, outputs);
+    QSet<FilePath> reserved;
+    const auto work =
+        TempFolderRoute::nameOutputs({FileItem::make(FilePath::fromText(source), 1)},
+                                     OutputMode::intoFolder(c.folder.toStdString()), std::nullopt, c.policy, reserved);
     ASSERT_EQ(work.size(), 1);
-    EXPECT_EQ(work[0].destination, c.expected);
+    EXPECT_EQ(work[0].destination, FilePath::fromText(c.expected));
     EXPECT_EQ(work[0].replaces, c.replaces);
-    EXPECT_TRUE(reserved.contains(c.expected));
+    EXPECT_TRUE(reserved.contains(FilePath::fromText(c.expected)));
   }
 }
 
@@ -105,55 +118,56 @@ TEST(TempFolderNaming, KeepBothNumbersTakenNamesOverwriteUsesTheCandidate) {
   writeFile(b, "b");
   writeFile(out + QStringLiteral("/photo.png"), "old");
   writeFile(out + QStringLiteral("/a.png"), "old");
-  const QList<TempFolderRoute::Row> rows = {{QStringLiteral("1"), a}, {QStringLiteral("2"), b}};
+  const QList<FileItem> rows = {FileItem::make(FilePath::fromText(a), 1), FileItem::make(FilePath::fromText(b), 1)};
+  const FilePath outFolder = FilePath::fromText(out);
 
   struct Case {
     const char* what;
-    std::optional<Format> target;
-    QString convertFolder;
-    QString intoFolder;
+    OutputMode output;
+    std::optional<FilePath> convertFolder;
     CollisionPolicy policy;
     QStringList expected;
+    bool replaces;
   };
   const Case cases[] = {
       {"keep both into a folder holding photo.png",
-       Format::png,
-       out,
-       QString(),
+       OutputMode::convertTo(Format::png),
+       outFolder,
        CollisionPolicy::keepBoth,
-       {out + QStringLiteral("/photo1.png"), out + QStringLiteral("/photo2.png")}},
+       {out + QStringLiteral("/photo1.png"), out + QStringLiteral("/photo2.png")},
+       false},
       {"overwrite into that folder",
-       Format::png,
-       out,
-       QString(),
+       OutputMode::convertTo(Format::png),
+       outFolder,
        CollisionPolicy::overwrite,
-       {out + QStringLiteral("/photo.png"), out + QStringLiteral("/photo.png")}},
+       {out + QStringLiteral("/photo.png"), out + QStringLiteral("/photo.png")},
+       true},
       {"keep both beside the sources, nothing taken",
-       Format::webP,
-       QString(),
-       QString(),
-       CollisionPolicy::keepBoth,
-       {dir.filePath(QStringLiteral("a/photo.webp")), dir.filePath(QStringLiteral("b/photo.webp"))}},
-      {"optimised into a folder",
+       OutputMode::convertTo(Format::webP),
        std::nullopt,
-       QString(),
-       out,
        CollisionPolicy::keepBoth,
-       {out + QStringLiteral("/photo.jpg"), out + QStringLiteral("/photo1.jpg")}},
-      {"optimised without a folder", std::nullopt, QString(), QString(), CollisionPolicy::keepBoth, {}},
+       {dir.filePath(QStringLiteral("a/photo.webp")), dir.filePath(QStringLiteral("b/photo.webp"))},
+       false},
+      {"optimised into a folder",
+       OutputMode::intoFolder(out.toStdString()),
+       std::nullopt,
+       CollisionPolicy::keepBoth,
+       {out + QStringLiteral("/photo.jpg"), out + QStringLiteral("/photo1.jpg")},
+       false},
+      {"in place", OutputMode::inPlace(), std::nullopt, CollisionPolicy::keepBoth, {a, b}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    QSet<QString> reserved;
-    QHash<QString, QString> outputs;
-    const auto work =
-        TempFolderRoute::nameOutputs(rows, c.target, c.convertFolder, c.intoFolder, c.policy, reserved, outputs);
+    QSet<FilePath> reserved;
+    const auto work = TempFolderRoute::nameOutputs(rows, c.output, c.convertFolder, c.policy, reserved);
     QStringList destinations;
-    for (const auto& one : work) destinations << one.destination;
+    for (const auto& one : work) destinations << one.destination.text();
     EXPECT_EQ(destinations, c.expected);
-    for (const auto& one : work) {
-      EXPECT_EQ(outputs.value(one.rowId), one.destination);
-      EXPECT_TRUE(reserved.contains(one.destination));
+    for (qsizetype i = 0; i < work.size(); ++i) {
+      EXPECT_EQ(work.at(i).row, rows.at(i).id);
+      EXPECT_EQ(work.at(i).source, rows.at(i).source);
+      EXPECT_EQ(work.at(i).replaces, c.replaces) << "a free name picked to keep both is never written over";
+      EXPECT_TRUE(reserved.contains(work.at(i).destination));
     }
   }
 }
@@ -194,8 +208,7 @@ TEST(TempFolderConversion, ReplacesAnExistingDestinationAndCleansUp) {
 
   FakeEngine engine;
   scriptWrites(engine, "converted");
-  const FileResult result =
-      TempFolderRoute::convertItem(engine, source, destination, Format::png, profile(true), false);
+  const FileResult result = runOne(engine, source, destination, Format::png, profile(true));
   EXPECT_FALSE(result.error.has_value()) << *result.error;
   EXPECT_EQ(result.path, source.toStdString());
   EXPECT_EQ(result.bytesBefore, 10u);
@@ -233,8 +246,7 @@ TEST(TempFolderConversion, FailuresLeaveTheDestinationAloneAndNoTemporaryFolder)
     writeFile(destination, "previous");
     FakeEngine engine;
     scriptWrites(engine, c.output, c.error);
-    const FileResult result =
-        TempFolderRoute::convertItem(engine, source, destination, Format::jxl, profile(false), true);
+    const FileResult result = runOne(engine, source, destination, Format::jxl, profile(false));
     EXPECT_EQ(result.error, std::optional<std::string>(c.expected));
     EXPECT_EQ(result.bytesBefore, 10u);
     EXPECT_EQ(result.bytesAfter, 0u);
@@ -255,14 +267,14 @@ TEST(TempFolderConversion, IntoTheSameFormatWritesANewFileNeverTheSourceAgain) {
   FakeEngine engine;
   scriptWrites(engine, "converted");
   const QString numbered = dir.filePath(QStringLiteral("photo1.png"));
-  const FileResult result = TempFolderRoute::convertItem(engine, source, numbered, Format::png, profile(false), false);
+  const FileResult result = runOne(engine, source, numbered, Format::png, profile(false));
   EXPECT_FALSE(result.error.has_value());
   EXPECT_EQ(readFile(numbered), "converted");
   EXPECT_NE(statOf(numbered).st_ino, statOf(source).st_ino);
   EXPECT_EQ(statOf(source).st_nlink, 1u);
   EXPECT_EQ(readFile(source), "png bytes");
 
-  const FileResult refused = TempFolderRoute::convertItem(engine, source, source, Format::png, profile(false), true);
+  const FileResult refused = runOne(engine, source, source, Format::png, profile(false));
   EXPECT_EQ(refused.error, std::optional<std::string>(zendrel::app::JobRecipe::kReplacesSourceError));
   EXPECT_EQ(readFile(source), "png bytes");
   EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("photo.png"), QStringLiteral("photo1.png")}));
@@ -291,7 +303,7 @@ TEST(TempFolderOptimisation, MovesASmallerFileToItsFreeNameOrWritesNothing) {
     writeFile(dir.filePath(QStringLiteral("out/a.png")), "taken");
     FakeEngine engine;
     scriptWrites(engine, c.output, c.error);
-    const FileResult result = TempFolderRoute::compressItemIntoFreeName(engine, source, destination, profile(false));
+    const FileResult result = runOne(engine, source, destination, std::nullopt, profile(false), false);
     EXPECT_EQ(result.error, c.error);
     EXPECT_EQ(result.path, source.toStdString());
     EXPECT_EQ(readFile(destination), c.expectedAtDestination);

@@ -1,25 +1,22 @@
 #include "batch/trash_backup.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSet>
 
 #include "batch/output_prediction.h"
 #include "batch/platform_route.h"
 #include "platform/files/file_ops.h"
-#include "platform/files/native_path.h"
 
 namespace zendrel::app {
 
 namespace {
 
 // The file the platform codec route replaces for `row` under "overwrite", when it is not the source itself.
-std::optional<QString> platformReplacement(const FileItem& row, const zendrel::OutputMode& output) {
-  if (platformInput(row.url) == PlatformInput::None || output.kind() == zendrel::OutputMode::Case::convertTo)
+std::optional<FilePath> platformReplacement(const FileItem& row, const zendrel::OutputMode& output) {
+  if (platformInput(row.source) == PlatformInput::None || output.kind() == zendrel::OutputMode::Case::convertTo)
     return std::nullopt;
   const PlatformOutputCandidate candidate =
       PlatformCodecRoute::outputCandidate(row, zendrel::Format::heic, output, std::nullopt);
-  if (QDir::cleanPath(candidate.path) == QDir::cleanPath(row.path())) return std::nullopt;
+  if (candidate.path == row.source.cleaned()) return std::nullopt;
   return candidate.path;
 }
 
@@ -30,8 +27,8 @@ TrashBackupOutcome TrashBackup::backup(const TrashWriter& writer, const QList<Do
   TrashBackupOutcome outcome;
   for (const DoomedFile& file : files) {
     if (stop && *stop) break;
-    if (!files::itemExists(file.native)) continue;
-    const TrashWriter::Result result = writer.trashCopy(file.native);
+    if (!files::itemExists(file.path)) continue;
+    const TrashWriter::Result result = writer.trashCopy(file.path.bytes());
     if (result.ok) {
       outcome.madeFor << file.row;
       outcome.entries << result;
@@ -44,33 +41,25 @@ TrashBackupOutcome TrashBackup::backup(const TrashWriter& writer, const QList<Do
 }
 
 QList<DoomedFile> TrashBackup::doomedFiles(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                           zendrel::CollisionPolicy collision, const QString& convertFolder) {
+                                           zendrel::CollisionPolicy collision,
+                                           const std::optional<FilePath>& convertFolder) {
   QList<DoomedFile> doomed;
   // A file doomed by several rows is copied once, for the first of them.
-  QSet<QByteArray> listed;
-  auto add = [&doomed, &listed](const QByteArray& native, const QUuid& row) {
-    if (listed.contains(native)) return;
-    listed.insert(native);
-    doomed << DoomedFile{QFile::decodeName(native), row, native};
+  QSet<FilePath> listed;
+  auto add = [&doomed, &listed](const FilePath& path, const QUuid& row) {
+    if (listed.contains(path)) return;
+    listed.insert(path);
+    doomed << DoomedFile{path, row};
   };
   for (const FileItem& row : rows) {
-    if (output.kind() == zendrel::OutputMode::Case::inPlace) add(row.nativePath(), row.id);
+    if (output.kind() == zendrel::OutputMode::Case::inPlace) add(row.source, row.id);
     if (collision != zendrel::CollisionPolicy::overwrite) continue;
-    if (!row.nameIsText()) {
-      // Only a conversion writes such a row anywhere but beside itself as a new copy.
-      if (output.kind() == zendrel::OutputMode::Case::convertTo) {
-        const auto candidate = nativeCandidate(row, output, convertFolder);
-        if (candidate && files::itemExists(*candidate) && !landsOnSource(row.nativePath(), *candidate))
-          add(*candidate, row.id);
-      }
-      continue;
-    }
     if (output.kind() == zendrel::OutputMode::Case::convertTo) {
-      const QByteArray candidate = QFile::encodeName(conversionCandidate(row, output.target(), convertFolder));
+      const FilePath candidate = conversionCandidate(row, output.target(), convertFolder);
       // The engine never replaces a source by its own conversion: nothing of it is doomed.
-      if (files::itemExists(candidate) && !landsOnSource(row.nativePath(), candidate)) add(candidate, row.id);
+      if (files::itemExists(candidate) && !landsOnSource(row.source, candidate)) add(candidate, row.id);
     } else if (const auto replaced = platformReplacement(row, output); replaced && files::itemExists(*replaced)) {
-      add(QFile::encodeName(*replaced), row.id);
+      add(*replaced, row.id);
     }
   }
   return doomed;

@@ -37,12 +37,11 @@ struct TrashBackupOutcome {
   QString lastError;                   // of the last failure; empty when none failed
 };
 
-// A file a batch is about to replace, and the row whose result replaces it. `native` is its path in the file
-// system's bytes, which is what is copied: a name that is not valid UTF-8 goes to the Trash like any other.
+// A file a batch is about to replace, and the row whose result replaces it. A name that is not valid UTF-8 goes to
+// the Trash like any other.
 struct DoomedFile {
-  QString path;
+  FilePath path;
   QUuid row;
-  QByteArray native;
   bool operator==(const DoomedFile&) const = default;
 };
 
@@ -57,7 +56,8 @@ class TrashBackup {
 
   // The files the batch is about to replace (see the banner), in row order, each once (with its first row).
   [[nodiscard]] static QList<DoomedFile> doomedFiles(const QList<FileItem>& rows, const zendrel::OutputMode& output,
-                                                     zendrel::CollisionPolicy collision, const QString& convertFolder);
+                                                     zendrel::CollisionPolicy collision,
+                                                     const std::optional<FilePath>& convertFolder);
 
   [[nodiscard]] static Alert proceedWithoutBackupAlert(int failed, int total);
 

@@ -21,5 +21,6 @@ QList<QUrl> droppedFileUrls(const QList<QUrl>& urls) {
 }  // namespace zendrel::app
 
 void FileDrop::handOver(zendrel::app::MainViewModel* model, const QList<QUrl>& files) const {
-  if (model && !files.isEmpty()) model->append(files);
+  if (!model || files.isEmpty()) return;
+  model->append(zendrel::app::files::localFilesOfUrls(files).paths);
 }

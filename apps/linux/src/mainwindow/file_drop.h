@@ -35,6 +35,6 @@ class FileDrop : public QObject {
   explicit FileDrop(QObject* parent = nullptr) : QObject(parent) {}
 
   Q_INVOKABLE QList<QUrl> fileUrls(const QList<QUrl>& urls) const { return zendrel::app::droppedFileUrls(urls); }
-  // Hands the dropped files to `model`; nothing without a model or files.
+  // Hands the dropped files (as fileUrls() gave them) to `model`; nothing without a model or files.
   Q_INVOKABLE void handOver(zendrel::app::MainViewModel* model, const QList<QUrl>& files) const;
 };

@@ -260,9 +260,10 @@ TEST_F(MainViewTest, TheConversionSheetFollowsTheOutputFolderWhileShown) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !model->rows().isEmpty() && model->allDone(); }, zendrel_test::kPatienceMs));
   const QString exports = dir.filePath(QStringLiteral("Exports"));
   ASSERT_TRUE(QDir().mkpath(exports));
-  pickers.folderAnswers.push_back(exports);
+  pickers.folderAnswers.push_back(FilePath::fromText(exports));
   settings->select(OutputChoice::Folder);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return settings->folderPath() == exports; }, zendrel_test::kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return settings->folderPath() == FilePath::fromText(exports); },
+                              zendrel_test::kPatienceMs));
   model->setOutputText(QStringLiteral("folder"));
   ASSERT_TRUE(QDir(exports).removeRecursively());
 

@@ -126,8 +126,9 @@ TEST(FileDropTest, KeepsLocalFilesAndFoldersOnly) {
   const QList<QUrl> urls{QUrl(QStringLiteral("file:///tmp/a.png")), QUrl(QStringLiteral("https://example.org/b.png")),
                          QUrl(QStringLiteral("file:///tmp/folder/")), QUrl(QStringLiteral("mailto:x@example.org")),
                          QUrl()};
+  // As written: the intake reads a trailing "/" (a folder) as the kernel does.
   EXPECT_EQ(droppedFileUrls(urls),
-            QList<QUrl>({QUrl(QStringLiteral("file:///tmp/a.png")), QUrl(QStringLiteral("file:///tmp/folder"))}));
+            QList<QUrl>({QUrl(QStringLiteral("file:///tmp/a.png")), QUrl(QStringLiteral("file:///tmp/folder/"))}));
 }
 
 // A dropped name keeps its bytes; a file URL that names no local file refuses the whole drag.

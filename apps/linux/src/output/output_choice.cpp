@@ -24,7 +24,8 @@ zendrel::OutputMode ResolvedOutput::outputMode() const {
   switch (choice) {
     case OutputChoice::Overwrite: return zendrel::OutputMode::inPlace();
     case OutputChoice::Folder:
-      if (folder) return zendrel::OutputMode::intoFolder(folder->toStdString());
+      // The folder's bytes travel in the mode; the engine is handed a mode with a folder only when that is text.
+      if (folder) return zendrel::OutputMode::intoFolder(folder->bytes().toStdString());
       break;
     case OutputChoice::KeepCopy: break;
   }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "mirror_types.h"
+#include "platform/files/file_path.h"
 
 namespace zendrel::app {
 
@@ -18,7 +19,7 @@ enum class OutputChoice { KeepCopy, Overwrite, Folder };
 // The output a batch was resolved to: the choice and, for a folder, its path.
 struct ResolvedOutput {
   OutputChoice choice = OutputChoice::KeepCopy;
-  std::optional<QString> folder;
+  std::optional<FilePath> folder;
 
   // keepCopy: keepCopyMode(); overwrite: inPlace; folder with a folder: intoFolder; else "-min" copies.
   [[nodiscard]] zendrel::OutputMode outputMode() const;

@@ -1,9 +1,7 @@
 #include "output/output_settings.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QVariantMap>
 
@@ -11,6 +9,7 @@
 
 #include "output/preference_keys.h"
 #include "platform/bookmarks/bookmark_codec.h"
+#include "platform/files/file_ops.h"
 #include "platform/files/user_folders.h"
 #include "platform/preferences/preferences_store.h"
 #include "seams/pickers.h"
@@ -31,26 +30,20 @@ OutputSettings::OutputSettings(PreferencesStore& preferences, BookmarkStore& boo
   for (auto change :
        {&OutputSettings::metadataChanged, &OutputSettings::preserveDatesChanged, &OutputSettings::folderChanged})
     connect(this, change, this, &OutputSettings::choiceTextsChanged);
-  connect(&m_folderWatcher, &QFileSystemWatcher::directoryChanged, this, &OutputSettings::followFolder);
+  connect(&m_folderWatcher, &files::FolderChanges::changed, this, &OutputSettings::followFolder);
   followFolder();
 }
 
 void OutputSettings::followFolder() {
   // The parent sees the folder deleted, renamed or made again; the folder itself its permissions change. Watches
   // are only changed when the folders to watch are others (a folder that went away is no longer watched).
-  QStringList wanted;
+  QList<FilePath> wanted;
   if (m_folderPath) {
-    for (const QString& path : {*m_folderPath, QFileInfo(*m_folderPath).absolutePath()}) {
-      if (QFileInfo(path).isDir()) wanted.append(path);
+    for (const FilePath& path : {*m_folderPath, m_folderPath->folder()}) {
+      if (files::isDirectory(path)) wanted.append(path);
     }
   }
-  const QStringList watched = m_folderWatcher.directories();
-  for (const QString& path : watched) {
-    if (!wanted.contains(path)) m_folderWatcher.removePath(path);
-  }
-  for (const QString& path : std::as_const(wanted)) {
-    if (!watched.contains(path)) m_folderWatcher.addPath(path);
-  }
+  m_folderWatcher.watch(wanted);
   const bool seen = m_folderUsable;
   if (isFolderUsable() != seen) emit folderUsableChanged();
 }
@@ -87,9 +80,11 @@ void OutputSettings::setPreserveDates(bool preserve) {
   emit preserveDatesChanged();
 }
 
-QUrl OutputSettings::folderUrl() const { return m_folderPath ? QUrl::fromLocalFile(*m_folderPath) : QUrl(); }
+QUrl OutputSettings::folderUrl() const { return m_folderPath ? m_folderPath->url() : QUrl(); }
 
-QString OutputSettings::folderDisplayPath() const { return m_folderPath ? files::withTilde(*m_folderPath) : QString(); }
+QString OutputSettings::folderDisplayPath() const {
+  return m_folderPath ? files::withTilde(m_folderPath->text()) : QString();
+}
 
 QVariantList OutputSettings::metadataChoices() const {
   QVariantList list;
@@ -142,12 +137,12 @@ void OutputSettings::chooseFolder() {
   //: The title of the chooser of the folder the results are written to.
   request.title = QCoreApplication::translate("Zendrel", "Choose the output folder");
   request.prompt = QCoreApplication::translate("Zendrel", "Choose");
-  request.startFolder = m_folderPath.value_or(QString());
+  request.startFolder = m_folderPath.value_or(FilePath());
   request.canCreateFolders = true;
   QPointer<OutputSettings> self(this);
-  m_pickers.chooseFolder(request, this, [self](std::optional<QString> path) {
+  m_pickers.chooseFolder(request, this, [self](std::optional<FilePath> path) {
     if (!self || !path || path->isEmpty()) return;
-    const QString folder = QDir::cleanPath(*path);
+    const FilePath folder = path->cleaned();
     // Bookmarks are made of directories only: a chosen file (or a folder gone meanwhile) changes nothing.
     const auto data = makeBookmark(folder);
     if (!data) return;
@@ -192,12 +187,13 @@ bool OutputSettings::isFolderUsable() const {
   return m_folderUsable;
 }
 
-bool OutputSettings::isUsableFolder(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() && info.isDir() && ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+bool OutputSettings::isUsableFolder(const FilePath& path) {
+  return files::isDirectory(path) && ::access(path.data(), W_OK) == 0;
 }
 
-QString OutputSettings::folderName() const { return m_folderPath ? QFileInfo(*m_folderPath).fileName() : QString(); }
+QString OutputSettings::folderName() const {
+  return m_folderPath ? QFile::decodeName(m_folderPath->name()) : QString();
+}
 
 QString OutputSettings::folderPhrase() const {
   if (!m_folderPath) return QCoreApplication::translate("Zendrel", "In a folder…");

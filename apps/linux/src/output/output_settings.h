@@ -11,7 +11,6 @@
 // renamed, made read-only, made again), so a view bound to it always tells the truth.
 
 #include <QtQml/qqmlregistration.h>
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -23,6 +22,8 @@
 #include "output/metadata_pref.h"
 #include "output/output_choice.h"
 #include "platform/bookmarks/bookmark_store.h"
+#include "platform/files/file_path.h"
+#include "platform/files/folder_changes.h"
 #include "qml_provided.h"
 
 namespace zendrel::app {
@@ -72,9 +73,9 @@ class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<Ou
   void setMetadataText(const QString& text);
   [[nodiscard]] bool preserveDates() const { return m_preserveDates; }
   void setPreserveDates(bool preserve);
-  [[nodiscard]] std::optional<QString> folderPath() const { return m_folderPath; }
+  [[nodiscard]] std::optional<FilePath> folderPath() const { return m_folderPath; }
   [[nodiscard]] QUrl folderUrl() const;
-  // The folder's path with the home folder written as "~"; empty when no folder is set.
+  // The folder's path with the home folder written as "~", to show; empty when no folder is set.
   [[nodiscard]] QString folderDisplayPath() const;
   [[nodiscard]] QVariantList metadataChoices() const;
   [[nodiscard]] QString metadataChipText() const { return chipText(m_metadata); }
@@ -102,7 +103,7 @@ class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<Ou
   [[nodiscard]] QString fullSummary(OutputChoice choice) const;
 
   // A directory that exists and that this process may write into.
-  [[nodiscard]] static bool isUsableFolder(const QString& path);
+  [[nodiscard]] static bool isUsableFolder(const FilePath& path);
 
  signals:
   void destinationChanged();
@@ -126,8 +127,8 @@ class OutputSettings : public QObject, public zendrel::qml::ProvidedSingleton<Ou
   OutputChoice m_destination = OutputChoice::KeepCopy;
   MetadataPref m_metadata = MetadataPref::StripAll;
   bool m_preserveDates = true;
-  std::optional<QString> m_folderPath;
-  QFileSystemWatcher m_folderWatcher;
+  std::optional<FilePath> m_folderPath;
+  files::FolderChanges m_folderWatcher;
   // What the folder's state was when last read: a change is told only against what readers last saw, even when
   // they read between two watch events.
   mutable bool m_folderUsable = false;

@@ -44,7 +44,7 @@ class OutputSettingsTest : public ::testing::Test {
   }
 
   void pickFolder(OutputSettings& settings, std::optional<QString> answer) {
-    m_pickers.folderAnswers.push_back(std::move(answer));
+    m_pickers.folderAnswers.push_back(answer ? std::optional(FilePath::fromText(*answer)) : std::nullopt);
     settings.chooseFolder();
     QCoreApplication::processEvents();
   }
@@ -120,9 +120,9 @@ TEST_F(OutputSettingsTest, ChoosingTheFolderDestinationWithoutAFolderAsksForOne)
   const QString exports = folder("Exports");
   pickFolder(settings, exports);
   EXPECT_EQ(settings.destination(), OutputChoice::Folder);
-  EXPECT_EQ(settings.folderPath(), exports);
+  EXPECT_EQ(settings.folderPath(), FilePath::fromText(exports));
   EXPECT_EQ(m_store->stringValue(PrefKey::defaultOutput), "folder");
-  EXPECT_EQ(m_pickers.folderRequests.back().startFolder, QString()) << "no folder was set yet";
+  EXPECT_EQ(m_pickers.folderRequests.back().startFolder, FilePath()) << "no folder was set yet";
 
   settings.select(OutputChoice::Overwrite);
   EXPECT_EQ(m_store->stringValue(PrefKey::defaultOutput), "overwrite");
@@ -133,13 +133,13 @@ TEST_F(OutputSettingsTest, ChoosingTheFolderDestinationWithoutAFolderAsksForOne)
 
   // The folder survives the run as a bookmark.
   OutputSettings& again = make();
-  EXPECT_EQ(again.folderPath(), exports);
+  EXPECT_EQ(again.folderPath(), FilePath::fromText(exports));
   EXPECT_EQ(again.destination(), OutputChoice::Folder);
   EXPECT_EQ(again.chipDestinationMinimal(OutputChoice::Folder), "Exports");
   EXPECT_EQ(again.chipDestination(OutputChoice::Folder), "In “Exports”");
   EXPECT_EQ(again.summaryDestination(OutputChoice::Folder), "In “Exports”");
   pickFolder(again, std::nullopt);
-  EXPECT_EQ(m_pickers.folderRequests.back().startFolder, exports);
+  EXPECT_EQ(m_pickers.folderRequests.back().startFolder, FilePath::fromText(exports));
 }
 
 TEST_F(OutputSettingsTest, AChoiceThatIsNoFolderChangesNothing) {
@@ -154,7 +154,7 @@ TEST_F(OutputSettingsTest, AChoiceThatIsNoFolderChangesNothing) {
   for (const QString& answer : {m_dir.filePath("photo.jpg"), m_dir.filePath("gone"), QString()}) {
     SCOPED_TRACE(answer.toStdString());
     pickFolder(settings, answer);
-    EXPECT_EQ(settings.folderPath(), exports);
+    EXPECT_EQ(settings.folderPath(), FilePath::fromText(exports));
     EXPECT_EQ(settings.destination(), OutputChoice::KeepCopy);
     EXPECT_EQ(m_store->stringValue(PrefKey::defaultOutput), "keepCopy");
   }
@@ -237,7 +237,7 @@ TEST_F(OutputSettingsTest, TheFolderOpensForABatchOnlyWhileItIsAWritableDirector
   pickFolder(settings, exports);
   auto access = settings.beginFolderAccess();
   ASSERT_TRUE(access);
-  EXPECT_EQ(access->path, exports);
+  EXPECT_EQ(access->path, FilePath::fromText(exports));
   EXPECT_TRUE(settings.isFolderUsable());
 
   // Replaced by another folder of the same name: still opens, and the bookmark is stored afresh.
@@ -254,7 +254,7 @@ TEST_F(OutputSettingsTest, TheFolderOpensForABatchOnlyWhileItIsAWritableDirector
   ASSERT_TRUE(QDir(exports).removeRecursively());
   EXPECT_EQ(settings.beginFolderAccess(), std::nullopt);
   EXPECT_FALSE(settings.isFolderUsable());
-  EXPECT_EQ(settings.folderPath(), exports) << "the folder is still shown";
+  EXPECT_EQ(settings.folderPath(), FilePath::fromText(exports)) << "the folder is still shown";
   EXPECT_EQ(make().folderPath(), std::nullopt) << "a bookmark that no longer resolves gives no folder";
 }
 
@@ -298,7 +298,7 @@ TEST_F(OutputSettingsTest, AReadOnlyFolderIsNotUsable) {
   ASSERT_TRUE(QFile::setPermissions(exports, QFile::ReadOwner | QFile::ExeOwner));
   EXPECT_FALSE(settings.isFolderUsable());
   EXPECT_EQ(settings.beginFolderAccess(), std::nullopt);
-  EXPECT_EQ(settings.folderPath(), exports);
+  EXPECT_EQ(settings.folderPath(), FilePath::fromText(exports));
   QFile::setPermissions(exports, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -307,7 +307,7 @@ TEST_F(OutputSettingsTest, TheChosenFolderUnderHomeIsShownWithTilde) {
   testing::ScopedEnv home("HOME", QFile::encodeName(m_dir.path()));
   OutputSettings& settings = make();
   pickFolder(settings, folder("Out"));
-  ASSERT_EQ(settings.folderPath(), m_dir.filePath("Out"));
+  ASSERT_EQ(settings.folderPath(), FilePath::fromText(m_dir.filePath("Out")));
   EXPECT_EQ(settings.folderDisplayPath(), "~/Out");
 }
 

@@ -21,7 +21,7 @@ void DesktopWorkspace::setRelaunchSteps(RelaunchSteps steps) {
   m_steps = std::move(steps);
 }
 
-void DesktopWorkspace::reveal(const QStringList& paths, std::function<void(bool revealed)> done) {
+void DesktopWorkspace::reveal(const QList<FilePath>& paths, std::function<void(bool revealed)> done) {
   m_desktop.reveal(paths, [done = std::move(done)](DesktopServices::RevealOutcome outcome) {
     if (done) done(outcome != DesktopServices::RevealOutcome::Failed);
   });

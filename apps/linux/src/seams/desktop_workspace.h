@@ -27,7 +27,7 @@ class DesktopWorkspace final : public Workspace {
   DesktopWorkspace();
   explicit DesktopWorkspace(DesktopServices& desktop);
 
-  void reveal(const QStringList& paths, std::function<void(bool revealed)> done) override;
+  void reveal(const QList<FilePath>& paths, std::function<void(bool revealed)> done) override;
   void beep() override;
   bool openUrl(const QUrl& url) override;
   bool relaunch() override;

@@ -36,16 +36,16 @@ void AppDelegate::applicationDidFinishLaunching() {
   if (m_hooks.launchHook) m_hooks.launchHook();
 }
 
-void AppDelegate::openUrls(const QList<QUrl>& urls) {
-  qCInfo(zrIngest, "dock/open recibe %lld URL(s); buffer previo %lld", static_cast<long long>(urls.size()),
+void AppDelegate::openFiles(const QList<FilePath>& paths) {
+  qCInfo(zrIngest, "dock/open recibe %lld URL(s); buffer previo %lld", static_cast<long long>(paths.size()),
          static_cast<long long>(m_dockOpenBuffer.size()));
-  m_dockOpenBuffer.append(urls);
+  m_dockOpenBuffer.append(paths);
   // start() on a running timer restarts it: the hand-on comes 0.3 s after the last open.
   m_dockOpenFlush.start();
 }
 
 void AppDelegate::flushDockOpenBuffer() {
-  const QList<QUrl> taken = std::exchange(m_dockOpenBuffer, {});
+  const QList<FilePath> taken = std::exchange(m_dockOpenBuffer, {});
   expand(taken, [this, count = taken.size()](const ImageFiles& images) {
     qCInfo(zrIngest, "dock/open vacía buffer: %lld URL(s) → %lld imagen(es)", static_cast<long long>(count),
            static_cast<long long>(images.size()));
@@ -55,20 +55,20 @@ void AppDelegate::flushDockOpenBuffer() {
   });
 }
 
-void AppDelegate::expand(const QList<QUrl>& urls, std::function<void(const ImageFiles&)> done) {
+void AppDelegate::expand(const QList<FilePath>& paths, std::function<void(const ImageFiles&)> done) {
   if (!m_hooks.expand) {
     done(ImageFiles());
     return;
   }
   QPointer<AppDelegate> self(this);
-  m_hooks.expand(urls, [self, done = std::move(done)](const ImageFiles& images) {
+  m_hooks.expand(paths, [self, done = std::move(done)](const ImageFiles& images) {
     if (self) done(images);
   });
 }
 
 std::optional<dbus::BusError> AppDelegate::open(const files::LocalFiles& files) {
   if (!files.refused.isEmpty()) return refusal(files.refused);
-  openUrls(files.urls);
+  openFiles(files.paths);
   return std::nullopt;
 }
 
@@ -82,7 +82,7 @@ void AppDelegate::servicesRequest(const files::LocalFiles& files, bool overwrite
     reply(refusal(files.refused));
     return;
   }
-  expand(files.urls, [this, overwriteInPlace, reply = std::move(reply)](const ImageFiles& images) {
+  expand(files.paths, [this, overwriteInPlace, reply = std::move(reply)](const ImageFiles& images) {
     if (images.isEmpty()) {
       reply(dbus::BusError{QString(dbus::kNoImagesError), noImagesText()});
       return;

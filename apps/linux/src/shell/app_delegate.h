@@ -32,7 +32,7 @@ class AppDelegate : public QObject {
   struct Hooks {
     // Folders into the image files inside, unsupported files dropped, duplicates removed; off the UI thread, the
     // files arriving through the callback on the UI thread.
-    std::function<void(const QList<QUrl>&, std::function<void(const ImageFiles&)>)> expand;
+    std::function<void(const QList<FilePath>&, std::function<void(const ImageFiles&)>)> expand;
     // Gives expanded files to the main window's model (or parks them until one registers).
     std::function<void(const ImageFiles&, bool overwriteInPlace)> handOn;
     // Raises the main window, making one when none is open.
@@ -53,7 +53,7 @@ class AppDelegate : public QObject {
   void applicationDidFinishLaunching();
 
   // Files opened with the program: gathered, then handed on.
-  void openUrls(const QList<QUrl>& urls);
+  void openFiles(const QList<FilePath>& paths);
   // Files opened over the bus: the error the call fails with when an entry was refused (nothing is opened then),
   // else nullopt and the files are gathered.
   std::optional<dbus::BusError> open(const files::LocalFiles& files);
@@ -76,10 +76,10 @@ class AppDelegate : public QObject {
  private:
   void flushDockOpenBuffer();
   // The expand hook, answered only while this object lives.
-  void expand(const QList<QUrl>& urls, std::function<void(const ImageFiles&)> done);
+  void expand(const QList<FilePath>& paths, std::function<void(const ImageFiles&)> done);
 
   Hooks m_hooks;
-  QList<QUrl> m_dockOpenBuffer;
+  QList<FilePath> m_dockOpenBuffer;
   QTimer m_dockOpenFlush;
 };
 

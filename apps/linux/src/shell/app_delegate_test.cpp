@@ -24,15 +24,15 @@ QTemporaryDir& photos() {
   return dir;
 }
 
-QUrl file(const char* name) {
+FilePath file(const char* name) {
   const QString path = photos().filePath(QLatin1String(name));
   QFile out(path);
   EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-  return QUrl::fromLocalFile(path);
+  return FilePath::fromText(path);
 }
 
 struct DelegateFixture {
-  std::vector<QList<QUrl>> handedOn;
+  std::vector<QList<FilePath>> handedOn;
   std::vector<bool> inPlace;
   int raised = 0;
   std::vector<QString> order;
@@ -41,11 +41,11 @@ struct DelegateFixture {
   AppDelegate::Hooks makeHooks() {
     AppDelegate::Hooks hooks;
     // The expansion answers later, as the program's does after its walk off the UI thread.
-    hooks.expand = [](const QList<QUrl>& urls, std::function<void(const ImageFiles&)> done) {
-      QTimer::singleShot(0, [urls, done = std::move(done)] { done(ServiceProvider::expand(urls)); });
+    hooks.expand = [](const QList<FilePath>& paths, std::function<void(const ImageFiles&)> done) {
+      QTimer::singleShot(0, [paths, done = std::move(done)] { done(ServiceProvider::expand(paths)); });
     };
     hooks.handOn = [this](const ImageFiles& files, bool overwrite) {
-      handedOn.push_back(files.urls());
+      handedOn.push_back(files.paths());
       inPlace.push_back(overwrite);
       order.emplace_back(QStringLiteral("handOn"));
     };
@@ -62,11 +62,11 @@ TEST(AppDelegate, OpensCloseTogetherAreGatheredIntoOneHandOnInArrivalOrder) {
   const auto ingest = [&log] { return log.texts(QStringLiteral("org.zendrel.Zendrel.ingest"), QtInfoMsg); };
   DelegateFixture fixture;
   // The opens come 0.1 s apart (the pauses handle no event, so no wait can end in them).
-  fixture.delegate.openUrls({file("a.png")});
+  fixture.delegate.openFiles({file("a.png")});
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  fixture.delegate.openUrls({file("b.png")});
+  fixture.delegate.openFiles({file("b.png")});
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  fixture.delegate.openUrls({file("c.png")});
+  fixture.delegate.openFiles({file("c.png")});
   QElapsedTimer sinceLastOpen;
   sinceLastOpen.start();
   EXPECT_TRUE(fixture.handedOn.empty());
@@ -77,7 +77,7 @@ TEST(AppDelegate, OpensCloseTogetherAreGatheredIntoOneHandOnInArrivalOrder) {
   EXPECT_EQ(fixture.delegate.pendingOpens(), 0);
 
   ASSERT_EQ(fixture.handedOn.size(), 1u);
-  EXPECT_EQ(fixture.handedOn[0], QList<QUrl>({file("a.png"), file("b.png"), file("c.png")}));
+  EXPECT_EQ(fixture.handedOn[0], QList<FilePath>({file("a.png"), file("b.png"), file("c.png")}));
   EXPECT_FALSE(fixture.inPlace[0]);
   EXPECT_EQ(fixture.order, std::vector<QString>({"raise", "handOn"}));
   EXPECT_EQ(ingest(), QStringList({
@@ -93,7 +93,7 @@ TEST(AppDelegate, AHandOnWithNoImageLeftRaisesNothing) {
   testing::LogCapture log;
   const auto ingest = [&log] { return log.texts(QStringLiteral("org.zendrel.Zendrel.ingest"), QtInfoMsg); };
   DelegateFixture fixture;
-  fixture.delegate.openUrls({file("notes.txt")});
+  fixture.delegate.openFiles({file("notes.txt")});
   ASSERT_TRUE(QTest::qWaitFor([&] { return ingest().size() == 2; }, zendrel_test::kPatienceMs));
   EXPECT_EQ(ingest().at(1), QStringLiteral("dock/open vacía buffer: 1 URL(s) → 0 imagen(es)"));
   EXPECT_EQ(fixture.raised, 0);
@@ -116,7 +116,7 @@ TEST(AppDelegate, AServicesRequestAnswersBeforeTheBatchIsHandedOn) {
   EXPECT_FALSE(answers[1].has_value());
   EXPECT_TRUE(fixture.handedOn.empty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.handedOn.empty(); }, zendrel_test::kPatienceMs));
-  EXPECT_EQ(fixture.handedOn[0], QList<QUrl>({file("a.png")}));
+  EXPECT_EQ(fixture.handedOn[0], QList<FilePath>({file("a.png")}));
   EXPECT_TRUE(fixture.inPlace[0]);
   // A service request neither gathers nor raises by itself: the model brings its window forward.
   EXPECT_EQ(fixture.raised, 0);
@@ -148,7 +148,7 @@ TEST(AppDelegate, ARequestWithAnEntryThatIsNoLocalFileIsRefusedWholeAndActsOnNot
   EXPECT_FALSE(fixture.delegate.open({{file("a.png")}, {}}).has_value());
   EXPECT_EQ(fixture.delegate.pendingOpens(), 1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.handedOn.empty(); }, zendrel_test::kPatienceMs));
-  EXPECT_EQ(fixture.handedOn, std::vector<QList<QUrl>>{QList<QUrl>{file("a.png")}});
+  EXPECT_EQ(fixture.handedOn, std::vector<QList<FilePath>>{QList<FilePath>{file("a.png")}});
   EXPECT_EQ(fixture.raised, 1);
 }
 

@@ -9,7 +9,6 @@
 
 #include "platform/dbus/session_instance.h"
 #include "platform/files/file_entry.h"
-#include "platform/files/native_path.h"
 #include "shell/app_delegate.h"
 
 namespace zendrel::app {
@@ -77,18 +76,10 @@ void printLine(const QString& text) { std::fprintf(stderr, "%s\n", qUtf8Printabl
 
 }  // namespace
 
-QList<QUrl> LaunchRequest::fileUrls() const {
-  QList<QUrl> urls;
-  urls.reserve(nativePaths.size());
-  for (const QByteArray& path : nativePaths) urls.append(files::fileUrlOfNative(path));
-  return urls;
-}
-
 QStringList LaunchRequest::busEntries() const {
   QStringList entries;
-  for (const QByteArray& path : nativePaths)
-    entries << (files::isTextPath(path) ? QFile::decodeName(path)
-                                        : QString::fromLatin1(files::fileUrlOfNative(path).toEncoded()));
+  for (const FilePath& path : paths)
+    entries << (path.isText() ? QString::fromUtf8(path.bytes()) : QString::fromLatin1(path.url().toEncoded()));
   return entries;
 }
 
@@ -128,8 +119,7 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
       refused << QString::fromUtf8(argument);
       continue;
     }
-    request.nativePaths.append(*path);
-    request.paths.append(QFile::decodeName(*path));
+    request.paths.append(FilePath(*path));
   }
   if (!refused.isEmpty()) request.error = AppDelegate::notAFileText(refused);
   return request;
@@ -156,7 +146,7 @@ int forwardToRunningInstance(const QDBusConnection& bus, const LaunchRequest& re
   std::optional<dbus::BusError> error;
   switch (request.kind) {
     case LaunchRequest::Kind::Open:
-      error = request.paths.isEmpty() ? dbus::forwardActivate(bus) : dbus::forwardOpen(bus, request.fileUrls());
+      error = request.paths.isEmpty() ? dbus::forwardActivate(bus) : dbus::forwardOpen(bus, request.paths);
       break;
     case LaunchRequest::Kind::Compress:
     case LaunchRequest::Kind::CompressInPlace:

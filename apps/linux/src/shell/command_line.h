@@ -13,20 +13,19 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/files/file_path.h"
+
 namespace zendrel::app {
 
 struct LaunchRequest {
   enum class Kind { Open, Compress, CompressInPlace };
 
   Kind kind = Kind::Open;
-  QStringList paths;              // absolute, cleaned, in the order given (as text: bytes that are not UTF-8 show
-                                  // as U+FFFD)
-  QList<QByteArray> nativePaths;  // the same paths as the file system's bytes
+  QList<FilePath> paths;  // absolute, as written (".." is read by the expansion), in the order given
   bool showHelp = false;
   bool showVersion = false;
   QString error;  // a usage error; the program prints it and stops
 
-  [[nodiscard]] QList<QUrl> fileUrls() const;
   // The paths as the Services interface takes them: the path where it is text, a file URI where it is not.
   [[nodiscard]] QStringList busEntries() const;
 };

@@ -21,7 +21,8 @@ TEST(LaunchRequest, ReadsTheModeAndMakesEveryPathAbsolute) {
   const Case cases[] = {
       {{"zendrel"}, Kind::Open, {}},
       {{"zendrel", "a.png", "/tmp/b.png"}, Kind::Open, {"/home/u/pics/a.png", "/tmp/b.png"}},
-      {{"zendrel", "--compress", "../x/c.jpg"}, Kind::Compress, {"/home/u/x/c.jpg"}},
+      // ".." is read later, as the kernel reads it (through a link it leads elsewhere than lexically).
+      {{"zendrel", "--compress", "../x/c.jpg"}, Kind::Compress, {"/home/u/pics/../x/c.jpg"}},
       {{"zendrel", "--compress-in-place", "file:///tmp/a%20b.png"}, Kind::CompressInPlace, {"/tmp/a b.png"}},
       // After "--" a name that starts with a dash is a file.
       {{"zendrel", "--compress", "--", "-odd.png"}, Kind::Compress, {"/home/u/pics/-odd.png"}},
@@ -31,7 +32,9 @@ TEST(LaunchRequest, ReadsTheModeAndMakesEveryPathAbsolute) {
     const LaunchRequest request = parseLaunchRequest(c.arguments, QStringLiteral("/home/u/pics"));
     EXPECT_TRUE(request.error.isEmpty()) << request.error.toStdString();
     EXPECT_EQ(request.kind, c.kind);
-    EXPECT_EQ(request.paths, c.paths);
+    QStringList paths;
+    for (const FilePath& path : request.paths) paths << path.text();
+    EXPECT_EQ(paths, c.paths);
   }
 }
 
@@ -44,18 +47,17 @@ TEST(LaunchRequest, KeepsTheBytesOfNamesThatAreNotValidUtf8) {
   const LaunchRequest request = parseLaunchRequest(text, QStringLiteral("/home/u/pics"), raw);
   ASSERT_TRUE(request.error.isEmpty());
   const QByteArray absolute = "/home/u/pics/" + latin1;
-  EXPECT_EQ(request.nativePaths, (QList<QByteArray>{absolute, "/tmp/b.png"}));
-  EXPECT_EQ(files::nativePath(request.fileUrls().at(0)), absolute);
+  EXPECT_EQ(request.paths, (QList<FilePath>{FilePath(absolute), FilePath("/tmp/b.png")}));
 
   // A D-Bus string cannot carry the name: it travels as a file URI, which the Services object reads back whole.
   const QStringList entries = request.busEntries();
   ASSERT_EQ(entries.size(), 2);
   EXPECT_TRUE(entries[0].startsWith(QLatin1String("file://")));
   EXPECT_EQ(entries[1], QStringLiteral("/tmp/b.png"));
-  const QList<QUrl> received = files::localFilesOfEntries(entries).urls;
+  const QList<FilePath> received = files::localFilesOfEntries(entries).paths;
   ASSERT_EQ(received.size(), 2);
-  EXPECT_EQ(files::nativePath(received[0]), absolute);
-  EXPECT_EQ(received[1], QUrl::fromLocalFile(QStringLiteral("/tmp/b.png")));
+  EXPECT_EQ(received[0], FilePath(absolute));
+  EXPECT_EQ(received[1], FilePath("/tmp/b.png"));
 }
 
 // A file URI's path is its percent-decoded bytes: "%E9" is the byte, never U+FFFD, whose bytes name the twin beside
@@ -65,14 +67,14 @@ TEST(LaunchRequest, AFileUriGivesItsBytesAndAnythingThatIsNoLocalFileIsAUsageErr
       parseLaunchRequest({"zendrel", "--compress-in-place", "file:///pics/caf%E9.png", "file:///pics/caf%EF%BF%BD.png"},
                          QStringLiteral("/home/u"));
   ASSERT_TRUE(latin1.error.isEmpty()) << latin1.error.toStdString();
-  EXPECT_EQ(latin1.nativePaths, (QList<QByteArray>{"/pics/caf\xe9.png", "/pics/caf\xef\xbf\xbd.png"}));
+  EXPECT_EQ(latin1.paths, (QList<FilePath>{FilePath("/pics/caf\xe9.png"), FilePath("/pics/caf\xef\xbf\xbd.png")}));
 
   // Written into the URI as it is, a byte stands for itself.
   const QList<QByteArray> raw{"zendrel", "--compress", "file:///pics/caf\xe9.png"};
   const LaunchRequest rawByte =
       parseLaunchRequest({"zendrel", "--compress", QString::fromLocal8Bit(raw[2])}, QStringLiteral("/home/u"), raw);
   ASSERT_TRUE(rawByte.error.isEmpty()) << rawByte.error.toStdString();
-  EXPECT_EQ(rawByte.nativePaths, QList<QByteArray>{"/pics/caf\xe9.png"});
+  EXPECT_EQ(rawByte.paths, QList<FilePath>{FilePath("/pics/caf\xe9.png")});
 
   for (const char* refused : {"https://example.org/a.png", "file://server/pics/a.png", "file:///pics/a%2Fb.png",
                               "file:relative.png", "file:///pics/what?.png"}) {

@@ -12,6 +12,7 @@
 
 #include "platform/files/file_entry.h"
 #include "platform/files/file_names.h"
+#include "platform/files/file_ops.h"
 #include "platform/files/native_path.h"
 #include "shell/app_delegate.h"
 #include "vell_appearance.h"
@@ -55,31 +56,54 @@ class DialogSession : public QObject {
 
 QColor token(const VellPalette& palette, const char* name) { return palette.property(name).value<QColor>(); }
 
-// The open panel: a choice it cannot pass on exactly is refused with a warning, never taken for another file. Qt's
-// own dialog stays open for another choice; a desktop chooser has closed by then, and the panel answers nothing.
-class ImageOpenDialog : public QFileDialog {
+QString filesWarningTitle() {
+  //: The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.
+  return QCoreApplication::translate("Zendrel", "These files cannot be opened from here:");
+}
+
+QString folderWarningTitle() {
+  //: The folder chooser's warning about a chosen folder it cannot pass on; why follows on a line of its own.
+  return QCoreApplication::translate("Zendrel", "This folder cannot be chosen from here:");
+}
+
+// A chooser whose choice is read exactly: one it cannot pass on exactly is refused with a warning, never taken for
+// another file. Qt's own dialog stays open for another choice; a desktop chooser has closed by then, and nothing is
+// answered.
+class ExactChoiceDialog : public QFileDialog {
  public:
-  using QFileDialog::QFileDialog;
+  explicit ExactChoiceDialog(bool folders) : m_folders(folders) {}
+
+  [[nodiscard]] const QList<FilePath>& chosen() const { return m_chosen; }
 
   void accept() override {
-    const QStringList unusable = DialogPickers::unusableChoices(selectedUrls());
-    if (unusable.isEmpty()) {
-      QFileDialog::accept();
+    DialogPickers::Choice choice = DialogPickers::readChoice(selectedUrls(), m_folders);
+    if (choice.unusable.isEmpty()) {
+      m_chosen = std::move(choice.paths);
+      // A folder read by its bytes exists as chosen; Qt's own check looks it up by its text, which for a name that
+      // is not text finds nothing and holds the dialog in a warning of its own.
+      if (m_folders) {
+        QDialog::accept();
+      } else {
+        QFileDialog::accept();
+      }
       return;
     }
     // A desktop chooser leaves this dialog unshown (Qt marks it so): there is nothing to stay open.
     const bool chooserClosed = testAttribute(Qt::WA_DontShowOnScreen);
-    //: The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.
-    const QString title = QCoreApplication::translate("Zendrel", "These files cannot be opened from here:");
+    const QString title = m_folders ? folderWarningTitle() : filesWarningTitle();
     auto* box =
         new QMessageBox(QMessageBox::Warning, QString(), title, QMessageBox::Ok, chooserClosed ? nullptr : this);
     box->setObjectName(QStringLiteral("unusableChoices"));
-    box->setInformativeText(unusable.join(QLatin1Char('\n')));
+    box->setInformativeText(choice.unusable.join(QLatin1Char('\n')));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(chooserClosed ? Qt::ApplicationModal : Qt::WindowModal);
     box->open();
     if (chooserClosed) reject();
   }
+
+ private:
+  bool m_folders;
+  QList<FilePath> m_chosen;
 };
 
 }  // namespace
@@ -147,55 +171,67 @@ void DialogPickers::show(QFileDialog* dialog, QObject* context, std::function<vo
   dialog->show();
 }
 
-QStringList DialogPickers::unusableChoices(const QList<QUrl>& chosen) {
-  QStringList lines;
+DialogPickers::Choice DialogPickers::readChoice(const QList<QUrl>& chosen, bool folders) {
+  Choice choice;
   for (const QUrl& url : chosen) {
     const std::optional<QByteArray> path = files::localPathOfUrl(url);
     if (!path) {
-      lines << AppDelegate::notAFileText({url.toString()});
-    } else if (files::mayStandForAnotherName(*path)) {
+      choice.unusable << AppDelegate::notAFileText({url.toString()});
+      continue;
+    }
+    if (const std::optional<QByteArray> meant = files::chosenPath(*path)) {
+      choice.paths << FilePath(*meant);
+      continue;
+    }
+    const QString shown = QFile::decodeName(files::nameOf(*path));
+    if (folders) {
+      //: The folder chooser refuses a chosen folder. %1 is its name as the chooser showed it.
+      choice.unusable << QCoreApplication::translate(
+                             "Zendrel",
+                             "“%1”: the name is not valid UTF-8, and the folder chooser passes it on spelt like "
+                             "another folder's beside it. Rename one of the two.")
+                             .arg(shown);
+    } else {
       //: The open panel refuses a chosen file. %1 is its name as the file chooser showed it.
-      lines << QCoreApplication::translate(
-                   "Zendrel",
-                   "“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another file's. "
-                   "Drop the file on the window instead, or rename it.")
-                   .arg(QFile::decodeName(files::nameOf(*path)));
+      choice.unusable << QCoreApplication::translate(
+                             "Zendrel",
+                             "“%1”: the name is not valid UTF-8, and the file chooser passes it on spelt like another "
+                             "file's. Drop the file on the window instead, or rename it.")
+                             .arg(shown);
     }
   }
-  return lines;
+  if (!choice.unusable.isEmpty()) choice.paths.clear();
+  return choice;
 }
 
-void DialogPickers::openImages(QObject* context, std::function<void(QList<QUrl>)> done) {
-  auto* dialog = new ImageOpenDialog;
+void DialogPickers::openImages(QObject* context, std::function<void(QList<FilePath>)> done) {
+  auto* dialog = new ExactChoiceDialog(false);
   dialog->setFileMode(QFileDialog::ExistingFiles);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   //: The open panel's confirm button
   dialog->setLabelText(QFileDialog::Accept, QCoreApplication::translate("Zendrel", "Compress"));
   dialog->setNameFilter(imageNameFilter());
-  show(dialog, context, [done = std::move(done)](QFileDialog* panel, bool accepted) {
-    // The chosen URLs, not the paths: the desktop's chooser hands over URIs that keep every byte of a name, which
-    // its paths as text would not.
-    done(accepted ? files::localFilesOfUrls(panel->selectedUrls()).urls : QList<QUrl>());
+  show(dialog, context, [done = std::move(done), dialog](QFileDialog*, bool accepted) {
+    done(accepted ? dialog->chosen() : QList<FilePath>());
   });
 }
 
 void DialogPickers::chooseFolder(const FolderRequest& request, QObject* context,
-                                 std::function<void(std::optional<QString>)> done) {
-  auto* dialog = new QFileDialog;
+                                 std::function<void(std::optional<FilePath>)> done) {
+  auto* dialog = new ExactChoiceDialog(true);
   dialog->setFileMode(QFileDialog::Directory);
   dialog->setOption(QFileDialog::ShowDirsOnly);
   dialog->setOption(QFileDialog::ReadOnly, !request.canCreateFolders);
   const QString title = request.title.isEmpty() ? request.message : request.title;
   if (!title.isEmpty()) dialog->setWindowTitle(title);
   if (!request.prompt.isEmpty()) dialog->setLabelText(QFileDialog::Accept, request.prompt);
-  if (!request.startFolder.isEmpty() && QDir(request.startFolder).exists()) dialog->setDirectory(request.startFolder);
-  show(dialog, context, [done = std::move(done)](QFileDialog* panel, bool accepted) {
-    const QStringList chosen = accepted ? panel->selectedFiles() : QStringList();
-    if (chosen.isEmpty() || chosen.constFirst().isEmpty()) {
+  if (files::isDirectory(request.startFolder)) dialog->setDirectoryUrl(request.startFolder.url());
+  show(dialog, context, [done = std::move(done), dialog](QFileDialog*, bool accepted) {
+    const QList<FilePath> chosen = accepted ? dialog->chosen() : QList<FilePath>();
+    if (chosen.isEmpty() || chosen.constFirst().isEmpty())
       done(std::nullopt);
-    } else {
-      done(QDir::cleanPath(chosen.constFirst()));
-    }
+    else
+      done(chosen.constFirst().cleaned());
   });
 }
 

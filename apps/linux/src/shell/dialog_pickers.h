@@ -10,10 +10,12 @@
 // it). A folder request without a title shows its message as the dialog's title: neither the portal nor Qt's dialog
 // has a place for a message, and the title is what every chooser shows.
 //
-// Chosen files are read from their URLs, which the desktop portal's chooser fills with URIs that keep every byte of a
-// name. Qt's own dialog and GTK's hand a name over as text: one that is not valid UTF-8 arrives spelt with U+FFFD,
-// which is another file's name (a twin beside it) or none. Such a choice is refused with a warning naming it, never
-// opened as another file; Qt's own dialog then stays open for another choice.
+// Chosen files and folders are read from their URLs, which the desktop portal's chooser fills with URIs that keep
+// every byte of a name. Qt's own dialog and GTK's hand a name over as text: one that is not valid UTF-8 arrives spelt
+// with U+FFFD, which is another name. Such a choice is read against what its folder holds (file_entry.h's
+// chosenPath()): the one entry the chooser can have listed under that text is the one chosen; a choice that reads as
+// two entries is refused with a warning naming it, never taken for the other; Qt's own dialog then stays open for
+// another choice.
 
 #include <QList>
 #include <QStringList>
@@ -36,14 +38,19 @@ class DialogPickers final : public Pickers {
   // Qt's own dialog draws in `appearance`'s palette of the moment.
   DialogPickers(std::function<QQuickWindow*()> hostWindow, const VellAppearance& appearance);
 
-  void openImages(QObject* context, std::function<void(QList<QUrl>)> done) override;
+  void openImages(QObject* context, std::function<void(QList<FilePath>)> done) override;
   void chooseFolder(const FolderRequest& request, QObject* context,
-                    std::function<void(std::optional<QString>)> done) override;
+                    std::function<void(std::optional<FilePath>)> done) override;
 
   // The name filter of the open panel: the image and SVG types the program reads, in both letter cases.
   [[nodiscard]] static QString imageNameFilter();
-  // Why the open panel cannot take some of the `chosen` files, a line for each (none: it takes them all).
-  [[nodiscard]] static QStringList unusableChoices(const QList<QUrl>& chosen);
+  // What a chooser's `chosen` URLs name: the files or folders meant, or why some of them cannot be taken, a line for
+  // each (then nothing is taken).
+  struct Choice {
+    QList<FilePath> paths;
+    QStringList unusable;
+  };
+  [[nodiscard]] static Choice readChoice(const QList<QUrl>& chosen, bool folders);
   // The widget palette of Qt's own dialog in the program's palette `p`.
   [[nodiscard]] static QPalette widgetPalette(const VellPalette& p);
 

@@ -59,25 +59,25 @@ class SessionBus : public ::testing::Test {
 struct RecordingInstance {
   SessionInstance instance;
   int activations = 0;
-  std::vector<QList<QUrl>> opened;
-  std::vector<std::pair<QList<QUrl>, bool>> compressed;
+  std::vector<QList<app::FilePath>> opened;
+  std::vector<std::pair<QList<app::FilePath>, bool>> compressed;
 
   RecordingInstance() {
     instance.application().onActivate = [this] { ++activations; };
     instance.application().onOpen = [this](const app::files::LocalFiles& files) -> std::optional<dbus::BusError> {
-      opened.push_back(files.urls);
+      opened.push_back(files.paths);
       return std::nullopt;
     };
     instance.services().handler = [this](const app::files::LocalFiles& files, bool inPlace,
                                          const ServicesObject::Reply& reply) {
       bool any = false;
-      for (const QUrl& file : files.urls) any = any || file.path().endsWith(QLatin1String(".png"));
+      for (const app::FilePath& file : files.paths) any = any || file.bytes().endsWith(".png");
       if (!any) {
         reply(dbus::BusError{QStringLiteral("org.zendrel.Zendrel.Error.NoImages"),
                              QStringLiteral("No images found to compress.")});
         return;
       }
-      compressed.emplace_back(files.urls, inPlace);
+      compressed.emplace_back(files.paths, inPlace);
       reply(std::nullopt);
     };
   }
@@ -91,8 +91,9 @@ TEST_F(SessionBus, ASecondProgramHandsItsFilesToTheRunningInstanceAndExitsZero) 
   const Run open = runProgram({QStringLiteral("d.png"), QStringLiteral("sub/e f.jpg")}, folder.path());
   EXPECT_EQ(open.exitCode, 0) << open.standardError.toStdString();
   ASSERT_EQ(running.opened.size(), 1u);
-  EXPECT_EQ(running.opened[0], QList<QUrl>({QUrl::fromLocalFile(folder.filePath(QStringLiteral("d.png"))),
-                                            QUrl::fromLocalFile(folder.filePath(QStringLiteral("sub/e f.jpg")))}));
+  EXPECT_EQ(running.opened[0],
+            QList<app::FilePath>({app::FilePath::fromText(folder.filePath(QStringLiteral("d.png"))),
+                                  app::FilePath::fromText(folder.filePath(QStringLiteral("sub/e f.jpg")))}));
 
   const Run activate = runProgram({});
   EXPECT_EQ(activate.exitCode, 0);
@@ -107,7 +108,8 @@ TEST_F(SessionBus, FileManagerActionsReachTheServiceAndItsRefusalBecomesExitStat
   const Run inPlace = runProgram({QStringLiteral("--compress-in-place"), QStringLiteral("a.png")}, folder.path());
   EXPECT_EQ(inPlace.exitCode, 0) << inPlace.standardError.toStdString();
   ASSERT_EQ(running.compressed.size(), 1u);
-  EXPECT_EQ(running.compressed[0].first, QList<QUrl>({QUrl::fromLocalFile(folder.filePath(QStringLiteral("a.png")))}));
+  EXPECT_EQ(running.compressed[0].first,
+            QList<app::FilePath>({app::FilePath::fromText(folder.filePath(QStringLiteral("a.png")))}));
   EXPECT_TRUE(running.compressed[0].second);
 
   const Run refused = runProgram({QStringLiteral("--compress"), QStringLiteral("notes.txt")}, folder.path());
@@ -130,7 +132,7 @@ TEST_F(SessionBus, FileUrisKeepTheirBytesAndAnArgumentThatIsNoLocalFileIsRefused
   EXPECT_EQ(named.exitCode, 0) << named.standardError.toStdString();
   ASSERT_EQ(running.compressed.size(), 1u);
   ASSERT_EQ(running.compressed[0].first.size(), 1);
-  EXPECT_EQ(app::files::nativePath(running.compressed[0].first[0]), QByteArray("/pics/caf\xe9.png"));
+  EXPECT_EQ(running.compressed[0].first[0], app::FilePath("/pics/caf\xe9.png"));
 
   const Run refused =
       runProgram({QStringLiteral("--compress"), QStringLiteral("a.png"), QStringLiteral("https://example.org/b.png")},

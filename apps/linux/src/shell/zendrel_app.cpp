@@ -29,20 +29,6 @@
 
 namespace zendrel::app {
 
-namespace {
-
-// The desktop file's actions, reached through ActivateAction with the files as parameters (file URIs or absolute
-// paths, alone or in lists). A URI's path is read as bytes: as text, "%E9" would turn into U+FFFD and name another
-// file.
-files::LocalFiles actionFiles(const QVariantList& parameters) {
-  QStringList entries;
-  for (const QVariant& parameter : parameters)
-    entries << (parameter.canConvert<QStringList>() ? parameter.toStringList() : QStringList{parameter.toString()});
-  return files::localFilesOfEntries(entries);
-}
-
-}  // namespace
-
 ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent, std::unique_ptr<Workspace> workspace)
     : QObject(parent),
       m_instance(instance),
@@ -76,8 +62,8 @@ ZendrelApp::ZendrelApp(dbus::SessionInstance* instance, QObject* parent, std::un
   m_updates.setActivation([this] { bringMainWindowForward(); });
 
   AppDelegate::Hooks hooks;
-  hooks.expand = [this](const QList<QUrl>& urls, std::function<void(const ImageFiles&)> done) {
-    ServiceProvider::expandLater(m_services->jobs, urls, this, std::move(done));
+  hooks.expand = [this](const QList<FilePath>& paths, std::function<void(const ImageFiles&)> done) {
+    ServiceProvider::expandLater(m_services->jobs, paths, this, std::move(done));
   };
   hooks.handOn = [this](const ImageFiles& files, bool overwriteInPlace) { handOn(files, overwriteInPlace); };
   hooks.bringMainWindowForward = [this] { bringMainWindowForward(); };
@@ -149,14 +135,15 @@ void ZendrelApp::wireBus() {
   dbus::ApplicationObject& application = m_instance->application();
   application.onActivate = [this] { m_delegate->reopen(); };
   application.onOpen = [this](const files::LocalFiles& entries) { return m_delegate->open(entries); };
-  application.onAction = [this](const QString& action, const QVariantList& parameters,
+  // The desktop file's actions, with the files as parameters.
+  application.onAction = [this](const QString& action, const files::LocalFiles& entries,
                                 const dbus::ApplicationObject::ActionReply& reply) {
     const bool compress = action == QLatin1String("compress");
     if (!compress && action != QLatin1String("compress-in-place")) {
       reply(dbus::BusError{QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"), action});
       return;
     }
-    m_delegate->servicesRequest(actionFiles(parameters), !compress, reply);
+    m_delegate->servicesRequest(entries, !compress, reply);
   };
 }
 
@@ -186,7 +173,7 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
     auto answer = std::make_shared<std::optional<std::optional<dbus::BusError>>>();
     QEventLoop walking;
     m_startupWalk = &walking;
-    m_delegate->servicesRequest({request.fileUrls(), {}}, inPlace,
+    m_delegate->servicesRequest({request.paths, {}}, inPlace,
                                 [this, answer](const std::optional<dbus::BusError>& error) {
                                   *answer = error;
                                   if (m_startupWalk) m_startupWalk->quit();
@@ -200,7 +187,7 @@ std::optional<int> ZendrelApp::start(const LaunchRequest& request) {
     }
   }
   if (!m_scenes->openMainWindow()) return 1;
-  if (request.kind == LaunchRequest::Kind::Open && !request.paths.isEmpty()) m_delegate->openUrls(request.fileUrls());
+  if (request.kind == LaunchRequest::Kind::Open && !request.paths.isEmpty()) m_delegate->openFiles(request.paths);
   m_tray->show();
   noticeDamagedPreferences(*m_services->prompter, m_services->damagedPreferencesKeptAs, this);
   return std::nullopt;

@@ -76,7 +76,7 @@ class WatchEndToEndTest : public ::testing::Test {
 
   QUuid watch(const QString& path, WatchOutputMode mode) {
     EXPECT_TRUE(QDir().mkpath(path));
-    manager->addFolder(path);
+    manager->addFolder(FilePath::fromText(path));
     const QUuid id = manager->folders().back().id;
     manager->setOutput(id, mode);
     EXPECT_TRUE(QTest::qWaitFor([&] { return manager->isWatching(id); }, zendrel_test::kPatienceMs));

@@ -73,7 +73,7 @@ class WatchFixture : public ::testing::Test {
 
   // Adds `path` as a watched folder and waits until its watches are in place.
   QUuid watch(const QString& path, WatchOutputMode mode = WatchOutputMode::keepCopy) {
-    manager->addFolder(path);
+    manager->addFolder(FilePath::fromText(path));
     const QUuid id = manager->folders().back().id;
     if (mode != WatchOutputMode::keepCopy) manager->setOutput(id, mode);
     EXPECT_TRUE(QTest::qWaitFor([&] { return manager->isWatching(id); }, zendrel_test::kPatienceMs));

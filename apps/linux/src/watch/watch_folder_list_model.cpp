@@ -19,12 +19,12 @@ QVariant WatchFolderListModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case FolderIdRole: return folder.id.toString(QUuid::WithoutBraces);
     case NameRole: {
-      QString path = folder.displayPath;
+      QString path = folder.displayPath.text();
       while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
       const QString name = path.section(QLatin1Char('/'), -1);
       return name.isEmpty() ? path : name;
     }
-    case PathRole: return files::withTilde(folder.displayPath);
+    case PathRole: return files::withTilde(folder.displayPath.text());
     case ProfileNameRole: return folder.profileName;
     case ProfileDisplayNameRole: return VellProfile::displayName(folder.profileName);
     case OutputRole: return watchOutputModeRawValue(folder.output);

@@ -26,6 +26,7 @@
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/file_names.h"
+#include "platform/files/file_path.h"
 #include "platform/files/native_path.h"
 #include "platform/files/own_writes.h"
 #include "platform/preferences/preferences_store.h"
@@ -274,7 +275,7 @@ void WatchFolderManager::stopWatcher(const QUuid& id) {
 
 // ---- commands
 
-void WatchFolderManager::addFolder(const QString& path) {
+void WatchFolderManager::addFolder(const FilePath& path) {
   for (const WatchedFolder& folder : m_folders)
     if (folder.displayPath == path) return;
   const std::optional<QByteArray> bookmark = makeBookmark(path);
@@ -366,7 +367,7 @@ void WatchFolderManager::chooseFolder() {
   //: The button of the folder chooser that starts watching the chosen folder.
   request.prompt = QCoreApplication::translate("Zendrel", "Watch");
   request.canCreateFolders = true;
-  m_services.pickers.chooseFolder(request, this, [this](std::optional<QString> path) {
+  m_services.pickers.chooseFolder(request, this, [this](std::optional<FilePath> path) {
     if (path && !path->isEmpty()) addFolder(*path);
   });
 }
@@ -385,15 +386,13 @@ void WatchFolderManager::handleEvents(const QUuid& folderId, const QList<QByteAr
 
 bool WatchFolderManager::shouldConsider(const QByteArray& path, const WatchedFolder& watched) const {
   const auto access = m_access.constFind(watched.id);
-  if (hasHiddenComponent(path, QFile::encodeName(access != m_access.cend() ? access->path : watched.displayPath)))
-    return false;
+  if (hasHiddenComponent(path, (access != m_access.cend() ? access->path : watched.displayPath).bytes())) return false;
   struct stat info {};
   if (::stat(path.constData(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-  // The name's text only for its extension and its "-min" stem, which are ASCII in every name we write.
-  const QString name = QFile::decodeName(files::nameOf(path));
-  if (!hasAcceptedExtension(name)) return false;
-  if (watched.output == WatchOutputMode::keepCopy && WatchOutputName::isOwnOutput(pathStem(name), kCopySuffix))
-    return false;
+  if (!hasAcceptedExtension(FilePath(path))) return false;
+  // The name's text only for its "-min" stem, which is ASCII in every name we write.
+  const QString stem = QFile::decodeName(files::stemOf(files::nameOf(path)));
+  if (watched.output == WatchOutputMode::keepCopy && WatchOutputName::isOwnOutput(stem, kCopySuffix)) return false;
   return !m_services.ownWrites.isOwnWrite(path);
 }
 
@@ -468,30 +467,29 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
   std::function<void(const std::shared_ptr<ProgressBridge>&)> run;
   // The copy being written, ours until the job is gone (run or dropped).
   std::shared_ptr<void> writing;
-  if (files::isTextPath(path)) {
-    const QString text = QFile::decodeName(path);
-    QSet<QString> taken;
-    const QString output = JobRecipe::predictedOutput(text, mode, collision, taken);
+  const FilePath source(path);
+  if (source.isText()) {
+    QSet<FilePath> taken;
+    const FilePath output = JobRecipe::predictedOutput(source, mode, collision, taken);
     if (!inPlace)
-      writing = std::make_shared<OwnWriteLease>(
-          JobRecipe::lease(m_services.ownWrites, path, QFile::encodeName(output), mode));
-    run = [this, job = JobRecipe::job({path.toStdString()}, profile, mode, collision, m_services.preferences), handle](
+      writing = std::make_shared<OwnWriteLease>(JobRecipe::lease(m_services.ownWrites, source, output, mode));
+    run = [this, job = JobRecipe::job({source.engineText()}, profile, mode, collision, m_services.preferences), handle](
               const std::shared_ptr<ProgressBridge>& listener) { m_services.engine.runJob(job, listener, handle); };
   } else {
-    // A name the engine cannot be given: staged under a text name, its result placed by the name's bytes, as a
-    // batch does it. Staged by a copy: a link would change the file's signature, and its next report would look
-    // like a new file.
+    // A path the engine cannot be given (its name, or a folder of it, is not text): staged under a text name, its
+    // result placed by the name's bytes, as a batch does it. Staged by a copy: a link would change the file's
+    // signature, and its next report would look like a new file.
     FileItem row;
-    row.url = files::fileUrlOfNative(path);
-    QSet<QByteArray> reserved;
-    const QByteArray destination = TempFolderRoute::nativeDestination(row, mode, QString(), collision, reserved);
+    row.source = source;
+    QSet<FilePath> reserved;
+    const TempFolderRoute::Work work =
+        TempFolderRoute::nameOutputs({row}, mode, std::nullopt, collision, reserved).constFirst();
     // Held by its bytes: as text it would be its twin spelt with U+FFFD, another file.
     if (!inPlace)
-      writing = std::make_shared<OwnWriteLease>(JobRecipe::lease(m_services.ownWrites, path, destination, mode));
-    run = [this, path, destination, mode, profile, handle](const std::shared_ptr<ProgressBridge>& listener) {
+      writing = std::make_shared<OwnWriteLease>(JobRecipe::lease(m_services.ownWrites, source, work.destination, mode));
+    run = [this, work, mode, profile, handle](const std::shared_ptr<ProgressBridge>& listener) {
       const zendrel::FileResult result =
-          TempFolderRoute::runUnderTextName(m_services.engine, path, destination, mode, profile, path.toStdString(),
-                                            TempFolderRoute::Staging::Copy, handle);
+          TempFolderRoute::runOne(m_services.engine, work, mode, profile, TempFolderRoute::Staging::Copy, handle);
       listener->onFileDone(result);
       listener->onAllDone(zendrel::BatchSummary(1, result.bytesBefore, result.bytesAfter));
     };
@@ -531,7 +529,7 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
 void WatchFolderManager::didFinish(const QUuid& folderId, const QByteArray& path, const Signature& settled,
                                    bool inPlace, const zendrel::FileResult& result) {
   const bool failed = JobRecipe::outcome(result) == JobOutcome::failed;
-  if (failed) logFileError(path, QString::fromStdString(*result.error));
+  if (failed) logFileError(FilePath(path), QString::fromStdString(*result.error));
   if (failed && folder(folderId)) setState(folderId, WatchFolderState::error(QString::fromStdString(*result.error)));
   appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(),
                                          QFile::decodeName(files::nameOf(path)), watchDetailText(result)});

@@ -126,7 +126,7 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
   [[nodiscard]] std::optional<std::uint32_t> threadBudget() const;
 
   // Adds a folder the user chose; nothing when its path is listed already or no bookmark can be made of it.
-  void addFolder(const QString& path);
+  void addFolder(const FilePath& path);
   void removeFolder(const QUuid& id);
   void setEnabled(const QUuid& id, bool enabled);
   void setProfile(const QUuid& id, const QString& name);
@@ -165,7 +165,7 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
 
  private:
   struct Access {
-    QString path;
+    FilePath path;
     bool didStart = false;
   };
   struct Signature {

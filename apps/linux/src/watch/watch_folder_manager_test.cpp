@@ -20,28 +20,28 @@ TEST_F(WatchFolderManagerTest, AddingFoldersKeepsOneEntryPerPathAndTakesTheDefau
   ASSERT_TRUE(QDir().mkpath(path("pics")));
   QSignalSpy folders(&m, &WatchFolderManager::foldersChanged);
 
-  m.addFolder(path("Pics"));
-  m.addFolder(path("Pics"));
+  m.addFolder(FilePath::fromText(path("Pics")));
+  m.addFolder(FilePath::fromText(path("Pics")));
   ASSERT_EQ(m.folders().size(), 1);
   const WatchedFolder first = m.folders().front();
-  EXPECT_EQ(first.displayPath, path("Pics"));
+  EXPECT_EQ(first.displayPath, FilePath::fromText(path("Pics")));
   EXPECT_EQ(first.profileName, "Lossless");
   EXPECT_EQ(first.output, WatchOutputMode::keepCopy);
   EXPECT_TRUE(first.isEnabled);
-  EXPECT_EQ(resolveBookmark(first.bookmark)->path, path("Pics"));
+  EXPECT_EQ(resolveBookmark(first.bookmark)->path, FilePath::fromText(path("Pics")));
   EXPECT_EQ(m.state(first.id), WatchFolderState::watching());
   EXPECT_EQ(folders.count(), 1);
 
   // Another spelling is another folder; the stored default profile is used from now on.
   preferences->setString("zr.pref.general.defaultProfile", "My profile");
-  m.addFolder(path("pics"));
+  m.addFolder(FilePath::fromText(path("pics")));
   ASSERT_EQ(m.folders().size(), 2);
   EXPECT_EQ(m.folders().back().profileName, "My profile");
 
   // Nothing that is not a directory becomes a folder.
   writeFile(path("file.png"), "x");
-  m.addFolder(path("file.png"));
-  m.addFolder(path("missing"));
+  m.addFolder(FilePath::fromText(path("file.png")));
+  m.addFolder(FilePath::fromText(path("missing")));
   EXPECT_EQ(m.folders().size(), 2);
 
   // Everything was stored as it happened.
@@ -105,13 +105,16 @@ TEST_F(WatchFolderManagerTest, StoredFoldersStartWatchingOrShowWhyNot) {
   ASSERT_TRUE(QDir().mkpath(path("present")));
   ASSERT_TRUE(QDir().mkpath(path("gone")));
   ASSERT_TRUE(QDir().mkpath(path("replaced")));
-  const auto bookmarkOf = [](const QString& p) { return *makeBookmark(p); };
+  const auto bookmarkOf = [](const QString& p) { return *makeBookmark(FilePath::fromText(p)); };
+  const auto at = [](const QString& p) { return FilePath::fromText(p); };
   const QList<WatchedFolder> stored = {
-      {QUuid::createUuid(), bookmarkOf(path("present")), path("present"), "Lossless", WatchOutputMode::keepCopy, true},
-      {QUuid::createUuid(), bookmarkOf(path("gone")), path("gone"), "Lossless", WatchOutputMode::keepCopy, true},
-      {QUuid::createUuid(), bookmarkOf(path("replaced")), path("replaced"), "Social", WatchOutputMode::overwrite, true},
-      {QUuid::createUuid(), bookmarkOf(path("present")), path("present") + "/", "Lossless", WatchOutputMode::keepCopy,
-       false},
+      {QUuid::createUuid(), bookmarkOf(path("present")), at(path("present")), "Lossless", WatchOutputMode::keepCopy,
+       true},
+      {QUuid::createUuid(), bookmarkOf(path("gone")), at(path("gone")), "Lossless", WatchOutputMode::keepCopy, true},
+      {QUuid::createUuid(), bookmarkOf(path("replaced")), at(path("replaced")), "Social", WatchOutputMode::overwrite,
+       true},
+      {QUuid::createUuid(), bookmarkOf(path("present")), at(path("present") + "/"), "Lossless",
+       WatchOutputMode::keepCopy, false},
   };
   WatchFolderStore::save(*preferences, stored);
   ASSERT_TRUE(QDir(path("gone")).removeRecursively());
@@ -286,13 +289,13 @@ TEST_F(WatchFolderManagerTest, ProfilesComeFromThePresetsAndTheStoredOnes) {
 
 TEST_F(WatchFolderManagerTest, ThePaneAddsTheChosenFolderAndIgnoresACancel) {
   WatchFolderManager& m = makeManager();
-  pickers.folderAnswers = {std::nullopt, root};
+  pickers.folderAnswers = {std::nullopt, FilePath::fromText(root)};
   m.chooseFolder();
   ASSERT_TRUE(QTest::qWaitFor([&] { return pickers.answered == 1; }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(m.folders().isEmpty());
   m.chooseFolder();
   ASSERT_TRUE(QTest::qWaitFor([&] { return m.folders().size() == 1; }, zendrel_test::kPatienceMs));
-  EXPECT_EQ(m.folders().front().displayPath, root);
+  EXPECT_EQ(m.folders().front().displayPath, FilePath::fromText(root));
   ASSERT_EQ(pickers.folderRequests.size(), 2u);
   EXPECT_EQ(pickers.folderRequests[0].prompt, "Watch");
   EXPECT_EQ(pickers.folderRequests[0].message, "Choose a folder to watch for new images");

@@ -44,7 +44,10 @@ std::optional<WatchedFolder> decodeFolder(const QJsonValue& value) {
   const auto bytes = PreferencesStore::decodeBase64(bookmark.toString());
   const auto mode = watchOutputModeFromRawValue(output.toString());
   if (!uuid || !bytes || !mode) return std::nullopt;
-  return WatchedFolder{*uuid, *bytes, displayPath.toString(), profileName.toString(), *mode, isEnabled.toBool()};
+  // Any text is taken as the path it spells, unless it is the stored form of a path that is not text.
+  FilePath path = FilePath::fromStoredForm(displayPath.toString());
+  if (path.isEmpty()) path = FilePath::fromText(displayPath.toString());
+  return WatchedFolder{*uuid, *bytes, path, profileName.toString(), *mode, isEnabled.toBool()};
 }
 
 // A JSON string literal with the quotes, escaped as the JSON writer escapes.
@@ -72,7 +75,7 @@ QByteArray WatchFolderStore::encode(const QList<WatchedFolder>& folders) {
     if (json.size() > 1) json += ',';
     json += "{\"id\":" + jsonString(folder.id.toString(QUuid::WithoutBraces).toUpper());
     json += ",\"bookmark\":\"" + folder.bookmark.toBase64() + '"';
-    json += ",\"displayPath\":" + jsonString(folder.displayPath);
+    json += ",\"displayPath\":" + jsonString(folder.displayPath.storedForm());
     json += ",\"profileName\":" + jsonString(folder.profileName);
     json += ",\"output\":" + jsonString(watchOutputModeRawValue(folder.output));
     json += folder.isEnabled ? ",\"isEnabled\":true}" : ",\"isEnabled\":false}";

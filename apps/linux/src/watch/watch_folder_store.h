@@ -1,7 +1,9 @@
 #pragma once
 // The list of watched folders in the preferences: key "zr.watchfolders.v1", one data value holding compact UTF-8
 // JSON, an array of objects with exactly the members id, bookmark (standard padded Base64), displayPath,
-// profileName, output ("keepCopy" or "overwrite") and isEnabled.
+// profileName, output ("keepCopy" or "overwrite") and isEnabled. displayPath is the folder's path as text, as it was
+// always stored; a path that is not valid UTF-8 is stored as its file URI instead ("file:///...%E9"), which keeps
+// its bytes and which no path, always absolute, can be taken for.
 //
 // Reading is strict and all-or-nothing: a value that is not data, text that is not that JSON, a member missing or of
 // the wrong type, an id that is not a 36-character UUID, a bookmark that is not canonical Base64 or an unknown

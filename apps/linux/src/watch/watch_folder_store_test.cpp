@@ -99,7 +99,7 @@ TEST_F(WatchFolderStoreTest, ReadsAnyMemberOrderExtraMembersAndLowerCaseIds) {
   const WatchedFolder& folder = folders->front();
   EXPECT_EQ(folder.id, QUuid::fromString(kId));
   EXPECT_TRUE(folder.bookmark.isEmpty());
-  EXPECT_EQ(folder.displayPath, QString::fromUtf8("/home/u/café"));
+  EXPECT_EQ(folder.displayPath, FilePath::fromText(QString::fromUtf8("/home/u/café")));
   EXPECT_EQ(folder.profileName, "Web light");
   EXPECT_EQ(folder.output, WatchOutputMode::overwrite);
   EXPECT_FALSE(folder.isEnabled);
@@ -116,10 +116,19 @@ TEST_F(WatchFolderStoreTest, SaveAndLoadRoundTripInOrder) {
   QList<WatchedFolder> folders;
   for (int i = 0; i < 3; ++i) {
     folders.append({QUuid::createUuid(), QByteArray("ZRBK\x01", 5) + QByteArray(i, '\xff'),
-                    QStringLiteral("/data/\"quoted\" \\ folder %1").arg(i), QStringLiteral("Profile\n%1").arg(i),
+                    FilePath::fromText(QStringLiteral("/data/\"quoted\" \\ folder %1").arg(i)),
+                    QStringLiteral("Profile\n%1").arg(i),
                     i % 2 ? WatchOutputMode::overwrite : WatchOutputMode::keepCopy, i != 1});
   }
-  folders.append({QUuid::createUuid(), {}, QString::fromUtf8("/ünï/\u2028"), "", WatchOutputMode::keepCopy, true});
+  folders.append({QUuid::createUuid(),
+                  {},
+                  FilePath::fromText(QString::fromUtf8("/ünï/\u2028")),
+                  "",
+                  WatchOutputMode::keepCopy,
+                  true});
+  // A folder whose name is not valid UTF-8 keeps its bytes through the stored text.
+  folders.append({QUuid::createUuid(), {}, FilePath("/home/u/caf\xe9"), "", WatchOutputMode::keepCopy, true});
+  EXPECT_TRUE(WatchFolderStore::encode({folders.back()}).contains("\"displayPath\":\"file:///home/u/caf%E9\""));
   WatchFolderStore::save(*store, folders);
   EXPECT_EQ(WatchFolderStore::load(*store), folders);
   // Through a fresh store reading the file.

@@ -213,7 +213,7 @@ TEST_F(WatchFoldersViewTest, WithoutFoldersThePaneShowsItsEmptyState) {
     EXPECT_TRUE(visibleNamed(pane, "folderCard").isEmpty());
     EXPECT_EQ(visibleNamed(pane, "addFolderButton").size(), 1);
   }
-  pickers.folderAnswers = {std::nullopt, this->root};
+  pickers.folderAnswers = {std::nullopt, FilePath::fromText(this->root)};
   click(visibleNamed(one(root, "light"), "addFolderButton").front());
   ASSERT_TRUE(QTest::qWaitFor([&] { return pickers.answered == 1; }, zendrel_test::kPatienceMs));
   EXPECT_TRUE(manager->folders().isEmpty());

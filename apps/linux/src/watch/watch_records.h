@@ -11,6 +11,8 @@
 
 #include <optional>
 
+#include "platform/files/file_path.h"
+
 namespace zendrel::app {
 
 enum class WatchOutputMode {
@@ -51,10 +53,10 @@ class WatchFolderState {
 };
 
 struct WatchedFolder {
-  QUuid id;             // made when the folder is added, never changed
-  QByteArray bookmark;  // the folder's bookmark bytes; replaced when the stored one turns out stale
-  QString displayPath;  // the path as it was when added; shown, and used to refuse a second entry
-  QString profileName;  // looked up by name at every job
+  QUuid id;              // made when the folder is added, never changed
+  QByteArray bookmark;   // the folder's bookmark bytes; replaced when the stored one turns out stale
+  FilePath displayPath;  // the path as it was when added; shown, and used to refuse a second entry
+  QString profileName;   // looked up by name at every job
   WatchOutputMode output = WatchOutputMode::keepCopy;
   bool isEnabled = true;
 

@@ -64,16 +64,16 @@ class FakePrompter final : public Prompter {
 
 class FakePickers final : public Pickers {
  public:
-  std::deque<QList<QUrl>> imageAnswers;
-  std::deque<std::optional<QString>> folderAnswers;
+  std::deque<QList<FilePath>> imageAnswers;
+  std::deque<std::optional<FilePath>> folderAnswers;
   std::vector<FolderRequest> folderRequests;
   int openImagesCalls = 0;
   // Answers delivered, of both kinds.
   int answered = 0;
 
-  void openImages(QObject* context, std::function<void(QList<QUrl>)> done) override {
+  void openImages(QObject* context, std::function<void(QList<FilePath>)> done) override {
     ++openImagesCalls;
-    QList<QUrl> answer;
+    QList<FilePath> answer;
     if (!imageAnswers.empty()) {
       answer = imageAnswers.front();
       imageAnswers.pop_front();
@@ -85,9 +85,9 @@ class FakePickers final : public Pickers {
   }
 
   void chooseFolder(const FolderRequest& request, QObject* context,
-                    std::function<void(std::optional<QString>)> done) override {
+                    std::function<void(std::optional<FilePath>)> done) override {
     folderRequests.push_back(request);
-    std::optional<QString> answer;
+    std::optional<FilePath> answer;
     if (!folderAnswers.empty()) {
       answer = folderAnswers.front();
       folderAnswers.pop_front();
@@ -101,7 +101,7 @@ class FakePickers final : public Pickers {
 
 class FakeWorkspace final : public Workspace {
  public:
-  std::vector<QStringList> revealed;
+  std::vector<QList<FilePath>> revealed;
   // What a reveal answers: whether anything showed the files.
   bool revealSucceeds = true;
   // Reveals answered.
@@ -114,7 +114,7 @@ class FakeWorkspace final : public Workspace {
   bool relaunchSucceeds = true;
   bool reduceMotionValue = false;
 
-  void reveal(const QStringList& paths, std::function<void(bool)> done) override {
+  void reveal(const QList<FilePath>& paths, std::function<void(bool)> done) override {
     revealed.push_back(paths);
     QTimer::singleShot(0, &m_alive, [this, done = std::move(done), answer = revealSucceeds] {
       ++revealsAnswered;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 #include <QUuid>
 
 #include <algorithm>
@@ -20,7 +19,7 @@ namespace {
 void apply(FileItem& row, const QVariantMap& fields, const QString& folder) {
   if (fields.contains(QStringLiteral("displayName"))) {
     row.displayName = fields.value(QStringLiteral("displayName")).toString();
-    row.url = QUrl::fromLocalFile(folder + u'/' + row.displayName);
+    row.source = FilePath::fromText(folder + u'/' + row.displayName);
     row.uiFormat = uiFormatFromExtension(pathExtension(row.displayName));
   }
   if (fields.contains(QStringLiteral("status")))
@@ -32,7 +31,7 @@ void apply(FileItem& row, const QVariantMap& fields, const QString& folder) {
   if (fields.contains(QStringLiteral("winner"))) row.winner = fields.value(QStringLiteral("winner")).toString();
   if (fields.contains(QStringLiteral("errorMessage")))
     row.errorMessage = fields.value(QStringLiteral("errorMessage")).toString();
-  row.output = row.status == FileStatus::Done ? std::optional(row.nativePath()) : std::nullopt;
+  row.output = row.status == FileStatus::Done ? std::optional(row.source) : std::nullopt;
 }
 
 }  // namespace
@@ -87,14 +86,14 @@ bool MainWindowModels::takeIn(const QStringList& names, int bytes) {
 }
 
 bool MainWindowModels::takeIn(const QList<SizedFile>& files) {
-  QList<QUrl> urls;
+  QList<FilePath> paths;
   for (const SizedFile& sized : files) {
     QFile file(QDir(folder()).filePath(sized.name));
     if (!file.open(QIODevice::WriteOnly) || !file.resize(sized.bytes)) return false;
-    urls << QUrl::fromLocalFile(file.fileName());
+    paths << FilePath::fromText(file.fileName());
   }
   const qsizetype listed = model()->rows().size() + files.size();
-  model()->intake(ServiceProvider::expand(urls));
+  model()->intake(ServiceProvider::expand(paths));
   return waitUntil([&] { return model()->rows().size() == listed; });
 }
 
@@ -105,8 +104,8 @@ bool MainWindowModels::finishBatches() {
 }
 
 bool MainWindowModels::chooseFolder(const QString& path) {
-  const QString chosen = QDir::cleanPath(QDir(folder()).filePath(path));
-  if (!QDir().mkpath(chosen)) return false;
+  const FilePath chosen = FilePath::fromText(QDir::cleanPath(QDir(folder()).filePath(path)));
+  if (!QDir().mkpath(chosen.text())) return false;
   m_kit.pickers.folderAnswers.push_back(chosen);
   settings()->chooseFolder();
   return waitUntil([&] { return settings()->folderPath() == chosen; });

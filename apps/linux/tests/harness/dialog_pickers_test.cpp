@@ -9,10 +9,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QListView>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -71,8 +73,8 @@ TEST(DialogPickers, AShiftClickChoosesEveryFileOfTheRangeAndCtrlAddsOne) {
   VellAppearance appearance(nullptr);
   DialogPickers pickers([] { return nullptr; }, appearance);
   QObject context;
-  std::optional<QList<QUrl>> answer;
-  pickers.openImages(&context, [&](QList<QUrl> files) { answer = files; });
+  std::optional<QList<FilePath>> answer;
+  pickers.openImages(&context, [&](QList<FilePath> files) { answer = files; });
 
   QFileDialog* dialog = AssembledApp::waitForFileDialog();
   ASSERT_TRUE(dialog);
@@ -91,7 +93,7 @@ TEST(DialogPickers, AShiftClickChoosesEveryFileOfTheRangeAndCtrlAddsOne) {
   QMetaObject::invokeMethod(dialog, "accept");
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, zendrel_test::kPatienceMs));
   QStringList names;
-  for (const QUrl& url : *answer) names.append(QFileInfo(url.toLocalFile()).fileName());
+  for (const FilePath& path : *answer) names.append(QFile::decodeName(path.name()));
   names.sort();
   EXPECT_EQ(names, QStringList({"a.png", "b.jpg", "c.webp", "d.gif"}));
 }
@@ -102,13 +104,13 @@ TEST(DialogPickers, AFolderRequestShowsItsMessagePromptAndFolderAndAnswersTheCho
   VellAppearance appearance(nullptr);
   DialogPickers pickers([] { return nullptr; }, appearance);
   QObject context;
-  std::optional<std::optional<QString>> answer;
+  std::optional<std::optional<FilePath>> answer;
   FolderRequest request;
   request.message = QStringLiteral("Choose a folder to watch for new images");
   request.prompt = QStringLiteral("Watch");
-  request.startFolder = folder.path();
+  request.startFolder = FilePath::fromText(folder.path());
   request.canCreateFolders = false;
-  pickers.chooseFolder(request, &context, [&](std::optional<QString> chosen) { answer = chosen; });
+  pickers.chooseFolder(request, &context, [&](std::optional<FilePath> chosen) { answer = chosen; });
 
   QFileDialog* dialog = AssembledApp::waitForFileDialog();
   ASSERT_TRUE(dialog);
@@ -121,15 +123,60 @@ TEST(DialogPickers, AFolderRequestShowsItsMessagePromptAndFolderAndAnswersTheCho
   QMetaObject::invokeMethod(dialog, "accept");
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(answer->has_value());
-  EXPECT_EQ(QDir(**answer).canonicalPath(), QDir(folder.filePath(QStringLiteral("inner"))).canonicalPath());
+  EXPECT_EQ(QDir((*answer)->text()).canonicalPath(), QDir(folder.filePath(QStringLiteral("inner"))).canonicalPath());
 
   // Cancelled: no folder.
   answer.reset();
-  pickers.chooseFolder(FolderRequest{}, &context, [&](std::optional<QString> chosen) { answer = chosen; });
+  pickers.chooseFolder(FolderRequest{}, &context, [&](std::optional<FilePath> chosen) { answer = chosen; });
   ASSERT_TRUE(AssembledApp::waitForFileDialog());
   EXPECT_TRUE(AssembledApp::cancelFileDialogs());
   ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(answer->has_value());
+}
+
+// Qt's own dialog lists a folder "caf\xE9" as "caf\uFFFD", and hands that text over: the folder it stood for is the
+// answer, by its bytes. Beside a real "caf\uFFFD" the choice cannot be told apart, and is refused, never taken for
+// the other folder; the dialog stays open.
+TEST(DialogPickers, AFolderWhoseNameIsNotTextIsChosenByItsBytes) {
+  QTemporaryDir folder;
+  const FilePath base = FilePath::fromText(QDir(folder.path()).canonicalPath());
+  const FilePath latin1 = base.child("caf\xe9");
+  ASSERT_EQ(::mkdir(latin1.data(), 0700), 0);
+  VellAppearance appearance(nullptr);
+  DialogPickers pickers([] { return nullptr; }, appearance);
+  QObject context;
+  std::optional<std::optional<FilePath>> answer;
+  FolderRequest request;
+  request.startFolder = base;
+  pickers.chooseFolder(request, &context, [&](std::optional<FilePath> chosen) { answer = chosen; });
+  QFileDialog* dialog = AssembledApp::waitForFileDialog();
+  ASSERT_TRUE(dialog);
+  dialog->selectFile(latin1.text());
+  QMetaObject::invokeMethod(dialog, "accept");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+  EXPECT_EQ(*answer, std::optional(latin1));
+
+  const FilePath twin = base.child("caf\xef\xbf\xbd");
+  ASSERT_EQ(::mkdir(twin.data(), 0700), 0);
+  answer.reset();
+  pickers.chooseFolder(request, &context, [&](std::optional<FilePath> chosen) { answer = chosen; });
+  dialog = AssembledApp::waitForFileDialog();
+  ASSERT_TRUE(dialog);
+  dialog->selectFile(twin.text());
+  QMetaObject::invokeMethod(dialog, "accept");
+  QMessageBox* warning = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    warning = dialog->findChild<QMessageBox*>(QStringLiteral("unusableChoices"));
+    return warning && warning->isVisible();
+  }));
+  EXPECT_TRUE(warning->informativeText().contains(QStringLiteral("folder chooser")))
+      << warning->informativeText().toStdString();
+  EXPECT_FALSE(answer.has_value()) << "taken for one of the two";
+  warning->close();
+  EXPECT_TRUE(AssembledApp::cancelFileDialogs());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+  EXPECT_FALSE(answer->has_value());
+  ::rmdir(latin1.data());
 }
 
 TEST(DialogPickers, TheDialogGoesUnansweredWithItsCaller) {
@@ -137,7 +184,7 @@ TEST(DialogPickers, TheDialogGoesUnansweredWithItsCaller) {
   DialogPickers pickers([] { return nullptr; }, appearance);
   auto context = std::make_unique<QObject>();
   bool answered = false;
-  pickers.openImages(context.get(), [&](QList<QUrl>) { answered = true; });
+  pickers.openImages(context.get(), [&](QList<FilePath>) { answered = true; });
   ASSERT_TRUE(AssembledApp::waitForFileDialog());
   context.reset();
   EXPECT_TRUE(QTest::qWaitFor([] { return AssembledApp::waitForFileDialog(0) == nullptr; }, zendrel_test::kPatienceMs));
@@ -155,7 +202,7 @@ TEST(DialogPickers, QtsOwnDialogTakesTheProgramsPalette) {
        {std::pair{"dark", VellPalette::dark()}, std::pair{"light", VellPalette::light()}}) {
     SCOPED_TRACE(choice);
     appearance->setChoice(QString::fromLatin1(choice));
-    pickers.openImages(&context, [](QList<QUrl>) {});
+    pickers.openImages(&context, [](QList<FilePath>) {});
     QFileDialog* dialog = AssembledApp::waitForFileDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->palette().color(QPalette::Window), expected->bg());
