@@ -31,7 +31,7 @@ QString menuName() { return QString::fromUtf8(kDolphinMenuName); }
 // The build tree's file when there is one, else the installed one.
 QString builtOrInstalled(const QString& programDir, const QString& built, const QString& installed) {
   const QString inBuild = QDir::cleanPath(programDir + u'/' + built);
-  if (files::itemExists(inBuild)) return inBuild;
+  if (files::itemExists(FilePath::fromText(inBuild))) return inBuild;
   return QDir::cleanPath(programDir + QStringLiteral("/../") + installed);
 }
 
@@ -124,12 +124,12 @@ FileManagerSurvey surveyFileManagers(const FileManagerPlaces& places) {
   survey.scriptsFound = true;
   for (std::size_t i = 0; i < survey.scripts.size(); ++i) {
     const QString source = places.scriptsSource + u'/' + scriptName(i);
-    survey.scriptsFound = survey.scriptsFound && files::itemExists(source);
+    survey.scriptsFound = survey.scriptsFound && files::itemExists(FilePath::fromText(source));
     survey.scripts.at(i) = classify(places.scriptsFolder() + u'/' + scriptName(i), source);
   }
-  survey.menuFound = files::itemExists(places.menuSource);
+  survey.menuFound = files::itemExists(FilePath::fromText(places.menuSource));
   survey.menuSystemWide = std::ranges::any_of(places.systemDataDirs, [](const QString& dir) {
-    return files::itemExists(dir + QStringLiteral("/kio/servicemenus/") + menuName());
+    return files::itemExists(FilePath::fromText(dir + QStringLiteral("/kio/servicemenus/") + menuName()));
   });
   survey.menu = classify(places.menusFolder() + u'/' + menuName(), places.menuSource);
   return survey;
