@@ -301,6 +301,17 @@ class Normalizer {
       attributes.emplace_back(std::string(name), std::move(kept));
     }
 
+    if (is_svg && local == "g" && !m_has_stylesheet && !m_dynamic) {
+      // Declared once on the group, the children's declarations repeat what they inherit and go.
+      if (const std::optional<Declarations> own = own_presentation(node)) {
+        for (auto& [name, value] : shared_by_children(node)) {
+          if (std::none_of(own->begin(), own->end(), [&](const auto& d) { return d.first == name; })) {
+            attributes.emplace_back(std::move(name), std::move(value));
+          }
+        }
+      }
+    }
+
     // Presentation properties, from the style attribute and from attributes of the same names.
     Inheritance context = m_contexts.empty() ? Inheritance::initial() : m_contexts.back();
     if (is_svg && (local == "symbol" || carries_id(node))) {
@@ -343,6 +354,58 @@ class Normalizer {
     m_modes.pop_back();
     m_contexts.pop_back();
     pop_bindings(entry.depth);
+  }
+
+  // An element's own presentation properties, tidied: its style's declarations, then attributes of other names.
+  // Nothing when the style cannot be read.
+  static std::optional<Declarations> own_presentation(const pugi::xml_node& node) {
+    Declarations own;
+    if (const pugi::xml_attribute style = node.attribute("style")) {
+      std::optional<Declarations> declared = parse_style(style.value());
+      if (!declared) return std::nullopt;
+      for (auto& [name, value] : *declared) {
+        // A later declaration of the same property wins.
+        std::erase_if(own, [&](const auto& d) { return d.first == name; });
+        own.emplace_back(name, tidy_value(name, value));
+      }
+    }
+    for (const pugi::xml_attribute& a : node.attributes()) {
+      const std::string_view name = a.name();
+      if (!is_presentation_attribute(name)) continue;
+      if (std::none_of(own.begin(), own.end(), [&](const auto& d) { return d.first == name; })) {
+        own.emplace_back(std::string(name), tidy_value(name, a.value()));
+      }
+    }
+    return own;
+  }
+
+  // Inherited properties every drawn child of a group declares alike, where at least two children lose their
+  // declaration once the group declares it (a child with an id keeps its own: it may be drawn elsewhere).
+  Declarations shared_by_children(const pugi::xml_node& group) const {
+    std::optional<Declarations> shared;
+    std::size_t losing = 0;
+    for (pugi::xml_node child = group.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element || m_removed.count(child.internal_object()) != 0) continue;
+      const std::string_view prefix = prefix_of(child.name());
+      if (!prefix.empty()) {
+        if (is_editor_namespace(resolve(prefix))) continue;  // not written
+        return {};
+      }
+      const std::string_view local = local_of(child.name());
+      if (local == "title" || local == "desc" || local == "metadata") continue;
+      std::optional<Declarations> own = own_presentation(child);
+      if (!own) return {};
+      if (!shared) {
+        shared = std::move(own);
+        std::erase_if(*shared, [](const auto& d) { return !inherited_as_is(d.first, d.second); });
+      } else {
+        std::erase_if(*shared, [&](const auto& d) { return std::find(own->begin(), own->end(), d) == own->end(); });
+      }
+      if (shared->empty()) return {};
+      if (!carries_id(child)) ++losing;
+    }
+    if (!shared || losing < 2) return {};
+    return *shared;
   }
 
   // Basic shapes whose children (a title, a description) inherit nothing that is drawn.

@@ -121,6 +121,10 @@ constexpr std::array<std::string_view, 6> kStrokeDetails = {"stroke-opacity",   
 // The properties of the text group above that size lengths with the font.
 bool font_sized(std::string_view p) { return p == "font" || p.rfind("font-", 0) == 0; }
 
+bool is_inherited(std::string_view property) {
+  return std::any_of(kInherited.begin(), kInherited.end(), [&](const auto& entry) { return entry.first == property; });
+}
+
 }  // namespace
 
 std::optional<Declarations> parse_style(std::string_view text) {
@@ -250,6 +254,16 @@ bool uses_font_units(std::string_view value) {
   return false;
 }
 
+bool inherited_as_is(std::string_view property, std::string_view value) {
+  if (!is_inherited(property) || value == "inherit" || value.find('%') != std::string_view::npos ||
+      uses_font_units(value)) {
+    return false;
+  }
+  std::string lowered(value);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
+  return lowered.find("currentcolor") == std::string::npos;
+}
+
 bool ineffective_on_shape(std::string_view shape, std::string_view property,
                           const std::function<std::optional<std::string>(std::string_view)>& computed,
                           bool font_units) {
@@ -324,9 +338,7 @@ std::optional<std::string> Inheritance::known(std::string_view property) const {
 }
 
 void Inheritance::declare(std::string_view property, std::string_view value) {
-  const bool inherited =
-      std::any_of(kInherited.begin(), kInherited.end(), [&](const auto& entry) { return entry.first == property; });
-  if (!inherited) return;
+  if (!is_inherited(property)) return;
   // Keywords that refer elsewhere leave the computed value unknown to us.
   if (value == "inherit" || value == "currentColor" || value == "currentcolor" ||
       value.find('(') != std::string_view::npos) {

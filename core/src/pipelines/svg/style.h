@@ -35,6 +35,11 @@ using Declarations = std::vector<std::pair<std::string, std::string>>;
                                         const std::function<std::optional<std::string>(std::string_view)>& computed,
                                         bool font_units);
 
+// Whether the property is inherited and the value one that children compute alike wherever it is declared
+// (nothing relative to the declaring element: no inherit, currentColor, percentage or font-relative length), so
+// the declaration may stand on their parent instead.
+[[nodiscard]] bool inherited_as_is(std::string_view property, std::string_view value);
+
 // Whether a value holds a length relative to the font ("2em", ".5ex", "3ch").
 [[nodiscard]] bool uses_font_units(std::string_view value);
 

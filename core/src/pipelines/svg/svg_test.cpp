@@ -262,6 +262,36 @@ TEST(SvgNormalize, DropsOnlyDeclarationsThatChangeNothing) {
   }
 }
 
+// An inherited property that every child of a group declares alike is declared once, on the group; a child with
+// an id keeps its own, as it may be drawn elsewhere. Values that read the declaring element stay where they are.
+TEST(SvgNormalize, AGroupTakesWhatAllItsChildrenDeclare) {
+  const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+  <g>
+    <rect width="8" height="8" style="fill:#c00;stroke:#000;stroke-width:2"/>
+    <title>not drawn</title>
+    <rect x="10" width="8" height="8" fill="#c00" stroke="#00f" stroke-width="2"/>
+    <rect id="kept" x="20" width="8" height="8" fill="#c00" stroke-width="2"/>
+  </g>
+  <g color="#00f" transform="translate(0 10)">
+    <rect width="8" height="8" fill="currentColor" color="#f00"/>
+    <rect x="10" width="8" height="8" fill="currentColor"/>
+    <rect x="20" width="8" height="8" fill="currentColor"/>
+  </g>
+</svg>)svg";
+  const std::string out = normalized(svg);
+  EXPECT_NE(out.find(R"(<g fill="#c00" stroke-width="2"><rect width="8" height="8" stroke="#000"/>)"
+                     R"(<title>not drawn</title><rect x="10" width="8" height="8" stroke="#00f"/>)"
+                     R"(<rect id="kept" x="20" width="8" height="8" fill="#c00" stroke-width="2"/></g>)"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(R"x(<g color="#00f" transform="translate(0 10)"><rect width="8" height="8" fill="currentColor")x"),
+            std::string::npos)
+      << out;
+  if (have_renderer()) {
+    EXPECT_EQ(render_difference(svg, out), "0");
+  }
+}
+
 // A document that draws is a picture: a paint server or effect its picture does not reach, directly or through
 // another definition, is an editor's leftover and goes with what it holds. Content a <use> can draw stays when it
 // carries an id, since other documents may draw it by name.
