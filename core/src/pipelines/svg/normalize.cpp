@@ -255,7 +255,7 @@ class Normalizer {
     const std::string_view local = local_of(qualified);
     const bool is_svg = uri == kSvgNamespace;
     const bool drawn_nowhere = is_editor_namespace(uri) || (is_svg && local == "metadata");
-    if ((drawn_nowhere && !holds_content_with_id(node)) || m_removed.count(node.internal_object()) != 0) {
+    if ((drawn_nowhere && !holds_content_with_id(node)) || m_removal.elements.count(node.internal_object()) != 0) {
       pop_bindings(depth);
       return false;
     }
@@ -294,9 +294,9 @@ class Normalizer {
         if (!prefix.empty() && is_editor_namespace(resolve(prefix))) continue;
         if (!writing) note_prefix(prefix);
       }
-      std::string kept(value);
+      std::string kept = declaration ? std::string(value) : redirected(name, value, m_removal.redirects);
       if (is_svg && !declaration) {
-        if (std::optional<std::string> tidy = normalize_attribute(local, name, value)) kept = std::move(*tidy);
+        if (std::optional<std::string> tidy = normalize_attribute(local, name, kept)) kept = std::move(*tidy);
       }
       attributes.emplace_back(std::string(name), std::move(kept));
     }
@@ -358,10 +358,10 @@ class Normalizer {
 
   // An element's own presentation properties, tidied: its style's declarations, then attributes of other names.
   // Nothing when the style cannot be read.
-  static std::optional<Declarations> own_presentation(const pugi::xml_node& node) {
+  std::optional<Declarations> own_presentation(const pugi::xml_node& node) const {
     Declarations own;
     if (const pugi::xml_attribute style = node.attribute("style")) {
-      std::optional<Declarations> declared = parse_style(style.value());
+      std::optional<Declarations> declared = parse_style(redirected("style", style.value(), m_removal.redirects));
       if (!declared) return std::nullopt;
       for (auto& [name, value] : *declared) {
         // A later declaration of the same property wins.
@@ -373,7 +373,7 @@ class Normalizer {
       const std::string_view name = a.name();
       if (!is_presentation_attribute(name)) continue;
       if (std::none_of(own.begin(), own.end(), [&](const auto& d) { return d.first == name; })) {
-        own.emplace_back(std::string(name), tidy_value(name, a.value()));
+        own.emplace_back(std::string(name), tidy_value(name, redirected(name, a.value(), m_removal.redirects)));
       }
     }
     return own;
@@ -385,7 +385,7 @@ class Normalizer {
     std::optional<Declarations> shared;
     std::size_t losing = 0;
     for (pugi::xml_node child = group.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element || m_removed.count(child.internal_object()) != 0) continue;
+      if (child.type() != pugi::node_element || m_removal.elements.count(child.internal_object()) != 0) continue;
       const std::string_view prefix = prefix_of(child.name());
       if (!prefix.empty()) {
         if (is_editor_namespace(resolve(prefix))) continue;  // not written
@@ -612,8 +612,8 @@ class Normalizer {
 
  public:
   bool m_has_stylesheet = false;
-  bool m_dynamic = false;           // scripts or animation may change any property of any element
-  std::set<const void*> m_removed;  // what nothing can draw, in this document or another one
+  bool m_dynamic = false;  // scripts or animation may change any property of any element
+  Removal m_removal;       // what nothing can draw, in this document or another one
 };
 
 Error not_well_formed(std::string problem) {
@@ -729,7 +729,7 @@ result<std::optional<std::string>> normalize_checked(std::span<const std::uint8_
     }
   }
 
-  normalizer.m_removed = removable_elements(*root, cancel);
+  normalizer.m_removal = removable_elements(*root, cancel);
   if (cancel.raised()) return cancelled_error();
   // Processing instructions before the root (a linked style sheet) are written first.
   std::string prolog;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -108,6 +109,26 @@ void each_reference(const pugi::xml_node& node, Out&& out) {
   }
 }
 
+// The references a writer can point elsewhere: an href that is "#name" and nothing else, and "url(#name)"
+// anywhere in a value. `out(at, length)` gets where each name stands in `value`.
+template <typename Out>
+void each_plain_reference(std::string_view attribute, std::string_view value, Out&& out) {
+  if (local_of(attribute) == "href" && value.size() > 1 && value[0] == '#' &&
+      value.find_first_of("#()\"' ;,=\t\n\r%", 1) == std::string_view::npos) {
+    out(std::size_t{1}, value.size() - 1);
+    return;
+  }
+  for (std::size_t at = value.find("url(#"); at != std::string_view::npos; at = value.find("url(#", at + 1)) {
+    const std::size_t start = at + 5;
+    const std::size_t end = value.find(')', start);
+    if (end == std::string_view::npos) return;
+    const std::string_view name = value.substr(start, end - start);
+    if (!name.empty() && name.find_first_of("#(\"' ;,=\t\n\r%") == std::string_view::npos) {
+      out(start, end - start);
+    }
+  }
+}
+
 struct Binding {
   std::string prefix;  // empty: the default namespace
   std::string uri;
@@ -122,6 +143,7 @@ struct Element {
   bool in_effect;      // at or under a paint server or effect: part of its definition
   bool drawable;       // SVG content a <use> can draw
   bool defs;
+  bool gradient;
   bool lets_children_draw;
 };
 
@@ -129,8 +151,9 @@ class Analysis {
  public:
   explicit Analysis(const CancelFlag& cancel) : m_cancel(cancel) {}
 
-  std::set<const void*> run(const pugi::xml_node& root) {
+  Removal run(const pugi::xml_node& root) {
     if (!learn(root)) return {};
+    if (m_draws && !find_repeated_gradients()) return {};
     // A document that draws nothing of its own is a library: all it names is there for others.
     for (const auto& [name, holders] : m_ids) {
       for (const std::size_t at : holders) {
@@ -145,7 +168,8 @@ class Analysis {
       m_pending.pop_back();
       for (const std::string& name : m_references_of[at]) refer(name);
     }
-    std::set<const void*> out;
+    Removal removal;
+    std::set<const void*>& out = removal.elements;
     std::vector<bool> holds_kept(m_elements.size(), false);
     for (std::size_t at = 0; at < m_elements.size(); ++at) {
       const Element& e = m_elements[at];
@@ -160,7 +184,8 @@ class Analysis {
       const Element& e = m_elements[at];
       if (e.defs && !holds_kept[at] && (m_draws || !carries_id(e.node))) out.insert(e.node.internal_object());
     }
-    return out;
+    removal.redirects = std::move(m_redirects);
+    return removal;
   }
 
  private:
@@ -209,6 +234,7 @@ class Analysis {
       e.node = visit.node;
       e.parent = visit.parent;
       e.defs = svg && local == "defs";
+      e.gradient = svg && (local == "linearGradient" || local == "radialGradient");
       e.removable = effect || (under_defs && svg && one_of(kDefinedContent, local));
       e.owner = e.removable ? at : (parent != nullptr ? parent->owner : kNone);
       e.in_effect = effect || (parent != nullptr && parent->in_effect);
@@ -222,7 +248,16 @@ class Analysis {
       for (const char* id : {"id", "xml:id"}) {
         if (const pugi::xml_attribute a = visit.node.attribute(id)) m_ids[a.value()].push_back(at);
       }
-      each_reference(visit.node, [&](std::string name) { m_references_of[e.owner].push_back(std::move(name)); });
+      each_reference(visit.node, [&](std::string name) {
+        ++m_mentions[name];
+        m_references_of[e.owner].push_back(std::move(name));
+      });
+      for (const pugi::xml_attribute& a : visit.node.attributes()) {
+        const std::string_view value = a.value();
+        each_plain_reference(a.name(), value, [&](std::size_t start, std::size_t length) {
+          ++m_plain_mentions[std::string(value.substr(start, length))];
+        });
+      }
 
       std::vector<pugi::xml_node> children;
       for (pugi::xml_node child = visit.node.first_child(); child; child = child.next_sibling()) {
@@ -233,7 +268,89 @@ class Analysis {
     return true;
   }
 
+  // A gradient that repeats an earlier sibling (same parent, so the same inherited properties for its stops) in
+  // everything but its own and its stops' names draws the same: it can go, its references pointed at the sibling.
+  // Only where every reference to it can be written anew, and nothing refers into it. False on a cancel.
+  bool find_repeated_gradients() {
+    std::unordered_map<std::string, std::string> first_of;  // parent and content -> the first gradient's name
+    for (std::size_t at = 0; at < m_elements.size(); ++at) {
+      const Element& e = m_elements[at];
+      if (!e.gradient || e.node.attribute("xml:id")) continue;
+      const std::string_view name = e.node.attribute("id").value();
+      if (name.empty() || m_ids[name].size() != 1) continue;
+      std::optional<std::string> content = signature(e.node);
+      if (!content) return false;
+      const std::string key = std::to_string(e.parent) + '\n' + *content;
+      const auto [first, inserted] = first_of.emplace(key, std::string(name));
+      if (inserted) continue;
+      const std::string own(name);
+      if (m_mentions[own] != m_plain_mentions[own] || m_mentions[own] == 0) continue;
+      if (names_inside_are_mentioned(e.node)) continue;
+      m_redirects.emplace(own, first->second);
+    }
+    return true;
+  }
+
+  // The gradient as text, without its names and with its references already redirected; nothing on a cancel.
+  std::optional<std::string> signature(const pugi::xml_node& top) {
+    std::string out;
+    std::vector<std::pair<pugi::xml_node, bool>> stack{{top, false}};
+    while (!stack.empty()) {
+      if (looked_and_cancelled()) return std::nullopt;
+      const auto [node, closing] = stack.back();
+      stack.pop_back();
+      if (closing) {
+        out += "</>";
+        continue;
+      }
+      if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+        out += '"';
+        out += node.value();
+        out += '"';
+        continue;
+      }
+      if (node.type() != pugi::node_element) continue;
+      out += '<';
+      out += node.name();
+      for (const pugi::xml_attribute& a : node.attributes()) {
+        const std::string_view attribute = a.name();
+        if (attribute == "id" || attribute == "xml:id") continue;
+        out += ' ';
+        out += attribute;
+        out += "=\"";
+        out += redirected(attribute, a.value(), m_redirects);
+        out += '"';
+      }
+      out += '>';
+      stack.push_back({node, true});
+      std::vector<pugi::xml_node> children;
+      for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) children.push_back(child);
+      for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, false});
+    }
+    return out;
+  }
+
+  bool names_inside_are_mentioned(const pugi::xml_node& top) {
+    std::vector<pugi::xml_node> stack;
+    for (pugi::xml_node child = top.first_child(); child; child = child.next_sibling()) stack.push_back(child);
+    while (!stack.empty()) {
+      const pugi::xml_node node = stack.back();
+      stack.pop_back();
+      for (const char* id : {"id", "xml:id"}) {
+        const pugi::xml_attribute a = node.attribute(id);
+        if (a && m_mentions.count(a.value()) != 0) return true;
+      }
+      for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) stack.push_back(child);
+      }
+    }
+    return false;
+  }
+
   void refer(std::string_view name) {
+    if (const auto redirect = m_redirects.find(std::string(name)); redirect != m_redirects.end()) {
+      name = redirect->second;
+    }
     const auto found = m_ids.find(name);
     if (found == m_ids.end()) return;
     for (const std::size_t at : found->second) make_live(m_elements[at].owner);
@@ -257,13 +374,30 @@ class Analysis {
   std::vector<std::size_t> m_pending;
   std::unordered_map<std::string_view, std::vector<std::size_t>> m_ids;
   std::unordered_map<std::size_t, std::vector<std::string>> m_references_of;  // by owner; kNone: drawn ones
+  std::unordered_map<std::string, std::size_t> m_mentions;                    // every name an attribute may refer to
+  std::unordered_map<std::string, std::size_t> m_plain_mentions;  // the ones in forms a writer can point elsewhere
+  Redirects m_redirects;
   bool m_draws = false;
 };
 
 }  // namespace
 
-std::set<const void*> removable_elements(const pugi::xml_node& root, const CancelFlag& cancel) {
-  return Analysis(cancel).run(root);
+Removal removable_elements(const pugi::xml_node& root, const CancelFlag& cancel) { return Analysis(cancel).run(root); }
+
+std::string redirected(std::string_view name, std::string_view value, const Redirects& redirects) {
+  std::string out;
+  std::size_t copied = 0;
+  if (!redirects.empty() && value.find('#') != std::string_view::npos) {
+    each_plain_reference(name, value, [&](std::size_t start, std::size_t length) {
+      const auto to = redirects.find(std::string(value.substr(start, length)));
+      if (to == redirects.end()) return;
+      out.append(value.substr(copied, start - copied));
+      out += to->second;
+      copied = start + length;
+    });
+  }
+  out.append(value.substr(copied));
+  return out;
 }
 
 }  // namespace zendrel_core::pipelines::svg

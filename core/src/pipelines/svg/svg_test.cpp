@@ -355,6 +355,47 @@ TEST(SvgNormalize, DefinitionsNothingInADrawingReachesGo) {
   }
 }
 
+// A drawing's gradient that repeats a sibling in everything but names goes, and what referred to it refers to the
+// sibling. Not where its stops inherit something else (another parent), nor where a reference to it is spelt in a
+// way the writer does not rewrite.
+TEST(SvgNormalize, RepeatedGradientsOfADrawingBecomeOne) {
+  const std::string svg =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="40" height="30">
+  <defs>
+    <linearGradient id="stops1"><stop id="s1" offset="0" stop-color="#f00"/><stop id="s2" offset="1" stop-color="#00f"/></linearGradient>
+    <linearGradient id="stops2"><stop id="s3" offset="0" stop-color="#f00"/><stop id="s4" offset="1" stop-color="#00f"/></linearGradient>
+    <linearGradient id="across1" xlink:href="#stops1" x2="1"/>
+    <linearGradient id="across2" xlink:href="#stops2" x2="1"/>
+    <linearGradient id="quoted" x2="1"><stop offset="0" stop-color="#0f0"/></linearGradient>
+    <linearGradient id="quoted2" x2="1"><stop offset="0" stop-color="#0f0"/></linearGradient>
+  </defs>
+  <g color="#0a0">
+    <defs><linearGradient id="elsewhere" x2="1"><stop offset="0" stop-color="currentColor"/></linearGradient></defs>
+    <rect width="10" height="10" fill="url(#elsewhere)"/>
+  </g>
+  <g color="#a0a">
+    <defs><linearGradient id="elsewhere2" x2="1"><stop offset="0" stop-color="currentColor"/></linearGradient></defs>
+    <rect x="10" width="10" height="10" fill="url(#elsewhere2)"/>
+  </g>
+  <rect y="10" width="20" height="10" fill="url(#across1)"/>
+  <rect x="20" y="10" width="20" height="10" style="fill:url(#across2);stroke:url(#stops2)"/>
+  <rect y="20" width="10" height="10" fill="url(#quoted)"/>
+  <rect x="10" y="20" width="10" height="10" fill="url('#quoted2')"/>
+</svg>)svg";
+  const std::string out = normalized(svg);
+  for (const char* gone : {"stops2", "across2", "s3"}) {
+    EXPECT_EQ(out.find(gone), std::string::npos) << gone << ": " << out;
+  }
+  for (const char* kept : {"id=\"stops1\"", "id=\"across1\"", "id=\"elsewhere\"", "id=\"elsewhere2\"", "id=\"quoted\"",
+                           "id=\"quoted2\""}) {
+    EXPECT_NE(out.find(kept), std::string::npos) << kept << ": " << out;
+  }
+  EXPECT_NE(out.find(R"x(fill="url(#across1)" stroke="url(#stops1)")x"), std::string::npos) << out;
+  if (have_renderer()) {
+    EXPECT_EQ(render_difference(svg, out), "0");
+  }
+}
+
 // Whether a document draws decides whether its unreferenced gradient is a leftover or a library's entry. Anything
 // that might draw nothing counts as drawing nothing: keeping an entry costs bytes, dropping one breaks a page.
 TEST(SvgNormalize, OnlyADocumentThatDrawsLosesItsUnreferencedPaint) {
