@@ -1,6 +1,6 @@
 #pragma once
-// Qualified names of the parsed tree, read the same way by every pass: a prefix, a local name, and whether an
-// element carries an id other documents can name.
+// Qualified names of the parsed tree, read the same way by every pass: a prefix, a local name, whether an
+// element carries an id other documents can name, and what makes a document change while it is shown.
 
 #include <pugixml.hpp>
 
@@ -21,5 +21,14 @@ inline std::string_view local_of(std::string_view qualified) {
 }
 
 inline bool carries_id(const pugi::xml_node& node) { return node.attribute("id") || node.attribute("xml:id"); }
+
+// Elements and attributes that may change any property of any element while the document is shown, and refer to
+// elements by means no attribute scan sees.
+inline bool is_script_or_animation(std::string_view local) {
+  return local == "script" || local == "set" || local == "animate" || local == "animateMotion" ||
+         local == "animateTransform" || local == "animateColor";
+}
+
+inline bool is_event_handler(std::string_view attribute) { return attribute.rfind("on", 0) == 0; }
 
 }  // namespace zendrel_core::pipelines::svg

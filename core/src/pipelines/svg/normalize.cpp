@@ -715,7 +715,7 @@ result<std::optional<std::string>> normalize_checked(std::span<const std::uint8_
     names.clear();
     for (const pugi::xml_attribute& a : node.attributes()) {
       names.emplace_back(a.name());
-      if (names.back().rfind("on", 0) == 0) normalizer.m_dynamic = true;  // an event handler
+      if (is_event_handler(names.back())) normalizer.m_dynamic = true;
     }
     std::sort(names.begin(), names.end());
     if (std::adjacent_find(names.begin(), names.end()) != names.end()) {
@@ -723,7 +723,7 @@ result<std::optional<std::string>> normalize_checked(std::span<const std::uint8_
     }
     const std::string_view local = local_of(node.name());
     if (local == "style") normalizer.m_has_stylesheet = true;
-    if (local == "script" || local == "set" || local.rfind("animate", 0) == 0) normalizer.m_dynamic = true;
+    if (is_script_or_animation(local)) normalizer.m_dynamic = true;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (child.type() == pugi::node_element) stack.push_back(child);
     }

@@ -47,10 +47,6 @@ constexpr std::array<std::string_view, 10> kDefinedContent = {"g",    "path",   
 // Containers whose children are drawn where they stand.
 constexpr std::array<std::string_view, 4> kDrawingContainers = {"svg", "g", "a", "switch"};
 
-// Elements that refer to others by means an attribute scan does not see (and so do event handlers).
-constexpr std::array<std::string_view, 7> kOtherReferences = {"style",         "script",           "animate",     "set",
-                                                              "animateMotion", "animateTransform", "animateColor"};
-
 // Whether the element draws nothing, nor lets its children draw, where it stands. A style we cannot read may
 // hide it.
 bool hidden(const pugi::xml_node& node) {
@@ -213,14 +209,15 @@ class Analysis {
       while (!m_bindings.empty() && m_bindings.back().depth >= visit.depth) m_bindings.pop_back();
       for (const pugi::xml_attribute& a : visit.node.attributes()) {
         const std::string_view name = a.name();
-        if (name.rfind("on", 0) == 0) return false;  // an event handler's script
+        if (is_event_handler(name)) return false;
         if (name == "xmlns") m_bindings.push_back({"", a.value(), visit.depth});
         if (name.rfind("xmlns:", 0) == 0) m_bindings.push_back({std::string(name.substr(6)), a.value(), visit.depth});
       }
       const std::string_view qualified = visit.node.name();
       const std::string_view prefix = prefix_of(qualified);
       const std::string_view local = local_of(qualified);
-      if (one_of(kOtherReferences, local)) return false;
+      // Style sheets, scripts and animation timing refer by means an attribute scan does not see.
+      if (local == "style" || is_script_or_animation(local)) return false;
       const std::string_view uri = resolve(prefix);
       // A root without a namespace is read as SVG by renderers, and so is what it holds unprefixed.
       const bool svg = uri == kSvgNamespace || (uri.empty() && prefix.empty());
