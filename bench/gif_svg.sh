@@ -4,14 +4,18 @@
 #   SVG: zendrel-probe candidates FILE ("svgnorm")                    vs  scour -i FILE -o OUT (default options)
 # Per tool: files, bytes in, bytes kept (the original where an output is not smaller), saved %, CPU and wall
 # seconds. Every SVG output of ours that is kept is rendered with rsvg-convert next to its source and compared
-# pixel by pixel (ImageMagick compare); the script lists any file that differs.
-# Usage: bench/gif_svg.sh [PROBE] [GIF_DIR] [SVG_DIR]
+# pixel by pixel (ImageMagick compare); the script lists any file that differs. Per SVG file, our kept bytes over
+# scour's: their geometric mean, median and worst, and the files where scour keeps fewer bytes.
+# Usage: bench/gif_svg.sh [PROBE] [GIF_DIR] [SVG_DIR...]
+#   GIF_DIR "-" skips the GIFs; several SVG folders are read as one set, each with its subfolders (the program's
+#   own: bench/gif_svg.sh build/core/tools/zendrel-probe - apps/linux core/testdata/svg).
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 probe="${1:-$here/../build/core/tools/zendrel-probe}"
 gif_dir="${2:-$here/../../shared/corpus/gif}"
-svg_dir="${3:-$here/../../shared/corpus/svg}"
+svg_dirs=("${@:3}")
+[ "${#svg_dirs[@]}" -gt 0 ] || svg_dirs=("$here/../../shared/corpus/svg")
 
 missing=()
 for pair in gifsicle:gifsicle scour:scour rsvg-convert:librsvg2-bin compare:imagemagick python3:python3; do
@@ -24,12 +28,12 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 [ -x "$probe" ] || { echo "probe not built: $probe" >&2; exit 1; }
 
-ZENDREL_BENCH_DIR="$here" exec python3 - "$probe" "$gif_dir" "$svg_dir" <<'PY'
-import json, os, resource, subprocess, sys, tempfile, time
+ZENDREL_BENCH_DIR="$here" exec python3 - "$probe" "$gif_dir" "${svg_dirs[@]}" <<'PY'
+import json, math, os, resource, statistics, subprocess, sys, tempfile, time
 sys.path.insert(0, os.environ["ZENDREL_BENCH_DIR"])
 from benchlib import run
 
-probe, gif_dir, svg_dir = sys.argv[1:4]
+probe, gif_dir, svg_dirs = sys.argv[1], sys.argv[2], sys.argv[3:]
 work = tempfile.mkdtemp(prefix="zendrel-gif-svg-bench-")
 
 
@@ -72,6 +76,15 @@ def files_of(folder, suffix):
     return sorted(os.path.join(folder, f) for f in os.listdir(folder)
                   if f.lower().endswith(suffix) and os.path.isfile(os.path.join(folder, f)))
 
+def files_under(folders, suffix):
+    found = []
+    for folder in folders:
+        if not os.path.isdir(folder):
+            sys.exit(f"no such folder: {folder}")
+        for parent, _, names in os.walk(folder):
+            found += [os.path.join(parent, n) for n in names if n.lower().endswith(suffix)]
+    return sorted(found)
+
 def report(title, totals, order):
     print(f"\n{title}")
     net_cpu = totals["ours"]["cpu"] - startup["cpu"]
@@ -94,7 +107,7 @@ def add(t, size, kept, cpu, wall):
 # GIF
 gif = {"ours": blank(), "gifsicle -O3": blank()}
 gif_errors, gif_worse = [], []
-for path in files_of(gif_dir, ".gif"):
+for path in ([] if gif_dir == "-" else files_of(gif_dir, ".gif")):
     size = os.path.getsize(path)
     kept, _, cpu, wall, error = ours(path)
     add(gif["ours"], size, kept, cpu, wall)
@@ -107,16 +120,17 @@ for path in files_of(gif_dir, ".gif"):
         os.remove(target)
     if kept > peer_kept:
         gif_worse.append((kept - peer_kept, os.path.basename(path)))
-report("GIF", gif, ["ours", "gifsicle -O3"])
-for name, error in gif_errors:
-    print(f"  ours failed: {name}: {error}")
-print(f"  files where gifsicle keeps fewer bytes: {len(gif_worse)}; largest gaps: "
-      + ", ".join(f"{n} (+{d})" for d, n in sorted(gif_worse, reverse=True)[:5]))
+if gif["ours"]["files"]:
+    report("GIF", gif, ["ours", "gifsicle -O3"])
+    for name, error in gif_errors:
+        print(f"  ours failed: {name}: {error}")
+    print(f"  files where gifsicle keeps fewer bytes: {len(gif_worse)}; largest gaps: "
+          + ", ".join(f"{n} (+{d})" for d, n in sorted(gif_worse, reverse=True)[:5]))
 
 # SVG
 svg = {"ours": blank(), "scour": blank()}
-differs, svg_worse = [], []
-for path in files_of(svg_dir, ".svg"):
+differs, svg_worse, ratios = [], [], []
+for path in files_under(svg_dirs, ".svg"):
     size = os.path.getsize(path)
     kept, best_file, cpu, wall, _ = ours(path)
     add(svg["ours"], size, kept, cpu, wall)
@@ -129,9 +143,14 @@ for path in files_of(svg_dir, ".svg"):
     add(svg["scour"], size, peer_kept, cpu, wall)
     if os.path.exists(target):
         os.remove(target)
+    ratios.append(kept / peer_kept)
     if kept > peer_kept:
         svg_worse.append((kept - peer_kept, os.path.basename(path)))
 report("SVG", svg, ["ours", "scour"])
+if ratios:
+    geomean = math.exp(sum(math.log(r) for r in ratios) / len(ratios))
+    print(f"  our bytes / scour's per file: geometric mean {geomean:.3f}, median {statistics.median(ratios):.3f}, "
+          f"worst {max(ratios):.3f}; total {svg['ours']['kept'] / svg['scour']['kept']:.3f}")
 print(f"  our kept outputs rendering differently from their source: {len(differs)}")
 for name, verdict in differs:
     print(f"    {name}: {verdict}")

@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "pipelines/svg/names.h"
 #include "pipelines/svg/numbers.h"
+#include "pipelines/svg/removable.h"
 #include "pipelines/svg/style.h"
 #include "pipelines/svg/svg.h"
 #include "pipelines/svg/well_formed.h"
 
 namespace zendrel_core::pipelines::svg {
 namespace {
-
-constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 
 // Namespaces of drawing programs' own bookkeeping and of document metadata: nothing in them is drawn.
 bool is_editor_namespace(std::string_view uri) {
@@ -38,21 +38,6 @@ bool is_editor_namespace(std::string_view uri) {
   if (std::find(kExact.begin(), kExact.end(), uri) != kExact.end()) return true;
   return uri.rfind("http://ns.adobe.com/", 0) == 0 || uri.rfind("&ns_", 0) == 0;
 }
-
-std::string_view prefix_of(std::string_view qualified) {
-  const auto colon = qualified.find(':');
-  return colon == std::string_view::npos ? std::string_view{} : qualified.substr(0, colon);
-}
-
-std::string_view local_of(std::string_view qualified) {
-  const auto colon = qualified.find(':');
-  return colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
-}
-
-// An element that carries an id is the file's interface: other documents draw it by name (<use
-// href="icons.svg#home"/>, fill="url(brand.svg#grad)"), as sprite sheets are used, whether this file refers to it
-// or not. It is kept with its content, and drawn there in a context nothing here can know.
-bool carries_id(const pugi::xml_node& node) { return node.attribute("id") || node.attribute("xml:id"); }
 
 // Entity references other than the five predefined ones and character references need a DTD to mean
 // anything; a document that has them (or declares entities) is left alone.
@@ -270,7 +255,7 @@ class Normalizer {
     const std::string_view local = local_of(qualified);
     const bool is_svg = uri == kSvgNamespace;
     const bool drawn_nowhere = is_editor_namespace(uri) || (is_svg && local == "metadata");
-    if ((drawn_nowhere && !holds_content_with_id(node)) || m_unused_definitions.count(node.internal_object()) != 0) {
+    if ((drawn_nowhere && !holds_content_with_id(node)) || m_removal.elements.count(node.internal_object()) != 0) {
       pop_bindings(depth);
       return false;
     }
@@ -309,11 +294,22 @@ class Normalizer {
         if (!prefix.empty() && is_editor_namespace(resolve(prefix))) continue;
         if (!writing) note_prefix(prefix);
       }
-      std::string kept(value);
+      std::string kept = declaration ? std::string(value) : redirected(name, value, m_removal.redirects);
       if (is_svg && !declaration) {
-        if (std::optional<std::string> tidy = normalize_attribute(local, name, value)) kept = std::move(*tidy);
+        if (std::optional<std::string> tidy = normalize_attribute(local, name, kept)) kept = std::move(*tidy);
       }
       attributes.emplace_back(std::string(name), std::move(kept));
+    }
+
+    if (is_svg && local == "g" && !m_has_stylesheet && !m_dynamic) {
+      // Declared once on the group, the children's declarations repeat what they inherit and go.
+      if (const std::optional<Declarations> own = own_presentation(node)) {
+        for (auto& [name, value] : shared_by_children(node)) {
+          if (std::none_of(own->begin(), own->end(), [&](const auto& d) { return d.first == name; })) {
+            attributes.emplace_back(std::move(name), std::move(value));
+          }
+        }
+      }
     }
 
     // Presentation properties, from the style attribute and from attributes of the same names.
@@ -324,7 +320,7 @@ class Normalizer {
       context = Inheritance::unknown();
     }
     Inheritance children = context;
-    if (is_svg) tidy_presentation(attributes, context, children);
+    if (is_svg) tidy_presentation(attributes, context, children, childless_shape(node, local) ? local : "");
     m_contexts.push_back(std::move(children));
 
     if (writing) {
@@ -358,6 +354,71 @@ class Normalizer {
     m_modes.pop_back();
     m_contexts.pop_back();
     pop_bindings(entry.depth);
+  }
+
+  // An element's own presentation properties, tidied: its style's declarations, then attributes of other names.
+  // Nothing when the style cannot be read.
+  std::optional<Declarations> own_presentation(const pugi::xml_node& node) const {
+    Declarations own;
+    if (const pugi::xml_attribute style = node.attribute("style")) {
+      std::optional<Declarations> declared = parse_style(redirected("style", style.value(), m_removal.redirects));
+      if (!declared) return std::nullopt;
+      for (auto& [name, value] : *declared) {
+        // A later declaration of the same property wins.
+        std::erase_if(own, [&](const auto& d) { return d.first == name; });
+        own.emplace_back(name, tidy_value(name, value));
+      }
+    }
+    for (const pugi::xml_attribute& a : node.attributes()) {
+      const std::string_view name = a.name();
+      if (!is_presentation_attribute(name)) continue;
+      if (std::none_of(own.begin(), own.end(), [&](const auto& d) { return d.first == name; })) {
+        own.emplace_back(std::string(name), tidy_value(name, redirected(name, a.value(), m_removal.redirects)));
+      }
+    }
+    return own;
+  }
+
+  // Inherited properties every drawn child of a group declares alike, where at least two children lose their
+  // declaration once the group declares it (a child with an id keeps its own: it may be drawn elsewhere).
+  Declarations shared_by_children(const pugi::xml_node& group) const {
+    std::optional<Declarations> shared;
+    std::size_t losing = 0;
+    for (pugi::xml_node child = group.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element || m_removal.elements.count(child.internal_object()) != 0) continue;
+      const std::string_view prefix = prefix_of(child.name());
+      if (!prefix.empty()) {
+        if (is_editor_namespace(resolve(prefix))) continue;  // not written
+        return {};
+      }
+      const std::string_view local = local_of(child.name());
+      if (local == "title" || local == "desc" || local == "metadata") continue;
+      std::optional<Declarations> own = own_presentation(child);
+      if (!own) return {};
+      if (!shared) {
+        shared = std::move(own);
+        std::erase_if(*shared, [](const auto& d) { return !inherited_as_is(d.first, d.second); });
+      } else {
+        std::erase_if(*shared, [&](const auto& d) { return std::find(own->begin(), own->end(), d) == own->end(); });
+      }
+      if (shared->empty()) return {};
+      if (!carries_id(child)) ++losing;
+    }
+    if (!shared || losing < 2) return {};
+    return *shared;
+  }
+
+  // Basic shapes whose children (a title, a description) inherit nothing that is drawn.
+  static bool childless_shape(const pugi::xml_node& node, std::string_view local) {
+    static constexpr std::array<std::string_view, 7> kShapes = {"path", "rect",     "circle", "ellipse",
+                                                                "line", "polyline", "polygon"};
+    if (std::find(kShapes.begin(), kShapes.end(), local) == kShapes.end()) return false;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element) continue;
+      const std::string_view name = local_of(child.name());
+      if (name != "title" && name != "desc") return false;
+    }
+    return true;
   }
 
   // Whether an element under `node` that is not an editor's own carries an id: a <use> draws such an element
@@ -432,8 +493,9 @@ class Normalizer {
   // Tidies property values, drops declarations that change nothing, and writes short style attributes as
   // attributes. Without a style sheet in the document, an attribute and a style declaration of the same
   // property differ only in that the declaration wins.
+  // `shape`: the element's name when it is a basic shape without children that inherit from it, else empty.
   void tidy_presentation(std::vector<std::pair<std::string, std::string>>& attributes, const Inheritance& context,
-                         Inheritance& children) const {
+                         Inheritance& children, std::string_view shape) const {
     auto style_at =
         std::find_if(attributes.begin(), attributes.end(), [](const auto& a) { return a.first == "style"; });
     std::optional<Declarations> style;
@@ -483,11 +545,40 @@ class Normalizer {
     declared.erase(std::remove_if(declared.begin(), declared.end(),
                                   [&](const auto& d) { return context.redundant(d.first, d.second); }),
                    declared.end());
+    if (!shape.empty() && !m_dynamic) drop_ineffective(shape, attributes, declared, context);
     for (const auto& [name, value] : attributes) {
       if (is_presentation_attribute(name)) children.declare(name, value);
     }
     for (const auto& [name, value] : declared) children.declare(name, value);
     write_back_style(attributes, declared, true);
+  }
+
+  // Declarations a childless shape never reads, whatever it inherits.
+  static void drop_ineffective(std::string_view shape, std::vector<std::pair<std::string, std::string>>& attributes,
+                               Declarations& declared, const Inheritance& context) {
+    const auto computed = [&](std::string_view property) -> std::optional<std::string> {
+      for (const auto& [name, value] : declared) {
+        if (name == property) return value;
+      }
+      for (const auto& [name, value] : attributes) {
+        if (name == property && is_presentation_attribute(name)) return value;
+      }
+      return context.known(property);
+    };
+    const bool font_units =
+        std::any_of(attributes.begin(), attributes.end(), [](const auto& a) { return uses_font_units(a.second); });
+    const auto ineffective = [&](std::string_view property) {
+      return ineffective_on_shape(shape, property, computed, font_units);
+    };
+    // Decided on what the shape declares before any of it goes: one property's verdict may rest on another's.
+    std::vector<bool> drop_attribute, drop_declaration;
+    for (const auto& a : attributes)
+      drop_attribute.push_back(is_presentation_attribute(a.first) && ineffective(a.first));
+    for (const auto& d : declared) drop_declaration.push_back(ineffective(d.first));
+    std::size_t at = 0;
+    std::erase_if(attributes, [&](const auto&) { return drop_attribute[at++]; });
+    at = 0;
+    std::erase_if(declared, [&](const auto&) { return drop_declaration[at++]; });
   }
 
   static void write_back_style(std::vector<std::pair<std::string, std::string>>& attributes,
@@ -521,65 +612,9 @@ class Normalizer {
 
  public:
   bool m_has_stylesheet = false;
-  std::set<const void*> m_unused_definitions;  // children of <defs> nothing can refer to
+  bool m_dynamic = false;  // scripts or animation may change any property of any element
+  Removal m_removal;       // what nothing can draw, in this document or another one
 };
-
-// Children of <defs> are drawn only where something refers to them, by id: the ones that neither carry an id nor
-// hold anything that does can go. Left alone in documents that can reach them by other means (style sheets,
-// scripts, animation timing).
-// Empty when the cancel flag was seen raised (the caller looks at it again).
-std::set<const void*> unused_definitions(const pugi::xml_node& root, const CancelFlag& cancel) {
-  std::vector<pugi::xml_node> all;
-  std::vector<pugi::xml_node> stack{root};
-  std::size_t visited = 0;
-  while (!stack.empty()) {
-    if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) return {};
-    const pugi::xml_node node = stack.back();
-    stack.pop_back();
-    const std::string_view local = local_of(node.name());
-    if (local == "style" || local == "script" || local == "animate" || local == "set" || local == "animateMotion" ||
-        local == "animateTransform" || local == "animateColor") {
-      return {};
-    }
-    all.push_back(node);
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-      if (child.type() == pugi::node_element) stack.push_back(child);
-    }
-  }
-  static constexpr std::array<std::string_view, 17> kDrawnByReference = {
-      "linearGradient", "radialGradient", "pattern", "clipPath", "mask",     "filter",  "marker", "path", "g",
-      "rect",           "circle",         "ellipse", "line",     "polyline", "polygon", "image",  "text"};
-  bool cancelled = false;
-  const auto holds_an_id = [&](const pugi::xml_node& top) {
-    stack.assign(1, top);
-    while (!stack.empty()) {
-      if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) {
-        cancelled = true;
-        return true;
-      }
-      const pugi::xml_node node = stack.back();
-      stack.pop_back();
-      if (carries_id(node)) return true;
-      for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element) stack.push_back(child);
-      }
-    }
-    return false;
-  };
-  std::set<const void*> removed;
-  for (const pugi::xml_node& node : all) {
-    if (++visited % kNodesBetweenLooks == 0 && cancel.raised()) return {};
-    if (local_of(node.name()) != "defs" || prefix_of(node.name()) != prefix_of(root.name())) continue;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element || prefix_of(child.name()) != prefix_of(root.name())) continue;
-      const std::string_view local = local_of(child.name());
-      if (std::find(kDrawnByReference.begin(), kDrawnByReference.end(), local) == kDrawnByReference.end()) continue;
-      if (!holds_an_id(child)) removed.insert(child.internal_object());
-      if (cancelled) return {};
-    }
-  }
-  return removed;
-}
 
 Error not_well_formed(std::string problem) {
   return make_error("could not decode SVG: " + std::move(problem), ErrorKind::InvalidData);
@@ -678,18 +713,23 @@ result<std::optional<std::string>> normalize_checked(std::span<const std::uint8_
     const pugi::xml_node node = stack.back();
     stack.pop_back();
     names.clear();
-    for (const pugi::xml_attribute& a : node.attributes()) names.emplace_back(a.name());
+    for (const pugi::xml_attribute& a : node.attributes()) {
+      names.emplace_back(a.name());
+      if (is_event_handler(names.back())) normalizer.m_dynamic = true;
+    }
     std::sort(names.begin(), names.end());
     if (std::adjacent_find(names.begin(), names.end()) != names.end()) {
       return not_well_formed("an attribute given twice on one element");
     }
-    if (local_of(node.name()) == "style") normalizer.m_has_stylesheet = true;
+    const std::string_view local = local_of(node.name());
+    if (local == "style") normalizer.m_has_stylesheet = true;
+    if (is_script_or_animation(local)) normalizer.m_dynamic = true;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
       if (child.type() == pugi::node_element) stack.push_back(child);
     }
   }
 
-  normalizer.m_unused_definitions = unused_definitions(*root, cancel);
+  normalizer.m_removal = removable_elements(*root, cancel);
   if (cancel.raised()) return cancelled_error();
   // Processing instructions before the root (a linked style sheet) are written first.
   std::string prolog;

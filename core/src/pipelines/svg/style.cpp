@@ -22,7 +22,7 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c
 
 bool is_colour_property(std::string_view p) {
   return p == "fill" || p == "stroke" || p == "stop-color" || p == "flood-color" || p == "lighting-color" ||
-         p == "color";
+         p == "color" || p == "solid-color";
 }
 
 bool is_number_property(std::string_view p) {
@@ -41,7 +41,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kInherit
 }};
 
 // Properties that are not inherited: their initial value is what an element gets without a declaration.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kNotInherited = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kNotInherited = {{
     {"opacity", "1"},
     {"stop-opacity", "1"},
     {"stop-color", "#000"},
@@ -50,7 +50,80 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kNotInher
     {"mask", "none"},
     {"filter", "none"},
     {"display", "inline"},
+    {"mix-blend-mode", "normal"},
+    {"isolation", "auto"},
+    {"vector-effect", "none"},
+    {"baseline-shift", "baseline"},
+    {"enable-background", "accumulate"},
+    {"solid-color", "#000"},
+    {"solid-opacity", "1"},
 }};
+
+// Properties a basic shape without children never reads: they shape text, or they belong to filter primitives,
+// light sources, gradient stops, solid colours, viewports and groups.
+constexpr std::array<std::string_view, 49> kNotReadByShapes = {
+    "font",
+    "font-family",
+    "font-size",
+    "font-size-adjust",
+    "font-stretch",
+    "font-style",
+    "font-variant",
+    "font-variant-alternates",
+    "font-variant-caps",
+    "font-variant-east-asian",
+    "font-variant-ligatures",
+    "font-variant-numeric",
+    "font-variant-position",
+    "font-weight",
+    "font-feature-settings",
+    "font-kerning",
+    "line-height",
+    "letter-spacing",
+    "word-spacing",
+    "kerning",
+    "text-anchor",
+    "text-align",
+    "text-align-last",
+    "text-decoration",
+    "text-decoration-color",
+    "text-decoration-line",
+    "text-decoration-style",
+    "text-indent",
+    "text-orientation",
+    "text-transform",
+    "white-space",
+    "writing-mode",
+    "direction",
+    "unicode-bidi",
+    "dominant-baseline",
+    "alignment-baseline",
+    "baseline-shift",
+    "glyph-orientation-horizontal",
+    "glyph-orientation-vertical",
+    "inline-size",
+    "shape-inside",
+    "shape-padding",
+    "shape-margin",
+    "shape-subtract",
+    "flood-color",
+    "flood-opacity",
+    "lighting-color",
+    "stop-color",
+    "stop-opacity",
+};
+
+// Read by shapes only through their stroke.
+constexpr std::array<std::string_view, 6> kStrokeDetails = {"stroke-opacity",   "stroke-linecap",
+                                                            "stroke-linejoin",  "stroke-miterlimit",
+                                                            "stroke-dasharray", "stroke-dashoffset"};
+
+// The properties of the text group above that size lengths with the font.
+bool font_sized(std::string_view p) { return p == "font" || p.rfind("font-", 0) == 0; }
+
+bool is_inherited(std::string_view property) {
+  return std::any_of(kInherited.begin(), kInherited.end(), [&](const auto& entry) { return entry.first == property; });
+}
 
 }  // namespace
 
@@ -171,6 +244,79 @@ bool is_presentation_attribute(std::string_view p) {
   return std::find(kNames.begin(), kNames.end(), p) != kNames.end();
 }
 
+bool uses_font_units(std::string_view value) {
+  for (std::size_t at = 1; at + 1 < value.size(); ++at) {
+    const char before = value[at - 1];
+    if (!((before >= '0' && before <= '9') || before == '.')) continue;
+    const std::string_view unit = value.substr(at, 2);
+    if (unit == "em" || unit == "ex" || unit == "ch") return true;
+  }
+  return false;
+}
+
+bool inherited_as_is(std::string_view property, std::string_view value) {
+  if (!is_inherited(property) || value == "inherit" || value.find('%') != std::string_view::npos ||
+      uses_font_units(value)) {
+    return false;
+  }
+  std::string lowered(value);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
+  return lowered.find("currentcolor") == std::string::npos;
+}
+
+bool ineffective_on_shape(std::string_view shape, std::string_view property,
+                          const std::function<std::optional<std::string>(std::string_view)>& computed,
+                          bool font_units) {
+  const auto is = [&](std::string_view p, std::string_view value) {
+    const std::optional<std::string> v = computed(p);
+    return v && *v == value;
+  };
+  // Markers are drawn on the vertices of paths, lines, polylines and polygons only.
+  const bool takes_markers = shape != "rect" && shape != "circle" && shape != "ellipse";
+  const auto no_markers = [&] {
+    if (!takes_markers) return true;
+    for (std::string_view p : {"marker-start", "marker-mid", "marker-end"}) {
+      const std::optional<std::string> v = computed(p);
+      if (!(v ? *v == "none" : is("marker", "none"))) return false;
+    }
+    return true;
+  };
+  if (property == "marker" || property == "marker-start" || property == "marker-mid" || property == "marker-end") {
+    return !takes_markers;
+  }
+  // Only a mitred corner has a limit.
+  if (property == "stroke-miterlimit" && (is("stroke-linejoin", "round") || is("stroke-linejoin", "bevel"))) {
+    return true;
+  }
+  if (std::find(kStrokeDetails.begin(), kStrokeDetails.end(), property) != kStrokeDetails.end()) {
+    return is("stroke", "none");
+  }
+  // A marker's units may be the stroke's width, stroked or not.
+  if (property == "stroke-width") return is("stroke", "none") && no_markers();
+  // A rectangle, circle, ellipse or line never crosses itself: either rule fills it the same.
+  if ((property == "fill-rule" || property == "clip-rule") && (!takes_markers || shape == "line")) return true;
+  if (property == "fill-opacity" || property == "fill-rule") return is("fill", "none");
+
+  if (property == "color") {
+    // It reaches the picture only through currentColor in the shape's own paint.
+    for (std::string_view p : {"fill", "stroke"}) {
+      std::optional<std::string> v = computed(p);
+      if (!v || *v == "inherit") return false;
+      std::transform(v->begin(), v->end(), v->begin(), lower);
+      if (v->find("currentcolor") != std::string::npos) return false;
+    }
+    return true;
+  }
+  if (property == "overflow" || property == "isolation" || property == "enable-background" ||
+      property == "color-interpolation-filters" || property == "solid-color" || property == "solid-opacity") {
+    return true;
+  }
+  if (std::find(kNotReadByShapes.begin(), kNotReadByShapes.end(), property) != kNotReadByShapes.end()) {
+    return !(font_units && font_sized(property));
+  }
+  return false;
+}
+
 Inheritance Inheritance::initial() {
   Inheritance out;
   for (const auto& [name, value] : kInherited) out.m_values.emplace(name, value);
@@ -185,10 +331,14 @@ bool Inheritance::redundant(std::string_view property, std::string_view value) c
   return it != m_values.end() && it->second == value;
 }
 
+std::optional<std::string> Inheritance::known(std::string_view property) const {
+  const auto it = m_values.find(property);
+  if (it == m_values.end()) return std::nullopt;
+  return it->second;
+}
+
 void Inheritance::declare(std::string_view property, std::string_view value) {
-  const bool inherited =
-      std::any_of(kInherited.begin(), kInherited.end(), [&](const auto& entry) { return entry.first == property; });
-  if (!inherited) return;
+  if (!is_inherited(property)) return;
   // Keywords that refer elsewhere leave the computed value unknown to us.
   if (value == "inherit" || value == "currentColor" || value == "currentcolor" ||
       value.find('(') != std::string_view::npos) {

@@ -4,8 +4,9 @@
 // The document is parsed (no DTD, no entities, nothing linked is ever opened) and written back on one line:
 // comments, processing instructions, metadata and drawing programs' bookkeeping dropped, white space between
 // elements dropped, numbers in geometry and transforms at 8 decimals. Text stays text and linked images stay
-// links, so the picture is the same; every element that carries an id stays with its content, so documents that
-// use this one by name draw the same too.
+// links, so the picture is the same. What other documents can draw by name stays, with every property it declares
+// that it may read there (removable.h says which elements those are), so documents that use this one draw the
+// same too.
 
 #include <cstdint>
 #include <optional>

@@ -262,35 +262,201 @@ TEST(SvgNormalize, DropsOnlyDeclarationsThatChangeNothing) {
   }
 }
 
-TEST(SvgNormalize, DropsOnlyDefinitionsNothingCanReferTo) {
+// An inherited property that every child of a group declares alike is declared once, on the group; a child with
+// an id keeps its own, as it may be drawn elsewhere. Values that read the declaring element stay where they are.
+TEST(SvgNormalize, AGroupTakesWhatAllItsChildrenDeclare) {
+  const std::string svg = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+  <g>
+    <rect width="8" height="8" style="fill:#c00;stroke:#000;stroke-width:2"/>
+    <title>not drawn</title>
+    <rect x="10" width="8" height="8" fill="#c00" stroke="#00f" stroke-width="2"/>
+    <rect id="kept" x="20" width="8" height="8" fill="#c00" stroke-width="2"/>
+  </g>
+  <g color="#00f" transform="translate(0 10)">
+    <rect width="8" height="8" fill="currentColor" color="#f00"/>
+    <rect x="10" width="8" height="8" fill="currentColor"/>
+    <rect x="20" width="8" height="8" fill="currentColor"/>
+  </g>
+</svg>)svg";
+  const std::string out = normalized(svg);
+  EXPECT_NE(out.find(R"(<g fill="#c00" stroke-width="2"><rect width="8" height="8" stroke="#000"/>)"
+                     R"(<title>not drawn</title><rect x="10" width="8" height="8" stroke="#00f"/>)"
+                     R"(<rect id="kept" x="20" width="8" height="8" fill="#c00" stroke-width="2"/></g>)"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find(R"x(<g color="#00f" transform="translate(0 10)"><rect width="8" height="8" fill="currentColor")x"),
+            std::string::npos)
+      << out;
+  if (have_renderer()) {
+    EXPECT_EQ(render_difference(svg, out), "0");
+  }
+}
+
+// A document that draws is a picture: a paint server or effect its picture does not reach, directly or through
+// another definition, is an editor's leftover and goes with what it holds. Content a <use> can draw stays when it
+// carries an id, since other documents may draw it by name.
+TEST(SvgNormalize, DefinitionsNothingInADrawingReachesGo) {
   const std::string svg =
-      R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="20" height="20">
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="40" height="20">
   <defs>
     <linearGradient id="base"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
     <linearGradient id="used" xlink:href="#base" x2="1"/>
     <linearGradient id="spare" xlink:href="#spareBase"/>
     <radialGradient id="spareBase"><stop offset="0"/></radialGradient>
+    <clipPath id="half"><rect width="30" height="10"/></clipPath>
+    <clipPath id="unusedClip"><rect id="clipRect" width="5" height="5"/></clipPath>
+    <filter id="unusedBlur"><feGaussianBlur stdDeviation="2"/></filter>
+    <pattern id="unusedPattern" width="2" height="2"><rect id="tile" width="1" height="1"/></pattern>
+    <marker id="dot" markerWidth="4" markerHeight="4" refX="2" refY="2"><circle cx="2" cy="2" r="2" fill="url(#dotPaint)"/></marker>
+    <radialGradient id="dotPaint"><stop offset="0" stop-color="#0a0"/></radialGradient>
+    <mask id="fade"><rect width="40" height="20" fill="#fff" opacity=".5"/></mask>
     <symbol id="icon"><rect width="1" height="1"/></symbol>
+    <g id="badge"><circle cx="3" cy="3" r="3"/></g>
+    <path id="arrow" d="M0 0h4v4z"/>
     <rect width="5" height="5"/>
   </defs>
-  <rect width="20" height="20" style="fill:url(#used)"/>
+  <rect width="20" height="20" style="fill:url(#used)" clip-path="url(#half)"/>
+  <path d="M22 2h10v10" stroke="#000" fill="none" marker-end="url(#dot)" mask="url(#fade)"/>
 </svg>)svg";
   const std::string out = normalized(svg);
-  EXPECT_NE(out.find("id=\"base\""), std::string::npos) << out;
-  EXPECT_NE(out.find("id=\"used\""), std::string::npos) << out;
-  // Other documents may use any of them by name, referred to here or not.
-  EXPECT_NE(out.find("id=\"icon\""), std::string::npos) << out;
-  EXPECT_NE(out.find("id=\"spare\""), std::string::npos) << out;
-  EXPECT_NE(out.find("id=\"spareBase\""), std::string::npos) << out;
-  // Without an id nothing can refer to it.
+  // Reached from the picture, through other definitions too (the marker's own paint, the gradient's stops).
+  for (const char* id : {"base", "used", "half", "dot", "dotPaint", "fade"}) {
+    EXPECT_NE(out.find("id=\"" + std::string(id) + "\""), std::string::npos) << id << ": " << out;
+  }
+  // What another document can draw by name.
+  for (const char* id : {"icon", "badge", "arrow"}) {
+    EXPECT_NE(out.find("id=\"" + std::string(id) + "\""), std::string::npos) << id << ": " << out;
+  }
+  // Reached by nothing here, or only by what goes itself; content inside such a definition is part of it.
+  for (const char* id : {"spare", "spareBase", "unusedClip", "clipRect", "unusedBlur", "unusedPattern", "tile"}) {
+    EXPECT_EQ(out.find("id=\"" + std::string(id) + "\""), std::string::npos) << id << ": " << out;
+  }
   EXPECT_EQ(out.find("<rect width=\"5\""), std::string::npos) << out;
   if (have_renderer()) {
     EXPECT_EQ(render_difference(svg, out), "0");
   }
-  // Animation timing refers to elements by bare name: nothing is dropped then.
-  const std::string animated =
-      R"(<svg xmlns="http://www.w3.org/2000/svg"><defs><rect id="r" width="1" height="1"/></defs><set attributeName="x" to="1" begin="r.click"/></svg>)";
-  EXPECT_NE(normalized(animated).find("id=\"r\""), std::string::npos);
+  // References in their rarer spellings reach what they name.
+  for (const auto& [id, reference] : std::vector<std::pair<std::string, std::string>>{
+           {"g", R"x(xlink:href="#xpointer(id('g'))")x"}, {"caf\xC3\xA9", R"x(fill="url(#caf%C3%A9)")x"}}) {
+    SCOPED_TRACE(reference);
+    const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)"
+                                "<defs><linearGradient id=\"" +
+                                id + "\"/></defs><rect width=\"1\" height=\"1\" " + reference + "/></svg>";
+    EXPECT_NE(normalized(drawing).find("id=\"" + id + "\""), std::string::npos);
+  }
+  // Animation timing refers to elements by bare name, event handlers by script: nothing is dropped then.
+  for (const std::string& dynamic :
+       {std::string(R"(<svg xmlns="http://www.w3.org/2000/svg"><defs><linearGradient id="g"/></defs>)"
+                    R"(<rect width="1" height="1"/><set attributeName="x" to="1" begin="g.click"/></svg>)"),
+        std::string(R"(<svg xmlns="http://www.w3.org/2000/svg"><defs><linearGradient id="g"/></defs>)"
+                    R"(<rect width="1" height="1" onclick="this.style.fill = 'url(' + 'g)'"/></svg>)")}) {
+    SCOPED_TRACE(dynamic);
+    EXPECT_NE(normalized(dynamic).find("id=\"g\""), std::string::npos);
+  }
+}
+
+// A drawing's gradient that repeats a sibling in everything but names goes, and what referred to it refers to the
+// sibling. Not where its stops inherit something else (another parent), nor where a reference to it is spelt in a
+// way the writer does not rewrite.
+TEST(SvgNormalize, RepeatedGradientsOfADrawingBecomeOne) {
+  const std::string svg =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="40" height="30">
+  <defs>
+    <linearGradient id="stops1"><stop id="s1" offset="0" stop-color="#f00"/><stop id="s2" offset="1" stop-color="#00f"/></linearGradient>
+    <linearGradient id="stops2"><stop id="s3" offset="0" stop-color="#f00"/><stop id="s4" offset="1" stop-color="#00f"/></linearGradient>
+    <linearGradient id="across1" xlink:href="#stops1" x2="1"/>
+    <linearGradient id="across2" xlink:href="#stops2" x2="1"/>
+    <linearGradient id="quoted" x2="1"><stop offset="0" stop-color="#0f0"/></linearGradient>
+    <linearGradient id="quoted2" x2="1"><stop offset="0" stop-color="#0f0"/></linearGradient>
+  </defs>
+  <g color="#0a0">
+    <defs><linearGradient id="elsewhere" x2="1"><stop offset="0" stop-color="currentColor"/></linearGradient></defs>
+    <rect width="10" height="10" fill="url(#elsewhere)"/>
+  </g>
+  <g color="#a0a">
+    <defs><linearGradient id="elsewhere2" x2="1"><stop offset="0" stop-color="currentColor"/></linearGradient></defs>
+    <rect x="10" width="10" height="10" fill="url(#elsewhere2)"/>
+  </g>
+  <rect y="10" width="20" height="10" fill="url(#across1)"/>
+  <rect x="20" y="10" width="20" height="10" style="fill:url(#across2);stroke:url(#stops2)"/>
+  <rect y="20" width="10" height="10" fill="url(#quoted)"/>
+  <rect x="10" y="20" width="10" height="10" fill="url('#quoted2')"/>
+</svg>)svg";
+  const std::string out = normalized(svg);
+  for (const char* gone : {"stops2", "across2", "s3"}) {
+    EXPECT_EQ(out.find(gone), std::string::npos) << gone << ": " << out;
+  }
+  for (const char* kept : {"id=\"stops1\"", "id=\"across1\"", "id=\"elsewhere\"", "id=\"elsewhere2\"", "id=\"quoted\"",
+                           "id=\"quoted2\""}) {
+    EXPECT_NE(out.find(kept), std::string::npos) << kept << ": " << out;
+  }
+  EXPECT_NE(out.find(R"x(fill="url(#across1)" stroke="url(#stops1)")x"), std::string::npos) << out;
+  if (have_renderer()) {
+    EXPECT_EQ(render_difference(svg, out), "0");
+  }
+}
+
+// Whether a document draws decides whether its unreferenced gradient is a leftover or a library's entry. Anything
+// that might draw nothing counts as drawing nothing: keeping an entry costs bytes, dropping one breaks a page.
+TEST(SvgNormalize, OnlyADocumentThatDrawsLosesItsUnreferencedPaint) {
+  struct Case {
+    std::string label;
+    std::string root_attributes;
+    std::string body;
+    bool draws;
+  };
+  const std::vector<Case> cases = {
+      {"symbols only", "", R"(<symbol id="a"><rect width="1" height="1"/></symbol>)", false},
+      {"definitions only", "", R"(<defs><g id="a"><rect width="1" height="1"/></g></defs>)", false},
+      {"root hidden by its style", R"( style="display: none")", R"(<rect width="1" height="1"/>)", false},
+      {"root hidden by an attribute", R"( display="none")", R"(<rect width="1" height="1"/>)", false},
+      {"everything in a hidden group", "", R"(<g visibility="hidden"><rect width="1" height="1"/></g>)", false},
+      {"a style that cannot be read", "", R"(<g style="fill:red !important"><rect width="1" height="1"/></g>)", false},
+      {"a shape", "", R"(<rect width="1" height="1"/>)", true},
+      {"a use of a symbol", "", R"(<symbol id="a"><rect width="1" height="1"/></symbol><use xlink:href="#a"/>)", true},
+      {"text", "", R"(<text y="10">hi</text>)", true},
+      {"a shape under a link and a switch", "", R"(<a xlink:href="x.html"><switch><circle r="1"/></switch></a>)", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")" +
+                            c.root_attributes +
+                            R"(><defs><linearGradient id="brand"><stop offset="1"/>)"
+                            R"(</linearGradient></defs>)" +
+                            c.body + "</svg>";
+    const std::string out = normalized(svg);
+    EXPECT_EQ(out.find("id=\"brand\"") == std::string::npos, c.draws) << out;
+  }
+}
+
+// A basic shape without children passes nothing on: declarations it never reads go whatever it inherits, even on a
+// shape other documents draw by name. What it may read where it is drawn stays (the stroke's width sizes markers a
+// <use> may give it; currentColor reads the colour; em lengths read the font).
+TEST(SvgNormalize, ShapesLoseWhatTheyNeverRead) {
+  const std::string svg =
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="80" height="20">
+  <defs>
+    <marker id="m" markerWidth="3" markerHeight="3" refX="1.5" refY="1.5"><circle cx="1.5" cy="1.5" r="1.5" fill="#0a0"/></marker>
+    <rect id="a" width="10" height="10" style="stroke:none;stroke-width:1;stroke-dasharray:none;stroke-linejoin:round;fill:#fc0;fill-rule:nonzero;clip-rule:nonzero;color:#000;marker:none;font-size:12px;overflow:visible;stop-color:#000"/>
+    <path id="b" d="M0 0h10v10z" style="stroke:none;stroke-width:1;fill:#fc0;fill-rule:nonzero"/>
+    <path id="c" d="M0 0h10v10z" style="fill:none;fill-opacity:1;fill-rule:nonzero;stroke:#036;stroke-linejoin:round;stroke-miterlimit:4"/>
+    <rect id="d" width="2em" height="10" style="font-size:5px;fill:currentColor;color:#0f0;stroke:none"/>
+  </defs>
+  <g stroke="#c00" stroke-width="3" stroke-dasharray="2 1" fill-opacity=".5" fill-rule="evenodd" font-size="30" color="#00f" marker-end="url(#m)" stroke-miterlimit="1">
+    <use xlink:href="#a" x="2" y="5"/><use xlink:href="#b" x="22" y="5"/><use xlink:href="#c" x="42" y="5"/><use xlink:href="#d" x="62" y="5"/>
+  </g>
+</svg>)svg";
+  const std::string out = normalized(svg);
+  for (const char* kept :
+       {R"(<rect id="a" width="10" height="10" stroke="none" fill="#fc0"/>)",
+        R"(<path id="b" d="M0 0H10V10z" style="stroke:none;stroke-width:1;fill:#fc0;fill-rule:nonzero"/>)",
+        R"(<path id="c" d="M0 0H10V10z" fill="none" stroke="#036" stroke-linejoin="round"/>)",
+        R"(<rect id="d" width="2em" height="10" style="font-size:5px;fill:currentColor;color:#0f0;stroke:none"/>)"}) {
+    EXPECT_NE(out.find(kept), std::string::npos) << kept << "\n" << out;
+  }
+  if (have_renderer()) {
+    EXPECT_EQ(render_difference(svg, out), "0");
+  }
 }
 
 // A sprite sheet draws nothing itself: its ids are what other documents draw (<use href="icons.svg#home"/>,
