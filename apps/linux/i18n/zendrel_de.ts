@@ -635,7 +635,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>Fehler: %1</translation>
         </message>
         <message>
@@ -1539,11 +1539,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>Ein Bild kann nicht durch seine eigene Konvertierung ersetzt werden. Wählen Sie „Beide behalten“, um es unter einem neuen Namen zu speichern, oder konvertieren Sie es in ein anderes Format.</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Beenden (Strg+Q oder das Signal TERM, INT oder HUP) bricht die laufende Arbeit ab und wartet bis zu fünf Sekunden darauf; ein zweites Signal beendet das Warten sofort. Der Exit-Status ist 1, wenn beim Ende des Wartens noch Arbeit lief, gleich wodurch es endete, oder wenn --compress oder --compress-in-place keine Bilder gefunden hat; sonst 0.</translation>
         </message>
@@ -1578,76 +1573,6 @@
             <translation>„%1“: Der Name ist kein gültiges UTF-8, und die Dateiauswahl gibt ihn so geschrieben weiter wie den Namen einer anderen Datei. Legen Sie die Datei stattdessen im Fenster ab, oder benennen Sie sie um.</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>Der Ausgabeordner ist der Ordner des Bildes selbst, daher würde das Ergebnis das Original ersetzen. Wählen Sie einen anderen Ordner für die Ergebnisse.</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>Das Ergebnis konnte nicht gesichert werden. Prüfen Sie, ob der Ausgabeordner existiert, ob Sie darin schreiben dürfen und ob auf dem Datenträger Platz ist.</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>Die Datei konnte nicht gelesen werden. Prüfen Sie, ob sie noch existiert und ob Sie sie öffnen dürfen.</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>Eine andere Datei dieses Stapels hat denselben Namen und würde im Ausgabeordner darüber gesichert. Benennen Sie eine der beiden um oder komprimieren Sie sie getrennt.</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel erkennt den Inhalt dieser Datei nicht als Bild, das es komprimieren kann. Prüfen Sie, ob die Datei ein Bild ist und ob ihre Endung zu ihrem Inhalt passt.</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>%1-Bilder können nicht konvertiert werden. Sichern Sie das Bild in einem anderen Programm als PNG oder JPEG und konvertieren Sie dann diese Kopie.</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>Konvertieren in %1 ist noch nicht möglich. Wählen Sie ein anderes Format.</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>Animierte Bilder können noch nicht konvertiert werden: Nur das erste Einzelbild bliebe erhalten. Komprimieren Sie die Datei stattdessen, ohne sie zu konvertieren.</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>Das Bild ist zu groß für %1, das höchstens %2 Pixel pro Seite erlaubt. Wählen Sie ein anderes Format.</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>Ein Symbol fasst Bilder bis 256 × 256 Pixel. Verkleinern Sie das Bild zuerst oder wählen Sie ein anderes Format.</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>Das Bild ist zu groß, um verarbeitet zu werden. Verkleinern Sie es zuerst in einem anderen Programm.</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>Für dieses Bild war nicht genug Arbeitsspeicher frei. Schließen Sie andere Programme oder komprimieren Sie weniger Dateien auf einmal.</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>Das Bild konnte nicht dekodiert werden: Die Datei ist vielleicht beschädigt oder unvollständig. Öffnen Sie sie in einem anderen Programm und sichern Sie sie erneut.</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>Die neue Fassung des Bildes konnte nicht kodiert werden. Versuchen Sie ein anderes Format oder Profil.</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>MMMM yyyy</translation>
@@ -1665,11 +1590,6 @@
             <source>[FILES...]</source>
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[DATEIEN...]</translation>
-        </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>Der Name dieser Datei oder eines ihrer Ordner ist kein gültiger UTF-8-Text, daher kann Zendrel sie nicht verarbeiten. Benennen Sie die Datei oder den Ordner um.</translation>
         </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
