@@ -163,6 +163,13 @@
             <translation>%1, wartet</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n konvertiertes Bild würde eine bereits vorhandene Datei ersetzen.</numerusform>
+                <numerusform>%n konvertierte Bilder würden bereits vorhandene Dateien ersetzen.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n konvertiertes Bild würde eine bereits vorhandene Datei ersetzen. „Beide behalten“ nummeriert stattdessen die neuen Dateien.</numerusform>
@@ -195,6 +202,13 @@
             <translation>
                 <numerusform>%n Datei ist bereits in der Liste. Erneut komprimieren? Das Ergebnis wird mit Ihrer aktuellen Ausgabeeinstellung gespeichert.</numerusform>
                 <numerusform>%n Dateien sind bereits in der Liste. Erneut komprimieren? Das Ergebnis wird mit Ihrer aktuellen Ausgabeeinstellung gespeichert.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n Bild hat bereits dieses Format, und eine Konvertierung überschreibt nie ihr Original.</numerusform>
+                <numerusform>%n Bilder haben bereits dieses Format, und eine Konvertierung überschreibt nie ihr Original.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1603,6 +1617,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Nicht konvertiert: Das Bild ist bereits %1, und eine erneute Codierung würde es nicht kleiner machen.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>„Beide behalten“ nummeriert stattdessen die neuen Dateien und speichert ein im eigenen Format neu codiertes Bild nur, wenn es dadurch kleiner wird.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>„Beide behalten“ nummeriert stattdessen die neuen Dateien.</translation>
         </message>
     </context>
 </TS>

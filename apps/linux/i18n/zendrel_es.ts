@@ -163,6 +163,13 @@
             <translation>%1, en cola</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n imagen convertida reemplazaría un archivo que ya existe.</numerusform>
+                <numerusform>%n imágenes convertidas reemplazarían archivos que ya existen.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n imagen convertida reemplazaría un archivo que ya existe. Con «Conservar ambos», en cambio, los archivos nuevos se numeran.</numerusform>
@@ -195,6 +202,13 @@
             <translation>
                 <numerusform>%n archivo ya está en la lista. ¿Comprimirlo de nuevo? El resultado se guarda según su ajuste de salida actual.</numerusform>
                 <numerusform>%n archivos ya están en la lista. ¿Comprimirlos de nuevo? El resultado se guarda según su ajuste de salida actual.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n imagen ya tiene este formato, y una conversión nunca sobrescribe su original.</numerusform>
+                <numerusform>%n imágenes ya tienen este formato, y una conversión nunca sobrescribe su original.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1603,6 +1617,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>No convertida: la imagen ya está en %1, y codificarla de nuevo no la haría más pequeña.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>Con «Conservar ambos», en cambio, los archivos nuevos se numeran, y una imagen codificada de nuevo en su propio formato solo se guarda si así queda más pequeña.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>Con «Conservar ambos», en cambio, los archivos nuevos se numeran.</translation>
         </message>
     </context>
 </TS>

@@ -163,6 +163,13 @@
             <translation>%1, en attente</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n image convertie remplacerait un fichier existant.</numerusform>
+                <numerusform>%n images converties remplaceraient des fichiers existants.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n image convertie remplacerait un fichier existant. « Conserver les deux » numérote plutôt les nouveaux fichiers.</numerusform>
@@ -195,6 +202,13 @@
             <translation>
                 <numerusform>%n fichier est déjà dans la liste. Le compresser à nouveau ? Le résultat est enregistré selon votre réglage de sortie actuel.</numerusform>
                 <numerusform>%n fichiers sont déjà dans la liste. Les compresser à nouveau ? Le résultat est enregistré selon votre réglage de sortie actuel.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n image a déjà ce format, et une conversion n’écrase jamais son original.</numerusform>
+                <numerusform>%n images ont déjà ce format, et une conversion n’écrase jamais son original.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1603,6 +1617,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Non convertie : l’image est déjà en %1, et l’encoder à nouveau ne la rendrait pas plus petite.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>« Conserver les deux » numérote plutôt les nouveaux fichiers, et n’enregistre une image encodée à nouveau dans son propre format que si elle devient plus petite.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>« Conserver les deux » numérote plutôt les nouveaux fichiers.</translation>
         </message>
     </context>
 </TS>

@@ -163,6 +163,13 @@
             <translation>%1, in coda</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n immagine convertita sostituirebbe un file già esistente.</numerusform>
+                <numerusform>%n immagini convertite sostituirebbero file già esistenti.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n immagine convertita sostituirebbe un file già esistente. «Mantieni entrambi» numera invece i nuovi file.</numerusform>
@@ -195,6 +202,13 @@
             <translation>
                 <numerusform>%n file è già nell’elenco. Comprimerlo di nuovo? Il risultato viene salvato con l’impostazione di destinazione attuale.</numerusform>
                 <numerusform>%n file sono già nell’elenco. Comprimerli di nuovo? Il risultato viene salvato con l’impostazione di destinazione attuale.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n immagine ha già questo formato, e una conversione non sovrascrive mai l’originale.</numerusform>
+                <numerusform>%n immagini hanno già questo formato, e una conversione non sovrascrive mai l’originale.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1603,6 +1617,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Non convertita: l’immagine è già in formato %1, e codificarla di nuovo non la renderebbe più piccola.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>«Mantieni entrambi» numera invece i nuovi file, e salva un’immagine codificata di nuovo nel suo stesso formato solo se così diventa più piccola.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>«Mantieni entrambi» numera invece i nuovi file.</translation>
         </message>
     </context>
 </TS>

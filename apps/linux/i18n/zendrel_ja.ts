@@ -163,6 +163,12 @@
             <translation>%1、待機中</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>変換後の画像 %n 枚が既存のファイルを置き換えます。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>変換後の画像 %n 枚が既存のファイルを置き換えます。「両方を保持」を選ぶと、新しいファイルに番号を付けて保存します。</numerusform>
@@ -190,6 +196,12 @@
             <source>%n file(s) are already in the list. Compress them again? The result is saved using your current output setting.</source>
             <translation>
                 <numerusform>%n 件のファイルはすでにリストにあります。もう一度圧縮しますか？結果は現在の出力設定で保存されます。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n 枚の画像はすでにこの形式です。変換で元の画像が上書きされることはありません。</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1592,6 +1604,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>変換されませんでした: この画像はすでに %1 形式で、再エンコードしても小さくなりません。</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>「両方を保持」を選ぶと、新しいファイルに番号を付けて保存します。同じ形式で再エンコードした画像は、小さくなった場合にのみ保存します。</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>「両方を保持」を選ぶと、新しいファイルに番号を付けて保存します。</translation>
         </message>
     </context>
 </TS>

@@ -163,6 +163,12 @@
             <translation>%1, 대기 중</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>변환된 이미지 %n개가 이미 있는 파일을 대체하게 됩니다.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>변환된 이미지 %n개가 이미 있는 파일을 대체하게 됩니다. “둘 다 유지”를 선택하면 대신 새 파일에 번호를 붙입니다.</numerusform>
@@ -190,6 +196,12 @@
             <source>%n file(s) are already in the list. Compress them again? The result is saved using your current output setting.</source>
             <translation>
                 <numerusform>파일 %n개가 이미 목록에 있습니다. 다시 압축할까요? 결과는 현재 출력 설정에 따라 저장됩니다.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>이미지 %n개가 이미 이 형식이며, 변환은 원본을 덮어쓰지 않습니다.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1592,6 +1604,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>변환하지 않음: 이미지가 이미 %1 형식이며, 다시 인코딩해도 더 작아지지 않습니다.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>“둘 다 유지”를 선택하면 대신 새 파일에 번호를 붙이고, 같은 형식으로 다시 인코딩한 이미지는 더 작아질 때만 저장합니다.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>“둘 다 유지”를 선택하면 대신 새 파일에 번호를 붙입니다.</translation>
         </message>
     </context>
 </TS>

@@ -163,6 +163,13 @@
             <translation>%1, in wachtrij</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n geconverteerde afbeelding zou een bestaand bestand vervangen.</numerusform>
+                <numerusform>%n geconverteerde afbeeldingen zouden bestaande bestanden vervangen.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n geconverteerde afbeelding zou een bestaand bestand vervangen. ‘Beide behouden’ nummert in plaats daarvan de nieuwe bestanden.</numerusform>
@@ -195,6 +202,13 @@
             <translation>
                 <numerusform>%n bestand staat al in de lijst. Opnieuw comprimeren? Het resultaat wordt opgeslagen volgens uw huidige uitvoerinstelling.</numerusform>
                 <numerusform>%n bestanden staan al in de lijst. Opnieuw comprimeren? Het resultaat wordt opgeslagen volgens uw huidige uitvoerinstelling.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n afbeelding heeft dit formaat al, en een conversie overschrijft nooit het origineel.</numerusform>
+                <numerusform>%n afbeeldingen hebben dit formaat al, en een conversie overschrijft nooit het origineel.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1603,6 +1617,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Niet geconverteerd: de afbeelding is al %1, en opnieuw coderen zou haar niet kleiner maken.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>‘Beide behouden’ nummert in plaats daarvan de nieuwe bestanden, en bewaart een afbeelding die opnieuw in haar eigen formaat is gecodeerd alleen als ze daardoor kleiner wordt.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>‘Beide behouden’ nummert in plaats daarvan de nieuwe bestanden.</translation>
         </message>
     </context>
 </TS>

@@ -163,6 +163,14 @@
             <translation>%1, w kolejce</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n przekonwertowany obraz zastąpiłby istniejący plik.</numerusform>
+                <numerusform>%n przekonwertowane obrazy zastąpiłyby istniejące pliki.</numerusform>
+                <numerusform>%n przekonwertowanych obrazów zastąpiłoby istniejące pliki.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n przekonwertowany obraz zastąpiłby istniejący plik. Opcja „Zachowaj oba” zamiast tego numeruje nowe pliki.</numerusform>
@@ -200,6 +208,14 @@
                 <numerusform>%n plik jest już na liście. Skompresować ponownie? Wynik zostanie zapisany zgodnie z bieżącym ustawieniem zapisu.</numerusform>
                 <numerusform>%n pliki są już na liście. Skompresować ponownie? Wynik zostanie zapisany zgodnie z bieżącym ustawieniem zapisu.</numerusform>
                 <numerusform>%n plików jest już na liście. Skompresować ponownie? Wynik zostanie zapisany zgodnie z bieżącym ustawieniem zapisu.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n obraz ma już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału.</numerusform>
+                <numerusform>%n obrazy mają już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału.</numerusform>
+                <numerusform>%n obrazów ma już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1614,6 +1630,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Nie przekonwertowano: obraz ma już format %1, a ponowne zakodowanie nie zmniejszyłoby go.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>Opcja „Zachowaj oba” zamiast tego numeruje nowe pliki, a obraz ponownie zakodowany we własnym formacie zapisuje tylko wtedy, gdy stanie się mniejszy.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>Opcja „Zachowaj oba” zamiast tego numeruje nowe pliki.</translation>
         </message>
     </context>
 </TS>

@@ -163,6 +163,13 @@
             <translation>%1, na fila</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n imagem convertida substituiria um arquivo existente.</numerusform>
+                <numerusform>%n imagens convertidas substituiriam arquivos existentes.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n imagem convertida substituiria um arquivo existente. Com “Manter ambos”, os novos arquivos são numerados.</numerusform>
@@ -195,6 +202,13 @@
             <translation>
                 <numerusform>%n arquivo já está na lista. Comprimir de novo? O resultado é salvo com a configuração de saída atual.</numerusform>
                 <numerusform>%n arquivos já estão na lista. Comprimir de novo? O resultado é salvo com a configuração de saída atual.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n imagem já está neste formato, e uma conversão nunca grava sobre o original.</numerusform>
+                <numerusform>%n imagens já estão neste formato, e uma conversão nunca grava sobre o original.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1603,6 +1617,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Não convertida: a imagem já está em %1, e codificá-la de novo não a deixaria menor.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>Com “Manter ambos”, os novos arquivos são numerados, e uma imagem codificada de novo no próprio formato só é salva se ficar menor.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>Com “Manter ambos”, os novos arquivos são numerados.</translation>
         </message>
     </context>
 </TS>

@@ -163,6 +163,13 @@
             <translation>%1, em espera</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n imagem convertida substituiria um ficheiro já existente.</numerusform>
+                <numerusform>%n imagens convertidas substituiriam ficheiros já existentes.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n imagem convertida substituiria um ficheiro já existente. Com «Manter ambos», os novos ficheiros são numerados.</numerusform>
@@ -195,6 +202,13 @@
             <translation>
                 <numerusform>%n ficheiro já está na lista. Comprimi-lo novamente? O resultado é guardado com a definição de saída atual.</numerusform>
                 <numerusform>%n ficheiros já estão na lista. Comprimi-los novamente? O resultado é guardado com a definição de saída atual.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n imagem já tem este formato, e uma conversão nunca escreve sobre o original.</numerusform>
+                <numerusform>%n imagens já têm este formato, e uma conversão nunca escreve sobre o original.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1603,6 +1617,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Não convertida: a imagem já está em %1, e codificá-la de novo não a tornaria mais pequena.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>Com «Manter ambos», os novos ficheiros são numerados, e uma imagem codificada de novo no próprio formato só é guardada se ficar mais pequena.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>Com «Manter ambos», os novos ficheiros são numerados.</translation>
         </message>
     </context>
 </TS>

@@ -163,6 +163,14 @@
             <translation>%1, в очереди</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n преобразованное изображение заменит существующий файл.</numerusform>
+                <numerusform>%n преобразованных изображения заменят существующие файлы.</numerusform>
+                <numerusform>%n преобразованных изображений заменят существующие файлы.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n преобразованное изображение заменит существующий файл. При выборе «Оставить оба» новые файлы будут пронумерованы.</numerusform>
@@ -200,6 +208,14 @@
                 <numerusform>%n файл уже есть в списке. Сжать повторно? Результат будет записан согласно текущему режиму сохранения.</numerusform>
                 <numerusform>%n файла уже есть в списке. Сжать повторно? Результат будет записан согласно текущему режиму сохранения.</numerusform>
                 <numerusform>%n файлов уже есть в списке. Сжать повторно? Результат будет записан согласно текущему режиму сохранения.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n изображение уже в этом формате, а преобразование никогда не записывается поверх оригинала.</numerusform>
+                <numerusform>%n изображения уже в этом формате, а преобразование никогда не записывается поверх оригинала.</numerusform>
+                <numerusform>%n изображений уже в этом формате, а преобразование никогда не записывается поверх оригинала.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1614,6 +1630,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Не преобразовано: изображение уже в формате %1, и повторное кодирование не сделает его меньше.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>При выборе «Оставить оба» новые файлы будут пронумерованы, а изображение, заново закодированное в своём же формате, сохраняется, только если от этого становится меньше.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>При выборе «Оставить оба» новые файлы будут пронумерованы.</translation>
         </message>
     </context>
 </TS>

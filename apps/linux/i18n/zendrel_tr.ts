@@ -163,6 +163,12 @@
             <translation>%1, sırada</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>Dönüştürülen %n görsel, aynı adlı mevcut dosyanın yerine geçecek.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>Dönüştürülen %n görsel, aynı adlı mevcut dosyanın yerine geçecek. “İkisini de tut” seçeneği bunun yerine yeni dosyaları numaralandırır.</numerusform>
@@ -190,6 +196,12 @@
             <source>%n file(s) are already in the list. Compress them again? The result is saved using your current output setting.</source>
             <translation>
                 <numerusform>%n dosya zaten listede. Yeniden sıkıştırılsın mı? Sonuç, geçerli çıktı ayarınıza göre kaydedilir.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n görsel zaten bu biçimde ve dönüştürme hiçbir zaman orijinalin üzerine yazmaz.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1592,6 +1604,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Dönüştürülmedi: görsel zaten %1 biçiminde ve yeniden kodlamak onu küçültmez.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>“İkisini de tut” seçeneği bunun yerine yeni dosyaları numaralandırır; kendi biçiminde yeniden kodlanan bir görseli ise yalnızca daha küçük olursa kaydeder.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>“İkisini de tut” seçeneği bunun yerine yeni dosyaları numaralandırır.</translation>
         </message>
     </context>
 </TS>

@@ -163,6 +163,12 @@
             <translation>%1，排队中</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n 张转换后的图片将替换已存在的文件。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n 张转换后的图片将替换已存在的文件。选择“保留两者”则会为新文件编号。</numerusform>
@@ -190,6 +196,12 @@
             <source>%n file(s) are already in the list. Compress them again? The result is saved using your current output setting.</source>
             <translation>
                 <numerusform>%n 个文件已在列表中。要再次压缩吗？结果将按当前输出设置保存。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n 张图片已经是此格式，转换绝不会覆盖原图。</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1592,6 +1604,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>未转换：此图片已经是 %1 格式，重新编码也不会使其变小。</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>选择“保留两者”则会为新文件编号；以原格式重新编码的图片仅在变小时才会保存。</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>选择“保留两者”则会为新文件编号。</translation>
         </message>
     </context>
 </TS>

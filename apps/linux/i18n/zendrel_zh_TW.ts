@@ -163,6 +163,12 @@
             <translation>%1，等待中</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n 張轉換後的圖片將取代現有的檔案。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n 張轉換後的圖片將取代現有的檔案。選擇「兩者都保留」則會改為替新檔案編號。</numerusform>
@@ -190,6 +196,12 @@
             <source>%n file(s) are already in the list. Compress them again? The result is saved using your current output setting.</source>
             <translation>
                 <numerusform>%n 個檔案已在清單中。要再次壓縮嗎？結果將依目前的輸出設定儲存。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n 張圖片已經是此格式，轉換絕不會覆寫原圖。</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -1592,6 +1604,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>未轉換：此圖片已經是 %1 格式，重新編碼也不會讓它變小。</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>選擇「兩者都保留」則會改為替新檔案編號；以原格式重新編碼的圖片僅在變小時才會儲存。</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>選擇「兩者都保留」則會改為替新檔案編號。</translation>
         </message>
     </context>
 </TS>
