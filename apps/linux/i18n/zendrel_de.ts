@@ -959,6 +959,11 @@
 %1</translation>
         </message>
         <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>Datei oder Ordner nicht gefunden: %1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Kein Tracking</translation>
         </message>

@@ -959,6 +959,11 @@
 %1</translation>
         </message>
         <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>No existe ese archivo ni esa carpeta: %1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Sin rastreo</translation>
         </message>

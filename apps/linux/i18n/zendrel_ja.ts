@@ -949,6 +949,11 @@
 %1</translation>
         </message>
         <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>そのようなファイルやフォルダーはありません: %1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>トラッキングなし</translation>
         </message>

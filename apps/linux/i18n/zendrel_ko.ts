@@ -949,6 +949,11 @@
 %1</translation>
         </message>
         <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>해당 파일이나 폴더가 없습니다: %1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>추적 없음</translation>
         </message>

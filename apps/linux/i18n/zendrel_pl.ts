@@ -969,6 +969,11 @@
 %1</translation>
         </message>
         <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>Nie ma takiego pliku ani folderu: %1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Bez śledzenia</translation>
         </message>

@@ -949,6 +949,11 @@
 %1</translation>
         </message>
         <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>Böyle bir dosya ya da klasör yok: %1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>Takip yok</translation>
         </message>

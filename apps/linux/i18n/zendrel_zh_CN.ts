@@ -949,6 +949,11 @@
 %1</translation>
         </message>
         <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>没有这样的文件或文件夹：%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>无跟踪</translation>
         </message>

@@ -949,6 +949,11 @@
 %1</translation>
         </message>
         <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>沒有這樣的檔案或資料夾：%1</translation>
+        </message>
+        <message>
             <source>No tracking</source>
             <translation>不追蹤</translation>
         </message>
