@@ -48,14 +48,15 @@ std::optional<int> answerOnTerminal(int& argc, char** argv) {
     arguments << QString::fromLocal8Bit(argv[i]);
     rawArguments << QByteArray(argv[i]);
   }
-  if (!needsTerminalAnswer(zendrel::app::parseLaunchRequest(arguments, QDir::currentPath(), rawArguments))) {
+  if (!needsTerminalAnswer(zendrel::app::checkedOnDisk(
+          zendrel::app::parseLaunchRequest(arguments, QDir::currentPath(), rawArguments)))) {
     return std::nullopt;
   }
   QCoreApplication terminal(argc, argv);
   nameTheProgram();
   installStoredLanguage(terminal);
-  const zendrel::app::LaunchRequest request =
-      zendrel::app::parseLaunchRequest(QCoreApplication::arguments(), QDir::currentPath(), rawArguments);
+  const zendrel::app::LaunchRequest request = zendrel::app::checkedOnDisk(
+      zendrel::app::parseLaunchRequest(QCoreApplication::arguments(), QDir::currentPath(), rawArguments));
   if (!request.error.isEmpty()) {
     std::fputs(qUtf8Printable(zendrel::app::usageErrorText(request.error)), stderr);
     return 2;

@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Mayús</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,13 @@
             <translation>%1, en cola</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n imagen convertida reemplazaría un archivo que ya existe.</numerusform>
+                <numerusform>%n imágenes convertidas reemplazarían archivos que ya existen.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n imagen convertida reemplazaría un archivo que ya existe. Con «Conservar ambos», en cambio, los archivos nuevos se numeran.</numerusform>
@@ -195,6 +215,13 @@
             <translation>
                 <numerusform>%n archivo ya está en la lista. ¿Comprimirlo de nuevo? El resultado se guarda según su ajuste de salida actual.</numerusform>
                 <numerusform>%n archivos ya están en la lista. ¿Comprimirlos de nuevo? El resultado se guarda según su ajuste de salida actual.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n imagen ya tiene este formato, y una conversión nunca sobrescribe su original.</numerusform>
+                <numerusform>%n imágenes ya tienen este formato, y una conversión nunca sobrescribe su original.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -635,7 +662,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>Error: %1</translation>
         </message>
         <message>
@@ -930,6 +957,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>Ningún programa de este ordenador lo abrió. La dirección es:
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>No existe ese archivo ni esa carpeta: %1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1539,11 +1571,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>Una imagen no puede reemplazarse por su propia conversión. Elige «Conservar ambos» para guardarla con un nombre nuevo, o conviértela a otro formato.</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Salir (Ctrl+Q, o la señal TERM, INT o HUP) cancela el trabajo en curso y lo espera hasta cinco segundos; una segunda señal termina la espera en el acto. El estado de salida es 1 cuando quedaba trabajo en curso al terminar la espera, fuera cual fuera el motivo, o cuando --compress o --compress-in-place no encontraron imágenes; si no, 0.</translation>
         </message>
@@ -1578,76 +1605,6 @@
             <translation>«%1»: el nombre no es UTF-8 válido y el selector de archivos lo transmite escrito como el de otro archivo. Suelte el archivo en la ventana o cámbiele el nombre.</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>La carpeta de salida es la propia carpeta de la imagen, así que el resultado reemplazaría al original. Elige otra carpeta para los resultados.</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>No se pudo guardar el resultado. Comprueba que la carpeta de salida existe, que puedes escribir en ella y que queda espacio en el disco.</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>No se pudo leer el archivo. Comprueba que sigue existiendo y que puedes abrirlo.</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>Otro archivo de este lote tiene el mismo nombre y se guardaría encima en la carpeta de salida. Cambia el nombre de uno de ellos o comprímelos por separado.</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel no reconoce el contenido de este archivo como una imagen que pueda comprimir. Comprueba que el archivo es una imagen y que su extensión coincide con su contenido.</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>Las imágenes %1 no se pueden convertir. Guarda la imagen como PNG o JPEG en otro programa y convierte después esa copia.</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>Todavía no se puede convertir a %1. Elige otro formato.</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>Las imágenes animadas todavía no se pueden convertir: solo se conservaría el primer fotograma. Comprime el archivo sin convertirlo.</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>La imagen es demasiado grande para %1, que admite como mucho %2 píxeles por lado. Elige otro formato.</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>Un icono admite imágenes de hasta 256 × 256 píxeles. Reduce antes la imagen o elige otro formato.</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>La imagen es demasiado grande para procesarla. Redúcela antes en otro programa.</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>No había memoria suficiente para esta imagen. Cierra otros programas o comprime menos archivos a la vez.</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>No se pudo decodificar la imagen: puede que el archivo esté dañado o incompleto. Ábrelo en otro programa y vuelve a guardarlo.</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>No se pudo codificar la nueva versión de la imagen. Prueba con otro formato u otro perfil.</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>MMMM 'de' yyyy</translation>
@@ -1666,11 +1623,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[ARCHIVOS...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>El nombre de este archivo o de una de sus carpetas no es texto UTF-8 válido, así que Zendrel no puede procesarlo. Cambia el nombre del archivo o de la carpeta.</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1683,6 +1635,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>No convertida: la imagen ya está en %1, y codificarla de nuevo no la haría más pequeña.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>Con «Conservar ambos», en cambio, los archivos nuevos se numeran, y una imagen codificada de nuevo en su propio formato solo se guarda si así queda más pequeña.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>Con «Conservar ambos», en cambio, los archivos nuevos se numeran.</translation>
         </message>
     </context>
 </TS>

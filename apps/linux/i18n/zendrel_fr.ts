@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Maj</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,13 @@
             <translation>%1, en attente</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n image convertie remplacerait un fichier existant.</numerusform>
+                <numerusform>%n images converties remplaceraient des fichiers existants.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n image convertie remplacerait un fichier existant. « Conserver les deux » numérote plutôt les nouveaux fichiers.</numerusform>
@@ -195,6 +215,13 @@
             <translation>
                 <numerusform>%n fichier est déjà dans la liste. Le compresser à nouveau ? Le résultat est enregistré selon votre réglage de sortie actuel.</numerusform>
                 <numerusform>%n fichiers sont déjà dans la liste. Les compresser à nouveau ? Le résultat est enregistré selon votre réglage de sortie actuel.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n image a déjà ce format, et une conversion n’écrase jamais son original.</numerusform>
+                <numerusform>%n images ont déjà ce format, et une conversion n’écrase jamais son original.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -635,7 +662,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>Erreur : %1</translation>
         </message>
         <message>
@@ -930,6 +957,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>Aucun programme de cet ordinateur ne l’a ouvert. L’adresse est :
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>Aucun fichier ni dossier de ce nom : %1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1539,11 +1571,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>Une image ne peut pas être remplacée par sa propre conversion. Choisissez « Conserver les deux » pour l’enregistrer sous un nouveau nom, ou convertissez-la vers un autre format.</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Quitter (Ctrl+Q, ou le signal TERM, INT ou HUP) annule le travail en cours et l’attend jusqu’à cinq secondes ; un second signal met fin à l’attente aussitôt. Le code de sortie est 1 si du travail était encore en cours à la fin de l’attente, quelle qu’en soit la cause, ou si --compress ou --compress-in-place n’a trouvé aucune image ; sinon 0.</translation>
         </message>
@@ -1578,76 +1605,6 @@
             <translation>« %1 » : le nom n’est pas de l’UTF-8 valide, et le sélecteur de fichiers le transmet écrit comme celui d’un autre fichier. Déposez plutôt le fichier sur la fenêtre, ou renommez-le.</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>Le dossier de sortie est le dossier de l’image elle-même : le résultat remplacerait l’original. Choisissez un autre dossier pour les résultats.</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>Le résultat n’a pas pu être enregistré. Vérifiez que le dossier de sortie existe, que vous pouvez y écrire et que le disque a de la place.</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>Le fichier n’a pas pu être lu. Vérifiez qu’il existe toujours et que vous pouvez l’ouvrir.</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>Un autre fichier de ce lot porte le même nom et serait enregistré par-dessus dans le dossier de sortie. Renommez l’un des deux, ou compressez-les séparément.</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel ne reconnaît pas le contenu de ce fichier comme une image qu’il sait compresser. Vérifiez que le fichier est bien une image et que son extension correspond à son contenu.</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>Les images %1 ne peuvent pas être converties. Enregistrez l’image en PNG ou en JPEG dans un autre programme, puis convertissez cette copie.</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>La conversion en %1 n’est pas encore possible. Choisissez un autre format.</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>Les images animées ne peuvent pas encore être converties : seule la première image serait conservée. Compressez plutôt le fichier sans le convertir.</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>L’image est trop grande pour le format %1, qui admet au plus %2 pixels de côté. Choisissez un autre format.</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>Une icône contient des images d’au plus 256 × 256 pixels. Réduisez d’abord l’image, ou choisissez un autre format.</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>L’image est trop grande pour être traitée. Réduisez-la d’abord dans un autre programme.</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>La mémoire n’a pas suffi pour cette image. Fermez d’autres programmes, ou compressez moins de fichiers à la fois.</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>L’image n’a pas pu être décodée : le fichier est peut-être endommagé ou incomplet. Ouvrez-le dans un autre programme et enregistrez-le à nouveau.</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>La nouvelle version de l’image n’a pas pu être encodée. Essayez un autre format ou un autre profil.</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>MMMM yyyy</translation>
@@ -1666,11 +1623,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[FICHIERS...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>Le nom de ce fichier ou de l’un de ses dossiers n’est pas un texte UTF-8 valide : Zendrel ne peut pas le traiter. Renommez le fichier ou le dossier.</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1683,6 +1635,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Non convertie : l’image est déjà en %1, et l’encoder à nouveau ne la rendrait pas plus petite.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>« Conserver les deux » numérote plutôt les nouveaux fichiers, et n’enregistre une image encodée à nouveau dans son propre format que si elle devient plus petite.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>« Conserver les deux » numérote plutôt les nouveaux fichiers.</translation>
         </message>
     </context>
 </TS>

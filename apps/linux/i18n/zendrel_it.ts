@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Shift</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,13 @@
             <translation>%1, in coda</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n immagine convertita sostituirebbe un file già esistente.</numerusform>
+                <numerusform>%n immagini convertite sostituirebbero file già esistenti.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n immagine convertita sostituirebbe un file già esistente. «Mantieni entrambi» numera invece i nuovi file.</numerusform>
@@ -195,6 +215,13 @@
             <translation>
                 <numerusform>%n file è già nell’elenco. Comprimerlo di nuovo? Il risultato viene salvato con l’impostazione di destinazione attuale.</numerusform>
                 <numerusform>%n file sono già nell’elenco. Comprimerli di nuovo? Il risultato viene salvato con l’impostazione di destinazione attuale.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n immagine ha già questo formato, e una conversione non sovrascrive mai l’originale.</numerusform>
+                <numerusform>%n immagini hanno già questo formato, e una conversione non sovrascrive mai l’originale.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -635,7 +662,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>Errore: %1</translation>
         </message>
         <message>
@@ -930,6 +957,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>Nessun programma su questo computer lo ha aperto. L’indirizzo è:
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>Nessun file o cartella con questo nome: %1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1539,11 +1571,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>Un’immagine non può essere sostituita dalla sua stessa conversione. Scegli «Mantieni entrambi» per salvarla con un nuovo nome, oppure convertila in un altro formato.</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Uscire (Ctrl+Q, o il segnale TERM, INT o HUP) annulla il lavoro in corso e lo attende fino a cinque secondi; un secondo segnale termina subito l’attesa. Il codice di uscita è 1 se alla fine dell’attesa c’era ancora lavoro in corso, qualunque cosa l’abbia terminata, o se --compress o --compress-in-place non ha trovato immagini; altrimenti 0.</translation>
         </message>
@@ -1578,76 +1605,6 @@
             <translation>«%1»: il nome non è UTF-8 valido e il selettore di file lo trasmette scritto come quello di un altro file. Rilascia invece il file sulla finestra, oppure rinominalo.</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>La cartella di destinazione è quella dell’immagine stessa, quindi il risultato sostituirebbe l’originale. Scegli un’altra cartella per i risultati.</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>Impossibile salvare il risultato. Verifica che la cartella di destinazione esista, che tu possa scriverci e che sul disco ci sia spazio.</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>Impossibile leggere il file. Verifica che esista ancora e che tu possa aprirlo.</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>Un altro file di questo gruppo ha lo stesso nome e verrebbe salvato sopra di esso nella cartella di destinazione. Rinomina uno dei due oppure comprimili separatamente.</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel non riconosce il contenuto di questo file come un’immagine che sa comprimere. Verifica che il file sia un’immagine e che la sua estensione corrisponda al contenuto.</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>Le immagini %1 non possono essere convertite. Salva l’immagine come PNG o JPEG in un altro programma, poi converti quella copia.</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>La conversione in %1 non è ancora possibile. Scegli un altro formato.</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>Le immagini animate non possono ancora essere convertite: resterebbe solo il primo fotogramma. Comprimi invece il file senza convertirlo.</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>L’immagine è troppo grande per %1, che ammette al massimo %2 pixel per lato. Scegli un altro formato.</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>Un’icona contiene immagini fino a 256 × 256 pixel. Riduci prima l’immagine oppure scegli un altro formato.</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>L’immagine è troppo grande per essere elaborata. Riducila prima in un altro programma.</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>La memoria non è bastata per questa immagine. Chiudi altri programmi oppure comprimi meno file alla volta.</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>Impossibile decodificare l’immagine: il file potrebbe essere danneggiato o incompleto. Aprilo in un altro programma e salvalo di nuovo.</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>Impossibile codificare la nuova versione dell’immagine. Prova un altro formato o un altro profilo.</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>MMMM yyyy</translation>
@@ -1666,11 +1623,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[FILE...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>Il nome di questo file o di una delle sue cartelle non è un testo UTF-8 valido, quindi Zendrel non può elaborarlo. Rinomina il file o la cartella.</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1683,6 +1635,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Non convertita: l’immagine è già in formato %1, e codificarla di nuovo non la renderebbe più piccola.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>«Mantieni entrambi» numera invece i nuovi file, e salva un’immagine codificata di nuovo nel suo stesso formato solo se così diventa più piccola.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>«Mantieni entrambi» numera invece i nuovi file.</translation>
         </message>
     </context>
 </TS>

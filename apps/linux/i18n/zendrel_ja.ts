@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Shift</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,12 @@
             <translation>%1、待機中</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>変換後の画像 %n 枚が既存のファイルを置き換えます。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>変換後の画像 %n 枚が既存のファイルを置き換えます。「両方を保持」を選ぶと、新しいファイルに番号を付けて保存します。</numerusform>
@@ -190,6 +209,12 @@
             <source>%n file(s) are already in the list. Compress them again? The result is saved using your current output setting.</source>
             <translation>
                 <numerusform>%n 件のファイルはすでにリストにあります。もう一度圧縮しますか？結果は現在の出力設定で保存されます。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n 枚の画像はすでにこの形式です。変換で元の画像が上書きされることはありません。</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -627,7 +652,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>エラー: %1</translation>
         </message>
         <message>
@@ -922,6 +947,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>このコンピュータにはリンクを開いたプログラムがありません。アドレス:
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>そのようなファイルやフォルダーはありません: %1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1529,11 +1559,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>画像をその画像自身の変換結果で置き換えることはできません。「両方を保持」を選んで新しい名前で保存するか、別の形式に変換してください。</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>終了 (Ctrl+Q、またはシグナル TERM・INT・HUP) すると、実行中の処理を取り消し、最大 5 秒間その完了を待ちます。2 度目のシグナルで待機はすぐに終わります。待機が終わった時点で処理がまだ実行中だった場合 (待機が何によって終わったかにかかわらず)、または --compress や --compress-in-place で画像が見つからなかった場合、終了ステータスは 1 です。それ以外は 0 です。</translation>
         </message>
@@ -1568,76 +1593,6 @@
             <translation>「%1」: 名前が有効な UTF-8 ではないため、ファイル選択ダイアログは別のファイルの名前と同じ表記で渡します。代わりにファイルをウィンドウにドロップするか、名前を変更してください。</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>出力フォルダーが画像自身のフォルダーになっているため、結果が元のファイルを置き換えてしまいます。結果の保存先に別のフォルダーを選んでください。</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>結果を保存できませんでした。出力フォルダーが存在し、書き込みが許可されていて、ディスクに空きがあることを確認してください。</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>ファイルを読み込めませんでした。ファイルがまだ存在し、開く権限があることを確認してください。</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>このバッチの別のファイルが同じ名前のため、出力フォルダーで上書き保存されてしまいます。どちらかの名前を変えるか、別々に圧縮してください。</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel はこのファイルの内容を圧縮できる画像として認識できません。ファイルが画像であること、拡張子が内容と一致していることを確認してください。</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>%1 画像は変換できません。別のアプリで PNG または JPEG として保存し、そのコピーを変換してください。</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>%1 への変換にはまだ対応していません。別の形式を選んでください。</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>アニメーション画像はまだ変換できません。最初のフレームしか残らないためです。変換せずにファイルを圧縮してください。</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>画像が大きすぎて %1 にできません。%1 の一辺は最大 %2 ピクセルです。別の形式を選んでください。</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>アイコンに入れられる画像は 256 × 256 ピクセルまでです。先に画像を縮小するか、別の形式を選んでください。</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>画像が大きすぎて処理できません。先に別のアプリで縮小してください。</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>この画像を処理するためのメモリが足りませんでした。ほかのアプリを閉じるか、一度に圧縮するファイルを減らしてください。</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>画像をデコードできませんでした。ファイルが壊れているか、不完全な可能性があります。別のアプリで開いて保存し直してください。</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>画像の新しいバージョンをエンコードできませんでした。別の形式かプロファイルを試してください。</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>yyyy年M月</translation>
@@ -1656,11 +1611,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[ファイル...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>このファイル名、またはその上位フォルダーの名前が有効な UTF-8 テキストではないため、Zendrel で処理できません。ファイルまたはフォルダーの名前を変更してください。</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1672,6 +1622,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>変換されませんでした: この画像はすでに %1 形式で、再エンコードしても小さくなりません。</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>「両方を保持」を選ぶと、新しいファイルに番号を付けて保存します。同じ形式で再エンコードした画像は、小さくなった場合にのみ保存します。</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>「両方を保持」を選ぶと、新しいファイルに番号を付けて保存します。</translation>
         </message>
     </context>
 </TS>

@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Shift</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,12 @@
             <translation>%1, 대기 중</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>변환된 이미지 %n개가 이미 있는 파일을 대체하게 됩니다.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>변환된 이미지 %n개가 이미 있는 파일을 대체하게 됩니다. “둘 다 유지”를 선택하면 대신 새 파일에 번호를 붙입니다.</numerusform>
@@ -190,6 +209,12 @@
             <source>%n file(s) are already in the list. Compress them again? The result is saved using your current output setting.</source>
             <translation>
                 <numerusform>파일 %n개가 이미 목록에 있습니다. 다시 압축할까요? 결과는 현재 출력 설정에 따라 저장됩니다.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>이미지 %n개가 이미 이 형식이며, 변환은 원본을 덮어쓰지 않습니다.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -627,7 +652,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>오류: %1</translation>
         </message>
         <message>
@@ -922,6 +947,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>이 컴퓨터에서 링크를 연 프로그램이 없습니다. 주소:
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>해당 파일이나 폴더가 없습니다: %1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1529,11 +1559,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>이미지를 그 이미지 자체의 변환 결과로 대체할 수 없습니다. “둘 다 유지”를 선택해 새 이름으로 저장하거나 다른 형식으로 변환하세요.</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>종료(Ctrl+Q 또는 TERM, INT, HUP 신호)하면 진행 중인 작업을 취소하고 최대 5초 동안 기다립니다. 두 번째 신호를 받으면 곧바로 기다림을 끝냅니다. 기다림이 끝날 때 아직 실행 중인 작업이 있었다면(무엇이 기다림을 끝냈든) 또는 --compress나 --compress-in-place가 이미지를 찾지 못했다면 종료 상태는 1이고, 그렇지 않으면 0입니다.</translation>
         </message>
@@ -1568,76 +1593,6 @@
             <translation>“%1”: 이름이 올바른 UTF-8이 아니어서 파일 선택기가 다른 파일의 이름과 같은 표기로 전달합니다. 대신 파일을 창에 끌어다 놓거나 이름을 바꾸세요.</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>출력 폴더가 이미지가 있는 폴더와 같아서 결과가 원본을 대체하게 됩니다. 결과를 저장할 다른 폴더를 선택하세요.</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>결과를 저장할 수 없습니다. 출력 폴더가 있는지, 쓰기 권한이 있는지, 디스크 공간이 남아 있는지 확인하세요.</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>파일을 읽을 수 없습니다. 파일이 아직 있는지, 열 수 있는 권한이 있는지 확인하세요.</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>이 작업의 다른 파일과 이름이 같아서 출력 폴더에서 덮어쓰게 됩니다. 둘 중 하나의 이름을 바꾸거나 따로 압축하세요.</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel이 이 파일의 내용을 압축할 수 있는 이미지로 인식하지 못했습니다. 파일이 이미지인지, 확장자가 내용과 맞는지 확인하세요.</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>%1 이미지는 변환할 수 없습니다. 다른 프로그램에서 이미지를 PNG나 JPEG로 저장한 다음 그 사본을 변환하세요.</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>아직 %1(으)로 변환할 수 없습니다. 다른 형식을 선택하세요.</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>애니메이션 이미지는 아직 변환할 수 없습니다. 첫 프레임만 남기 때문입니다. 대신 변환하지 말고 파일을 압축하세요.</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>이미지가 너무 커서 %1(으)로 만들 수 없습니다. %1은(는) 한 변이 최대 %2픽셀입니다. 다른 형식을 선택하세요.</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>아이콘에는 256 × 256픽셀까지의 이미지만 담을 수 있습니다. 먼저 이미지를 줄이거나 다른 형식을 선택하세요.</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>이미지가 너무 커서 처리할 수 없습니다. 먼저 다른 프로그램에서 이미지를 줄이세요.</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>이 이미지를 처리할 메모리가 부족했습니다. 다른 프로그램을 닫거나 한 번에 압축하는 파일 수를 줄이세요.</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>이미지를 디코딩할 수 없습니다. 파일이 손상되었거나 불완전할 수 있습니다. 다른 프로그램에서 열어 다시 저장하세요.</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>이미지의 새 버전을 인코딩할 수 없습니다. 다른 형식이나 프로필을 사용해 보세요.</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>yyyy년 M월</translation>
@@ -1656,11 +1611,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[파일...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>이 파일이나 상위 폴더 중 하나의 이름이 올바른 UTF-8 텍스트가 아니어서 Zendrel이 처리할 수 없습니다. 파일이나 폴더의 이름을 바꾸세요.</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1672,6 +1622,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>변환하지 않음: 이미지가 이미 %1 형식이며, 다시 인코딩해도 더 작아지지 않습니다.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>“둘 다 유지”를 선택하면 대신 새 파일에 번호를 붙이고, 같은 형식으로 다시 인코딩한 이미지는 더 작아질 때만 저장합니다.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>“둘 다 유지”를 선택하면 대신 새 파일에 번호를 붙입니다.</translation>
         </message>
     </context>
 </TS>

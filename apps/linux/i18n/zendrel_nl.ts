@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Shift</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,13 @@
             <translation>%1, in wachtrij</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n geconverteerde afbeelding zou een bestaand bestand vervangen.</numerusform>
+                <numerusform>%n geconverteerde afbeeldingen zouden bestaande bestanden vervangen.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n geconverteerde afbeelding zou een bestaand bestand vervangen. ‘Beide behouden’ nummert in plaats daarvan de nieuwe bestanden.</numerusform>
@@ -195,6 +215,13 @@
             <translation>
                 <numerusform>%n bestand staat al in de lijst. Opnieuw comprimeren? Het resultaat wordt opgeslagen volgens uw huidige uitvoerinstelling.</numerusform>
                 <numerusform>%n bestanden staan al in de lijst. Opnieuw comprimeren? Het resultaat wordt opgeslagen volgens uw huidige uitvoerinstelling.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n afbeelding heeft dit formaat al, en een conversie overschrijft nooit het origineel.</numerusform>
+                <numerusform>%n afbeeldingen hebben dit formaat al, en een conversie overschrijft nooit het origineel.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -635,7 +662,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>Fout: %1</translation>
         </message>
         <message>
@@ -930,6 +957,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>Geen enkel programma op deze computer heeft hem geopend. Het adres is:
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>Bestand of map bestaat niet: %1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1539,11 +1571,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>Een afbeelding kan niet door haar eigen conversie worden vervangen. Kies ‘Beide behouden’ om haar onder een nieuwe naam te bewaren, of converteer haar naar een ander formaat.</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Stoppen (Ctrl+Q, of het signaal TERM, INT of HUP) annuleert het lopende werk en wacht er tot vijf seconden op; een tweede signaal beëindigt het wachten meteen. De afsluitstatus is 1 als er nog werk liep toen het wachten eindigde, waardoor het ook eindigde, of als --compress of --compress-in-place geen afbeeldingen vond; anders 0.</translation>
         </message>
@@ -1578,76 +1605,6 @@
             <translation>‘%1’: de naam is geen geldige UTF-8 en de bestandskiezer geeft hem door gespeld als de naam van een ander bestand. Zet het bestand in plaats daarvan neer in het venster, of wijzig de naam.</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>De uitvoermap is de map van de afbeelding zelf, dus het resultaat zou het origineel vervangen. Kies een andere map voor de resultaten.</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>Het resultaat kon niet worden bewaard. Controleer of de uitvoermap bestaat, of u erin mag schrijven en of er ruimte op de schijf is.</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>Het bestand kon niet worden gelezen. Controleer of het nog bestaat en of u het mag openen.</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>Een ander bestand in deze reeks heeft dezelfde naam en zou in de uitvoermap eroverheen worden bewaard. Geef een van beide een andere naam of comprimeer ze apart.</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel herkent de inhoud van dit bestand niet als een afbeelding die het kan comprimeren. Controleer of het bestand een afbeelding is en of de extensie bij de inhoud past.</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>%1-afbeeldingen kunnen niet worden geconverteerd. Bewaar de afbeelding in een ander programma als PNG of JPEG en converteer dan die kopie.</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>Converteren naar %1 is nog niet mogelijk. Kies een ander formaat.</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>Geanimeerde afbeeldingen kunnen nog niet worden geconverteerd: alleen het eerste frame zou blijven. Comprimeer het bestand in plaats daarvan zonder het te converteren.</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>De afbeelding is te groot voor %1, dat hoogstens %2 pixels per zijde toestaat. Kies een ander formaat.</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>Een pictogram bevat afbeeldingen van hoogstens 256 × 256 pixels. Verklein de afbeelding eerst, of kies een ander formaat.</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>De afbeelding is te groot om te verwerken. Verklein haar eerst in een ander programma.</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>Er was niet genoeg geheugen voor deze afbeelding. Sluit andere programma’s, of comprimeer minder bestanden tegelijk.</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>De afbeelding kon niet worden gedecodeerd: het bestand is misschien beschadigd of onvolledig. Open het in een ander programma en bewaar het opnieuw.</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>De nieuwe versie van de afbeelding kon niet worden gecodeerd. Probeer een ander formaat of profiel.</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>MMMM yyyy</translation>
@@ -1666,11 +1623,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[BESTANDEN...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>De naam van dit bestand of van een van zijn mappen is geen geldige UTF-8-tekst, dus Zendrel kan het niet verwerken. Geef het bestand of de map een andere naam.</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1683,6 +1635,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Niet geconverteerd: de afbeelding is al %1, en opnieuw coderen zou haar niet kleiner maken.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>‘Beide behouden’ nummert in plaats daarvan de nieuwe bestanden, en bewaart een afbeelding die opnieuw in haar eigen formaat is gecodeerd alleen als ze daardoor kleiner wordt.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>‘Beide behouden’ nummert in plaats daarvan de nieuwe bestanden.</translation>
         </message>
     </context>
 </TS>

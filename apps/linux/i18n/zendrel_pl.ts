@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Shift</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,14 @@
             <translation>%1, w kolejce</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n przekonwertowany obraz zastąpiłby istniejący plik.</numerusform>
+                <numerusform>%n przekonwertowane obrazy zastąpiłyby istniejące pliki.</numerusform>
+                <numerusform>%n przekonwertowanych obrazów zastąpiłoby istniejące pliki.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n przekonwertowany obraz zastąpiłby istniejący plik. Opcja „Zachowaj oba” zamiast tego numeruje nowe pliki.</numerusform>
@@ -200,6 +221,14 @@
                 <numerusform>%n plik jest już na liście. Skompresować ponownie? Wynik zostanie zapisany zgodnie z bieżącym ustawieniem zapisu.</numerusform>
                 <numerusform>%n pliki są już na liście. Skompresować ponownie? Wynik zostanie zapisany zgodnie z bieżącym ustawieniem zapisu.</numerusform>
                 <numerusform>%n plików jest już na liście. Skompresować ponownie? Wynik zostanie zapisany zgodnie z bieżącym ustawieniem zapisu.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n obraz ma już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału.</numerusform>
+                <numerusform>%n obrazy mają już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału.</numerusform>
+                <numerusform>%n obrazów ma już ten format, a konwersja nigdy nie zapisuje się w miejscu oryginału.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -643,7 +672,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>Błąd: %1</translation>
         </message>
         <message>
@@ -938,6 +967,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>Żaden program na tym komputerze go nie otworzył. Adres:
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>Nie ma takiego pliku ani folderu: %1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1549,11 +1583,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>Obrazu nie można zastąpić jego własną konwersją. Wybierz „Zachowaj oba”, aby zapisać go pod nową nazwą, lub przekonwertuj go do innego formatu.</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Zakończenie (Ctrl+Q lub sygnał TERM, INT albo HUP) anuluje trwającą pracę i czeka na nią do pięciu sekund; drugi sygnał od razu kończy oczekiwanie. Kod wyjścia wynosi 1, gdy po zakończeniu oczekiwania praca wciąż trwała, bez względu na to, co je zakończyło, lub gdy --compress albo --compress-in-place nie znalazło obrazów; w przeciwnym razie 0.</translation>
         </message>
@@ -1588,76 +1617,6 @@
             <translation>„%1”: nazwa nie jest poprawnym UTF-8, a okno wyboru plików przekazuje ją zapisaną jak nazwę innego pliku. Zamiast tego upuść plik na okno albo zmień jego nazwę.</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>Folder zapisu jest folderem samego obrazu, więc wynik zastąpiłby oryginał. Wybierz inny folder na wyniki.</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>Nie udało się zapisać wyniku. Sprawdź, czy folder zapisu istnieje, czy możesz w nim zapisywać i czy na dysku jest miejsce.</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>Nie udało się odczytać pliku. Sprawdź, czy nadal istnieje i czy możesz go otworzyć.</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>Inny plik z tej partii ma taką samą nazwę i w folderze zapisu zostałby zapisany w jego miejsce. Zmień nazwę jednego z nich albo skompresuj je osobno.</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel nie rozpoznaje zawartości tego pliku jako obrazu, który umie skompresować. Sprawdź, czy plik jest obrazem i czy jego rozszerzenie pasuje do zawartości.</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>Obrazów %1 nie można przekonwertować. Zapisz obraz jako PNG lub JPEG w innym programie, a potem przekonwertuj tę kopię.</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>Konwersja do %1 nie jest jeszcze możliwa. Wybierz inny format.</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>Obrazów animowanych nie można jeszcze konwertować: zostałaby tylko pierwsza klatka. Zamiast tego skompresuj plik bez konwersji.</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>Obraz jest za duży na format %1, który dopuszcza najwyżej %2 pikseli na bok. Wybierz inny format.</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>Ikona mieści obrazy do 256 × 256 pikseli. Najpierw pomniejsz obraz albo wybierz inny format.</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>Obraz jest za duży, by go przetworzyć. Najpierw pomniejsz go w innym programie.</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>Zabrakło pamięci na ten obraz. Zamknij inne programy albo kompresuj mniej plików naraz.</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>Nie udało się zdekodować obrazu: plik może być uszkodzony lub niekompletny. Otwórz go w innym programie i zapisz ponownie.</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>Nie udało się zakodować nowej wersji obrazu. Spróbuj innego formatu lub profilu.</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>MMMM yyyy 'r'.</translation>
@@ -1676,11 +1635,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[PLIKI...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>Nazwa tego pliku lub jednego z jego folderów nie jest poprawnym tekstem UTF-8, więc Zendrel nie może go przetworzyć. Zmień nazwę pliku lub folderu.</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1694,6 +1648,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Nie przekonwertowano: obraz ma już format %1, a ponowne zakodowanie nie zmniejszyłoby go.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>Opcja „Zachowaj oba” zamiast tego numeruje nowe pliki, a obraz ponownie zakodowany we własnym formacie zapisuje tylko wtedy, gdy stanie się mniejszy.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>Opcja „Zachowaj oba” zamiast tego numeruje nowe pliki.</translation>
         </message>
     </context>
 </TS>

@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Shift</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,13 @@
             <translation>%1, na fila</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n imagem convertida substituiria um arquivo existente.</numerusform>
+                <numerusform>%n imagens convertidas substituiriam arquivos existentes.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n imagem convertida substituiria um arquivo existente. Com “Manter ambos”, os novos arquivos são numerados.</numerusform>
@@ -195,6 +215,13 @@
             <translation>
                 <numerusform>%n arquivo já está na lista. Comprimir de novo? O resultado é salvo com a configuração de saída atual.</numerusform>
                 <numerusform>%n arquivos já estão na lista. Comprimir de novo? O resultado é salvo com a configuração de saída atual.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n imagem já está neste formato, e uma conversão nunca grava sobre o original.</numerusform>
+                <numerusform>%n imagens já estão neste formato, e uma conversão nunca grava sobre o original.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -635,7 +662,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>Erro: %1</translation>
         </message>
         <message>
@@ -930,6 +957,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>Nenhum programa deste computador o abriu. O endereço é:
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>Arquivo ou pasta inexistente: %1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1539,11 +1571,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>Uma imagem não pode ser substituída pela própria conversão. Escolha “Manter ambos” para salvá-la com um novo nome, ou converta-a para outro formato.</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Sair (Ctrl+Q, ou o sinal TERM, INT ou HUP) cancela o trabalho em andamento e espera por ele até cinco segundos; um segundo sinal encerra a espera na hora. O status de saída é 1 quando ainda havia trabalho em andamento ao fim da espera, seja qual for o motivo, ou quando --compress ou --compress-in-place não encontrou imagens; caso contrário, 0.</translation>
         </message>
@@ -1578,76 +1605,6 @@
             <translation>“%1”: o nome não é UTF-8 válido, e o seletor de arquivos o repassa escrito como o de outro arquivo. Em vez disso, solte o arquivo na janela ou renomeie-o.</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>A pasta de saída é a própria pasta da imagem, então o resultado substituiria o original. Escolha outra pasta para os resultados.</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>Não foi possível salvar o resultado. Verifique se a pasta de saída existe, se você pode gravar nela e se há espaço no disco.</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>Não foi possível ler o arquivo. Verifique se ele ainda existe e se você pode abri-lo.</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>Outro arquivo deste lote tem o mesmo nome e seria salvo por cima dele na pasta de saída. Renomeie um deles ou comprima-os separadamente.</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>O Zendrel não reconhece o conteúdo deste arquivo como uma imagem que saiba comprimir. Verifique se o arquivo é uma imagem e se a extensão corresponde ao conteúdo.</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>Imagens %1 não podem ser convertidas. Salve a imagem como PNG ou JPEG em outro programa e depois converta essa cópia.</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>Ainda não é possível converter para %1. Escolha outro formato.</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>Imagens animadas ainda não podem ser convertidas: só o primeiro quadro seria mantido. Em vez disso, comprima o arquivo sem convertê-lo.</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>A imagem é grande demais para %1, que permite no máximo %2 pixels por lado. Escolha outro formato.</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>Um ícone aceita imagens de até 256 × 256 pixels. Reduza a imagem antes ou escolha outro formato.</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>A imagem é grande demais para ser processada. Reduza-a antes em outro programa.</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>Não havia memória suficiente para esta imagem. Feche outros programas ou comprima menos arquivos de uma vez.</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>Não foi possível decodificar a imagem: o arquivo pode estar danificado ou incompleto. Abra-o em outro programa e salve-o novamente.</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>Não foi possível codificar a nova versão da imagem. Tente outro formato ou outro perfil.</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>MMMM 'de' yyyy</translation>
@@ -1666,11 +1623,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[ARQUIVOS...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>O nome deste arquivo ou de uma de suas pastas não é um texto UTF-8 válido, então o Zendrel não consegue processá-lo. Renomeie o arquivo ou a pasta.</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1683,6 +1635,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Não convertida: a imagem já está em %1, e codificá-la de novo não a deixaria menor.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>Com “Manter ambos”, os novos arquivos são numerados, e uma imagem codificada de novo no próprio formato só é salva se ficar menor.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>Com “Manter ambos”, os novos arquivos são numerados.</translation>
         </message>
     </context>
 </TS>

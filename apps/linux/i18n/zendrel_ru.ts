@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Shift</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,14 @@
             <translation>%1, в очереди</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n преобразованное изображение заменит существующий файл.</numerusform>
+                <numerusform>%n преобразованных изображения заменят существующие файлы.</numerusform>
+                <numerusform>%n преобразованных изображений заменят существующие файлы.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n преобразованное изображение заменит существующий файл. При выборе «Оставить оба» новые файлы будут пронумерованы.</numerusform>
@@ -200,6 +221,14 @@
                 <numerusform>%n файл уже есть в списке. Сжать повторно? Результат будет записан согласно текущему режиму сохранения.</numerusform>
                 <numerusform>%n файла уже есть в списке. Сжать повторно? Результат будет записан согласно текущему режиму сохранения.</numerusform>
                 <numerusform>%n файлов уже есть в списке. Сжать повторно? Результат будет записан согласно текущему режиму сохранения.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n изображение уже в этом формате, а преобразование никогда не записывается поверх оригинала.</numerusform>
+                <numerusform>%n изображения уже в этом формате, а преобразование никогда не записывается поверх оригинала.</numerusform>
+                <numerusform>%n изображений уже в этом формате, а преобразование никогда не записывается поверх оригинала.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -643,7 +672,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>Ошибка: %1</translation>
         </message>
         <message>
@@ -938,6 +967,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>Ни одна программа на этом компьютере её не открыла. Адрес:
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>Нет такого файла или папки: %1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1549,11 +1583,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>Изображение нельзя заменить результатом его собственного преобразования. Выберите «Оставить оба», чтобы сохранить его под новым именем, или преобразуйте его в другой формат.</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Выход (Ctrl+Q или сигнал TERM, INT или HUP) отменяет текущую работу и ждёт её до пяти секунд; второй сигнал сразу прекращает ожидание. Код завершения равен 1, если к концу ожидания работа ещё шла, чем бы ни закончилось ожидание, или если --compress или --compress-in-place не нашли изображений; иначе 0.</translation>
         </message>
@@ -1588,76 +1617,6 @@
             <translation>«%1»: имя не является корректной строкой UTF-8, и окно выбора файлов передаёт его в написании имени другого файла. Вместо этого перетащите файл в окно или переименуйте его.</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>Папка сохранения — это папка самого изображения, поэтому результат заменил бы оригинал. Выберите для результатов другую папку.</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>Не удалось сохранить результат. Проверьте, что папка сохранения существует, что в неё можно записывать и что на диске есть место.</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>Не удалось прочитать файл. Проверьте, что он ещё существует и что его можно открыть.</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>В этом пакете есть другой файл с таким же именем, и в папке сохранения он был бы записан поверх. Переименуйте один из них или сожмите их по отдельности.</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel не распознаёт содержимое этого файла как изображение, которое умеет сжимать. Проверьте, что файл — изображение и что его расширение соответствует содержимому.</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>Изображения %1 нельзя преобразовать. Сохраните изображение как PNG или JPEG в другой программе, а затем преобразуйте эту копию.</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>Преобразование в %1 пока невозможно. Выберите другой формат.</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>Анимированные изображения пока нельзя преобразовать: остался бы только первый кадр. Вместо этого сожмите файл без преобразования.</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>Изображение слишком велико для %1: этот формат допускает не более %2 пикселей по стороне. Выберите другой формат.</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>Значок вмещает изображения не больше 256 × 256 пикселей. Сначала уменьшите изображение или выберите другой формат.</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>Изображение слишком велико для обработки. Сначала уменьшите его в другой программе.</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>Для этого изображения не хватило памяти. Закройте другие программы или сжимайте меньше файлов за раз.</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>Не удалось декодировать изображение: возможно, файл повреждён или неполон. Откройте его в другой программе и сохраните заново.</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>Не удалось закодировать новую версию изображения. Попробуйте другой формат или профиль.</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>MMMM yyyy 'г'.</translation>
@@ -1676,11 +1635,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[ФАЙЛЫ...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>Имя этого файла или одной из его папок не является корректным текстом UTF-8, поэтому Zendrel не может его обработать. Переименуйте файл или папку.</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1694,6 +1648,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Не преобразовано: изображение уже в формате %1, и повторное кодирование не сделает его меньше.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>При выборе «Оставить оба» новые файлы будут пронумерованы, а изображение, заново закодированное в своём же формате, сохраняется, только если от этого становится меньше.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>При выборе «Оставить оба» новые файлы будут пронумерованы.</translation>
         </message>
     </context>
 </TS>

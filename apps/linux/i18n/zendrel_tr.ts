@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Shift</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,12 @@
             <translation>%1, sırada</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>Dönüştürülen %n görsel, aynı adlı mevcut dosyanın yerine geçecek.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>Dönüştürülen %n görsel, aynı adlı mevcut dosyanın yerine geçecek. “İkisini de tut” seçeneği bunun yerine yeni dosyaları numaralandırır.</numerusform>
@@ -190,6 +209,12 @@
             <source>%n file(s) are already in the list. Compress them again? The result is saved using your current output setting.</source>
             <translation>
                 <numerusform>%n dosya zaten listede. Yeniden sıkıştırılsın mı? Sonuç, geçerli çıktı ayarınıza göre kaydedilir.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n görsel zaten bu biçimde ve dönüştürme hiçbir zaman orijinalin üzerine yazmaz.</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -627,7 +652,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>Hata: %1</translation>
         </message>
         <message>
@@ -922,6 +947,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>Bu bilgisayardaki hiçbir program onu açmadı. Adres:
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>Böyle bir dosya ya da klasör yok: %1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1529,11 +1559,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>Bir görsel kendi dönüştürülmüş hâliyle değiştirilemez. Yeni bir adla kaydetmek için “İkisini de tut” seçeneğini seçin ya da başka bir biçime dönüştürün.</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>Çıkış (Ctrl+Q ya da TERM, INT veya HUP sinyali) süren işi iptal eder ve onu en çok beş saniye bekler; ikinci bir sinyal beklemeyi hemen bitirir. Bekleme bittiğinde hâlâ süren iş varsa (bekleme neyle biterse bitsin) ya da --compress veya --compress-in-place hiç görsel bulamadıysa çıkış durumu 1'dir; aksi hâlde 0'dır.</translation>
         </message>
@@ -1568,76 +1593,6 @@
             <translation>“%1”: ad geçerli UTF-8 değil ve dosya seçici onu başka bir dosyanın adıyla aynı yazımla iletiyor. Bunun yerine dosyayı pencereye bırakın ya da yeniden adlandırın.</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>Çıktı klasörü görselin kendi klasörü; sonuç orijinalin yerine geçer. Sonuçlar için başka bir klasör seçin.</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>Sonuç kaydedilemedi. Çıktı klasörünün var olduğunu, ona yazma izniniz olduğunu ve diskte yer bulunduğunu denetleyin.</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>Dosya okunamadı. Dosyanın hâlâ var olduğunu ve onu açma izniniz olduğunu denetleyin.</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>Bu işteki başka bir dosya aynı ada sahip ve çıktı klasöründe bunun üzerine kaydedilir. Birini yeniden adlandırın ya da onları ayrı ayrı sıkıştırın.</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel bu dosyanın içeriğini sıkıştırabileceği bir görsel olarak tanımıyor. Dosyanın bir görsel olduğunu ve uzantısının içeriğiyle uyuştuğunu denetleyin.</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>%1 görselleri dönüştürülemez. Görseli başka bir programda PNG ya da JPEG olarak kaydedin, sonra o kopyayı dönüştürün.</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>%1 biçimine dönüştürme henüz yapılamıyor. Başka bir biçim seçin.</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>Hareketli görseller henüz dönüştürülemiyor: yalnızca ilk kare kalırdı. Bunun yerine dosyayı dönüştürmeden sıkıştırın.</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>Görsel %1 için fazla büyük; %1 bir kenarda en çok %2 piksele izin verir. Başka bir biçim seçin.</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>Bir simge en çok 256 × 256 piksellik görselleri barındırır. Önce görseli küçültün ya da başka bir biçim seçin.</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>Görsel işlenemeyecek kadar büyük. Önce başka bir programda küçültün.</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>Bu görsel için yeterli bellek yoktu. Başka programları kapatın ya da bir seferde daha az dosya sıkıştırın.</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>Görselin kodu çözülemedi: dosya bozuk ya da eksik olabilir. Dosyayı başka bir programda açıp yeniden kaydedin.</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>Görselin yeni sürümü kodlanamadı. Başka bir biçim ya da profil deneyin.</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>MMMM yyyy</translation>
@@ -1656,11 +1611,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[DOSYALAR...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>Bu dosyanın ya da klasörlerinden birinin adı geçerli bir UTF-8 metni değil, bu yüzden Zendrel onu işleyemiyor. Dosyayı ya da klasörü yeniden adlandırın.</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1672,6 +1622,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>Dönüştürülmedi: görsel zaten %1 biçiminde ve yeniden kodlamak onu küçültmez.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>“İkisini de tut” seçeneği bunun yerine yeni dosyaları numaralandırır; kendi biçiminde yeniden kodlanan bir görseli ise yalnızca daha küçük olursa kaydeder.</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>“İkisini de tut” seçeneği bunun yerine yeni dosyaları numaralandırır.</translation>
         </message>
     </context>
 </TS>

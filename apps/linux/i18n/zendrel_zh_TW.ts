@@ -76,6 +76,19 @@
         </message>
     </context>
     <context>
+        <name>QShortcut</name>
+        <message>
+            <source>Ctrl</source>
+            <extracomment>The Control key as menus write it in a shortcut ("Ctrl+Q"), as it is printed on the keyboard.</extracomment>
+            <translation>Ctrl</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <extracomment>The Shift key as menus write it in a shortcut ("Ctrl+Shift+P"), as it is printed on the keyboard.</extracomment>
+            <translation>Shift</translation>
+        </message>
+    </context>
+    <context>
         <name>Vezeru</name>
         <message>
             <source>Check Now</source>
@@ -163,6 +176,12 @@
             <translation>%1，等待中</translation>
         </message>
         <message numerus="yes">
+            <source>%n converted image(s) would replace a file that already exists.</source>
+            <translation>
+                <numerusform>%n 張轉換後的圖片將取代現有的檔案。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
             <source>%n converted image(s) would replace a file that already exists. “Keep both” numbers the new files instead.</source>
             <translation>
                 <numerusform>%n 張轉換後的圖片將取代現有的檔案。選擇「兩者都保留」則會改為替新檔案編號。</numerusform>
@@ -190,6 +209,12 @@
             <source>%n file(s) are already in the list. Compress them again? The result is saved using your current output setting.</source>
             <translation>
                 <numerusform>%n 個檔案已在清單中。要再次壓縮嗎？結果將依目前的輸出設定儲存。</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n image(s) already have this format, and a conversion never writes over its original.</source>
+            <translation>
+                <numerusform>%n 張圖片已經是此格式，轉換絕不會覆寫原圖。</numerusform>
             </translation>
         </message>
         <message numerus="yes">
@@ -627,7 +652,7 @@
         </message>
         <message>
             <source>Error: %1</source>
-            <extracomment>An activity line of a watched folder; the argument is why the file failed.</extracomment>
+            <extracomment>An activity line of a watched folder; the argument is the engine's error text.</extracomment>
             <translation>錯誤：%1</translation>
         </message>
         <message>
@@ -922,6 +947,11 @@
             <extracomment>After a link found no browser or mail program to open it; %1 is the web address or the mail address.</extracomment>
             <translation>這台電腦上沒有程式開啟它。位址是：
 %1</translation>
+        </message>
+        <message>
+            <source>No such file or folder: %1</source>
+            <extracomment>A command-line argument names no file or folder; %1 is its path.</extracomment>
+            <translation>沒有這樣的檔案或資料夾：%1</translation>
         </message>
         <message>
             <source>No tracking</source>
@@ -1529,11 +1559,6 @@
             </translation>
         </message>
         <message>
-            <source>An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a new name, or convert it to another format.</source>
-            <extracomment>A conversion to the format the image already has, when the user chose to replace existing files.</extracomment>
-            <translation>圖片無法被它自己的轉換結果取代。請選擇「兩者都保留」以新名稱儲存，或將其轉換為其他格式。</translation>
-        </message>
-        <message>
             <source>Quitting (Ctrl+Q, or the signal TERM, INT or HUP) cancels the work in progress and waits up to five seconds for it; a second signal ends the wait at once. The exit status is 1 when work was still running as the wait ended, whatever ended it, or when --compress or --compress-in-place found no images; otherwise 0.</source>
             <translation>結束（Ctrl+Q，或訊號 TERM、INT、HUP）會取消進行中的工作，並最多等待五秒；第二個訊號會立即結束等待。等待結束時若仍有工作在執行（無論等待因何結束），或 --compress、--compress-in-place 找不到圖片，結束狀態為 1；否則為 0。</translation>
         </message>
@@ -1568,76 +1593,6 @@
             <translation>「%1」：名稱不是有效的 UTF-8，檔案選擇器會將它以另一個檔案的名稱傳遞。請改為將檔案拖放到視窗中，或重新命名。</translation>
         </message>
         <message>
-            <source>The output folder is the image’s own folder, so the result would replace the original. Choose another folder for the results.</source>
-            <extracomment>A file whose result would be saved in the output folder under its own name: the folder is the file's own.</extracomment>
-            <translation>輸出資料夾就是圖片所在的資料夾，結果會取代原始檔案。請為結果選擇其他資料夾。</translation>
-        </message>
-        <message>
-            <source>The result couldn’t be saved. Check that the output folder exists, that you may write to it, and that the disk has room.</source>
-            <extracomment>The result of a file could not be written to disk.</extracomment>
-            <translation>無法儲存結果。請確認輸出資料夾存在、你有寫入權限，而且磁碟還有空間。</translation>
-        </message>
-        <message>
-            <source>The file couldn’t be read. Check that it still exists and that you may open it.</source>
-            <extracomment>A file of the list could not be read from disk.</extracomment>
-            <translation>無法讀取檔案。請確認檔案仍然存在，而且你有權限開啟。</translation>
-        </message>
-        <message>
-            <source>Another file of this batch has the same name and would be saved over it in the output folder. Rename one of them, or compress them separately.</source>
-            <extracomment>Two files of one batch have the same name, and both would be saved into the one output folder.</extracomment>
-            <translation>本批次中另一個檔案同名，在輸出資料夾中會互相覆寫。請重新命名其中一個，或分開壓縮。</translation>
-        </message>
-        <message>
-            <source>Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an image and that its extension matches its content.</source>
-            <extracomment>The file's content is no image format the program handles (its extension may say otherwise).</extracomment>
-            <translation>Zendrel 無法將此檔案的內容辨識為可以壓縮的圖片。請確認檔案是圖片，而且副檔名與內容相符。</translation>
-        </message>
-        <message>
-            <source>%1 images can’t be converted. Save the image as PNG or JPEG in another program, then convert that copy.</source>
-            <extracomment>%1 is a format's name, such as "SVG" or "AVIF": images of that format cannot be converted.</extracomment>
-            <translation>無法轉換 %1 圖片。請在其他程式中將圖片另存為 PNG 或 JPEG，再轉換該副本。</translation>
-        </message>
-        <message>
-            <source>Converting to %1 isn’t possible yet. Choose another format.</source>
-            <extracomment>%1 is the format chosen in the conversion sheet, such as "JPEG XL".</extracomment>
-            <translation>目前還無法轉換為 %1。請選擇其他格式。</translation>
-        </message>
-        <message>
-            <source>Animated images can’t be converted yet: only the first frame would be kept. Compress the file without converting it instead.</source>
-            <extracomment>An animated GIF, PNG or WebP chosen for a conversion.</extracomment>
-            <translation>目前還無法轉換動畫圖片：只會保留第一格。請改為直接壓縮檔案，不要轉換。</translation>
-        </message>
-        <message>
-            <source>The image is too large for %1, which allows at most %2 pixels a side. Choose another format.</source>
-            <extracomment>%1 is a format's name ("GIF"), %2 the largest width or height it allows, in pixels ("65,535").</extracomment>
-            <translation>圖片太大，無法存成 %1：%1 每邊最多 %2 像素。請選擇其他格式。</translation>
-        </message>
-        <message>
-            <source>An icon holds images of up to 256 × 256 pixels. Scale the image down first, or choose another format.</source>
-            <extracomment>Conversion to ICO of an image larger than an icon can be.</extracomment>
-            <translation>圖示最多只能容納 256 × 256 像素的圖片。請先縮小圖片，或選擇其他格式。</translation>
-        </message>
-        <message>
-            <source>The image is too large to be processed. Scale it down in another program first.</source>
-            <extracomment>An image whose pixels would take more memory than the program allows itself.</extracomment>
-            <translation>圖片太大，無法處理。請先在其他程式中縮小圖片。</translation>
-        </message>
-        <message>
-            <source>There wasn’t enough memory for this image. Close other programs, or compress fewer files at once.</source>
-            <extracomment>The computer ran out of memory while the file was worked on.</extracomment>
-            <translation>記憶體不足，無法處理這張圖片。請關閉其他程式，或一次壓縮較少的檔案。</translation>
-        </message>
-        <message>
-            <source>The image couldn’t be decoded: the file may be damaged or incomplete. Open it in another program and save it again.</source>
-            <extracomment>The image data of a file could not be read: it is damaged or cut short.</extracomment>
-            <translation>無法解碼圖片：檔案可能已損毀或不完整。請在其他程式中開啟並重新儲存。</translation>
-        </message>
-        <message>
-            <source>The new version of the image couldn’t be encoded. Try another format or profile.</source>
-            <extracomment>Writing the image in its new form (a conversion, or an optimised version) failed.</extracomment>
-            <translation>無法編碼圖片的新版本。請嘗試其他格式或設定檔。</translation>
-        </message>
-        <message>
             <source>MMMM yyyy</source>
             <extracomment>How the caption "Since %1" writes a month and its year, as a date pattern: MMMM is the month's full name (as a date writes it: Russian "марта"), M its number, yyyy the year; text in single quotes stays as it is.</extracomment>
             <translation>yyyy年M月</translation>
@@ -1656,11 +1611,6 @@
             <extracomment>The files in the command line's usage line ("Usage: zendrel [options] [FILES...]"): keep the brackets and the dots.</extracomment>
             <translation>[檔案...]</translation>
         </message>
-        <message>
-            <source>The name of this file or of one of its folders isn’t valid UTF-8 text, so Zendrel can’t process it. Rename the file or the folder.</source>
-            <extracomment>A file whose name, or the name of one of its folders, is not valid UTF-8 text.</extracomment>
-            <translation>此檔案或其所在某個資料夾的名稱不是有效的 UTF-8 文字，Zendrel 無法處理。請重新命名該檔案或資料夾。</translation>
-        </message>
         <message numerus="yes">
             <source>%n image(s) already have this format, and a conversion never writes over its original. “Keep both” encodes each again and saves it under a new numbered name only when that makes it smaller; the others are not converted.</source>
             <extracomment>Images converted to the format they have are only encoded again (HEIC to HEIC, for one).</extracomment>
@@ -1672,6 +1622,16 @@
             <source>Not converted: the image is already %1, and encoding it again would not make it smaller.</source>
             <extracomment>A row converted to the format it has, when encoding it again gave no smaller file; %1 is the format (HEIC).</extracomment>
             <translation>未轉換：此圖片已經是 %1 格式，重新編碼也不會讓它變小。</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead, and saves an image encoded again in its own format only when that makes it smaller.</source>
+            <extracomment>After sentences on converted images; "its own format" is the format an image already has (HEIC to HEIC, for one).</extracomment>
+            <translation>選擇「兩者都保留」則會改為替新檔案編號；以原格式重新編碼的圖片僅在變小時才會儲存。</translation>
+        </message>
+        <message>
+            <source>“Keep both” numbers the new files instead.</source>
+            <extracomment>After sentences on converted images that would replace a file or have the format already.</extracomment>
+            <translation>選擇「兩者都保留」則會改為替新檔案編號。</translation>
         </message>
     </context>
 </TS>

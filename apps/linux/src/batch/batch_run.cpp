@@ -13,7 +13,6 @@
 #include <utility>
 
 #include "batch/collision_settlement.h"
-#include "batch/engine_error_text.h"
 #include "batch/file_item_list_model.h"
 #include "batch/intake.h"
 #include "batch/output_prediction.h"
@@ -728,7 +727,6 @@ void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<O
   record->outcome = outcome;
   emit filesSettled();
   const bool failed = outcome == JobOutcome::failed;
-  if (failed) logFileError(path, QString::fromStdString(*result.error));
   const FileStatus status = failed                         ? FileStatus::Error
                             : outcome == JobOutcome::wrote ? FileStatus::Done
                                                            : FileStatus::Skipped;
@@ -746,7 +744,6 @@ void BatchRun::fileDone(const zendrel::FileResult& result, const std::optional<O
   item.bytesAfter = result.bytesAfter;
   item.winner = QString::fromStdString(result.winner);
   item.status = status;
-  // The engine's own text: the row shows it in the program's words (engine_error_text.h).
   if (failed) item.errorMessage = QString::fromStdString(*result.error);
   if (output) item.output = output;
   changed(*record, output ? stamp : std::nullopt);

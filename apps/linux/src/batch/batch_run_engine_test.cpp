@@ -172,45 +172,42 @@ TEST_F(EngineLaunchTest, TheTemporaryFolderRouteGivesATakenFolderNameAFreeOne) {
             (QStringList{QStringLiteral("t.png"), QStringLiteral("t1.png"), QStringLiteral("u.png")}));
 }
 
-// The engine's errors, as the real engine words them, read as the program's own sentences (the table knows the
-// engine's texts); and an output folder that is the images' own refuses none of them: every format is written as
-// its "-min" copy, as the HEIC route writes it.
-TEST_F(EngineLaunchTest, EngineErrorsReadAsTheProgramsOwnSentences) {
+// Every row of `count` has its result (a batch's first steps may run before the window shows it running).
+bool finishedRows(const MainViewModel& model, qsizetype count) {
+  return waitUntil([&] {
+    const QList<FileItem>& rows = model.rows();
+    return rows.size() == count &&
+           std::none_of(rows.begin(), rows.end(), [](const FileItem& item) { return item.isOpen(); });
+  });
+}
+
+// A failed row shows and speaks the engine's own text, as the real engine words it.
+TEST_F(EngineLaunchTest, AFailedRowShowsAndSpeaksTheEnginesText) {
   const auto write = [&](const QString& name, const QByteArray& bytes) {
     QFile out(path(name));
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(bytes);
     return FilePath::fromText(path(name));
   };
-  const auto expectRow = [&](const QString& name, const char* sentence) {
+  const auto expectRow = [&](const QString& name, const char* engineText) {
     SCOPED_TRACE(name.toStdString());
     const FileItem& failed = row(name);
     ASSERT_EQ(failed.status, FileStatus::Error);
-    EXPECT_EQ(rowErrorText(failed), QString::fromUtf8(sentence));
-    EXPECT_TRUE(rowErrorHelp(failed).endsWith(QStringLiteral("\n") + failed.errorMessage.value_or(QString())));
-  };
-  // Every row of `count` has its result (a batch's first steps may run before the window shows it running).
-  const auto finished = [&](qsizetype count) {
-    return waitUntil([&] {
-             const QList<FileItem>& rows = model->rows();
-             return rows.size() == count &&
-                    std::none_of(rows.begin(), rows.end(), [](const FileItem& item) { return item.isOpen(); });
-           }) &&
-           waitForEnd();
+    EXPECT_EQ(failed.errorMessage, QString::fromUtf8(engineText));
+    EXPECT_EQ(rowErrorText(failed), QString::fromUtf8(engineText));
+    EXPECT_EQ(rowSpokenText(failed), name + QStringLiteral(", error: ") + QString::fromUtf8(engineText));
   };
   const FilePath picture = png(QStringLiteral("p.png"));
   const FilePath drawing =
       write(QStringLiteral("d.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>");
   const FilePath bad = write(QStringLiteral("bad.png"), "not an image at all");
   drop({picture, drawing, bad});
-  ASSERT_TRUE(finished(3));
-  expectRow(QStringLiteral("bad.png"),
-            "Zendrel doesn’t recognise what this file holds as an image it can compress. Check that the file is an "
-            "image and that its extension matches its content.");
+  ASSERT_TRUE(finishedRows(*model, 3) && waitForEnd());
+  expectRow(QStringLiteral("bad.png"), "format not supported yet: Unknown");
 
   model->clear();
   drop({picture, drawing});
-  ASSERT_TRUE(finished(2));
+  ASSERT_TRUE(finishedRows(*model, 2) && waitForEnd());
   model->convertTo(static_cast<int>(zendrel::Format::jxl));
   // The conversion's first steps run off the UI thread: its rows change before the window shows it running.
   ASSERT_TRUE(waitUntil([&] {
@@ -218,45 +215,64 @@ TEST_F(EngineLaunchTest, EngineErrorsReadAsTheProgramsOwnSentences) {
            row(QStringLiteral("d.svg")).status == FileStatus::Error;
   }));
   ASSERT_TRUE(waitForEnd());
-  expectRow(QStringLiteral("p.png"), "Converting to JPEG XL isn’t possible yet. Choose another format.");
-  expectRow(QStringLiteral("d.svg"),
-            "SVG images can’t be converted. Save the image as PNG or JPEG in another program, then convert that "
-            "copy.");
+  expectRow(QStringLiteral("p.png"), "conversion target not supported: Jxl");
+  expectRow(QStringLiteral("d.svg"), "conversion source not supported: Svg");
+}
 
-  // The output folder is the images' own: the PNG and the HEIC alike are written as "-min" copies beside them, as a
-  // keep-copy batch writes them, and the originals stay as they were.
-  model->clear();
-  pickers.folderAnswers.push_back(FilePath::fromText(QFileInfo(path(QStringLiteral("p.png"))).path()));
+// An output folder that is the files' own: the engine refuses each file with its own text and nothing is written,
+// whatever the policy, for a name the engine cannot be handed too; a HEIC is written as its "-min.heic" copy beside
+// it, as its route names it.
+TEST_F(EngineLaunchTest, IntoTheFilesOwnFolderTheEngineRefusesThemAndAHeicIsItsMinCopy) {
+  const QString own = path(QStringLiteral("own"));
+  const FilePath picture = FilePath::fromText(own + QStringLiteral("/p.png"));
+  const FilePath latin1(QFile::encodeName(own) + "/caf\xe9.png");
+  const FilePath heic = FilePath::fromText(own + QStringLiteral("/h.heic"));
+  ASSERT_TRUE(QDir().mkpath(own));
+  pickers.folderAnswers.push_back(FilePath::fromText(own));
   settings->chooseFolder();
   ASSERT_TRUE(waitUntil([&] { return settings->folderPath().has_value(); }));
-  const FilePath heic = write(QStringLiteral("h.heic"), testing::heicOf(testing::gradientImage(32, 32)));
-  const QByteArray heicBytes = readFile(path(QStringLiteral("h.heic")));
-  const QByteArray pngBytes = readFile(path(QStringLiteral("p.png")));
-  // The copies of the first drops go, so that these take the plain "-min" names.
-  for (const QString& copy :
-       QDir(QFileInfo(path(QStringLiteral("p.png"))).path()).entryList({QStringLiteral("p-min*")}))
-    ASSERT_TRUE(QFile::remove(path(copy)));
-  drop({picture, heic});
-  ASSERT_TRUE(finished(2));
-  for (const char* name : {"p.png", "h.heic"}) {
-    SCOPED_TRACE(name);
-    const FileItem& done = row(QString::fromLatin1(name));
-    EXPECT_NE(done.status, FileStatus::Error) << done.errorMessage.value_or(QString()).toStdString();
-  }
-  EXPECT_EQ(readFile(path(QStringLiteral("h.heic"))), heicBytes);
-  EXPECT_EQ(readFile(path(QStringLiteral("p.png"))), pngBytes);
-  ASSERT_EQ(row(QStringLiteral("p.png")).status, FileStatus::Done);
-  EXPECT_EQ(row(QStringLiteral("p.png")).output, FilePath::fromText(path(QStringLiteral("p-min.png"))));
-  EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("p-min.png"))));
-  // A HEIC is written only when encoding it again makes it smaller.
-  if (row(QStringLiteral("h.heic")).status == FileStatus::Done) {
-    EXPECT_EQ(row(QStringLiteral("h.heic")).output, FilePath::fromText(path(QStringLiteral("h-min.heic"))));
+
+  for (const CollisionPref policy : {CollisionPref::Replace, CollisionPref::KeepBoth}) {
+    SCOPED_TRACE(rawValue(policy).toStdString());
+    ASSERT_EQ(png(QStringLiteral("own/p.png")), picture);
+    ASSERT_EQ(::rename(png(QStringLiteral("own/model.png"), 6).data(), latin1.data()), 0);
+    ASSERT_TRUE(testing::writeBytes(heic.text(), testing::heicOf(testing::gradientImage(32, 32))));
+    const QList<FilePath> sources{picture, latin1, heic};
+    QHash<FilePath, QByteArray> originals;
+    for (const FilePath& file : sources) originals[file] = testing::readNative(file.bytes());
+    QStringList expected = QDir(own).entryList(QDir::Files | QDir::Hidden);
+    preferences->setString(PrefKey::ifExists, rawValue(policy));
+
+    drop(sources);
+    ASSERT_TRUE(finishedRows(*model, 3) && waitForEnd());
+    for (const FileItem& item : model->rows()) {
+      SCOPED_TRACE(item.source.bytes().toPercentEncoding().toStdString());
+      EXPECT_EQ(testing::readNative(item.source.bytes()), originals.value(item.source));
+      if (item.source == heic) continue;
+      EXPECT_EQ(item.status, FileStatus::Error);
+      EXPECT_EQ(rowErrorText(item),
+                QStringLiteral("could not write: output path equals the source file; refusing to overwrite the "
+                               "original"));
+    }
+    // Nothing beside them but the HEIC's copy, written only when encoding it again makes it smaller.
+    const FileItem& h = row(QStringLiteral("h.heic"));
+    if (h.status == FileStatus::Done) {
+      EXPECT_EQ(h.output, FilePath::fromText(own + QStringLiteral("/h-min.heic")));
+      expected << QStringLiteral("h-min.heic");
+    } else {
+      EXPECT_EQ(h.status, FileStatus::Skipped) << h.errorMessage.value_or(QString()).toStdString();
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(own).entryList(QDir::Files | QDir::Hidden), expected);
+    model->clear();
+    for (const QString& name : QDir(own).entryList(QDir::Files | QDir::Hidden)) QFile::remove(own + u'/' + name);
+    ::unlink(latin1.data());
   }
 }
 
 // An image converted to the format it has: the question says so (no other file would be replaced); "Keep both"
 // writes the conversion under a free numbered name beside it, whatever its name's bytes; "Replace" cannot write over
-// the original, and the row says so in the program's own words. The original is never touched, nor copied to the
+// the original, and the row says so with the engine's own text. The original is never touched, nor copied to the
 // Trash.
 TEST_F(EngineLaunchTest, AConversionToTheFormatAnImageHasIsNumberedUnderKeepBoth) {
   const QByteArray folder = QFile::encodeName(QFileInfo(path(QStringLiteral("written.jpg"))).path());
@@ -297,8 +313,7 @@ TEST_F(EngineLaunchTest, AConversionToTheFormatAnImageHasIsNumberedUnderKeepBoth
     EXPECT_TRUE(waitUntil([&] { return model->rows().at(0).status == FileStatus::Error && running.count() == 0; }));
     ASSERT_EQ(prompter.asked.size(), 2u);
     EXPECT_EQ(rowErrorText(model->rows().at(0)),
-              QStringLiteral("An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a "
-                             "new name, or convert it to another format."));
+              QStringLiteral("conversion would overwrite the source file; use --out-dir or a different target format"));
     EXPECT_EQ(testing::readNative(source), original);
     EXPECT_TRUE(QDir(trash->homeTrash() + QStringLiteral("/files")).isEmpty()) << "nothing was replaced";
     model->clear();
@@ -350,25 +365,6 @@ TEST_F(EngineLaunchTest, ANameThatIsNotUtf8LandsWhereItsBytesPredict) {
     ::unlink(predicted->data());
     ::unlink(source.constData());
   }
-}
-
-// A name that is not UTF-8, into its own folder with "Replace" chosen: its "-min" copy is written beside it, by the
-// name's bytes, and the original stays as it was.
-TEST_F(EngineLaunchTest, ANameThatIsNotUtf8IntoItsOwnFolderKeepsItsOriginal) {
-  const QByteArray bytes = readFile(png(QStringLiteral("own/model.png"), 6).text());
-  const QByteArray source = QFile::encodeName(path(QStringLiteral("own"))) + "/caf\xe9.png";
-  ASSERT_EQ(::rename(QFile::encodeName(path(QStringLiteral("own/model.png"))).constData(), source.constData()), 0);
-  pickers.folderAnswers.push_back(FilePath::fromText(path(QStringLiteral("own"))));
-  settings->chooseFolder();
-  ASSERT_TRUE(waitUntil([&] { return settings->folderPath().has_value(); }));
-  preferences->setString(PrefKey::ifExists, rawValue(CollisionPref::Replace));
-  drop({FilePath(source)});
-  ASSERT_TRUE(waitForEnd());
-  ASSERT_EQ(model->rows().size(), 1);
-  EXPECT_EQ(model->rows().at(0).status, FileStatus::Done);
-  EXPECT_EQ(testing::readNative(source), bytes);
-  struct stat info {};
-  EXPECT_EQ(::stat((source.chopped(4) + "-min.png").constData(), &info), 0);
 }
 
 // A name that is not valid UTF-8 and its twin spelt with U+FFFD, in one batch: two files, two rows, and each row

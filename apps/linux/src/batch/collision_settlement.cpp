@@ -97,21 +97,41 @@ Alert CollisionSettlement::collisionAlert(int count, CollisionKind kind, const O
         //: Title of the question before converting images to the format they already have.
         alert.title = QCoreApplication::translate("Zendrel", "Converting to the same format");
       }
+      const int kinds = (count > 0 ? 1 : 0) + (ownSources.numbered > 0 ? 1 : 0) + (ownSources.smallerOnly > 0 ? 1 : 0);
       QStringList said;
-      if (count > 0) {
+      if (kinds > 1) {
+        // Several kinds at once: what each is, then "Keep both" explained once for all of them.
+        if (count > 0) {
+          said << QCoreApplication::translate(
+              "Zendrel", "%n converted image(s) would replace a file that already exists.", nullptr, count);
+        }
+        if (ownSources.total() > 0) {
+          said << QCoreApplication::translate(
+              "Zendrel", "%n image(s) already have this format, and a conversion never writes over its original.",
+              nullptr, ownSources.total());
+        }
+        if (ownSources.smallerOnly > 0) {
+          //: After sentences on converted images; "its own format" is the format an image already has (HEIC to
+          //: HEIC, for one).
+          said << QCoreApplication::translate("Zendrel",
+                                              "“Keep both” numbers the new files instead, and saves an image encoded "
+                                              "again in its own format only when that makes it smaller.");
+        } else {
+          //: After sentences on converted images that would replace a file or have the format already.
+          said << QCoreApplication::translate("Zendrel", "“Keep both” numbers the new files instead.");
+        }
+      } else if (count > 0) {
         said << QCoreApplication::translate("Zendrel",
                                             "%n converted image(s) would replace a file that already exists. “Keep "
                                             "both” numbers the new files instead.",
                                             nullptr, count);
-      }
-      if (ownSources.numbered > 0) {
+      } else if (ownSources.numbered > 0) {
         said << QCoreApplication::translate("Zendrel",
                                             "%n image(s) already have this format, and a conversion never writes over "
                                             "its original. “Keep both” saves the converted image under a new numbered "
                                             "name.",
                                             nullptr, ownSources.numbered);
-      }
-      if (ownSources.smallerOnly > 0) {
+      } else if (ownSources.smallerOnly > 0) {
         //: Images converted to the format they have are only encoded again (HEIC to HEIC, for one).
         said << QCoreApplication::translate("Zendrel",
                                             "%n image(s) already have this format, and a conversion never writes over "

@@ -9,6 +9,7 @@
 
 #include "fakes/fake_seams.h"
 #include "fakes/temp_tree.h"
+#include "shell/translations.h"
 
 namespace {
 
@@ -62,12 +63,12 @@ TEST_F(CollisionCount, CountsExistingAndRepeatedPredictions) {
       {"in place never collides", {"a/y.png", "a/y.png"}, {OutputChoice::Overwrite, {}}, {}, {}, 0},
       {"two rows, one name in the folder, none there", {"a/x.png", "b/x.png"}, {OutputChoice::Folder, out}, {}, {}, 1},
       {"a name that exists in the folder", {"a/y.png"}, {OutputChoice::Folder, out}, {}, {}, 1},
-      {"the folder is the rows' own: their -min copies, one there",
+      {"the folder is the rows' own: no prediction",
        {"a/y.png", "a/x.png"},
        {OutputChoice::Folder, FilePath::fromText(path("a"))},
        {},
        {},
-       1},
+       0},
       {"a folder choice without a folder counts -min copies", {"a/y.png"}, {OutputChoice::Folder, {}}, {}, {}, 1},
       {"a conversion beside its source", {"a/photo.jpg"}, {OutputChoice::KeepCopy, {}}, Format::png, {}, 1},
       {"a conversion into an empty folder",
@@ -125,11 +126,13 @@ TEST(CollisionSettle, TheStoredChoiceOrTheDialogDecides) {
 }
 
 TEST(CollisionSettle, TheDialogNamesTheKindAndTheCount) {
+  using zendrel::app::OwnSourceConversions;
   struct Case {
     CollisionKind kind;
     int count;
     QString title;
     QString message;
+    OwnSourceConversions ownSources = {};
   };
   const Case cases[] = {
       {CollisionKind::Suffix, 3, QStringLiteral("A \"-min\" copy already exists"),
@@ -139,16 +142,53 @@ TEST(CollisionSettle, TheDialogNamesTheKindAndTheCount) {
       {CollisionKind::Conversion, 2, QStringLiteral("A file with that name already exists"),
        QStringLiteral("2 converted image(s) would replace a file that already exists. “Keep both” numbers the new "
                       "files instead.")},
+      {CollisionKind::Conversion,
+       0,
+       QStringLiteral("Converting to the same format"),
+       QStringLiteral("1 image(s) already have this format, and a conversion never writes over its original. “Keep "
+                      "both” saves the converted image under a new numbered name."),
+       {1, 0}},
+      // Several kinds at once: each said, "Keep both" explained once.
+      {CollisionKind::Conversion,
+       2,
+       QStringLiteral("A file with that name already exists"),
+       QStringLiteral("2 converted image(s) would replace a file that already exists. 1 image(s) already have this "
+                      "format, and a conversion never writes over its original. “Keep both” numbers the new files "
+                      "instead."),
+       {1, 0}},
+      {CollisionKind::Conversion,
+       1,
+       QStringLiteral("A file with that name already exists"),
+       QStringLiteral("1 converted image(s) would replace a file that already exists. 3 image(s) already have this "
+                      "format, and a conversion never writes over its original. “Keep both” numbers the new files "
+                      "instead, and saves an image encoded again in its own format only when that makes it "
+                      "smaller."),
+       {0, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message.toStdString());
-    const zendrel::app::Alert alert = CollisionSettlement::collisionAlert(c.count, c.kind);
+    const zendrel::app::Alert alert = CollisionSettlement::collisionAlert(c.count, c.kind, c.ownSources);
     EXPECT_EQ(alert.title, c.title);
     EXPECT_EQ(alert.message, c.message);
     EXPECT_EQ(alert.buttons,
               (QStringList{QStringLiteral("Keep both"), QStringLiteral("Replace"), QStringLiteral("Cancel")}));
     EXPECT_EQ(alert.cancelButton, 2);
     EXPECT_EQ(alert.style, zendrel::app::Alert::Style::Warning);
+  }
+}
+
+// In every language, a question about several kinds of collision names the "Keep both" button once.
+TEST(CollisionSettle, EveryLanguageExplainsKeepBothOnceInACombinedQuestion) {
+  for (const char* code :
+       {"es", "fr", "de", "it", "pt_PT", "nl", "ja", "zh_CN", "ko", "pt_BR", "zh_TW", "ru", "tr", "pl"}) {
+    SCOPED_TRACE(code);
+    QObject owner;
+    ASSERT_TRUE(zendrel::app::installCatalogues(QString::fromLatin1(code), owner));
+    const QString keepBoth = QCoreApplication::translate("Zendrel", "Keep both");
+    for (const zendrel::app::OwnSourceConversions own : {zendrel::app::OwnSourceConversions{2, 0}, {0, 2}}) {
+      const QString message = CollisionSettlement::collisionAlert(2, CollisionKind::Conversion, own).message;
+      EXPECT_EQ(message.count(keepBoth), 1) << message.toStdString();
+    }
   }
 }
 

@@ -41,7 +41,6 @@ QVariant FileItemListModel::data(const QModelIndex& index, int role) const {
     case SpokenTextRole: return rowSpokenText(item);
     case TintFirstRole: return formatTint(uiFormatLabel(item.uiFormat)).first;
     case TintSecondRole: return formatTint(uiFormatLabel(item.uiFormat)).second;
-    case ErrorHelpRole: return rowErrorHelp(item);
     default: return {};
   }
 }
@@ -71,7 +70,6 @@ QHash<int, QByteArray> FileItemListModel::roleNames() const {
       {SpokenTextRole, "spokenText"},
       {TintFirstRole, "tintFirst"},
       {TintSecondRole, "tintSecond"},
-      {ErrorHelpRole, "errorHelp"},
   };
 }
 

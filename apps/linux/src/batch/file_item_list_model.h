@@ -54,7 +54,6 @@ class FileItemListModel : public QAbstractListModel {
     SpokenTextRole,
     TintFirstRole,
     TintSecondRole,
-    ErrorHelpRole,
   };
 
   explicit FileItemListModel(QObject* parent = nullptr);

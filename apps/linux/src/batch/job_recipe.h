@@ -89,7 +89,7 @@ class JobRecipe {
 
   // The engine's error texts for a conversion that would write over its own source, and for a result whose output
   // would be its source (a folder output into the source's own folder). A route that refuses the same file itself
-  // says the same, so the row reads the same sentence whichever route ran it (engine_error_text.h).
+  // says the same, so the row reads the same text whichever route ran it.
   static constexpr char kReplacesSourceError[] =
       "conversion would overwrite the source file; use --out-dir or a different target format";
   static constexpr char kOutputIsSourceError[] =

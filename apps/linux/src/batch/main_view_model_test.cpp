@@ -140,7 +140,7 @@ TEST_F(MainViewModelTest, RowRolesAndOnlyTheRowsThatChangedNotified) {
             QStringLiteral("Y.JPG, JPEG, from 1 KB to 1 KB, saved 25 percent, Quality 82"));
   EXPECT_EQ(value("tintFirst").value<QColor>(), QColor("#5B8DEF"));  // JPEG's pair
   EXPECT_EQ(value("tintSecond").value<QColor>(), QColor("#9C5BEF"));
-  EXPECT_EQ(names.size(), 24);
+  EXPECT_EQ(names.size(), 23);
   // The empty window's list of formats, by the formats' display names.
   EXPECT_EQ(model->property("acceptedFormatsText").toString(),
             QString::fromUtf8("JPEG · PNG · GIF · WebP · SVG · AVIF · HEIC · JPEG XL"));

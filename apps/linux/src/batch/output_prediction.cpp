@@ -56,12 +56,9 @@ std::optional<FilePath> folderCandidate(const FileItem& row, const FilePath& fol
   // may be a file of the user's.
   if (platformInput(row.source) != PlatformInput::None)
     return PlatformCodecRoute::outputCandidate(row, zendrel::Format::heic, intoFolderMode(folder), std::nullopt).path;
-  if (intoOwnFolder(row, folder)) return plainOutput(row.source, keepCopyMode());
-  return folder.child(row.source.name()).cleaned();
-}
-
-bool intoOwnFolder(const FileItem& row, const FilePath& folder) {
-  return landsOnSource(row.source, folder.child(row.source.name()));
+  const FilePath candidate = folder.child(row.source.name()).cleaned();
+  if (landsOnSource(row.source, candidate)) return std::nullopt;
+  return candidate;
 }
 
 std::optional<FilePath> inPlaceCandidate(const FileItem& row) {

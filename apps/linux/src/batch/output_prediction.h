@@ -40,14 +40,10 @@ enum class PlatformInput { None, Raw, Heic };
 
 // <folder>/<stem>-min.<ext>, or <stem>-min without an extension.
 [[nodiscard]] std::optional<FilePath> suffixedCandidate(const FileItem& row);
-// <folder>/<file name>, and the "-min" copy beside the source when that would be its own file. A platform input's
-// is its HEIC (<stem>.heic, or its own name when it is .heic already), and its "-min" copy when that would be its own
-// file.
+// <folder>/<file name>; none when that is the source itself (the folder is the source's own, by whatever path: the
+// engine refuses such a file, so it has no output). A platform input's is its HEIC (<stem>.heic, or its own name
+// when it is .heic already), and its "-min" copy when that would be its own file.
 [[nodiscard]] std::optional<FilePath> folderCandidate(const FileItem& row, const FilePath& folder);
-// Whether a folder output of `row` into `folder` under its own name would be the source itself (the folder is the
-// source's own, by whatever path): such a row is written as the "-min" copy beside it, as a keep-copy batch writes
-// it, by every route, so that nothing is refused and nothing replaced.
-[[nodiscard]] bool intoOwnFolder(const FileItem& row, const FilePath& folder);
 // In place: the file written for `row` when that is not its source (a HEIF or camera RAW input's <stem>.heic beside
 // it, as the platform route names it); none for every other row.
 [[nodiscard]] std::optional<FilePath> inPlaceCandidate(const FileItem& row);

@@ -38,9 +38,9 @@ TEST(OutputPrediction, SuffixFolderAndConversionCandidates) {
   EXPECT_EQ(folderCandidate(jpg, at(QStringLiteral("/out"))), at(QStringLiteral("/out/IMG.JPG")));
   EXPECT_EQ(folderCandidate(heif, at(QStringLiteral("/out"))), at(QStringLiteral("/out/IMG_1.heic")));
   EXPECT_EQ(folderCandidate(heic, at(QStringLiteral("/out/"))), at(QStringLiteral("/out/IMG_1.HEIC")));
-  // Into the source's own folder: its "-min" copy beside it, which may be a file of the user's.
-  EXPECT_EQ(folderCandidate(jpg, at(QStringLiteral("/p"))), at(QStringLiteral("/p/IMG-min.JPG")));
-  EXPECT_EQ(folderCandidate(jpg, at(QStringLiteral("/q/../p/."))), at(QStringLiteral("/p/IMG-min.JPG")));
+  // Into the source's own folder, by whatever path: none (the engine refuses the file).
+  EXPECT_EQ(folderCandidate(jpg, at(QStringLiteral("/p"))), std::nullopt);
+  EXPECT_EQ(folderCandidate(jpg, at(QStringLiteral("/q/../p/."))), std::nullopt);
 
   EXPECT_EQ(conversionCandidate(jpeg, zendrel::Format::tiff, std::nullopt), at(QStringLiteral("/p/photo.tiff")));
   EXPECT_EQ(conversionCandidate(jpeg, zendrel::Format::jpeg, std::nullopt), at(QStringLiteral("/p/photo.jpg")));

@@ -90,9 +90,9 @@ class PlatformCodecRoute {
 
   // The output a row of this route gets in `outputFormat`, before numbering: for a conversion, <convertFolder or
   // the source's folder>/<stem>.<ext>; into a folder, <folder>/<file name> when the source already has the
-  // output's extension (ignoring case), else <folder>/<stem>.<ext> (the source itself, not numberable, when the
-  // folder is the source's own: the route then refuses the row); otherwise in place the source itself, or
-  // <stem>-min.<ext> beside a source of that extension, or <stem>.<ext> beside one of another.
+  // output's extension (ignoring case), else <folder>/<stem>.<ext> (and <folder>/<stem>-min.<ext> where that would be
+  // the source itself: the folder is the source's own); otherwise in place the source itself, or <stem>-min.<ext>
+  // beside a source of that extension, or <stem>.<ext> beside one of another.
   [[nodiscard]] static PlatformOutputCandidate outputCandidate(const FileItem& row, zendrel::Format outputFormat,
                                                                const zendrel::OutputMode& output,
                                                                const std::optional<FilePath>& convertFolder);

@@ -569,12 +569,9 @@ TEST_F(PlatformBatchTest, RowsFinishThroughTheModelWithTheProfilesQualities) {
   ASSERT_TRUE(waitForEnd());
 
   const QList<FileItem>& rows = model->rows();
-  // Converting a HEIC to HEIC beside itself would replace it: refused as the engine refuses it, in the program's own
-  // words.
+  // Converting a HEIC to HEIC beside itself would replace it: refused with the engine's own text for it.
   EXPECT_EQ(rows.at(0).status, FileStatus::Error);
-  EXPECT_EQ(rowErrorText(rows.at(0)),
-            QStringLiteral("An image can’t be replaced by its own conversion. Choose “Keep both” to save it under a "
-                           "new name, or convert it to another format."));
+  EXPECT_EQ(rowErrorText(rows.at(0)), QString::fromLatin1(JobRecipe::kReplacesSourceError));
   EXPECT_EQ(rows.at(1).status, FileStatus::Done);
   EXPECT_EQ(rows.at(1).winner, QString::fromUtf8("ImageIO:jpg\u2192heic:q90"));
   EXPECT_EQ(rows.at(1).output, FilePath::fromText(path(QStringLiteral("j.heic"))));

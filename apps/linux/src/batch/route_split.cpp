@@ -51,7 +51,7 @@ RouteSplit splitRoutes(const QList<FileItem>& rows, const zendrel::OutputMode& o
       split.tempFolder << row;
     else if (converting && (convertFolder || (keepBoth && taken(row))))
       split.tempFolder << row;
-    else if (intoFolder && (intoOwnFolder(row, folderOfMode(output)) || (keepBoth && taken(row))))
+    else if (intoFolder && keepBoth && taken(row))
       split.tempFolder << row;
     else
       split.engine << row;

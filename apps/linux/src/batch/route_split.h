@@ -2,11 +2,11 @@
 // Which route runs each row of a batch, decided on the UI thread before any route starts:
 // - the platform codec route: HEIC/HEIF and camera RAW inputs, and every conversion to HEIC;
 // - the temporary-folder route: rows whose output needs a name the engine cannot give: conversions into a chosen
-//   folder, folder outputs into the source's own folder (the "-min" copy beside it, which the engine's folder
-//   output would refuse), and, when keeping both, conversions or folder outputs whose predicted name is taken (a
-//   file exists there, or two rows of the batch predict it);
+//   folder, and, when keeping both, conversions or folder outputs whose predicted name is taken (a file exists
+//   there, or two rows of the batch predict it);
 // - the engine: everything else. With "overwrite" clashes stay on the engine, which replaces existing files;
-//   "-min" copies never leave it (the engine numbers them itself when keeping both).
+//   "-min" copies never leave it (the engine numbers them itself when keeping both). A folder output into the
+//   source's own folder has no prediction and stays on the engine, which refuses it.
 // Except: a row the engine cannot be handed by name (its interface carries text paths only), because its path is not
 // valid UTF-8 (its name, or any folder of it) or because the output folder's is not, goes to the temporary-folder
 // route, which stages it under a text name and writes its output by its bytes. The platform route reads and writes

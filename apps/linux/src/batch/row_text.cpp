@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "batch/engine_error_text.h"
 #include "batch/winner_description.h"
 #include "platform/format/text_format.h"
 
@@ -52,14 +51,7 @@ QString rowPercentTone(const FileItem& item) {
 QString rowErrorText(const FileItem& item) {
   const QString message = item.errorMessage.value_or(QString());
   //: Shown in place of a failed file's error message when it has none.
-  return message.isEmpty() ? QCoreApplication::translate("Zendrel", "Error") : userErrorText(message);
-}
-
-QString rowErrorHelp(const FileItem& item) {
-  const QString shown = rowErrorText(item);
-  const QString message = item.errorMessage.value_or(QString());
-  if (message.isEmpty() || message == shown) return shown;
-  return shown + QLatin1Char('\n') + message;
+  return message.isEmpty() ? QCoreApplication::translate("Zendrel", "Error") : message;
 }
 
 QString rowSpokenText(const FileItem& item) {
@@ -86,8 +78,7 @@ QString rowSpokenText(const FileItem& item) {
     case FileStatus::Error: {
       const QString message = item.errorMessage.value_or(QString());
       //: Spoken in place of the error message of a failed file that has none.
-      const QString said =
-          message.isEmpty() ? QCoreApplication::translate("Zendrel", "unknown") : userErrorText(message);
+      const QString said = message.isEmpty() ? QCoreApplication::translate("Zendrel", "unknown") : message;
       //: Spoken row of a failed file; %2 is the error message.
       return QCoreApplication::translate("Zendrel", "%1, error: %2").arg(name, said);
     }

@@ -22,10 +22,9 @@ namespace zendrel::app {
 [[nodiscard]] QString rowPercentText(const FileItem& item);
 // The palette token of that text: "subtext" when grown, "savings" from 45% saved, else "goodDot".
 [[nodiscard]] QString rowPercentTone(const FileItem& item);
-// The error message in the program's words (engine_error_text.h), or "Error" when the failure came without one.
+// The error message as the route gave it (the engine's own text, or the platform codecs' translated one), or
+// "Error" when the failure came without one.
 [[nodiscard]] QString rowErrorText(const FileItem& item);
-// The error row's tooltip: that text, and under it the engine's own text when the two differ.
-[[nodiscard]] QString rowErrorHelp(const FileItem& item);
 // The sentence a screen reader speaks for the row.
 [[nodiscard]] QString rowSpokenText(const FileItem& item);
 

@@ -64,9 +64,10 @@ QList<TempFolderRoute::Work> TempFolderRoute::nameOutputs(const QList<FileItem>&
   const bool keepBoth = collision == zendrel::CollisionPolicy::keepBoth;
   for (const FileItem& row : rows) {
     FilePath destination = plainOutput(row.source, output, convertFolder);
-    // The folder is the source's own: its "-min" copy beside it, never the source itself.
-    if (intoFolder && landsOnSource(row.source, destination)) destination = plainOutput(row.source, keepCopyMode());
-    if (!inPlace && keepBoth)
+    // Into the source's own folder the output is the source itself, whatever the policy (as the engine names a
+    // folder output): runOne() refuses it.
+    const bool ownFolder = intoFolder && landsOnSource(row.source, destination);
+    if (!inPlace && !ownFolder && keepBoth)
       destination = freeOutputPath(destination, reserved);
     else
       reserved.insert(destination);
@@ -88,8 +89,11 @@ zendrel::FileResult TempFolderRoute::runOne(EngineApi& engine, const Work& work,
   };
   const QString nothing = converting ? QCoreApplication::translate("Zendrel", "Conversion failed.")
                                      : QCoreApplication::translate("Zendrel", "Could not write the image.");
-  if (converting && landsOnSource(source, destination))
-    return failed(QString::fromLatin1(JobRecipe::kReplacesSourceError));
+  // Only in-place output replaces its source; any other output that would be the source itself is refused with the
+  // engine's own text for it, and nothing is written.
+  if (output.kind() != zendrel::OutputMode::Case::inPlace && landsOnSource(source, destination)) {
+    return failed(QString::fromLatin1(converting ? JobRecipe::kReplacesSourceError : JobRecipe::kOutputIsSourceError));
+  }
 
   // Beside the source when it is staged, so that a hard link can stage it.
   const bool staged = converting || !source.isText();

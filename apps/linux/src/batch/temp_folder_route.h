@@ -1,7 +1,7 @@
 #pragma once
 // The temporary-folder route: rows whose output needs a name the engine cannot give (conversions into a chosen
-// folder; folder outputs into the source's own folder, written as the "-min" copy beside it; conversions and folder
-// outputs that keep both while their name is taken or predicted twice), and every row the engine cannot be handed by
+// folder; conversions and folder outputs that keep both while their name is taken or predicted twice), and every
+// row the engine cannot be handed by
 // name (a path that is not valid UTF-8, in any folder of it, or an output folder whose path is not). Each row gets its
 // destination first; then the engine runs on one file at a time, off the UI thread, inside a private temporary
 // folder, and the result moves to that name, by the name's bytes.
@@ -57,8 +57,9 @@ class TempFolderRoute {
   };
 
   // Names the outputs of the rows by the batch's mode (`convertFolder`: a conversion's folder, none beside each
-  // source): in place the source itself; otherwise the output's plain name (into the source's own folder, its "-min"
-  // copy beside it), or with keep-both its first free numbered name. Every destination is reserved in `reserved`.
+  // source): in place the source itself; otherwise the output's plain name, or with keep-both its first free
+  // numbered name (but for a name that is the source itself, which runOne() refuses). Every destination is reserved
+  // in `reserved`.
   [[nodiscard]] static QList<Work> nameOutputs(const QList<FileItem>& rows, const zendrel::OutputMode& output,
                                                const std::optional<FilePath>& convertFolder,
                                                zendrel::CollisionPolicy collision, QSet<FilePath>& reserved);

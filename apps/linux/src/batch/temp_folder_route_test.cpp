@@ -74,41 +74,6 @@ zendrel::Profile profile(bool preserveDates) {
 
 // ---- naming ------------------------------------------------------------------------------------------------
 
-// Optimised into its own folder (by whatever path), a row is its "-min" copy beside it, never the source itself:
-// numbered when keeping both, else replacing a copy there, as a keep-copy batch does.
-TEST(TempFolderNaming, IntoItsOwnFolderARowIsItsMinCopy) {
-  QTemporaryDir dir;
-  const QString a = dir.filePath(QStringLiteral("a"));
-  const QString source = a + QStringLiteral("/photo.jpg");
-  writeFile(source, "a");
-  writeFile(a + QStringLiteral("/photo-min.jpg"), "the user's");
-  const QString alias = dir.filePath(QStringLiteral("alias"));
-  ASSERT_TRUE(QFile::link(a, alias));
-  struct Case {
-    const char* what;
-    QString folder;
-    CollisionPolicy policy;
-    QString expected;
-    bool replaces;
-  };
-  const Case cases[] = {
-      {"keep both", a, CollisionPolicy::keepBoth, a + QStringLiteral("/photo-min1.jpg"), false},
-      {"overwrite", a, CollisionPolicy::overwrite, a + QStringLiteral("/photo-min.jpg"), true},
-      {"through a link to it", alias, CollisionPolicy::overwrite, a + QStringLiteral("/photo-min.jpg"), true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    QSet<FilePath> reserved;
-    const auto work =
-        TempFolderRoute::nameOutputs({FileItem::make(FilePath::fromText(source), 1)},
-                                     OutputMode::intoFolder(c.folder.toStdString()), std::nullopt, c.policy, reserved);
-    ASSERT_EQ(work.size(), 1);
-    EXPECT_EQ(work[0].destination, FilePath::fromText(c.expected));
-    EXPECT_EQ(work[0].replaces, c.replaces);
-    EXPECT_TRUE(reserved.contains(FilePath::fromText(c.expected)));
-  }
-}
-
 TEST(TempFolderNaming, KeepBothNumbersTakenNamesOverwriteUsesTheCandidate) {
   QTemporaryDir dir;
   const QString a = dir.filePath(QStringLiteral("a/photo.jpg"));
@@ -279,6 +244,47 @@ TEST(TempFolderConversion, IntoTheSameFormatWritesANewFileNeverTheSourceAgain) {
   EXPECT_EQ(readFile(source), "png bytes");
   EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("photo.png"), QStringLiteral("photo1.png")}));
   EXPECT_TRUE(leftovers(tmp.path()).isEmpty());
+}
+
+// Optimised into its own folder (by whatever path), a row's output is its source, whatever the policy: never
+// numbered away from it, and refused with the engine's own text, with nothing written (the row of a name the engine
+// cannot be handed comes here; the engine refuses every other).
+TEST(TempFolderOptimisation, IntoItsOwnFolderARowIsRefusedAndNothingIsWritten) {
+  ScopedTmpdir tmp;
+  QTemporaryDir dir;
+  const QString a = dir.filePath(QStringLiteral("a"));
+  const QString source = a + QStringLiteral("/photo.png");
+  writeFile(source, "original");
+  writeFile(a + QStringLiteral("/photo-min.png"), "the user's");
+  const QString alias = dir.filePath(QStringLiteral("alias"));
+  ASSERT_TRUE(QFile::link(a, alias));
+  FakeEngine engine;
+  scriptWrites(engine, "small");
+  struct Case {
+    const char* what;
+    QString folder;
+    CollisionPolicy policy;
+  };
+  const Case cases[] = {
+      {"keep both", a, CollisionPolicy::keepBoth},
+      {"overwrite", a, CollisionPolicy::overwrite},
+      {"through a link to it", alias, CollisionPolicy::keepBoth},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const OutputMode mode = OutputMode::intoFolder(c.folder.toStdString());
+    QSet<FilePath> reserved;
+    const auto work = TempFolderRoute::nameOutputs({FileItem::make(FilePath::fromText(source), 1)}, mode, std::nullopt,
+                                                   c.policy, reserved);
+    ASSERT_EQ(work.size(), 1);
+    EXPECT_EQ(work[0].destination, FilePath::fromText(c.folder + QStringLiteral("/photo.png")));
+    const FileResult result = TempFolderRoute::runOne(engine, work[0], mode, profile(false));
+    EXPECT_EQ(result.error, std::optional<std::string>(zendrel::app::JobRecipe::kOutputIsSourceError));
+    EXPECT_EQ(result.bytesAfter, 0u);
+    EXPECT_EQ(readFile(source), "original");
+    EXPECT_EQ(entries(a), (QStringList{QStringLiteral("photo-min.png"), QStringLiteral("photo.png")}));
+    EXPECT_TRUE(leftovers(tmp.path()).isEmpty());
+  }
 }
 
 TEST(TempFolderOptimisation, MovesASmallerFileToItsFreeNameOrWritesNothing) {

@@ -8,10 +8,9 @@ import Zendrel.DesignSystem
 // what the file's state calls for (its size and "Queued"; a bar and a cancel button; the size change with its
 // saving; "Already optimal"; the error; "Cancelled"). A delegate of the rows' list model: it reads the row's roles
 // and changes nothing itself; the list handles clicks and the model the cancel. An error row gives its whole text,
-// which the row cuts to two lines, as its accessible description, and with the engine's own text under it as its
-// tooltip. The list's current row draws the list's focus ring inside its box (`focusShown`), and its cancel button
-// is then a stop of Tab. A screen reader hears the row as one element, its spoken text, with the action Cancel (which
-// a row no longer open ignores).
+// which the row cuts to two lines, as its accessible description. The list's current row draws the list's focus ring
+// inside its box (`focusShown`), and its cancel button is then a stop of Tab. A screen reader hears the row as one
+// element, its spoken text, with the action Cancel (which a row no longer open ignores).
 VellActionItem {
     id: row
 
@@ -29,7 +28,6 @@ VellActionItem {
     required property string percentText
     required property string percentTone
     required property string errorText
-    required property string errorHelp
     required property string spokenText
     required property color tintFirst
     required property color tintSecond
@@ -399,11 +397,6 @@ VellActionItem {
                 font: VellAppearance.font(11)
                 color: row.p.error
                 Accessible.ignored: true
-
-                // The whole text, over the two lines, while the pointer or the list's focus ring is on the row.
-                ToolTip.visible: row.hovering || row.focusShown
-                ToolTip.delay: row.hovering ? 600 : 0
-                ToolTip.text: row.errorHelp
             }
         }
     }

@@ -25,7 +25,7 @@ Item {
             const props = { index: 0, rowId: "r0", displayName: "poster.png", uiFormat: "PNG",
                             status: FileStatus.Queued, bytesBefore: 0, percentSaved: 0, bytesBeforeText: "0 KB",
                             bytesAfterText: "0 KB", toolText: "", toolHelp: "", percentText: "\u22120%",
-                            percentTone: "goodDot", errorText: "Error", errorHelp: "Error",
+                            percentTone: "goodDot", errorText: "Error",
                             spokenText: "poster.png, queued", tintFirst: "#22B07D", tintSecond: "#3FC9A6",
                             width: 800 }
             for (const key in fields) props[key] = fields[key]

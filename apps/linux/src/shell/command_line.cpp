@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/dbus/session_instance.h"
@@ -122,6 +125,20 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
     request.paths.append(FilePath(*path));
   }
   if (!refused.isEmpty()) request.error = AppDelegate::notAFileText(refused);
+  return request;
+}
+
+LaunchRequest checkedOnDisk(LaunchRequest request) {
+  if (!request.error.isEmpty()) return request;
+  QStringList missing;
+  for (const FilePath& path : request.paths) {
+    struct stat st {};
+    if (::stat(path.data(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+      //: A command-line argument names no file or folder; %1 is its path.
+      missing << QCoreApplication::translate("Zendrel", "No such file or folder: %1").arg(path.text());
+    }
+  }
+  request.error = missing.join(QLatin1Char('\n'));
   return request;
 }
 

@@ -3,9 +3,9 @@
 // exits), `zendrel --compress FILES...` and `zendrel --compress-in-place FILES...` are the file-manager actions.
 // Paths are made absolute against the caller's working folder before they travel to another process. A file name
 // keeps its bytes all the way: one that is not valid UTF-8 travels as a file URI, which carries every byte. An
-// argument that names no local file (a web address, a malformed file URI: platform/files/file_entry.h) is a usage
-// error, and nothing is done. The texts are translated when they are made, so the catalogues are installed before
-// the command line is read.
+// argument that names no local file (a web address, a malformed file URI: platform/files/file_entry.h), or a path
+// where there is no file or folder, is a usage error, and nothing is done. The texts are translated when they are
+// made, so the catalogues are installed before the command line is read.
 
 #include <QDBusConnection>
 #include <QList>
@@ -34,6 +34,10 @@ struct LaunchRequest {
 // valid UTF-8; without them the text arguments are taken as they are.
 LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& workingFolder,
                                  const QList<QByteArray>& rawArguments = {});
+// The request as the program acts on it: a parsed request whose paths are looked up, one that names no file or
+// folder (a missing name, a dangling link) making it a usage error that lists them. A path that cannot be looked up
+// for another reason (a folder it may not enter) is left to the files' own checks.
+[[nodiscard]] LaunchRequest checkedOnDisk(LaunchRequest request);
 // The help, in the installed language, naming the program "zendrel" whatever path started it.
 QString launchHelpText();
 // A usage error as printed: "zendrel: <error>" and a line end.

@@ -1,6 +1,9 @@
 #include "shell/command_line.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,38 @@ TEST(LaunchRequest, AFileUriGivesItsBytesAndAnythingThatIsNoLocalFileIsAUsageErr
     const LaunchRequest request =
         parseLaunchRequest({"zendrel", "--compress", "ok.png", QString::fromUtf8(refused)}, QStringLiteral("/home/u"));
     EXPECT_EQ(request.error, QStringLiteral("Not a file on this computer: ") + QString::fromUtf8(refused));
+  }
+}
+
+// A path where there is no file or folder is a usage error naming it, as the help says; a file, a folder and a link
+// to one are what the program acts on.
+TEST(LaunchRequest, APathThatNamesNothingIsAUsageError) {
+  QTemporaryDir dir;
+  const QString root = dir.path();
+  QFile file(root + QStringLiteral("/a.png"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  ASSERT_TRUE(QDir(root).mkdir(QStringLiteral("folder")));
+  ASSERT_TRUE(QFile::link(root + QStringLiteral("/a.png"), root + QStringLiteral("/link.png")));
+  ASSERT_TRUE(QFile::link(root + QStringLiteral("/gone.png"), root + QStringLiteral("/dangling.png")));
+  struct Case {
+    QStringList arguments;
+    QString error;
+  };
+  const Case cases[] = {
+      {{"zendrel", "a.png", "folder", "link.png"}, {}},
+      {{"zendrel", "--compress", "a.png", "missing.png"}, "No such file or folder: " + root + "/missing.png"},
+      {{"zendrel", "dangling.png"}, "No such file or folder: " + root + "/dangling.png"},
+      {{"zendrel", "a.png/inside.png", "missing.png"},
+       "No such file or folder: " + root + "/a.png/inside.png\nNo such file or folder: " + root + "/missing.png"},
+      // A usage error of the command line itself comes first.
+      {{"zendrel", "https://example.org/a.png", "missing.png"},
+       "Not a file on this computer: https://example.org/a.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const LaunchRequest request = checkedOnDisk(parseLaunchRequest(c.arguments, root));
+    EXPECT_EQ(request.error, c.error);
   }
 }
 

@@ -3,12 +3,16 @@
 // bus). The second instances are the real program.
 
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/dbus/session_instance.h"
 #include "platform/files/native_path.h"
@@ -55,6 +59,15 @@ class SessionBus : public ::testing::Test {
   }
 };
 
+// Files the program is given must be there: a path that names nothing is a usage error.
+void touch(const QTemporaryDir& folder, const QByteArray& relative) {
+  const QByteArray path = QFile::encodeName(folder.path()) + '/' + relative;
+  QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(fd, 0) << path.constData();
+  ::close(fd);
+}
+
 // An instance of the program's bus objects living in this test, recording what reaches it.
 struct RecordingInstance {
   SessionInstance instance;
@@ -87,6 +100,8 @@ TEST_F(SessionBus, ASecondProgramHandsItsFilesToTheRunningInstanceAndExitsZero) 
   RecordingInstance running;
   ASSERT_EQ(running.instance.claim(), SessionInstance::Claim::Owned);
   QTemporaryDir folder;
+  touch(folder, "d.png");
+  touch(folder, "sub/e f.jpg");
 
   const Run open = runProgram({QStringLiteral("d.png"), QStringLiteral("sub/e f.jpg")}, folder.path());
   EXPECT_EQ(open.exitCode, 0) << open.standardError.toStdString();
@@ -104,6 +119,8 @@ TEST_F(SessionBus, FileManagerActionsReachTheServiceAndItsRefusalBecomesExitStat
   RecordingInstance running;
   ASSERT_EQ(running.instance.claim(), SessionInstance::Claim::Owned);
   QTemporaryDir folder;
+  touch(folder, "a.png");
+  touch(folder, "notes.txt");
 
   const Run inPlace = runProgram({QStringLiteral("--compress-in-place"), QStringLiteral("a.png")}, folder.path());
   EXPECT_EQ(inPlace.exitCode, 0) << inPlace.standardError.toStdString();
@@ -118,6 +135,14 @@ TEST_F(SessionBus, FileManagerActionsReachTheServiceAndItsRefusalBecomesExitStat
   EXPECT_EQ(refused.standardError.trimmed().split(QLatin1Char('\n')).constLast().toStdString(),
             "No images found to compress.");
   EXPECT_EQ(running.compressed.size(), 1u);
+
+  // A path that names nothing is a usage error: nothing is asked of the instance.
+  const Run missing = runProgram({QStringLiteral("--compress"), QStringLiteral("missing.png")}, folder.path());
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(missing.standardError.trimmed().split(QLatin1Char('\n')).constLast(),
+            QStringLiteral("zendrel: No such file or folder: ") + folder.filePath(QStringLiteral("missing.png")));
+  EXPECT_EQ(running.compressed.size(), 1u);
+  EXPECT_TRUE(running.opened.empty());
 }
 
 // A file URI on the command line gives its path's bytes ("%E9" is the byte, not U+FFFD, whose bytes would name the
@@ -126,13 +151,17 @@ TEST_F(SessionBus, FileUrisKeepTheirBytesAndAnArgumentThatIsNoLocalFileIsRefused
   RecordingInstance running;
   ASSERT_EQ(running.instance.claim(), SessionInstance::Claim::Owned);
   QTemporaryDir folder;
+  touch(folder, "caf\xe9.png");
+  touch(folder, "a.png");
+  const QString uri = QStringLiteral("file://") +
+                      QString::fromLatin1(QFile::encodeName(folder.path()).toPercentEncoding("/")) +
+                      QStringLiteral("/caf%E9.png");
 
-  const Run named =
-      runProgram({QStringLiteral("--compress"), QStringLiteral("file:///pics/caf%E9.png")}, folder.path());
+  const Run named = runProgram({QStringLiteral("--compress"), uri}, folder.path());
   EXPECT_EQ(named.exitCode, 0) << named.standardError.toStdString();
   ASSERT_EQ(running.compressed.size(), 1u);
   ASSERT_EQ(running.compressed[0].first.size(), 1);
-  EXPECT_EQ(running.compressed[0].first[0], app::FilePath("/pics/caf\xe9.png"));
+  EXPECT_EQ(running.compressed[0].first[0], app::FilePath(QFile::encodeName(folder.path()) + "/caf\xe9.png"));
 
   const Run refused =
       runProgram({QStringLiteral("--compress"), QStringLiteral("a.png"), QStringLiteral("https://example.org/b.png")},
@@ -146,7 +175,8 @@ TEST_F(SessionBus, FileUrisKeepTheirBytesAndAnArgumentThatIsNoLocalFileIsRefused
 TEST_F(SessionBus, CompressWithNoInstanceRunningStartsOneThatAnswersItself) {
   // Nothing here owns the name: the program becomes the instance, finds nothing usable and says so.
   QTemporaryDir folder;
-  const Run refused = runProgram({QStringLiteral("--compress"), QStringLiteral("missing.png")}, folder.path());
+  touch(folder, "notes.txt");
+  const Run refused = runProgram({QStringLiteral("--compress"), QStringLiteral("notes.txt")}, folder.path());
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.standardError.contains(QLatin1String("No images found to compress.")))
       << refused.standardError.toStdString();
@@ -157,7 +187,8 @@ TEST_F(SessionBus, WithoutABusTheProgramAnswersItsOwnRequest) {
   RecordingInstance running;
   ASSERT_EQ(running.instance.claim(), SessionInstance::Claim::Owned);
   QTemporaryDir folder;
-  const Run alone = runProgram({QStringLiteral("--compress"), QStringLiteral("missing.png")}, folder.path(),
+  touch(folder, "notes.txt");
+  const Run alone = runProgram({QStringLiteral("--compress"), QStringLiteral("notes.txt")}, folder.path(),
                                QStringLiteral("unix:path=") + folder.filePath(QStringLiteral("no-bus")));
   EXPECT_EQ(alone.exitCode, 1);
   EXPECT_TRUE(alone.standardError.contains(QLatin1String("No images found to compress.")))

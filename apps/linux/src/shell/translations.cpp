@@ -8,6 +8,7 @@
 
 #include "output/preference_keys.h"
 #include "platform/preferences/preferences_store.h"
+#include "shell/key_names.h"
 
 namespace zendrel::app {
 
@@ -94,17 +95,17 @@ QStringList catalogueFolders() {
 
 bool installCatalogues(const QString& code, QObject& owner) {
   if (code.isEmpty()) return false;
-  bool loaded = false;
+  QString found;
   for (const QString& folder : catalogueFolders()) {
     auto* ours = new QTranslator(&owner);
     if (ours->load(QStringLiteral("zendrel_") + code, folder)) {
       QCoreApplication::installTranslator(ours);
-      loaded = true;
+      found = folder;
       break;
     }
     delete ours;
   }
-  if (!loaded) return false;
+  if (found.isEmpty()) return false;
   // "qt_<code>" names its parts (qtbase, for the widgets, standard buttons and command-line texts), which the
   // translator loads with it; the QML controls' and dialogs' texts are a catalogue of their own.
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -115,6 +116,13 @@ bool installCatalogues(const QString& code, QObject& owner) {
     } else {
       delete qt;
     }
+  }
+  // Installed last, so asked first: the names of the keys in the menus' shortcuts are ours (key_names.h).
+  auto* keys = new KeyNamesTranslator(&owner);
+  if (keys->load(QStringLiteral("zendrel_") + code, found)) {
+    QCoreApplication::installTranslator(keys);
+  } else {
+    delete keys;
   }
   return true;
 }

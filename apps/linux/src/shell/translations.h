@@ -29,8 +29,9 @@ class PreferencesStore;
 
 // Loads the catalogues of `code` into the application: ours, then Qt's own where Debian ships them ("qt_", which
 // brings qtbase's texts of the widgets, standard buttons and command line, and "qtdeclarative_" for Qt Quick's).
-// Qt's is loaded only when ours was found, so a language we do not speak never mixes two languages. The translators
-// belong to `owner` and leave the application with it. Returns whether ours was found.
+// Qt's is loaded only when ours was found, so a language we do not speak never mixes two languages. Last, the names
+// of the keys in shortcuts from ours, ahead of Qt's (key_names.h). The translators belong to `owner` and leave the
+// application with it. Returns whether ours was found.
 bool installCatalogues(const QString& code, QObject& owner);
 
 // A text Qt itself translates, by its context and English source.

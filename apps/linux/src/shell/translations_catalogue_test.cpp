@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLocale>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -461,6 +462,30 @@ TEST(TranslationCatalogues, EachLanguageWritesItsDatesAndQuotesItsOwnWay) {
       EXPECT_FALSE(QCoreApplication::translate("Zendrel", "%n file(s) already have a \"-min\" copy.", nullptr, count)
                        .contains(u'"'));
     EXPECT_FALSE(QCoreApplication::translate("Zendrel", "A \"-min\" copy already exists").contains(u'"'));
+  }
+}
+
+// The menus write the keys of a shortcut as the language's keyboards print them, the menu bar and the tray alike
+// (both are Qt's text of the key sequence): Spanish "Ctrl", not Qt's "Control".
+TEST(TranslationCatalogues, ShortcutsNameTheirKeysAsTheKeyboardsPrintThem) {
+  const QKeySequence quit(QStringLiteral("Ctrl+Q"), QKeySequence::PortableText);
+  const QKeySequence profiles(QStringLiteral("Ctrl+Shift+P"), QKeySequence::PortableText);
+  const QHash<QString, std::pair<const char*, const char*>> own = {
+      {QStringLiteral("es"), {"Ctrl+Q", "Ctrl+Mayús+P"}},
+      {QStringLiteral("de"), {"Strg+Q", "Strg+Umschalt+P"}},
+      {QStringLiteral("fr"), {"Ctrl+Q", "Ctrl+Maj+P"}},
+  };
+  for (const QString& code : kLanguages) {
+    SCOPED_TRACE(code.toStdString());
+    const InstalledLanguage language(code);
+    ASSERT_TRUE(language.installed());
+    const auto expected = own.value(code, {"Ctrl+Q", "Ctrl+Shift+P"});
+    EXPECT_EQ(quit.toString(QKeySequence::NativeText), QString::fromUtf8(expected.first));
+    EXPECT_EQ(profiles.toString(QKeySequence::NativeText), QString::fromUtf8(expected.second));
+    // Every other text of Qt's stays Qt's: its Spanish, German and French name other keys their own way.
+    if (code == QLatin1String("de")) {
+      EXPECT_EQ(QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText), QStringLiteral("Entf"));
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The outcome line of a processed watched file, as its folder's activity log shows it after the file name:
-// "Error: <text>" (the engine's error in the program's words, engine_error_text.h), "−<percent>% · <size before> →
-// <size after>" for a file made smaller, else "Already optimal".
+// "Error: <text>" with the engine's own text, "−<percent>% · <size before> → <size after>" for a file made smaller,
+// else "Already optimal".
 
 #include <QString>
 

@@ -15,7 +15,6 @@
 #include <functional>
 #include <thread>
 
-#include "batch/engine_error_text.h"
 #include "batch/file_item.h"
 #include "batch/job_recipe.h"
 #include "batch/temp_folder_route.h"
@@ -529,7 +528,6 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
 void WatchFolderManager::didFinish(const QUuid& folderId, const QByteArray& path, const Signature& settled,
                                    bool inPlace, const zendrel::FileResult& result) {
   const bool failed = JobRecipe::outcome(result) == JobOutcome::failed;
-  if (failed) logFileError(FilePath(path), QString::fromStdString(*result.error));
   if (failed && folder(folderId)) setState(folderId, WatchFolderState::error(QString::fromStdString(*result.error)));
   appendActivity(folderId, WatchActivity{QUuid::createUuid(), QDateTime::currentDateTime(),
                                          QFile::decodeName(files::nameOf(path)), watchDetailText(result)});

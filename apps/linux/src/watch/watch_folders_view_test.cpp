@@ -135,10 +135,7 @@ TEST_F(WatchFoldersViewTest, CardsShowEachFoldersStateAndActivity) {
     const std::vector<Expected> expected = {
         {"Watching", "goodDot",
          QString::fromUtf8("Screen Shot 2024-05-02 at 10.41.13.png \u00B7 \u221238% \u00B7 2.4 MB \u2192 1.5 MB")},
-        // The engine's error in the program's own words.
-        {"Error", "error",
-         QString::fromUtf8("broken.png \u00B7 Error: The image couldn’t be decoded: the file may be damaged or "
-                           "incomplete. Open it in another program and save it again.")},
+        {"Error", "error", "broken.png \u00B7 Error: could not decode"},
         {"Paused", "faint", ""},
         {QString::fromUtf8("Processing\u2026"), "accent", ""},
     };

@@ -480,21 +480,14 @@ TEST_P(Keyboard, TheResultsListAndTheOutputChip) {
     EXPECT_EQ(focused(main()), "resultRows");
   }
 
-  // The failed row gives its whole error text as its accessible description, and as its tooltip (shown while the
-  // ring is on it) with the engine's own text on the line under it.
+  // The failed row gives its whole error text, the engine's own, as its accessible description.
   const QString errorText = error->property("text").toString();
   ASSERT_FALSE(errorText.isEmpty());
   QQuickItem* failedRow = error;
   while (failedRow && !failedRow->property("rowId").isValid()) failedRow = failedRow->parentItem();
   ASSERT_TRUE(failedRow);
-  const QString tooltip = attached(error, "QQuickToolTipAttached", "text").toString();
-  EXPECT_TRUE(tooltip.startsWith(errorText + u'\n') && tooltip.size() > errorText.size() + 1) << tooltip.toStdString();
-  EXPECT_TRUE(attached(error, "QQuickToolTipAttached", "visible").toBool());
   EXPECT_EQ(attached(failedRow, "QQuickAccessibleAttached", "description").toString().toStdString(),
             errorText.toStdString());
-  press(main(), Qt::Key_Up);
-  EXPECT_FALSE(attached(error, "QQuickToolTipAttached", "visible").toBool());
-  press(main(), Qt::Key_Down);
 
   // The Menu key and Shift+F10 open the row menu at the current row; Escape gives the ring back to the rows.
   QObject* rowMenu = AssembledApp::find(main(), QStringLiteral("rowMenu"));
@@ -987,7 +980,7 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
                                 QStringLiteral("/de-%1-%2.png").arg(QLatin1String(palette), QLatin1String(scene)));
     };
 
-    // The results, the ring on the failed row with its tooltip.
+    // The results, the ring on the failed row.
     const QString files = program.home().folder(QStringLiteral("pictures"));
     writePng(files + QStringLiteral("/a.png"), QColor(200, 30, 30));
     QFile broken(files + QStringLiteral("/b.png"));

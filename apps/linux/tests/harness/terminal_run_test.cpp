@@ -92,6 +92,20 @@ TEST(TerminalRun, HelpAndUsageErrorsSpeakTheStoredLanguageAndNameTheProgram) {
   EXPECT_FALSE(both.err.contains(QLatin1String("exclude each other"))) << both.err.toStdString();
 }
 
+// A path where there is no file or folder is the usage error the help promises status 2 for, whatever the request,
+// and the program does nothing else.
+TEST(TerminalRun, APathThatNamesNothingEndsWithStatus2) {
+  const TemporaryHome home;
+  const QString missing = home.path() + QStringLiteral("/missing.png");
+  for (const QStringList& arguments : {QStringList{missing}, QStringList{QStringLiteral("--compress"), missing}}) {
+    SCOPED_TRACE(arguments.join(u' ').toStdString());
+    const ProgramRun run = runProgram(arguments, {QStringLiteral("QT_QPA_PLATFORM=offscreen")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, QStringLiteral("zendrel: No such file or folder: ") + missing + u'\n');
+    EXPECT_EQ(run.out, QString());
+  }
+}
+
 // Qt's own lines of the help too, where Debian's catalogues of Qt leave them in English (the help options in French,
 // every line in European Portuguese). "--help-all", which the help offers, prints it as well.
 TEST(TerminalRun, TheWholeHelpSpeaksTheStoredLanguage) {
@@ -244,7 +258,12 @@ TEST(TerminalRun, AKilledRunLeavesNoHiddenCopyBesideTheFileAndALaterRunClearsWha
 TEST(TerminalRun, ACompressionRequestPrintsOnlyItsErrorUnlessTheLogIsAskedFor) {
   const TemporaryHome home;
   const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
-  const QStringList request{QStringLiteral("--compress"), home.path() + QStringLiteral("/missing.png")};
+  const QString notes = home.path() + QStringLiteral("/notes.txt");
+  QFile file(notes);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("no image");
+  file.close();
+  const QStringList request{QStringLiteral("--compress"), notes};
 
   const ProgramRun quiet = runProgram(request, offscreen);
   EXPECT_EQ(quiet.exitCode, 1);
