@@ -435,6 +435,53 @@ TEST_F(AssembledNames, AByteStringParameterNamesItsOwnFileAndAnyOtherShapeIsRefu
   EXPECT_EQ(readNative(named.twin()), twinBefore);
 }
 
+// The file-manager scripts run the program in the folder, with bare names. In "caf\xE9", beside its twin "caf\uFFFD"
+// holding a picture of the same name, a bare name is the file in "caf\xE9" for every mode of the command line: the
+// working folder is its bytes, never the text that spells the twin.
+TEST_F(AssembledNames, ABareNameInAFolderThatIsNotTextIsTheFileOfThatFolder) {
+  struct Case {
+    const char* name;
+    QString option;  // empty: plain `zendrel FILE`
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"--compress", QStringLiteral("--compress"), false},
+      {"--compress-in-place", QStringLiteral("--compress-in-place"), true},
+      {"zendrel FILE", QString(), false},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TwinFolders folders(m_program->home().folder(QStringLiteral("bare %1").arg(++round)));
+    const QByteArray before = readNative(folders.named());
+    const QByteArray twinBefore = readNative(folders.twin() + "/a.png");
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(environment);
+    // Neither the folder nor a working folder can be given to QProcess as text: the shell goes there by its bytes.
+    second.start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("cd \"$1/caf$(printf '\\351')\" && exec \"$0\" $2 a.png"),
+                  QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(folders.base), c.option});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    if (c.inPlace) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return readNative(folders.named()).size() < before.size(); },
+                                  zendrel_test::kPatienceMs))
+          << "the file named was not replaced";
+    } else {
+      EXPECT_TRUE(
+          QTest::qWaitFor([&] { return existsNative(folders.latin1() + "/a-min.png"); }, zendrel_test::kPatienceMs))
+          << "the file named was not compressed";
+    }
+    ASSERT_TRUE(m_program->waitForFinishedRow());
+    ASSERT_TRUE(m_program->waitForQuiet());  // whatever else the request started has run too
+    EXPECT_FALSE(existsNative(folders.twin() + "/a-min.png")) << "the twin folder's file was compressed";
+    EXPECT_EQ(readNative(folders.twin() + "/a.png"), twinBefore) << "the twin folder's file was replaced";
+  }
+}
+
 // With E/ldir a link to O/inner, "E/ldir/../ok.png" is O/ok.png, the file opening it opens; cleaned as text it would
 // be E/ok.png. Through every entry the file compressed is O/ok.png. "ok.png/" names no file: nothing is compressed.
 TEST_F(AssembledNames, DotDotAfterALinkedFolderNamesTheFileTheKernelOpens) {
