@@ -155,6 +155,19 @@ class AssembledNames : public ::testing::Test {
 
   Pictures pictures(const QString& name) { return Pictures(m_program->home().folder(name)); }
 
+  // A second program on the bus, `program` with `arguments` (the real zendrel, or a shell that starts it), run to its
+  // end and ended well. This process's event loop turns meanwhile: the program it asks lives here.
+  void runSecondProgram(const QString& program, const QStringList& arguments) {
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(environment);
+    second.start(program, arguments);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+  }
+
   PrivateBus m_bus;
   std::unique_ptr<AssembledApp> m_program;
   QDBusConnection m_caller{QString()};
@@ -225,19 +238,11 @@ TEST_F(AssembledNames, EveryEntryActsOnTheFileNamedByItsBytes) {
        latin1},
       {"the command line of a second program",
        [&](const Pictures& p) {
-         QProcess second;
-         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-         second.setProcessEnvironment(environment);
          // A QString argument cannot hold the byte 0xE9: the shell writes it.
-         second.start(QStringLiteral("/bin/sh"),
-                      {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --compress \"$1/caf$(printf '\\351').png\""),
-                       QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(p.folder)});
-         // This process's event loop turns meanwhile: the program it asks lives here.
-         EXPECT_TRUE(
-             QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
-         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+         runSecondProgram(
+             QStringLiteral("/bin/sh"),
+             {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --compress \"$1/caf$(printf '\\351').png\""),
+              QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(p.folder)});
        },
        latin1},
   };
@@ -455,17 +460,10 @@ TEST_F(AssembledNames, ABareNameInAFolderThatIsNotTextIsTheFileOfThatFolder) {
     const TwinFolders folders(m_program->home().folder(QStringLiteral("bare %1").arg(++round)));
     const QByteArray before = readNative(folders.named());
     const QByteArray twinBefore = readNative(folders.twin() + "/a.png");
-    QProcess second;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    second.setProcessEnvironment(environment);
     // Neither the folder nor a working folder can be given to QProcess as text: the shell goes there by its bytes.
-    second.start(QStringLiteral("/bin/sh"),
-                 {QStringLiteral("-c"), QStringLiteral("cd \"$1/caf$(printf '\\351')\" && exec \"$0\" $2 a.png"),
-                  QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(folders.base), c.option});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    runSecondProgram(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), QStringLiteral("cd \"$1/caf$(printf '\\351')\" && exec \"$0\" $2 a.png"),
+                      QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(folders.base), c.option});
     if (c.inPlace) {
       EXPECT_TRUE(QTest::qWaitFor([&] { return readNative(folders.named()).size() < before.size(); },
                                   zendrel_test::kPatienceMs))
@@ -500,16 +498,8 @@ TEST_F(AssembledNames, DotDotAfterALinkedFolderNamesTheFileTheKernelOpens) {
       {"the compression service", [&](const QByteArray& path) { byBus(compressCall({QString::fromUtf8(path)})); }},
       {"the command line of a second program",
        [&](const QByteArray& path) {
-         QProcess second;
-         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-         second.setProcessEnvironment(environment);
-         second.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"),
-                      {QStringLiteral("--compress"), QString::fromUtf8(path)});
-         EXPECT_TRUE(
-             QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
-         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+         runSecondProgram(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"),
+                          {QStringLiteral("--compress"), QString::fromUtf8(path)});
        }},
   };
   int round = 0;
