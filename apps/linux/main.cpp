@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "platform/dbus/session_instance.h"
+#include "platform/files/native_path.h"
 #include "platform/logging/log.h"
 #include "platform/memory/freed_memory.h"
 #include "platform/preferences/preferences_store.h"
@@ -49,14 +49,14 @@ std::optional<int> answerOnTerminal(int& argc, char** argv) {
     rawArguments << QByteArray(argv[i]);
   }
   if (!needsTerminalAnswer(zendrel::app::checkedOnDisk(
-          zendrel::app::parseLaunchRequest(arguments, QDir::currentPath(), rawArguments)))) {
+          zendrel::app::parseLaunchRequest(arguments, zendrel::app::files::workingFolder(), rawArguments)))) {
     return std::nullopt;
   }
   QCoreApplication terminal(argc, argv);
   nameTheProgram();
   installStoredLanguage(terminal);
-  const zendrel::app::LaunchRequest request = zendrel::app::checkedOnDisk(
-      zendrel::app::parseLaunchRequest(QCoreApplication::arguments(), QDir::currentPath(), rawArguments));
+  const zendrel::app::LaunchRequest request = zendrel::app::checkedOnDisk(zendrel::app::parseLaunchRequest(
+      QCoreApplication::arguments(), zendrel::app::files::workingFolder(), rawArguments));
   if (!request.error.isEmpty()) {
     std::fputs(qUtf8Printable(zendrel::app::usageErrorText(request.error)), stderr);
     return 2;
@@ -89,7 +89,7 @@ int main(int argc, char* argv[]) {
   QList<QByteArray> rawArguments;
   for (int i = 0; i < argc; ++i) rawArguments << QByteArray(argv[i]);
   const zendrel::app::LaunchRequest request =
-      zendrel::app::parseLaunchRequest(QApplication::arguments(), QDir::currentPath(), rawArguments);
+      zendrel::app::parseLaunchRequest(QApplication::arguments(), zendrel::app::files::workingFolder(), rawArguments);
 
   // One instance per session: a second one hands its request over and ends.
   zendrel::dbus::SessionInstance instance;

@@ -1321,6 +1321,11 @@
             <translation>Der Ordner existiert nicht mehr.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>Der Pfad ist ein Link, kein Ordner: Links werden nicht überwacht.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>Der Link konnte nicht geöffnet werden</translation>
         </message>

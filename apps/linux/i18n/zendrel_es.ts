@@ -1321,6 +1321,11 @@
             <translation>La carpeta ya no existe.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>La ruta es un enlace, no una carpeta: los enlaces no se vigilan.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>No se pudo abrir el enlace</translation>
         </message>

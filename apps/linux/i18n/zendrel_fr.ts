@@ -1321,6 +1321,11 @@
             <translation>Le dossier n’existe plus.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>Le chemin est un lien, pas un dossier : les liens ne sont pas surveillés.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>Impossible d’ouvrir le lien</translation>
         </message>

@@ -1321,6 +1321,11 @@
             <translation>La cartella non esiste più.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>Il percorso è un collegamento, non una cartella: i collegamenti non vengono monitorati.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>Impossibile aprire il link</translation>
         </message>

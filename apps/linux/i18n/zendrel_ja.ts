@@ -1310,6 +1310,11 @@
             <translation>フォルダーはもう存在しません。</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>このパスはフォルダーではなくリンクです。リンクは監視されません。</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>リンクを開けませんでした</translation>
         </message>

@@ -1310,6 +1310,11 @@
             <translation>폴더가 더 이상 존재하지 않습니다.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>이 경로는 폴더가 아니라 링크입니다. 링크는 감시하지 않습니다.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>링크를 열 수 없습니다</translation>
         </message>

@@ -1321,6 +1321,11 @@
             <translation>De map bestaat niet meer.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>Het pad is een koppeling, geen map: koppelingen worden niet bewaakt.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>De link kon niet worden geopend</translation>
         </message>

@@ -1332,6 +1332,11 @@
             <translation>Folder już nie istnieje.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>Ta ścieżka jest dowiązaniem, a nie folderem: dowiązania nie są obserwowane.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>Nie udało się otworzyć łącza</translation>
         </message>

@@ -1321,6 +1321,11 @@
             <translation>A pasta não existe mais.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>O caminho é um link, não uma pasta: links não são monitorados.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>Não foi possível abrir o link</translation>
         </message>

@@ -1321,6 +1321,11 @@
             <translation>A pasta já não existe.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>O caminho é uma ligação, não uma pasta: as ligações não são vigiadas.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>Não foi possível abrir a ligação</translation>
         </message>

@@ -1332,6 +1332,11 @@
             <translation>Папка больше не существует.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>Этот путь — ссылка, а не папка: ссылки не отслеживаются.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>Не удалось открыть ссылку</translation>
         </message>

@@ -1310,6 +1310,11 @@
             <translation>Klasör artık mevcut değil.</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>Yol bir klasör değil, bir bağlantı: bağlantılar izlenmez.</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>Bağlantı açılamadı</translation>
         </message>

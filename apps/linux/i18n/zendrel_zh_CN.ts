@@ -1310,6 +1310,11 @@
             <translation>该文件夹已不存在。</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>该路径是链接，不是文件夹：链接不会被监视。</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>无法打开链接</translation>
         </message>

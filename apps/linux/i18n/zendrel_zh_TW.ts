@@ -1310,6 +1310,11 @@
             <translation>該資料夾已不存在。</translation>
         </message>
         <message>
+            <source>The path is a link, not a folder: links are not watched.</source>
+            <extracomment>Why a watched folder is not watched: a symbolic link is at the folder&apos;s path.</extracomment>
+            <translation>此路徑是連結，不是資料夾：不會監看連結。</translation>
+        </message>
+        <message>
             <source>The link could not be opened</source>
             <translation>無法開啟連結</translation>
         </message>

@@ -1,5 +1,5 @@
 # `cmake --install` lays the program out in the freedesktop places:
-#   bin/zendrel, lib/zendrel/libzendrel_core.so (found through the program's RPATH) and beside it the helper
+#   bin/zendrel, lib/zendrel/libzendrel_core.so (found through the program's RUNPATH) and beside it the helper
 #   programs that the engine and the program start for work a cancel must be able to end,
 #   share/applications/org.zendrel.Zendrel.desktop (with the compress actions),
 #   share/dbus-1/services/org.zendrel.Zendrel.service (the bus starts the program for a call when none runs),
@@ -13,7 +13,24 @@ include(GNUInstallDirs)
 set(ZENDREL_INSTALL_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ZENDREL_GENERATED_INSTALL ${CMAKE_CURRENT_BINARY_DIR}/install)
 
-set_target_properties(zendrel PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZENDREL_INSTALL_LIBDIR}")
+# The program finds the engine library by its RUNPATH, $ORIGIN/../lib/zendrel, and is linked with it: in the build
+# tree a link at that place leads to the engine's build folder. A build-tree RUNPATH that installing rewrites would
+# carry the room CMake keeps for the rewrite, separators at its end: an empty entry, which is the current folder, so
+# that a library of that name in whatever folder the program is started from would be loaded before the system's.
+set_target_properties(zendrel PROPERTIES INSTALL_RPATH "$ORIGIN/../${ZENDREL_INSTALL_LIBDIR}"
+  BUILD_WITH_INSTALL_RPATH ON)
+if(TARGET zendrel_core)
+  get_target_property(zendrel_core_dir zendrel_core LIBRARY_OUTPUT_DIRECTORY)
+  if(NOT zendrel_core_dir)
+    get_target_property(zendrel_core_dir zendrel_core BINARY_DIR)
+  endif()
+  set(zendrel_core_link "${CMAKE_CURRENT_BINARY_DIR}/../${ZENDREL_INSTALL_LIBDIR}")
+  cmake_path(NORMAL_PATH zendrel_core_link)
+  cmake_path(GET zendrel_core_link PARENT_PATH zendrel_core_link_parent)
+  file(MAKE_DIRECTORY "${zendrel_core_link_parent}")
+  file(RELATIVE_PATH zendrel_core_link_target "${zendrel_core_link_parent}" "${zendrel_core_dir}")
+  file(CREATE_LINK "${zendrel_core_link_target}" "${zendrel_core_link}" SYMBOLIC)
+endif()
 install(TARGETS zendrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET zendrel_core)
   install(TARGETS zendrel_core LIBRARY DESTINATION ${ZENDREL_INSTALL_LIBDIR})

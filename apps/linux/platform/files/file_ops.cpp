@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 
-#include <QDir>
 #include <QHash>
 #include <QUuid>
 
@@ -11,8 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include <algorithm>
 #include <mutex>
@@ -65,18 +66,11 @@ int renameNoReplace(const FilePath& from, const FilePath& to) {
   return ::rename(from.data(), to.data()) == 0 ? 0 : errno;
 }
 
-FilePath temporaryDirectory() { return FilePath::fromText(QDir::tempPath()); }
+constexpr qsizetype kUuidSize = 36;
 
-std::optional<dev_t> deviceOf(const FilePath& path) {
-  struct stat st {};
-  if (::stat(path.data(), &st) != 0) return std::nullopt;
-  return st.st_dev;
-}
-
-// "<prefix><UUID>", the UUID in its 36-character upper-case form.
-bool isOurFolderName(const QByteArray& name, const QByteArray& prefix) {
-  if (!name.startsWith(prefix) || name.size() != prefix.size() + 36) return false;
-  const QByteArray uuid = name.mid(prefix.size());
+// A UUID in the 36-character upper-case form newUuidText() gives.
+bool isUuidText(const QByteArray& uuid) {
+  if (uuid.size() != kUuidSize) return false;
   for (qsizetype i = 0; i < uuid.size(); ++i) {
     const char c = uuid.at(i);
     const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
@@ -85,21 +79,43 @@ bool isOurFolderName(const QByteArray& name, const QByteArray& prefix) {
   return true;
 }
 
-constexpr char kOrdinaryPrefix[] = "Zendrel-";
-constexpr char kHiddenPrefix[] = ".Zendrel-";
+// "<prefix><UUID>".
+bool isOurFolderName(const QByteArray& name, const QByteArray& prefix) {
+  return name.startsWith(prefix) && isUuidText(name.mid(prefix.size()));
+}
 
-// A place is looked through for abandoned folders at most this often by one process, not at every file.
+constexpr char kFolderPrefix[] = "Zendrel-";
+
+// A place is looked through for abandoned folders or staging files at most this often by one process, not at every
+// file.
 constexpr std::chrono::seconds kSweepInterval{60};
 
-bool sweptLately(const FilePath& where) {
+enum class Sweep { Folders, Staging };
+
+bool sweptLately(Sweep kind, const FilePath& where) {
   static std::mutex lock;
-  static QHash<QByteArray, std::chrono::steady_clock::time_point> swept;
+  static QHash<QByteArray, std::chrono::steady_clock::time_point> swept[2];
+  auto& table = swept[static_cast<int>(kind)];
   const auto now = std::chrono::steady_clock::now();
   std::lock_guard guard(lock);
-  const auto last = swept.constFind(where.bytes());
-  if (last != swept.cend() && now - *last < kSweepInterval) return true;
-  swept.insert(where.bytes(), now);
+  const auto last = table.constFind(where.bytes());
+  if (last != table.cend() && now - *last < kSweepInterval) return true;
+  table.insert(where.bytes(), now);
   return false;
+}
+
+// The process id a staging name (".<name>.<pid>-<UUID>.tmp") carries; nullopt for any other name.
+std::optional<pid_t> stagingPid(const QByteArray& name) {
+  const QByteArray tail = ".tmp";
+  if (!name.startsWith('.') || !name.endsWith(tail) || name.size() < 1 + 1 + 2 + kUuidSize + tail.size()) return {};
+  const qsizetype uuidAt = name.size() - tail.size() - kUuidSize;
+  if (!isUuidText(name.mid(uuidAt, kUuidSize)) || name.at(uuidAt - 1) != '-') return {};
+  qsizetype digits = uuidAt - 1;
+  while (digits > 1 && name.at(digits - 1) >= '0' && name.at(digits - 1) <= '9') --digits;
+  if (digits == uuidAt - 1 || name.at(digits - 1) != '.' || uuidAt - 1 - digits > 9) return {};
+  const long long pid = name.mid(digits, uuidAt - 1 - digits).toLongLong();
+  if (pid <= 0) return {};
+  return static_cast<pid_t>(pid);
 }
 
 }  // namespace
@@ -149,14 +165,41 @@ bool sameFile(const FilePath& a, const FilePath& b) {
 }
 
 FilePath stagingPathFor(const FilePath& destination) {
-  const QByteArray uuid = newUuidText();
+  const FilePath folder = destination.folder();
+  if (!sweptLately(Sweep::Staging, folder)) sweepAbandonedStaging(folder);
+  const QByteArray writer = QByteArray::number(::getpid()) + '-' + newUuidText();
   const QByteArray name = destination.name();
   QByteArray embedded = name;
-  embedded.truncate(std::max<qsizetype>(0, kNameMax - (1 + 1 + uuid.size() + 4)));
+  embedded.truncate(std::max<qsizetype>(0, kNameMax - (1 + 1 + writer.size() + 4)));
   // A text name is cut between characters, never inside one.
   if (isTextPath(name))
     while (!isTextPath(embedded)) embedded.chop(1);
-  return destination.sibling('.' + embedded + '.' + uuid + ".tmp");
+  return destination.sibling('.' + embedded + '.' + writer + ".tmp");
+}
+
+void sweepAbandonedStaging(const FilePath& folder, std::chrono::seconds age) {
+  DIR* dir = ::opendir(folder.data());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::optional<pid_t> pid = stagingPid(QByteArray(entry->d_name));
+    if (pid && writerGone(*pid) && unchangedFor(::dirfd(dir), entry->d_name, age))
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+bool writerGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno != EPERM; }
+
+bool unchangedFor(int folderFd, const char* name, std::chrono::seconds age) {
+  struct stat st {};
+  if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return false;
+  return std::time(nullptr) - st.st_ctim.tv_sec >= age.count();
+}
+
+FilePath temporaryDirectory() {
+  const FilePath chosen = FilePath(qgetenv("TMPDIR")).cleaned();
+  if (chosen.isAbsolute() && chosen.isText() && isDirectory(chosen)) return chosen;
+  return FilePath(QByteArrayLiteral("/tmp"));
 }
 
 bool copyDates(const FilePath& from, const FilePath& to, QString* error) {
@@ -268,9 +311,9 @@ void removeTree(const FilePath& path) {
 
 // ---- Temporary folders ----------------------------------------------------------------------------------------
 
-std::optional<TempFolder> TempFolder::makeIn(const FilePath& where, const QByteArray& prefix, QString* error) {
-  if (!sweptLately(where)) sweepAbandoned(where);
-  const FilePath path = where.child(prefix + newUuidText());
+std::optional<TempFolder> TempFolder::makeIn(const FilePath& where, QString* error) {
+  if (!sweptLately(Sweep::Folders, where)) sweepAbandoned(where);
+  const FilePath path = where.child(kFolderPrefix + newUuidText());
   if (::mkdir(path.data(), 0700) != 0) {
     fail(error, path, errno);
     return std::nullopt;
@@ -286,32 +329,14 @@ std::optional<TempFolder> TempFolder::makeIn(const FilePath& where, const QByteA
   return TempFolder(path, lock);
 }
 
-std::optional<TempFolder> TempFolder::make(QString* error) {
-  const FilePath base = temporaryDirectory();
-  if (!QDir().mkpath(base.text())) {
-    fail(error, base, errno ? errno : EACCES);
-    return std::nullopt;
-  }
-  return makeIn(base, kOrdinaryPrefix, error);
-}
-
-std::optional<TempFolder> TempFolder::makeNextTo(const FilePath& file, QString* error) {
-  const FilePath folder = file.folder();
-  const std::optional<dev_t> here = deviceOf(folder);
-  const std::optional<dev_t> temp = deviceOf(temporaryDirectory());
-  if (here && here != temp && folder.isText()) {
-    if (auto beside = makeIn(folder, kHiddenPrefix, nullptr)) return beside;
-  }
-  return make(error);
-}
+std::optional<TempFolder> TempFolder::make(QString* error) { return makeIn(temporaryDirectory(), error); }
 
 void TempFolder::sweepAbandoned(const FilePath& where, std::chrono::seconds age) {
   std::vector<FilePath> abandoned;
   if (DIR* dir = ::opendir(where.data())) {
     while (const dirent* entry = ::readdir(dir)) {
       const QByteArray name(entry->d_name);
-      if (isOurFolderName(name, kOrdinaryPrefix) || isOurFolderName(name, kHiddenPrefix))
-        abandoned.push_back(where.child(name));
+      if (isOurFolderName(name, kFolderPrefix)) abandoned.push_back(where.child(name));
     }
     ::closedir(dir);
   }

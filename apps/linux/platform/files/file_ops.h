@@ -10,7 +10,14 @@
 //   copy keeps the source's permission bits and access and modification times.
 // - Paths are the file system's bytes (file_path.h): a name that is not valid UTF-8 is moved, copied and placed as
 //   any other.
-// - Every failing call leaves no staging file behind and returns false with a readable reason in `error`.
+// - Every failing call leaves no staging file behind and returns false with a readable reason in `error`. A staging
+//   file carries its writer's process id: one left by a process that was killed is removed before the next staging
+//   in its folder, once that process is gone and the file has not changed for kAbandonedStagingAge. It is the only
+//   thing of ours that is ever made beside a user's file.
+// - Work on a file is staged in the user's temporary directory, never beside the file: a process killed in the
+//   middle would leave it there (a hard link of the original turns into a hidden full copy once the original is
+//   replaced). Where that directory is on another file system, the file is copied there, and what comes back is
+//   copied to a staging file beside its destination.
 // - A temporary folder is the program's for as long as its TempFolder lives: it holds a lock file the whole time,
 //   which the kernel lets go when the process ends however it ends. A folder of ours left by a process that died
 //   (killed in the middle of a file) is removed by the next temporary folder made in the same place, once its lock
@@ -19,6 +26,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <sys/types.h>
 
 #include <chrono>
 #include <cstddef>
@@ -43,9 +52,28 @@ bool writeAll(int fd, const QByteArray& bytes);
 // Whether both paths lead to one file (through links).
 [[nodiscard]] bool sameFile(const FilePath& a, const FilePath& b);
 
-// The staging path beside `destination`, in the destination's folder: ".<name>.<UUID>.tmp", the embedded name
+// How long a staging file of a process that is gone must have been left unchanged before it is removed: the
+// process id alone could be another machine's on a network share, whose writer may only be slow.
+inline constexpr std::chrono::seconds kAbandonedStagingAge{900};
+
+// The staging path beside `destination`, in the destination's folder: ".<name>.<pid>-<UUID>.tmp", the embedded name
 // shortened (a text name at a character boundary) so the whole name stays within the 255 bytes a name may have.
+// The folder is first cleared of abandoned staging files (sweepAbandonedStaging), at most once a minute.
 [[nodiscard]] FilePath stagingPathFor(const FilePath& destination);
+// Removes from `folder` the staging files of processes that are gone, unchanged for `age` or longer.
+void sweepAbandonedStaging(const FilePath& folder, std::chrono::seconds age = kAbandonedStagingAge);
+
+// Whether the writer that put its process id `pid` into a name may no longer be at work: it is not this process and
+// no process has that id (one of another user counts as there: we may not signal it, but it runs).
+[[nodiscard]] bool writerGone(pid_t pid);
+// Whether the regular file `name` of the folder open as `folderFd` last changed its status `age` ago or earlier.
+// The status time, not the modification time: a copy carries its original's modification time, and nobody can set
+// the status time back.
+[[nodiscard]] bool unchangedFor(int folderFd, const char* name, std::chrono::seconds age);
+
+// The user's temporary directory: $TMPDIR when it names an existing folder by an absolute path that is text (what is
+// made there is handed to the engine), else the system's, /tmp. Never made: a $TMPDIR that does not exist falls back.
+[[nodiscard]] FilePath temporaryDirectory();
 
 // Copies the regular file `from` to the new file `to` (which must not exist), with the source's permission bits
 // and access and modification times, and flushes it to disk. Anything but a regular file is refused without being
@@ -73,13 +101,8 @@ class TempFolder {
   // held, and the age only covers the moment between a folder's making and its lock's taking.
   static constexpr std::chrono::seconds kAbandonedAge{600};
 
-  // "Zendrel-<UUID>" in the user's temporary directory ($TMPDIR, else /tmp).
+  // "Zendrel-<UUID>" in the user's temporary directory (temporaryDirectory()).
   [[nodiscard]] static std::optional<TempFolder> make(QString* error = nullptr);
-  // One on the file system of `file`'s folder, so that a file there can be linked into it and what is made in it
-  // reaches that folder by a rename: the ordinary one when $TMPDIR is on that file system; else a hidden
-  // ".Zendrel-<UUID>" beside the file when its folder's path is text (file managers do not show it, the watchers
-  // ignore it); else the ordinary one (what is staged there is copied).
-  [[nodiscard]] static std::optional<TempFolder> makeNextTo(const FilePath& file, QString* error = nullptr);
 
   // Removes from `where` our folders that nobody holds any more and that are older than `age` (see the banner).
   static void sweepAbandoned(const FilePath& where, std::chrono::seconds age = kAbandonedAge);
@@ -98,8 +121,7 @@ class TempFolder {
 
  private:
   TempFolder(FilePath path, int lock) : m_path(std::move(path)), m_lock(lock) {}
-  [[nodiscard]] static std::optional<TempFolder> makeIn(const FilePath& where, const QByteArray& prefix,
-                                                        QString* error);
+  [[nodiscard]] static std::optional<TempFolder> makeIn(const FilePath& where, QString* error);
   void release();
 
   FilePath m_path;

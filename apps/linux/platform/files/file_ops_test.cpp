@@ -1,4 +1,5 @@
 #include "platform/files/file_ops.h"
+#include "fakes/scoped_env.h"
 #include "fakes/temp_tree.h"
 
 #include <QDir>
@@ -34,21 +35,10 @@ void setTimes(const QString& path, time_t atime, time_t mtime) {
   ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
 
-// A writable folder on another file system than `folder`, or an empty string when the machine has none.
-QString otherDeviceFolder(const QString& folder) {
-  for (const char* candidate : {"/dev/shm", "/run/user", "/tmp"}) {
-    struct stat a {};
-    struct stat b {};
-    if (::stat(candidate, &a) == 0 && ::stat(QFile::encodeName(folder).constData(), &b) == 0 && a.st_dev != b.st_dev &&
-        ::access(candidate, W_OK) == 0)
-      return QString::fromLatin1(candidate);
-  }
-  return {};
-}
-
-TEST(StagingName, IsAHiddenUuidNameThatFitsAFileName) {
-  const QRegularExpression shape(
-      QStringLiteral(R"(^\.photo\.png\.[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\.tmp$)"));
+TEST(StagingName, IsAHiddenNameWithTheWritersIdThatFitsAFileName) {
+  const QRegularExpression shape(QStringLiteral(R"(^\.photo\.png\.%1-[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-)"
+                                                R"([0-9A-F]{12}\.tmp$)")
+                                     .arg(::getpid()));
   const auto stagedName = [](const QByteArray& name) {
     const FilePath staged = files::stagingPathFor(FilePath("/d/" + name));
     EXPECT_EQ(staged.folder(), FilePath("/d"));
@@ -87,7 +77,7 @@ TEST(FileMoves, AMoveWithinAFileSystemNeverReplaces) {
 
 TEST(FileMoves, AcrossFileSystemsCopiesKeepingDatesAndModeThenUnlinks) {
   QTemporaryDir here;
-  const QString elsewhere = otherDeviceFolder(here.path());
+  const QString elsewhere = zendrel::app::testing::otherFileSystemFolder(here.path());
   if (elsewhere.isEmpty()) GTEST_SKIP() << "no second file system";
   QTemporaryDir there(elsewhere + QStringLiteral("/zendrel-test-XXXXXX"));
   ASSERT_TRUE(there.isValid());
@@ -210,44 +200,39 @@ TEST(TemporaryFolders, AreNamedAfterTheApplicationInTmpdirAndGoWithTheirObject) 
   EXPECT_FALSE(files::itemExists(made)) << "removed with everything in it";
 }
 
-TEST(TemporaryFolders, BesideAFileTheFolderIsOnTheFilesFileSystem) {
-  QTemporaryDir here;
-  const QString elsewhere = otherDeviceFolder(QDir::tempPath());
-  if (elsewhere.isEmpty()) GTEST_SKIP() << "no second file system";
-  QTemporaryDir there(elsewhere + QStringLiteral("/zendrel-test-XXXXXX"));
-  const QString file = there.filePath(QStringLiteral("photo.jpg"));
-  writeFile(file, "jpeg");
-
-  {
-    const auto folder = files::TempFolder::makeNextTo(at(file));
-    ASSERT_TRUE(folder.has_value());
-    EXPECT_EQ(statOf(folder->path().text()).st_dev, statOf(file).st_dev);
-    EXPECT_TRUE(folder->path().name().startsWith(".Zendrel-"));
+// $TMPDIR serves when it is a folder the engine can be handed paths in; anything else falls back to the system's
+// folder, which exists: a $TMPDIR that does not exist is never made, nor reported as a failure with no path.
+TEST(TemporaryFolders, AreInTmpdirWhenItIsAUsableFolderElseInTheSystemsFolder) {
+  QTemporaryDir base;
+  const QByteArray usable = QFile::encodeName(QDir(base.path()).path());
+  const QByteArray notText = usable + "/caf\xe9";
+  ASSERT_EQ(::mkdir(notText.constData(), 0700), 0);
+  writeFile(base.filePath(QStringLiteral("plain")), "x");
+  struct Case {
+    const char* what;
+    std::optional<QByteArray> tmpdir;
+    QByteArray expected;
+  };
+  const Case cases[] = {
+      {"a folder", usable, usable},
+      {"a folder, with a slash at its end", usable + "/", usable},
+      {"a folder that does not exist", usable + "/missing", "/tmp"},
+      {"a file", usable + "/plain", "/tmp"},
+      {"a relative path", QByteArray("tmp"), "/tmp"},
+      {"a folder whose name is not text", notText, "/tmp"},
+      {"empty", QByteArray(), "/tmp"},
+      {"not set", std::nullopt, "/tmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const zendrel::app::testing::ScopedEnv tmpdir("TMPDIR", c.tmpdir);
+    EXPECT_EQ(files::temporaryDirectory(), FilePath(c.expected));
+    QString error;
+    const auto folder = files::TempFolder::make(&error);
+    ASSERT_TRUE(folder.has_value()) << error.toStdString();
+    EXPECT_EQ(folder->path().folder(), FilePath(c.expected));
   }
-
-  // On the temporary directory's own file system the ordinary folder serves.
-  const QString local = QDir(QDir::tempPath()).filePath(QStringLiteral("zendrel-beside.jpg"));
-  writeFile(local, "jpeg");
-  {
-    const auto ordinary = files::TempFolder::makeNextTo(at(local));
-    ASSERT_TRUE(ordinary.has_value());
-    EXPECT_TRUE(ordinary->path().name().startsWith("Zendrel-"));
-  }
-  QFile::remove(local);
-}
-
-// Beside a file in a folder whose name is not text, the folder must still be one the engine can be handed: never a
-// folder inside that one.
-TEST(TemporaryFolders, BesideAFileInAFolderThatIsNotTextTheFolderIsText) {
-  QTemporaryDir here;
-  const FilePath odd = at(here.path()).child("caf\xe9");
-  ASSERT_EQ(::mkdir(odd.data(), 0700), 0);
-  const FilePath file = odd.child("a.png");
-  const ScopedTmpdir tmp(here.path());
-  const auto folder = files::TempFolder::makeNextTo(file);
-  ASSERT_TRUE(folder.has_value());
-  EXPECT_TRUE(folder->path().isText()) << folder->path().bytes().toPercentEncoding("/").toStdString();
-  EXPECT_FALSE(folder->path().isWithin(odd));
+  EXPECT_FALSE(files::itemExists(FilePath(usable + "/missing"))) << "the missing folder was made";
 }
 
 TEST(TemporaryFolders, RemovingATreeNeverFollowsALink) {
@@ -267,7 +252,8 @@ TEST(TemporaryFolders, RemovingATreeNeverFollowsALink) {
 }
 
 // A folder of ours left by a process that died is removed by the next one made in the same place; a folder another
-// instance holds, one that is not provably ours, and one just made are never touched.
+// instance holds, one that is not provably ours (no lock file, another name: a hidden ".Zendrel-" one is not ours
+// either), and one just made are never touched.
 TEST(TemporaryFolders, AbandonedFoldersOfOursAloneAreSwept) {
   QTemporaryDir place;
   const FilePath where = at(place.path());
@@ -284,12 +270,12 @@ TEST(TemporaryFolders, AbandonedFoldersOfOursAloneAreSwept) {
   };
   const QByteArray uuid = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
   const FilePath abandoned = makeFolder("Zendrel-" + uuid, true);
-  const FilePath abandonedBeside = makeFolder(".Zendrel-" + QByteArray(uuid).replace('0', '1'), true);
-  const FilePath held = makeFolder(".Zendrel-" + QByteArray(uuid).replace('0', '2'), true);
+  const FilePath hidden = makeFolder(".Zendrel-" + QByteArray(uuid).replace('0', '1'), true);
+  const FilePath held = makeFolder("Zendrel-" + QByteArray(uuid).replace('0', '2'), true);
   const FilePath fresh = makeFolder("Zendrel-" + QByteArray(uuid).replace('0', '3'), true);
-  const FilePath noLock = makeFolder(".Zendrel-" + QByteArray(uuid).replace('0', '4'), false);
-  const FilePath otherName = makeFolder(".Zendrel-notours", true);
-  for (const FilePath& folder : {abandoned, abandonedBeside, held, otherName})
+  const FilePath noLock = makeFolder("Zendrel-" + QByteArray(uuid).replace('0', '4'), false);
+  const FilePath otherName = makeFolder("Zendrel-notours", true);
+  for (const FilePath& folder : {abandoned, hidden, held, otherName})
     age(folder.child(files::TempFolder::kLockName), 3600);
   // Another instance at work holds its lock (an open file description of its own).
   const int holder = ::open(held.child(files::TempFolder::kLockName).data(), O_RDWR | O_CLOEXEC);
@@ -298,8 +284,7 @@ TEST(TemporaryFolders, AbandonedFoldersOfOursAloneAreSwept) {
 
   files::TempFolder::sweepAbandoned(where);
   EXPECT_FALSE(files::itemExists(abandoned));
-  EXPECT_FALSE(files::itemExists(abandonedBeside));
-  for (const FilePath& kept : {held, fresh, noLock, otherName})
+  for (const FilePath& kept : {hidden, held, fresh, noLock, otherName})
     EXPECT_TRUE(files::itemExists(kept.child("source.png"))) << kept.text().toStdString();
 
   // A live folder of this very process is held too.
@@ -310,6 +295,37 @@ TEST(TemporaryFolders, AbandonedFoldersOfOursAloneAreSwept) {
   files::TempFolder::sweepAbandoned(live->path().folder());
   EXPECT_TRUE(files::itemExists(live->path()));
   ::close(holder);
+}
+
+// A staging file beside a destination that its writer left when it was killed goes before the next staging in that
+// folder, once it has not changed for a while. One whose writer may still be at work (this process, another that
+// runs), a fresh one, and every file that is not provably a staging file of ours stay.
+TEST(StagingFiles, OnlyThoseOfWritersThatAreGoneAreSwept) {
+  QTemporaryDir dir;
+  const FilePath folder = at(dir.path());
+  const QByteArray uuid = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
+  const QByteArray gone = QByteArray::number(zendrel::app::testing::deadPid());
+  const QByteArray abandoned = ".photo.png." + gone + "-" + uuid + ".tmp";
+  const QByteArray abandonedOddName = ".caf\xe9.png." + gone + "-" + uuid + ".tmp";
+  const QList<QByteArray> kept = {
+      ".photo.png." + QByteArray::number(::getpid()) + "-" + uuid + ".tmp",   // this process
+      ".photo.png." + QByteArray::number(::getppid()) + "-" + uuid + ".tmp",  // another that runs
+      ".photo.png." + uuid + ".tmp",                                          // no writer's id
+      ".photo.png." + gone + "-" + uuid + ".TMP",
+      ".photo.png." + gone + "-not-a-uuid.tmp",
+      "photo.png." + gone + "-" + uuid + ".tmp",  // not hidden
+      "photo.png",
+  };
+  for (const QByteArray& name : kept + QList<QByteArray>{abandoned, abandonedOddName})
+    zendrel::app::testing::writeNative(folder.child(name).bytes(), "partial copy");
+
+  files::sweepAbandonedStaging(folder);  // too fresh to go
+  EXPECT_TRUE(files::itemExists(folder.child(abandoned)));
+  files::sweepAbandonedStaging(folder, std::chrono::seconds(0));
+  EXPECT_FALSE(files::itemExists(folder.child(abandoned)));
+  EXPECT_FALSE(files::itemExists(folder.child(abandonedOddName)));
+  for (const QByteArray& name : kept)
+    EXPECT_TRUE(files::itemExists(folder.child(name))) << name.toPercentEncoding().toStdString();
 }
 
 }  // namespace

@@ -100,5 +100,32 @@ TEST(ResolvedPath, ReadsAPathAsTheKernelDoes) {
   }
 }
 
+// The working folder is its bytes: in "caf\xE9", beside its twin "caf\uFFFD", a bare name is made absolute in
+// "caf\xE9"; read as text, the folder would have been the twin. A process without a working folder makes nothing of
+// a relative name.
+TEST(WorkingFolder, IsTheFolderByItsBytes) {
+  QTemporaryDir dir;
+  const QByteArray base = QFile::encodeName(QDir(dir.path()).canonicalPath());
+  const QByteArray latin1 = base + "/caf\xe9";
+  for (const QByteArray& folder : {latin1, base + "/caf\xef\xbf\xbd", base + "/gone"})
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+  const QByteArray before = files::workingFolder();
+  ASSERT_FALSE(before.isEmpty());
+  struct Back {
+    QByteArray to;
+    ~Back() { EXPECT_EQ(::chdir(to.constData()), 0); }
+  } back{before};
+
+  ASSERT_EQ(::chdir(latin1.constData()), 0);
+  EXPECT_EQ(files::workingFolder(), latin1);
+  EXPECT_EQ(files::absolutePath("a.png"), latin1 + "/a.png");
+  EXPECT_EQ(files::absolutePath("/x/a.png"), QByteArray("/x/a.png"));
+
+  ASSERT_EQ(::chdir((base + "/gone").constData()), 0);
+  ASSERT_EQ(::rmdir((base + "/gone").constData()), 0);
+  EXPECT_EQ(files::workingFolder(), QByteArray());
+  EXPECT_EQ(files::absolutePath("a.png"), QByteArray("a.png")) << "never a file at the root";
+}
+
 }  // namespace
 }  // namespace zendrel::app

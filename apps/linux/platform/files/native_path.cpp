@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <memory>
 
@@ -38,10 +39,19 @@ QByteArray cleanPath(const QByteArray& path) {
 
 QByteArray joined(const QByteArray& folder, const QByteArray& name) { return cleanPath(folder + '/' + name); }
 
+QByteArray workingFolder() {
+  const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+  // Older C libraries answer "(unreachable)/..." for a folder outside the root instead of failing.
+  if (!folder || folder.get()[0] != '/') return QByteArray();
+  return QByteArray(folder.get());
+}
+
 QByteArray absolutePath(const QByteArray& path, const QByteArray& workingFolder) {
-  if (path.startsWith('/')) return path;
+  if (path.startsWith('/') || workingFolder.isEmpty()) return path;
   return workingFolder.endsWith('/') ? workingFolder + path : workingFolder + '/' + path;
 }
+
+QByteArray absolutePath(const QByteArray& path) { return absolutePath(path, workingFolder()); }
 
 std::optional<QByteArray> resolvedPath(const QByteArray& path) {
   if (!path.startsWith('/')) return std::nullopt;

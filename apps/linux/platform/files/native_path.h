@@ -30,8 +30,15 @@ namespace zendrel::app::files {
 [[nodiscard]] QByteArray cleanPath(const QByteArray& path);
 // `folder` + "/" + `name`, cleaned.
 [[nodiscard]] QByteArray joined(const QByteArray& folder, const QByteArray& name);
-// `path` taken from `workingFolder` when it is relative, not cleaned (see resolvedPath()).
+// The process's working folder as the kernel names it (getcwd(3)): its bytes, never its text, which for a folder
+// whose name is not valid UTF-8 spells another folder (a twin "caf\uFFFD" beside "caf\xE9"). Empty when the process
+// has none (it was removed, or lies outside the process's root).
+[[nodiscard]] QByteArray workingFolder();
+// `path` taken from `workingFolder` when it is relative, not cleaned (see resolvedPath()). A relative path stays as
+// it is when no working folder is given: it then names nothing, rather than a file at the root.
 [[nodiscard]] QByteArray absolutePath(const QByteArray& path, const QByteArray& workingFolder);
+// The same, from the process's working folder.
+[[nodiscard]] QByteArray absolutePath(const QByteArray& path);
 // The absolute `path` as the kernel reads it, with no "." or ".." left and no doubled slashes: each ".." goes to
 // the parent of the folder before it as that folder resolves (links followed), and the components after the last
 // ".." are kept as written (a linked file keeps its own name). A path ending in "/" (or "/.", "/..") names a folder:

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/imagecodec/codec_fixtures_test.h"
 
@@ -85,7 +86,9 @@ TEST(StagingFileNameTest, HiddenUniqueAndWithinTheNameLimit) {
   const QString name = stagedName(QStringLiteral("photo.heic"));
   EXPECT_TRUE(name.startsWith(QLatin1String(".photo.heic.")));
   EXPECT_TRUE(name.endsWith(QLatin1String(".tmp")));
-  EXPECT_EQ(name.size(), 1 + 10 + 1 + 36 + 4);
+  const QString writer = QString::number(::getpid());
+  EXPECT_EQ(name.mid(1 + 10 + 1, writer.size() + 1), writer + u'-') << "the writer's process id";
+  EXPECT_EQ(name.size(), 1 + 10 + 1 + writer.size() + 1 + 36 + 4);
   EXPECT_NE(name, stagedName(QStringLiteral("photo.heic")));
 
   // 120 two-byte characters: 240 bytes of name, shortened so the staging name still fits 255 bytes.

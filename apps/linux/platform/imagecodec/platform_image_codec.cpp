@@ -1,6 +1,5 @@
 #include "platform/imagecodec/platform_image_codec.h"
 
-#include <QDir>
 #include <QFile>
 #include <QUuid>
 
@@ -196,9 +195,8 @@ std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPn
   QByteArray bytes = fromBytes(*png);
   if (!ImageMetadata().embedInto(bytes, icc)) return CodecFailure{PlatformCodecError::encodeFailed, {}};
 
-  const FilePath folder = FilePath::fromText(
-      QDir(QDir::tempPath())
-          .filePath(QLatin1String("ZendrelBridge-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
+  const FilePath folder = files::temporaryDirectory().child(
+      "ZendrelBridge-" + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1());
   std::error_code error;
   std::filesystem::create_directories(std::filesystem::path(folder.bytes().toStdString()), error);
   if (error) return CodecFailure{std::nullopt, QString::fromLocal8Bit(error.message().c_str())};

@@ -20,6 +20,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/files/file_ops.h"
 #include "platform/imagecodec/codec_fixtures_test.h"
 #include "platform/imagecodec/heif_codec.h"
 #include "platform/imagecodec/image_decoder.h"
@@ -571,15 +572,28 @@ TEST_F(TemporaryPngTest, CarriesTheIccProfileAndDevelopsRaw) {
   EXPECT_EQ(std::get<TemporaryPng>(raw).path.name(), QByteArray("camera.png"));
 }
 
+// A folder that cannot be made in the temporary directory (nothing can be made in /proc, not even by root) fails with
+// the system's text. A $TMPDIR that is no folder is not the temporary directory: the system's serves.
 TEST_F(TemporaryPngTest, AFolderThatCannotBeMadeGivesTheSystemText) {
   const QString file = write("a.jpg", jpegOf(patternImage(4, 4)));
-  const QString notAFolder = write("plain-file", "x");
-  qputenv("TMPDIR", QFile::encodeName(notAFolder));
+  ASSERT_NE(::mkdir("/proc/zendrel-test", 0700), 0);
+  const int cannot = errno;
+  qputenv("TMPDIR", "/proc");
   const auto made = PlatformImageCodec::decodeToTemporaryPng(at(file), false);
   ASSERT_TRUE(std::holds_alternative<CodecFailure>(made));
   const CodecFailure failure = std::get<CodecFailure>(made);
   EXPECT_FALSE(failure.error.has_value());
-  EXPECT_EQ(failure.text(), QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+  EXPECT_EQ(failure.text(), QString::fromLocal8Bit(std::strerror(cannot)));
+
+  for (const QString& notAFolder : {write("plain-file", "x"), path("missing")}) {
+    SCOPED_TRACE(notAFolder.toStdString());
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    const auto fallback = PlatformImageCodec::decodeToTemporaryPng(at(file), false);
+    ASSERT_TRUE(std::holds_alternative<TemporaryPng>(fallback));
+    const TemporaryPng& png = std::get<TemporaryPng>(fallback);
+    EXPECT_EQ(png.folder.folder(), FilePath("/tmp"));
+    files::removeTree(png.folder);
+  }
 }
 
 TEST_F(PlatformImageCodecTest, CopyDatesCarriesAccessAndModificationTimes) {

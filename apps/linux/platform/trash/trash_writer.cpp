@@ -10,9 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <ctime>
 
 #include <algorithm>
 
@@ -129,17 +127,6 @@ std::optional<pid_t> stagingPid(const char* name) {
   return static_cast<pid_t>(pid);
 }
 
-// Whether a process with this id exists (one of another user counts: we may not signal it, but it is there).
-bool processAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
-
-// A regular file whose status last changed at least `age` ago. The status time, not the modification time: a
-// copy carries its original's modification time, and nobody can set the status time back.
-bool isStaleFile(int dirFd, const char* name, std::chrono::seconds age) {
-  struct stat st {};
-  if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return false;
-  return std::time(nullptr) - st.st_ctim.tv_sec >= age.count();
-}
-
 // Calls `visit` with every entry name of the folder and the folder's descriptor.
 template <typename Visit>
 void forEachEntry(const QByteArray& folder, Visit visit) {
@@ -153,9 +140,7 @@ void forEachEntry(const QByteArray& folder, Visit visit) {
 }
 
 // An absolute, cleaned form of `path`.
-QByteArray absolute(const QByteArray& path) {
-  return files::cleanPath(files::absolutePath(path, native(QDir::currentPath())));
-}
+QByteArray absolute(const QByteArray& path) { return files::cleanPath(files::absolutePath(path)); }
 
 }  // namespace
 
@@ -313,7 +298,7 @@ void TrashWriter::sweepDebris(const QByteArray& trashDir) const {
   const QByteArray infoDir = child(trashDir, kInfo);
   const auto abandonedStaging = [this](int dirFd, const char* name) {
     const auto pid = stagingPid(name);
-    return pid && *pid != ::getpid() && !processAlive(*pid) && isStaleFile(dirFd, name, m_debrisAge);
+    return pid && files::writerGone(*pid) && files::unchangedFor(dirFd, name, m_debrisAge);
   };
   forEachEntry(trashDir, [&](int dirFd, const char* name) {
     if (abandonedStaging(dirFd, name)) ::unlinkat(dirFd, name, 0);
@@ -331,7 +316,7 @@ void TrashWriter::sweepDebris(const QByteArray& trashDir) const {
     struct stat st {};
     const QByteArray trashed = child(filesDir, record.chopped(kInfoSuffix.size()));
     if (::lstat(trashed.constData(), &st) == 0 || errno != ENOENT) return;
-    if (isStaleFile(dirFd, name, m_debrisAge)) ::unlinkat(dirFd, name, 0);
+    if (files::unchangedFor(dirFd, name, m_debrisAge)) ::unlinkat(dirFd, name, 0);
   });
 }
 

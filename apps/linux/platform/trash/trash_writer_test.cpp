@@ -18,6 +18,7 @@
 
 namespace {
 
+using zendrel::app::testing::deadPid;
 using zendrel::app::testing::entries;
 using zendrel::app::testing::readFile;
 using zendrel::app::testing::readNative;
@@ -31,14 +32,6 @@ QString uid() { return QString::number(::getuid()); }
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 QString text(const QByteArray& path) { return QFile::decodeName(path); }
-
-// The id of a process that has ended (and been reaped), so nothing answers to it.
-pid_t deadPid() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  return child;
-}
 
 // Every record of the trash names a file in files/ with exactly `contents`.
 void expectEveryRecordNamesACompleteCopy(const QString& trash, const QByteArray& contents) {

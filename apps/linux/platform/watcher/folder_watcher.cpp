@@ -1,6 +1,5 @@
 #include "platform/watcher/folder_watcher.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
@@ -22,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/native_path.h"
 #include "platform/logging/log.h"
 
 namespace zendrel::app {
@@ -104,7 +104,7 @@ class TreeWatch {
   // failed or the owner asked to stop.
   bool settle(bool made) {
     if (!watchAncestors()) return false;
-    const int wd = ::inotify_add_watch(m_fd, m_root.constData(), kDirectoryMask);
+    const int wd = ::inotify_add_watch(m_fd, m_root.constData(), kDirectoryMask | IN_DONT_FOLLOW);
     int error = wd < 0 ? errno : 0;
     if (wd >= 0 && wd != m_rootWd) {
       // Another folder than the one watched, or a folder again after none: the old watches go, the tree is new.
@@ -117,14 +117,16 @@ class TreeWatch {
     if (m_failed || stopping()) return false;
     if (error == ENOENT || error == ENOTDIR) {
       forget(m_root);
-      setPresent(false);
+      struct stat info {};
+      const bool link = ::lstat(m_root.constData(), &info) == 0 && S_ISLNK(info.st_mode);
+      setPresence(link ? FolderWatcher::Presence::Link : FolderWatcher::Presence::Nothing);
       return true;
     }
     if (error != 0) {
       fail(m_root, error);
       return false;
     }
-    setPresent(true);
+    setPresence(FolderWatcher::Presence::Folder);
     return true;
   }
 
@@ -154,7 +156,7 @@ class TreeWatch {
     return true;
   }
 
-  // Watches `top` and every directory below it (symbolic links below the root are not followed). When `report` is
+  // Watches `top` and every directory below it (no symbolic link is followed, the root included). When `report` is
   // set, the regular files found are kept for the next batch: they appeared before their directory had a watch.
   // Returns 0, or the error number with which `top` itself could not be watched. Running out of watches or memory
   // fails the whole watch.
@@ -165,7 +167,7 @@ class TreeWatch {
       const QByteArray dir = std::move(pending.back());
       pending.pop_back();
       const bool isRoot = dir == m_root;
-      const int wd = ::inotify_add_watch(m_fd, dir.constData(), kDirectoryMask | (isRoot ? 0 : IN_DONT_FOLLOW));
+      const int wd = ::inotify_add_watch(m_fd, dir.constData(), kDirectoryMask | IN_DONT_FOLLOW);
       if (wd < 0) {
         const int error = errno;
         if (error == ENOSPC || error == ENOMEM) {
@@ -292,11 +294,12 @@ class TreeWatch {
     }
   }
 
-  void setPresent(bool present) {
-    m_status = present ? FolderWatcher::Status::Watching : FolderWatcher::Status::Missing;
-    if (present == m_present) return;
-    m_present = present;
-    if (m_onPresence && !stopping()) m_onPresence(present);
+  void setPresence(FolderWatcher::Presence presence) {
+    m_status =
+        presence == FolderWatcher::Presence::Folder ? FolderWatcher::Status::Watching : FolderWatcher::Status::Missing;
+    if (presence == m_presence) return;
+    m_presence = presence;
+    if (m_onPresence && !stopping()) m_onPresence(presence);
   }
 
   void keep(const QByteArray& path) {
@@ -353,8 +356,8 @@ class TreeWatch {
   int m_fd = -1;
   bool m_failed = false;
   int m_error = 0;
-  // Whether a folder is at the path; the owner takes one to be there until told otherwise.
-  bool m_present = true;
+  // What is at the path; the owner takes a folder to be there until told otherwise.
+  FolderWatcher::Presence m_presence = FolderWatcher::Presence::Folder;
   int m_rootWd = -1;
   std::unordered_map<int, QByteArray> m_directories;  // watch descriptor -> directory path, the tree's
   std::unordered_map<int, QByteArray> m_anchors;      // watch descriptor -> path, the folders above the root
@@ -406,9 +409,8 @@ void FolderWatcher::start() {
     m_worker->wait();
     m_worker.reset();
   }
-  QByteArray root = m_path.bytes();
   // The folders above it are watched by their paths: a relative path is taken from here, once.
-  if (!root.startsWith('/')) root = QFile::encodeName(QDir::currentPath()) + '/' + root;
+  QByteArray root = files::absolutePath(m_path.bytes());
   while (root.size() > 1 && root.endsWith('/')) root.chop(1);
   const auto latency = std::chrono::milliseconds(
       std::isfinite(m_latency) && m_latency > 0 ? static_cast<std::int64_t>(std::llround(m_latency * 1000)) : 0);

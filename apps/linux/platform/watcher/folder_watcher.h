@@ -12,8 +12,10 @@
 //
 // The stream is the path's, not a directory's: the folders above the watched one are watched too. When no folder
 // is at the path (it was removed, renamed away, replaced by a file, its parent went, or it was never made), the
-// watcher reports nothing, tells its owner through onPresence(false) and waits; as soon as a folder is at the path
-// again it watches that folder's tree and tells onPresence(true). A folder made at the path counts as made there
+// watcher reports nothing, tells its owner through onPresence and waits; as soon as a folder is at the path again
+// it watches that folder's tree and tells onPresence(Presence::Folder). A symbolic link at the path is no folder,
+// wherever it leads (Presence::Link): the tree a link shows is a folder nobody chose to watch, and a link inside the
+// tree is never followed either. A folder made at the path counts as made there
 // (its files are reported), one renamed to it as moved in. A folder that the watcher cannot see come back (above it
 // one it may not read, or a file system mounted over the way) stays missing until the next start().
 //
@@ -44,14 +46,16 @@ class FolderWatcher {
  public:
   using PathsHandler = std::function<void(const QList<QByteArray>& paths)>;
   using FailureHandler = std::function<void(int error)>;
-  // Whether a folder is at the path now; called when that changes (and at start when none is).
-  using PresenceHandler = std::function<void(bool present)>;
+  // What is at the watched path: a folder, nothing that is one (nothing at all, or a file), or a symbolic link.
+  enum class Presence { Folder, Nothing, Link };
+  // Called when what is at the path changes (and at start when it is no folder).
+  using PresenceHandler = std::function<void(Presence presence)>;
 
   enum class Status {
     Created,   // start() not called yet
     Starting,  // the worker is putting its watches in place
     Watching,  // every directory of the tree is watched
-    Missing,   // no folder is at the path; the way to it is watched until one is
+    Missing,   // no folder is at the path (a link is none); the way to it is watched until one is
     Failed,    // the tree could not be watched; nothing is delivered
     Stopped,   // stop() was called
   };

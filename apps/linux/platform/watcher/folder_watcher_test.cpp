@@ -364,24 +364,43 @@ TEST_F(FolderWatcherTest, AFolderThatCannotBeWatchedFailsAndIsLogged) {
   EXPECT_TRUE(batches.waitForAll({root + "/loop/inner/x.png"}));
 }
 
-// Whether a folder is at the watched path, as the watcher tells its owner, from its worker thread.
+using Told = std::vector<FolderWatcher::Presence>;
+constexpr FolderWatcher::Presence kFolder = FolderWatcher::Presence::Folder;
+constexpr FolderWatcher::Presence kNothing = FolderWatcher::Presence::Nothing;
+constexpr FolderWatcher::Presence kLink = FolderWatcher::Presence::Link;
+
+// What is at the watched path, as the watcher tells its owner, from its worker thread.
 class Presence {
  public:
   FolderWatcher::PresenceHandler handler() {
-    return [this](bool present) {
+    return [this](FolderWatcher::Presence presence) {
       std::lock_guard lock(m_mutex);
-      m_told.push_back(present);
+      m_told.push_back(presence);
     };
   }
-  std::vector<bool> told() const {
+  Told told() const {
     std::lock_guard lock(m_mutex);
     return m_told;
+  }
+  // Waits until the latest news is `presence`.
+  bool waitForLatest(FolderWatcher::Presence presence) const {
+    const auto deadline = Clock::now() + zendrel_test::kPatience;
+    for (;;) {
+      const Told now = told();
+      if (!now.empty() && now.back() == presence) return true;
+      if (Clock::now() >= deadline) return false;
+      std::this_thread::sleep_for(10ms);
+    }
   }
 
  private:
   mutable std::mutex m_mutex;
-  std::vector<bool> m_told;
+  Told m_told;
 };
+
+void link(const QString& target, const QString& at) {
+  ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0);
+}
 
 // The stream is the path's: when no folder is at the path, nothing is reported and the owner is told; when a folder
 // is there again, by whatever way, it is watched. A folder made there has its files reported (they are new), one
@@ -399,6 +418,8 @@ TEST_F(FolderWatcherTest, AWatchedFolderThatGoesAwayIsWatchedAgainWhenAFolderIsA
     std::function<void(const QString& top)> comeBack;
     // Whether the files in the folder that comes back were made with it, so reported.
     bool madeWithIt;
+    // What the owner is told is at the path meanwhile.
+    FolderWatcher::Presence gone = kNothing;
   };
   const auto nowhere = [](const QString&) { return QString(); };
   const auto renamed = [](const QString& top) { return top + "-gone"; };
@@ -444,6 +465,20 @@ TEST_F(FolderWatcherTest, AWatchedFolderThatGoesAwayIsWatchedAgainWhenAFolderIsA
          writeFile(top + "/early.png");
        },
        true},
+      // The tree a link shows is another folder, which nobody chose: nothing written there is reported.
+      {"replaced by a link to another folder, then by a folder",
+       [&](const QString& top) {
+         ASSERT_TRUE(QDir(top).removeRecursively());
+         made(top + "-other/sub");
+         link(top + "-other", top);
+       },
+       [](const QString& top) { return top + "-other"; },
+       [&](const QString& top) {
+         ASSERT_EQ(::unlink(QFile::encodeName(top).constData()), 0);
+         made(top);
+         writeFile(top + "/early.png");
+       },
+       true, kLink},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -457,12 +492,15 @@ TEST_F(FolderWatcherTest, AWatchedFolderThatGoesAwayIsWatchedAgainWhenAFolderIsA
     ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Watching));
 
     c.goAway(top);
-    ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Missing));
-    EXPECT_EQ(presence.told(), std::vector<bool>{false});
+    // Removed, then a link made: nothing is there a moment before the link is.
+    ASSERT_TRUE(presence.waitForLatest(c.gone)) << presence.told().size();
+    EXPECT_EQ(watcher.status(), FolderWatcher::Status::Missing);
     if (const QString elsewhere = c.wentTo(top); !elsewhere.isEmpty()) writeFile(elsewhere + "/sub/left-behind.png");
     c.comeBack(top);
-    ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Watching));
-    EXPECT_EQ(presence.told(), std::vector<bool>({false, true}));
+    ASSERT_TRUE(presence.waitForLatest(kFolder));
+    EXPECT_EQ(watcher.status(), FolderWatcher::Status::Watching);
+    const Told told = presence.told();
+    EXPECT_EQ(std::count(told.begin(), told.end(), kFolder), 1) << "told of a folder while none was there";
 
     writeFile(top + "/sub/after.png");
     ASSERT_TRUE(seen.waitForAll({top + "/sub/after.png"})) << seen.allPaths().join(", ").toStdString();
@@ -494,13 +532,17 @@ TEST_F(FolderWatcherTest, AFolderRemovedAndMadeAgainAtOnceHasItsNewFilesReported
   EXPECT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Watching));
 }
 
-// A folder that is not there when watching starts, or is a file then, is watched from the moment one is made.
+// A folder that is not there when watching starts, or is a file or a link to a folder then, is watched from the
+// moment one is made; what is written where the link leads meanwhile is not reported.
 TEST_F(FolderWatcherTest, AFolderThatIsNotThereYetIsWatchedOnceItIsMade) {
   writeFile(root + "/plain");
+  ASSERT_TRUE(QDir().mkpath(root + "/elsewhere"));
+  link(root + "/elsewhere", root + "/linked");
   struct Case {
     const char* name;
     QString path;
     std::function<void()> make;
+    FolderWatcher::Presence first = kNothing;
   };
   const std::vector<Case> cases = {
       {"missing, and its parent too", root + "/not/yet", [&] { ASSERT_TRUE(QDir().mkpath(root + "/not/yet")); }},
@@ -509,6 +551,13 @@ TEST_F(FolderWatcherTest, AFolderThatIsNotThereYetIsWatchedOnceItIsMade) {
          ASSERT_EQ(::unlink(QFile::encodeName(root + "/plain").constData()), 0);
          ASSERT_TRUE(QDir().mkpath(root + "/plain"));
        }},
+      {"a link to a folder", root + "/linked",
+       [&] {
+         writeFile(root + "/elsewhere/through-the-link.png");
+         ASSERT_EQ(::unlink(QFile::encodeName(root + "/linked").constData()), 0);
+         ASSERT_TRUE(QDir().mkpath(root + "/linked"));
+       },
+       kLink},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -517,15 +566,17 @@ TEST_F(FolderWatcherTest, AFolderThatIsNotThereYetIsWatchedOnceItIsMade) {
     FolderWatcher watcher(
         FilePath::fromText(c.path), 0.5, batches.handler(), [&](int) { failed = true; }, presence.handler());
     watcher.start();
-    ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Missing));
-    EXPECT_EQ(presence.told(), std::vector<bool>{false});
+    ASSERT_TRUE(presence.waitForLatest(c.first));
+    EXPECT_EQ(presence.told(), Told{c.first});
+    EXPECT_EQ(watcher.status(), FolderWatcher::Status::Missing);
     c.make();
-    ASSERT_TRUE(waitForStatus(watcher, FolderWatcher::Status::Watching));
+    ASSERT_TRUE(presence.waitForLatest(kFolder));
     writeFile(c.path + "/x.png");
     EXPECT_TRUE(batches.waitForAll({c.path + "/x.png"}));
     watcher.stop();
-    EXPECT_EQ(presence.told(), std::vector<bool>({false, true}));
+    EXPECT_EQ(presence.told(), Told({c.first, kFolder}));
     EXPECT_FALSE(failed);
+    EXPECT_FALSE(batches.allPaths().contains(root + "/elsewhere/through-the-link.png"));
   }
 }
 

@@ -95,10 +95,9 @@ zendrel::FileResult TempFolderRoute::runOne(EngineApi& engine, const Work& work,
     return failed(QString::fromLatin1(converting ? JobRecipe::kReplacesSourceError : JobRecipe::kOutputIsSourceError));
   }
 
-  // Beside the source when it is staged, so that a hard link can stage it.
   const bool staged = converting || !source.isText();
   QString error;
-  const auto folder = staged ? files::TempFolder::makeNextTo(source, &error) : files::TempFolder::make(&error);
+  const auto folder = files::TempFolder::make(&error);
   if (!folder) return failed(error);
 
   // An optimised file keeps its extension when that is text (its output is named after it); a converted one is
@@ -108,6 +107,7 @@ zendrel::FileResult TempFolderRoute::runOne(EngineApi& engine, const Work& work,
     const QByteArray extension = source.extension();
     const bool keepsExtension = !converting && !extension.isEmpty() && FilePath(extension).isText();
     input = folder->child(kStagedName + (keepsExtension ? '.' + extension : QByteArray()));
+    // A hard link where the temporary directory shares the source's file system, else a copy.
     const bool linked = staging == Staging::LinkOrCopy && ::link(source.data(), input.data()) == 0;
     if (!linked && !files::copyFile(source, input, &error)) return failed(error);
   }

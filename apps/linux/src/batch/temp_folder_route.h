@@ -17,8 +17,9 @@
 // - A converted file is never placed as a hard link of its source: the staged source has no extension, so the
 //   engine always writes its conversion as a new file beside it, even into the format the source already has (a
 //   JPEG converted to JPEG under "keep both" lands under its free numbered name).
-// - Every temporary folder is removed when its row's work ends, whatever the outcome; one left by a killed process
-//   is removed later (TempFolder).
+// - Every temporary folder is in the user's temporary directory, never beside the source, and is removed when its
+//   row's work ends, whatever the outcome; one left by a killed process is removed later (TempFolder). What comes
+//   back from another file system reaches its destination through a staging file beside it (file_ops.h).
 // - The batch run works through the items one after the other off the UI thread (BatchRun::startOneByOne) and
 //   stops before the next one once it is cancelled; an item's work never touches the UI.
 
@@ -64,9 +65,9 @@ class TempFolderRoute {
                                                const std::optional<FilePath>& convertFolder,
                                                zendrel::CollisionPolicy collision, QSet<FilePath>& reserved);
 
-  // How a source is staged: by a hard link where the file system allows one (quick, but it changes the source's
-  // change time, twice), else by a copy; or always by a copy, which leaves the source's metadata as it was (a
-  // watched file's signature must not change under its own job).
+  // How a source is staged: by a hard link where the temporary directory is on the source's file system (quick, but
+  // it changes the source's change time, twice), else by a copy; or always by a copy, which leaves the source's
+  // metadata as it was (a watched file's signature must not change under its own job).
   enum class Staging { LinkOrCopy, Copy };
 
   // One row: the engine runs on the source (staged when it must be, see the banner) in a private temporary folder,

@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "batch/file_item.h"
 #include "batch/job_recipe.h"
 #include "fakes/fake_engine.h"
+#include "fakes/scoped_env.h"
 #include "fakes/temp_tree.h"
 
 namespace {
@@ -316,6 +319,76 @@ TEST(TempFolderOptimisation, MovesASmallerFileToItsFreeNameOrWritesNothing) {
     EXPECT_EQ(readFile(source), "original");
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("out/a.png"))), "taken");
     EXPECT_TRUE(leftovers(tmp.path()).isEmpty());
+  }
+}
+
+// ---- staging ------------------------------------------------------------------------------------------------
+
+// Work on a file is staged in $TMPDIR, never beside the file, wherever $TMPDIR is: on the file's file system (a hard
+// link), on another (a copy: the usual tmpfs), or nowhere (the system's folder serves). While the engine runs, the
+// file's folder holds what it held, so a process killed then leaves nothing there; afterwards only the result is
+// new. Both kinds of staged work: a conversion, and a name that is not text optimised in place.
+TEST(TempFolderStaging, IsInTheTemporaryDirectoryAndNeverBesideTheFile) {
+  QTemporaryDir dir;
+  const QByteArray folder = QFile::encodeName(dir.path());
+  const QString elsewhere = zendrel::app::testing::otherFileSystemFolder(dir.path());
+  QTemporaryDir onThisFileSystem;
+  std::optional<QTemporaryDir> onAnother;
+  if (!elsewhere.isEmpty()) onAnother.emplace(elsewhere + QStringLiteral("/zendrel-test-XXXXXX"));
+  struct Place {
+    const char* what;
+    std::optional<QByteArray> tmpdir;
+    QByteArray expected;
+  };
+  std::vector<Place> places = {
+      {"$TMPDIR on the file's file system", QFile::encodeName(onThisFileSystem.path()),
+       QFile::encodeName(onThisFileSystem.path())},
+      {"$TMPDIR that does not exist", QFile::encodeName(dir.path()) + "/missing", "/tmp"},
+  };
+  if (onAnother) {
+    places.push_back(
+        {"$TMPDIR on another file system", QFile::encodeName(onAnother->path()), QFile::encodeName(onAnother->path())});
+  }
+  struct Work {
+    const char* what;
+    QByteArray source;
+    std::optional<Format> target;
+    QByteArray destination;
+  };
+  const Work works[] = {
+      {"a conversion", folder + "/photo.jpg", Format::png, folder + "/photo.png"},
+      {"in place, a name that is not text", folder + "/caf\xe9.png", std::nullopt, folder + "/caf\xe9.png"},
+  };
+  for (const Place& place : places) {
+    for (const Work& work : works) {
+      SCOPED_TRACE(std::string(place.what) + ", " + work.what);
+      const zendrel::app::testing::ScopedEnv tmpdir("TMPDIR", place.tmpdir);
+      zendrel::app::testing::writeNative(work.source, "original bytes");
+      const QList<QByteArray> before = zendrel::app::testing::nativeEntries(folder);
+      FakeEngine engine;
+      scriptWrites(engine, "result");
+      const auto written = engine.jobScript;
+      std::string engineInput;
+      QList<QByteArray> besideWhileRunning;
+      engine.jobScript = [&](const zendrel::Job& job, const std::string& path) {
+        engineInput = path;
+        besideWhileRunning = zendrel::app::testing::nativeEntries(folder);
+        return written(job, path);
+      };
+      const TempFolderRoute::Work item{QUuid::createUuid(), FilePath(work.source), FilePath(work.destination), true};
+      const OutputMode mode = work.target ? OutputMode::convertTo(*work.target) : OutputMode::inPlace();
+      const FileResult result = TempFolderRoute::runOne(engine, item, mode, profile(false));
+      EXPECT_FALSE(result.error.has_value()) << *result.error;
+      EXPECT_TRUE(QByteArray::fromStdString(engineInput).startsWith(place.expected + "/Zendrel-")) << engineInput;
+      EXPECT_EQ(besideWhileRunning, before);
+      EXPECT_EQ(zendrel::app::testing::readNative(work.destination), "result");
+      QList<QByteArray> after = before;
+      if (!after.contains(FilePath(work.destination).name())) after << FilePath(work.destination).name();
+      std::sort(after.begin(), after.end());
+      EXPECT_EQ(zendrel::app::testing::nativeEntries(folder), after);
+      ::unlink(work.destination.constData());
+      ::unlink(work.source.constData());
+    }
   }
 }
 

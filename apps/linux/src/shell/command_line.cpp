@@ -86,7 +86,7 @@ QStringList LaunchRequest::busEntries() const {
   return entries;
 }
 
-LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& workingFolder,
+LaunchRequest parseLaunchRequest(const QStringList& arguments, const QByteArray& workingFolder,
                                  const QList<QByteArray>& rawArguments) {
   LaunchRequest request;
   QCommandLineParser parser;
@@ -117,7 +117,7 @@ LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& wo
   // program before it acts on any file.
   QStringList refused;
   for (const QByteArray& argument : positionals) {
-    const std::optional<QByteArray> path = files::localPathOfEntry(argument, QFile::encodeName(workingFolder));
+    const std::optional<QByteArray> path = files::localPathOfEntry(argument, workingFolder);
     if (!path) {
       refused << QString::fromUtf8(argument);
       continue;

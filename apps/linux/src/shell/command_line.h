@@ -31,8 +31,9 @@ struct LaunchRequest {
 };
 
 // `rawArguments` are the same arguments as the bytes the program was given (argv), which keep names that are not
-// valid UTF-8; without them the text arguments are taken as they are.
-LaunchRequest parseLaunchRequest(const QStringList& arguments, const QString& workingFolder,
+// valid UTF-8; without them the text arguments are taken as they are. `workingFolder` is the caller's, as bytes
+// (native_path.h's workingFolder()); a relative name is refused when it is empty.
+LaunchRequest parseLaunchRequest(const QStringList& arguments, const QByteArray& workingFolder,
                                  const QList<QByteArray>& rawArguments = {});
 // The request as the program acts on it: a parsed request whose paths are looked up, one that names no file or
 // folder (a missing name, a dangling link) making it a usage error that lists them. A path that cannot be looked up

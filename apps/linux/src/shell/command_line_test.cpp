@@ -32,7 +32,7 @@ TEST(LaunchRequest, ReadsTheModeAndMakesEveryPathAbsolute) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const LaunchRequest request = parseLaunchRequest(c.arguments, QStringLiteral("/home/u/pics"));
+    const LaunchRequest request = parseLaunchRequest(c.arguments, QByteArray("/home/u/pics"));
     EXPECT_TRUE(request.error.isEmpty()) << request.error.toStdString();
     EXPECT_EQ(request.kind, c.kind);
     QStringList paths;
@@ -47,7 +47,7 @@ TEST(LaunchRequest, KeepsTheBytesOfNamesThatAreNotValidUtf8) {
   const QList<QByteArray> raw{"zendrel", "--compress", latin1, "/tmp/b.png"};
   QStringList text;
   for (const QByteArray& argument : raw) text << QString::fromLocal8Bit(argument);  // as Qt reads argv
-  const LaunchRequest request = parseLaunchRequest(text, QStringLiteral("/home/u/pics"), raw);
+  const LaunchRequest request = parseLaunchRequest(text, QByteArray("/home/u/pics"), raw);
   ASSERT_TRUE(request.error.isEmpty());
   const QByteArray absolute = "/home/u/pics/" + latin1;
   EXPECT_EQ(request.paths, (QList<FilePath>{FilePath(absolute), FilePath("/tmp/b.png")}));
@@ -68,14 +68,14 @@ TEST(LaunchRequest, KeepsTheBytesOfNamesThatAreNotValidUtf8) {
 TEST(LaunchRequest, AFileUriGivesItsBytesAndAnythingThatIsNoLocalFileIsAUsageError) {
   const LaunchRequest latin1 =
       parseLaunchRequest({"zendrel", "--compress-in-place", "file:///pics/caf%E9.png", "file:///pics/caf%EF%BF%BD.png"},
-                         QStringLiteral("/home/u"));
+                         QByteArray("/home/u"));
   ASSERT_TRUE(latin1.error.isEmpty()) << latin1.error.toStdString();
   EXPECT_EQ(latin1.paths, (QList<FilePath>{FilePath("/pics/caf\xe9.png"), FilePath("/pics/caf\xef\xbf\xbd.png")}));
 
   // Written into the URI as it is, a byte stands for itself.
   const QList<QByteArray> raw{"zendrel", "--compress", "file:///pics/caf\xe9.png"};
   const LaunchRequest rawByte =
-      parseLaunchRequest({"zendrel", "--compress", QString::fromLocal8Bit(raw[2])}, QStringLiteral("/home/u"), raw);
+      parseLaunchRequest({"zendrel", "--compress", QString::fromLocal8Bit(raw[2])}, QByteArray("/home/u"), raw);
   ASSERT_TRUE(rawByte.error.isEmpty()) << rawByte.error.toStdString();
   EXPECT_EQ(rawByte.paths, QList<FilePath>{FilePath("/pics/caf\xe9.png")});
 
@@ -83,7 +83,7 @@ TEST(LaunchRequest, AFileUriGivesItsBytesAndAnythingThatIsNoLocalFileIsAUsageErr
                               "file:relative.png", "file:///pics/what?.png"}) {
     SCOPED_TRACE(refused);
     const LaunchRequest request =
-        parseLaunchRequest({"zendrel", "--compress", "ok.png", QString::fromUtf8(refused)}, QStringLiteral("/home/u"));
+        parseLaunchRequest({"zendrel", "--compress", "ok.png", QString::fromUtf8(refused)}, QByteArray("/home/u"));
     EXPECT_EQ(request.error, QStringLiteral("Not a file on this computer: ") + QString::fromUtf8(refused));
   }
 }

@@ -2,7 +2,8 @@
 // cancelled and waited for) and the program exits normally with status 0, instead of being killed mid-write; also
 // while `zendrel --compress-in-place FOLDER` still walks its folder, before any window exists. A second signal cuts
 // the wait short: what finished is recorded, the Trash keeps the copies of files replaced and of the file still
-// being worked on (whose write may land as the program ends), and the status says work was left.
+// being worked on (whose write may land as the program ends), and the status says work was left. SIGKILL, which
+// nothing can catch, in the middle of a file leaves nothing of the work in the file's folder.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -23,12 +24,25 @@
 
 #include "fakes/file_size_limit.h"
 #include "fakes/temp_tree.h"
+#include "platform/files/file_ops.h"
 #include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
 
 using testing::writeFile;
+
+// A drawing of `shapes` random triangles, which keeps the engine busy for seconds at 300,000.
+QByteArray drawing(int shapes) {
+  QByteArray svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">)";
+  QRandomGenerator noise(7);
+  const auto at = [&] { return QByteArray::number(noise.bounded(1000.0), 'f', 3); };
+  for (int i = 0; i < shapes; ++i) {
+    svg += "\n<path fill=\"#" + QByteArray::number(noise.bounded(0x1000000), 16).rightJustified(6, '0') + "\" d=\"M " +
+           at() + ' ' + at() + " L " + at() + ' ' + at() + " L " + at() + ' ' + at() + " Z\"/>";
+  }
+  return svg + "\n</svg>\n";
+}
 
 // The program's environment in the home `home`, in English, without a session bus (the program runs on its own and
 // never meets a desktop's instance), logging every line of ours to standard error as "category: text".
@@ -161,17 +175,7 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
     ASSERT_TRUE(image.save(folder + u'/' + small.back(), "PNG", 100));  // quality 100: stored, not deflated
   }
   const QString big = folder + QStringLiteral("/drawing.svg");
-  {
-    QByteArray drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">)";
-    QRandomGenerator noise(7);
-    const auto at = [&] { return QByteArray::number(noise.bounded(1000.0), 'f', 3); };
-    for (int i = 0; i < 300000; ++i) {
-      drawing += "\n<path fill=\"#" + QByteArray::number(noise.bounded(0x1000000), 16).rightJustified(6, '0') +
-                 "\" d=\"M " + at() + ' ' + at() + " L " + at() + ' ' + at() + " L " + at() + ' ' + at() + " Z\"/>";
-    }
-    drawing += "\n</svg>\n";
-    writeFile(big, drawing);
-  }
+  writeFile(big, drawing(300000));
   const QByteArray bigBefore = digestOf(big);
   // The user has said not to be asked before originals are replaced.
   writeFile(home.filePath(QStringLiteral("config/Zendrel/preferences.json")),
@@ -269,6 +273,57 @@ TEST(QuitOnSignal, AQuitWhileTheBackupQuestionIsOpenLeavesNoCopyInTheTrash) {
   EXPECT_EQ(namesIn(trash + QStringLiteral("/files")), QStringList()) << "copies of files never replaced";
   EXPECT_EQ(namesIn(trash + QStringLiteral("/info")), QStringList());
   EXPECT_EQ(QFileInfo(large).size(), 32 * 1024 * 1024);
+}
+
+// Killed (SIGKILL) while it compresses in place a file whose name is not text, the program leaves nothing in the
+// file's folder: the work is staged in $TMPDIR (on another file system when the machine has one, as a tmpfs usually
+// is), never beside the file, and the file is as it was.
+TEST(QuitOnSignal, AKilledProgramLeavesNothingOfItsWorkBesideTheFile) {
+  QTemporaryDir home;
+  // The picture and its copy in the Trash are named by their bytes, which the temporary folder cannot remove.
+  const struct RemovedByBytes {
+    QByteArray path;
+    ~RemovedByBytes() { files::removeTree(FilePath(path)); }
+  } removed{QFile::encodeName(home.path())};
+  const QString elsewhere = testing::otherFileSystemFolder(home.path());
+  QTemporaryDir tmpdir(elsewhere.isEmpty() ? home.filePath(QStringLiteral("tmp-XXXXXX"))
+                                           : elsewhere + QStringLiteral("/zendrel-test-XXXXXX"));
+  ASSERT_TRUE(tmpdir.isValid());
+  const QString folder = home.filePath(QStringLiteral("pictures"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QByteArray picture = QFile::encodeName(folder) + "/drawing\xe9.svg";
+  const QByteArray bytes = drawing(300000);
+  testing::writeNative(picture, bytes);
+  writeFile(home.filePath(QStringLiteral("config/Zendrel/preferences.json")),
+            R"({"zr.pref.general.warnOverwriteOriginals": false})");
+
+  QProcess program;
+  QProcessEnvironment environment = programEnvironment(home);
+  environment.insert(QStringLiteral("TMPDIR"), tmpdir.path());
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), {QStringLiteral("--compress-in-place"), folder});
+  ASSERT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
+  // The engine is at work once the whole file is staged.
+  const auto staged = [&] {
+    for (const QString& work : QDir(tmpdir.path()).entryList({QStringLiteral("Zendrel-*")}, QDir::Dirs)) {
+      if (QFileInfo(tmpdir.path() + u'/' + work + QStringLiteral("/source.svg")).size() == bytes.size()) return true;
+    }
+    return false;
+  };
+  QByteArray log;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        log += program.readAllStandardError();
+        return staged() || program.state() == QProcess::NotRunning;
+      },
+      60000))
+      << log.toStdString();
+  ASSERT_EQ(program.state(), QProcess::Running) << log.toStdString();
+  ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGKILL), 0);
+  waitForEnd(program);
+
+  EXPECT_EQ(testing::nativeEntries(QFile::encodeName(folder)), QList<QByteArray>{"drawing\xe9.svg"});
+  EXPECT_EQ(testing::readNative(picture), bytes);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Watched folders with the real engine: images copied into a keep-copy folder and a new subfolder of it get one
 // "-min" copy each and one history line each, and nothing more; an overwrite folder rewrites a copied JPEG once, and
-// a PNG whose writer paused mid-file once it is whole; a folder removed and made again is watched again; a folder of
-// images moved into an overwrite folder keeps their bytes; a name that is not valid UTF-8 is processed in both modes.
+// a PNG whose writer paused mid-file once it is whole; a folder removed and made again is watched again, one replaced
+// by a link is not (nor is the folder it leads to); a folder of images moved into an overwrite folder keeps their
+// bytes; a name that is not valid UTF-8 is processed in both modes.
 #include <QBuffer>
 #include <QDirIterator>
 #include <QImage>
@@ -198,6 +199,45 @@ TEST_F(WatchEndToEndTest, AFolderRemovedAndMadeAgainProcessesTheNextImage) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder + "/photo-min.png"); }, 8000))
       << filesBelow(folder).join(", ").toStdString();
   EXPECT_LT(QFileInfo(folder + "/photo-min.png").size(), QFileInfo(folder + "/photo.png").size());
+}
+
+// An overwrite folder replaced by a link to a folder nobody chose (rm -rf W; ln -s ../other W): an image copied
+// into that folder keeps its bytes; the card says why the folder is not watched.
+// A real folder back at the path is watched again, and its next image is rewritten.
+TEST_F(WatchEndToEndTest, AnOverwriteFolderReplacedByALinkLeavesTheLinkedFolderAlone) {
+  const QString folder = m_dir.filePath("W");
+  const QString other = m_dir.filePath("other");
+  ASSERT_TRUE(QDir().mkpath(other));
+  const QUuid id = watch(folder, WatchOutputMode::overwrite);
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  ASSERT_EQ(::symlink("other", QFile::encodeName(folder).constData()), 0);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return manager->state(id) ==
+               WatchFolderState::notWatched("The path is a link, not a folder: links are not watched.");
+      },
+      5000))
+      << manager->state(id).message().toStdString();
+
+  ASSERT_TRUE(picture().save(other + "/elsewhere.png", "PNG", 100));
+  QFile copied(other + "/elsewhere.png");
+  ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+  const QByteArray before = copied.readAll();
+  copied.close();
+
+  ASSERT_EQ(::unlink(QFile::encodeName(folder).constData()), 0);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->state(id) == WatchFolderState::watching(); }, 5000));
+  ASSERT_TRUE(picture().save(folder + "/photo.png", "PNG", 100));
+  const qint64 saved = QFileInfo(folder + "/photo.png").size();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(folder + "/photo.png").size() < saved; }, 8000))
+      << "the folder back at the path was not watched";
+  passMarker(folder);
+
+  ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copied.readAll(), before) << "an image where the link led was replaced";
+  EXPECT_EQ(filesBelow(other), QStringList{QStringLiteral("elsewhere.png")});
+  EXPECT_EQ(activity(id).size(), 1);
 }
 
 // A folder of images moved into an overwrite folder (mv ~/batch W/) keeps its images' bytes: they were written

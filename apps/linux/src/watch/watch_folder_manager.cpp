@@ -25,6 +25,7 @@
 #include "platform/bookmarks/bookmark_codec.h"
 #include "platform/bookmarks/bookmark_store.h"
 #include "platform/files/file_names.h"
+#include "platform/files/file_ops.h"
 #include "platform/files/file_path.h"
 #include "platform/files/native_path.h"
 #include "platform/files/own_writes.h"
@@ -179,7 +180,8 @@ void WatchFolderManager::startWatcher(const WatchedFolder& watched) {
     setState(watched.id, WatchFolderState::error(QStringLiteral("Cannot access folder")));
     return;
   }
-  if (access->refreshed) {
+  // Not for a link at the path: what it leads to is not the folder (the watcher waits for a folder there).
+  if (access->refreshed && !files::isSymbolicLink(access->path)) {
     if (WatchedFolder* listed = folder(watched.id)) {
       listed->bookmark = *access->refreshed;
       save();
@@ -207,8 +209,8 @@ void WatchFolderManager::startWatcher(const WatchedFolder& watched) {
             this, [this, id, paths] { handleEvents(id, paths); }, Qt::QueuedConnection);
       },
       [this, id, whileCurrent](int error) { whileCurrent([this, id, error] { handleWatchFailure(id, error); }); },
-      [this, id, whileCurrent](bool present) {
-        whileCurrent([this, id, present] { handleFolderPresence(id, present); });
+      [this, id, whileCurrent](FolderWatcher::Presence presence) {
+        whileCurrent([this, id, presence] { handleFolderPresence(id, presence); });
       });
   watcher->start();
   m_watchers[id] = std::move(watcher);
@@ -223,10 +225,11 @@ void WatchFolderManager::handleWatchFailure(const QUuid& folderId, int error) {
   if (counted) emit watchersChanged();
 }
 
-void WatchFolderManager::handleFolderPresence(const QUuid& folderId, bool present) {
-  // A folder gone from its path is not watched until one is there again; its watcher waits for that.
-  if (!present) {
-    handleWatchFailure(folderId, ENOENT);
+void WatchFolderManager::handleFolderPresence(const QUuid& folderId, FolderWatcher::Presence presence) {
+  // A folder gone from its path is not watched until one is there again; its watcher waits for that. A link there
+  // is said as the system says it of a name opened without following links.
+  if (presence != FolderWatcher::Presence::Folder) {
+    handleWatchFailure(folderId, presence == FolderWatcher::Presence::Link ? ELOOP : ENOENT);
     return;
   }
   if (m_watchers.count(folderId) == 0 || m_watchFailures.remove(folderId) == 0) return;
@@ -252,6 +255,9 @@ QString WatchFolderManager::watchFailureText(int error) {
     case ENOTDIR:
       //: Why a watched folder is not watched.
       return QCoreApplication::translate("Zendrel", "The folder no longer exists.");
+    case ELOOP:
+      //: Why a watched folder is not watched: a symbolic link is at the folder's path.
+      return QCoreApplication::translate("Zendrel", "The path is a link, not a folder: links are not watched.");
     default:
       //: Why a watched folder is not watched; %1 is the system's error message.
       return QCoreApplication::translate("Zendrel", "The folder cannot be watched: %1")
@@ -452,6 +458,10 @@ bool WatchFolderManager::process(const QByteArray& path, const QUuid& folderId, 
   const WatchedFolder* listed = folder(folderId);
   if (!listed || !listed->isEnabled) return false;
   const WatchedFolder watched = *listed;
+  // A file that settled while a link took the folder's place would be another folder's file by now; the watcher's
+  // news of the link may still be on its way.
+  const auto access = m_access.constFind(folderId);
+  if (files::isSymbolicLink(access != m_access.cend() ? access->path : watched.displayPath)) return false;
   setState(folderId, WatchFolderState::processing());
 
   // The job by the batches' own recipe: the folder's profile with the stored output options and keep-both. A "-min"

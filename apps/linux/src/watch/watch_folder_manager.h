@@ -28,7 +28,9 @@
 //   with the same size and date over a processed file still changes the change time (and rsync the inode).
 // - A folder whose watcher could not watch its tree (the watch limit, a permission) shows "Not watched" with the
 //   reason, and does not count among the folders watched. So does a folder gone from its path ("The folder no
-//   longer exists."), until a folder is at that path again: its watcher waits for one and watches it.
+//   longer exists."), or one whose path is a symbolic link now (a link is never a folder the user chose: through it
+//   the files of another folder would be replaced), until a folder is at that path again: its watcher waits for one
+//   and watches it. A settled file is not processed while a link is at its folder's path.
 // - Watched files are carried by their paths' bytes, from the watcher to the engine, and everything that queues or
 //   remembers a file (the settle timers, the processed signatures, the own-writes registry) keys it by those bytes:
 //   a name that is not valid UTF-8 is processed like any other, and its twin spelt with U+FFFD (another file, which
@@ -54,6 +56,7 @@
 #include <vector>
 
 #include "mirror_types.h"
+#include "platform/watcher/folder_watcher.h"
 #include "profiles/vell_profile.h"
 #include "qml_provided.h"
 #include "seams/running_jobs.h"
@@ -65,7 +68,6 @@ namespace zendrel::app {
 
 class BookmarkStore;
 class EngineApi;
-class FolderWatcher;
 class OwnWrites;
 class Pickers;
 class PreferencesStore;
@@ -152,8 +154,8 @@ class WatchFolderManager : public QObject, public zendrel::qml::ProvidedSingleto
   void handleEvents(const QUuid& folderId, const QList<QByteArray>& paths);
   // A folder's watcher could not watch its tree (`error` is the system's error number); public for the same reason.
   void handleWatchFailure(const QUuid& folderId, int error);
-  // A folder's watcher found no folder at its path, or one there again.
-  void handleFolderPresence(const QUuid& folderId, bool present);
+  // A folder's watcher found no folder at its path (nothing, a file or a link), or one there again.
+  void handleFolderPresence(const QUuid& folderId, FolderWatcher::Presence presence);
   // What the pane says about a folder that is not watched, for the system's error number.
   static QString watchFailureText(int error);
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files/file_ops.h"
 #include "shell/tray_icon.h"
 #include "test_support/sync_points.h"
 #include "watch/watch_fixture_test.h"
@@ -168,6 +169,7 @@ TEST_F(WatchFolderManagerTest, AFolderThatCannotBeWatchedSaysWhyAndIsNotCountedA
       {EMFILE, "Too many programs are watching folders (fs.inotify.max_user_instances)."},
       {EACCES, "No permission to read this folder."},
       {ENOENT, "The folder no longer exists."},
+      {ELOOP, "The path is a link, not a folder: links are not watched."},
       {EIO, "The folder cannot be watched: " + QString::fromLocal8Bit(std::strerror(EIO))},
   };
   for (const Case& c : cases) {
@@ -202,9 +204,9 @@ TEST_F(WatchFolderManagerTest, AFolderThatCannotBeWatchedSaysWhyAndIsNotCountedA
   EXPECT_EQ(trayLine(), "Watching 2 folders");
 }
 
-// A watched folder removed (or renamed away) and made again at its path: while it is gone its card says so and the
-// tray does not count it; once a folder is there again it is watched, says "Watching", and its next image is
-// processed.
+// A watched folder removed (or renamed away, or replaced by a link to another folder) and made again at its path:
+// meanwhile its card says why it is not watched and the tray does not count it, and an image saved where the link
+// leads is not processed; once a folder is there again it is watched, says "Watching", and its next image is.
 TEST_F(WatchFolderManagerTest, AFolderGoneFromItsPathSaysSoAndIsWatchedAgainWhenItIsBack) {
   WatchFolderManager& m = makeManager();
   engineWrites();
@@ -214,30 +216,44 @@ TEST_F(WatchFolderManagerTest, AFolderGoneFromItsPathSaysSoAndIsWatchedAgainWhen
   const QString gone = QStringLiteral("The folder no longer exists.");
   const auto tray = [&] { return trayStatusLine({m.enabledCount(), m.processingCount(), m.watcherCount()}); };
   QSignalSpy watchers(&m, &WatchFolderManager::watchersChanged);
+  const QString other = tempPath("other");
+  ASSERT_TRUE(QDir().mkpath(other));
 
   struct Case {
     const char* name;
     std::function<void()> goAway;
+    QString reason;
   };
   const std::vector<Case> cases = {
-      {"removed", [&] { ASSERT_TRUE(QDir(root).removeRecursively()); }},
+      {"removed", [&] { ASSERT_TRUE(QDir(root).removeRecursively()); }, gone},
       {"renamed away",
        [&] {
          ASSERT_EQ(::rename(QFile::encodeName(root).constData(), QFile::encodeName(tempPath("renamed")).constData()),
                    0);
-       }},
+       },
+       gone},
+      {"replaced by a link",
+       [&] {
+         ASSERT_TRUE(QDir(root).removeRecursively());
+         ASSERT_EQ(::symlink(QFile::encodeName(other).constData(), QFile::encodeName(root).constData()), 0);
+       },
+       QStringLiteral("The path is a link, not a folder: links are not watched.")},
   };
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.goAway();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::notWatched(gone); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::notWatched(c.reason); }, 5000))
         << m.state(id).label().toStdString();
     EXPECT_EQ(model.data(row, WatchFolderListModel::StateLabelRole).toString(), "Not watched");
-    EXPECT_EQ(model.data(row, WatchFolderListModel::StateDetailRole).toString(), gone);
+    EXPECT_EQ(model.data(row, WatchFolderListModel::StateDetailRole).toString(), c.reason);
     EXPECT_EQ(m.watcherCount(), 0);
     EXPECT_EQ(tray(), "Watching 0 folders") << tray().toStdString();
+    writeFile(other + QStringLiteral("/through%1.png").arg(n + 1), QByteArray(1000, 'o'));
 
+    if (files::isSymbolicLink(FilePath::fromText(root))) {
+      ASSERT_EQ(::unlink(QFile::encodeName(root).constData()), 0);
+    }
     ASSERT_TRUE(QDir().mkpath(root));
     ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::watching(); }, 5000));
     EXPECT_TRUE(m.isWatching(id));
@@ -253,6 +269,10 @@ TEST_F(WatchFolderManagerTest, AFolderGoneFromItsPathSaysSoAndIsWatchedAgainWhen
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("new%1-min.png").arg(n))));
   }
   EXPECT_EQ(m.folders().size(), 1);
+  EXPECT_EQ(static_cast<int>(jobs().size()), n) << "an image where the link led was processed";
+  EXPECT_EQ(
+      QDir(other).entryList(QDir::Files, QDir::Name),
+      QStringList({QStringLiteral("through1.png"), QStringLiteral("through2.png"), QStringLiteral("through3.png")}));
 }
 
 TEST_F(WatchFolderManagerTest, ProfilesComeFromThePresetsAndTheStoredOnes) {

@@ -7,18 +7,25 @@
 // - readFile() of a file that cannot be read is kUnreadable, never an empty array, so "the file is empty" and "the
 //   file is gone" stay apart in a comparison.
 // - writeNative() and readNative() take the file system's bytes, for names that are not valid UTF-8.
-// - entries() lists hidden names too (the staged and temporary files the program writes start with a dot).
+// - entries() lists hidden names too (the staged and temporary files the program writes start with a dot), but only
+//   names that are text; nativeEntries() lists every name by its bytes.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zendrel::app::testing {
@@ -63,9 +70,45 @@ inline QByteArray readNative(const QByteArray& path) {
   return bytes;
 }
 
-// Every name in `folder`, hidden ones included, without "." and "..".
+// Every name in `folder`, hidden ones included, without "." and "..". Names that are not valid UTF-8 are not listed
+// (QDir looks them up by their text, which names nothing): nativeEntries() lists those.
 inline QStringList entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Every name in `folder` by its bytes, hidden ones included, without "." and "..", sorted.
+inline QList<QByteArray> nativeEntries(const QByteArray& folder) {
+  QList<QByteArray> names;
+  if (DIR* dir = ::opendir(folder.constData())) {
+    while (const dirent* entry = ::readdir(dir)) {
+      const QByteArray name(entry->d_name);
+      if (name != "." && name != "..") names << name;
+    }
+    ::closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A writable folder on another file system than `folder`, or an empty string when the machine has none.
+inline QString otherFileSystemFolder(const QString& folder) {
+  for (const char* candidate : {"/dev/shm", "/run/user", "/tmp"}) {
+    struct stat a {};
+    struct stat b {};
+    if (::stat(candidate, &a) == 0 && ::stat(QFile::encodeName(folder).constData(), &b) == 0 && a.st_dev != b.st_dev &&
+        ::access(candidate, W_OK) == 0)
+      return QString::fromLatin1(candidate);
+  }
+  return {};
+}
+
+// The id of a process that has ended (and been reaped), so nothing answers to it: the writer of a file it left is
+// gone.
+inline pid_t deadPid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
 }
 
 // A temporary folder whose files a test names relative to it.

@@ -155,6 +155,19 @@ class AssembledNames : public ::testing::Test {
 
   Pictures pictures(const QString& name) { return Pictures(m_program->home().folder(name)); }
 
+  // A second program on the bus, `program` with `arguments` (the real zendrel, or a shell that starts it), run to its
+  // end and ended well. This process's event loop turns meanwhile: the program it asks lives here.
+  void runSecondProgram(const QString& program, const QStringList& arguments) {
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(environment);
+    second.start(program, arguments);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+  }
+
   PrivateBus m_bus;
   std::unique_ptr<AssembledApp> m_program;
   QDBusConnection m_caller{QString()};
@@ -225,19 +238,11 @@ TEST_F(AssembledNames, EveryEntryActsOnTheFileNamedByItsBytes) {
        latin1},
       {"the command line of a second program",
        [&](const Pictures& p) {
-         QProcess second;
-         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-         second.setProcessEnvironment(environment);
          // A QString argument cannot hold the byte 0xE9: the shell writes it.
-         second.start(QStringLiteral("/bin/sh"),
-                      {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --compress \"$1/caf$(printf '\\351').png\""),
-                       QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(p.folder)});
-         // This process's event loop turns meanwhile: the program it asks lives here.
-         EXPECT_TRUE(
-             QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
-         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+         runSecondProgram(
+             QStringLiteral("/bin/sh"),
+             {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --compress \"$1/caf$(printf '\\351').png\""),
+              QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(p.folder)});
        },
        latin1},
   };
@@ -435,6 +440,46 @@ TEST_F(AssembledNames, AByteStringParameterNamesItsOwnFileAndAnyOtherShapeIsRefu
   EXPECT_EQ(readNative(named.twin()), twinBefore);
 }
 
+// The file-manager scripts run the program in the folder, with bare names. In "caf\xE9", beside its twin "caf\uFFFD"
+// holding a picture of the same name, a bare name is the file in "caf\xE9" for every mode of the command line: the
+// working folder is its bytes, never the text that spells the twin.
+TEST_F(AssembledNames, ABareNameInAFolderThatIsNotTextIsTheFileOfThatFolder) {
+  struct Case {
+    const char* name;
+    QString option;  // empty: plain `zendrel FILE`
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"--compress", QStringLiteral("--compress"), false},
+      {"--compress-in-place", QStringLiteral("--compress-in-place"), true},
+      {"zendrel FILE", QString(), false},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TwinFolders folders(m_program->home().folder(QStringLiteral("bare %1").arg(++round)));
+    const QByteArray before = readNative(folders.named());
+    const QByteArray twinBefore = readNative(folders.twin() + "/a.png");
+    // Neither the folder nor a working folder can be given to QProcess as text: the shell goes there by its bytes.
+    runSecondProgram(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), QStringLiteral("cd \"$1/caf$(printf '\\351')\" && exec \"$0\" $2 a.png"),
+                      QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), QFile::decodeName(folders.base), c.option});
+    if (c.inPlace) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return readNative(folders.named()).size() < before.size(); },
+                                  zendrel_test::kPatienceMs))
+          << "the file named was not replaced";
+    } else {
+      EXPECT_TRUE(
+          QTest::qWaitFor([&] { return existsNative(folders.latin1() + "/a-min.png"); }, zendrel_test::kPatienceMs))
+          << "the file named was not compressed";
+    }
+    ASSERT_TRUE(m_program->waitForFinishedRow());
+    ASSERT_TRUE(m_program->waitForQuiet());  // whatever else the request started has run too
+    EXPECT_FALSE(existsNative(folders.twin() + "/a-min.png")) << "the twin folder's file was compressed";
+    EXPECT_EQ(readNative(folders.twin() + "/a.png"), twinBefore) << "the twin folder's file was replaced";
+  }
+}
+
 // With E/ldir a link to O/inner, "E/ldir/../ok.png" is O/ok.png, the file opening it opens; cleaned as text it would
 // be E/ok.png. Through every entry the file compressed is O/ok.png. "ok.png/" names no file: nothing is compressed.
 TEST_F(AssembledNames, DotDotAfterALinkedFolderNamesTheFileTheKernelOpens) {
@@ -453,16 +498,8 @@ TEST_F(AssembledNames, DotDotAfterALinkedFolderNamesTheFileTheKernelOpens) {
       {"the compression service", [&](const QByteArray& path) { byBus(compressCall({QString::fromUtf8(path)})); }},
       {"the command line of a second program",
        [&](const QByteArray& path) {
-         QProcess second;
-         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-         second.setProcessEnvironment(environment);
-         second.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"),
-                      {QStringLiteral("--compress"), QString::fromUtf8(path)});
-         EXPECT_TRUE(
-             QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
-         EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+         runSecondProgram(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"),
+                          {QStringLiteral("--compress"), QString::fromUtf8(path)});
        }},
   };
   int round = 0;
