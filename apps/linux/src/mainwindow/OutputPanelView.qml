@@ -9,6 +9,14 @@ import Zendrel.DesignSystem
 Rectangle {
     id: panel
 
+    // Gives the keyboard's focus to the chosen destination, where the popover opens (`reason` decides whether the
+    // focus ring shows, as the way the popover was opened does).
+    function focusCurrentChoice(reason) {
+        const rows = { keepCopy: keepCopyRow, overwrite: overwriteRow, folder: folderRow }
+        const row = rows[destination] ?? keepCopyRow
+        row.forceActiveFocus(reason)
+    }
+
     property OutputSettings settings
     // Whether originals about to be overwritten are first copied to the Trash (words the overwrite row).
     property bool backupToTrash: true
@@ -50,6 +58,7 @@ Rectangle {
                 Layout.bottomMargin: 6
             }
             VellRadioRow {
+                id: keepCopyRow
                 objectName: "keepCopyRow"
                 Layout.fillWidth: true
                 title: qsTranslate("Zendrel", "Keep a copy")
@@ -58,6 +67,7 @@ Rectangle {
                 onClicked: panel.settings.select("keepCopy")
             }
             VellRadioRow {
+                id: overwriteRow
                 objectName: "overwriteRow"
                 Layout.fillWidth: true
                 title: qsTranslate("Zendrel", "Overwrite originals")
@@ -66,6 +76,7 @@ Rectangle {
                 onClicked: panel.settings.select("overwrite")
             }
             VellRadioRow {
+                id: folderRow
                 objectName: "folderRow"
                 Layout.fillWidth: true
                 title: qsTranslate("Zendrel", "In a folder…")
