@@ -5,9 +5,20 @@ import Zendrel.DesignSystem
 
 // The output popover's content: where results are saved, which metadata they keep and whether they keep the
 // originals' dates. Every choice goes straight to the output settings; there is nothing to confirm and the popover
-// stays open after a choice.
+// stays open after a choice. It opens with the focus on the chosen destination; Up and Down move the focus through
+// its controls as Shift+Tab and Tab do (only the focus: Space or Return chooses, since a choice acts at once and
+// "In a folder…" may open the folder chooser).
 Rectangle {
     id: panel
+
+    Keys.onUpPressed: step(false)
+    Keys.onDownPressed: step(true)
+
+    function step(forward) {
+        const at = panel.Window.activeFocusItem
+        const next = at ? at.nextItemInFocusChain(forward) : null
+        if (next) next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
 
     // Gives the keyboard's focus to the chosen destination, where the popover opens (`reason` decides whether the
     // focus ring shows, as the way the popover was opened does).

@@ -62,15 +62,11 @@ TEST(Translations, TheLocaleIsTheSpokenLanguages) {
     const char* locale;
   };
   const Case cases[] = {
-      {{"ru"}, "en_US", "ru_RU"},
-      {{"ja"}, "en_GB", "ja_JP"},
-      {{"pt-BR"}, "en_US", "pt_BR"},
-      {{"en"}, "ru_RU", "en_US"},
-      {{"de"}, "de_CH", "de_CH"},            // the desktop's region stays: "1’234"
-      {{"zh-Hant"}, "zh_CN", "zh_TW"},       // same language, another script
-      {{"zh-Hans"}, "zh_SG", "zh_SG"},
-      {{"sv", "fr-FR"}, "en_US", "fr_FR"},   // the first language spoken
-      {{"sv"}, "ko_KR", "ko_KR"},            // none spoken: the desktop's
+      {{"ru"}, "en_US", "ru_RU"},      {{"ja"}, "en_GB", "ja_JP"},          {{"pt-BR"}, "en_US", "pt_BR"},
+      {{"en"}, "ru_RU", "en_US"},      {{"de"}, "de_CH", "de_CH"},           // the desktop's region stays: "1’234"
+      {{"zh-Hant"}, "zh_CN", "zh_TW"},                                       // same language, another script
+      {{"zh-Hans"}, "zh_SG", "zh_SG"}, {{"sv", "fr-FR"}, "en_US", "fr_FR"},  // the first language spoken
+      {{"sv"}, "ko_KR", "ko_KR"},                                            // none spoken: the desktop's
       {{}, "ko_KR", "ko_KR"},
   };
   for (const Case& c : cases) {

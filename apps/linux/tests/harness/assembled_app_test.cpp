@@ -405,7 +405,8 @@ TEST(AssembledProgram, TheChosenLanguageWritesTheHistorysDates) {
   ASSERT_TRUE(content);
 
   const QLocale russian(QLocale::Russian);
-  const QString caption = AssembledApp::findItem(content, QStringLiteral("caption"))->property("text").toString();
+  // The all-time card's caption (the others have none).
+  const QString caption = cardTexts(content, QStringLiteral("caption")).back();
   EXPECT_TRUE(caption.startsWith(QStringLiteral("С ") + russian.monthName(first.date().month())))
       << caption.toStdString();
   EXPECT_FALSE(caption.contains(QLocale::c().monthName(first.date().month()))) << caption.toStdString();
