@@ -18,7 +18,8 @@ import Zendrel.DesignSystem
 //   when it is invoked. A checkable button handles Toggle too (VellSwitch, VellCheckRow): left to Qt, it would flip
 //   `checked` without toggled().
 // - A screen reader hears a push button, or a check box when it is checkable, whatever Accessible.role says: Qt
-//   Quick's controls take their role from their own type. A tab and a radio row are the types made for them.
+//   Quick's controls take their role from their own type. A tab and a choice among a few (VellChoiceButton: radio
+//   rows, chips, segments) are the types made for them.
 T.AbstractButton {
     id: button
 

@@ -16,6 +16,11 @@ VellButtonBase {
     property bool noteAccent: false
     // The note always under the title, in the text's second colour: a sentence that explains rather than a tag.
     property bool noteUnder: false
+    // The row's own look; a screen that gives its check row other fonts (a toggle labelled by a title and its
+    // explanation) sets them here.
+    property font titleFont: VellAppearance.font(13)
+    property color titleColor: checked ? p.text : p.subtext
+    property font noteFont: VellAppearance.font(10.5, noteAccent ? Font.DemiBold : Font.Normal)
 
     readonly property VellPalette p: VellTheme.palette
     readonly property real boxWidth: 18
@@ -89,8 +94,8 @@ VellButtonBase {
                     text: control.title
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
-                    font: VellAppearance.font(13)
-                    color: control.checked ? control.p.text : control.p.subtext
+                    font: control.titleFont
+                    color: control.titleColor
                 }
                 Item {
                     Layout.fillWidth: true
@@ -103,7 +108,7 @@ VellButtonBase {
                     text: control.note
                     textFormat: Text.PlainText
                     maximumLineCount: 1
-                    font: VellAppearance.font(10.5, control.noteAccent ? Font.DemiBold : Font.Normal)
+                    font: control.noteFont
                     color: control.noteAccent ? control.p.accent : control.p.faint
                 }
             }

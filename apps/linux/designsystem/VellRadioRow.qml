@@ -1,38 +1,24 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Zendrel.DesignSystem
 
 // One choice of a radio group: a drawn ring, the title, an optional trailing text and an optional detail. The
 // detail stands at the right end on the title's line when it fits there whole; when it does not (a long text, a
 // longer language, a narrow row) it goes under the title and wraps, as it always does with `detailBelow`. Nothing
 // is ever cut: the title wraps too. Every click emits clicked(), also on the selected row: making a row the
-// selected one is the caller's work. Tab reaches it (a click does not take the focus), and Space or Return clicks it.
-//
-// It is a Qt Quick radio button so that a screen reader hears a radio button (a control's role comes from its
-// type), and does what VellButtonBase does for every other button: Space, Return, Enter and a screen reader's Press
-// act as a click, and its focus ring shows the keyboard's focus. It is not checkable (a click changes nothing by
-// itself): `selected` says whether it is the chosen one, which the row keeps telling assistive technology as its
-// checked state, since Qt's button says "not checked" whenever accessibility comes on.
-T.RadioButton {
+// selected one is the caller's work. Tab reaches it (a click does not take the focus), and Space or Return clicks it;
+// a screen reader hears a radio button, checked when `selected` (VellChoiceButton).
+VellChoiceButton {
     id: control
-
-    property alias focusRing: ring
 
     property string title
     property string trailing
     property string detail
     property bool detailBelow: false
-    property bool selected: false
 
     readonly property VellPalette p: VellTheme.palette
     readonly property real ringWidth: 16
 
-    function activate() { clicked() }
-
-    checkable: false
-    autoExclusive: false
-    focusPolicy: Qt.TabFocus
     spacing: 10
     readonly property real minimumGap: 12
     // The width the title line takes with the detail beside it.
@@ -55,17 +41,7 @@ T.RadioButton {
                                  + (trailing.length > 0 ? spacing + Math.ceil(trailingText.implicitWidth) : 0),
                                  detail.length > 0 ? Math.ceil(detailBelowText.implicitWidth) : 0))
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    Accessible.name: title
     Accessible.description: detail
-    Accessible.checkable: true
-    Accessible.checked: selected
-    Accessible.selected: selected
-    Accessible.onCheckedChanged: if (Accessible.checked !== selected) Accessible.checked = selected
-    onSelectedChanged: Accessible.checked = selected
-    Accessible.onPressAction: if (enabled) activate()
-    Accessible.onToggleAction: if (enabled) activate()
-    Keys.onReturnPressed: activate()
-    Keys.onEnterPressed: activate()
 
     background: Rectangle {
         objectName: "wash"
@@ -144,11 +120,5 @@ T.RadioButton {
                 color: control.p.faint
             }
         }
-    }
-
-    VellFocusRing {
-        id: ring
-        z: 1
-        control: ring.parent as T.Control
     }
 }

@@ -5,7 +5,8 @@ import Zendrel.DesignSystem
 // `options` is a list of { value, label } (labels shown verbatim, values distinct). A click selects its option
 // (also when it already is selected) and emits activated(value). With `enabled` false it is drawn at half opacity
 // and no segment reacts. Each segment is a stop of Tab (a click does not take the focus) with a focus ring; Space or
-// Return selects it.
+// Return selects it. A screen reader hears each segment as a radio button, checked for the selected option
+// (VellChoiceButton).
 Rectangle {
     id: control
 
@@ -30,11 +31,10 @@ Rectangle {
         Repeater {
             model: control.options
 
-            delegate: VellButtonBase {
+            delegate: VellChoiceButton {
                 id: segment
 
                 required property var modelData
-                readonly property bool selected: control.selection === modelData.value
 
                 objectName: "segment." + modelData.value
                 y: (segments.height - height) / 2
@@ -46,12 +46,8 @@ Rectangle {
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 font: VellAppearance.font(11.5, selected ? Font.DemiBold : Font.Normal)
+                selected: control.selection === modelData.value
                 focusRing.cornerRadius: 6
-
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                Accessible.selectable: true
-                Accessible.selected: selected
 
                 onClicked: {
                     control.selection = modelData.value

@@ -144,6 +144,11 @@
             <translation>%1 gespart, %2 Datei(en)</translation>
         </message>
         <message>
+            <source>%1 saved, %2 file(s), %3</source>
+            <extracomment>A card of the savings history for screen readers: the amount saved, the number of files, then the card's caption, such as "Since March 2024".</extracomment>
+            <translation>%1 gespart, %2 Datei(en), %3</translation>
+        </message>
+        <message>
             <source>%1, %2, from %3 to %4, %5 percent larger, %6</source>
             <extracomment>Spoken row of a file that grew: name, format, size before, size after, percent, tool caption.</extracomment>
             <translation>%1, %2, von %3 auf %4, %5 Prozent größer, %6</translation>
@@ -1067,6 +1072,11 @@
             <translation>Originalbilder überschreiben?</translation>
         </message>
         <message>
+            <source>Partly in place</source>
+            <extracomment>The state of the Nautilus scripts when one is in place and the other's name holds a file of the user's.</extracomment>
+            <translation>Teilweise vorhanden</translation>
+        </message>
+        <message>
             <source>Paused</source>
             <extracomment>A watched folder that is switched off.</extracomment>
             <translation>Pausiert</translation>
@@ -1598,6 +1608,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Diese Dateien können von hier aus nicht geöffnet werden:</translation>
+        </message>
+        <message>
+            <source>“%1” added to %2.</source>
+            <extracomment>%1 is the name of one Nautilus script, %2 a folder. The other script's name holds a file of the user's.</extracomment>
+            <translation>„%1“ zu %2 hinzugefügt.</translation>
         </message>
         <message>
             <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>

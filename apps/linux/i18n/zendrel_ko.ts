@@ -144,6 +144,11 @@
             <translation>%1 절감, 파일 %2개</translation>
         </message>
         <message>
+            <source>%1 saved, %2 file(s), %3</source>
+            <extracomment>A card of the savings history for screen readers: the amount saved, the number of files, then the card's caption, such as "Since March 2024".</extracomment>
+            <translation>%1 절감, 파일 %2개, %3</translation>
+        </message>
+        <message>
             <source>%1, %2, from %3 to %4, %5 percent larger, %6</source>
             <extracomment>Spoken row of a file that grew: name, format, size before, size after, percent, tool caption.</extracomment>
             <translation>%1, %2, %3에서 %4(으)로, %5퍼센트 증가, %6</translation>
@@ -1057,6 +1062,11 @@
             <translation>원본 이미지를 덮어쓸까요?</translation>
         </message>
         <message>
+            <source>Partly in place</source>
+            <extracomment>The state of the Nautilus scripts when one is in place and the other's name holds a file of the user's.</extracomment>
+            <translation>일부 설치됨</translation>
+        </message>
+        <message>
             <source>Paused</source>
             <extracomment>A watched folder that is switched off.</extracomment>
             <translation>일시 중지됨</translation>
@@ -1586,6 +1596,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>이 파일들은 여기에서 열 수 없습니다:</translation>
+        </message>
+        <message>
+            <source>“%1” added to %2.</source>
+            <extracomment>%1 is the name of one Nautilus script, %2 a folder. The other script's name holds a file of the user's.</extracomment>
+            <translation>“%1”을(를) %2에 추가했습니다.</translation>
         </message>
         <message>
             <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>

@@ -144,6 +144,11 @@
             <translation>Zaoszczędzono %1, plików: %2</translation>
         </message>
         <message>
+            <source>%1 saved, %2 file(s), %3</source>
+            <extracomment>A card of the savings history for screen readers: the amount saved, the number of files, then the card's caption, such as "Since March 2024".</extracomment>
+            <translation>Zaoszczędzono %1, plików: %2, %3</translation>
+        </message>
+        <message>
             <source>%1, %2, from %3 to %4, %5 percent larger, %6</source>
             <extracomment>Spoken row of a file that grew: name, format, size before, size after, percent, tool caption.</extracomment>
             <translation>%1, %2, z %3 do %4, większy o %5 procent, %6</translation>
@@ -1077,6 +1082,11 @@
             <translation>Nadpisać oryginalne obrazy?</translation>
         </message>
         <message>
+            <source>Partly in place</source>
+            <extracomment>The state of the Nautilus scripts when one is in place and the other's name holds a file of the user's.</extracomment>
+            <translation>Częściowo na miejscu</translation>
+        </message>
+        <message>
             <source>Paused</source>
             <extracomment>A watched folder that is switched off.</extracomment>
             <translation>Wstrzymano</translation>
@@ -1610,6 +1620,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Tych plików nie można otworzyć stąd:</translation>
+        </message>
+        <message>
+            <source>“%1” added to %2.</source>
+            <extracomment>%1 is the name of one Nautilus script, %2 a folder. The other script's name holds a file of the user's.</extracomment>
+            <translation>Dodano „%1” do %2.</translation>
         </message>
         <message>
             <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>

@@ -144,6 +144,11 @@
             <translation>%1 economizados, %2 arquivo(s)</translation>
         </message>
         <message>
+            <source>%1 saved, %2 file(s), %3</source>
+            <extracomment>A card of the savings history for screen readers: the amount saved, the number of files, then the card's caption, such as "Since March 2024".</extracomment>
+            <translation>%1 economizados, %2 arquivo(s), %3</translation>
+        </message>
+        <message>
             <source>%1, %2, from %3 to %4, %5 percent larger, %6</source>
             <extracomment>Spoken row of a file that grew: name, format, size before, size after, percent, tool caption.</extracomment>
             <translation>%1, %2, de %3 para %4, %5 por cento maior, %6</translation>
@@ -1067,6 +1072,11 @@
             <translation>Sobrescrever as imagens originais?</translation>
         </message>
         <message>
+            <source>Partly in place</source>
+            <extracomment>The state of the Nautilus scripts when one is in place and the other's name holds a file of the user's.</extracomment>
+            <translation>Parcialmente no lugar</translation>
+        </message>
+        <message>
             <source>Paused</source>
             <extracomment>A watched folder that is switched off.</extracomment>
             <translation>Pausada</translation>
@@ -1598,6 +1608,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>Estes arquivos não podem ser abertos daqui:</translation>
+        </message>
+        <message>
+            <source>“%1” added to %2.</source>
+            <extracomment>%1 is the name of one Nautilus script, %2 a folder. The other script's name holds a file of the user's.</extracomment>
+            <translation>“%1” adicionado a %2.</translation>
         </message>
         <message>
             <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>

@@ -144,6 +144,11 @@
             <translation>节省 %1，%2 个文件</translation>
         </message>
         <message>
+            <source>%1 saved, %2 file(s), %3</source>
+            <extracomment>A card of the savings history for screen readers: the amount saved, the number of files, then the card's caption, such as "Since March 2024".</extracomment>
+            <translation>节省 %1，%2 个文件，%3</translation>
+        </message>
+        <message>
             <source>%1, %2, from %3 to %4, %5 percent larger, %6</source>
             <extracomment>Spoken row of a file that grew: name, format, size before, size after, percent, tool caption.</extracomment>
             <translation>%1，%2，从 %3 变为 %4，增大百分之 %5，%6</translation>
@@ -1057,6 +1062,11 @@
             <translation>要覆盖原文件吗？</translation>
         </message>
         <message>
+            <source>Partly in place</source>
+            <extracomment>The state of the Nautilus scripts when one is in place and the other's name holds a file of the user's.</extracomment>
+            <translation>部分就位</translation>
+        </message>
+        <message>
             <source>Paused</source>
             <extracomment>A watched folder that is switched off.</extracomment>
             <translation>已暂停</translation>
@@ -1586,6 +1596,11 @@
             <source>These files cannot be opened from here:</source>
             <extracomment>The open panel's warning about chosen files it cannot open; why, for each file, follows on lines of its own.</extracomment>
             <translation>无法从此处打开这些文件：</translation>
+        </message>
+        <message>
+            <source>“%1” added to %2.</source>
+            <extracomment>%1 is the name of one Nautilus script, %2 a folder. The other script's name holds a file of the user's.</extracomment>
+            <translation>已将“%1”添加到 %2。</translation>
         </message>
         <message>
             <source>“%1” in %2 is not Zendrel’s; it was left as it is.</source>

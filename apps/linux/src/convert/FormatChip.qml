@@ -2,11 +2,10 @@ import QtQuick
 import Zendrel.DesignSystem
 
 // One target format of the conversion sheet: accent-filled when selected, a hairline chip otherwise. Tab reaches it
-// (a click does not take the focus), and Space picks it; Return and Enter are the sheet's (Convert).
-VellButtonBase {
+// (a click does not take the focus), and Space picks it; Return and Enter are the sheet's (Convert). A screen reader
+// hears a radio button, checked for the chosen target (VellChoiceButton).
+VellChoiceButton {
     id: chip
-
-    property bool selected: false
 
     takesReturn: false
 
@@ -18,11 +17,6 @@ VellButtonBase {
     bottomPadding: 7
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.checkable: true
-    Accessible.checked: selected
-    Accessible.selected: selected
 
     contentItem: Text {
         text: chip.text

@@ -51,8 +51,7 @@ Rectangle {
 
         Accessible.role: Accessible.StaticText
         Accessible.name: modelData.title
-        //: A card of the savings history for screen readers: the amount saved, then the number of files.
-        Accessible.description: qsTranslate("Zendrel", "%1 saved, %2 file(s)").arg(amount).arg(modelData.files)
+        Accessible.description: modelData.spoken
 
         ColumnLayout {
             id: cardColumn
@@ -158,6 +157,7 @@ Rectangle {
                         color: sheet.p.text
                         textFormat: Text.PlainText
                         Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
                     Text {
                         Layout.fillWidth: true
@@ -253,6 +253,9 @@ Rectangle {
                     title: qsTranslate("Zendrel", "Keep a savings history")
                     note: qsTranslate("Zendrel", "Stored only on this computer. Nothing is uploaded.")
                     noteUnder: true
+                    titleFont: VellAppearance.font(12.5, Font.Medium)
+                    titleColor: sheet.p.text
+                    noteFont: VellAppearance.font(11)
                     checked: sheet.model.recordingEnabled
                     onToggled: {
                         sheet.model.recordingEnabled = checked

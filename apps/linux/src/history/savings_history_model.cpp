@@ -168,12 +168,23 @@ void SavingsHistoryModel::setOverviewMap(const QVariantMap& map) {
 }
 
 QVariantList SavingsHistoryModel::cards() const {
-  const auto card = [this](const QString& title, const zendrel::HistoryBucket* bucket, const QString& caption) {
+  const auto card = [](const QString& title, const zendrel::HistoryBucket* bucket, const QString& caption) {
+    const QString amount = byteText(bucket ? bucket->bytesSaved : 0);
+    const QString files = QString::number(bucket ? bucket->files : 0);
+    // What a screen reader says of the card after its title: all it shows, the caption included.
+    const QString spoken =
+        caption.isEmpty()
+            //: A card of the savings history for screen readers: the amount saved, then the number of files.
+            ? QCoreApplication::translate("Zendrel", "%1 saved, %2 file(s)").arg(amount, files)
+            //: A card of the savings history for screen readers: the amount saved, the number of files, then the
+            //: card's caption, such as "Since March 2024".
+            : QCoreApplication::translate("Zendrel", "%1 saved, %2 file(s), %3").arg(amount, files, caption);
     return QVariantMap{{QStringLiteral("title"), title},
                        {QStringLiteral("bytesSaved"), bucket ? static_cast<double>(bucket->bytesSaved) : 0.0},
-                       {QStringLiteral("amount"), byteText(bucket ? bucket->bytesSaved : 0)},
+                       {QStringLiteral("amount"), amount},
                        {QStringLiteral("files"), bucket ? static_cast<double>(bucket->files) : 0.0},
-                       {QStringLiteral("caption"), caption}};
+                       {QStringLiteral("caption"), caption},
+                       {QStringLiteral("spoken"), spoken}};
   };
   const bool has = m_overview.has_value();
   return {card(QCoreApplication::translate("Zendrel", "This month"), has ? &m_overview->thisMonth : nullptr, QString()),

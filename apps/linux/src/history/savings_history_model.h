@@ -43,7 +43,8 @@ class SavingsHistoryModel : public QObject, public QQmlParserStatus {
   Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged FINAL)
   // Whether anything was ever recorded: the chart and "Clear History…" depend on it.
   Q_PROPERTY(bool hasHistory READ hasHistory NOTIFY overviewChanged FINAL)
-  // [{title, bytesSaved, amount (the bytes as text), files, caption}] for "This month", "This year" and "All time".
+  // [{title, bytesSaved, amount (the bytes as text), files, caption, spoken (what a screen reader says after the
+  // title)}] for "This month", "This year" and "All time".
   Q_PROPERTY(QVariantList cards READ cards NOTIFY overviewChanged FINAL)
   // [{label, bytes, value}] oldest first; value is bytes in the chart unit.
   Q_PROPERTY(QVariantList months READ months NOTIFY overviewChanged FINAL)

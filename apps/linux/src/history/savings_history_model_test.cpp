@@ -128,6 +128,8 @@ TEST_F(SavingsHistoryModelTest, ReloadsAtEveryChangeAndClearsOnlyAfterConfirmati
   EXPECT_EQ(cards[0].toMap()["title"], "This month");
   EXPECT_TRUE(cards[0].toMap()["caption"].toString().isEmpty());
   EXPECT_TRUE(cards[2].toMap()["caption"].toString().startsWith("Since "));
+  EXPECT_EQ(cards[0].toMap()["spoken"], "2 MB saved, 1 file(s)");
+  EXPECT_EQ(cards[2].toMap()["spoken"], "2 MB saved, 1 file(s), " + cards[2].toMap()["caption"].toString());
   EXPECT_EQ(model.chartUnitLabel(), "MB");
   const QVariantMap thisMonth = model.months().back().toMap();
   EXPECT_EQ(thisMonth["bytes"].toDouble(), 2'000'000);

@@ -143,6 +143,29 @@ TestCase {
         const captions = findAll(sheet, "caption")
         compare(captions.length, 1)
         verify(captions[0].text.startsWith("Since "))
+        // A screen reader hears what each card shows after its title, the caption included.
+        const cards = findAll(sheet, "card")
+        compare(cards[0].Accessible.description, "0 KB saved, 3 file(s)")
+        compare(cards[2].Accessible.description, "0 KB saved, 3 file(s), " + captions[0].text)
+    }
+
+    // The recording toggle is labelled by a title over its explanation, in the sheet's own sizes (not a plain check
+    // row's 13 over 10.5), the title in the text colour whether recording is on or off.
+    function test_recordingToggleLabel() {
+        const sheet = sheetWith(overview([0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100], 1))
+        const row = find(sheet, "recordingCheck")
+        const title = find(row, "title")
+        const note = find(row, "noteBelow")
+        verify(note.visible)
+        compare(title.font.pointSize, VellAppearance.font(12.5).pointSize)
+        compare(title.font.weight, Font.Medium)
+        compare(note.font.pointSize, VellAppearance.font(11).pointSize)
+        compare(note.font.weight, Font.Normal)
+        verify(Qt.colorEqual(note.color, sheet.p.subtext))
+        for (const on of [true, false]) {
+            row.checked = on
+            verify(Qt.colorEqual(title.color, sheet.p.text), on ? "on" : "off")
+        }
     }
 
     function test_savedAmountsUseTheSavingsColour() {

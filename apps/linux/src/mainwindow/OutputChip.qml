@@ -5,8 +5,8 @@ import Zendrel.DesignSystem
 
 // The toolbar's one-line summary of where results go and what metadata they keep. Of its four renderings (see
 // ChipFit.outputCandidates) it shows the first whose one-line width fits `offeredWidth`, else the shortest; a
-// text is never cut. A click opens or closes the output popover below it; opened from the keyboard, the popover
-// gives the chip its focus ring back when it closes.
+// text is never cut. A click opens or closes the output popover below it, with the focus on the chosen destination;
+// opened from the keyboard, the popover gives the chip its focus ring back when it closes.
 VellButtonBase {
     id: chip
 
@@ -102,7 +102,13 @@ VellButtonBase {
         focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-        onAboutToShow: panelView.backupToTrash = chip.settings ? chip.settings.backupOriginalsToTrash() : true
+        // Opened from the keyboard (the chip showed its ring), the chosen destination shows it in turn.
+        property bool openedByKeys: false
+        onAboutToShow: {
+            openedByKeys = chip.visualFocus
+            panelView.backupToTrash = chip.settings ? chip.settings.backupOriginalsToTrash() : true
+        }
+        onOpened: panelView.focusCurrentChoice(openedByKeys ? Qt.TabFocusReason : Qt.PopupFocusReason)
         onClosed: if (chip.model) chip.model.showOutputPanel = false
 
         background: Rectangle {

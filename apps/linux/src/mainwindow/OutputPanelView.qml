@@ -5,9 +5,28 @@ import Zendrel.DesignSystem
 
 // The output popover's content: where results are saved, which metadata they keep and whether they keep the
 // originals' dates. Every choice goes straight to the output settings; there is nothing to confirm and the popover
-// stays open after a choice.
+// stays open after a choice. It opens with the focus on the chosen destination; Up and Down move the focus through
+// its controls as Shift+Tab and Tab do (only the focus: Space or Return chooses, since a choice acts at once and
+// "In a folder…" may open the folder chooser).
 Rectangle {
     id: panel
+
+    Keys.onUpPressed: step(false)
+    Keys.onDownPressed: step(true)
+
+    function step(forward) {
+        const at = panel.Window.activeFocusItem
+        const next = at ? at.nextItemInFocusChain(forward) : null
+        if (next) next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    // Gives the keyboard's focus to the chosen destination, where the popover opens (`reason` decides whether the
+    // focus ring shows, as the way the popover was opened does).
+    function focusCurrentChoice(reason) {
+        const rows = { keepCopy: keepCopyRow, overwrite: overwriteRow, folder: folderRow }
+        const row = rows[destination] ?? keepCopyRow
+        row.forceActiveFocus(reason)
+    }
 
     property OutputSettings settings
     // Whether originals about to be overwritten are first copied to the Trash (words the overwrite row).
@@ -50,6 +69,7 @@ Rectangle {
                 Layout.bottomMargin: 6
             }
             VellRadioRow {
+                id: keepCopyRow
                 objectName: "keepCopyRow"
                 Layout.fillWidth: true
                 title: qsTranslate("Zendrel", "Keep a copy")
@@ -58,6 +78,7 @@ Rectangle {
                 onClicked: panel.settings.select("keepCopy")
             }
             VellRadioRow {
+                id: overwriteRow
                 objectName: "overwriteRow"
                 Layout.fillWidth: true
                 title: qsTranslate("Zendrel", "Overwrite originals")
@@ -66,6 +87,7 @@ Rectangle {
                 onClicked: panel.settings.select("overwrite")
             }
             VellRadioRow {
+                id: folderRow
                 objectName: "folderRow"
                 Layout.fillWidth: true
                 title: qsTranslate("Zendrel", "In a folder…")

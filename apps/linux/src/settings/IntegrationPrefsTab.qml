@@ -4,7 +4,8 @@ import Zendrel
 import Zendrel.DesignSystem
 
 // The Integration tab: what the file-manager actions and the session-bus service do, and the button that links the
-// actions into the user's file-manager folders (FileManagerActions holds the state and does the file work).
+// actions into the user's file-manager folders (FileManagerActions holds the state and does the file work). A screen
+// reader hears each folder's state as its row's description, and the last request's report as a status.
 PrefsScaffold {
     id: tab
 
@@ -55,6 +56,7 @@ PrefsScaffold {
         title: qsTranslate("Zendrel", "Nautilus scripts")
         subtitle: FileManagerActions.scriptsFolder
         topDivider: true
+        Accessible.description: FileManagerActions.nautilusState
 
         Text {
             objectName: "state"
@@ -70,6 +72,7 @@ PrefsScaffold {
         title: qsTranslate("Zendrel", "Dolphin service menu")
         subtitle: FileManagerActions.menusFolder
         topDivider: true
+        Accessible.description: FileManagerActions.dolphinState
 
         Text {
             objectName: "state"
@@ -92,6 +95,10 @@ PrefsScaffold {
             wrapMode: Text.Wrap
             font: VellAppearance.font(11.5)
             color: tab.p.subtext
+            // What the last request did, read out as the status it is.
+            Accessible.role: Accessible.StatusBar
+            Accessible.name: text
+            Accessible.ignored: text.length === 0
         }
         VellControlButton {
             objectName: "removeFromFileManagers"

@@ -107,6 +107,11 @@ bool FileManagerSurvey::nautilusInPlace() const {
   return std::ranges::all_of(scripts, [](Placed placed) { return placed == Placed::ours || placed == Placed::same; });
 }
 
+bool FileManagerSurvey::nautilusPartlyInPlace() const {
+  return !nautilusInPlace() &&
+         std::ranges::any_of(scripts, [](Placed placed) { return placed == Placed::ours || placed == Placed::same; });
+}
+
 bool FileManagerSurvey::menuInUserFolder() const { return menu == Placed::ours || menu == Placed::same; }
 
 bool FileManagerSurvey::canAdd() const {
@@ -151,19 +156,29 @@ FileManagerChange addFileManagerActions(const FileManagerPlaces& places) {
     report << QCoreApplication::translate("Zendrel", "The Nautilus scripts are not in %1.")
                   .arg(files::withTilde(places.scriptsSource));
   } else {
-    bool added = false;
+    QStringList added;
+    bool userKeepsOne = false;
     QString error;
     for (std::size_t i = 0; i < before.scripts.size() && error.isEmpty(); ++i) {
-      if (before.scripts.at(i) == Placed::foreign) report << keptLine(scriptName(i), scripts);
+      if (before.scripts.at(i) == Placed::foreign) {
+        report << keptLine(scriptName(i), scripts);
+        userKeepsOne = true;
+      }
       if (before.scripts.at(i) != Placed::missing) continue;
       error = link(places.scriptsSource + u'/' + scriptName(i), scripts + u'/' + scriptName(i));
-      added = added || error.isEmpty();
+      if (error.isEmpty()) added << scriptName(i);
     }
     if (!error.isEmpty()) {
       //: %1 is a folder, %2 the system's reason.
       report << QCoreApplication::translate("Zendrel", "Could not add the Nautilus scripts to %1: %2")
                     .arg(files::withTilde(scripts), error);
-    } else if (added) {
+    } else if (!added.isEmpty() && userKeepsOne) {
+      // Not the set: the line names what was added, as the tab's "Partly in place" does.
+      for (const QString& name : added) {
+        //: %1 is the name of one Nautilus script, %2 a folder. The other script's name holds a file of the user's.
+        report << QCoreApplication::translate("Zendrel", "“%1” added to %2.").arg(name, files::withTilde(scripts));
+      }
+    } else if (!added.isEmpty()) {
       //: %1 is a folder.
       report << QCoreApplication::translate("Zendrel", "Nautilus scripts added to %1.").arg(files::withTilde(scripts));
     } else if (before.nautilusInPlace()) {
@@ -248,8 +263,10 @@ FileManagerActions::DolphinMenu FileManagerActions::dolphinMenu() const {
 
 QString FileManagerActions::nautilusState() const {
   if (!m_surveyed) return {};
-  return nautilusInPlace() ? QCoreApplication::translate("Zendrel", "In place")
-                           : QCoreApplication::translate("Zendrel", "Not in place");
+  if (nautilusInPlace()) return QCoreApplication::translate("Zendrel", "In place");
+  //: The state of the Nautilus scripts when one is in place and the other's name holds a file of the user's.
+  if (m_survey.nautilusPartlyInPlace()) return QCoreApplication::translate("Zendrel", "Partly in place");
+  return QCoreApplication::translate("Zendrel", "Not in place");
 }
 
 QString FileManagerActions::dolphinState() const {

@@ -72,6 +72,8 @@ struct FileManagerSurvey {
   Placed menu = Placed::missing;
 
   [[nodiscard]] bool nautilusInPlace() const;
+  // Some of the scripts are in place, not all (a name is taken by a file of the user's).
+  [[nodiscard]] bool nautilusPartlyInPlace() const;
   [[nodiscard]] bool menuInUserFolder() const;
   // Something is missing that a request would place.
   [[nodiscard]] bool canAdd() const;
@@ -104,7 +106,7 @@ class FileManagerActions : public QObject, public zendrel::qml::ProvidedSingleto
   Q_PROPERTY(bool canRemove READ canRemove NOTIFY changed FINAL)
   Q_PROPERTY(bool nautilusInPlace READ nautilusInPlace NOTIFY changed FINAL)
   Q_PROPERTY(DolphinMenu dolphinMenu READ dolphinMenu NOTIFY changed FINAL)
-  // The states as the tab shows them ("In place", "System-wide", ...).
+  // The states as the tab shows them ("In place", "Partly in place", "System-wide", ...).
   Q_PROPERTY(QString nautilusState READ nautilusState NOTIFY changed FINAL)
   Q_PROPERTY(QString dolphinState READ dolphinState NOTIFY changed FINAL)
   // The user's folders, with the home folder as "~".

@@ -159,7 +159,13 @@ TEST_F(FileManagerActionsTest, AFileOfTheSameNameThatZendrelDidNotLinkIsNeverTou
     EXPECT_EQ(linkText(scriptsFolder() + u'/' + kCompressInPlace),
               QFile::encodeName(installedScripts() + u'/' + kCompressInPlace));
     EXPECT_EQ(added.survey.nautilusInPlace(), c.inPlace);
+    EXPECT_EQ(added.survey.nautilusPartlyInPlace(), !c.inPlace);
     EXPECT_EQ(added.report.contains(kept), !c.inPlace) << added.report.join(u'\n').toStdString();
+    // What the report says was added is what is in place: the set, or the one script beside the user's file.
+    const QString addedLine =
+        c.inPlace ? QStringLiteral("Nautilus scripts added to ~/.local/share/nautilus/scripts.")
+                  : QStringLiteral("“Compress in Place with Zendrel” added to ~/.local/share/nautilus/scripts.");
+    EXPECT_TRUE(added.report.contains(addedLine)) << added.report.join(u'\n').toStdString();
 
     const FileManagerChange removed = removeFileManagerActions(places());
     EXPECT_TRUE(QFileInfo(script).isSymLink() || QFileInfo::exists(script));
@@ -263,6 +269,17 @@ TEST_F(FileManagerActionsTest, TheModelPublishesTheStateAndTheReport) {
   EXPECT_EQ(model.nautilusState(), QStringLiteral("Not in place"));
   EXPECT_EQ(model.dolphinMenu(), FileManagerActions::DolphinMenu::SystemWide);
   EXPECT_EQ(model.dolphinState(), QStringLiteral("System-wide"));
+
+  // A script of the user's under one of the names: the other is added, and the state and the report agree on it.
+  ASSERT_TRUE(write(scriptsFolder() + u'/' + kCompress, "#!/bin/sh\necho my own\n"));
+  model.add();
+  QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), 10'000);
+  EXPECT_EQ(model.nautilusState(), QStringLiteral("Partly in place"));
+  EXPECT_EQ(model.report(),
+            QStringLiteral("“Compress with Zendrel” in ~/.local/share/nautilus/scripts is not Zendrel’s; it was left "
+                           "as it is.\n“Compress in Place with Zendrel” added to ~/.local/share/nautilus/scripts.\n"
+                           "Dolphin already has the menu system-wide."));
+  EXPECT_FALSE(model.canAdd());
 }
 
 }  // namespace

@@ -321,15 +321,17 @@ Item {
                 }
 
                 Rectangle {
-                    visible: sheet.showCredits
+                    visible: credits.visible
                     Layout.fillWidth: true
                     Layout.preferredHeight: 1
                     color: sheet.p.border
                 }
 
+                // Shown while folded out and while it fades out after a fold: it goes once it has faded.
                 Rectangle {
+                    id: credits
                     objectName: "credits"
-                    visible: sheet.showCredits
+                    visible: sheet.showCredits || opacity > 0
                     opacity: sheet.showCredits ? 1 : 0
                     Layout.fillWidth: true
                     Layout.preferredHeight: visible ? creditsColumn.implicitHeight + 28 : 0

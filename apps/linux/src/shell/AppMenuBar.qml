@@ -6,6 +6,10 @@ import Zendrel.DesignSystem
 // toolbar colour, each with its mnemonic underlined (Alt and that letter open the menu). A title is drawn as the
 // current one while its menu is open (or under the pointer while none is), never after its menu closed: an item
 // that opens a sheet leaves no title lit.
+//
+// A screen reader meets each title as the entry of a menu bar that opens a menu (a menu item, as every menu bar of
+// the desktop's Qt programs has them): Qt Quick gives its own title the role of a whole menu bar, and a control's
+// role comes from its type, so the title hides itself from assistive technology and an item over it speaks for it.
 T.MenuBar {
     id: bar
 
@@ -35,9 +39,16 @@ T.MenuBar {
         bottomPadding: 4
         hoverEnabled: true
         font: VellAppearance.font(13)
-        Accessible.name: (title.menu as VellMenu)?.spokenTitle ?? ""
-        // A screen reader's Press opens the menu, as a click does (Qt Quick's titles ignore it).
-        Accessible.onPressAction: title.triggered()
+        Accessible.ignored: true
+
+        Item {
+            objectName: "spokenTitle"
+            anchors.fill: parent
+            Accessible.role: Accessible.MenuItem
+            Accessible.name: (title.menu as VellMenu)?.spokenTitle ?? ""
+            // A screen reader's Press opens the menu, as a click does.
+            Accessible.onPressAction: title.triggered()
+        }
 
         contentItem: Text {
             text: (title.menu as VellMenu)?.titleMarkup ?? ""

@@ -50,8 +50,8 @@ TEST(AboutView, ShowsTheVersionFoldsItsCreditsAndAsksToCloseFromItsButton) {
   QQuickItem* credits = findVisualChild(sheet, "credits");
   ASSERT_TRUE(credits);
   EXPECT_FALSE(credits->isVisible());
-  const qreal foldedHeight = sheet->implicitHeight();
   ASSERT_TRUE(testing::waitLaidOut(&window));
+  const qreal foldedHeight = sheet->implicitHeight();
   window.grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/about-folded.png"));
 
   QQuickItem* fold = findVisualChild(sheet, "foldButton");
@@ -64,6 +64,15 @@ TEST(AboutView, ShowsTheVersionFoldsItsCreditsAndAsksToCloseFromItsButton) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return credits->opacity() == 1; }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(testing::waitLaidOut(&window));
   window.grabWindow().save(QStringLiteral(ZENDREL_APP_BINARY_DIR "/about-credits.png"));
+
+  // Folded again, they fade out before they go (no event has run yet: the fade has not begun), then the sheet is as
+  // short as before.
+  sheet->setProperty("showCredits", false);
+  EXPECT_TRUE(credits->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !credits->isVisible(); }, zendrel_test::kPatienceMs));
+  EXPECT_EQ(credits->opacity(), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sheet->implicitHeight() == foldedHeight; }, zendrel_test::kPatienceMs))
+      << sheet->implicitHeight() << " " << foldedHeight;
 
   QSignalSpy dismissed(sheet, SIGNAL(dismissRequested()));
   QQuickItem* close = findVisualChild(sheet, "closeButton");

@@ -65,17 +65,28 @@ const QtText qtTexts[] = {
     {"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'.")},
 };
 
+// The first of `languages` that the interface speaks: "en" or a catalogue code; empty when it speaks none of them.
+QString spokenLanguage(const QStringList& languages) {
+  for (const QString& language : languages) {
+    if (QString code = codeFor(language); !code.isEmpty()) return code;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::span<const QtText> qtTextsOurCataloguesCarry() { return qtTexts; }
 
 QString catalogueCode(const QStringList& languages) {
-  for (const QString& language : languages) {
-    const QString code = codeFor(language);
-    if (code == QLatin1String("en")) return {};
-    if (!code.isEmpty()) return code;
-  }
-  return {};
+  const QString code = spokenLanguage(languages);
+  return code == QLatin1String("en") ? QString() : code;
+}
+
+QLocale interfaceLocale(const QStringList& languages, const QLocale& system) {
+  const QString code = spokenLanguage(languages);
+  if (code.isEmpty()) return system;
+  const QLocale spoken(code);
+  return spoken.language() == system.language() && spoken.script() == system.script() ? system : spoken;
 }
 
 QStringList preferredLanguages(const PreferencesStore& preferences) {
@@ -127,9 +138,13 @@ bool installCatalogues(const QString& code, QObject& owner) {
   return true;
 }
 
-QString installTranslations(QCoreApplication& app, const PreferencesStore& preferences) {
-  const QString code = catalogueCode(preferredLanguages(preferences));
-  return installCatalogues(code, app) ? code : QString();
+QString installTranslations(QObject& owner, const PreferencesStore& preferences) {
+  const QStringList languages = preferredLanguages(preferences);
+  const QString code = catalogueCode(languages);
+  const bool loaded = installCatalogues(code, owner);
+  // A language whose catalogue is missing is not spoken: the texts stay English, the locale the desktop's.
+  QLocale::setDefault(loaded || code.isEmpty() ? interfaceLocale(languages, QLocale::system()) : QLocale::system());
+  return loaded ? code : QString();
 }
 
 }  // namespace zendrel::app

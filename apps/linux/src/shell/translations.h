@@ -3,13 +3,17 @@
 // stored "AppleLanguages" list, else the desktop's UI languages. English is the source text, so it needs no
 // catalogue. Catalogues are zendrel_<code>.qm beside the program: <program dir>/translations in the build tree,
 // <prefix>/share/zendrel/translations when installed.
+//
+// The language chosen also writes the interface's dates and numbers: Qt's default locale follows it, so Russian
+// chosen on an English desktop reads "С декабря 2026 г.", never "С December 2026 г.". A desktop of the same
+// language keeps its own locale (a Swiss German desktop keeps its "1’234"); the C library's locale is never touched.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <span>
 
-class QCoreApplication;
 class QObject;
 
 namespace zendrel::app {
@@ -45,8 +49,12 @@ struct QtText {
 // Portuguese has none of them. Qt's catalogue is installed after ours and so answers first; ours fills its gaps.
 [[nodiscard]] std::span<const QtText> qtTextsOurCataloguesCarry();
 
-// Loads the catalogues of the preferred language into `app` (which owns them). Returns the code loaded, empty when
-// the program runs in English.
-QString installTranslations(QCoreApplication& app, const PreferencesStore& preferences);
+// The locale of the first of `languages` that the interface speaks (English, or a language with a catalogue): that
+// language's own, or `system` when `system` is of that language and script; `system` when none is spoken.
+[[nodiscard]] QLocale interfaceLocale(const QStringList& languages, const QLocale& system);
+
+// Loads the catalogues of the preferred language into the application (`owner` owns them) and makes the locale of
+// that language Qt's default. Returns the code loaded, empty when the program runs in English.
+QString installTranslations(QObject& owner, const PreferencesStore& preferences);
 
 }  // namespace zendrel::app

@@ -1,6 +1,8 @@
 #include "shell/translations.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -50,6 +52,43 @@ TEST(Translations, TheStoredChoiceComesBeforeTheStoredListAndTheSystem) {
   EXPECT_EQ(catalogueCode(zendrel::app::preferredLanguages(store)), QStringLiteral("pt_BR"));
   store.setString(QStringLiteral("zr.pref.general.language"), QStringLiteral("system"));
   EXPECT_EQ(zendrel::app::preferredLanguages(store), QStringList{QStringLiteral("ja")});
+}
+
+// The language spoken writes the dates and numbers too; a desktop of that language keeps its own formats.
+TEST(Translations, TheLocaleIsTheSpokenLanguages) {
+  struct Case {
+    QStringList languages;
+    const char* system;
+    const char* locale;
+  };
+  const Case cases[] = {
+      {{"ru"}, "en_US", "ru_RU"},      {{"ja"}, "en_GB", "ja_JP"},          {{"pt-BR"}, "en_US", "pt_BR"},
+      {{"en"}, "ru_RU", "en_US"},      {{"de"}, "de_CH", "de_CH"},           // the desktop's region stays: "1’234"
+      {{"zh-Hant"}, "zh_CN", "zh_TW"},                                       // same language, another script
+      {{"zh-Hans"}, "zh_SG", "zh_SG"}, {{"sv", "fr-FR"}, "en_US", "fr_FR"},  // the first language spoken
+      {{"sv"}, "ko_KR", "ko_KR"},                                            // none spoken: the desktop's
+      {{}, "ko_KR", "ko_KR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.languages.join(QLatin1Char(',')).toStdString() + " on " + c.system);
+    EXPECT_EQ(zendrel::app::interfaceLocale(c.languages, QLocale(QString::fromLatin1(c.system))).name(),
+              QString::fromLatin1(c.locale));
+  }
+}
+
+// Russian chosen on a desktop in another language: the catalogue and the month names come together.
+TEST(Translations, TheChosenLanguageBecomesTheDefaultLocale) {
+  const QLocale before;
+  QTemporaryDir dir;
+  zendrel::app::PreferencesStore store(dir.filePath(QStringLiteral("preferences.json")));
+  store.setString(QStringLiteral("zr.pref.general.language"), QStringLiteral("ru"));
+  {
+    QObject owner;
+    EXPECT_EQ(zendrel::app::installTranslations(owner, store), QStringLiteral("ru"));
+    EXPECT_EQ(QLocale().language(), QLocale::Russian);
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 15), QStringLiteral("MMMM yyyy")), QStringLiteral("декабря 2026"));
+  }
+  QLocale::setDefault(before);
 }
 
 // Ours first, then Qt's own through its "qt_" catalogue: the standard buttons and widget dialogs (qtbase) and the

@@ -19,6 +19,7 @@
 #include "batch/main_view_model.h"
 #include "fakes/batch_kit.h"
 #include "platform/dbus/session_instance.h"
+#include "platform/preferences/preferences_store.h"
 #include "shell/app_menus.h"
 #include "shell/app_scenes.h"
 #include "shell/app_services.h"
@@ -83,7 +84,7 @@ AssembledApp::AssembledApp(const AssembledOptions& options) {
     for (const QByteArray& line : options.historyLines) lines += line + '\n';
     writeFile(m_home.appDataFolder() + QStringLiteral("/history.jsonl"), lines);
   }
-  installCatalogues(options.language, m_translations);
+  installTranslations(m_translations, PreferencesStore(m_home.preferencesPath()));
 
   m_log = std::make_unique<LogCapture>();
   if (!options.busAddress.isEmpty()) {
@@ -115,6 +116,7 @@ AssembledApp::~AssembledApp() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::sendPostedEvents();
   m_log.reset();
+  QLocale::setDefault(m_locale);
 }
 
 QQuickWindow* AssembledApp::mainWindow() const { return m_app ? m_app->scenes().mainWindow() : nullptr; }

@@ -16,13 +16,15 @@
 //   program is made: warnings() is what a test fails on. The two exceptions are the offscreen platform's own notice
 //   that it cannot size widget windows ("This plugin does not support ..."), which no desktop prints, and Qt's
 //   animation timer's note that a grabbed window's driver had already stopped.
-// - The language is installed before the program is made, as main.cpp does; the appearance is the stored choice,
-//   which the program applies at launch. Both are undone when the AssembledApp goes, so several can run one after
-//   another in one process (one at a time).
+// - The language is installed from the stored preferences before the program is made, as main.cpp does (its
+//   catalogues and the locale that writes dates and numbers); the appearance is the stored choice, which the program
+//   applies at launch. Both are undone when the AssembledApp goes, so several can run one after another in one
+//   process (one at a time).
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -121,6 +123,8 @@ class AssembledApp {
  private:
   TemporaryHome m_home;
   QObject m_translations;
+  // Qt's default locale before the program's language was installed.
+  QLocale m_locale;
   std::unique_ptr<LogCapture> m_log;
   std::unique_ptr<dbus::SessionInstance> m_instance;
   std::unique_ptr<ZendrelApp> m_app;

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QQmlListReference>
@@ -386,6 +387,33 @@ TEST(AssembledProgram, TheSavingsHistorySheetShowsTheStoredTotalsAndReachesTheSt
       },
       zendrel_test::kPatienceMs));
   EXPECT_FALSE(clear->isEnabled());
+  EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
+}
+
+// Russian chosen in Settings on a desktop in another language (the tests' is C): the history's dates are Russian as
+// well, not the desktop's English months inside Russian sentences.
+TEST(AssembledProgram, TheChosenLanguageWritesTheHistorysDates) {
+  AssembledOptions options;
+  options.language = QStringLiteral("ru");
+  const QDateTime first = QDateTime::currentDateTime().addDays(-40);
+  options.historyLines.append(historyLine(first.toSecsSinceEpoch(), 1, 10'000, 4'000));
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started());
+  QObject* sheet = program.openSheet(QStringLiteral("savingsHistory"), QStringLiteral("savingsHistorySheet"));
+  ASSERT_TRUE(sheet);
+  auto* content = sheet->property("content").value<QQuickItem*>();
+  ASSERT_TRUE(content);
+
+  const QLocale russian(QLocale::Russian);
+  // The all-time card's caption (the others have none).
+  const QString caption = cardTexts(content, QStringLiteral("caption")).back();
+  EXPECT_TRUE(caption.startsWith(QStringLiteral("С ") + russian.monthName(first.date().month())))
+      << caption.toStdString();
+  EXPECT_FALSE(caption.contains(QLocale::c().monthName(first.date().month()))) << caption.toStdString();
+  const QList<QObject*> labels = AssembledApp::findAll(content, QStringLiteral("monthLabel"));
+  ASSERT_EQ(labels.size(), 12);
+  EXPECT_EQ(labels.back()->property("text").toString(),
+            russian.standaloneMonthName(QDate::currentDate().month(), QLocale::ShortFormat));
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
 

@@ -29,6 +29,7 @@
 
 #include "batch/trash_backup.h"
 #include "harness/assembled_app.h"
+#include "output/output_settings.h"
 #include "shell/app_services.h"
 #include "shell/damaged_preferences_notice.h"
 #include "shell/zendrel_app.h"
@@ -508,11 +509,21 @@ TEST_P(Keyboard, TheResultsListAndTheOutputChip) {
   press(main(), Qt::Key_Space);
   EXPECT_EQ(line(selection()), line({ids[1]}));
 
-  // The output chip: Space opens the popover, Escape closes it and the ring is back on the chip.
+  // The output chip: Space opens the popover on the chosen destination, with its ring; Down and Up move through
+  // the choices without choosing; Escape closes it and the ring is back on the chip.
   ASSERT_TRUE(tabTo(main(), QStringLiteral("outputChip"), true));
   QObject* popover = AssembledApp::find(main(), QStringLiteral("outputPopover"));
   press(main(), Qt::Key_Space);
   ASSERT_TRUE(QTest::qWaitFor([&] { return opened(popover); }, zendrel_test::kPatienceMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return focused(main()) == "keepCopyRow"; }, zendrel_test::kPatienceMs))
+      << focused(main());
+  EXPECT_TRUE(ringOnFocus(main()));
+  press(main(), Qt::Key_Down);
+  EXPECT_EQ(focused(main()), "overwriteRow");
+  EXPECT_TRUE(ringOnFocus(main()));
+  press(main(), Qt::Key_Up);
+  EXPECT_EQ(focused(main()), "keepCopyRow");
+  EXPECT_EQ(m_program->app().services().outputSettings->property("destination").toString(), "keepCopy");
   press(main(), Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([&] { return closed(popover); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(focused(main()), "outputChip");

@@ -2,10 +2,13 @@
 process. The program runs on a display and a session bus of this test's own (Xvfb, and the bus dbus-run-session gives
 the test); the test reads the tree of accessible elements the program publishes and acts through it only, as
 assistive technology does (its Press on buttons, tabs, menu titles and entries). Every window, sheet, popover and
-menu it opens so names what a user reaches (each button, check box, tab, entry, list and row has a name); the
-settings window's tabs are page tabs, the one shown selected; a file handed to the program makes a row that speaks
-its state and offers Cancel; the question the same file asks when it comes again is a dialog named by its title,
-with its message to read and its default button marked.
+menu it opens so names what a user reaches (each button, check box, tab, entry, list and row has a name); the menu
+bar's titles are entries that open menus; the settings window's tabs are page tabs, the one shown selected; a choice
+among a few (the conversion sheet's formats, the theme) is a radio button, the chosen one checked; what a screen
+shows as a state or a result (the savings cards' captions, the file-manager actions' states and the last request's
+report) is in the tree; a file handed to the program makes a row that speaks its state and offers Cancel; the
+question the same file asks when it comes again is a dialog named by its title, with its message to read and its
+default button marked.
 
 Run as: dbus-run-session -- python3 screen_reader_test.py PROGRAM
 It needs Xvfb, the accessibility bus (at-spi2-core, started by the session bus on demand) and the AT-SPI client
@@ -125,6 +128,18 @@ def is_selected(node):
     return node.get_state_set().contains(Atspi.StateType.SELECTED)
 
 
+def is_checked(node):
+    return node.get_state_set().contains(Atspi.StateType.CHECKED)
+
+
+def checked_names(nodes):
+    return [node.get_name() for node in nodes if is_checked(node)]
+
+
+def all_of(root, role):
+    return [node for node in walk(root) if node.get_role_name() == role and is_showing(node)]
+
+
 # What a user acts on or moves to; besides these, anything that takes the focus (scroll bars aside: they are named by
 # what they scroll, everywhere on the desktop).
 NAMED_ROLES = {"push button", "toggle button", "check box", "radio button", "page tab", "list", "list item",
@@ -165,6 +180,11 @@ class ScreenReader(unittest.TestCase):
         os.makedirs(preferences)
         with open(os.path.join(preferences, "preferences.json"), "w", encoding="utf-8") as out:
             out.write('{"zr.pref.general.language": "en"}')
+        # One file compressed a while ago: the savings history has an all-time card with its "Since" caption.
+        history = os.path.join(home, ".local", "share", "Zendrel")
+        os.makedirs(history)
+        with open(os.path.join(history, "history.jsonl"), "w", encoding="utf-8") as out:
+            out.write('{"v":1,"t":%d,"f":"png","n":1,"b":10000,"a":4000}\n' % (int(time.time()) - 86400))
         cls.picture = os.path.join(cls.folder, "pic.png")
         with open(cls.picture, "wb") as out:
             out.write(png_bytes(16, 16))
@@ -268,13 +288,17 @@ class ScreenReader(unittest.TestCase):
             self.shown(main, "push button", name)
         self.expect_all_named(main, "the main window")
 
-        # The menu bar's menus, each opened as a screen reader opens it; their entries open the sheets.
+        # The menu bar's titles are its entries, each opening a menu, as a screen reader opens it; their entries open
+        # the sheets.
+        bar = self.shown(main, "menu bar", "")
+        self.assertEqual([(title.get_role_name(), title.get_name()) for title in children(bar)],
+                         [("menu item", "File"), ("menu item", "Window"), ("menu item", "Help")], self.tree())
         for title, entry, sheet, close in (("File", "Convert…", "Convert", "Cancel"),
                                            ("File", "Edit Profiles…", "Profiles", "Done"),
                                            ("Window", "Savings History", "Savings History", "Done"),
                                            ("Help", "About Zendrel", "About Zendrel", "Close")):
             with self.subTest(sheet=sheet):
-                self.press(main, "menu bar", title)
+                self.press(bar, "menu item", title)
                 self.shown(main, "menu item", entry)
                 self.expect_all_named(main, "the %s menu" % title)
                 self.press(main, "menu item", entry)
@@ -301,6 +325,62 @@ class ScreenReader(unittest.TestCase):
                 wait_for("the tab %s shown" % names[index], lambda: is_selected(tab))
                 self.assertEqual([is_selected(other) for other in tabs], [other is tab for other in tabs])
                 self.expect_all_named(settings, "the settings tab %s" % names[index])
+
+    def test_a_choice_a_state_and_a_result_are_heard(self):
+        main = self.window("Zendrel")
+
+        # The conversion sheet's targets: one radio button each, the chosen one checked, and the check follows the
+        # choice.
+        self.press(main, "push button", "Convert")
+        sheet = self.shown(main, "dialog", "Convert")
+        chips = wait_for("the format chips", lambda: all_of(sheet, "radio button"))
+        self.assertEqual([chip.get_name() for chip in chips], ["PNG", "JPEG", "WebP", "AVIF", "HEIC", "JPEG XL"],
+                         self.tree())
+        self.assertEqual(checked_names(chips), ["WebP"], self.tree())
+        self.assertTrue(do_action(chips[-1], "Press"))
+        wait_for("JPEG XL chosen", lambda: checked_names(chips) == ["JPEG XL"])
+        self.press(sheet, "push button", "Cancel")
+        self.gone(main, "dialog", "Convert")
+
+        # The savings history: its heading is named, and the all-time card says its caption.
+        self.press(self.shown(main, "menu bar", ""), "menu item", "Window")
+        self.press(main, "menu item", "Savings History")
+        sheet = self.shown(main, "dialog", "Savings History")
+        self.assertEqual(self.shown(sheet, "heading", "Savings History").get_name(), "Savings History")
+        card = self.shown(sheet, "label", "All time")
+        self.assertTrue(card.get_description().startswith("6 KB saved, 1 file(s), Since "), card.get_description())
+        self.press(sheet, "push button", "Done")
+        self.gone(main, "dialog", "Savings History")
+
+        # The theme: three radio buttons, the stored choice checked.
+        self.press(main, "push button", "Settings (Ctrl+,)")
+        settings = self.window("Settings")
+        self.press(settings, "page tab", "General")
+        themes = wait_for("the theme choices", lambda: [node for node in all_of(settings, "radio button")
+                                                        if node.get_name() in ("System", "Light", "Dark")])
+        self.assertEqual([theme.get_name() for theme in themes], ["System", "Light", "Dark"], self.tree())
+        self.assertEqual(checked_names(themes), ["System"], self.tree())
+        self.assertTrue(do_action(themes[2], "Press"))
+        wait_for("Dark chosen", lambda: checked_names(themes) == ["Dark"])
+        self.assertTrue(do_action(themes[0], "Press"))
+        wait_for("System chosen", lambda: checked_names(themes) == ["System"])
+
+        # Integration: each folder's state is its row's description; the report of a request is a status.
+        self.press(settings, "page tab", "Integration")
+
+        def scripts_state():
+            row = find(settings, "panel", name_start="Nautilus scripts", showing=True)
+            return row.get_description() if row else None
+
+        self.assertEqual(wait_for("the scripts' state", scripts_state), "Not in place", self.tree())
+        self.press(settings, "push button", "Add to File Managers")
+        report = wait_for("the report", lambda: find(settings, "status bar", showing=True))
+        wait_for("the scripts in place", lambda: scripts_state() == "In place")
+        self.assertTrue(report.get_name().startswith("Nautilus scripts added to "), report.get_name())
+        self.press(settings, "push button", "Remove")
+        wait_for("the scripts gone", lambda: scripts_state() == "Not in place")
+        wait_for("the report of the removal",
+                 lambda: find(settings, "status bar", showing=True).get_name().startswith("Nautilus scripts removed"))
 
     def test_the_files_row_speaks_its_state_offers_cancel_and_its_question_is_named(self):
         main = self.window("Zendrel")
