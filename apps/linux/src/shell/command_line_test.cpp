@@ -115,7 +115,7 @@ TEST(LaunchRequest, APathThatNamesNothingIsAUsageError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const LaunchRequest request = checkedOnDisk(parseLaunchRequest(c.arguments, root));
+    const LaunchRequest request = checkedOnDisk(parseLaunchRequest(c.arguments, QFile::encodeName(root)));
     EXPECT_EQ(request.error, c.error);
   }
 }
