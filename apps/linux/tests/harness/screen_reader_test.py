@@ -342,4 +342,7 @@ class ScreenReader(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
+    # Each call into the program waits for its answer up to the ceiling too (the library's own bound is under a
+    # second): a busy program answers late, not never.
+    Atspi.set_timeout(int(CEILING * 1000), int(CEILING * 1000))
     unittest.main(verbosity=2)

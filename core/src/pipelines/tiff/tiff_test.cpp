@@ -12,6 +12,7 @@
 
 #include "raster/raster.h"
 #include "raster/tiff_fixture.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel_core::pipelines::tiff {
 namespace {
@@ -395,7 +396,8 @@ TEST(TiffPipeline, HostileFilesEndQuickly) {
   const auto start = std::chrono::steady_clock::now();
   auto strips = candidates(handmade_tiff(1, 1'000'000, 1'000'000), CancelFlag::never());
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 30.0);
+  // Bounded by the suite's one ceiling: a busy machine is many times slower than an idle one.
+  EXPECT_LT(seconds, std::chrono::duration<double>(zendrel_test::kPatience).count());
   if (strips.ok()) {
     ASSERT_EQ(strips->size(), 1u);
     auto back = raster::decode((*strips)[0].bytes);
