@@ -225,15 +225,15 @@ TEST(TemporaryFolders, BesideAFileTheFolderIsOnTheFilesFileSystem) {
     EXPECT_TRUE(folder->path().name().startsWith(".Zendrel-"));
   }
 
-  // On the temporary directory's own file system the ordinary folder serves.
-  const QString local = QDir(QDir::tempPath()).filePath(QStringLiteral("zendrel-beside.jpg"));
+  // On the temporary directory's own file system the ordinary folder serves. (In a folder of this run's own:
+  // another run of the suite may be at the same test.)
+  const QString local = here.filePath(QStringLiteral("beside.jpg"));
   writeFile(local, "jpeg");
   {
     const auto ordinary = files::TempFolder::makeNextTo(at(local));
     ASSERT_TRUE(ordinary.has_value());
     EXPECT_TRUE(ordinary->path().name().startsWith("Zendrel-"));
   }
-  QFile::remove(local);
 }
 
 // Beside a file in a folder whose name is not text, the folder must still be one the engine can be handed: never a
