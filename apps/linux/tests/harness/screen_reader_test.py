@@ -243,7 +243,13 @@ class ScreenReader(unittest.TestCase):
                     return window
             return None
 
-        return wait_for("the window %r" % title, published)
+        try:
+            return wait_for("the window %r" % title, published)
+        except AssertionError as error:
+            # Whether the program is there at all tells a program that never started from one never published.
+            status = self.program.poll()
+            state = "still runs" if status is None else "ended with status %d" % status
+            raise AssertionError("%s (the program %s)" % (error, state)) from None
 
     def tree(self):
         app = self.application()
