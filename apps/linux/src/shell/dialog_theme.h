@@ -22,9 +22,9 @@ namespace zendrel::app {
 
 class DialogThemeChoice {
  public:
-  // The one wait on another process that blocks: no application object or window exists yet, so it delays only the
-  // start, by this much at most when a portal hangs; an answer later than that costs the dialogs' look (Qt's own
-  // dialog serves every use), never a function.
+  // A blocking wait on another process, and a bounded one: no application object or window exists yet, so it delays
+  // only the start, by this much at most when a portal hangs; an answer later than that costs the dialogs' look (Qt's
+  // own dialog serves every use), never a function.
   static constexpr std::chrono::milliseconds kPortalWait{1500};
   static constexpr const char* kPortalTheme = "xdgdesktopportal";
 
