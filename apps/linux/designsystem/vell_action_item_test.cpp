@@ -21,6 +21,7 @@
 #include <memory>
 
 #include "shell/app_services.h"
+#include "test_support/sync_points.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class VellActionItemTest : public ::testing::Test {
     root->setParentItem(window.contentItem());
     window.resize(400, 200);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, zendrel_test::kPatienceMs));
     row = root->findChild<VellActionItem*>(QStringLiteral("row"));
     ASSERT_TRUE(row);
   }

@@ -14,6 +14,7 @@
 #include "ffi/history_codec.h"
 #include "ffi/job_handle_object.h"
 #include "ffi/listener_proxy.h"
+#include "test_support/sync_points.h"
 #include "zendrel_core.h"
 
 namespace zendrel_core::ffi {
@@ -107,7 +108,7 @@ std::atomic<bool> g_runner_started{false};
 // Waits for cancellation before reporting anything.
 status waiting_runner(Job job, ProgressListener& listener, std::shared_ptr<JobHandle> handle) {
   g_runner_started = true;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto deadline = std::chrono::steady_clock::now() + zendrel_test::kPatience;
   while (!handle->is_cancelled() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

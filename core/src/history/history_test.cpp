@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "history/history.h"
+#include "test_support/sync_points.h"
 #include "test_support/test_files.h"
 
 namespace zendrel_core::history {
@@ -213,7 +214,7 @@ TEST_F(HistoryFile, UnreadablePlacesReadAsEmptyWithoutBlocking) {
   const std::string fifo = dir + "/fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   auto done = std::async(std::launch::async, [&] { return read_lines(fifo).size(); });
-  ASSERT_EQ(done.wait_for(10s), std::future_status::ready) << "reading a FIFO blocked";
+  ASSERT_EQ(done.wait_for(zendrel_test::kPatience), std::future_status::ready) << "reading a FIFO blocked";
   EXPECT_EQ(done.get(), 0u);
 }
 
@@ -263,7 +264,7 @@ TEST_F(HistoryFile, RecordingRefusesWhatIsNotAFile) {
   const std::string fifo = dir + "/fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   auto done = std::async(std::launch::async, [&] { return history_record(fifo, entry); });
-  ASSERT_EQ(done.wait_for(10s), std::future_status::ready) << "recording into a FIFO blocked";
+  ASSERT_EQ(done.wait_for(zendrel_test::kPatience), std::future_status::ready) << "recording into a FIFO blocked";
   EXPECT_FALSE(done.get());
 
   write_text(dir + "/plain", "x");

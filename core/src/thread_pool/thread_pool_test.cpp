@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 
 // A deadlock must fail the run quickly instead of hanging it.
 template <typename F>
-void within_deadline(F&& work, std::chrono::seconds limit = 60s) {
+void within_deadline(F&& work, std::chrono::milliseconds limit = zendrel_test::kPatience) {
   auto done = std::async(std::launch::async, std::forward<F>(work));
   if (done.wait_for(limit) != std::future_status::ready) {
     std::fprintf(stderr, "thread pool work did not finish in time: deadlock\n");

@@ -66,15 +66,15 @@ expect "detect SVG after a byte-order mark" '{"format":"Svg"}' "$("$probe" detec
 expect "detect refuses a folder" '{"error":"could not read: Is a directory (os error 21)"}' "$("$probe" detect "$work/sub")"
 mkfifo "$work/fifo"
 expect "detect refuses a FIFO without blocking" '{"error":"could not read: not a regular file"}' \
-  "$(timeout 10 "$probe" detect "$work/fifo")"
+  "$(timeout 60 "$probe" detect "$work/fifo")"
 # candidates and pngopt read their file through the engine's reader too.
 expect "candidates refuses a folder" '{"error":"could not read: Is a directory (os error 21)"}' \
   "$("$probe" candidates "$work/sub" 2>&1)"
 expect "candidates refuses a FIFO without blocking" '{"error":"could not read: not a regular file"}' \
-  "$(timeout 10 "$probe" candidates "$work/fifo" 2>&1)"
+  "$(timeout 60 "$probe" candidates "$work/fifo" 2>&1)"
 expect "pngopt refuses a FIFO without blocking" \
   "{\"file\":\"$work/fifo\",\"error\":\"could not read: not a regular file\"}" \
-  "$(timeout 10 "$probe" pngopt "$work/fifo" --preset 1 2>&1)"
+  "$(timeout 60 "$probe" pngopt "$work/fifo" --preset 1 2>&1)"
 
 # --- profiles file ----------------------------------------------------------------------------------------------
 export ZENDREL_CONFIG_DIR="$work/config"

@@ -2,6 +2,7 @@
 
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QMetaType>
 
@@ -14,7 +15,6 @@ const QString appearanceNamespace = QStringLiteral("org.freedesktop.appearance")
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 const QString interfaceNamespace = QStringLiteral("org.gnome.desktop.interface");
 const QString animationsKey = QStringLiteral("enable-animations");
-constexpr int readTimeoutMs = 500;
 
 // The portal's Read answers a variant inside a variant; unwrap however many there are.
 QVariant unwrap(QVariant value) {
@@ -49,29 +49,41 @@ bool DesktopAppearance::start() {
   if (!m_bus.isConnected()) return false;
   // Qt D-Bus finds the change slot's argument types by name, which only a registered type has.
   qRegisterMetaType<QDBusVariant>();
-  // Subscribed before the first read, so a change between the two is not missed.
+  // Subscribed before the first question, so a change between the two is not missed.
   const bool following = m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"),
                                        this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));
   if (!following) {
     qWarning("The desktop's appearance changes cannot be followed: %s", qUtf8Printable(m_bus.lastError().message()));
   }
-  if (const auto scheme = read(appearanceNamespace, colorSchemeKey))
-    apply(appearanceNamespace, colorSchemeKey, *scheme);
-  if (const auto animations = read(interfaceNamespace, animationsKey))
-    apply(interfaceNamespace, animationsKey, *animations);
+  askFor(appearanceNamespace, colorSchemeKey);
+  askFor(interfaceNamespace, animationsKey);
   return following;
 }
 
-std::optional<QVariant> DesktopAppearance::read(const QString& nameSpace, const QString& key) const {
-  QDBusMessage call =
+void DesktopAppearance::askFor(const QString& nameSpace, const QString& key) {
+  QDBusMessage read =
       QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
-  call << nameSpace << key;
-  const QDBusMessage reply = m_bus.call(call, QDBus::Block, readTimeoutMs);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
-  return reply.arguments().constFirst();
+  read << nameSpace << key;
+  if (!m_changes.contains({nameSpace, key})) m_changes.insert({nameSpace, key}, 0);
+  const quint64 changesBefore = m_changes.value({nameSpace, key});
+  auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(read), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, nameSpace, key, changesBefore](QDBusPendingCallWatcher* call) {
+            answered(call, nameSpace, key, changesBefore);
+          });
+}
+
+void DesktopAppearance::answered(QDBusPendingCallWatcher* call, const QString& nameSpace, const QString& key,
+                                 quint64 changesBefore) {
+  call->deleteLater();
+  if (m_changes.value({nameSpace, key}) != changesBefore) return;
+  const QDBusMessage reply = call->reply();
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return;
+  apply(nameSpace, key, reply.arguments().constFirst());
 }
 
 void DesktopAppearance::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value) {
+  if (const auto asked = m_changes.find({nameSpace, key}); asked != m_changes.end()) ++*asked;
   apply(nameSpace, key, value.variant());
 }
 

@@ -90,8 +90,10 @@ using zendrel::app::testing::StandInPortal;
 
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kColorScheme = QStringLiteral("color-scheme");
+const QString kInterface = QStringLiteral("org.gnome.desktop.interface");
+const QString kAnimations = QStringLiteral("enable-animations");
 
-// Over a bus with a stand-in portal: the value of the moment is read at start, and every later switch of the
+// Over a bus with a stand-in portal: the values of the moment are read at start, and every later switch of the
 // desktop arrives without asking again.
 TEST(DesktopAppearanceOnTheBus, ReadsTheSchemeAtStartAndFollowsEachSwitch) {
   PrivateBus bus;
@@ -99,12 +101,17 @@ TEST(DesktopAppearanceOnTheBus, ReadsTheSchemeAtStartAndFollowsEachSwitch) {
   StandInPortal portal(bus.address());
   ASSERT_TRUE(portal.ok());
   portal.set(kAppearance, kColorScheme, 2u);
+  portal.set(kInterface, kAnimations, false);
 
   DesktopAppearance desktop(bus.connect(QStringLiteral("zendrel-appearance")));
   QSignalSpy schemes(&desktop, &DesktopAppearance::schemeChanged);
+  QSignalSpy reduce(&desktop, &DesktopAppearance::reduceMotionChanged);
   EXPECT_TRUE(desktop.start());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !schemes.isEmpty() && !reduce.isEmpty(); }, zendrel_test::kPatienceMs))
+      << "the values of the moment never arrived";
   ASSERT_EQ(schemes.size(), 1);
   EXPECT_EQ(schemes.at(0).at(0).value<Scheme>(), Scheme::Light);
+  EXPECT_TRUE(reduce.at(0).at(0).toBool());
 
   for (const auto& [value, expected] :
        {std::pair{1u, Scheme::Dark}, std::pair{0u, Scheme::Unknown}, std::pair{2u, Scheme::Light}}) {
@@ -116,6 +123,53 @@ TEST(DesktopAppearanceOnTheBus, ReadsTheSchemeAtStartAndFollowsEachSwitch) {
     EXPECT_EQ(schemes.last().at(0).value<Scheme>(), expected);
   }
   EXPECT_EQ(portal.reads(), 2) << "the scheme and the animations, once each";
+}
+
+// A busy desktop answers late: start() does not wait for it, and the answer counts whenever it comes.
+TEST(DesktopAppearanceOnTheBus, AnAnswerCountsHoweverLateItComes) {
+  PrivateBus bus;
+  if (!bus.ok()) GTEST_SKIP() << "dbus-daemon could not be started";
+  StandInPortal portal(bus.address());
+  ASSERT_TRUE(portal.ok());
+  portal.set(kAppearance, kColorScheme, 1u);
+  portal.holdAnswers();
+
+  DesktopAppearance desktop(bus.connect(QStringLiteral("zendrel-appearance")));
+  QSignalSpy schemes(&desktop, &DesktopAppearance::schemeChanged);
+  EXPECT_TRUE(desktop.start());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return portal.heldAnswers() == 2; }, zendrel_test::kPatienceMs));
+  EXPECT_TRUE(schemes.isEmpty());
+  ASSERT_TRUE(portal.releaseAnswers());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !schemes.isEmpty(); }, zendrel_test::kPatienceMs))
+      << "the late answer was not taken";
+  EXPECT_EQ(schemes.last().at(0).value<Scheme>(), Scheme::Dark);
+}
+
+// The desktop switched while the first answer was on its way: the switch is newer, and the answer that comes after
+// it does not undo it. Settings other than the one switched still take their answers.
+TEST(DesktopAppearanceOnTheBus, ASwitchThatComesBeforeAnOlderAnswerWins) {
+  PrivateBus bus;
+  if (!bus.ok()) GTEST_SKIP() << "dbus-daemon could not be started";
+  StandInPortal portal(bus.address());
+  ASSERT_TRUE(portal.ok());
+  portal.set(kAppearance, kColorScheme, 2u);
+  portal.set(kInterface, kAnimations, false);
+  portal.holdAnswers();
+
+  DesktopAppearance desktop(bus.connect(QStringLiteral("zendrel-appearance")));
+  QSignalSpy schemes(&desktop, &DesktopAppearance::schemeChanged);
+  QSignalSpy reduce(&desktop, &DesktopAppearance::reduceMotionChanged);
+  EXPECT_TRUE(desktop.start());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return portal.heldAnswers() == 2; }, zendrel_test::kPatienceMs));
+  ASSERT_TRUE(portal.change(kAppearance, kColorScheme, 1u));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !schemes.isEmpty(); }, zendrel_test::kPatienceMs));
+
+  ASSERT_TRUE(portal.releaseAnswers());  // "light", asked before the switch; then the animations
+  // The animations' answer was sent after the scheme's: once it is taken, the scheme's has been handled.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !reduce.isEmpty(); }, zendrel_test::kPatienceMs));
+  EXPECT_TRUE(reduce.last().at(0).toBool());
+  ASSERT_EQ(schemes.size(), 1) << "the older answer undid the switch";
+  EXPECT_EQ(schemes.last().at(0).value<Scheme>(), Scheme::Dark);
 }
 
 // No portal on the bus: nothing is reported, and a portal that comes later is still heard.

@@ -11,7 +11,9 @@ namespace zendrel::dbus {
 
 namespace {
 
-// The running instance answers as soon as a request is handed on; the bound only guards against a hung instance.
+// The running instance answers as soon as a request is handed on; the bound (the bus's own default) only guards
+// against a hung instance. Blocking is right here: the caller is a second start that only forwards and ends, before
+// any window of its own exists, and the answer is what it reports.
 constexpr int kCallTimeoutMs = 25000;
 
 std::optional<BusError> callInstance(const QDBusConnection& bus, QLatin1StringView path, QLatin1StringView interface,

@@ -9,12 +9,6 @@
 
 namespace zendrel::app {
 
-namespace {
-
-constexpr int kFileManagerTimeoutMs = 5000;
-
-}  // namespace
-
 DesktopServices::DesktopServices(QObject* parent)
     : DesktopServices(
           QDBusConnection::sessionBus(), [](const QUrl& url) { return QDesktopServices::openUrl(url); }, parent) {}
@@ -57,7 +51,9 @@ void DesktopServices::reveal(const QList<FilePath>& paths, std::function<void(Re
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
   call << fileUris(paths) << QString();
-  auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kFileManagerTimeoutMs), this);
+  // Under the bus's own timeout: a file manager that a busy machine starts late still shows the files, and the
+  // folders are not opened beside it.
+  auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
           [this, paths, done = std::move(done)](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();

@@ -142,7 +142,7 @@ TEST_F(EngineLaunchTest, TheEngineRouteShrinksSkipsFailsAndKeepsBoth) {
   // Processing it again: the user's kept-min.png is not the model's own output, so it is reported again.
   prompter.answers = {{0, false}, {2, false}};  // Process Again, then Cancel
   drop({FilePath::fromText(path(QStringLiteral("kept.png")))});
-  ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 3; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(waitUntil([this] { return prompter.asked.size() == 3; }));
   EXPECT_EQ(prompter.asked[2].message, QStringLiteral("1 file(s) already have a \"-min\" copy."));
   EXPECT_EQ(readFile(path(QStringLiteral("kept-min.png"))), "the user's own file");
 }

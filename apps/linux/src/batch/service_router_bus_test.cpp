@@ -82,8 +82,8 @@ class ServicesOverTheBus : public ::testing::Test {
   void TearDown() override {
     if (m_app.state() != QProcess::NotRunning) {
       m_app.terminate();
-      if (!m_app.waitForFinished(10000)) m_app.kill();
-      m_app.waitForFinished(3000);
+      if (!m_app.waitForFinished(zendrel_test::kPatienceMs)) m_app.kill();
+      m_app.waitForFinished(zendrel_test::kPatienceMs);
     }
     m_bus.reset();
   }

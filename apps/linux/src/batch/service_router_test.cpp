@@ -28,7 +28,7 @@ class RouterTest : public ::testing::Test {
  protected:
   void SetUp() override { workspace.reduceMotionValue = true; }
   void TearDown() override {
-    running.cancelAllAndWait(std::chrono::seconds(5));
+    running.cancelAllAndWait(zendrel_test::kPatience);
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
   }
   FilePath file(const QString& name) {

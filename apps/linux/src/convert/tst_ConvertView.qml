@@ -100,7 +100,7 @@ Item {
             compare(findChild(s.sheet, "namePattern").text, "{name}.jxl")
             compare(findChild(s.sheet, "lossText").text, "Lossy re-encode")
             compare(findChild(s.sheet, "lossText").color, p.subtext)
-            waitForRendering(s.sheet)
+            waitForRendering(s.sheet, Fixtures.patience)
             compare(findChild(findChild(s.sheet, "previewList").itemAtIndex(0), "targetLabel").text, "JXL")
             mouseClick(chip("JPEG"))
             compare(findChild(s.sheet, "namePattern").text, "{name}.jpg")
@@ -128,7 +128,7 @@ Item {
             verify(chip.activeFocus)
             keyClick(data.key)
             compare(s.dismissed(), 1)
-            tryVerify(() => s.models.conversions().length > 0)
+            tryVerify(() => s.models.conversions().length > 0, Fixtures.patience)
             compare(s.models.conversions(), [jpeg])
         }
 

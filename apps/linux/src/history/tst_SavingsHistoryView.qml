@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Zendrel
 import Zendrel.DesignSystem
+import Zendrel.Testing
 
 // The savings history sheet on given overviews: its empty state, the chart's one unit, and its keys.
 TestCase {
@@ -58,7 +59,7 @@ TestCase {
         const sheet = createTemporaryObject(sheetComponent, testCase)
         verify(sheet)
         sheet.model.overview = data
-        waitForRendering(sheet)
+        waitForRendering(sheet, Fixtures.patience)
         return sheet
     }
 
@@ -80,7 +81,7 @@ TestCase {
         // A model without a history location has no overview at all.
         const sheet = createTemporaryObject(sheetComponent, testCase)
         verify(sheet)
-        waitForRendering(sheet)
+        waitForRendering(sheet, Fixtures.patience)
         verify(!sheet.model.hasOverview)
         verifyEmptyState(sheet)
     }

@@ -55,7 +55,7 @@ class MainViewTest : public ::testing::Test {
     window->resize(880, 600);
     view->setSize(QSizeF(880, 600));
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), zendrel_test::kPatienceMs));
   }
 
   void TearDown() override {
@@ -153,7 +153,8 @@ TEST_F(MainViewTest, AScreenReadersCancelStopsAWaitingFileAndLeavesAFinishedOne)
   engine.holdBatches = true;
   ASSERT_TRUE(dragEnter({file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))}));
   drop();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model->isRunning() && model->rows().size() == 2; }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return model->isRunning() && model->rows().size() == 2; }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(QTest::qWaitFor([&] { return find("resultsList") && find("resultsList")->property("count") == 2; },
                               zendrel_test::kPatienceMs));
   // A row as assistive technology reaches it: the accessible element of its item in the list.
@@ -173,7 +174,7 @@ TEST_F(MainViewTest, AScreenReadersCancelStopsAWaitingFileAndLeavesAFinishedOne)
   EXPECT_EQ(row(0)->text(QAccessible::Name), QStringLiteral("a.png, cancelled"));
 
   engine.release();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isRunning(); }, zendrel_test::kPatienceMs));
   ASSERT_EQ(model->rows().at(1).status, FileStatus::Done);
   row(1)->actionInterface()->doAction(QStringLiteral("Cancel"));
   EXPECT_EQ(model->rows().at(1).status, FileStatus::Done);
@@ -210,18 +211,18 @@ TEST_F(MainViewTest, TheEmptyStateBreathesOnlyWhileItsWindowIsActive) {
   QObject* breathing = view->findChild<QObject*>(QStringLiteral("breathing"));
   ASSERT_TRUE(breathing);
   window->requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), zendrel_test::kPatienceMs));
   EXPECT_TRUE(breathing->property("running").toBool());
 
   QWindow other;
   other.resize(100, 100);
   other.show();
   other.requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, zendrel_test::kPatienceMs));
   EXPECT_FALSE(breathing->property("running").toBool());
 
   window->requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), zendrel_test::kPatienceMs));
   EXPECT_TRUE(breathing->property("running").toBool());
 }
 
@@ -249,7 +250,7 @@ TEST_F(MainViewTest, ConvertRequestOpensTheSheetEscapeClosesReturnConverts) {
         std::lock_guard lock(engine.mutex());
         return engine.jobs.size() == 2u;
       },
-      5000));
+      zendrel_test::kPatienceMs));
 }
 
 // The conversion sheet presented from the window tells where the files will really go: beside the originals while

@@ -46,7 +46,7 @@ class MainWindowGalleryTest : public ::testing::TestWithParam<const char*> {
     models->setParentItem(window->contentItem());
     window->resize(880, 600);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), zendrel_test::kPatienceMs));
     model = models->model();
     view = models->property("view").value<QQuickItem*>();
   }

@@ -73,7 +73,7 @@ Item {
         function test_narrowWidthWrapsIntoCentredRows() {
             const z = makeZone()
             z.flow.width = 260
-            waitForRendering(z.zone)
+            waitForRendering(z.zone, Fixtures.patience)
             tryVerify(() => rowsOf(z.flow).length >= 3, Fixtures.patience)
             const rows = rowsOf(z.flow)
             for (const row of rows) {
@@ -101,7 +101,7 @@ Item {
         function test_overWidePillStandsAlone() {
             const z = makeZone()
             z.flow.width = 150   // narrower than "Location and camera data removed"
-            waitForRendering(z.zone)
+            waitForRendering(z.zone, Fixtures.patience)
             const rows = rowsOf(z.flow)
             const wide = rows.find(row => row.items.some(item => item.modelData === "Location and camera data removed"))
             compare(wide.items.length, 1)

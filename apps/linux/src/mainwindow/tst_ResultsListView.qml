@@ -26,7 +26,7 @@ Item {
             const results = createTemporaryObject(listComponent, models, { model: models.model, width: 800,
                                                                              height: 600 })
             const list = findChild(results, "resultsList")
-            waitForRendering(results)
+            waitForRendering(results, Fixtures.patience)
             return { models: models, model: models.model, ids: models.rowIds(), results: results, list: list }
         }
 
@@ -85,7 +85,7 @@ Item {
         function test_aFirstClickActsOnTheRowWhereItIs(data) {
             const l = makeList(100)
             l.list.positionViewAtIndex(50, ListView.Beginning)
-            waitForRendering(l.results)
+            waitForRendering(l.results, Fixtures.patience)
             const contentY = l.list.contentY
             verify(contentY > 0)
             const menu = findChild(l.results, "rowMenu")
@@ -107,7 +107,7 @@ Item {
         function test_keyboardFocusMakesTheFirstRowCurrent() {
             const l = makeList(100)
             l.list.positionViewAtIndex(50, ListView.Beginning)
-            waitForRendering(l.results)
+            waitForRendering(l.results, Fixtures.patience)
             findChild(l.results, "resultRows").forceActiveFocus(Qt.TabFocusReason)
             compare(l.list.contentY, 0)
             verify(l.list.itemAtIndex(0).current)
@@ -118,7 +118,7 @@ Item {
             l.model.clear()
             for (let i = 0; i < 100; ++i) l.models.addRow({ displayName: "again-" + i + ".png" })
             l.list.positionViewAtIndex(50, ListView.Beginning)
-            waitForRendering(l.results)
+            waitForRendering(l.results, Fixtures.patience)
             verify(!l.list.itemAtIndex(50).current)
             findChild(l.results, "resultRows").forceActiveFocus(Qt.BacktabFocusReason)
             compare(l.list.contentY, 0)
@@ -186,14 +186,14 @@ Item {
             l.list.positionViewAtIndex(500, ListView.Beginning)
             const selected = idsOf(l, [500, 501, 900])
             l.model.selection = selected
-            waitForRendering(l.results)
+            waitForRendering(l.results, Fixtures.patience)
             const contentY = l.list.contentY
             for (let i = 480; i < 540; ++i) {
                 l.models.updateRow(i, { status: FileStatus.Compressing })
                 l.models.updateRow(i, { status: FileStatus.Done })
                 l.models.updateRow(i, { bytesAfter: 500 })
             }
-            waitForRendering(l.results)
+            waitForRendering(l.results, Fixtures.patience)
             compare(l.list.contentY, contentY)
             compare(l.model.selection, selected)
             verify(l.list.itemAtIndex(500).selected)

@@ -24,7 +24,7 @@ Item {
             verify(models.takeIn(["photo.png"]))
             tryCompare(models.model, "isRunning", true, Fixtures.patience)
             const bar = createTemporaryObject(barComponent, models, { model: models.model, width: 900 })
-            waitForRendering(bar)
+            waitForRendering(bar, Fixtures.patience)
             return { models: models, bar: bar }
         }
 

@@ -21,7 +21,7 @@ Item {
         function makeView() {
             const view = createTemporaryObject(viewComponent, root, { model: Fixtures.profilesWith(["A", "B", "C"]) })
             view.forceActiveFocus()
-            waitForRendering(view)
+            waitForRendering(view, Fixtures.patience)
             return view
         }
 

@@ -66,7 +66,7 @@ TEST(RunningJobs, QuitCancelsEveryTaskOnceAndReturnsOnlyAfterTheyEnded) {
   EXPECT_EQ(jobs.count(), 0);
 
   // A second quit request (Quit after Relaunch failed, say) calls no cancel again.
-  EXPECT_TRUE(jobs.cancelAllAndWait(1s));
+  EXPECT_TRUE(jobs.cancelAllAndWait(kPatience));
   EXPECT_EQ(a.cancelCalls, 1);
 }
 
@@ -269,7 +269,7 @@ struct IdleCalls {
 
   bool waitFor(int count) {
     std::unique_lock guard(lock);
-    return changed.wait_for(guard, 10s, [&] { return calls >= count; });
+    return changed.wait_for(guard, kPatience, [&] { return calls >= count; });
   }
 };
 
@@ -311,7 +311,7 @@ TEST(RunningJobs, WhenIdleRunsOnceEachTimeTheLastTaskEndsOffTheCallersThread) {
   // The next task that ends alone makes the runner idle again.
   jobs.run([] {});
   ASSERT_TRUE(idle.waitFor(2));
-  ASSERT_TRUE(jobs.waitForAll(5s));
+  ASSERT_TRUE(jobs.waitForAll(kPatience));
   std::lock_guard guard(idle.lock);
   EXPECT_EQ(idle.calls, 2);
   EXPECT_EQ(idle.tasksLeft, (std::vector<int>{0, 0}));

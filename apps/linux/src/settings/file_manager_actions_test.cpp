@@ -13,6 +13,7 @@
 
 #include "fakes/scoped_env.h"
 #include "fakes/temporary_home.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -243,7 +244,7 @@ TEST_F(FileManagerActionsTest, TheModelPublishesTheStateAndTheReport) {
   FileManagerActions model(jobs, [this] { return places(); });
   EXPECT_FALSE(model.canAdd()) << "nothing is known before the first survey";
   model.refresh();
-  QTRY_VERIFY_WITH_TIMEOUT(model.canAdd(), 10'000);
+  QTRY_VERIFY_WITH_TIMEOUT(model.canAdd(), zendrel_test::kPatienceMs);
   EXPECT_EQ(model.nautilusState(), QStringLiteral("Not in place"));
   EXPECT_EQ(model.dolphinState(), QStringLiteral("Not in place"));
   EXPECT_EQ(model.scriptsFolder(), QStringLiteral("~/.local/share/nautilus/scripts"));
@@ -253,7 +254,7 @@ TEST_F(FileManagerActionsTest, TheModelPublishesTheStateAndTheReport) {
   model.add();
   EXPECT_TRUE(model.busy());
   EXPECT_FALSE(model.canAdd() && !model.busy());
-  QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), 10'000);
+  QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), zendrel_test::kPatienceMs);
   EXPECT_TRUE(model.nautilusInPlace());
   EXPECT_EQ(model.dolphinMenu(), FileManagerActions::DolphinMenu::InYourFolder);
   EXPECT_EQ(model.nautilusState(), QStringLiteral("In place"));
@@ -264,7 +265,7 @@ TEST_F(FileManagerActionsTest, TheModelPublishesTheStateAndTheReport) {
 
   ASSERT_TRUE(write(m_system.filePath(QStringLiteral("kio/servicemenus/")) + kMenu, "[Desktop Entry]\n"));
   model.remove();
-  QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), 10'000);
+  QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), zendrel_test::kPatienceMs);
   EXPECT_FALSE(model.canRemove());
   EXPECT_EQ(model.nautilusState(), QStringLiteral("Not in place"));
   EXPECT_EQ(model.dolphinMenu(), FileManagerActions::DolphinMenu::SystemWide);

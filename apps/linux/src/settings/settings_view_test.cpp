@@ -59,7 +59,7 @@ class SettingsTest : public ::testing::Test {
     m_window->resize(static_cast<int>(item->implicitWidth()), static_cast<int>(item->implicitHeight()));
     item->setSize(QSizeF(item->implicitWidth(), item->implicitHeight()));
     m_window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get(), zendrel_test::kPatienceMs));
     return item;
   }
 

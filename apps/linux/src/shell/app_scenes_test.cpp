@@ -184,7 +184,7 @@ TEST(AppScenes, TheMenuBarIsBuiltFromTheMenuDataAndItsShortcutsReachTheShell) {
   EXPECT_EQ(titles, QStringList({"&File", "&Window", "&Help"}));
 
   window->requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, zendrel_test::kPatienceMs));
   QTest::keyClick(window, Qt::Key_Comma, Qt::ControlModifier);
   QTest::keyClick(window, Qt::Key_0, Qt::ControlModifier);
   QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);

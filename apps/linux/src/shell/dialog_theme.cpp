@@ -29,11 +29,11 @@ bool portalFileChooserAnswers(const QDBusConnection& bus, std::chrono::milliseco
   return isNumber && version >= 3;
 }
 
-DialogThemeChoice::DialogThemeChoice() {
+DialogThemeChoice::DialogThemeChoice(std::chrono::milliseconds portalWait) {
   if (!qEnvironmentVariableIsEmpty(kThemeVariable)) return;
   {
     const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, kProbeConnection);
-    m_portal = portalFileChooserAnswers(bus, kPortalWait);
+    m_portal = portalFileChooserAnswers(bus, portalWait);
   }
   QDBusConnection::disconnectFromBus(kProbeConnection);
   if (m_portal) qputenv(kThemeVariable, kPortalTheme);

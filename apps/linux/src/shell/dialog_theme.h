@@ -22,11 +22,15 @@ namespace zendrel::app {
 
 class DialogThemeChoice {
  public:
+  // A blocking wait on another process, and a bounded one: no application object or window exists yet, so it delays
+  // only the start, by this much at most when a portal hangs; an answer later than that costs the dialogs' look (Qt's
+  // own dialog serves every use), never a function.
   static constexpr std::chrono::milliseconds kPortalWait{1500};
   static constexpr const char* kPortalTheme = "xdgdesktopportal";
 
-  // Asks the session bus (on a private connection, as no application object exists yet) and sets the environment.
-  DialogThemeChoice();
+  // Asks the session bus (on a private connection, as no application object exists yet), waiting at most
+  // `portalWait`, and sets the environment.
+  explicit DialogThemeChoice(std::chrono::milliseconds portalWait = kPortalWait);
   ~DialogThemeChoice();
   DialogThemeChoice(const DialogThemeChoice&) = delete;
   DialogThemeChoice& operator=(const DialogThemeChoice&) = delete;

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+#include "test_support/sync_points.h"
+
 namespace zendrel::app {
 namespace {
 
@@ -75,7 +77,7 @@ class SessionBusPortal : public ::testing::Test {
 
 TEST_F(SessionBusPortal, OnlyAChooserThatCanChooseFoldersCounts) {
   const QDBusConnection bus = QDBusConnection::sessionBus();
-  constexpr std::chrono::milliseconds wait{3000};
+  constexpr std::chrono::milliseconds wait = zendrel_test::kPatience;
   EXPECT_FALSE(portalFileChooserAnswers(bus, wait)) << "no portal at all";
   {
     PortalStandIn portal(3);
@@ -93,21 +95,21 @@ TEST_F(SessionBusPortal, OnlyAChooserThatCanChooseFoldersCounts) {
 TEST_F(SessionBusPortal, TheThemeIsAskedForWhileTheChoiceLivesAndTheUsersOwnChoiceWins) {
   qunsetenv("QT_QPA_PLATFORMTHEME");
   {
-    const DialogThemeChoice choice;
+    const DialogThemeChoice choice(zendrel_test::kPatience);
     EXPECT_FALSE(choice.portal());
     EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME"));
   }
   PortalStandIn portal(4);
   ASSERT_TRUE(portal.registered());
   {
-    const DialogThemeChoice choice;
+    const DialogThemeChoice choice(zendrel_test::kPatience);
     EXPECT_TRUE(choice.portal());
     EXPECT_EQ(qgetenv("QT_QPA_PLATFORMTHEME"), QByteArray("xdgdesktopportal"));
   }
   EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME"));
   qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
   {
-    const DialogThemeChoice choice;
+    const DialogThemeChoice choice(zendrel_test::kPatience);
     EXPECT_FALSE(choice.portal());
     EXPECT_EQ(qgetenv("QT_QPA_PLATFORMTHEME"), QByteArray("gtk3"));
   }

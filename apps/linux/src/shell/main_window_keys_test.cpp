@@ -299,7 +299,7 @@ TEST_F(MainWindowKeys, EscapeClosesTheSheetOnTop) {
         profiles = program.settingsWindow()->findChild<QQuickWindow*>(QStringLiteral("profilesSheet"));
         return profiles && profiles->isExposed();
       },
-      2000));
+      zendrel_test::kPatienceMs));
   TestProgram::press(profiles, Qt::Key_Escape);
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return !preferences->property("showProfiles").toBool(); }, zendrel_test::kPatienceMs));

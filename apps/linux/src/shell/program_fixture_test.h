@@ -38,6 +38,7 @@
 #include "shell/qml_component.h"
 #include "shell/qml_prompter.h"
 #include "shell/shell_test_support_test.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app::testing {
 
@@ -146,7 +147,7 @@ class TestProgram {
   // Makes the window the active one, as a user's click on it would.
   static void activate(QQuickWindow* window) {
     window->requestActivate();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, zendrel_test::kPatienceMs));
   }
 
   // A key as a user presses it: to the active window.
@@ -167,7 +168,7 @@ class TestProgram {
       return nullptr;
     }
     window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window, zendrel_test::kPatienceMs));
     return window;
   }
 

@@ -48,7 +48,7 @@ struct PrompterFixture {
     window.resize(640, 480);
     window.show();
     window.requestActivate();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, zendrel_test::kPatienceMs));
   }
 
   void ask(const Alert& alert) {
@@ -155,10 +155,10 @@ TEST(QmlPrompter, AnAlertOpenedInAnInactiveWindowTakesTheKeysWhenItIsActivated) 
   other.resize(100, 100);
   other.show();
   other.requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, zendrel_test::kPatienceMs));
   fixture.ask(overwriteAlert());
   fixture.window.requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&fixture.window, zendrel_test::kPatienceMs));
   ASSERT_TRUE(fixture.window.activeFocusItem());
   EXPECT_EQ(fixture.window.activeFocusItem()->objectName(), QStringLiteral("button0"));
   QTest::keyClick(&fixture.window, Qt::Key_Escape);
@@ -220,7 +220,7 @@ TEST(QmlPrompter, WithNoWindowOpenTheAlertComesInAWindowOfItsOwn) {
   EXPECT_EQ(own->title(), QStringLiteral("Replace the originals?"));
   QPointer<QQuickWindow> guard(own);
   // It takes the keyboard by itself.
-  ASSERT_TRUE(QTest::qWaitForWindowActive(own));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(own, zendrel_test::kPatienceMs));
   ASSERT_TRUE(own->activeFocusItem());
   EXPECT_EQ(own->activeFocusItem()->objectName(), QStringLiteral("button0"));
   ASSERT_TRUE(testing::waitLaidOut(own));

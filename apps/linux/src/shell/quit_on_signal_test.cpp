@@ -61,12 +61,12 @@ QProcessEnvironment programEnvironment(const QTemporaryDir& home) {
   return environment;
 }
 
-// Waits until the program ends, killing it when it does not end within 20 s.
+// Waits until the program ends, killing it when it does not end within the patience ceiling.
 void waitForEnd(QProcess& program) {
   EXPECT_TRUE(program.waitForFinished(zendrel_test::kPatienceMs)) << "the program did not end";
   if (program.state() != QProcess::NotRunning) {
     program.kill();
-    program.waitForFinished();
+    program.waitForFinished(zendrel_test::kPatienceMs);
   }
 }
 
@@ -85,7 +85,7 @@ TEST(QuitOnSignal, TerminationSignalsEndTheProgramAsQuitDoes) {
           log += program.readAllStandardError();
           return log.contains("org.zendrel.Zendrel.updates:") || program.state() == QProcess::NotRunning;
         },
-        30000);
+        zendrel_test::kPatienceMs);
     ASSERT_TRUE(up && program.state() == QProcess::Running) << log.toStdString();
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), signalNumber), 0);
@@ -194,7 +194,7 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
         return std::all_of(small.begin(), small.end(),
                            [&](const QString& name) { return QFileInfo(folder + u'/' + name).size() < 2000; });
       },
-      60000))
+      zendrel_test::kPatienceMs))
       << log.toStdString();
   ASSERT_EQ(program.state(), QProcess::Running) << log.toStdString();
   ASSERT_EQ(digestOf(big), bigBefore) << "the drawing finished too soon for this test";
@@ -258,7 +258,7 @@ TEST(QuitOnSignal, AQuitWhileTheBackupQuestionIsOpenLeavesNoCopyInTheTrash) {
         log += program.readAllStandardError();
         return log.contains("backup a Papelera incompleto") || program.state() == QProcess::NotRunning;
       },
-      60000))
+      zendrel_test::kPatienceMs))
       << log.toStdString();
   ASSERT_EQ(program.state(), QProcess::Running) << log.toStdString();
   ASSERT_TRUE(log.contains("backup a Papelera incompleto: 1 de 6")) << log.toStdString();

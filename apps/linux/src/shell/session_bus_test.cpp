@@ -52,7 +52,7 @@ class SessionBus : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, zendrel_test::kPatienceMs));
     if (program.state() != QProcess::NotRunning) {
       program.kill();
-      program.waitForFinished();
+      program.waitForFinished(zendrel_test::kPatienceMs);
     }
     return Run{program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
                QString::fromUtf8(program.readAllStandardError())};

@@ -37,6 +37,7 @@
 #include "shell/app_services.h"
 #include "shell/command_line.h"
 #include "shell/translations.h"
+#include "test_support/sync_points.h"
 
 namespace zendrel::app {
 namespace {
@@ -176,7 +177,7 @@ QHash<QString, MessageKey> messagesInTheSources(const QTemporaryDir& dir) {
       QStringLiteral(ZENDREL_LUPDATE),
       {QStringLiteral("@" ZENDREL_TRANSLATABLE_SOURCES), QStringLiteral("-ts"), fresh, QStringLiteral("-no-obsolete"),
        QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-silent")});
-  EXPECT_TRUE(lupdate.waitForFinished(120'000));
+  EXPECT_TRUE(lupdate.waitForFinished(zendrel_test::kPatienceMs));
   EXPECT_EQ(lupdate.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
   return messagesOf(fresh);

@@ -190,13 +190,15 @@ TEST_F(WatchEndToEndTest, AFolderRemovedAndMadeAgainProcessesTheNextImage) {
   const QString folder = m_dir.filePath("W");
   const QUuid id = watch(folder, WatchOutputMode::keepCopy);
   ASSERT_TRUE(QDir(folder).removeRecursively());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->state(id).kind() == WatchFolderState::Kind::notWatched; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->state(id).kind() == WatchFolderState::Kind::notWatched; },
+                              zendrel_test::kPatienceMs));
   EXPECT_EQ(manager->state(id).message(), "The folder no longer exists.");
   ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->state(id) == WatchFolderState::watching(); }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return manager->state(id) == WatchFolderState::watching(); }, zendrel_test::kPatienceMs));
 
   ASSERT_TRUE(picture().save(folder + "/photo.png", "PNG", 100));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder + "/photo-min.png"); }, 8000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder + "/photo-min.png"); }, zendrel_test::kPatienceMs))
       << filesBelow(folder).join(", ").toStdString();
   EXPECT_LT(QFileInfo(folder + "/photo-min.png").size(), QFileInfo(folder + "/photo.png").size());
 }
@@ -262,10 +264,11 @@ TEST_F(WatchEndToEndTest, AFolderMovedIntoAnOverwriteFolderKeepsItsImagesBytes) 
   // Saved after the move, so processed only once the move's events have been handled; then one saved into the
   // moved folder.
   ASSERT_TRUE(picture().save(folder + "/after.png", "PNG", 100));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, 8000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !manager->activity(id).isEmpty(); }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(picture().save(folder + "/batch/deeper/three.png", "PNG", 100));
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return !manager->activity(id).isEmpty() && manager->activity(id).front().fileName == "three.png"; }, 8000))
+      [&] { return !manager->activity(id).isEmpty() && manager->activity(id).front().fileName == "three.png"; },
+      zendrel_test::kPatienceMs))
       << "an image saved into the moved folder was not processed";
 
   QStringList processed;

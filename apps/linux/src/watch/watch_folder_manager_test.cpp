@@ -243,7 +243,8 @@ TEST_F(WatchFolderManagerTest, AFolderGoneFromItsPathSaysSoAndIsWatchedAgainWhen
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.goAway();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::notWatched(c.reason); }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::notWatched(c.reason); },
+                                zendrel_test::kPatienceMs))
         << m.state(id).label().toStdString();
     EXPECT_EQ(model.data(row, WatchFolderListModel::StateLabelRole).toString(), "Not watched");
     EXPECT_EQ(model.data(row, WatchFolderListModel::StateDetailRole).toString(), c.reason);
@@ -255,7 +256,8 @@ TEST_F(WatchFolderManagerTest, AFolderGoneFromItsPathSaysSoAndIsWatchedAgainWhen
       ASSERT_EQ(::unlink(QFile::encodeName(root).constData()), 0);
     }
     ASSERT_TRUE(QDir().mkpath(root));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::watching(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return m.state(id) == WatchFolderState::watching(); }, zendrel_test::kPatienceMs));
     EXPECT_TRUE(m.isWatching(id));
     EXPECT_EQ(model.data(row, WatchFolderListModel::StateLabelRole).toString(), "Watching");
     EXPECT_EQ(model.data(row, WatchFolderListModel::StateDetailRole).toString(), "");
@@ -264,7 +266,8 @@ TEST_F(WatchFolderManagerTest, AFolderGoneFromItsPathSaysSoAndIsWatchedAgainWhen
 
     const QString image = path(QStringLiteral("new%1.png").arg(n));
     writeFile(image, QByteArray(1000, 'p'));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == n; }, 8000)) << "the new image was not processed";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m.activity(id).size() == n; }, zendrel_test::kPatienceMs))
+        << "the new image was not processed";
     EXPECT_EQ(jobs().back().paths.front(), QFile::encodeName(image).toStdString());
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("new%1-min.png").arg(n))));
   }

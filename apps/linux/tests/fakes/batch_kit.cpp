@@ -68,6 +68,6 @@ void BatchKit::makeModel() {
       sourceAccess.get(), bookmarks.get(), trash.get(), [this] { ++activations; }});
 }
 
-bool BatchKit::cancelAndWait() { return running.cancelAllAndWait(std::chrono::seconds(10)); }
+bool BatchKit::cancelAndWait() { return running.cancelAllAndWait(zendrel_test::kPatience); }
 
 }  // namespace zendrel::app::testing

@@ -29,7 +29,7 @@ PrivateBus::~PrivateBus() {
   for (const QString& name : m_names) QDBusConnection::disconnectFromBus(name);
   if (m_daemon.state() != QProcess::NotRunning) {
     m_daemon.kill();
-    m_daemon.waitForFinished(3000);
+    m_daemon.waitForFinished(zendrel_test::kPatienceMs);
   }
 }
 
@@ -47,17 +47,24 @@ class StandInSettings : public QObject, protected QDBusContext {
   explicit StandInSettings(std::shared_ptr<StandInPortal::Values> values) : m_values(std::move(values)) {}
 
  public slots:
-  // The portal answers a value wrapped in a variant (some portals wrap it twice; the program reads both).
+  // The portal answers a value wrapped in a variant (some portals wrap it twice; the program reads both). The answer is
+  // sent by hand, so that it can wait.
   QDBusVariant Read(const QString& nameSpace, const QString& key) {
     std::lock_guard lock(m_values->lock);
     ++m_values->reads;
     const auto found = m_values->values.constFind({nameSpace, key});
-    if (found == m_values->values.cend()) {
-      sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
-                     QStringLiteral("Requested setting not found"));
-      return {};
+    const QDBusMessage answer =
+        found == m_values->values.cend()
+            ? message().createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                                         QStringLiteral("Requested setting not found"))
+            : message().createReply(QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusVariant(*found)))));
+    setDelayedReply(true);
+    if (m_values->holding) {
+      m_values->held.append(answer);
+    } else {
+      connection().send(answer);
     }
-    return QDBusVariant(QVariant::fromValue(QDBusVariant(*found)));
+    return {};
   }
 
  private:
@@ -100,6 +107,25 @@ bool StandInPortal::change(const QString& nameSpace, const QString& key, const Q
 int StandInPortal::reads() const {
   std::lock_guard lock(m_values->lock);
   return m_values->reads;
+}
+
+void StandInPortal::holdAnswers() {
+  std::lock_guard lock(m_values->lock);
+  m_values->holding = true;
+}
+
+int StandInPortal::heldAnswers() const {
+  std::lock_guard lock(m_values->lock);
+  return static_cast<int>(m_values->held.size());
+}
+
+bool StandInPortal::releaseAnswers() {
+  std::lock_guard lock(m_values->lock);
+  m_values->holding = false;
+  QDBusConnection bus(m_connectionName);
+  bool sent = true;
+  for (const QDBusMessage& answer : std::exchange(m_values->held, {})) sent = bus.send(answer) && sent;
+  return sent;
 }
 
 }  // namespace zendrel::app::testing

@@ -2,13 +2,15 @@
 // Test helpers for the session bus. PrivateBus: a dbus-daemon of the test's own, so a test neither needs nor disturbs
 // the user's bus. StandInPortal: the desktop's settings portal (org.freedesktop.portal.Settings at
 // org.freedesktop.portal.Desktop) as a test scripts it: Read answers the values set, change() sets one and sends
-// SettingChanged.
+// SettingChanged; holdAnswers() keeps Read's answers back until the test lets them go, as a busy desktop answers late.
 //
-// The stand-in answers on a thread of its own: the program reads the portal with a blocking call from its UI thread,
-// which is also the test's, and a stand-in living there could never answer it.
+// The stand-in answers on a thread of its own, the program's UI thread being the test's: a blocking call there to the
+// portal would otherwise wait for an answer that could never come, and hide the fault behind its timeout.
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QHash>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -54,13 +56,22 @@ class StandInPortal {
   void set(const QString& nameSpace, const QString& key, const QVariant& value);
   // Sets the value and sends SettingChanged, as the portal does when the user switches a setting.
   bool change(const QString& nameSpace, const QString& key, const QVariant& value);
-  // How many Read calls were answered.
+  // How many Read calls came.
   [[nodiscard]] int reads() const;
+  // From now on, Read's answers (with the value of the moment it was asked) wait until releaseAnswers().
+  void holdAnswers();
+  // How many answers wait.
+  [[nodiscard]] int heldAnswers() const;
+  // Sends the answers held, in the order they were asked, and answers at once from then on; false when one could not
+  // be sent.
+  bool releaseAnswers();
 
   struct Values {
     mutable std::mutex lock;
     QHash<std::pair<QString, QString>, QVariant> values;
     int reads = 0;
+    bool holding = false;
+    QList<QDBusMessage> held;
   };
 
  private:

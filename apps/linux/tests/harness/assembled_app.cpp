@@ -96,7 +96,8 @@ AssembledApp::AssembledApp(const AssembledOptions& options) {
   workspace->revealSucceeds = false;
   m_workspace = workspace.get();
   m_app = std::make_unique<ZendrelApp>(m_instance.get(), nullptr, std::move(workspace));
-  m_started = !m_app->start(LaunchRequest{}).has_value() && mainWindow() && QTest::qWaitForWindowExposed(mainWindow());
+  m_started = !m_app->start(LaunchRequest{}).has_value() && mainWindow() &&
+              QTest::qWaitForWindowExposed(mainWindow(), zendrel_test::kPatienceMs);
 }
 
 AssembledApp::~AssembledApp() {
@@ -149,7 +150,7 @@ QObject* AssembledApp::openSheet(const QString& commandId, const QString& sheetN
 QQuickItem* AssembledApp::openSettingsTab(int index) {
   trigger(QStringLiteral("settings"));
   QQuickWindow* window = settingsWindow();
-  if (!window || !QTest::qWaitForWindowExposed(window)) return nullptr;
+  if (!window || !QTest::qWaitForWindowExposed(window, zendrel_test::kPatienceMs)) return nullptr;
   QQuickItem* tab = findItem(window, QStringLiteral("tab.%1").arg(index));
   if (!tab) return nullptr;
   click(tab);

@@ -107,7 +107,7 @@ class AssembledApp {
   // whatever a drop or a request started has run its course. False when that did not come.
   [[nodiscard]] bool waitForQuiet() const;
   // Whether a row of the main window shows its finished state within `ms`.
-  [[nodiscard]] bool waitForFinishedRow(int ms = 60'000) const;
+  [[nodiscard]] bool waitForFinishedRow(int ms = zendrel_test::kPatienceMs) const;
   // Drags `urls` over the window's centre and drops them there, as a file manager does.
   static void dropFiles(QQuickWindow* window, const QList<QUrl>& urls);
   // Closes a popup (sheet, popover, menu) and waits until it is closed.

@@ -268,7 +268,8 @@ TEST(AssembledProgram, TheTraysWatchFoldersOpensSettingsOnThatTab) {
   };
 
   watchFolders->trigger();
-  ASSERT_TRUE(program.settingsWindow() && QTest::qWaitForWindowExposed(program.settingsWindow()));
+  ASSERT_TRUE(program.settingsWindow() &&
+              QTest::qWaitForWindowExposed(program.settingsWindow(), zendrel_test::kPatienceMs));
   EXPECT_EQ(shownTab(), 3);
   EXPECT_TRUE(QTest::qWaitFor(addFolderShown, zendrel_test::kPatienceMs));
 
@@ -290,7 +291,7 @@ TEST(AssembledProgram, TheIntegrationTabPutsTheActionsInTheNautilusScriptsFolder
   ASSERT_TRUE(tab);
   QQuickItem* add = AssembledApp::findItem(program.settingsWindow(), QStringLiteral("addToFileManagers"));
   ASSERT_TRUE(add);
-  QTRY_VERIFY_WITH_TIMEOUT(add->isEnabled() && add->isVisible(), 10'000);
+  QTRY_VERIFY_WITH_TIMEOUT(add->isEnabled() && add->isVisible(), zendrel_test::kPatienceMs);
   QObject* nautilus = AssembledApp::find(program.settingsWindow(), QStringLiteral("nautilusScripts"));
   ASSERT_TRUE(nautilus);
   QObject* state = AssembledApp::find(nautilus, QStringLiteral("state"));
@@ -299,8 +300,8 @@ TEST(AssembledProgram, TheIntegrationTabPutsTheActionsInTheNautilusScriptsFolder
 
   AssembledApp::click(add);
   const QString script = program.home().dataHome() + QStringLiteral("/nautilus/scripts/Compress with Zendrel");
-  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(script).isSymLink(), 10'000);
-  QTRY_COMPARE_WITH_TIMEOUT(state->property("text").toString(), QStringLiteral("In place"), 10'000);
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(script).isSymLink(), zendrel_test::kPatienceMs);
+  QTRY_COMPARE_WITH_TIMEOUT(state->property("text").toString(), QStringLiteral("In place"), zendrel_test::kPatienceMs);
   EXPECT_TRUE(QFileInfo(script).isExecutable());
   QFile file(script);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -532,7 +533,7 @@ TEST(AssembledProgram, AHeicConvertedToHeicThatWouldNotShrinkSaysSoAndWritesNoth
   const auto role = [&](const char* name) { return rows->data(rows->index(0, 0), rows->roleNames().key(name)); };
 
   AssembledApp::dropFiles(program.mainWindow(), {QUrl::fromLocalFile(original)});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model->property("allDone").toBool(); }, 60'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->property("allDone").toBool(); }, zendrel_test::kPatienceMs));
   ASSERT_EQ(role("status").toInt(), static_cast<int>(FileStatus::Skipped));
   ASSERT_TRUE(convertListed(program, zendrel::Format::heic));
 
@@ -552,11 +553,12 @@ TEST(AssembledProgram, AHeicConvertedToHeicThatWouldNotShrinkSaysSoAndWritesNoth
                            "makes it smaller; the others are not converted."));
   AssembledApp::click(AssembledApp::findItem(alert, QStringLiteral("button0")));  // Keep both
 
-  EXPECT_TRUE(QTest::qWaitFor([&] { return role("status").toInt() == static_cast<int>(FileStatus::Error); }, 60'000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return role("status").toInt() == static_cast<int>(FileStatus::Error); },
+                              zendrel_test::kPatienceMs));
   EXPECT_EQ(role("errorText").toString(),
             QStringLiteral("Not converted: the image is already HEIC, and encoding it again would not make it "
                            "smaller."));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return model->property("allDone").toBool(); }, 60'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model->property("allDone").toBool(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shot.heic")});
   EXPECT_EQ(program.warnings(), QStringList()) << joined(program.warnings()).toStdString();
 }
@@ -689,7 +691,7 @@ TEST(AssembledProgram, ARequestWhileTheMainWindowIsClosedBringsItUpAndRunsAtOnce
     ASSERT_FALSE(answer.isError()) << answer.error().message().toStdString();
 
     const QString copy = folder + QStringLiteral("/request%1-min.png").arg(number);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, 60'000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, zendrel_test::kPatienceMs))
         << "the request waits for a window nobody opens";
     ASSERT_TRUE(program.mainWindow());
     EXPECT_TRUE(program.mainWindow()->isVisible());

@@ -64,5 +64,30 @@ TEST_F(AssembledOnTheSessionBus, TheSystemThemeFollowsTheDesktopsSwitchLive) {
   EXPECT_EQ(program.warnings(), QStringList()) << program.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
+// A busy desktop answers the program's question late, long after its window is up: the window comes up without
+// waiting for it, and turns dark when the answer comes.
+TEST_F(AssembledOnTheSessionBus, ADesktopThatAnswersLateStillGetsItsScheme) {
+  StandInPortal portal(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"));
+  ASSERT_TRUE(portal.ok());
+  portal.set(kAppearance, kColorScheme, kDark);
+  portal.holdAnswers();
+
+  AssembledOptions options;
+  options.appearance = QStringLiteral("system");
+  AssembledApp program(options);
+  ASSERT_TRUE(program.started()) << program.warnings().join(QLatin1Char('\n')).toStdString();
+  VellAppearance& appearance = *program.app().services().appearance;
+  QQuickWindow* main = program.mainWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return portal.heldAnswers() == 2; }, zendrel_test::kPatienceMs))
+      << "the program never asked the desktop";
+  EXPECT_EQ(appearance.palette(), VellPalette::light()) << "the window waits for the desktop in the palette's colours";
+
+  ASSERT_TRUE(portal.releaseAnswers());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return appearance.palette() == VellPalette::dark(); }, zendrel_test::kPatienceMs))
+      << "the desktop's late answer did not reach the program";
+  EXPECT_EQ(main->color(), VellPalette::dark()->bg());
+  EXPECT_EQ(program.warnings(), QStringList()) << program.warnings().join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace
 }  // namespace zendrel::app::testing

@@ -153,7 +153,7 @@ TEST(DialogPickers, AFolderWhoseNameIsNotTextIsChosenByItsBytes) {
   ASSERT_TRUE(dialog);
   dialog->selectFile(latin1.text());
   QMetaObject::invokeMethod(dialog, "accept");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, zendrel_test::kPatienceMs));
   EXPECT_EQ(*answer, std::optional(latin1));
 
   const FilePath twin = base.child("caf\xef\xbf\xbd");
@@ -165,16 +165,18 @@ TEST(DialogPickers, AFolderWhoseNameIsNotTextIsChosenByItsBytes) {
   dialog->selectFile(twin.text());
   QMetaObject::invokeMethod(dialog, "accept");
   QMessageBox* warning = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    warning = dialog->findChild<QMessageBox*>(QStringLiteral("unusableChoices"));
-    return warning && warning->isVisible();
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        warning = dialog->findChild<QMessageBox*>(QStringLiteral("unusableChoices"));
+        return warning && warning->isVisible();
+      },
+      zendrel_test::kPatienceMs));
   EXPECT_TRUE(warning->informativeText().contains(QStringLiteral("folder chooser")))
       << warning->informativeText().toStdString();
   EXPECT_FALSE(answer.has_value()) << "taken for one of the two";
   warning->close();
   EXPECT_TRUE(AssembledApp::cancelFileDialogs());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, zendrel_test::kPatienceMs));
   EXPECT_FALSE(answer->has_value());
   ::rmdir(latin1.data());
 }

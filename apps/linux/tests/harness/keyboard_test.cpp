@@ -56,7 +56,7 @@ std::string line(const QStringList& names) { return names.join(' ').toStdString(
 void press(QQuickWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   if (QGuiApplication::focusWindow() != window) {
     window->requestActivate();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, zendrel_test::kPatienceMs)) << window->objectName().toStdString();
   }
   QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers);
 }
@@ -241,8 +241,12 @@ void answerFileDialog(const QString& folder, const QString& typed) {
   name->setFocus();
   QTest::keyClicks(name, typed);
   for (int i = 0; i < 3 && guard && guard->isVisible(); ++i) {
+    const QString shown = guard->directory().absolutePath();
     QTest::keyClick(name, Qt::Key_Return);
-    (void)QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 1000);
+    // The Return either chose (the dialog closes) or entered the typed folder (the dialog shows it): one of them.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !guard || !guard->isVisible() || guard->directory().absolutePath() != shown; },
+                        zendrel_test::kPatienceMs));
   }
   EXPECT_TRUE(!guard || !guard->isVisible());
 }
@@ -340,7 +344,8 @@ TEST_P(Keyboard, TheSettingsWindowsTabsAndControls) {
     // thread): the walk starts once every control of the page can take the focus.
     for (const QString& name : pages[tab].mid(1)) {
       QTRY_VERIFY_WITH_TIMEOUT(
-          AssembledApp::findItem(settings, name) && AssembledApp::findItem(settings, name)->isEnabled(), 10'000);
+          AssembledApp::findItem(settings, name) && AssembledApp::findItem(settings, name)->isEnabled(),
+          zendrel_test::kPatienceMs);
     }
     expectCycle(settings, pages[tab]);
   }
@@ -920,20 +925,21 @@ TEST_P(Keyboard, ReturnOnAChosenFormatChipConverts) {
   press(main(), Qt::Key_O, Qt::ControlModifier);
   answerFileDialog(folder, QStringLiteral("a.png"));
   ASSERT_TRUE(m_program->waitForFinishedRow());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !model()->property("isRunning").toBool(); }, 60'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !model()->property("isRunning").toBool(); }, zendrel_test::kPatienceMs));
 
   ASSERT_TRUE(tabTo(main(), QStringLiteral("convertButton")));
   press(main(), Qt::Key_Return);
   QObject* sheet = AssembledApp::find(main(), QStringLiteral("convertSheet"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return opened(sheet); }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(tabTo(main(), QStringLiteral("chip.JPEG")));
   QQuickItem* chip = main()->activeFocusItem();
   press(main(), Qt::Key_Space);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return chip->property("selected").toBool(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return chip->property("selected").toBool(); }, zendrel_test::kPatienceMs));
   press(main(), Qt::Key_Return);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(sheet); }));
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files).size() == 1; }, 60'000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed(sheet); }, zendrel_test::kPatienceMs));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files).size() == 1; },
+                      zendrel_test::kPatienceMs))
       << line(QDir(folder).entryList(QDir::Files));
 }
 
@@ -944,14 +950,15 @@ TEST_P(Keyboard, TheSettingsMenusFollowALiveSwitchToDark) {
   ASSERT_TRUE(tabTo(settings, QStringLiteral("segment.dark")));
   press(settings, Qt::Key_Space);
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return storedPreferences().value(QStringLiteral("zr.pref.general.appearance")).toString() == "dark"; }));
+      [&] { return storedPreferences().value(QStringLiteral("zr.pref.general.appearance")).toString() == "dark"; },
+      zendrel_test::kPatienceMs));
   const VellPalette* dark = VellPalette::dark();
   for (const char* name : {"profileMenu", "languageMenu"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(tabTo(settings, QLatin1String(name)));
     QObject* menu = AssembledApp::find(settings->activeFocusItem(), QStringLiteral("menu"));
     press(settings, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(menu); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(menu); }, zendrel_test::kPatienceMs));
     auto* background = menu->property("background").value<QQuickItem*>();
     ASSERT_TRUE(background);
     auto* edge = background->property("border").value<QObject*>();
@@ -959,12 +966,13 @@ TEST_P(Keyboard, TheSettingsMenusFollowALiveSwitchToDark) {
     const auto colour = [](const QObject* object, const char* property) {
       return object->property(property).value<QColor>().name(QColor::HexArgb).toStdString();
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return colour(background, "color") == colour(dark, "menu"); }))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return colour(background, "color") == colour(dark, "menu"); }, zendrel_test::kPatienceMs))
         << colour(background, "color");
     EXPECT_EQ(colour(edge, "color"), colour(dark, "border"));
     EXPECT_GT(edge->property("width").toReal(), 0);
     press(settings, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closed(menu); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed(menu); }, zendrel_test::kPatienceMs));
   }
 }
 
@@ -1043,17 +1051,17 @@ TEST(KeyboardPictures, FocusRingsInBothPalettesInALongWordedLanguage) {
     // The settings window: the tab strip, a menu button, the thread stepper, a watched folder's card.
     program.trigger(QStringLiteral("settings"));
     QQuickWindow* settings = program.settingsWindow();
-    ASSERT_TRUE(settings && QTest::qWaitForWindowExposed(settings));
+    ASSERT_TRUE(settings && QTest::qWaitForWindowExposed(settings, zendrel_test::kPatienceMs));
     ASSERT_TRUE(tabTo(settings, QStringLiteral("tab.0")));
     picture(settings, "settings-tabs");
     ASSERT_TRUE(tabTo(settings, QStringLiteral("profileMenu")));
     picture(settings, "settings-menu");
     QObject* profileMenu = AssembledApp::find(settings->activeFocusItem(), QStringLiteral("menu"));
     press(settings, Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(profileMenu); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened(profileMenu); }, zendrel_test::kPatienceMs));
     settings->grabWindow().save(folder + QStringLiteral("/de-%1-settings-menu-open.png").arg(QLatin1String(palette)));
     press(settings, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closed(profileMenu); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed(profileMenu); }, zendrel_test::kPatienceMs));
     press(settings, Qt::Key_2, Qt::ControlModifier);
     ASSERT_TRUE(tabTo(settings, QStringLiteral("backupSwitch")));
     picture(settings, "settings-switch");

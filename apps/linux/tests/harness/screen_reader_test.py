@@ -263,7 +263,13 @@ class ScreenReader(unittest.TestCase):
                     return window
             return None
 
-        return wait_for("the window %r" % title, published)
+        try:
+            return wait_for("the window %r" % title, published)
+        except AssertionError as error:
+            # Whether the program is there at all tells a program that never started from one never published.
+            status = self.program.poll()
+            state = "still runs" if status is None else "ended with status %d" % status
+            raise AssertionError("%s (the program %s)" % (error, state)) from None
 
     def tree(self):
         app = self.application()
@@ -422,4 +428,7 @@ class ScreenReader(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
+    # Each call into the program waits for its answer up to the ceiling too (the library's own bound is under a
+    # second): a busy program answers late, not never.
+    Atspi.set_timeout(int(CEILING * 1000), int(CEILING * 1000))
     unittest.main(verbosity=2)

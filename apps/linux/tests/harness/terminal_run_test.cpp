@@ -49,7 +49,7 @@ ProgramRun runProgram(const QStringList& arguments, const QStringList& extraEnvi
   EXPECT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
   if (!program.waitForFinished(zendrel_test::kPatienceMs)) {
     program.kill();
-    program.waitForFinished();
+    program.waitForFinished(zendrel_test::kPatienceMs);
   }
   return ProgramRun{program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
                     QString::fromUtf8(program.readAllStandardOutput()),
@@ -210,7 +210,7 @@ TEST(TerminalRun, AKilledRunLeavesNoHiddenCopyBesideTheFileAndALaterRunClearsWha
     environment.insert(QStringLiteral("TMPDIR"), tmp);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ZENDREL_APP_BINARY_DIR "/zendrel"), arguments);
-    EXPECT_TRUE(program.waitForStarted(5000));
+    EXPECT_TRUE(program.waitForStarted(zendrel_test::kPatienceMs));
   };
   // The program's folders for its work on one file, where the user browses and where they do not.
   const auto staging = [&](const QByteArray& where) {

@@ -1,9 +1,9 @@
 #include "pipelines/tiff/tiff.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <tiffio.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -12,6 +12,7 @@
 
 #include "raster/raster.h"
 #include "raster/tiff_fixture.h"
+#include "test_support/test_files.h"
 
 namespace zendrel_core::pipelines::tiff {
 namespace {
@@ -194,7 +195,10 @@ TEST(TiffPipeline, KeepsOrientationProfileAndResolution) {
   EXPECT_EQ(tags->resolution_unit, RESUNIT_INCH);
 
   if (std::system("command -v tiffinfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "tiffinfo not installed";
-  const std::string path = ::testing::TempDir() + "zendrel-tiff-tags.tif";
+  // A folder of this run's own: another run of the suite may be at the same test.
+  const zendrel_test::TempDir dir("zendrel-tiff-tags");
+  ASSERT_TRUE(dir.ok());
+  const std::string path = dir.file("tags.tif");
   {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>((*list)[0].bytes.data()),
@@ -206,7 +210,6 @@ TEST(TiffPipeline, KeepsOrientationProfileAndResolution) {
     while (fgets(buffer, sizeof buffer, pipe)) info += buffer;
     pclose(pipe);
   }
-  std::remove(path.c_str());
   EXPECT_NE(info.find("Compression Scheme: AdobeDeflate"), std::string::npos) << info;
   EXPECT_NE(info.find("Predictor: horizontal differencing"), std::string::npos) << info;
   EXPECT_NE(info.find("ICC Profile: <present>, 300 bytes"), std::string::npos) << info;
@@ -354,6 +357,18 @@ TEST(TiffPipeline, BrokenInputGivesTheDecodeError) {
 }
 
 // A classic TIFF written by hand: one directory of LONG/SHORT entries, then the arrays it points at.
+// Processor time used so far by this process and the helper processes it has waited for.
+double processor_seconds() {
+  double seconds = 0;
+  for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage usage{};
+    ::getrusage(who, &usage);
+    for (const timeval& part : {usage.ru_utime, usage.ru_stime})
+      seconds += static_cast<double>(part.tv_sec) + static_cast<double>(part.tv_usec) / 1e6;
+  }
+  return seconds;
+}
+
 Bytes handmade_tiff(std::uint32_t width, std::uint32_t height, std::uint32_t strips) {
   Bytes out = {'I', 'I', 42, 0, 8, 0, 0, 0};
   auto put16 = [&](std::uint16_t v) {
@@ -391,11 +406,11 @@ Bytes handmade_tiff(std::uint32_t width, std::uint32_t height, std::uint32_t str
 }
 
 TEST(TiffPipeline, HostileFilesEndQuickly) {
-  // A million one-row strips that all share one byte: a 1 x 1,000,000 image, read in bounded time.
-  const auto start = std::chrono::steady_clock::now();
+  // A million one-row strips that all share one byte: a 1 x 1,000,000 image, read in bounded time. The time is the
+  // processor time the reading took, which a busy machine does not stretch as it stretches the time on the clock.
+  const double start = processor_seconds();
   auto strips = candidates(handmade_tiff(1, 1'000'000, 1'000'000), CancelFlag::never());
-  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 30.0);
+  EXPECT_LT(processor_seconds() - start, 30.0);
   if (strips.ok()) {
     ASSERT_EQ(strips->size(), 1u);
     auto back = raster::decode((*strips)[0].bytes);
