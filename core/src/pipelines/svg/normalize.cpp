@@ -304,9 +304,9 @@ class Normalizer {
     if (is_svg && local == "g" && !m_has_stylesheet && !m_dynamic) {
       // Declared once on the group, the children's declarations repeat what they inherit and go.
       if (const std::optional<Declarations> own = own_presentation(node)) {
-        for (auto& [name, value] : shared_by_children(node)) {
-          if (std::none_of(own->begin(), own->end(), [&](const auto& d) { return d.first == name; })) {
-            attributes.emplace_back(std::move(name), std::move(value));
+        for (auto& shared : shared_by_children(node)) {
+          if (std::none_of(own->begin(), own->end(), [&](const auto& d) { return d.first == shared.first; })) {
+            attributes.emplace_back(std::move(shared.first), std::move(shared.second));
           }
         }
       }
@@ -363,10 +363,11 @@ class Normalizer {
     if (const pugi::xml_attribute style = node.attribute("style")) {
       std::optional<Declarations> declared = parse_style(redirected("style", style.value(), m_removal.redirects));
       if (!declared) return std::nullopt;
-      for (auto& [name, value] : *declared) {
+      for (const auto& declaration : *declared) {
+        const std::string& name = declaration.first;
         // A later declaration of the same property wins.
         std::erase_if(own, [&](const auto& d) { return d.first == name; });
-        own.emplace_back(name, tidy_value(name, value));
+        own.emplace_back(name, tidy_value(name, declaration.second));
       }
     }
     for (const pugi::xml_attribute& a : node.attributes()) {
