@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QPointer>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -251,7 +252,8 @@ FileManagerActions::FileManagerActions(RunningJobs& jobs, PlacesSource places, Q
 }
 
 FileManagerActions::~FileManagerActions() {
-  // The task posts its result to this object: it must have ended before the object goes.
+  // Files are being changed for the user: let that end (bounded) before the object goes. A task still running then
+  // finds no object to report to.
   if (m_task.valid()) m_task.wait(std::chrono::seconds(10));
 }
 
@@ -292,10 +294,16 @@ void FileManagerActions::start(FileManagerChange (*work)(const FileManagerPlaces
   const FileManagerPlaces places = m_places();
   m_scriptsFolder = files::withTilde(places.scriptsFolder());
   m_menusFolder = files::withTilde(places.menusFolder());
-  RunningJobs::Task task = m_jobs.run([this, places, work, reports] {
+  // The result goes to the application object and finds this one there, on the UI thread, if it still exists: a
+  // task that outlives the wait in the destructor must not post to an object already gone.
+  RunningJobs::Task task = m_jobs.run([self = QPointer(this), places, work, reports] {
     FileManagerChange change = work(places);
     QMetaObject::invokeMethod(
-        this, [this, change = std::move(change), reports] { apply(change, reports); }, Qt::QueuedConnection);
+        QCoreApplication::instance(),
+        [self, change = std::move(change), reports] {
+          if (self) self->apply(change, reports);
+        },
+        Qt::QueuedConnection);
   });
   if (!task.valid()) return;
   m_task = task;

@@ -274,7 +274,7 @@ TEST_F(FileManagerActionsTest, TheModelPublishesTheStateAndTheReport) {
   // A script of the user's under one of the names: the other is added, and the state and the report agree on it.
   ASSERT_TRUE(write(scriptsFolder() + u'/' + kCompress, "#!/bin/sh\necho my own\n"));
   model.add();
-  QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), 10'000);
+  QTRY_VERIFY_WITH_TIMEOUT(!model.busy(), zendrel_test::kPatienceMs);
   EXPECT_EQ(model.nautilusState(), QStringLiteral("Partly in place"));
   EXPECT_EQ(model.report(),
             QStringLiteral("“Compress with Zendrel” in ~/.local/share/nautilus/scripts is not Zendrel’s; it was left "

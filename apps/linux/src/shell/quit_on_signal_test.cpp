@@ -218,13 +218,16 @@ TEST(QuitOnSignal, ASecondSignalEndsTheWaitWithWhatFinishedRecordedAndOnlyNeeded
     if (!line.trimmed().isEmpty()) recorded += QJsonDocument::fromJson(line).object().value("n").toInteger();
   EXPECT_EQ(recorded, 10);
 
-  // The Trash keeps a copy of each replaced file, and, when the drawing was still running, a whole one of it; the
-  // drawing itself is untouched.
+  // The Trash keeps a copy of each replaced file. The drawing was never replaced: its copy goes, unless work was
+  // still running as the wait ended, which may have been the drawing itself (its copy then stays, whole) or only
+  // what its cancelled end set going (withdrawing that very copy, say); the drawing itself is untouched.
   const QString trash = home.filePath(QStringLiteral("data/Trash"));
-  const QStringList kept = workLeft ? QStringList{QStringLiteral("drawing.svg")} + small : small;
-  EXPECT_EQ(namesIn(trash + QStringLiteral("/files")), kept);
-  EXPECT_EQ(namesIn(trash + QStringLiteral("/info")).size(), kept.size());
-  if (workLeft) {
+  QStringList kept = namesIn(trash + QStringLiteral("/files"));
+  const bool drawingKept = kept.removeAll(QStringLiteral("drawing.svg")) > 0;
+  EXPECT_EQ(kept, small);
+  EXPECT_TRUE(!drawingKept || workLeft) << "a copy of a file nothing replaced outlived a quit that waited for all";
+  EXPECT_EQ(namesIn(trash + QStringLiteral("/info")).size(), kept.size() + (drawingKept ? 1 : 0));
+  if (drawingKept) {
     EXPECT_EQ(digestOf(trash + QStringLiteral("/files/drawing.svg")), bigBefore);
   }
   EXPECT_EQ(digestOf(big), bigBefore);
@@ -316,7 +319,7 @@ TEST(QuitOnSignal, AKilledProgramLeavesNothingOfItsWorkBesideTheFile) {
         log += program.readAllStandardError();
         return staged() || program.state() == QProcess::NotRunning;
       },
-      60000))
+      zendrel_test::kPatienceMs))
       << log.toStdString();
   ASSERT_EQ(program.state(), QProcess::Running) << log.toStdString();
   ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGKILL), 0);

@@ -218,7 +218,7 @@ TEST_F(WatchEndToEndTest, AnOverwriteFolderReplacedByALinkLeavesTheLinkedFolderA
         return manager->state(id) ==
                WatchFolderState::notWatched("The path is a link, not a folder: links are not watched.");
       },
-      5000))
+      zendrel_test::kPatienceMs))
       << manager->state(id).message().toStdString();
 
   ASSERT_TRUE(picture().save(other + "/elsewhere.png", "PNG", 100));
@@ -229,10 +229,12 @@ TEST_F(WatchEndToEndTest, AnOverwriteFolderReplacedByALinkLeavesTheLinkedFolderA
 
   ASSERT_EQ(::unlink(QFile::encodeName(folder).constData()), 0);
   ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->state(id) == WatchFolderState::watching(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->state(id) == WatchFolderState::watching(); },
+                              zendrel_test::kPatienceMs));
   ASSERT_TRUE(picture().save(folder + "/photo.png", "PNG", 100));
   const qint64 saved = QFileInfo(folder + "/photo.png").size();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(folder + "/photo.png").size() < saved; }, 8000))
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return QFileInfo(folder + "/photo.png").size() < saved; }, zendrel_test::kPatienceMs))
       << "the folder back at the path was not watched";
   passMarker(folder);
 
