@@ -229,8 +229,8 @@ TEST_F(WatchEndToEndTest, AnOverwriteFolderReplacedByALinkLeavesTheLinkedFolderA
 
   ASSERT_EQ(::unlink(QFile::encodeName(folder).constData()), 0);
   ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->state(id) == WatchFolderState::watching(); },
-                              zendrel_test::kPatienceMs));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return manager->state(id) == WatchFolderState::watching(); }, zendrel_test::kPatienceMs));
   ASSERT_TRUE(picture().save(folder + "/photo.png", "PNG", 100));
   const qint64 saved = QFileInfo(folder + "/photo.png").size();
   ASSERT_TRUE(
