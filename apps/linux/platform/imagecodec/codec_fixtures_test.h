@@ -391,7 +391,7 @@ inline QByteArray frameControl(std::uint32_t sequence, std::uint32_t width, std:
 // the first frame's data in fdAT chunks.
 inline QByteArray apngOf(std::uint32_t width, std::uint32_t height, int frames) {
   const QByteArray png = pngOf(patternImage(width, height));
-  // Qt's file: signature, IHDR, then the IDAT chunks and IEND (no chunk between IHDR and IDAT).
+  // Qt's file: signature, IHDR, other chunks, the IDAT chunks, IEND. The animation chunks go right after IHDR.
   const qsizetype afterHeader = 8 + 25;
   const qsizetype end = png.size() - 12;
   QByteArray control;
@@ -402,7 +402,7 @@ inline QByteArray apngOf(std::uint32_t width, std::uint32_t height, int frames) 
   for (qsizetype at = afterHeader; at < end;) {
     const auto length = static_cast<qsizetype>(qFromBigEndian<quint32>(png.constData() + at));
     out += png.mid(at, length + 12);
-    imageData += png.mid(at + 8, length);
+    if (png.mid(at + 4, 4) == "IDAT") imageData += png.mid(at + 8, length);
     at += length + 12;
   }
   std::uint32_t sequence = 1;

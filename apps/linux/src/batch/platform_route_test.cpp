@@ -362,15 +362,17 @@ TEST_F(PlatformItemTest, AnimatedSourcesAreRefusedRatherThanCutToOneFrame) {
     std::optional<std::string> error;
   };
   const Case cases[] = {
-      {"anim.gif", fixtures::gifOf(8, 6, 12), "animated Gif conversion is not supported yet (would drop frames)"},
-      {"still.gif", fixtures::gifOf(8, 6, 1), std::nullopt},
-      {"anim.webp", fixtures::animatedWebpOf(8, 6, 3),
+      {"twelve-frames.gif", fixtures::gifOf(8, 6, 12),
+       "animated Gif conversion is not supported yet (would drop frames)"},
+      {"one-frame.gif", fixtures::gifOf(8, 6, 1), std::nullopt},
+      {"three-frames.webp", fixtures::animatedWebpOf(8, 6, 3),
        "animated WebP conversion is not supported yet (would drop frames)"},
-      {"still.webp", fixtures::webpOf(fixtures::patternImage(8, 6)), std::nullopt},
-      {"anim.png", fixtures::apngOf(8, 6, 2), "animated Png conversion is not supported yet (would drop frames)"},
+      {"lossless-still.webp", fixtures::webpOf(fixtures::patternImage(8, 6)), std::nullopt},
+      {"two-frames.png", fixtures::apngOf(8, 6, 2), "animated Png conversion is not supported yet (would drop frames)"},
       // An animation named as a still is refused all the same: the content decides.
-      {"anim-named.jpg", fixtures::apngOf(8, 6, 3), "animated Png conversion is not supported yet (would drop frames)"},
-      {"still.png", fixtures::pngOf(fixtures::patternImage(8, 6)), std::nullopt},
+      {"three-frames-named.jpg", fixtures::apngOf(8, 6, 3),
+       "animated Png conversion is not supported yet (would drop frames)"},
+      {"plain-still.png", fixtures::pngOf(fixtures::patternImage(8, 6)), std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
