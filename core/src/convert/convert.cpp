@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "atomic_file/path_rules.h"
+#include "pipelines/gif/gif.h"
+#include "pipelines/png/png.h"
+#include "pipelines/webp/webp.h"
 
 namespace zendrel_core::convert {
 
@@ -18,7 +21,31 @@ status check_rgba(std::size_t bytes, std::uint32_t width, std::uint32_t height) 
   return {};
 }
 
+// True when the GIF's first two frames decode; a damaged stream leaves the decision to the image decoder like any
+// other unreadable frame.
+bool gif_has_second_frame(std::span<const std::uint8_t> data) {
+  pipelines::gif::DecodeLimits limits;
+  limits.frames = 2;
+  const auto decoded = pipelines::gif::decode(data, limits);
+  return decoded.ok() && decoded->frames.size() == 2;
+}
+
+bool animated(std::span<const std::uint8_t> data, Format source) {
+  switch (source) {
+    case Format::WebP: return pipelines::webp::analyze(data) == pipelines::webp::WebpKind::Animated;
+    case Format::Gif: return gif_has_second_frame(data);
+    case Format::Png: return pipelines::png::is_animated(data);
+    default: return false;
+  }
+}
+
 }  // namespace
+
+std::optional<std::string> animated_source_refusal(std::span<const std::uint8_t> data, Format source) {
+  if (!animated(data, source)) return std::nullopt;
+  const char* name = source == Format::WebP ? "WebP" : source == Format::Gif ? "Gif" : "Png";
+  return std::string("animated ") + name + " conversion is not supported yet (would drop frames)";
+}
 
 result<RgbaImage> rgba_to_dynamic(std::span<const std::uint8_t> data, std::uint32_t width, std::uint32_t height) {
   if (status valid = check_rgba(data.size(), width, height); !valid) return valid.error();

@@ -2,6 +2,7 @@
 // Encoders of the conversion path: 8-bit RGBA pixels to each target format with fixed settings.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ struct RgbaImage {
                                                 std::uint32_t height);
 // The same for pixels the caller gives up: they are taken over, not copied.
 [[nodiscard]] result<RgbaImage> rgba_to_dynamic(Bytes&& data, std::uint32_t width, std::uint32_t height);
+
+// The refusal of a source whose frames a conversion would drop: "animated {} conversion is not supported yet (would
+// drop frames)" with "WebP", "Gif" or "Png" for an animated WebP, a GIF whose first two frames decode, and a PNG with
+// an animation control chunk before its image data; nothing for any other source. `source` is the format the
+// content was detected as. The platform codec's conversions to HEIC refuse with the same rule.
+[[nodiscard]] std::optional<std::string> animated_source_refusal(std::span<const std::uint8_t> data, Format source);
 
 // RGBA composited over opaque white: the raster layer's rule, shared with the platform codec.
 using raster::flatten_on_white;

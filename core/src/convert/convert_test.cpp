@@ -88,7 +88,8 @@ TEST(EncodeJpeg, WritesA420JpegOfTheFlattenedImage) {
     SCOPED_TRACE(wide);
     const auto refused = encode_jpeg(RgbaImage{wide, 1, Bytes(std::size_t{wide} * 4, 255)}, CancelFlag::never());
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error().text(), "turbojpeg failed: Maximum supported image dimension is 65500 pixels");
+    EXPECT_EQ(refused.error().text(),
+              "turbojpeg failed: TurboJPEG error: Maximum supported image dimension is 65500 pixels");
   }
   EXPECT_TRUE(encode_jpeg(RgbaImage{65500, 1, Bytes(std::size_t{65500} * 4, 255)}, CancelFlag::never()).ok());
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "convert/convert.h"
+#include "libjpeg/libjpeg.h"
 #include "libjpeg/pixels.h"
 #include "pipelines/gif/gif.h"
 #include "pipelines/quantizer/quantizer.h"
@@ -47,14 +48,14 @@ result<Bytes> encode_jpeg(const RgbaImage& image, const CancelFlag& cancel) {
   // that would not fit the interface's int is refused here.
   if (image.width > static_cast<std::uint32_t>(std::numeric_limits<int>::max() / 3) ||
       image.height > static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
-    return make_error("turbojpeg failed: Maximum supported image dimension is 65500 pixels");
+    return make_error("turbojpeg failed: " + libjpeg::error_text("Maximum supported image dimension is 65500 pixels"));
   }
   const auto rgb = flatten_on_white(image.pixels, cancel);
   if (!rgb) return rgb.error();
   // The accurate DCT: the newer TurboJPEG interface's default (the older one picks the fast one below quality 96).
   auto encoded = libjpeg::compress(*rgb, image.width, image.height, 82, TJSAMP_420, cancel);
   if (!encoded && encoded.error().kind != ErrorKind::Interrupted) {
-    return make_error("turbojpeg failed: " + encoded.error().text());
+    return make_error("turbojpeg failed: " + libjpeg::error_text(encoded.error().text().c_str()));
   }
   return encoded;
 }

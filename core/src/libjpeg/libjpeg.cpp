@@ -109,6 +109,13 @@ std::string error_text(const char* library_text) {
   return std::string("TurboJPEG error: ") + (library_text != nullptr ? library_text : "unknown error");
 }
 
+std::string library_message(int code) {
+  jpeg_error_mgr manager;
+  jpeg_std_error(&manager);
+  if (code < 0 || code > manager.last_jpeg_message || manager.jpeg_message_table[code] == nullptr) return {};
+  return manager.jpeg_message_table[code];
+}
+
 std::string tj_error(void* handle) {
   const char* text = tjGetErrorStr2(handle);
   // tjGetErrorStr2 already names the failing call; keep just the library's reason.

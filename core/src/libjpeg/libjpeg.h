@@ -61,6 +61,9 @@ void use_destination(j_compress_ptr info, MemoryDestination& destination);
 // "TurboJPEG error: " and the library's text, the form every library failure takes in our error texts.
 [[nodiscard]] std::string error_text(const char* library_text);
 
+// libjpeg's own text for one of its message codes (JERR_*, JWRN_*), as its error manager words it.
+[[nodiscard]] std::string library_message(int code);
+
 // A TurboJPEG handle, destroyed at the end of its one operation. The one handle type of the engine.
 struct HandleDeleter {
   void operator()(void* handle) const noexcept { tjDestroy(handle); }

@@ -7,9 +7,7 @@
 #include "format/format.h"
 #include "metadata/metadata.h"
 #include "orchestrator/placement.h"
-#include "pipelines/gif/gif.h"
 #include "pipelines/jpeg/jpeg.h"
-#include "pipelines/png/png.h"
 #include "pipelines/png/pngopt/pngopt.h"
 #include "pipelines/webp/webp.h"
 #include "raster/raster.h"
@@ -35,19 +33,6 @@ std::optional<Target> target_of(Format format) {
     case Format::Ico: return Target{"ico", "convert:ico"};
     default: return std::nullopt;
   }
-}
-
-std::string animated(const char* name) {
-  return std::string("animated ") + name + " conversion is not supported yet (would drop frames)";
-}
-
-// True when the GIF's first two frames decode; a damaged stream leaves the decision to the image decoder like any
-// other unreadable frame.
-bool gif_has_second_frame(std::span<const std::uint8_t> data) {
-  pipelines::gif::DecodeLimits limits;
-  limits.frames = 2;
-  const auto decoded = pipelines::gif::decode(data, limits);
-  return decoded.ok() && decoded->frames.size() == 2;
 }
 
 result<convert::RgbaImage> decode_webp(std::span<const std::uint8_t> data, const CancelFlag& cancel) {
@@ -121,16 +106,11 @@ result<Bytes> encode_for(convert::RgbaImage working, Format target, int avif_qua
 // Admission, decoding and orientation: the 8-bit RGBA working image of the source. A raised cancel flag ends it
 // between its steps and inside the long ones (the caller looks at the flag before it uses what comes back).
 result<convert::RgbaImage> working_image(std::span<const std::uint8_t> data, Format source, const CancelFlag& cancel) {
+  if (auto refusal = convert::animated_source_refusal(data, source)) return make_error(std::move(*refusal));
   switch (source) {
-    case Format::WebP:
-      if (pipelines::webp::analyze(data) == pipelines::webp::WebpKind::Animated) return make_error(animated("WebP"));
-      return decode_webp(data, cancel);
+    case Format::WebP: return decode_webp(data, cancel);
     case Format::Gif:
-      if (gif_has_second_frame(data)) return make_error(animated("Gif"));
-      break;
     case Format::Png:
-      if (pipelines::png::is_animated(data)) return make_error(animated("Png"));
-      break;
     case Format::Jpeg:
     case Format::Tiff:
     case Format::Bmp:

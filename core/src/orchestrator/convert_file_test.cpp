@@ -133,7 +133,21 @@ TEST_F(ConvertFile, RefusalsCarryTheirTexts) {
   // An acTL chunk before the first IDAT makes it animated.
   const Bytes actl = {0, 0, 0, 8, 'a', 'c', 'T', 'L', 0, 0, 0, 1, 0, 0, 0, 0, 0x00, 0x00, 0x00, 0x00};
   apng.insert(apng.begin() + 33, actl.begin(), actl.end());
+  // RIFF/WEBP with an animation chunk after its VP8X header, and one whose image chunk libwebp cannot read.
+  const Bytes animated_webp = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'E', 'B', 'P', 'V', 'P', '8',
+                               'X', 10,  0,   0,   0,  2, 0, 0, 0,   3,   0,   0,   3,   0,   0,
+                               'A', 'N', 'I', 'M', 6,  0, 0, 0, 0,   0,   0,   0,   0,   0};
+  const Bytes damaged_webp = {'R', 'I', 'F', 'F', 16, 0, 0, 0, 'W',  'E', 'B', 'P',
+                              'V', 'P', '8', 'L', 4,  0, 0, 0, 0x2F, 0,   0,   0};
   const Case cases[] = {
+      {"w.webp", animated_webp, Format::WebP, Format::Png,
+       "animated WebP conversion is not supported yet (would drop frames)"},
+      {"x.webp", damaged_webp, Format::WebP, Format::Png, "could not decode WebP"},
+      {"h.heic", Bytes{0, 0, 0, 24, 'f', 't', 'y', 'p', 'h', 'e', 'i', 'c'}, Format::Heic, Format::Png,
+       "conversion source not supported: Heic"},
+      {"wide.png", png_of(65501, 1), Format::Png, Format::Jpeg,
+       "turbojpeg failed: TurboJPEG error: Maximum supported image dimension is 65500 pixels"},
+      {"long.png", png_of(1, 70000), Format::Png, Format::Gif, "image size 1x70000 not valid for GIF"},
       {"a.svg", Bytes{'<', 's', 'v', 'g', '/', '>'}, Format::Svg, Format::Png, "conversion source not supported: Svg"},
       {"b.png", png_of(4, 4), Format::Png, Format::Heic, "conversion target not supported: Heic"},
       {"c.png", png_of(300, 200), Format::Png, Format::Ico, "ICO supports images up to 256x256 only (got 300x200)"},

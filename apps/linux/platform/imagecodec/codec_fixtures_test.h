@@ -1,13 +1,16 @@
 #pragma once
 // Small images made at test time with the libraries themselves (libheif, TurboJPEG, Qt's PNG writer, Exiv2,
-// libtiff), for the codec's tests and the platform route's.
+// libtiff, giflib), for the codec's tests and the platform route's.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QString>
+#include <QtEndian>
 
 #include <avif/avif.h>
+#include <gif_lib.h>
 #include <jxl/encode.h>
 #include <libheif/heif.h>
 #include <tiffio.h>
@@ -218,6 +221,14 @@ inline QByteArray readBytes(const QString& path) {
 
 inline bool writePng(const QString& path, const DecodedImage& image) { return qimageOf(image).save(path, "PNG"); }
 
+inline QByteArray pngOf(const DecodedImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  qimageOf(image).save(&buffer, "PNG");
+  return png;
+}
+
 // Sets Exif, IPTC or XMP entries of an image file (by Exiv2 key; Exif.Image.Orientation as a number).
 inline bool setMetadata(const QString& path, const std::vector<std::pair<std::string, std::string>>& entries) {
   try {
@@ -305,6 +316,138 @@ inline bool writePlainTiff(const QString& path, std::uint32_t width, std::uint32
   for (std::uint32_t y = 0; y < height && ok; ++y) ok = TIFFWriteScanline(tiff, row.data(), y, 0) == 1;
   TIFFClose(tiff);
   return ok;
+}
+
+// ---- Animations, `frames` frames of a width x height pattern that changes from frame to frame -------------------
+
+// A GIF89a with a two-entry global table, written by giflib.
+inline QByteArray gifOf(std::uint16_t width, std::uint16_t height, int frames) {
+  QByteArray out;
+  int error = 0;
+  GifFileType* gif = EGifOpen(
+      &out,
+      [](GifFileType* file, const GifByteType* data, int size) {
+        static_cast<QByteArray*>(file->UserData)->append(reinterpret_cast<const char*>(data), size);
+        return size;
+      },
+      &error);
+  if (gif == nullptr) return {};
+  GifColorType colours[2] = {{0, 0, 0}, {255, 255, 255}};
+  ColorMapObject* map = GifMakeMapObject(2, colours);
+  EGifSetGifVersion(gif, true);
+  EGifPutScreenDesc(gif, width, height, 1, 0, map);
+  GifFreeMapObject(map);
+  std::vector<GifPixelType> line(width);
+  for (int f = 0; f < frames; ++f) {
+    EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) line[static_cast<std::size_t>(x)] = static_cast<GifPixelType>((x + y + f) % 2);
+      EGifPutLine(gif, line.data(), width);
+    }
+  }
+  EGifCloseFile(gif, &error);
+  return out;
+}
+
+namespace detail {
+
+inline std::uint32_t crc32Of(const QByteArray& bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const char c : bytes) {
+    crc ^= static_cast<std::uint8_t>(c);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+inline void appendBe32(QByteArray& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.append(static_cast<char>((value >> shift) & 0xFF));
+}
+
+inline void appendLe(QByteArray& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+inline QByteArray pngChunk(const char* type, const QByteArray& payload) {
+  QByteArray typed = QByteArray(type, 4) + payload;
+  QByteArray out;
+  appendBe32(out, static_cast<std::uint32_t>(payload.size()));
+  out += typed;
+  appendBe32(out, crc32Of(typed));
+  return out;
+}
+
+// fcTL: a frame of the whole canvas shown for a tenth of a second.
+inline QByteArray frameControl(std::uint32_t sequence, std::uint32_t width, std::uint32_t height) {
+  QByteArray payload;
+  for (const std::uint32_t value : {sequence, width, height, 0u, 0u}) appendBe32(payload, value);
+  payload.append("\x00\x01\x00\x0a\x00\x00", 6);  // delay 1/10, dispose none, blend source
+  return pngChunk("fcTL", payload);
+}
+
+}  // namespace detail
+
+// An APNG: Qt's PNG of the first frame with the animation chunks around its image data; the frames after it repeat
+// the first frame's data in fdAT chunks.
+inline QByteArray apngOf(std::uint32_t width, std::uint32_t height, int frames) {
+  const QByteArray png = pngOf(patternImage(width, height));
+  // Qt's file: signature, IHDR, other chunks, the IDAT chunks, IEND. The animation chunks go right after IHDR.
+  const qsizetype afterHeader = 8 + 25;
+  const qsizetype end = png.size() - 12;
+  QByteArray control;
+  detail::appendBe32(control, static_cast<std::uint32_t>(frames));
+  detail::appendBe32(control, 0);
+  QByteArray out = png.left(afterHeader) + detail::pngChunk("acTL", control) + detail::frameControl(0, width, height);
+  QByteArray imageData;  // the payloads of every IDAT
+  for (qsizetype at = afterHeader; at < end;) {
+    const auto length = static_cast<qsizetype>(qFromBigEndian<quint32>(png.constData() + at));
+    out += png.mid(at, length + 12);
+    if (png.mid(at + 4, 4) == "IDAT") imageData += png.mid(at + 8, length);
+    at += length + 12;
+  }
+  std::uint32_t sequence = 1;
+  for (int f = 1; f < frames; ++f) {
+    out += detail::frameControl(sequence++, width, height);
+    QByteArray frameData;
+    detail::appendBe32(frameData, sequence++);
+    out += detail::pngChunk("fdAT", frameData + imageData);
+  }
+  return out + png.right(12);
+}
+
+// An animated WebP (VP8X, ANIM and one ANMF a frame, each holding a lossless frame from libwebp).
+inline QByteArray animatedWebpOf(std::uint32_t width, std::uint32_t height, int frames) {
+  QByteArray body = "VP8X";
+  detail::appendLe(body, 10, 4);
+  body.append(static_cast<char>(0x02));  // animation
+  detail::appendLe(body, 0, 3);
+  detail::appendLe(body, width - 1, 3);
+  detail::appendLe(body, height - 1, 3);
+  body += "ANIM";
+  detail::appendLe(body, 6, 4);
+  detail::appendLe(body, 0xFFFFFFFFu, 4);  // background
+  detail::appendLe(body, 0, 2);            // loop forever
+  for (int f = 0; f < frames; ++f) {
+    DecodedImage image = patternImage(width, height);
+    for (std::uint8_t& sample : image.pixels) sample = static_cast<std::uint8_t>(sample + 60 * f);
+    const QByteArray still = webpOf(image);
+    const QByteArray frame = still.mid(12);  // its VP8L chunk
+    QByteArray payload;
+    detail::appendLe(payload, 0, 3);  // x / 2
+    detail::appendLe(payload, 0, 3);  // y / 2
+    detail::appendLe(payload, width - 1, 3);
+    detail::appendLe(payload, height - 1, 3);
+    detail::appendLe(payload, 100, 3);  // duration in ms
+    payload.append(static_cast<char>(0x00));
+    payload += frame;
+    body += "ANMF";
+    detail::appendLe(body, static_cast<std::uint32_t>(payload.size()), 4);
+    body += payload;
+    if (payload.size() % 2 != 0) body.append('\0');
+  }
+  QByteArray out = "RIFF";
+  detail::appendLe(out, static_cast<std::uint32_t>(4 + body.size()), 4);
+  return out + "WEBP" + body;
 }
 
 }  // namespace zendrel::app::testing

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "convert/convert.h"
+#include "format/format.h"
 #include "platform/files/file_names.h"
 #include "platform/files/file_ops.h"
 #include "platform/imagecodec/file_replace.h"
@@ -168,14 +170,29 @@ std::optional<QByteArray> PlatformImageCodec::readInput(const FilePath& path) {
   return bytes;
 }
 
-std::optional<DecodedImage> PlatformImageCodec::decodeImage(const FilePath& path) {
+std::variant<DecodedImage, CodecFailure> PlatformImageCodec::decodeStill(const FilePath& path) {
+  const CodecFailure unreadable{PlatformCodecError::decodeFailed, {}};
   const auto bytes = readInput(path);
-  if (!bytes) return std::nullopt;
+  if (!bytes) return unreadable;
+  const std::span<const std::uint8_t> data = spanOf(*bytes);
+  std::optional<DecodedImage> decoded;
   if (imageTypeOfPath(path) == ImageType::heic) {
-    if (!hasHeifBrand(spanOf(*bytes))) return std::nullopt;
-    return decodeHeif(spanOf(*bytes));
+    if (!hasHeifBrand(data)) return unreadable;
+    decoded = decodeHeif(data);
+  } else {
+    // The engine's rule, on the format the content is detected as, as the engine's conversions detect it.
+    if (auto refusal = zendrel_core::convert::animated_source_refusal(data, zendrel_core::format::detect(data)))
+      return CodecFailure{std::nullopt, QString::fromStdString(*refusal)};
+    decoded = decodeImageBytes(data);
   }
-  return decodeImageBytes(spanOf(*bytes));
+  if (!decoded) return unreadable;
+  return std::move(*decoded);
+}
+
+std::optional<DecodedImage> PlatformImageCodec::decodeImage(const FilePath& path) {
+  auto decoded = decodeStill(path);
+  if (auto* image = std::get_if<DecodedImage>(&decoded)) return std::move(*image);
+  return std::nullopt;
 }
 
 std::optional<DecodedImage> PlatformImageCodec::decodeRaw(const FilePath& path) {
@@ -185,8 +202,15 @@ std::optional<DecodedImage> PlatformImageCodec::decodeRaw(const FilePath& path) 
 }
 
 std::variant<TemporaryPng, CodecFailure> PlatformImageCodec::decodeToTemporaryPng(const FilePath& input, bool isRaw) {
-  auto decoded = isRaw ? decodeRaw(input) : decodeImage(input);
-  if (!decoded) return CodecFailure{isRaw ? PlatformCodecError::unsupportedRaw : PlatformCodecError::decodeFailed, {}};
+  std::optional<DecodedImage> decoded;
+  if (isRaw) {
+    decoded = decodeRaw(input);
+    if (!decoded) return CodecFailure{PlatformCodecError::unsupportedRaw, {}};
+  } else {
+    auto still = decodeStill(input);
+    if (auto* failed = std::get_if<CodecFailure>(&still)) return std::move(*failed);
+    decoded = std::move(std::get<DecodedImage>(still));
+  }
   if (!applyOrientation(*decoded)) return CodecFailure{PlatformCodecError::decodeFailed, {}};
 
   const QByteArray icc = decoded->iccProfile;

@@ -13,8 +13,9 @@
 //
 // This layer alone reaches past the engine's C interface: it links the engine's raster layer (raster/raster.h) to
 // decode PNG, JPEG, GIF, TIFF, BMP and ICO, orient and flatten pixels and encode PNG and TIFF exactly as the engine
-// does, since the interface carries files, not pixels. The exception is stated in the build (zendrel_imagecodec);
-// no raster type appears in this layer's headers.
+// does, since the interface carries files, not pixels; and it asks the engine's conversion rule whether a source is
+// animated (convert/convert.h), so a conversion to HEIC refuses what the engine's conversions refuse. The exception
+// is stated in the build (zendrel_imagecodec); no engine type appears in this layer's headers.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -38,7 +39,8 @@ enum class PlatformCodecError { decodeFailed, unsupportedRaw, encodeFailed, writ
 
 [[nodiscard]] QString describe(PlatformCodecError error);
 
-// A failure that is either one of ours or the file system's, whose text is shown as the system gives it.
+// A failure that is either one of ours or another's, whose text is shown as it was given: the file system's, or the
+// engine's refusal of an animated source.
 struct CodecFailure {
   std::optional<PlatformCodecError> error;
   QString systemText;
@@ -83,7 +85,11 @@ class PlatformImageCodec {
   [[nodiscard]] static bool isHeic(const FilePath& path);
 
   // Decodes any image the route accepts (HEIF by libheif, the rest by content) with its orientation 1..8 (1 when
-  // the file stores none or a value outside 1..8); nullopt when it cannot be decoded.
+  // the file stores none or a value outside 1..8). An animated GIF, WebP or PNG is refused with the engine's own
+  // text for it, as the engine's conversions refuse it: its first frame alone would drop the others. Anything that
+  // cannot be decoded is decodeFailed.
+  [[nodiscard]] static std::variant<DecodedImage, CodecFailure> decodeStill(const FilePath& path);
+  // The image decodeStill gives, or nullopt for either failure.
   [[nodiscard]] static std::optional<DecodedImage> decodeImage(const FilePath& path);
   // Develops a camera RAW file; nullopt when LibRaw cannot.
   [[nodiscard]] static std::optional<DecodedImage> decodeRaw(const FilePath& path);

@@ -980,6 +980,27 @@ TEST_F(BatchRunTest, AHeicConvertedToHeicIsNotPromisedAFileItDoesNotGet) {
             files::regularFileSize(FilePath::fromText(large)));
 }
 
+// Converted to HEIC, an animated GIF's row says why it was not converted, in the engine's words, instead of reading
+// as converted over a file of its first frame; a one-frame GIF beside it converts.
+TEST_F(BatchRunTest, AnAnimatedGifConvertedToHeicIsRefusedAsTheEngineRefusesIt) {
+  const QString animated = path(QStringLiteral("anim.gif"));
+  const QString still = path(QStringLiteral("still.gif"));
+  QDir().mkpath(QFileInfo(animated).dir().path());
+  ASSERT_TRUE(fixtures::writeBytes(animated, fixtures::gifOf(8, 6, 12)));
+  ASSERT_TRUE(fixtures::writeBytes(still, fixtures::gifOf(8, 6, 1)));
+  drop({FilePath::fromText(animated), FilePath::fromText(still)});
+  ASSERT_TRUE(waitForEnd());
+  model->convertTo(static_cast<int>(zendrel::Format::heic));
+  ASSERT_TRUE(waitForEnd());
+  const FileItem refused = model->rows().at(0);
+  EXPECT_EQ(refused.source, FilePath::fromText(animated));
+  EXPECT_EQ(refused.status, FileStatus::Error);
+  EXPECT_EQ(refused.errorMessage, QStringLiteral("animated Gif conversion is not supported yet (would drop frames)"));
+  EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("anim.heic"))));
+  EXPECT_EQ(statusOf(1), FileStatus::Done);
+  EXPECT_TRUE(PlatformImageCodec::decodeImage(FilePath::fromText(path(QStringLiteral("still.heic")))));
+}
+
 // In place, a HEIF source is replaced by a <stem>.heic beside it: a file of that name is a collision.
 TEST_F(BatchRunTest, InPlaceTheHeicBesideAHeifSourceIsACollision) {
   noQuestionsBeforeOverwriting(false);

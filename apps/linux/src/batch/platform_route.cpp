@@ -165,10 +165,15 @@ zendrel::FileResult PlatformCodecRoute::processItem(EngineApi& engine, const Pla
   // is looked at between them, and before the write.
   const zendrel::FileResult cancelled(path, before, 0, "cancelled", std::nullopt);
   const auto stopped = [&handle] { return handle && handle->isCancelled(); };
-  auto decoded = item.isRaw ? PlatformImageCodec::decodeRaw(item.path) : PlatformImageCodec::decodeImage(item.path);
-  if (!decoded)
-    return failure(path, before,
-                   describe(item.isRaw ? PlatformCodecError::unsupportedRaw : PlatformCodecError::decodeFailed));
+  std::optional<DecodedImage> decoded;
+  if (item.isRaw) {
+    decoded = PlatformImageCodec::decodeRaw(item.path);
+    if (!decoded) return failure(path, before, describe(PlatformCodecError::unsupportedRaw));
+  } else {
+    auto still = PlatformImageCodec::decodeStill(item.path);
+    if (const auto* failed = std::get_if<CodecFailure>(&still)) return failure(path, before, failed->text());
+    decoded = std::move(std::get<DecodedImage>(still));
+  }
   if (stopped()) return cancelled;
   const std::optional<ImageEncoding> encoding = encodingFor(target);
   if (!encoding) return failure(path, before, describe(PlatformCodecError::encodeFailed));

@@ -353,6 +353,49 @@ TEST_F(PlatformItemTest, TheRouteEdgeList) {
   EXPECT_LT(files::regularFileSize(path("h-min.heic")), files::regularFileSize(path("h.heic")));
 }
 
+// A conversion to HEIC writes one frame: an animated GIF, WebP or PNG is refused with the engine's own text for it,
+// as the engine's conversions refuse it, and nothing is written; the same formats as stills convert.
+TEST_F(PlatformItemTest, AnimatedSourcesAreRefusedRatherThanCutToOneFrame) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    std::optional<std::string> error;
+  };
+  const Case cases[] = {
+      {"twelve-frames.gif", fixtures::gifOf(8, 6, 12),
+       "animated Gif conversion is not supported yet (would drop frames)"},
+      {"one-frame.gif", fixtures::gifOf(8, 6, 1), std::nullopt},
+      {"three-frames.webp", fixtures::animatedWebpOf(8, 6, 3),
+       "animated WebP conversion is not supported yet (would drop frames)"},
+      {"lossless-still.webp", fixtures::webpOf(fixtures::patternImage(8, 6)), std::nullopt},
+      {"two-frames.png", fixtures::apngOf(8, 6, 2), "animated Png conversion is not supported yet (would drop frames)"},
+      // An animation named as a still is refused all the same: the content decides.
+      {"three-frames-named.jpg", fixtures::apngOf(8, 6, 3),
+       "animated Png conversion is not supported yet (would drop frames)"},
+      {"plain-still.png", fixtures::pngOf(fixtures::patternImage(8, 6)), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FilePath source = touch(c.name, c.bytes);
+    const FilePath output = source.sibling(source.stem() + ".heic");
+    PlatformWorkItem item{source, output, PlatformCodecRoute::routeFor(false, Format::heic), false, false, 2u};
+    item.conversion = true;
+    const zendrel::FileResult result =
+        PlatformCodecRoute::processItem(engine, item, CarriedMetadata::keepAll, kHeicQuality, kJpegQuality, profile);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(files::itemExists(output), !c.error);
+    if (c.error) {
+      EXPECT_EQ(result.winner, "");
+      EXPECT_EQ(result.bytesAfter, 0u);
+    } else {
+      const auto written = PlatformImageCodec::decodeImage(output);
+      ASSERT_TRUE(written);
+      EXPECT_EQ(written->width, 8u);
+    }
+    EXPECT_EQ(fixtures::readBytes(source.text()), c.bytes);
+  }
+}
+
 // A HEIC with transparency converted to JPEG is composited over white, as the engine's conversions are: the colour a
 // fully transparent pixel stored never shows.
 TEST_F(PlatformItemTest, TransparentPixelsBecomeWhiteInAJpeg) {

@@ -55,11 +55,16 @@ result<Candidate> reencode_lossy(std::span<const std::uint8_t> data, const Lossy
       return make_error("turbojpeg header failed: " + lj::tj_error(handle.get()), ErrorKind::InvalidData);
     }
   }
+  // TurboJPEG 2.1 reads a stream that ends before any frame header (tables and no image, or a file cut right after
+  // its header) as a tables-only stream: the call succeeds and leaves the size unset. The header held no image.
+  if (width <= 0 || height <= 0) {
+    return make_error("turbojpeg header failed: " + lj::error_text(lj::library_message(JERR_NO_IMAGE).c_str()),
+                      ErrorKind::InvalidData);
+  }
 
   std::uint64_t pixels = 0;
   std::uint64_t rgb_bytes = 0;
-  if (width <= 0 || height <= 0 ||
-      __builtin_mul_overflow(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), &pixels) ||
+  if (__builtin_mul_overflow(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), &pixels) ||
       __builtin_mul_overflow(pixels, std::uint64_t{3}, &rgb_bytes)) {
     return make_error("JPEG dimensions overflow", ErrorKind::InvalidData);
   }

@@ -248,6 +248,53 @@ TEST(JpegCandidates, FailureTexts) {
       candidates(Bytes{}, Bytes{}, LossyOptions{}, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never()));
 }
 
+// The bytes of `jpeg` before its first segment with `marker`.
+Bytes before_marker(const Bytes& jpeg, std::uint8_t marker) {
+  for (std::size_t i = 2; i + 3 < jpeg.size();) {
+    if (jpeg[i + 1] == marker) return Bytes(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(i));
+    i += 2 + ((std::size_t{jpeg[i + 2]} << 8) | jpeg[i + 3]);
+  }
+  return jpeg;
+}
+
+// Hostile inputs and the text each step gives for them. With the lossy step on and no lossless candidate the lossy
+// step's own text is the file's; without it, the second transform's text after "turbojpeg failed: ".
+TEST(JpegCandidates, EachStepNamesItsFailure) {
+  const Bytes whole = test::make_jpeg(64, 64, TJSAMP_420);
+  // SOI, APP0 and the quantisation tables: everything up to the frame header.
+  const Bytes header_only = before_marker(whole, 0xC0);
+  Bytes tables_only = header_only;
+  tables_only.insert(tables_only.end(), {0xFF, 0xD9});
+  Bytes cut_in_scan = whole;
+  cut_in_scan.resize(cut_in_scan.size() * 2 / 3);
+  const std::string no_image = "TurboJPEG error: JPEG datastream contains no image";
+  struct Case {
+    const char* name;
+    Bytes data;
+    bool lossy;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"header only", header_only, true, "turbojpeg header failed: " + no_image},
+      {"header and end of image", tables_only, true, "turbojpeg header failed: " + no_image},
+      {"start of image only", Bytes(whole.begin(), whole.begin() + 2), true, "turbojpeg header failed: " + no_image},
+      {"frame header without a scan", before_marker(whole, 0xDA), true,
+       "turbojpeg header failed: TurboJPEG error: Invalid JPEG file structure: missing SOS marker"},
+      {"not a JPEG", text("\x89PNG\r\n\x1a\n not a jpeg at all"), true,
+       "turbojpeg header failed: TurboJPEG error: Not a JPEG file: starts with 0x89 0x50"},
+      {"cut in the scan", cut_in_scan, true, "turbojpeg decode failed: TurboJPEG error: Premature end of JPEG file"},
+      {"header only, lossless", header_only, false, "turbojpeg failed: TurboJPEG error: Premature end of JPEG file"},
+      {"header and end of image, lossless", tables_only, false, "turbojpeg failed: " + no_image},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<LossyOptions> lossy = c.lossy ? std::optional(LossyOptions{}) : std::nullopt;
+    auto list = candidates(c.data, c.data, lossy, MetadataPolicy::StripAll, std::nullopt, false, CancelFlag::never());
+    ASSERT_FALSE(list);
+    EXPECT_EQ(list.error().text(), c.error);
+  }
+}
+
 TEST(JpegCandidates, HugeHeadersAreRefusedBeforeAllocating) {
   const Bytes small = test::make_jpeg(16, 16, TJSAMP_420);
   const Bytes over = with_size(small, 16384, 10923);
