@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "thread_pool/abandonable.h"
 #include "thread_pool/helper_process.h"
@@ -50,7 +51,8 @@ constexpr std::size_t zopfli_long_block = 4096;
 // One compression of a run, reported to the test hook as it starts. A long one runs in the compression helper as
 // `call` (its program filled in here; `helper_has_inputs` is told once the helper runs, with its own copy of the
 // inputs), and `from_helper` reads what the helper gave; when no helper can be started it runs `compress`
-// abandonably. A short one runs `compress` here. nullopt when the flag was raised first.
+// abandonably. A short one runs `compress` here. nullopt when the flag was raised first, or when the helper broke
+// (recorded in the control's fault, which stops the run).
 template <typename T, typename Compress, typename FromHelper>
 std::optional<T> one_compression(const RunControl& control, bool long_call, thread_pool::HelperCall call,
                                  FromHelper from_helper, Compress compress,
@@ -71,8 +73,8 @@ std::optional<T> one_compression(const RunControl& control, bool long_call, thre
     switch (outcome.end) {
       case thread_pool::HelperOutcome::End::Done: return from_helper(outcome.output);
       case thread_pool::HelperOutcome::End::Stopped: return std::nullopt;
-      case thread_pool::HelperOutcome::End::Failed:
-      case thread_pool::HelperOutcome::End::Broken: return T{};  // as a compression that ran out of memory
+      case thread_pool::HelperOutcome::End::Failed: return T{};  // the compression ran out of memory there
+      case thread_pool::HelperOutcome::End::Broken: control.fault->record(std::move(outcome.text)); return std::nullopt;
       case thread_pool::HelperOutcome::End::NotStarted: break;
     }
   }
@@ -81,6 +83,31 @@ std::optional<T> one_compression(const RunControl& control, bool long_call, thre
                                                if (hook) hook(std::nullopt);
                                                return compress();
                                              });
+}
+
+constexpr std::string_view deflate_answer_is = "a valid deflate stream of the image data";
+
+struct FreeDecompressor {
+  void operator()(libdeflate_decompressor* d) const noexcept { libdeflate_free_decompressor(d); }
+};
+
+// Whether `zlib` is one whole zlib stream, nothing after it, that inflates to `size` bytes whose Adler-32 is
+// `adler`: a stream of the data those were taken from, told without holding the data.
+bool inflates_to(std::span<const std::uint8_t> zlib, std::size_t size, std::uint32_t adler) {
+  if (zlib.size() < 6) return false;
+  const std::uint32_t trailer = (std::uint32_t{zlib[zlib.size() - 4]} << 24) |
+                                (std::uint32_t{zlib[zlib.size() - 3]} << 16) |
+                                (std::uint32_t{zlib[zlib.size() - 2]} << 8) | std::uint32_t{zlib[zlib.size() - 1]};
+  if (trailer != adler) return false;
+  const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
+  if (!decompressor) throw std::bad_alloc();
+  // libdeflate checks the stream's Adler-32 against what it inflated, and with no room for more than `size` bytes
+  // and none to be left, the length too.
+  const std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[std::max<std::size_t>(size, 1)]);
+  std::size_t read = 0;
+  return libdeflate_zlib_decompress_ex(decompressor.get(), zlib.data(), zlib.size(), out.get(), size, &read, nullptr) ==
+             LIBDEFLATE_SUCCESS &&
+         read == zlib.size();
 }
 
 // One of Zopfli's blocks, continuing a stream whose last byte is `partial` (when `bit_pointer` says some of its
@@ -133,7 +160,14 @@ Bytes deflate_zlib(std::span<const std::uint8_t> data, int level) {
 
 std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, int level, const RunControl& control) {
   const bool long_call = can_take_long(data->size(), level);
-  const thread_pool::HelperCall call{{}, {"deflate", std::to_string(level)}, {std::span<const std::uint8_t>(*data)}};
+  const std::size_t size = data->size();
+  const std::uint32_t adler = long_call ? libdeflate_adler32(1, data->data(), size) : 0;
+  const thread_pool::HelperCall call{
+      {},
+      {"deflate", std::to_string(level)},
+      {std::span<const std::uint8_t>(*data)},
+      [size, adler](std::span<const std::uint8_t> zlib) { return inflates_to(zlib, size, adler); },
+      std::string(deflate_answer_is)};
   // A photograph's filtered data is tens of megabytes, and trials run side by side: this copy goes as soon as the
   // helper has its own.
   auto held = std::make_shared<std::shared_ptr<const Bytes>>(std::move(data));
@@ -160,6 +194,7 @@ Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunCo
   // it until the block ends.
   const auto stream = std::make_shared<Stream>();
   const std::size_t total = data->size();
+  bool from_helpers = false;
   std::size_t at = 0;
   do {
     const bool last = at + ZOPFLI_MASTER_BLOCK_SIZE >= total;
@@ -168,10 +203,15 @@ Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunCo
     const std::size_t from = at > ZOPFLI_WINDOW_SIZE ? at - ZOPFLI_WINDOW_SIZE : 0;
     const std::span<const std::uint8_t> reads = std::span<const std::uint8_t>(*data).subspan(from, end - from);
     const std::uint8_t partial = stream->bytes.back();
-    const thread_pool::HelperCall call{{},
-                                       {"zopfli-block", std::to_string(iterations), std::to_string(at - from),
-                                        last ? "1" : "0", std::to_string(stream->bit_pointer)},
-                                       {reads, std::span<const std::uint8_t>(&partial, 1)}};
+    // A block's answer is checked for its form here (a bit pointer, then the stream's new end) and, with the whole
+    // stream, for what it inflates to once the last block is in.
+    const thread_pool::HelperCall call{
+        {},
+        {"zopfli-block", std::to_string(iterations), std::to_string(at - from), last ? "1" : "0",
+         std::to_string(stream->bit_pointer)},
+        {reads, std::span<const std::uint8_t>(&partial, 1)},
+        [](std::span<const std::uint8_t> out) { return out.size() >= 2 && out.front() <= 7; },
+        std::string(deflate_answer_is)};
     const auto append = [stream](const ZopfliBlockEnd& block) {
       if (block.bytes.empty()) return false;
       if (stream->bit_pointer != 0) stream->bytes.pop_back();
@@ -181,9 +221,9 @@ Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunCo
     };
     const auto ended = one_compression<bool>(
         control, end - at > zopfli_long_block, call,
-        [&append](const Bytes& out) {
+        [&append, &from_helpers](const Bytes& out) {
           // The helper's answer: the bit pointer, then the stream's new end.
-          if (out.empty()) return false;
+          from_helpers = true;
           return append({Bytes(out.begin() + 1, out.end()), out.front()});
         },
         [data, stream, append, iterations, at, from, end, last, partial] {
@@ -196,6 +236,10 @@ Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunCo
   const std::uint32_t adler = libdeflate_adler32(1, data->data(), data->size());
   Bytes zlib = std::move(stream->bytes);
   for (int shift = 24; shift >= 0; shift -= 8) zlib.push_back(static_cast<std::uint8_t>(adler >> shift));
+  if (from_helpers && !inflates_to(zlib, total, adler)) {
+    control.fault->record("the helper's answer is not " + std::string(deflate_answer_is));
+    return {};
+  }
   return zlib;
 }
 
