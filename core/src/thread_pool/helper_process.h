@@ -7,8 +7,9 @@
 // thread that started it (it is killed when that thread ends, with its program or not).
 //
 // The rules a reader would get wrong:
-// - A helper costs a process start (a few milliseconds, more for programs that load big libraries), so only calls
-//   that can run for a tenth of a second or more go to one; callers decide by size, as for abandonable work.
+// - A helper costs a process start (a few milliseconds, more for programs that load big libraries) and a fresh
+//   process's first touch of all the memory its call uses, so only calls that can run long go to one; callers
+//   decide by size, as for abandonable work, and may abandon shorter calls instead.
 // - What a helper computes must be what the caller would compute itself: an operation is one function of the
 //   engine's that the helper program calls, and the caller calls the same function itself when no helper can be
 //   started (a missing program, no process to be had). The bytes never depend on where a call ran.

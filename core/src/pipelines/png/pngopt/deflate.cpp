@@ -34,8 +34,8 @@ libdeflate_compressor* compressor_for(int level) {
 }
 
 // Bytes a millisecond a libdeflate level gets through on a photograph's image data on a busy machine (measured
-// with 8 cores loaded threefold: level 1 ~30 MB/s, 4 ~10, 5 and 6 ~5, 8 and 9 ~4, 12 ~1): low, so that any call
-// that could last a tenth of a second is counted long.
+// with 8 cores loaded threefold: level 1 ~30 MB/s, 4 ~10, 5 and 6 ~5, 8 and 9 ~4, 12 ~1): low, so that no call is
+// counted shorter than it can be.
 std::size_t bytes_per_ms(int level) {
   if (level <= 3) return 30'000;
   if (level <= 4) return 10'000;
@@ -43,7 +43,19 @@ std::size_t bytes_per_ms(int level) {
   return 900;
 }
 
-bool can_take_long(std::size_t bytes, int level) { return bytes / bytes_per_ms(level) >= 100; }
+// How a compression runs, by how long it can take on a busy machine. A helper costs more than its start (some 10 ms
+// on a busy machine) and the copies of its data: in a fresh process the compression itself went a tenth slower
+// (every page its tables and output touch is touched for the first time), and calls of a few hundred milliseconds
+// on the corpus's PNGs took a fifth longer in all. So only a call that may go on for more than a second, longer
+// than an abandoned call may, goes to a helper; one from a tenth of a second up is abandoned at a cancel instead,
+// and gives the machine back within that second.
+enum class Span { Short, Middle, Long };
+
+Span span_of(std::size_t bytes, int level) {
+  const std::size_t ms = bytes / bytes_per_ms(level);
+  if (ms < 100) return Span::Short;
+  return ms < 1000 ? Span::Middle : Span::Long;
+}
 
 // Zopfli's 15 iterations get through a few tens of kilobytes a second: every block beyond a few kilobytes is long.
 constexpr std::size_t zopfli_long_block = 4096;
@@ -51,18 +63,18 @@ constexpr std::size_t zopfli_long_block = 4096;
 // One compression of a run, reported to the test hook as it starts. A long one runs in the compression helper as
 // `call` (its program filled in here; `helper_has_inputs` is told once the helper runs, with its own copy of the
 // inputs), and `from_helper` reads what the helper gave; when no helper can be started it runs `compress`
-// abandonably. A short one runs `compress` here. nullopt when the flag was raised first, or when the helper broke
-// (recorded in the control's fault, which stops the run).
+// abandonably, as a middle one always does. A short one runs `compress` here. nullopt when the flag was raised
+// first, or when the helper broke (recorded in the control's fault, which stops the run).
 template <typename T, typename Compress, typename FromHelper>
-std::optional<T> one_compression(const RunControl& control, bool long_call, thread_pool::HelperCall call,
+std::optional<T> one_compression(const RunControl& control, Span span, thread_pool::HelperCall call,
                                  FromHelper from_helper, Compress compress,
                                  const std::function<void()>& helper_has_inputs = {}) {
   if (control.stopped()) return std::nullopt;
-  if (!long_call) {
+  if (span == Span::Short) {
     if (control.compressing) control.compressing(std::nullopt);
     return compress();
   }
-  if (auto program = thread_pool::helper_program(thread_pool::encoder_helper)) {
+  if (auto program = span == Span::Long ? thread_pool::helper_program(thread_pool::encoder_helper) : std::nullopt) {
     call.program = std::move(*program);
     const auto outcome = thread_pool::run_helper(
         call, [&control] { return control.stopped(); },
@@ -159,9 +171,9 @@ Bytes deflate_zlib(std::span<const std::uint8_t> data, int level) {
 }
 
 std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, int level, const RunControl& control) {
-  const bool long_call = can_take_long(data->size(), level);
+  const Span span = span_of(data->size(), level);
   const std::size_t size = data->size();
-  const std::uint32_t adler = long_call ? libdeflate_adler32(1, data->data(), size) : 0;
+  const std::uint32_t adler = span == Span::Long ? libdeflate_adler32(1, data->data(), size) : 0;
   const thread_pool::HelperCall call{
       {},
       {"deflate", std::to_string(level)},
@@ -172,7 +184,7 @@ std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, i
   // helper has its own.
   auto held = std::make_shared<std::shared_ptr<const Bytes>>(std::move(data));
   return one_compression<Bytes>(
-      control, long_call, call, [](const Bytes& zlib) { return zlib; },
+      control, span, call, [](const Bytes& zlib) { return zlib; },
       [held, level] {
         try {
           return deflate_zlib(**held, level);
@@ -220,7 +232,7 @@ Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunCo
       return true;
     };
     const auto ended = one_compression<bool>(
-        control, end - at > zopfli_long_block, call,
+        control, end - at > zopfli_long_block ? Span::Long : Span::Short, call,
         [&append, &from_helpers](const Bytes& out) {
           // The helper's answer: the bit pointer, then the stream's new end.
           from_helpers = true;

@@ -473,6 +473,37 @@ TEST(PngoptCancel, ACancelDuringAZopfliBlockKillsItsHelper) {
   EXPECT_TRUE(watched->helper.gone()) << "the block's helper outlived the stream";
 }
 
+// A compression that can take a few tenths of a second runs in this process, abandoned at a cancel: the cancel
+// that comes while it runs ends the wait at once, with no helper started; a longer one goes to a helper.
+TEST(PngoptCancel, AMiddleCompressionIsAbandonedHereAndALongOneGoesToAHelper) {
+  testing::Lcg rng;
+  const auto noise = [&rng](std::size_t size) {
+    auto data = std::make_shared<Bytes>(size);
+    for (std::uint8_t& byte : *data) byte = static_cast<std::uint8_t>(rng.next());
+    return data;
+  };
+  struct Case {
+    const char* name;
+    std::size_t size;
+    bool in_helper;
+  };
+  // At the final level: from 90 KB a tenth of a second on a busy machine, from 900 KB a second.
+  const Case cases[] = {{"middle", 300'000, false}, {"long", 1'200'000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Where the compression started: a helper's process id, -1 for this process, -2 before it started.
+    auto watched = std::make_shared<CancelledHelper>();
+    watched->started = -2;
+    const RunControl control{CancelFlag(watched->flag), [watched](std::optional<int> helper) {
+                               watched->started = helper.value_or(-1);
+                               watched->flag = true;
+                             }};
+    EXPECT_FALSE(deflate_zlib_stoppable(noise(c.size), 12, control).has_value());
+    ASSERT_NE(watched->started.load(), -2) << "the compression never started";
+    EXPECT_EQ(watched->started.load() >= 0, c.in_helper);
+  }
+}
+
 // A helper killed from outside is said to be so: the run fails with the signal that ended it, never as a run out of
 // memory; a block of Zopfli's whose helper is killed ends its stream with the same text.
 TEST(PngoptHelpers, AHelperKilledFromOutsideEndsTheRunSayingSo) {
