@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 #include <webp/decode.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "convert/convert.h"
 #include "test_support/process_watch.h"
+#include "test_support/stand_in_helpers.h"
 #include "thread_pool/helper_process.h"
 
 namespace zendrel_core::convert {
@@ -169,6 +171,71 @@ TEST(EncodeInAHelper, ACancelWhileTheHelperRunsLeavesNoProcessBehind) {
     EXPECT_EQ(out.error().kind, ErrorKind::Interrupted);
     EXPECT_GE(script.looks(), 3u) << "the encoding never waited for a helper";
     EXPECT_TRUE(zendrel_test::no_child_processes()) << "a helper outlived its cancel";
+  }
+}
+
+// A helper's answer is checked before it is used: an empty one, bytes that are not the format's, or a file of
+// another size make the encoder fail with what was wrong, as a helper killed from outside does; never an output.
+// A right answer goes through, so the check is not refusing everything.
+TEST(EncodeInAHelper, AnAnswerThatIsNotTheImageFailsTheEncoder) {
+  zendrel_test::StandIns stand_ins({"zendrel-avif-encoder", "zendrel-encoder"});
+  if (stand_ins.ran_in_copy()) return;
+  const auto image = gradient(256, 256, true);
+  const auto small = gradient(16, 16, true);
+  const auto small_avif = encode_avif(small, 60, 10, CancelFlag::never());
+  const auto small_webp = encode_webp_lossless(small, CancelFlag::never());
+  ASSERT_TRUE(small_avif.ok() && small_webp.ok());
+  const std::string_view arguments[] = {"256", "256", "25", "10"};
+  const std::span<const std::uint8_t> inputs[] = {image.pixels};
+  const auto right_avif = avif_in_helper(arguments, inputs);
+  ASSERT_TRUE(right_avif.ok());
+  std::uint8_t* encoded = nullptr;
+  const std::size_t encoded_size = WebPEncodeLosslessRGBA(image.pixels.data(), 256, 256, 256 * 4, &encoded);
+  ASSERT_GT(encoded_size, 0u);
+  const Bytes right_webp(encoded, encoded + encoded_size);
+  WebPFree(encoded);
+  std::string data;
+  while (data.size() < 5'000) data += "data";
+
+  struct Road {
+    const char* name;
+    std::function<result<Bytes>()> encode;
+    const Bytes& other_size;
+    const Bytes& right;
+    std::string not_valid;
+    std::string killed;
+  };
+  const Road roads[] = {
+      {"avif", [&] { return encode_avif(image, 60, 10, CancelFlag::never()); }, *small_avif, *right_avif,
+       "avifenc failed: the helper's answer is not a valid AVIF image", "avifenc failed: helper ended by signal 9"},
+      {"webp", [&] { return encode_webp_lossless(image, CancelFlag::never()); }, *small_webp, right_webp,
+       "WebP encode failed: the helper's answer is not a valid WebP image",
+       "WebP encode failed: helper ended by signal 9"},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    struct Answer {
+      const char* name;
+      std::function<void()> give;
+      std::string text;
+    };
+    const Answer answers[] = {
+        {"empty", [&] { stand_ins.answer(""); }, road.not_valid},
+        {"data", [&] { stand_ins.answer(data); }, road.not_valid},
+        {"another size", [&] { stand_ins.answer(road.other_size); }, road.not_valid},
+        {"killed", [&] { stand_ins.killed(); }, road.killed},
+    };
+    for (const Answer& answer : answers) {
+      SCOPED_TRACE(answer.name);
+      answer.give();
+      const auto out = road.encode();
+      ASSERT_FALSE(out.ok()) << out->size() << " bytes taken from a bad answer";
+      EXPECT_EQ(out.error().text(), answer.text);
+    }
+    stand_ins.answer(road.right);
+    const auto out = road.encode();
+    ASSERT_TRUE(out.ok()) << out.error().text();
+    EXPECT_EQ(*out, road.right);
   }
 }
 

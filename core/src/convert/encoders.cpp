@@ -73,6 +73,7 @@ result<Bytes> encode_webp_lossless(const RgbaImage& image, const CancelFlag& can
   auto encoded = pipelines::webp::encode_pixels(image.pixels, static_cast<int>(image.width),
                                                 static_cast<int>(image.height), true, config, cancel);
   if (!encoded || encoded->error == VP8_ENC_ERROR_USER_ABORT) return cancelled_error();
+  if (!encoded->broken.empty()) return make_error("WebP encode failed: " + encoded->broken);
   if (!encoded->imported) return make_error("WebP encode failed: out of memory");
   if (encoded->error != VP8_ENC_OK) {
     return make_error("WebP encode failed: error code " + std::to_string(static_cast<int>(encoded->error)));
@@ -110,6 +111,20 @@ result<Bytes> avif_of(std::span<const std::uint8_t> pixels, std::uint32_t width,
   return Bytes(output.data, output.data + output.size);
 }
 
+// Whether `bytes` are an AVIF file whose header gives the size asked for: the check of a helper's answer.
+bool is_avif_of_size(std::span<const std::uint8_t> bytes, std::uint32_t width, std::uint32_t height) {
+  const avifROData data{bytes.data(), bytes.size()};
+  if (bytes.empty() || !avifPeekCompatibleFileType(&data)) return false;
+  const std::unique_ptr<avifDecoder, void (*)(avifDecoder*)> decoder(avifDecoderCreate(), avifDecoderDestroy);
+  if (!decoder) return false;
+  decoder->imageDimensionLimit = 0;  // what the encoder could write, the check reads
+  if (avifDecoderSetIOMemory(decoder.get(), bytes.data(), bytes.size()) != AVIF_RESULT_OK ||
+      avifDecoderParse(decoder.get()) != AVIF_RESULT_OK) {
+    return false;
+  }
+  return decoder->image->width == width && decoder->image->height == height;
+}
+
 }  // namespace
 
 result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const CancelFlag& cancel) {
@@ -128,7 +143,9 @@ result<Bytes> encode_avif(const RgbaImage& image, int quality, int speed, const 
     const thread_pool::HelperCall call{
         *program,
         {"avif", std::to_string(width), std::to_string(height), std::to_string(quantizer), std::to_string(speed)},
-        {image.pixels}};
+        {image.pixels},
+        [width, height](std::span<const std::uint8_t> answer) { return is_avif_of_size(answer, width, height); },
+        "a valid AVIF image"};
     auto outcome = thread_pool::run_helper(call, [&cancel] { return cancel.raised(); });
     switch (outcome.end) {
       case thread_pool::HelperOutcome::End::Done: return std::move(outcome.output);

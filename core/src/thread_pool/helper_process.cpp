@@ -278,6 +278,9 @@ HelperOutcome run_helper(const HelperCall& call, const std::function<bool()>& st
   auto bytes = read_to_end(output->get());
   if (!bytes) return {HelperOutcome::End::Broken, {}, bytes.error().text()};
   if (WEXITSTATUS(*status) == exit_done) {
+    if (!call.answer_valid || !call.answer_valid(*bytes)) {
+      return {HelperOutcome::End::Broken, {}, "the helper's answer is not " + call.answer_is};
+    }
     outcome.end = HelperOutcome::End::Done;
     outcome.output = std::move(*bytes);
   } else {

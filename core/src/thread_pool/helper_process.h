@@ -7,11 +7,14 @@
 // thread that started it (it is killed when that thread ends, with its program or not).
 //
 // The rules a reader would get wrong:
-// - A helper costs a process start (a few milliseconds, more for programs that load big libraries), so only calls
-//   that can run for a tenth of a second or more go to one; callers decide by size, as for abandonable work.
+// - A helper costs a process start (a few milliseconds, more for programs that load big libraries) and a fresh
+//   process's first touch of all the memory its call uses, so only calls that can run long go to one; callers
+//   decide by size, as for abandonable work, and may abandon shorter calls instead.
 // - What a helper computes must be what the caller would compute itself: an operation is one function of the
 //   engine's that the helper program calls, and the caller calls the same function itself when no helper can be
 //   started (a missing program, no process to be had). The bytes never depend on where a call ran.
+// - A helper's answer is checked before it is used (HelperCall::answer_valid): a program that ends well with an
+//   empty or foreign output is a broken helper, never an output that reaches a file.
 // - A helper keeps to the CPUs its program was allowed: libraries that would move their threads onto other CPUs
 //   (x265 puts its workers on every CPU of a NUMA node) are refused that, so a program pinned to two CPUs stays
 //   on them.
@@ -45,6 +48,10 @@ struct HelperCall {
   std::string program;                                // a path, as helper_program gives it
   std::vector<std::string> arguments;                 // the operation's name, then its own arguments
   std::vector<std::span<const std::uint8_t>> inputs;  // copied into the helper's input file, in this order
+  // Whether an output is an answer the caller can use (its format's signature, the size asked for); an output it
+  // refuses ends the call as Broken, "the helper's answer is not " + answer_is. Every caller gives one.
+  std::function<bool(std::span<const std::uint8_t>)> answer_valid;
+  std::string answer_is;
 };
 
 struct HelperOutcome {
@@ -53,7 +60,8 @@ struct HelperOutcome {
     Failed,      // the operation failed; `text` says why
     Stopped,     // the caller's stop came first: the helper was killed
     NotStarted,  // no helper could be started: the caller does the work itself
-    Broken,      // the helper ended some other way (killed from outside, out of memory, a crash); `text` says how
+    Broken,      // the helper ended some other way (killed from outside, a crash) or its answer was not valid; `text`
+                 // says how
   };
   End end = End::NotStarted;
   Bytes output;

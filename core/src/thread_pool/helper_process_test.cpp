@@ -32,6 +32,14 @@ std::span<const std::uint8_t> bytes_of(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+bool any_answer(std::span<const std::uint8_t>) { return true; }
+
+// A call whose every answer is one the caller takes.
+HelperCall taking_any(std::string program, std::vector<std::string> arguments,
+                      std::vector<std::span<const std::uint8_t>> inputs = {}) {
+  return {std::move(program), std::move(arguments), std::move(inputs), any_answer, "anything"};
+}
+
 // Whether the process has put its seccomp rule in place.
 bool under_its_cpu_rule(int pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -51,25 +59,55 @@ TEST(HelperProcess, EndsAsItsOperationEnds) {
   ASSERT_FALSE(program.empty());
   const std::string big(5'000'000, 'x');
   const std::string none;
+  const auto starts_with_a = [](std::span<const std::uint8_t> out) { return !out.empty() && out[0] == 'a'; };
   struct Case {
     const char* name;
     std::vector<std::string> arguments;
     std::vector<std::span<const std::uint8_t>> inputs;
+    std::function<bool(std::span<const std::uint8_t>)> answer_valid;
     End end;
     std::string output;
     std::string text;
   };
   const Case cases[] = {
-      {"inputs come back in order", {"echo"}, {bytes_of("ab"), bytes_of(none), bytes_of("c")}, End::Done, "abc", ""},
-      {"no inputs, no output", {"echo"}, {}, End::Done, "", ""},
-      {"a large input", {"echo"}, {bytes_of(big)}, End::Done, big, ""},
-      {"a failure's text", {"fail", "no good"}, {}, End::Failed, "", "no good"},
-      {"an unknown operation", {"frobnicate"}, {}, End::Broken, "", "helper ended with status 2"},
-      {"an abnormal end", {"crash"}, {}, End::Broken, "", "helper ended by signal 6"},
+      {"inputs come back in order",
+       {"echo"},
+       {bytes_of("ab"), bytes_of(none), bytes_of("c")},
+       starts_with_a,
+       End::Done,
+       "abc",
+       ""},
+      {"no inputs, no output", {"echo"}, {}, any_answer, End::Done, "", ""},
+      {"a large input", {"echo"}, {bytes_of(big)}, any_answer, End::Done, big, ""},
+      {"an answer the caller refuses",
+       {"echo"},
+       {bytes_of("ba")},
+       starts_with_a,
+       End::Broken,
+       "",
+       "the helper's answer is not a test answer"},
+      {"no answer where one is needed",
+       {"echo"},
+       {},
+       starts_with_a,
+       End::Broken,
+       "",
+       "the helper's answer is not a test answer"},
+      {"no check of the answer",
+       {"echo"},
+       {bytes_of("a")},
+       nullptr,
+       End::Broken,
+       "",
+       "the helper's answer is not a test answer"},
+      {"a failure's text", {"fail", "no good"}, {}, starts_with_a, End::Failed, "", "no good"},
+      {"an unknown operation", {"frobnicate"}, {}, any_answer, End::Broken, "", "helper ended with status 2"},
+      {"an abnormal end", {"crash"}, {}, any_answer, End::Broken, "", "helper ended by signal 6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const HelperOutcome outcome = run_helper({program, c.arguments, c.inputs}, [] { return false; });
+    const HelperOutcome outcome =
+        run_helper({program, c.arguments, c.inputs, c.answer_valid, "a test answer"}, [] { return false; });
     EXPECT_EQ(outcome.end, c.end);
     EXPECT_EQ(std::string(outcome.output.begin(), outcome.output.end()), c.output);
     EXPECT_EQ(outcome.text, c.text);
@@ -77,14 +115,14 @@ TEST(HelperProcess, EndsAsItsOperationEnds) {
 }
 
 TEST(HelperProcess, AProgramThatCannotRunIsNotStarted) {
-  const HelperOutcome outcome = run_helper({"/nonexistent/zendrel-helper", {"echo"}, {}}, [] { return false; });
+  const HelperOutcome outcome = run_helper(taking_any("/nonexistent/zendrel-helper", {"echo"}), [] { return false; });
   EXPECT_EQ(outcome.end, End::NotStarted);
 }
 
 TEST(HelperProcess, AStopBeforeTheStartStartsNothing) {
   bool started = false;
   const HelperOutcome outcome = run_helper(
-      {test_helper(), {"echo"}, {}}, [] { return true; }, [&](int) { started = true; });
+      taking_any(test_helper(), {"echo"}), [] { return true; }, [&](int) { started = true; });
   EXPECT_EQ(outcome.end, End::Stopped);
   EXPECT_FALSE(started);
 }
@@ -94,7 +132,7 @@ TEST(HelperProcess, AStopKillsTheHelperAndLeavesNothingRunning) {
   std::atomic<bool> stop{false};
   zendrel_test::ProcessWatch helper;
   const HelperOutcome outcome = run_helper(
-      {test_helper(), {"hold"}, {}}, [&] { return stop.load(); },
+      taking_any(test_helper(), {"hold"}), [&] { return stop.load(); },
       [&](int pid) {
         helper = zendrel_test::ProcessWatch(pid);
         stop = true;
@@ -118,7 +156,7 @@ TEST(HelperProcess, AHelperEndsWithTheProgramThatStartedIt) {
     // The starting program: once the helper runs its operation (it has passed its checks when its CPU rule is in
     // place), it tells the helper's number and ends without stopping it.
     (void)run_helper(
-        {program, {"hold"}, {}}, [] { return false; },
+        taking_any(program, {"hold"}), [] { return false; },
         [&](int pid) {
           while (!under_its_cpu_rule(pid)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
           (void)::write(write_end.get(), &pid, sizeof pid);
@@ -155,7 +193,7 @@ TEST(HelperProcess, AHelperKeepsToTheCpusItsStarterWasAllowed) {
     CPU_ZERO(&one);
     CPU_SET(first, &one);
     if (::sched_setaffinity(0, sizeof one, &one) != 0) return;
-    outcome = run_helper({test_helper(), {"widen"}, {}}, [] { return false; });
+    outcome = run_helper(taking_any(test_helper(), {"widen"}), [] { return false; });
   });
   pinned.join();
   ASSERT_EQ(outcome.end, End::Done) << outcome.text;

@@ -312,6 +312,18 @@ QByteArray byteArrayOf(std::span<const std::uint8_t> bytes) {
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
+// Whether `bytes` are a HEIC file whose primary image has the size asked for: the check of a helper's answer.
+bool isHeicOfSize(std::span<const std::uint8_t> bytes, std::uint32_t width, std::uint32_t height) {
+  if (!hasHeifBrand(bytes)) return false;
+  try {
+    const Handle handle = openPrimary(bytes);
+    return handle && heif_image_handle_get_width(handle.get()) == static_cast<int>(width) &&
+           heif_image_handle_get_height(handle.get()) == static_cast<int>(height);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 int heicEncoderThreads(std::optional<std::uint32_t> budget) {
@@ -329,16 +341,19 @@ std::optional<QByteArray> encodeHeicStoppable(const DecodedImage& image, int qua
   const int threads = heicEncoderThreads(budget);
   if (std::uint64_t{image.width} * image.height >= kEncodesLong) {
     if (auto program = pool::helper_program(pool::heif_encoder_helper)) {
-      const pool::HelperCall call{*program,
-                                  {"heic", std::to_string(image.width), std::to_string(image.height),
-                                   image.hasAlpha ? "1" : "0", std::to_string(quality), std::to_string(threads)},
-                                  {image.pixels, bytesOf(image.iccProfile), bytesOf(exif), bytesOf(xmp)}};
+      const pool::HelperCall call{
+          *program,
+          {"heic", std::to_string(image.width), std::to_string(image.height), image.hasAlpha ? "1" : "0",
+           std::to_string(quality), std::to_string(threads)},
+          {image.pixels, bytesOf(image.iccProfile), bytesOf(exif), bytesOf(xmp)},
+          [&image](std::span<const std::uint8_t> answer) { return isHeicOfSize(answer, image.width, image.height); },
+          "a valid HEIC image"};
       auto outcome = pool::run_helper(call, stop);
       switch (outcome.end) {
         case pool::HelperOutcome::End::Done: return byteArrayOf(outcome.output);
         case pool::HelperOutcome::End::Failed:
         case pool::HelperOutcome::End::Stopped:
-        case pool::HelperOutcome::End::Broken: return std::nullopt;
+        case pool::HelperOutcome::End::Broken: return std::nullopt;  // a bad answer among them: never an output
         case pool::HelperOutcome::End::NotStarted: break;
       }
     }

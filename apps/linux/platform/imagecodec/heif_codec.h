@@ -57,7 +57,8 @@ struct HeifMetadataBlocks {
 // encodeHeic where a stop can end it: a large image is encoded in a helper process (thread_pool/helper_process.h)
 // that is killed as soon as `stop` answers true, so its cores and memory are given back at once; a small one, or
 // any when no helper can be started, here. `budget` is the batch's thread budget; none (or 0) means every CPU this
-// thread may run on. nullopt when encoding fails or was stopped.
+// thread may run on. nullopt when encoding fails or was stopped, or the helper broke (its answer is checked: a HEIC of
+// the image's size).
 [[nodiscard]] std::optional<QByteArray> encodeHeicStoppable(const DecodedImage& image, int quality,
                                                             const QByteArray& exif, const QByteArray& xmp,
                                                             std::optional<std::uint32_t> budget,

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "platform/imagecodec/codec_fixtures_test.h"
 #include "platform/imagecodec/heif_codec.h"
 #include "platform/imagecodec/image_decoder.h"
+#include "test_support/stand_in_helpers.h"
 
 namespace zendrel::app {
 namespace {
@@ -339,6 +341,39 @@ TEST(HeicThreads, EveryBudgetGivesTheSameFileInAHelperAndHere) {
     ASSERT_TRUE(helped);
     EXPECT_EQ(*helped, *here);
   }
+}
+
+// A helper's answer is checked before it is used: an empty one, bytes that are not HEIC, a HEIC of another size, or a
+// helper killed from outside give no encoding at all, never those bytes. A right answer goes through, so the check
+// is not refusing everything.
+TEST(HeicThreads, AnAnswerThatIsNotTheImageGivesNoEncoding) {
+  zendrel_test::StandIns standIns({"zendrel-heif-encoder"});
+  if (standIns.ran_in_copy()) return;
+  const DecodedImage image = gradientImage(320, 240);
+  const auto otherSize = encodeHeic(gradientImage(32, 24), 80, {}, {}, 1);
+  const auto right = encodeHeic(image, 80, {}, {}, 1);
+  ASSERT_TRUE(otherSize && right);
+  std::string data;
+  while (data.size() < 5'000) data += "data";
+  const auto bytesOf = [](const QByteArray& bytes) {
+    return std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+  };
+  const std::pair<const char*, std::function<void()>> answers[] = {
+      {"empty", [&] { standIns.answer(""); }},
+      {"data", [&] { standIns.answer(data); }},
+      {"another size", [&] { standIns.answer(bytesOf(*otherSize)); }},
+      {"killed", [&] { standIns.killed(); }},
+  };
+  for (const auto& [name, give] : answers) {
+    SCOPED_TRACE(name);
+    give();
+    const auto out = encodeHeicStoppable(image, 80, {}, {}, 1u, [] { return false; });
+    EXPECT_FALSE(out) << out->size() << " bytes taken from a bad answer";
+  }
+  standIns.answer(bytesOf(*right));
+  const auto out = encodeHeicStoppable(image, 80, {}, {}, 1u, [] { return false; });
+  ASSERT_TRUE(out);
+  EXPECT_EQ(*out, *right);
 }
 
 // A cancel while a large HEIC encoding runs in its helper ends the encoding at once: nothing comes back, and the

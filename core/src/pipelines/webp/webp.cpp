@@ -119,6 +119,7 @@ result<Bytes> encode(const DecodedWebp& image, const WebPConfig& config, const C
   if (WebPValidateConfig(&config) == 0) return encoding_error(VP8_ENC_ERROR_INVALID_CONFIGURATION);
   auto encoded = encode_pixels(image.pixels, image.width, image.height, image.alpha, config, cancel);
   if (!encoded || encoded->error == VP8_ENC_ERROR_USER_ABORT) return cancelled_error();
+  if (!encoded->broken.empty()) return make_error("libwebp failed: " + encoded->broken);
   if (encoded->error != VP8_ENC_OK) return encoding_error(encoded->error);
   return std::move(encoded->bytes);
 }
@@ -218,7 +219,7 @@ Prepared prepare(std::span<const std::uint8_t> pixels, int width, int height, bo
   auto encoding = std::make_shared<Encoding>();
   encoding->config = config;
   WebPPicture& picture = encoding->picture;
-  if (WebPPictureInit(&picture) == 0) return WebpEncoded{VP8_ENC_ERROR_INVALID_CONFIGURATION, false, {}};
+  if (WebPPictureInit(&picture) == 0) return WebpEncoded{VP8_ENC_ERROR_INVALID_CONFIGURATION, false, {}, {}};
   encoding->picture_made = true;
   picture.progress_hook = keep_encoding;
   picture.user_data = encoding.get();
@@ -227,15 +228,16 @@ Prepared prepare(std::span<const std::uint8_t> pixels, int width, int height, bo
   picture.height = height;
   const int imported = alpha ? WebPPictureImportRGBA(&picture, pixels.data(), width * 4)
                              : WebPPictureImportRGB(&picture, pixels.data(), width * 3);
-  if (imported == 0) return WebpEncoded{picture.error_code, false, {}};
+  if (imported == 0) return WebpEncoded{picture.error_code, false, {}, {}};
   picture.writer = WebPMemoryWrite;
   picture.custom_ptr = &encoding->writer;
   return encoding;
 }
 
 WebpEncoded run(Encoding& encoding) {
-  if (WebPEncode(&encoding.config, &encoding.picture) == 0) return WebpEncoded{encoding.picture.error_code, true, {}};
-  return WebpEncoded{VP8_ENC_OK, true, Bytes(encoding.writer.mem, encoding.writer.mem + encoding.writer.size)};
+  if (WebPEncode(&encoding.config, &encoding.picture) == 0)
+    return WebpEncoded{encoding.picture.error_code, true, {}, {}};
+  return WebpEncoded{VP8_ENC_OK, true, Bytes(encoding.writer.mem, encoding.writer.mem + encoding.writer.size), {}};
 }
 
 // What the helper hands back when libwebp failed: its error code, and whether the pixels were taken in.
@@ -243,14 +245,28 @@ std::string failure_text(const WebpEncoded& failed) {
   return std::to_string(static_cast<int>(failed.error)) + " " + (failed.imported ? "1" : "0");
 }
 
+constexpr std::string_view webp_answer_is = "a valid WebP image";
+
+WebpEncoded broken_helper(std::string text) { return WebpEncoded{VP8_ENC_ERROR_LAST, true, {}, std::move(text)}; }
+
 WebpEncoded from_failure_text(std::string_view text) {
   const std::string_view words[] = {text.substr(0, text.find(' ')), text.substr(text.find(' ') + 1)};
   const auto code = thread_pool::number_argument<int>(words, 0);
   const auto imported = thread_pool::number_argument<int>(words, 1);
-  if (!code || !imported || text.find(' ') == std::string_view::npos) {
-    return WebpEncoded{VP8_ENC_ERROR_OUT_OF_MEMORY, true, {}};
+  if (!code || !imported || text.find(' ') == std::string_view::npos || *code <= VP8_ENC_OK ||
+      *code >= VP8_ENC_ERROR_LAST) {
+    return broken_helper("the helper's answer is not " + std::string(webp_answer_is));
   }
-  return WebpEncoded{static_cast<WebPEncodingError>(*code), *imported != 0, {}};
+  return WebpEncoded{static_cast<WebPEncodingError>(*code), *imported != 0, {}, {}};
+}
+
+// Whether `bytes` are one still WebP file, as libwebp writes it, of the size asked for: the RIFF form holding all
+// of the bytes, and a VP8 or VP8L header giving that size.
+bool is_webp_of_size(std::span<const std::uint8_t> bytes, int width, int height) {
+  if (!is_riff_webp(bytes) || std::uint64_t{le32(bytes, 4)} + 8 != bytes.size()) return false;
+  WebPBitstreamFeatures features;
+  return WebPGetFeatures(bytes.data(), bytes.size(), &features) == VP8_STATUS_OK && features.has_animation == 0 &&
+         features.width == width && features.height == height;
 }
 
 }  // namespace
@@ -263,15 +279,18 @@ std::optional<WebpEncoded> encode_pixels(std::span<const std::uint8_t> pixels, i
   if (long_call) {
     if (auto program = thread_pool::helper_program(thread_pool::encoder_helper)) {
       const auto* config_bytes = reinterpret_cast<const std::uint8_t*>(&config);
-      const thread_pool::HelperCall call{*program,
-                                         {"webp", std::to_string(width), std::to_string(height), alpha ? "1" : "0"},
-                                         {pixels, std::span<const std::uint8_t>(config_bytes, sizeof config)}};
+      const thread_pool::HelperCall call{
+          *program,
+          {"webp", std::to_string(width), std::to_string(height), alpha ? "1" : "0"},
+          {pixels, std::span<const std::uint8_t>(config_bytes, sizeof config)},
+          [width, height](std::span<const std::uint8_t> answer) { return is_webp_of_size(answer, width, height); },
+          std::string(webp_answer_is)};
       auto outcome = thread_pool::run_helper(call, [&cancel] { return cancel.raised(); });
       switch (outcome.end) {
-        case thread_pool::HelperOutcome::End::Done: return WebpEncoded{VP8_ENC_OK, true, std::move(outcome.output)};
+        case thread_pool::HelperOutcome::End::Done: return WebpEncoded{VP8_ENC_OK, true, std::move(outcome.output), {}};
         case thread_pool::HelperOutcome::End::Failed: return from_failure_text(outcome.text);
         case thread_pool::HelperOutcome::End::Stopped: return std::nullopt;
-        case thread_pool::HelperOutcome::End::Broken: return WebpEncoded{VP8_ENC_ERROR_OUT_OF_MEMORY, true, {}};
+        case thread_pool::HelperOutcome::End::Broken: return broken_helper(std::move(outcome.text));
         case thread_pool::HelperOutcome::End::NotStarted: break;
       }
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include <webp/encode.h>
@@ -40,11 +41,13 @@ enum class WebpChannels { AsStored, Rgba };
 // a helper process that a cancel kills (thread_pool/helper_process.h), or, when none can be started, on a thread of
 // its own where a cancel need not wait for it (thread_pool/abandonable.h), the report then only telling an
 // abandoned encoding to stop early. nullopt at a cancel; else the file, or libwebp's error code (`imported` false
-// when the pixels could not even be taken in).
+// when the pixels could not even be taken in), or, when the helper broke (ended by a signal, answered something
+// that is not the picture's WebP file), what happened to it in `broken`, which callers report before the code.
 struct WebpEncoded {
   WebPEncodingError error = VP8_ENC_OK;
   bool imported = true;
   Bytes bytes;
+  std::string broken;
 };
 [[nodiscard]] std::optional<WebpEncoded> encode_pixels(std::span<const std::uint8_t> pixels, int width, int height,
                                                        bool alpha, const WebPConfig& config, const CancelFlag& cancel);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include <webp/encode.h>
 #include <webp/mux.h>
 
+#include "test_support/stand_in_helpers.h"
 #include "thread_pool/helper_process.h"
 
 namespace zendrel_core::pipelines::webp {
@@ -307,6 +309,46 @@ TEST(WebpEncodePixels, ALargePictureInAHelperGivesWhatAnEncodingHereGives) {
       EXPECT_TRUE(helped->bytes.empty());
     }
   }
+}
+
+// A helper's answer is checked before it becomes a candidate: an empty one, bytes that are not a WebP file, or a
+// WebP of another size fail the pipeline with what was wrong, as a helper killed from outside does. A right answer
+// goes through, so the check is not refusing everything.
+TEST(WebpCandidates, AnAnswerThatIsNotThePictureFailsThePipeline) {
+  zendrel_test::StandIns stand_ins({"zendrel-encoder"});
+  if (stand_ins.ran_in_copy()) return;
+  const Bytes source = lossless_rgba(300, 250);
+  const Bytes other_size = lossless_rgba(30, 25);
+  const Bytes right = lossless_rgba(300, 250);
+  std::string data;
+  while (data.size() < 5'000) data += "data";
+  Bytes truncated = right;
+  truncated.resize(truncated.size() / 2);
+  struct Answer {
+    const char* name;
+    std::function<void()> give;
+    std::string text;
+  };
+  const std::string not_valid = "libwebp failed: the helper's answer is not a valid WebP image";
+  const Answer answers[] = {
+      {"empty", [&] { stand_ins.answer(""); }, not_valid},
+      {"data", [&] { stand_ins.answer(data); }, not_valid},
+      {"another size", [&] { stand_ins.answer(other_size); }, not_valid},
+      {"cut short", [&] { stand_ins.answer(truncated); }, not_valid},
+      {"killed", [&] { stand_ins.killed(); }, "libwebp failed: helper ended by signal 9"},
+  };
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.name);
+    answer.give();
+    const auto out = candidates(source, std::nullopt, false, CancelFlag::never());
+    ASSERT_FALSE(out.ok()) << "a candidate taken from a bad answer";
+    EXPECT_EQ(out.error().text(), answer.text);
+  }
+  stand_ins.answer(right);
+  const auto out = candidates(source, std::nullopt, false, CancelFlag::never());
+  ASSERT_TRUE(out.ok()) << out.error().text();
+  ASSERT_EQ(out->size(), 1u);
+  EXPECT_EQ((*out)[0].bytes, right);
 }
 
 // The encoder's progress reports are looks at the flag: a cancel at any of them ends the pipeline with the

@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "thread_pool/abandonable.h"
 #include "thread_pool/helper_process.h"
@@ -33,8 +34,8 @@ libdeflate_compressor* compressor_for(int level) {
 }
 
 // Bytes a millisecond a libdeflate level gets through on a photograph's image data on a busy machine (measured
-// with 8 cores loaded threefold: level 1 ~30 MB/s, 4 ~10, 5 and 6 ~5, 8 and 9 ~4, 12 ~1): low, so that any call
-// that could last a tenth of a second is counted long.
+// with 8 cores loaded threefold: level 1 ~30 MB/s, 4 ~10, 5 and 6 ~5, 8 and 9 ~4, 12 ~1): low, so that no call is
+// counted shorter than it can be.
 std::size_t bytes_per_ms(int level) {
   if (level <= 3) return 30'000;
   if (level <= 4) return 10'000;
@@ -42,7 +43,19 @@ std::size_t bytes_per_ms(int level) {
   return 900;
 }
 
-bool can_take_long(std::size_t bytes, int level) { return bytes / bytes_per_ms(level) >= 100; }
+// How a compression runs, by how long it can take on a busy machine. A helper costs more than its start (some 10 ms
+// on a busy machine) and the copies of its data: in a fresh process the compression itself went a tenth slower
+// (every page its tables and output touch is touched for the first time), and calls of a few hundred milliseconds
+// on the corpus's PNGs took a fifth longer in all. So only a call that may go on for more than a second, longer
+// than an abandoned call may, goes to a helper; one from a tenth of a second up is abandoned at a cancel instead,
+// and gives the machine back within that second.
+enum class Span { Short, Middle, Long };
+
+Span span_of(std::size_t bytes, int level) {
+  const std::size_t ms = bytes / bytes_per_ms(level);
+  if (ms < 100) return Span::Short;
+  return ms < 1000 ? Span::Middle : Span::Long;
+}
 
 // Zopfli's 15 iterations get through a few tens of kilobytes a second: every block beyond a few kilobytes is long.
 constexpr std::size_t zopfli_long_block = 4096;
@@ -50,17 +63,18 @@ constexpr std::size_t zopfli_long_block = 4096;
 // One compression of a run, reported to the test hook as it starts. A long one runs in the compression helper as
 // `call` (its program filled in here; `helper_has_inputs` is told once the helper runs, with its own copy of the
 // inputs), and `from_helper` reads what the helper gave; when no helper can be started it runs `compress`
-// abandonably. A short one runs `compress` here. nullopt when the flag was raised first.
+// abandonably, as a middle one always does. A short one runs `compress` here. nullopt when the flag was raised
+// first, or when the helper broke (recorded in the control's fault, which stops the run).
 template <typename T, typename Compress, typename FromHelper>
-std::optional<T> one_compression(const RunControl& control, bool long_call, thread_pool::HelperCall call,
+std::optional<T> one_compression(const RunControl& control, Span span, thread_pool::HelperCall call,
                                  FromHelper from_helper, Compress compress,
                                  const std::function<void()>& helper_has_inputs = {}) {
   if (control.stopped()) return std::nullopt;
-  if (!long_call) {
+  if (span == Span::Short) {
     if (control.compressing) control.compressing(std::nullopt);
     return compress();
   }
-  if (auto program = thread_pool::helper_program(thread_pool::encoder_helper)) {
+  if (auto program = span == Span::Long ? thread_pool::helper_program(thread_pool::encoder_helper) : std::nullopt) {
     call.program = std::move(*program);
     const auto outcome = thread_pool::run_helper(
         call, [&control] { return control.stopped(); },
@@ -71,8 +85,8 @@ std::optional<T> one_compression(const RunControl& control, bool long_call, thre
     switch (outcome.end) {
       case thread_pool::HelperOutcome::End::Done: return from_helper(outcome.output);
       case thread_pool::HelperOutcome::End::Stopped: return std::nullopt;
-      case thread_pool::HelperOutcome::End::Failed:
-      case thread_pool::HelperOutcome::End::Broken: return T{};  // as a compression that ran out of memory
+      case thread_pool::HelperOutcome::End::Failed: return T{};  // the compression ran out of memory there
+      case thread_pool::HelperOutcome::End::Broken: control.fault->record(std::move(outcome.text)); return std::nullopt;
       case thread_pool::HelperOutcome::End::NotStarted: break;
     }
   }
@@ -81,6 +95,31 @@ std::optional<T> one_compression(const RunControl& control, bool long_call, thre
                                                if (hook) hook(std::nullopt);
                                                return compress();
                                              });
+}
+
+constexpr std::string_view deflate_answer_is = "a valid deflate stream of the image data";
+
+struct FreeDecompressor {
+  void operator()(libdeflate_decompressor* d) const noexcept { libdeflate_free_decompressor(d); }
+};
+
+// Whether `zlib` is one whole zlib stream, nothing after it, that inflates to `size` bytes whose Adler-32 is
+// `adler`: a stream of the data those were taken from, told without holding the data.
+bool inflates_to(std::span<const std::uint8_t> zlib, std::size_t size, std::uint32_t adler) {
+  if (zlib.size() < 6) return false;
+  const std::uint32_t trailer = (std::uint32_t{zlib[zlib.size() - 4]} << 24) |
+                                (std::uint32_t{zlib[zlib.size() - 3]} << 16) |
+                                (std::uint32_t{zlib[zlib.size() - 2]} << 8) | std::uint32_t{zlib[zlib.size() - 1]};
+  if (trailer != adler) return false;
+  const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
+  if (!decompressor) throw std::bad_alloc();
+  // libdeflate checks the stream's Adler-32 against what it inflated, and with no room for more than `size` bytes
+  // and none to be left, the length too.
+  const std::unique_ptr<std::uint8_t[]> out(new std::uint8_t[std::max<std::size_t>(size, 1)]);
+  std::size_t read = 0;
+  return libdeflate_zlib_decompress_ex(decompressor.get(), zlib.data(), zlib.size(), out.get(), size, &read, nullptr) ==
+             LIBDEFLATE_SUCCESS &&
+         read == zlib.size();
 }
 
 // One of Zopfli's blocks, continuing a stream whose last byte is `partial` (when `bit_pointer` says some of its
@@ -132,13 +171,20 @@ Bytes deflate_zlib(std::span<const std::uint8_t> data, int level) {
 }
 
 std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, int level, const RunControl& control) {
-  const bool long_call = can_take_long(data->size(), level);
-  const thread_pool::HelperCall call{{}, {"deflate", std::to_string(level)}, {std::span<const std::uint8_t>(*data)}};
+  const Span span = span_of(data->size(), level);
+  const std::size_t size = data->size();
+  const std::uint32_t adler = span == Span::Long ? libdeflate_adler32(1, data->data(), size) : 0;
+  const thread_pool::HelperCall call{
+      {},
+      {"deflate", std::to_string(level)},
+      {std::span<const std::uint8_t>(*data)},
+      [size, adler](std::span<const std::uint8_t> zlib) { return inflates_to(zlib, size, adler); },
+      std::string(deflate_answer_is)};
   // A photograph's filtered data is tens of megabytes, and trials run side by side: this copy goes as soon as the
   // helper has its own.
   auto held = std::make_shared<std::shared_ptr<const Bytes>>(std::move(data));
   return one_compression<Bytes>(
-      control, long_call, call, [](const Bytes& zlib) { return zlib; },
+      control, span, call, [](const Bytes& zlib) { return zlib; },
       [held, level] {
         try {
           return deflate_zlib(**held, level);
@@ -160,6 +206,7 @@ Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunCo
   // it until the block ends.
   const auto stream = std::make_shared<Stream>();
   const std::size_t total = data->size();
+  bool from_helpers = false;
   std::size_t at = 0;
   do {
     const bool last = at + ZOPFLI_MASTER_BLOCK_SIZE >= total;
@@ -168,10 +215,15 @@ Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunCo
     const std::size_t from = at > ZOPFLI_WINDOW_SIZE ? at - ZOPFLI_WINDOW_SIZE : 0;
     const std::span<const std::uint8_t> reads = std::span<const std::uint8_t>(*data).subspan(from, end - from);
     const std::uint8_t partial = stream->bytes.back();
-    const thread_pool::HelperCall call{{},
-                                       {"zopfli-block", std::to_string(iterations), std::to_string(at - from),
-                                        last ? "1" : "0", std::to_string(stream->bit_pointer)},
-                                       {reads, std::span<const std::uint8_t>(&partial, 1)}};
+    // A block's answer is checked for its form here (a bit pointer, then the stream's new end) and, with the whole
+    // stream, for what it inflates to once the last block is in.
+    const thread_pool::HelperCall call{
+        {},
+        {"zopfli-block", std::to_string(iterations), std::to_string(at - from), last ? "1" : "0",
+         std::to_string(stream->bit_pointer)},
+        {reads, std::span<const std::uint8_t>(&partial, 1)},
+        [](std::span<const std::uint8_t> out) { return out.size() >= 2 && out.front() <= 7; },
+        std::string(deflate_answer_is)};
     const auto append = [stream](const ZopfliBlockEnd& block) {
       if (block.bytes.empty()) return false;
       if (stream->bit_pointer != 0) stream->bytes.pop_back();
@@ -180,10 +232,10 @@ Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunCo
       return true;
     };
     const auto ended = one_compression<bool>(
-        control, end - at > zopfli_long_block, call,
-        [&append](const Bytes& out) {
+        control, end - at > zopfli_long_block ? Span::Long : Span::Short, call,
+        [&append, &from_helpers](const Bytes& out) {
           // The helper's answer: the bit pointer, then the stream's new end.
-          if (out.empty()) return false;
+          from_helpers = true;
           return append({Bytes(out.begin() + 1, out.end()), out.front()});
         },
         [data, stream, append, iterations, at, from, end, last, partial] {
@@ -196,6 +248,10 @@ Bytes zopfli_zlib(std::shared_ptr<const Bytes> data, int iterations, const RunCo
   const std::uint32_t adler = libdeflate_adler32(1, data->data(), data->size());
   Bytes zlib = std::move(stream->bytes);
   for (int shift = 24; shift >= 0; shift -= 8) zlib.push_back(static_cast<std::uint8_t>(adler >> shift));
+  if (from_helpers && !inflates_to(zlib, total, adler)) {
+    control.fault->record("the helper's answer is not " + std::string(deflate_answer_is));
+    return {};
+  }
   return zlib;
 }
 

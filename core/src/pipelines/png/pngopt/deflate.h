@@ -4,10 +4,11 @@
 // never share one.
 //
 // Neither library can be stopped inside a call, and one call on a photograph takes seconds. So the calls that
-// the optimiser makes on whole images take the run's cancel flag: one that can last more than about a tenth of a
-// second runs in a helper process (thread_pool/helper_process.h) that a cancel kills, giving its core and memory
-// back at once; when no helper can be started it runs abandonably instead (thread_pool/abandonable.h) and ends on
-// its own in the background. Their data is shared with that call, hence the shared_ptr. Small calls run on the
+// the optimiser makes on whole images take the run's cancel flag: one that can last more than about a second runs
+// in a helper process (thread_pool/helper_process.h) that a cancel kills, giving its core and memory back at once;
+// one from about a tenth of a second up, or a long one when no helper can be started, runs abandonably instead
+// (thread_pool/abandonable.h) and ends on its own in the background (a helper's start and fresh memory would cost
+// more than such a call gains). Their data is shared with that call, hence the shared_ptr. Small calls run on the
 // calling thread as they always did. The bytes never depend on where a call ran.
 
 #include <cstdint>

@@ -204,26 +204,26 @@ result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Optio
     Decoded& d = *decoded;
     std::vector<Chunk> chunks = apply_chunk_rule(std::move(d.ancillary), options.chunks);
 
-    if (control.stopped()) return cancelled_error();
+    if (control.stopped()) return control.stop_error();
     auto pixels = to_pixels(d.image, control.cancel);
     if (!pixels) return pixels.error();
-    if (control.stopped()) return cancelled_error();
+    if (control.stopped()) return control.stop_error();
     const Plan plan = plan_for_source(options, d.image, chunks);
     std::vector<Reduced> forms = reduce(*pixels, d.image, plan.reduce);
     if (forms.empty()) forms.push_back({d.image, "source"});
-    if (control.stopped()) return cancelled_error();
+    if (control.stopped()) return control.stop_error();
     screen_forms(forms, plan, control);
-    if (control.stopped()) return cancelled_error();
+    if (control.stopped()) return control.stop_error();
 
     const std::vector<Trial> ranked = rank_trials(forms, plan, control);
-    if (control.stopped()) return cancelled_error();
+    if (control.stopped()) return control.stop_error();
     Encoded winner = encode_finalists(forms, ranked, hooks, control);
-    if (control.stopped()) return cancelled_error();
+    if (control.stopped()) return control.stop_error();
     if (winner.zlib.empty()) return make_error("out of memory compressing the image", ErrorKind::OutOfMemory);
     RawImage chosen = forms[winner.form].image;
     if (hooks.before_encode) hooks.before_encode(chosen);
     if (options.zopfli) try_zopfli(chosen, winner, control);
-    if (control.stopped()) return cancelled_error();
+    if (control.stopped()) return control.stop_error();
 
     // The source's own image data, when not interlaced, is a valid encoding too: keep it when still smaller.
     std::span<const std::uint8_t> zlib = winner.zlib;
@@ -233,7 +233,7 @@ result<Bytes> optimize_with_hooks(std::span<const std::uint8_t> png, const Optio
     }
     const Bytes out = write_png(chosen, zlib, adapt_chunks(chunks, d.image, chosen));
     // The check decodes the whole result again: on a photograph, a stretch worth one more look.
-    if (control.stopped()) return cancelled_error();
+    if (control.stopped()) return control.stop_error();
     if (auto st = verify_pixels(out, *pixels, options.optimize_alpha); !st) return st.error();
     return out;
   } catch (const std::bad_alloc&) {

@@ -12,12 +12,16 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
+
+#include <signal.h>
 
 #include "pipelines/png/pngopt/deflate.h"
 #include "pipelines/png/pngopt/evaluate.h"
 #include "pipelines/png/pngopt/parse.h"
 #include "pipelines/png/pngopt/test_fixture.h"
 #include "test_support/process_watch.h"
+#include "test_support/stand_in_helpers.h"
 #include "thread_pool/thread_pool.h"
 
 namespace zendrel_core::pngopt {
@@ -467,6 +471,110 @@ TEST(PngoptCancel, ACancelDuringAZopfliBlockKillsItsHelper) {
   EXPECT_TRUE(stream.empty());
   ASSERT_TRUE(watched->helper.watching()) << "the block did not run in a helper";
   EXPECT_TRUE(watched->helper.gone()) << "the block's helper outlived the stream";
+}
+
+// A compression that can take a few tenths of a second runs in this process, abandoned at a cancel: the cancel
+// that comes while it runs ends the wait at once, with no helper started; a longer one goes to a helper.
+TEST(PngoptCancel, AMiddleCompressionIsAbandonedHereAndALongOneGoesToAHelper) {
+  testing::Lcg rng;
+  const auto noise = [&rng](std::size_t size) {
+    auto data = std::make_shared<Bytes>(size);
+    for (std::uint8_t& byte : *data) byte = static_cast<std::uint8_t>(rng.next());
+    return data;
+  };
+  struct Case {
+    const char* name;
+    std::size_t size;
+    bool in_helper;
+  };
+  // At the final level: from 90 KB a tenth of a second on a busy machine, from 900 KB a second.
+  const Case cases[] = {{"middle", 300'000, false}, {"long", 1'200'000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Where the compression started: a helper's process id, -1 for this process, -2 before it started.
+    auto watched = std::make_shared<CancelledHelper>();
+    watched->started = -2;
+    const RunControl control{CancelFlag(watched->flag), [watched](std::optional<int> helper) {
+                               watched->started = helper.value_or(-1);
+                               watched->flag = true;
+                             }};
+    EXPECT_FALSE(deflate_zlib_stoppable(noise(c.size), 12, control).has_value());
+    ASSERT_NE(watched->started.load(), -2) << "the compression never started";
+    EXPECT_EQ(watched->started.load() >= 0, c.in_helper);
+  }
+}
+
+// A helper killed from outside is said to be so: the run fails with the signal that ended it, never as a run out of
+// memory; a block of Zopfli's whose helper is killed ends its stream with the same text.
+TEST(PngoptHelpers, AHelperKilledFromOutsideEndsTheRunSayingSo) {
+  const auto kill_first = [](const std::shared_ptr<std::atomic<int>>& started) {
+    return [started](std::optional<int> helper) {
+      if (++*started == 1 && helper) ::kill(*helper, SIGKILL);
+    };
+  };
+  const Bytes in = testing::encode(make(2, 8, 600, 600, 0));
+  Options options;
+  options.preset = 0;
+  auto started = std::make_shared<std::atomic<int>>(0);
+  const auto out = optimize_with_hooks(in, options, CancelFlag::never(), {{}, kill_first(started)});
+  ASSERT_FALSE(out.ok());
+  EXPECT_EQ(out.error().text(), "helper ended by signal 9");
+  EXPECT_NE(out.error().kind, ErrorKind::OutOfMemory);
+
+  auto data = std::make_shared<Bytes>(300'000);
+  testing::Lcg rng;
+  for (std::uint8_t& byte : *data) byte = rng.next() & 0x0F;
+  started = std::make_shared<std::atomic<int>>(0);
+  const RunControl control{CancelFlag::never(), kill_first(started)};
+  EXPECT_TRUE(zopfli_zlib(data, 15, control).empty());
+  EXPECT_TRUE(control.stopped());
+  EXPECT_EQ(control.stop_error().text(), "helper ended by signal 9");
+}
+
+// A helper's answer is checked before it is used: one that is not a zlib stream of the data it was given (empty,
+// not deflate at all, a stream of other bytes) ends the run saying so, as a killed helper does; a helper that ran
+// out of memory keeps that text.
+TEST(PngoptHelpers, AnAnswerThatIsNotTheStreamEndsTheRun) {
+  zendrel_test::StandIns stand_ins({"zendrel-encoder"});
+  if (stand_ins.ran_in_copy()) return;
+  const Bytes in = testing::encode(make(2, 8, 600, 600, 0));
+  Options options;
+  options.preset = 0;
+  std::string data;
+  while (data.size() < 5'000) data += "data";
+  const Bytes other_stream = deflate_zlib(Bytes(600 * 600 * 3 + 600, 0), 1);
+  const std::string not_valid = "the helper's answer is not a valid deflate stream of the image data";
+  struct Answer {
+    const char* name;
+    std::function<void()> give;
+    std::string text;
+  };
+  const Answer answers[] = {
+      {"empty", [&] { stand_ins.answer(""); }, not_valid},
+      {"data", [&] { stand_ins.answer(data); }, not_valid},
+      {"a stream of other bytes", [&] { stand_ins.answer(other_stream); }, not_valid},
+      {"killed", [&] { stand_ins.killed(); }, "helper ended by signal 9"},
+      {"out of memory", [&] { stand_ins.failed("out of memory"); }, "out of memory compressing the image"},
+  };
+  for (const Answer& answer : answers) {
+    SCOPED_TRACE(answer.name);
+    answer.give();
+    const auto out = optimize(in, options, CancelFlag::never());
+    ASSERT_FALSE(out.ok()) << "a PNG written from a bad answer";
+    EXPECT_EQ(out.error().text(), answer.text);
+  }
+
+  // Zopfli's blocks: an answer without its bit pointer, and one that has the form of a block but is not the data's.
+  auto block_data = std::make_shared<Bytes>(300'000);
+  testing::Lcg rng;
+  for (std::uint8_t& byte : *block_data) byte = rng.next() & 0x0F;
+  for (const std::string& block : {data, std::string(1, '\3') + data}) {
+    SCOPED_TRACE(block.substr(0, 2));
+    stand_ins.answer(block);
+    const RunControl control{CancelFlag::never(), {}};
+    EXPECT_TRUE(zopfli_zlib(block_data, 15, control).empty());
+    EXPECT_EQ(control.stop_error().text(), not_valid);
+  }
 }
 
 // Every point where a run looks at its flag is a point where it can stop: a cancel at any look ends the run

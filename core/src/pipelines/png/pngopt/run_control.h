@@ -2,14 +2,42 @@
 // How one optimiser run is stopped and watched: the batch's cancel flag, read before every compression starts,
 // while a long one runs (deflate.h) and between the steps of the rest, and, for tests, a call as each compression
 // starts (a screening, a trial, a finalist, a block of Zopfli's), so a test can count how much work a cancelled run
-// still did, or see the helper process of a long one end.
+// still did, or see the helper process of a long one end. A helper that breaks stops the run as a cancel would, and
+// the run fails with what happened to the helper.
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 
 #include "util/cancel_flag.h"
+#include "util/result.h"
 
 namespace zendrel_core::pngopt {
+
+// The first helper of a run that broke (ended by a signal, gave an answer that is not valid): the run stops as at a
+// cancel and fails with what happened to it. Shared by the run's parallel trials.
+class HelperFault {
+ public:
+  void record(std::string text) {
+    std::lock_guard lock(m_mutex);
+    if (m_happened.load(std::memory_order_relaxed)) return;
+    m_text = std::move(text);
+    m_happened.store(true, std::memory_order_release);
+  }
+  [[nodiscard]] bool happened() const noexcept { return m_happened.load(std::memory_order_acquire); }
+  [[nodiscard]] std::string text() const {
+    std::lock_guard lock(m_mutex);
+    return m_text;
+  }
+
+ private:
+  mutable std::mutex m_mutex;
+  std::string m_text;
+  std::atomic<bool> m_happened{false};
+};
 
 struct RunControl {
   CancelFlag cancel;
@@ -19,7 +47,14 @@ struct RunControl {
   // copied into it and must own what it uses.
   std::function<void(std::optional<int> helper)> compressing;
 
-  [[nodiscard]] bool stopped() const noexcept { return cancel.raised(); }
+  std::shared_ptr<HelperFault> fault = std::make_shared<HelperFault>();
+
+  [[nodiscard]] bool stopped() const noexcept { return cancel.raised() || fault->happened(); }
+  // Why a stopped run ends: the cancel's own error, else the broken helper's text.
+  [[nodiscard]] Error stop_error() const {
+    if (cancel.raised()) return cancelled_error();
+    return make_error(fault->text());
+  }
 };
 
 }  // namespace zendrel_core::pngopt
