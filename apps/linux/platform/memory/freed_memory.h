@@ -12,7 +12,8 @@ bool giveBackFreedMemory();
 
 // Has the allocator give large blocks and the free end of every heap back as they are freed, which it otherwise
 // stops doing once the first large block has been freed: it then keeps up to 64 MB free at the end of each thread's
-// heap, which no later call gives back. Blocks of a megabyte or more (an image's pixels) are mapped on their own.
+// heap, which no later call gives back. Blocks of 4 MiB or more (a large image's pixels) are mapped on their own;
+// smaller ones come from the heaps, taken again without new page faults.
 // Call it once at start, before any thread exists; a no-op where the C library has no such setting.
 void keepFreedMemoryReturnable();
 

@@ -3,6 +3,7 @@
 #include "platform/memory/freed_memory.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -108,6 +109,43 @@ TEST(FreedMemory, AHeapsFreeEndGoesBackAfterALargeBlockWasFreed) {
   // In a process of its own: a heap another test's thread left behind could take the blocks in its middle.
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(freeEndOfAFreshHeap(), testing::ExitedWithCode(0), "");
+#endif
+}
+
+// The page faults the calling thread has taken so far.
+long faultsOfThisThread() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
+// A worker takes a block of a small image's size (2 MiB), frees it, and takes one of that size again, as every file
+// of a batch does: the second block must come with its pages present, not as a fresh mapping faulting on every
+// page. Exits 0 when it did.
+[[noreturn]] void sameSizeTakenAgain() {
+  keepFreedMemoryReturnable();
+  constexpr std::size_t kBlock = 2 * 1024 * 1024;
+  constexpr long kPages = kBlock / 4096;
+  long faults = -1;
+  std::thread worker([&faults] {
+    std::free(writtenBlock(kBlock));
+    const long before = faultsOfThisThread();
+    void* again = writtenBlock(kBlock);
+    faults = faultsOfThisThread() - before;
+    std::free(again);
+  });
+  worker.join();
+  std::fprintf(stderr, "%ld page faults writing a block of %ld pages taken again\n", faults, kPages);
+  std::_Exit(faults >= 0 && faults < kPages / 4 ? 0 : 1);
+}
+
+TEST(FreedMemory, ABlockOfASmallImagesSizeIsTakenAgainWithoutFaults) {
+#if !defined(__GLIBC__) || defined(ZENDREL_OWN_ALLOCATOR)
+  GTEST_SKIP() << "only the C library's own allocator is set this way";
+#else
+  // In a process of its own: the allocator's figures are the whole process's.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(sameSizeTakenAgain(), testing::ExitedWithCode(0), "");
 #endif
 }
 

@@ -102,14 +102,10 @@ inline QString otherFileSystemFolder(const QString& folder) {
   return {};
 }
 
-// The id of a process that has ended (and been reaped), so nothing answers to it: the writer of a file it left is
-// gone.
-inline pid_t deadPid() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  ::waitpid(child, nullptr, 0);
-  return child;
-}
+// The id of a process that cannot exist, so nothing answers to it: the writer of a file it left is gone. The
+// kernel's ids stay below 4,194,304. The id of a child that ended would not do: on a machine that starts many
+// processes (an engine batch starts a helper for many of its files) it is soon another process's.
+inline pid_t deadPid() { return 4'194'305; }
 
 // A temporary folder whose files a test names relative to it.
 class TempTree {
