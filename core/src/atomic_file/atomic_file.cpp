@@ -125,7 +125,8 @@ std::size_t remove_stale_temporaries(const std::string& folder, std::chrono::sec
   const std::unique_ptr<DIR, CloseDir> stream(::opendir(folder.c_str()));
   if (!stream) return 0;
   const long own = static_cast<long>(::getpid());
-  const std::time_t now = std::time(nullptr);
+  // The clock a file's times come from: time() reads a coarse one that can lag the time just stamped on a file.
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
   std::size_t removed = 0;
   while (const dirent* entry = ::readdir(stream.get())) {
     const std::optional<long> pid = temporary_name_pid(entry->d_name);
@@ -137,7 +138,9 @@ std::size_t remove_stale_temporaries(const std::string& folder, std::chrono::sec
       continue;
     }
     // The status time: the modification time of a temporary is set to its source's when dates are kept.
-    if (now - info.st_ctim.tv_sec < age.count()) continue;
+    if (now - (std::chrono::seconds(info.st_ctim.tv_sec) + std::chrono::nanoseconds(info.st_ctim.tv_nsec)) < age) {
+      continue;
+    }
     if (::unlinkat(::dirfd(stream.get()), entry->d_name, 0) == 0) ++removed;
   }
   return removed;

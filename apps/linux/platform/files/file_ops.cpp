@@ -10,10 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include <algorithm>
 #include <mutex>
@@ -193,7 +193,10 @@ bool writerGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && 
 bool unchangedFor(int folderFd, const char* name, std::chrono::seconds age) {
   struct stat st {};
   if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return false;
-  return std::time(nullptr) - st.st_ctim.tv_sec >= age.count();
+  // Against the clock a file's times come from: time() reads a coarse clock that can lag the time the kernel just
+  // stamped on a file, which would make a file written now younger than nothing.
+  const auto changed = std::chrono::seconds(st.st_ctim.tv_sec) + std::chrono::nanoseconds(st.st_ctim.tv_nsec);
+  return std::chrono::system_clock::now().time_since_epoch() - changed >= age;
 }
 
 FilePath temporaryDirectory() {

@@ -328,4 +328,24 @@ TEST(StagingFiles, OnlyThoseOfWritersThatAreGoneAreSwept) {
     EXPECT_TRUE(files::itemExists(folder.child(name))) << name.toPercentEncoding().toStdString();
 }
 
+// A file written a moment ago has been unchanged for no time at all, never for less: the kernel may stamp it from a
+// finer clock than the one time() reads, a second ahead near a second's turn, which once kept a dead writer's file
+// from a sweep of files unchanged for 0 s. Many writes meet such a turn.
+TEST(StagingFiles, AFileJustWrittenHasBeenUnchangedForNoTime) {
+  QTemporaryDir dir;
+  const QByteArray folder = QFile::encodeName(dir.path());
+  const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folderFd, 0);
+  int younger = 0;
+  for (int write = 0; write < 20'000; ++write) {
+    const int fd = ::openat(folderFd, "fresh", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "x", 1), 1);
+    ::close(fd);
+    if (!files::unchangedFor(folderFd, "fresh", std::chrono::seconds(0))) ++younger;
+  }
+  ::close(folderFd);
+  EXPECT_EQ(younger, 0);
+}
+
 }  // namespace
