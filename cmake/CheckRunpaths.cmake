@@ -14,8 +14,11 @@ file(GLOB_RECURSE candidates LIST_DIRECTORIES false "${ROOT}/*")
 set(checked 0)
 set(faults "")
 foreach(file IN LISTS candidates)
-  # Objects and archives hold no library path; CMake's own probes are not what the build made.
-  if(file MATCHES "\\.(o|a)$" OR file MATCHES "/CMakeFiles/" OR IS_SYMLINK "${file}")
+  # Objects and archives hold no library path; CMake's own probes, and the copies that tests running beside this
+  # check make of their own programs (stand-ins-*), are not what the build made. A file a running test removed
+  # since the folder was listed is not there to check.
+  if(file MATCHES "\\.(o|a)$" OR file MATCHES "/CMakeFiles/" OR file MATCHES "/stand-ins-[^/]*/" OR
+     IS_SYMLINK "${file}" OR NOT EXISTS "${file}")
     continue()
   endif()
   file(READ "${file}" magic LIMIT 4 HEX)

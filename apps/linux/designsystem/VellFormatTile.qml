@@ -13,38 +13,40 @@ Item {
     implicitWidth: 34
     implicitHeight: 34
 
-    Shape {
+    VellShapeLoader {
         anchors.fill: parent
-        antialiasing: true
-        // Drawn through a texture so that a list scrolling the tile out of view clips it with every renderer.
-        layer.enabled: true
-        layer.samples: 4
-        layer.smooth: true
+        sourceComponent: Shape {
+            antialiasing: true
+            // Drawn through a texture so that a list scrolling the tile out of view clips it with every renderer.
+            layer.enabled: true
+            layer.samples: 4
+            layer.smooth: true
 
-        ShapePath {
-            id: outline
-            readonly property real r: Math.min(tile.radius, tile.width / 2, tile.height / 2)
+            ShapePath {
+                id: outline
+                readonly property real r: Math.min(tile.radius, tile.width / 2, tile.height / 2)
 
-            strokeWidth: -1
-            strokeColor: "transparent"
-            fillGradient: LinearGradient {
-                x1: 0
-                y1: 0
-                x2: tile.width
-                y2: tile.height
-                GradientStop { position: 0; color: tile.firstColor }
-                GradientStop { position: 1; color: tile.secondColor }
+                strokeWidth: -1
+                strokeColor: "transparent"
+                fillGradient: LinearGradient {
+                    x1: 0
+                    y1: 0
+                    x2: tile.width
+                    y2: tile.height
+                    GradientStop { position: 0; color: tile.firstColor }
+                    GradientStop { position: 1; color: tile.secondColor }
+                }
+                startX: r
+                startY: 0
+                PathLine { x: tile.width - outline.r; y: 0 }
+                PathArc { x: tile.width; y: outline.r; radiusX: outline.r; radiusY: outline.r }
+                PathLine { x: tile.width; y: tile.height - outline.r }
+                PathArc { x: tile.width - outline.r; y: tile.height; radiusX: outline.r; radiusY: outline.r }
+                PathLine { x: outline.r; y: tile.height }
+                PathArc { x: 0; y: tile.height - outline.r; radiusX: outline.r; radiusY: outline.r }
+                PathLine { x: 0; y: outline.r }
+                PathArc { x: outline.r; y: 0; radiusX: outline.r; radiusY: outline.r }
             }
-            startX: r
-            startY: 0
-            PathLine { x: tile.width - outline.r; y: 0 }
-            PathArc { x: tile.width; y: outline.r; radiusX: outline.r; radiusY: outline.r }
-            PathLine { x: tile.width; y: tile.height - outline.r }
-            PathArc { x: tile.width - outline.r; y: tile.height; radiusX: outline.r; radiusY: outline.r }
-            PathLine { x: outline.r; y: tile.height }
-            PathArc { x: 0; y: tile.height - outline.r; radiusX: outline.r; radiusY: outline.r }
-            PathLine { x: 0; y: outline.r }
-            PathArc { x: outline.r; y: 0; radiusX: outline.r; radiusY: outline.r }
         }
     }
 }

@@ -21,31 +21,33 @@ Item {
     implicitHeight: size
     Accessible.ignored: true
 
-    Shape {
-        width: icon.size
-        height: icon.size
-        antialiasing: true
-        layer.enabled: true
-        layer.samples: 4
-        layer.smooth: true
+    VellShapeLoader {
+        sourceComponent: Shape {
+            width: icon.size
+            height: icon.size
+            antialiasing: true
+            layer.enabled: true
+            layer.samples: 4
+            layer.smooth: true
 
-        ShapePath {
-            strokeColor: icon.color
-            strokeWidth: icon.strokeUnits * icon.size / 24
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-            scale: Qt.size(icon.size / 24, icon.size / 24)
-            PathSvg { path: VellIcons.strokeData(icon.name) }
-        }
+            ShapePath {
+                strokeColor: icon.color
+                strokeWidth: icon.strokeUnits * icon.size / 24
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                joinStyle: ShapePath.RoundJoin
+                scale: Qt.size(icon.size / 24, icon.size / 24)
+                PathSvg { path: VellIcons.strokeData(icon.name) }
+            }
 
-        ShapePath {
-            strokeWidth: -1
-            strokeColor: "transparent"
-            fillColor: icon.color
-            fillRule: ShapePath.OddEvenFill
-            scale: Qt.size(icon.size / 24, icon.size / 24)
-            PathSvg { path: VellIcons.fillData(icon.name) }
+            ShapePath {
+                strokeWidth: -1
+                strokeColor: "transparent"
+                fillColor: icon.color
+                fillRule: ShapePath.OddEvenFill
+                scale: Qt.size(icon.size / 24, icon.size / 24)
+                PathSvg { path: VellIcons.fillData(icon.name) }
+            }
         }
     }
 }

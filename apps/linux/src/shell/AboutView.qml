@@ -98,30 +98,32 @@ Item {
                                 opacity: 0.25
                             }
 
-                            Shape {
-                                objectName: "icon"
+                            VellShapeLoader {
                                 anchors.fill: parent
-                                antialiasing: true
-                                layer.enabled: true
-                                layer.samples: 4
+                                sourceComponent: Shape {
+                                    objectName: "icon"
+                                    antialiasing: true
+                                    layer.enabled: true
+                                    layer.samples: 4
 
-                                // A 68 x 68 tile with corners of radius 18, shaded from the top-left to the bottom-right.
-                                ShapePath {
-                                    strokeWidth: -1
-                                    fillGradient: LinearGradient {
-                                        x1: 0; y1: 0; x2: 68; y2: 68
-                                        GradientStop { position: 0; color: sheet.p.accent }
-                                        GradientStop { position: 1; color: sheet.p.gold }
+                                    // A 68 x 68 tile with corners of radius 18, shaded from the top-left to the bottom-right.
+                                    ShapePath {
+                                        strokeWidth: -1
+                                        fillGradient: LinearGradient {
+                                            x1: 0; y1: 0; x2: 68; y2: 68
+                                            GradientStop { position: 0; color: sheet.p.accent }
+                                            GradientStop { position: 1; color: sheet.p.gold }
+                                        }
+                                        startX: 18; startY: 0
+                                        PathLine { x: 50; y: 0 }
+                                        PathArc { x: 68; y: 18; radiusX: 18; radiusY: 18 }
+                                        PathLine { x: 68; y: 50 }
+                                        PathArc { x: 50; y: 68; radiusX: 18; radiusY: 18 }
+                                        PathLine { x: 18; y: 68 }
+                                        PathArc { x: 0; y: 50; radiusX: 18; radiusY: 18 }
+                                        PathLine { x: 0; y: 18 }
+                                        PathArc { x: 18; y: 0; radiusX: 18; radiusY: 18 }
                                     }
-                                    startX: 18; startY: 0
-                                    PathLine { x: 50; y: 0 }
-                                    PathArc { x: 68; y: 18; radiusX: 18; radiusY: 18 }
-                                    PathLine { x: 68; y: 50 }
-                                    PathArc { x: 50; y: 68; radiusX: 18; radiusY: 18 }
-                                    PathLine { x: 18; y: 68 }
-                                    PathArc { x: 0; y: 50; radiusX: 18; radiusY: 18 }
-                                    PathLine { x: 0; y: 18 }
-                                    PathArc { x: 18; y: 0; radiusX: 18; radiusY: 18 }
                                 }
                             }
 
