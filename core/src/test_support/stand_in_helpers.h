@@ -1,9 +1,9 @@
 #pragma once
 // For tests of what a caller does with a helper program that misbehaves (thread_pool/helper_process.h): the test
 // runs again in a copy of its own program, in a folder of its own where stand-ins take the helper programs' names,
-// so the copy finds them first and no other test ever does. A stand-in ends as the test asks through files beside
-// it: "killed" there, it ends by SIGKILL; "failed" there, its operation fails with that file's text; else it answers
-// the bytes of "answer" (nothing when absent) and ends well.
+// so the copy finds them first and no other test ever does. A stand-in answers each request as the test asks
+// through files beside it: "killed" there, it ends by SIGKILL; "failed" there, the operation fails with that file's
+// text; else it answers the bytes of "answer" (nothing when absent).
 //
 //   TEST(Suite, Name) {
 //     zendrel_test::StandIns stand_ins({"zendrel-encoder"});
@@ -105,10 +105,12 @@ class StandIns {
       write_text(stand_in,
                  "#!/bin/sh\n"
                  "here=$(dirname \"$0\")\n"
-                 "[ -e \"$here/killed\" ] && kill -KILL $$\n"
-                 "[ -e \"$here/failed\" ] && cat \"$here/failed\" >&4 && exit 1\n"
-                 "[ -e \"$here/answer\" ] && cat \"$here/answer\" >&4\n"
-                 "exit 0\n");
+                 "while read -r request <&5; do\n"
+                 "  [ -e \"$here/killed\" ] && kill -KILL $$\n"
+                 "  if [ -e \"$here/failed\" ]; then cat \"$here/failed\" >&4; printf 1 >&5; continue; fi\n"
+                 "  [ -e \"$here/answer\" ] && cat \"$here/answer\" >&4\n"
+                 "  printf 0 >&5\n"
+                 "done\n");
       fs::permissions(stand_in, fs::perms::owner_all, fs::perm_options::replace);
     }
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -4,7 +4,9 @@
 // process of one of our small helper programs; at a cancel the caller kills that process (SIGKILL) and waits for
 // it, so the cores and the memory of the call are given back at once instead of when the call would have ended.
 // The helper's inputs reach it in one memory file, its output comes back in another; a helper never outlives the
-// thread that started it (it is killed when that thread ends, with its program or not).
+// thread that started it (it is killed when that thread ends, with its program or not). A helper serves one call,
+// or, kept in a HelperCrew, the calls of one piece of work one after another (the compressions of one image), so
+// that they pay for one start and one fresh heap between them.
 //
 // The rules a reader would get wrong:
 // - A helper costs a process start (a few milliseconds, more for programs that load big libraries) and a fresh
@@ -22,6 +24,8 @@
 #include <charconv>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -68,12 +72,36 @@ struct HelperOutcome {
   std::string text;
 };
 
+// Helpers kept between the calls of one piece of work: a call given the crew takes an idle helper of its program
+// from it (or starts one) and hands it back once answered, so calls that follow one another, or run side by side,
+// reuse processes whose heaps are already warm. A helper that broke, was stopped or ended while it waited is never
+// handed back. Ending the crew kills its idle helpers and waits for them: none outlives the work. Thread-safe.
+class HelperCrew {
+ public:
+  HelperCrew();
+  ~HelperCrew();
+  HelperCrew(const HelperCrew&) = delete;
+  HelperCrew& operator=(const HelperCrew&) = delete;
+
+  struct Helper;
+
+ private:
+  friend HelperOutcome run_helper(const HelperCall&, const std::function<bool()>&, const std::function<void(int)>&,
+                                  HelperCrew*);
+  std::unique_ptr<Helper> take(const std::string& program);
+  void put_back(std::unique_ptr<Helper> helper);
+
+  std::mutex m_mutex;
+  std::vector<std::unique_ptr<Helper>> m_idle;
+};
+
 // Runs `call` and waits for it, asking `stop` every few milliseconds; when it answers true the helper is killed
 // and waited for, so nothing of it is left when this returns. A stop before the start starts nothing. `started`,
-// when given, is told the helper's process id as soon as it runs (tests use it to see a helper end); the inputs
-// are not read after that, so it may free them.
+// when given, is told the helper's process id as soon as it has the call (tests use it to see a helper end); the
+// inputs are not read after that, so it may free them. With a crew, the helper may be one that served an earlier
+// call, and is kept for a later one.
 [[nodiscard]] HelperOutcome run_helper(const HelperCall& call, const std::function<bool()>& stop,
-                                       const std::function<void(int)>& started = {});
+                                       const std::function<void(int)>& started = {}, HelperCrew* crew = nullptr);
 
 // The helper program's side. An operation reads its arguments (after its name) and its inputs (mapped, not
 // copied) and returns its output or an error, whose text reaches the caller.

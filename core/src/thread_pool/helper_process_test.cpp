@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,10 +13,12 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "test_support/process_watch.h"
+#include "test_support/sync_points.h"
 #include "util/file_io.h"
 
 namespace zendrel_core::thread_pool {
@@ -112,6 +115,68 @@ TEST(HelperProcess, EndsAsItsOperationEnds) {
     EXPECT_EQ(std::string(outcome.output.begin(), outcome.output.end()), c.output);
     EXPECT_EQ(outcome.text, c.text);
   }
+}
+
+// A crew keeps its helper from one call to the next: the later calls are answered by the same process, each with
+// its own inputs alone; a failure keeps it, a helper that broke or ended while it waited is replaced, and ending the
+// crew leaves no helper behind.
+TEST(HelperProcess, ACrewKeepsItsHelperBetweenCallsAndEndsItWithItself) {
+  const std::string program = test_helper();
+  ASSERT_FALSE(program.empty());
+  auto crew = std::make_unique<HelperCrew>();
+  const std::string longer(100'000, 'a');
+  int last = -1;
+  const auto call = [&](std::vector<std::string> arguments, std::vector<std::span<const std::uint8_t>> inputs = {}) {
+    return run_helper(
+        taking_any(program, std::move(arguments), std::move(inputs)), [] { return false; },
+        [&](int pid) { last = pid; }, crew.get());
+  };
+  struct Step {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::span<const std::uint8_t>> inputs;
+    End end;
+    std::string output;
+    bool same_helper;  // as the step before
+  };
+  const Step steps[] = {
+      {"first call", {"echo"}, {bytes_of(longer)}, End::Done, longer, false},
+      {"a shorter input after a longer one", {"echo"}, {bytes_of("b")}, End::Done, "b", true},
+      {"a failure", {"fail", "no good"}, {}, End::Failed, "no good", true},
+      {"after the failure", {"echo"}, {bytes_of("c")}, End::Done, "c", true},
+      {"a crash", {"crash"}, {}, End::Broken, "", true},
+      {"after the crash", {"echo"}, {bytes_of("d")}, End::Done, "d", false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    const int before = last;
+    const HelperOutcome outcome = call(step.arguments, step.inputs);
+    EXPECT_EQ(outcome.end, step.end) << outcome.text;
+    const std::string said =
+        step.end == End::Failed ? outcome.text : std::string(outcome.output.begin(), outcome.output.end());
+    if (step.end != End::Broken) {
+      EXPECT_EQ(said, step.output);
+    }
+    EXPECT_EQ(last == before, step.same_helper);
+  }
+
+  // Killed from outside while it waits for a call (and dead before the call comes): the next call has a fresh one.
+  zendrel_test::ProcessWatch idle(last);
+  const UniqueFd ended(static_cast<int>(::syscall(SYS_pidfd_open, last, 0)));
+  ASSERT_TRUE(ended.valid());
+  ASSERT_EQ(::kill(last, SIGKILL), 0);
+  pollfd dead{ended.get(), POLLIN, 0};
+  ASSERT_EQ(::poll(&dead, 1, zendrel_test::kPatienceMs), 1);
+  const int killed = last;
+  const HelperOutcome after_kill = call({"echo"}, {bytes_of("e")});
+  EXPECT_EQ(after_kill.end, End::Done) << after_kill.text;
+  EXPECT_NE(last, killed);
+  EXPECT_TRUE(idle.gone());
+
+  zendrel_test::ProcessWatch kept(last);
+  crew.reset();
+  EXPECT_TRUE(kept.gone());
+  EXPECT_TRUE(zendrel_test::no_child_processes());
 }
 
 TEST(HelperProcess, AProgramThatCannotRunIsNotStarted) {

@@ -10,9 +10,12 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "thread_pool/abandonable.h"
 #include "thread_pool/helper_process.h"
@@ -24,12 +27,61 @@ namespace {
 struct FreeCompressor {
   void operator()(libdeflate_compressor* c) const noexcept { libdeflate_free_compressor(c); }
 };
+using CompressorPtr = std::unique_ptr<libdeflate_compressor, FreeCompressor>;
 
+// Compressors set up and idle, by level. Setting one up costs more than compressing an icon, and the strong levels'
+// tables are megabytes whose every page a new one touches afresh. Each thread keeps the compressors it used (the
+// filter trials call for thousands of small compressions); when it ends they go on this shelf for the next thread
+// rather than being freed, since the abandonable calls run on threads that live for one call. Never destroyed: an
+// abandoned call's thread may end while the program does.
+class CompressorShelf {
+ public:
+  static CompressorShelf& instance() {
+    static auto* const shelf = new CompressorShelf;
+    return *shelf;
+  }
+  CompressorPtr take(int level) {
+    {
+      const std::lock_guard lock(m_mutex);
+      auto& idle = m_idle[static_cast<std::size_t>(level)];
+      if (!idle.empty()) {
+        CompressorPtr taken = std::move(idle.back());
+        idle.pop_back();
+        return taken;
+      }
+    }
+    return CompressorPtr(libdeflate_alloc_compressor(level));
+  }
+  void put_back(int level, CompressorPtr compressor) {
+    const std::lock_guard lock(m_mutex);
+    auto& idle = m_idle[static_cast<std::size_t>(level)];
+    // As many as can compress at once on the pool's threads; more were wanted only while calls were abandoned.
+    if (idle.size() < m_keep) idle.push_back(std::move(compressor));
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::array<std::vector<CompressorPtr>, 13> m_idle;
+  const std::size_t m_keep = std::max(1u, std::thread::hardware_concurrency());
+};
+
+// This thread's compressor for `level` (1 to 12), or null when none could be set up.
 libdeflate_compressor* compressor_for(int level) {
-  thread_local std::array<std::unique_ptr<libdeflate_compressor, FreeCompressor>, 13> cache;
+  struct Kept {
+    std::array<CompressorPtr, 13> by_level;
+    Kept() = default;
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+    ~Kept() {
+      for (std::size_t at = 0; at < by_level.size(); ++at) {
+        if (by_level[at]) CompressorShelf::instance().put_back(static_cast<int>(at), std::move(by_level[at]));
+      }
+    }
+  };
+  thread_local Kept kept;
   level = std::clamp(level, 1, 12);
-  auto& slot = cache[static_cast<std::size_t>(level)];
-  if (!slot) slot.reset(libdeflate_alloc_compressor(level));
+  CompressorPtr& slot = kept.by_level[static_cast<std::size_t>(level)];
+  if (!slot) slot = CompressorShelf::instance().take(level);
   return slot.get();
 }
 
@@ -81,7 +133,8 @@ std::optional<T> one_compression(const RunControl& control, Span span, thread_po
         [&](int helper) {
           if (helper_has_inputs) helper_has_inputs();
           if (control.compressing) control.compressing(helper);
-        });
+        },
+        control.helpers.get());
     switch (outcome.end) {
       case thread_pool::HelperOutcome::End::Done: return from_helper(outcome.output);
       case thread_pool::HelperOutcome::End::Stopped: return std::nullopt;
@@ -99,6 +152,21 @@ std::optional<T> one_compression(const RunControl& control, Span span, thread_po
 
 constexpr std::string_view deflate_answer_is = "a valid deflate stream of the image data";
 
+std::uint32_t zlib_trailer(std::span<const std::uint8_t> zlib) {
+  const std::size_t end = zlib.size();
+  return (std::uint32_t{zlib[end - 4]} << 24) | (std::uint32_t{zlib[end - 3]} << 16) |
+         (std::uint32_t{zlib[end - 2]} << 8) | std::uint32_t{zlib[end - 1]};
+}
+
+// Whether `zlib` has the form of a zlib stream of data whose Adler-32 is `adler`: a deflate header with its check,
+// no preset dictionary, and that sum at its end.
+bool zlib_form_of(std::span<const std::uint8_t> zlib, std::uint32_t adler) {
+  if (zlib.size() < 6) return false;
+  const unsigned header = (unsigned{zlib[0]} << 8) | zlib[1];
+  return (zlib[0] & 0x0F) == 8 && (zlib[0] >> 4) <= 7 && header % 31 == 0 && (zlib[1] & 0x20) == 0 &&
+         zlib_trailer(zlib) == adler;
+}
+
 struct FreeDecompressor {
   void operator()(libdeflate_decompressor* d) const noexcept { libdeflate_free_decompressor(d); }
 };
@@ -106,11 +174,7 @@ struct FreeDecompressor {
 // Whether `zlib` is one whole zlib stream, nothing after it, that inflates to `size` bytes whose Adler-32 is
 // `adler`: a stream of the data those were taken from, told without holding the data.
 bool inflates_to(std::span<const std::uint8_t> zlib, std::size_t size, std::uint32_t adler) {
-  if (zlib.size() < 6) return false;
-  const std::uint32_t trailer = (std::uint32_t{zlib[zlib.size() - 4]} << 24) |
-                                (std::uint32_t{zlib[zlib.size() - 3]} << 16) |
-                                (std::uint32_t{zlib[zlib.size() - 2]} << 8) | std::uint32_t{zlib[zlib.size() - 1]};
-  if (trailer != adler) return false;
+  if (!zlib_form_of(zlib, adler)) return false;
   const std::unique_ptr<libdeflate_decompressor, FreeDecompressor> decompressor(libdeflate_alloc_decompressor());
   if (!decompressor) throw std::bad_alloc();
   // libdeflate checks the stream's Adler-32 against what it inflated, and with no room for more than `size` bytes
@@ -164,22 +228,35 @@ std::size_t deflate_size(std::span<const std::uint8_t> data, int level, Bytes& s
 }
 
 Bytes deflate_zlib(std::span<const std::uint8_t> data, int level) {
-  Bytes out;
-  const std::size_t size = deflate_size(data, level, out);
-  out.resize(size);
-  return out;
+  libdeflate_compressor* compressor = compressor_for(level);
+  if (!compressor) return {};
+  // The bound is about the data's own size, and a stream is mostly a fraction of it: the buffer is left
+  // uninitialised, so only the pages the stream is written to are ever touched, and the answer holds no more than
+  // the stream.
+  const std::size_t bound = libdeflate_zlib_compress_bound(compressor, data.size());
+  const std::unique_ptr<std::uint8_t[]> scratch(new (std::nothrow) std::uint8_t[bound]);
+  if (!scratch) return {};
+  const std::size_t size = libdeflate_zlib_compress(compressor, data.data(), data.size(), scratch.get(), bound);
+  try {
+    return Bytes(scratch.get(), scratch.get() + size);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
 }
 
-std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, int level, const RunControl& control) {
+std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, int level, const RunControl& control,
+                                            StreamUse use) {
   const Span span = span_of(data->size(), level);
   const std::size_t size = data->size();
   const std::uint32_t adler = span == Span::Long ? libdeflate_adler32(1, data->data(), size) : 0;
-  const thread_pool::HelperCall call{
-      {},
-      {"deflate", std::to_string(level)},
-      {std::span<const std::uint8_t>(*data)},
-      [size, adler](std::span<const std::uint8_t> zlib) { return inflates_to(zlib, size, adler); },
-      std::string(deflate_answer_is)};
+  const thread_pool::HelperCall call{{},
+                                     {"deflate", std::to_string(level)},
+                                     {std::span<const std::uint8_t>(*data)},
+                                     [size, adler, use](std::span<const std::uint8_t> zlib) {
+                                       return use == StreamUse::Weighed ? zlib_form_of(zlib, adler)
+                                                                        : inflates_to(zlib, size, adler);
+                                     },
+                                     std::string(deflate_answer_is)};
   // A photograph's filtered data is tens of megabytes, and trials run side by side: this copy goes as soon as the
   // helper has its own.
   auto held = std::make_shared<std::shared_ptr<const Bytes>>(std::move(data));

@@ -1,7 +1,7 @@
 #pragma once
 // Deflate back-ends for the image data: libdeflate (levels 1-12) and Zopfli. Each thread keeps its own
 // libdeflate compressor per level (setting one up costs more than compressing an icon), so concurrent trials
-// never share one.
+// never share one; a thread that ends hands its compressors on to the next.
 //
 // Neither library can be stopped inside a call, and one call on a photograph takes seconds. So the calls that
 // the optimiser makes on whole images take the run's cancel flag: one that can last more than about a second runs
@@ -29,10 +29,15 @@ namespace zendrel_core::pngopt {
 // The size deflate_zlib would return, compressing into scratch (grown as needed); 0 on allocation failure.
 [[nodiscard]] std::size_t deflate_size(std::span<const std::uint8_t> data, int level, Bytes& scratch);
 
+// What the caller does with a stream: a trial only weighs it, a finalist's is written into the file. A helper's
+// answer for a trial is checked for its form (the zlib header, the data's Adler-32 at its end); one that is
+// written is inflated and compared with the data first, which on a photograph costs a tenth of its compression.
+enum class StreamUse { Weighed, Written };
+
 // deflate_zlib(*data, level) as one compression of `control`'s, or nullopt when its flag was raised before the
 // compression ended (a long one is then abandoned).
 [[nodiscard]] std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, int level,
-                                                          const RunControl& control);
+                                                          const RunControl& control, StreamUse use);
 
 // A zlib stream of data by Zopfli with the given number of iterations, the same bytes as ZopfliCompress gives.
 // The data goes through Zopfli's own blocks of ZOPFLI_MASTER_BLOCK_SIZE bytes one by one; each is a compression

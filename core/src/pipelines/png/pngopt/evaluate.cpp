@@ -64,7 +64,7 @@ void screen_forms(std::vector<Reduced>& forms, const Plan& plan, const RunContro
     if (control.stopped()) return;
     auto filtered =
         std::make_shared<const Bytes>(filter_image(forms[i].image, rule_filter(forms[i].image), control.cancel));
-    const auto zlib = deflate_zlib_stoppable(std::move(filtered), screen_level, control);
+    const auto zlib = deflate_zlib_stoppable(std::move(filtered), screen_level, control, StreamUse::Weighed);
     if (!zlib) return;
     sizes[i] = zlib->empty() ? static_cast<std::size_t>(-1) : zlib->size() + table_chunk_bytes(forms[i].image);
   });
@@ -151,7 +151,7 @@ std::vector<Trial> rank_trials(const std::vector<Reduced>& forms, const Plan& pl
       if (control.stopped()) return;
       const RawImage& image = forms[trials[i].form].image;
       auto filtered = std::make_shared<const Bytes>(filter_image(image, trials[i].filter, control.cancel));
-      const auto zlib = deflate_zlib_stoppable(std::move(filtered), plan.trial_level, control);
+      const auto zlib = deflate_zlib_stoppable(std::move(filtered), plan.trial_level, control, StreamUse::Weighed);
       if (zlib && !zlib->empty()) trials[i].size = zlib->size() + table_chunk_bytes(image);
     });
     ranked = trials;
@@ -172,7 +172,7 @@ Encoded encode_finalists(const std::vector<Reduced>& forms, const std::vector<Tr
     RawImage image = forms[ranked[i].form].image;
     if (hooks.before_encode) hooks.before_encode(image);
     auto filtered = std::make_shared<const Bytes>(filter_image(image, ranked[i].filter, control.cancel));
-    if (auto zlib = deflate_zlib_stoppable(std::move(filtered), final_level, control)) {
+    if (auto zlib = deflate_zlib_stoppable(std::move(filtered), final_level, control, StreamUse::Written)) {
       finals[i] = {std::move(*zlib), ranked[i].form, ranked[i].filter};
     }
   });

@@ -13,8 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
+#include <malloc.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include "pipelines/png/pngopt/deflate.h"
 #include "pipelines/png/pngopt/evaluate.h"
@@ -498,7 +502,7 @@ TEST(PngoptCancel, AMiddleCompressionIsAbandonedHereAndALongOneGoesToAHelper) {
                                watched->started = helper.value_or(-1);
                                watched->flag = true;
                              }};
-    EXPECT_FALSE(deflate_zlib_stoppable(noise(c.size), 12, control).has_value());
+    EXPECT_FALSE(deflate_zlib_stoppable(noise(c.size), 12, control, StreamUse::Written).has_value());
     ASSERT_NE(watched->started.load(), -2) << "the compression never started";
     EXPECT_EQ(watched->started.load() >= 0, c.in_helper);
   }
@@ -533,7 +537,7 @@ TEST(PngoptHelpers, AHelperKilledFromOutsideEndsTheRunSayingSo) {
 
 // A helper's answer is checked before it is used: one that is not a zlib stream of the data it was given (empty,
 // not deflate at all, a stream of other bytes) ends the run saying so, as a killed helper does; a helper that ran
-// out of memory keeps that text.
+// out of memory keeps that text. So for a stream that is written and for one a trial only weighs.
 TEST(PngoptHelpers, AnAnswerThatIsNotTheStreamEndsTheRun) {
   zendrel_test::StandIns stand_ins({"zendrel-encoder"});
   if (stand_ins.ran_in_copy()) return;
@@ -564,6 +568,18 @@ TEST(PngoptHelpers, AnAnswerThatIsNotTheStreamEndsTheRun) {
     EXPECT_EQ(out.error().text(), answer.text);
   }
 
+  // One compression, long enough for the helper at the final level, as a trial weighs it and as it is written.
+  auto image_data = std::make_shared<const Bytes>(1'200'000, std::uint8_t{7});
+  for (const StreamUse use : {StreamUse::Weighed, StreamUse::Written}) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(std::string(answers[i].name) + (use == StreamUse::Weighed ? ", weighed" : ", written"));
+      answers[i].give();
+      const RunControl control{CancelFlag::never(), {}};
+      EXPECT_FALSE(deflate_zlib_stoppable(image_data, 12, control, use).has_value());
+      EXPECT_EQ(control.stop_error().text(), not_valid);
+    }
+  }
+
   // Zopfli's blocks: an answer without its bit pointer, and one that has the form of a block but is not the data's.
   auto block_data = std::make_shared<Bytes>(300'000);
   testing::Lcg rng;
@@ -579,6 +595,41 @@ TEST(PngoptHelpers, AnAnswerThatIsNotTheStreamEndsTheRun) {
 
 // Every point where a run looks at its flag is a point where it can stop: a cancel at any look ends the run
 // cancelled, and the looks of an uncancelled run reach from its decoding to its check.
+// The strongest levels' compressors are megabytes. An abandonable compression runs on a thread of its own that ends
+// with it: the next such thread takes the compressor the last one used, with its pages already there, rather than
+// setting up a new one and touching each of its pages afresh. The allocator is set as the application sets it, so a
+// new compressor would be a fresh mapping of its own.
+TEST(PngoptDeflate, AThreadThatEndsHandsItsCompressorToTheNext) {
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "counts the page faults of the C library's own allocator";
+#else
+  ::mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+  auto data = std::make_shared<Bytes>(300'000);
+  testing::Lcg rng;
+  for (std::uint8_t& byte : *data) byte = rng.next() & 0x1F;
+  const auto compress_on_a_thread_of_its_own = [&data] {
+    Bytes out;
+    long faults = -1;
+    std::thread([&] {
+      rusage before{};
+      rusage after{};
+      ::getrusage(RUSAGE_THREAD, &before);
+      out = deflate_zlib(*data, 12);
+      ::getrusage(RUSAGE_THREAD, &after);
+      faults = after.ru_minflt - before.ru_minflt;
+    }).join();
+    return std::pair(out, faults);
+  };
+  const auto [first, first_faults] = compress_on_a_thread_of_its_own();
+  const auto [second, second_faults] = compress_on_a_thread_of_its_own();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(second, first);
+  // A level-12 compressor is some 9 MB, most of which a compression of this size touches: over a thousand pages.
+  EXPECT_LT(second_faults, 300) << "the second thread set up a compressor of its own (" << first_faults
+                                << " faults for the first)";
+#endif
+}
+
 TEST(PngoptCancel, ACancelAtAnyLookEndsTheRunCancelled) {
   const Bytes in = testing::encode(noisy_gradient());
   for (const std::uint8_t preset : {0, 2, 6}) {

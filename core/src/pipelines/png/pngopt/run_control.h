@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "thread_pool/helper_process.h"
 #include "util/cancel_flag.h"
 #include "util/result.h"
 
@@ -48,6 +49,9 @@ struct RunControl {
   std::function<void(std::optional<int> helper)> compressing;
 
   std::shared_ptr<HelperFault> fault = std::make_shared<HelperFault>();
+  // The run's helpers, kept from one long compression to the next (an image's trials, its finalists, Zopfli's
+  // blocks) and ended with the run.
+  std::shared_ptr<thread_pool::HelperCrew> helpers = std::make_shared<thread_pool::HelperCrew>();
 
   [[nodiscard]] bool stopped() const noexcept { return cancel.raised() || fault->happened(); }
   // Why a stopped run ends: the cancel's own error, else the broken helper's text.
