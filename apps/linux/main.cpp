@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "platform/dbus/session_instance.h"
+#include "platform/display/software_scene.h"
 #include "platform/files/native_path.h"
 #include "platform/logging/log.h"
 #include "platform/memory/freed_memory.h"
@@ -99,6 +102,8 @@ int main(int argc, char* argv[]) {
     return zendrel::app::forwardToRunningInstance(instance.connection(), request);
   }
 
+  // Before any window exists: where OpenGL only rasterizes on the processor, Qt Quick's own renderer draws.
+  if (zendrel::app::sceneIsBestDrawnInSoftware()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   // The language is fixed for the whole run, before any window or text exists.
   installStoredLanguage(app);
   QApplication::setWindowIcon(zendrel::app::programIcon());

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "atomic_file/path_rules.h"
+#include "pipelines/png/pngopt/deflate.h"
 #include "runner/road.h"
 #include "thread_pool/thread_pool.h"
 
@@ -92,8 +93,11 @@ status run_job_with_handle(Job job, ProgressListener& listener, std::shared_ptr<
     };
     pool.parallel_for(count, body);
   } catch (...) {
+    pngopt::release_idle_compressors();
     return make_error(describe(std::current_exception()));
   }
+  // The PNG compressors the batch set up (megabytes each, one per compression that ran at once) go with it.
+  pngopt::release_idle_compressors();
 
   BatchSummary summary;
   summary.files_total = job.paths.size();

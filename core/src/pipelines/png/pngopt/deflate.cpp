@@ -29,11 +29,11 @@ struct FreeCompressor {
 };
 using CompressorPtr = std::unique_ptr<libdeflate_compressor, FreeCompressor>;
 
-// Compressors set up and idle, by level. Setting one up costs more than compressing an icon, and the strong levels'
-// tables are megabytes whose every page a new one touches afresh. Each thread keeps the compressors it used (the
-// filter trials call for thousands of small compressions); when it ends they go on this shelf for the next thread
-// rather than being freed, since the abandonable calls run on threads that live for one call. Never destroyed: an
-// abandoned call's thread may end while the program does.
+// Compressors set up and idle, by level. Setting one up costs more than compressing an icon, and the strongest
+// levels' tables are some 9 MB whose every page a new one touches afresh; the compressions run on the pool's
+// threads and on the short-lived threads of abandonable calls alike. So a compressor is lent to one call at a time
+// and put back, to be taken by whichever thread compresses next; the idle ones go when a batch ends. Never
+// destroyed: an abandoned call may put one back while the program ends.
 class CompressorShelf {
  public:
   static CompressorShelf& instance() {
@@ -54,36 +54,38 @@ class CompressorShelf {
   }
   void put_back(int level, CompressorPtr compressor) {
     const std::lock_guard lock(m_mutex);
-    auto& idle = m_idle[static_cast<std::size_t>(level)];
-    // As many as can compress at once on the pool's threads; more were wanted only while calls were abandoned.
-    if (idle.size() < m_keep) idle.push_back(std::move(compressor));
+    m_idle[static_cast<std::size_t>(level)].push_back(std::move(compressor));
+  }
+  void release_idle() {
+    std::array<std::vector<CompressorPtr>, 13> idle;
+    {
+      const std::lock_guard lock(m_mutex);
+      idle.swap(m_idle);
+    }
+    // Freed here, outside the lock.
   }
 
  private:
   std::mutex m_mutex;
   std::array<std::vector<CompressorPtr>, 13> m_idle;
-  const std::size_t m_keep = std::max(1u, std::thread::hardware_concurrency());
 };
 
-// This thread's compressor for `level` (1 to 12), or null when none could be set up.
-libdeflate_compressor* compressor_for(int level) {
-  struct Kept {
-    std::array<CompressorPtr, 13> by_level;
-    Kept() = default;
-    Kept(const Kept&) = delete;
-    Kept& operator=(const Kept&) = delete;
-    ~Kept() {
-      for (std::size_t at = 0; at < by_level.size(); ++at) {
-        if (by_level[at]) CompressorShelf::instance().put_back(static_cast<int>(at), std::move(by_level[at]));
-      }
-    }
-  };
-  thread_local Kept kept;
-  level = std::clamp(level, 1, 12);
-  CompressorPtr& slot = kept.by_level[static_cast<std::size_t>(level)];
-  if (!slot) slot = CompressorShelf::instance().take(level);
-  return slot.get();
-}
+// A compressor at `level` (1 to 12) for the length of one call; get() is null when none could be set up.
+class LentCompressor {
+ public:
+  explicit LentCompressor(int level)
+      : m_level(std::clamp(level, 1, 12)), m_compressor(CompressorShelf::instance().take(m_level)) {}
+  ~LentCompressor() {
+    if (m_compressor) CompressorShelf::instance().put_back(m_level, std::move(m_compressor));
+  }
+  LentCompressor(const LentCompressor&) = delete;
+  LentCompressor& operator=(const LentCompressor&) = delete;
+  [[nodiscard]] libdeflate_compressor* get() const { return m_compressor.get(); }
+
+ private:
+  int m_level;
+  CompressorPtr m_compressor;
+};
 
 // Bytes a millisecond a libdeflate level gets through on a photograph's image data on a busy machine (measured
 // with 8 cores loaded threefold: level 1 ~30 MB/s, 4 ~10, 5 and 6 ~5, 8 and 9 ~4, 12 ~1): low, so that no call is
@@ -216,7 +218,8 @@ ZopfliBlockEnd zopfli_block(int iterations, bool last, std::span<const std::uint
 }  // namespace
 
 std::size_t deflate_size(std::span<const std::uint8_t> data, int level, Bytes& scratch) {
-  libdeflate_compressor* compressor = compressor_for(level);
+  const LentCompressor lent(level);
+  libdeflate_compressor* compressor = lent.get();
   if (!compressor) return 0;
   try {
     const std::size_t bound = libdeflate_zlib_compress_bound(compressor, data.size());
@@ -228,7 +231,8 @@ std::size_t deflate_size(std::span<const std::uint8_t> data, int level, Bytes& s
 }
 
 Bytes deflate_zlib(std::span<const std::uint8_t> data, int level) {
-  libdeflate_compressor* compressor = compressor_for(level);
+  const LentCompressor lent(level);
+  libdeflate_compressor* compressor = lent.get();
   if (!compressor) return {};
   // The bound is about the data's own size, and a stream is mostly a fraction of it: the buffer is left
   // uninitialised, so only the pages the stream is written to are ever touched, and the answer holds no more than
@@ -243,6 +247,8 @@ Bytes deflate_zlib(std::span<const std::uint8_t> data, int level) {
     return {};
   }
 }
+
+void release_idle_compressors() { CompressorShelf::instance().release_idle(); }
 
 std::optional<Bytes> deflate_zlib_stoppable(std::shared_ptr<const Bytes> data, int level, const RunControl& control,
                                             StreamUse use) {

@@ -1,7 +1,7 @@
 #pragma once
-// Deflate back-ends for the image data: libdeflate (levels 1-12) and Zopfli. Each thread keeps its own
-// libdeflate compressor per level (setting one up costs more than compressing an icon), so concurrent trials
-// never share one; a thread that ends hands its compressors on to the next.
+// Deflate back-ends for the image data: libdeflate (levels 1-12) and Zopfli. A libdeflate compressor is lent to one
+// compression at a time and kept for the next when it ends (setting one up costs more than compressing an icon),
+// so concurrent trials never share one; the idle ones go at release_idle_compressors().
 //
 // Neither library can be stopped inside a call, and one call on a photograph takes seconds. So the calls that
 // the optimiser makes on whole images take the run's cancel flag: one that can last more than about a second runs
@@ -25,6 +25,10 @@ namespace zendrel_core::pngopt {
 
 // A zlib stream of data at a libdeflate level (1 to 12). Empty on allocation failure.
 [[nodiscard]] Bytes deflate_zlib(std::span<const std::uint8_t> data, int level);
+
+// Frees the compressors no compression is using: the strongest levels' are some 9 MB each, one for every
+// compression that ran at once. For the end of a batch.
+void release_idle_compressors();
 
 // The size deflate_zlib would return, compressing into scratch (grown as needed); 0 on allocation failure.
 [[nodiscard]] std::size_t deflate_size(std::span<const std::uint8_t> data, int level, Bytes& scratch);

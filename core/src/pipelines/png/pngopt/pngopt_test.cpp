@@ -13,7 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include <malloc.h>
@@ -595,38 +594,47 @@ TEST(PngoptHelpers, AnAnswerThatIsNotTheStreamEndsTheRun) {
 
 // Every point where a run looks at its flag is a point where it can stop: a cancel at any look ends the run
 // cancelled, and the looks of an uncancelled run reach from its decoding to its check.
-// The strongest levels' compressors are megabytes. An abandonable compression runs on a thread of its own that ends
-// with it: the next such thread takes the compressor the last one used, with its pages already there, rather than
-// setting up a new one and touching each of its pages afresh. The allocator is set as the application sets it, so a
-// new compressor would be a fresh mapping of its own.
-TEST(PngoptDeflate, AThreadThatEndsHandsItsCompressorToTheNext) {
+// The strongest levels' compressors are megabytes. A compression that runs abandonably, on a thread of its own
+// that ends with it, finds the compressor an earlier compression put back, its pages already there, rather than
+// setting up a new one and touching each of its pages afresh; once released, the idle ones are gone and the next
+// compression sets one up again. The allocator is set as the application sets it, so a new compressor is a fresh
+// mapping of its own.
+TEST(PngoptDeflate, ACompressorIsKeptForTheNextCompressionUntilReleased) {
 #if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "counts the page faults of the C library's own allocator";
 #else
   ::mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+  // At the final level, long enough to run abandonably and too short for a helper.
   auto data = std::make_shared<Bytes>(300'000);
   testing::Lcg rng;
   for (std::uint8_t& byte : *data) byte = rng.next() & 0x1F;
-  const auto compress_on_a_thread_of_its_own = [&data] {
-    Bytes out;
-    long faults = -1;
-    std::thread([&] {
-      rusage before{};
-      rusage after{};
-      ::getrusage(RUSAGE_THREAD, &before);
-      out = deflate_zlib(*data, 12);
-      ::getrusage(RUSAGE_THREAD, &after);
-      faults = after.ru_minflt - before.ru_minflt;
-    }).join();
-    return std::pair(out, faults);
+  int compressions_here = 0;
+  const RunControl control{CancelFlag::never(), [&](std::optional<int> helper) {
+                             if (!helper) ++compressions_here;
+                           }};
+  const auto faults_of_one = [&] {
+    rusage before{};
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &before);
+    const auto zlib = deflate_zlib_stoppable(data, 12, control, StreamUse::Written);
+    ::getrusage(RUSAGE_SELF, &after);
+    return std::pair(zlib, after.ru_minflt - before.ru_minflt);
   };
-  const auto [first, first_faults] = compress_on_a_thread_of_its_own();
-  const auto [second, second_faults] = compress_on_a_thread_of_its_own();
-  ASSERT_FALSE(first.empty());
-  EXPECT_EQ(second, first);
   // A level-12 compressor is some 9 MB, most of which a compression of this size touches: over a thousand pages.
-  EXPECT_LT(second_faults, 300) << "the second thread set up a compressor of its own (" << first_faults
-                                << " faults for the first)";
+  constexpr long kept_compressor = 300;
+  release_idle_compressors();
+  const auto [first, first_faults] = faults_of_one();
+  const auto [second, second_faults] = faults_of_one();
+  release_idle_compressors();
+  const auto [third, third_faults] = faults_of_one();
+  ASSERT_EQ(compressions_here, 3) << "the compressions did not run in this process";
+  ASSERT_TRUE(first && second && third);
+  EXPECT_EQ(*first, deflate_zlib(*data, 12));
+  EXPECT_EQ(*second, *first);
+  EXPECT_EQ(*third, *first);
+  EXPECT_GE(first_faults, kept_compressor) << "no compressor was set up for the first compression";
+  EXPECT_LT(second_faults, kept_compressor) << "the second compression set up a compressor of its own";
+  EXPECT_GE(third_faults, kept_compressor) << "the released compressor was still there";
 #endif
 }
 
