@@ -12,10 +12,11 @@ application's answer and not a client's start-up), and the application's CPU ove
 Before the batches, the application's CPU over 10 s on its empty window, twice: while the window is not the active
 one, and after an Activate made it active (the empty state's logo then breathes, which draws frames).
 
-Under Xvfb the window is drawn by Mesa's software renderer, whose threads share the cores with the engine's: the
-program's frames cost CPU here that a graphics card would take on a desktop.
+Under Xvfb OpenGL is Mesa's software rasterizer, so the program draws its window with Qt Quick's own software
+renderer (only what changed is redrawn), on its UI thread: the frames still cost CPU here that a graphics card would
+take on a desktop.
 
-The 12,000-file case is the one the application's goals are set for: within 1.1x of the engine alone on a quiet
+The 12,000-file case is the one the application's goals are set for: within 1.0x of the engine alone on a quiet
 machine, no Activate call waiting over 0.2 s during the batch, and under 1 % of a core once it is over.
 
 Usage: bench/app_vs_engine.py [--sizes 300,1000,5000,12000] [--corpus ../shared/corpus] [--build build] [--offscreen]
