@@ -26,12 +26,13 @@ bool sceneIsBestDrawnInSoftware() {
   }
   QOpenGLContext context;
   if (!context.create()) return true;
+  // A context that cannot be asked its renderer says nothing against it: Qt's own choice stands.
   QOffscreenSurface surface;
   surface.setFormat(context.format());
   surface.create();
-  if (!surface.isValid() || !context.makeCurrent(&surface)) return true;
+  if (!surface.isValid() || !context.makeCurrent(&surface)) return false;
   const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-  const bool software = renderer == nullptr || isSoftwareRasterizer(QByteArrayView(renderer));
+  const bool software = renderer != nullptr && isSoftwareRasterizer(QByteArrayView(renderer));
   context.doneCurrent();
   return software;
 }

@@ -12,8 +12,8 @@ namespace zendrel::app {
 [[nodiscard]] bool isSoftwareRasterizer(QByteArrayView renderer);
 
 // Whether the scene is best drawn by Qt Quick's software renderer on this display: no OpenGL at all, or a software
-// rasterizer's. Asks OpenGL once, so it wants the application object and no window yet. A backend the user chose
-// (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is theirs: false then.
+// rasterizer's (false when OpenGL cannot be asked which it is). Asks OpenGL once, so it wants the application object
+// and no window yet. A backend the user chose (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is theirs: false then.
 [[nodiscard]] bool sceneIsBestDrawnInSoftware();
 
 }  // namespace zendrel::app
