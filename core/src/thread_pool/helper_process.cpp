@@ -27,7 +27,6 @@
 #include <iterator>
 #include <new>
 #include <system_error>
-#include <thread>
 
 #include "util/file_io.h"
 
@@ -446,10 +445,7 @@ HelperOutcome run_helper(const HelperCall& call, const std::function<bool()>& st
                          const std::function<void(int)>& started, HelperCrew* crew) {
   if (stop && stop()) return {HelperOutcome::End::Stopped, {}, {}};
   std::string request;
-  for (const std::string& word : call.arguments) {
-    if (!request.empty()) request += ' ';
-    request += escaped(word);
-  }
+  for (std::size_t i = 0; i < call.arguments.size(); ++i) request += (i == 0 ? "" : " ") + escaped(call.arguments[i]);
   request += '\n';
 
   // A crew's idle helper, unless it ended while it waited (killed from outside): a fresh one then.

@@ -14,7 +14,6 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "thread_pool/abandonable.h"
