@@ -25,6 +25,7 @@
 #include "pipelines/png/pngopt/test_fixture.h"
 #include "test_support/process_watch.h"
 #include "test_support/stand_in_helpers.h"
+#include "test_support/sync_points.h"
 #include "thread_pool/thread_pool.h"
 
 namespace zendrel_core::pngopt {
@@ -497,11 +498,15 @@ TEST(PngoptCancel, AMiddleCompressionIsAbandonedHereAndALongOneGoesToAHelper) {
     // Where the compression started: a helper's process id, -1 for this process, -2 before it started.
     auto watched = std::make_shared<CancelledHelper>();
     watched->started = -2;
-    const RunControl control{CancelFlag(watched->flag), [watched](std::optional<int> helper) {
+    // A compression here holds on until the wait for it has ended, so it cannot end first, however fast it is.
+    auto waited = std::make_shared<zendrel_test::Gate>();
+    const RunControl control{CancelFlag(watched->flag), [watched, waited](std::optional<int> helper) {
                                watched->started = helper.value_or(-1);
                                watched->flag = true;
+                               if (!helper) (void)waited->wait();
                              }};
     EXPECT_FALSE(deflate_zlib_stoppable(noise(c.size), 12, control, StreamUse::Written).has_value());
+    waited->open();
     ASSERT_NE(watched->started.load(), -2) << "the compression never started";
     EXPECT_EQ(watched->started.load() >= 0, c.in_helper);
   }
@@ -604,7 +609,8 @@ TEST(PngoptDeflate, ACompressorIsKeptForTheNextCompressionUntilReleased) {
   GTEST_SKIP() << "counts the page faults of the C library's own allocator";
 #else
   ::mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
-  // At the final level, long enough to run abandonably and too short for a helper.
+  // Level 11, which the optimiser never uses (a compression another test abandoned may still put its level-12
+  // compressor back while this runs), and a size long enough to run abandonably and too short for a helper.
   auto data = std::make_shared<Bytes>(300'000);
   testing::Lcg rng;
   for (std::uint8_t& byte : *data) byte = rng.next() & 0x1F;
@@ -616,11 +622,11 @@ TEST(PngoptDeflate, ACompressorIsKeptForTheNextCompressionUntilReleased) {
     rusage before{};
     rusage after{};
     ::getrusage(RUSAGE_SELF, &before);
-    const auto zlib = deflate_zlib_stoppable(data, 12, control, StreamUse::Written);
+    const auto zlib = deflate_zlib_stoppable(data, 11, control, StreamUse::Written);
     ::getrusage(RUSAGE_SELF, &after);
     return std::pair(zlib, after.ru_minflt - before.ru_minflt);
   };
-  // A level-12 compressor is some 9 MB, most of which a compression of this size touches: over a thousand pages.
+  // A level-11 compressor is some 9 MB, most of which a compression of this size touches: over a thousand pages.
   constexpr long kept_compressor = 300;
   release_idle_compressors();
   const auto [first, first_faults] = faults_of_one();
@@ -629,7 +635,7 @@ TEST(PngoptDeflate, ACompressorIsKeptForTheNextCompressionUntilReleased) {
   const auto [third, third_faults] = faults_of_one();
   ASSERT_EQ(compressions_here, 3) << "the compressions did not run in this process";
   ASSERT_TRUE(first && second && third);
-  EXPECT_EQ(*first, deflate_zlib(*data, 12));
+  EXPECT_EQ(*first, deflate_zlib(*data, 11));
   EXPECT_EQ(*second, *first);
   EXPECT_EQ(*third, *first);
   EXPECT_GE(first_faults, kept_compressor) << "no compressor was set up for the first compression";
