@@ -17,10 +17,13 @@ renderer (only what changed is redrawn), on its UI thread: the frames still cost
 take on a desktop.
 
 The 12,000-file case is the one the application's goals are set for: within 1.0x of the engine alone on a quiet
-machine, no Activate call waiting over 0.2 s during the batch, and under 1 % of a core once it is over.
+machine, no Activate call waiting over 0.2 s during the batch, and under 1 % of a core once it is over. One run of
+each varies by a few percent from run to run: --rounds N measures each size N times, the engine first in odd rounds
+and the application first in even ones (so that neither always runs on a machine the other has just warmed or
+left busy), and reports the mean ratio.
 
-Usage: bench/app_vs_engine.py [--sizes 300,1000,5000,12000] [--corpus ../shared/corpus] [--build build] [--offscreen]
-                              [--kinds png,jpeg,gif,svg,webp,ico]
+Usage: bench/app_vs_engine.py [--sizes 300,1000,5000,12000] [--rounds 1] [--corpus ../shared/corpus] [--build build]
+                              [--offscreen] [--kinds png,jpeg,gif,svg,webp,ico]
 Needs: dbus-run-session, gdbus and xvfb-run (packages dbus, libglib2.0-bin, xvfb).
 """
 import argparse
@@ -62,6 +65,8 @@ def prepare(sources, count, folder):
         target = folder / f"{i:05d}-{source.name}"
         shutil.copyfile(source, target)
         paths.append(str(target))
+    # On disk before the clock starts: neither run pays for writing back the copies, or the other run's outputs.
+    os.sync()
     return paths
 
 
@@ -240,6 +245,17 @@ class App:
             self.process.kill()
 
 
+def app_run(program, sources, size, work, platform, bus, round_):
+    """The application's batch over `size` fresh copies, in a program of its own started in a fresh home."""
+    prepare(sources, size, work / "app")
+    app = App(program, work / f"home-{size}-{round_}", platform)
+    try:
+        time.sleep(2)
+        return app.run(work / "app", bus)
+    finally:
+        app.stop()
+
+
 def binaries(build_folder):
     """The engine's probe and the program in the build folder (relative to the checkout); exits when one is missing."""
     build = ROOT / build_folder
@@ -270,21 +286,25 @@ def inner(args):
         print(f"idle on the empty window: {100 * idle_inactive:.1f}% of a core while the window is not active, "
               f"{100 * idle_active:.1f}% while it is the active one; an Activate call takes "
               f"{1000 * baseline:.1f} ms when nothing runs")
-        print(f"{'files':>6} {'engine s':>9} {'engine cpu':>10} {'app s':>8} {'ratio':>6} {'app cpu':>8} "
+        print(f"{'files':>6} {'first':>6} {'engine s':>9} {'engine cpu':>10} {'app s':>8} {'ratio':>6} {'app cpu':>8} "
               f"{'UI cpu':>7} {'UI/eng':>7} {'max wait s':>10} {'at s':>6} {'after %':>7}")
         for size in args.sizes:
-            engine_paths = prepare(sources, size, work / "engine")
-            engine_wall, engine_cpu = engine_run(probe, engine_paths)
-            prepare(sources, size, work / "app")
-            app = App(program, work / f"home-{size}", platform)
-            try:
-                time.sleep(2)
-                app_wall, ui_cpu, app_cpu, (longest, at), after = app.run(work / "app", bus)
-            finally:
-                app.stop()
-            print(f"{size:6d} {engine_wall:9.2f} {engine_cpu:10.2f} {app_wall:8.2f} "
-                  f"{app_wall / engine_wall:6.2f} {app_cpu:8.2f} {ui_cpu:7.2f} {ui_cpu / max(engine_cpu, 1e-9):7.3f} "
-                  f"{longest:10.3f} {at:6.1f} {100 * after:7.1f}", flush=True)
+            ratios = []
+            for round_ in range(args.rounds):
+                app_first = round_ % 2 == 1
+                if app_first:
+                    app_result = app_run(program, sources, size, work, platform, bus, round_)
+                engine_wall, engine_cpu = engine_run(probe, prepare(sources, size, work / "engine"))
+                if not app_first:
+                    app_result = app_run(program, sources, size, work, platform, bus, round_)
+                app_wall, ui_cpu, app_cpu, (longest, at), after = app_result
+                ratios.append(app_wall / engine_wall)
+                print(f"{size:6d} {'app' if app_first else 'engine':>6} {engine_wall:9.2f} {engine_cpu:10.2f} "
+                      f"{app_wall:8.2f} {app_wall / engine_wall:6.2f} {app_cpu:8.2f} {ui_cpu:7.2f} "
+                      f"{ui_cpu / max(engine_cpu, 1e-9):7.3f} {longest:10.3f} {at:6.1f} {100 * after:7.1f}", flush=True)
+            if len(ratios) > 1:
+                print(f"{size:6d} files: mean ratio {sum(ratios) / len(ratios):.3f} over {len(ratios)} rounds "
+                      f"({min(ratios):.2f}-{max(ratios):.2f})", flush=True)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
@@ -306,6 +326,7 @@ def run_wrapped(script, offscreen):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--sizes", default="300,1000,5000,12000")
+    parser.add_argument("--rounds", type=int, default=1, help="measurements of each size, in alternating order")
     parser.add_argument("--corpus", default=str(ROOT.parent / "shared/corpus"))  # a checkout beside shared/
     parser.add_argument("--build", default="build")
     parser.add_argument("--kinds", default=",".join(KINDS),

@@ -8,7 +8,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <deque>
 #include <mutex>
 #include <utility>
 
@@ -73,7 +72,7 @@ class TaskEndNotice {
 // taken here, on the engine's thread; results are posted in the order they took their outputs.
 class BatchRun::EngineOutputs {
  public:
-  void add(const FilePath& source, const FilePath& output) { m_outputs[source].push_back(output); }
+  void add(const FilePath& source, const FilePath& output) { m_outputs[source].append(output); }
 
   void finished(const zendrel::FileResult& result,
                 const std::function<void(const zendrel::FileResult&, std::optional<OutputStamp>)>& post) {
@@ -81,15 +80,14 @@ class BatchRun::EngineOutputs {
     std::optional<FilePath> output;
     if (auto queued = m_outputs.find(FilePath::fromEngine(result.path));
         queued != m_outputs.end() && !queued->empty()) {
-      output = queued->front();
-      queued->pop_front();
+      output = queued->takeFirst();
     }
     post(result, output && JobRecipe::outcome(result) == JobOutcome::wrote ? OutputStamp::of(*output) : std::nullopt);
   }
 
  private:
   std::mutex m_lock;
-  QHash<FilePath, std::deque<FilePath>> m_outputs;
+  QHash<FilePath, QList<FilePath>> m_outputs;
 };
 
 // A row of a route with the output it is named, held as the program's own write.
@@ -294,8 +292,7 @@ void BatchRun::launchGroups(const QList<QUuid>& againIds, const QList<QUuid>& ne
     row->reset(sizes.value(id, row->bytesBefore));
     again << *row;
   }
-  QList<QUuid> fresh;
-  for (const FileItem& row : queuedRows(newIds)) fresh << row.id;
+  const QList<QUuid> fresh = queuedIds(newIds);
 
   const zendrel::OutputMode mode = resolved.outputMode();
   if (!again.isEmpty()) {
@@ -416,9 +413,7 @@ void BatchRun::launch(Leg leg) {
 // running, so that Cancel reaches them. Not before another batch of the window is done with the files: what it still
 // writes would land between the copy and this batch's write, or race it.
 void BatchRun::performLaunch(const Leg& leg) {
-  QList<QUuid> open;
-  for (const FileItem& row : queuedRows(leg.rows)) open << row.id;
-  if (const QList<BatchRun*> writing = m_window->writingElsewhere(*this, open); !writing.isEmpty()) {
+  if (const QList<BatchRun*> writing = m_window->writingElsewhere(*this, queuedIds(leg.rows)); !writing.isEmpty()) {
     waitForEarlierWrites(writing, leg);
     return;
   }
@@ -825,10 +820,19 @@ void BatchRun::list(const QList<FileItem>& rows, Listing how) {
 }
 
 QList<FileItem> BatchRun::queuedRows(const QList<QUuid>& ids) const {
+  const QList<QUuid> queued = queuedIds(ids);
   QList<FileItem> rows;
-  for (const QUuid& id : ids)
-    if (const BatchRow* row = m_rows.find(id); row && row->item.status == FileStatus::Queued) rows << row->item;
+  rows.reserve(queued.size());
+  for (const QUuid& id : queued) rows << m_rows.find(id)->item;
   return rows;
+}
+
+QList<QUuid> BatchRun::queuedIds(const QList<QUuid>& ids) const {
+  QList<QUuid> queued;
+  queued.reserve(ids.size());
+  for (const QUuid& id : ids)
+    if (const BatchRow* row = m_rows.find(id); row && row->item.status == FileStatus::Queued) queued << id;
+  return queued;
 }
 
 bool BatchRun::leftToItsBatch(const FileItem& row) const {

@@ -330,6 +330,8 @@ class BatchRun final : public QObject {
   void list(const QList<FileItem>& rows, Listing how);
   // The records of `ids` in the order given, those the run holds and that are still queued.
   [[nodiscard]] QList<FileItem> queuedRows(const QList<QUuid>& ids) const;
+  // The ids among `ids` of the rows the run holds that are still queued, in the order given.
+  [[nodiscard]] QList<QUuid> queuedIds(const QList<QUuid>& ids) const;
   // Whether a listed row is left to the batch that works on its file: a request never takes it.
   [[nodiscard]] bool leftToItsBatch(const FileItem& row) const;
   // The open rows among `ids` become cancelled; returns their changes (not told yet). A route working one file after
